@@ -1,0 +1,11 @@
+#pragma once
+// The quoted-literal form of a text inside messages: in double quotes, with quotes, backslashes and
+// control characters escaped ("a\"b", "line\n", "\u{1b}").
+#include <string>
+#include <string_view>
+
+namespace base {
+
+std::string quoted(std::string_view text);
+
+}  // namespace base
