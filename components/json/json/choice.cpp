@@ -1,0 +1,41 @@
+#include "json/choice.hpp"
+
+namespace json::detail {
+
+Result<void> read_unit_content(Source& src) {
+  Type t = TRY(src.peek());
+  if (t == Type::Null) return src.read_null();
+  if (t == Type::Object && src.buffered()) {
+    TRY(src.begin_object());
+    if (!TRY(src.next_key())) return {};
+    return std::unexpected(src.fail(Error::invalid_type(Unexpected::map(), "unit variant")));
+  }
+  return std::unexpected(src.invalid_type("unit variant"));
+}
+
+Result<std::size_t> read_variant_tag(Source& src, std::span<const std::string_view> names) {
+  Type t = TRY(src.peek());
+  if (t == Type::String) {
+    std::string_view n = TRY(src.read_string());
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (names[i] == n) return i;
+    return std::unexpected(src.fail(Error::unknown_variant(n, names)));
+  }
+  if (t == Type::Number && src.buffered()) {
+    Number n = TRY(src.read_number());
+    if (n.kind == Number::Kind::Unsigned) {
+      if (n.u < names.size()) return static_cast<std::size_t>(n.u);
+      return std::unexpected(src.fail(Error::invalid_value(
+          Unexpected::unsigned_int(n.u), "variant index 0 <= i < " + std::to_string(names.size()))));
+    }
+    return std::unexpected(src.fail(Error::invalid_type(unexpected_number(n), "variant identifier")));
+  }
+  return std::unexpected(src.invalid_type("variant identifier"));
+}
+
+Error not_a_name(Source& src) {
+  if (!src.buffered()) return src.fail(Error::expected_value());
+  return src.invalid_type("string or map");
+}
+
+}  // namespace json::detail

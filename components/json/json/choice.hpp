@@ -1,0 +1,358 @@
+#pragma once
+// Choices.
+//
+// Without data (an enum class) — a string holding the name, or an object whose only key is the
+// name and whose value is null ({} too in buffered content):
+//   template <> struct json::Enum<Anchor> {
+//     static constexpr std::string_view name = "Anchor";
+//     static constexpr std::array<std::pair<Anchor, std::string_view>, 3> names{{
+//         {Anchor::Top, "t"}, {Anchor::Middle, "ctr"}, {Anchor::Bottom, "b"}}};
+//   };
+//
+// With data — a std::variant, or a struct deriving from one; alternatives that are empty types
+// without a Record are variants without data:
+//   template <> struct json::Choice<Color> {
+//     static constexpr std::string_view name = "Color";
+//     static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
+//     static constexpr std::array<std::string_view, 3> variants{"auto", "rgb", "theme"};
+//   };
+// Taggings: adjacently_tagged{tag, content} ({"kind":…,"value":…} in either order, or
+// [name, content]); internally_tagged{tag} (the tag among a record's members, or [name, members…]);
+// externally_tagged{} ("name" or {"name": content}); untagged{} (the first alternative that reads).
+// Buffered content also accepts an integer variant index as a tag.
+#include <array>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "json/record.hpp"
+
+namespace json {
+
+struct adjacently_tagged {
+  std::string_view tag;
+  std::string_view content;
+};
+struct internally_tagged {
+  std::string_view tag;
+};
+struct externally_tagged {};
+struct untagged {};
+
+// ---- choices without data ----
+
+template <class E> constexpr std::string_view name_of(E e) {
+  for (const auto& [v, n] : Enum<E>::names)
+    if (v == e) return n;
+  return {};
+}
+
+template <class E> constexpr std::optional<E> from_name(std::string_view name) {
+  for (const auto& [v, n] : Enum<E>::names)
+    if (n == name) return v;
+  return std::nullopt;
+}
+
+namespace detail {
+
+template <class E> const auto& enum_names() {
+  static const auto names = [] {
+    std::array<std::string_view, Enum<E>::names.size()> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = Enum<E>::names[i].second;
+    return out;
+  }();
+  return names;
+}
+
+// Reads the value of a variant without data in its one-key object form: null, or {} in buffered content.
+Result<void> read_unit_content(Source& src);
+
+// Reads the tag of a tagged choice: a name, or (buffered content only) a variant index.
+Result<std::size_t> read_variant_tag(Source& src, std::span<const std::string_view> names);
+
+// The error for a value that is neither a name nor a one-key object.
+Error not_a_name(Source& src);
+
+template <class E> Result<E> read_enum(Source& src) {
+  const auto& names = enum_names<E>();
+  auto lookup = [&](std::string_view n) -> Result<E> {
+    if (auto v = from_name<E>(n)) return *v;
+    return std::unexpected(src.fail(Error::unknown_variant(n, names)));
+  };
+  Type t = TRY(src.peek());
+  if (t == Type::String) return lookup(TRY(src.read_string()));
+  if (t != Type::Object) return std::unexpected(not_a_name(src));
+  TRY(src.begin_object());
+  auto key = TRY(src.next_key());
+  if (!key) return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
+  E e = TRY(lookup(*key));
+  TRY(read_unit_content(src));
+  if (TRY(src.next_key())) return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
+  return e;
+}
+
+template <class E> void write_enum(Writer& w, const E& e) { w.string(name_of(e)); }
+
+// ---- choices with data ----
+
+template <class... A> std::variant<A...>& as_variant(std::variant<A...>& v) { return v; }
+template <class... A> const std::variant<A...>& as_variant(const std::variant<A...>& v) { return v; }
+template <class C> using variant_of = std::remove_cvref_t<decltype(as_variant(std::declval<C&>()))>;
+
+template <class A> constexpr bool is_unit_alternative = std::is_empty_v<A> && !HasRecord<A>;
+
+template <class C> std::string choice_expectation(std::string_view prefix) {
+  return std::string(prefix) + std::string(Choice<C>::name);
+}
+
+// Calls f(integral_constant<I>) for the runtime index idx.
+template <std::size_t N, class F> decltype(auto) with_index(std::size_t idx, F&& f) {
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    using R = decltype(f(std::integral_constant<std::size_t, 0>{}));
+    R r{};
+    (void)((idx == I ? (r = f(std::integral_constant<std::size_t, I>{}), true) : false) || ...);
+    return r;
+  }(std::make_index_sequence<N>{});
+}
+
+template <class C> constexpr std::size_t alternative_count() { return std::variant_size_v<variant_of<C>>; }
+
+template <class C, std::size_t I> Result<C> make_choice(std::variant_alternative_t<I, variant_of<C>> a) {
+  C c{};
+  as_variant(c).template emplace<I>(std::move(a));
+  return c;
+}
+
+template <class C, std::size_t I> Result<C> read_content(Source& src) {
+  using A = std::variant_alternative_t<I, variant_of<C>>;
+  if constexpr (is_unit_alternative<A>) {
+    TRY(read_unit_content(src));
+    return make_choice<C, I>(A{});
+  } else {
+    return make_choice<C, I>(TRY(read_value<A>(src)));
+  }
+}
+
+template <class C> Result<C> read_adjacent(Source& src) {
+  constexpr auto tagging = Choice<C>::tagging;
+  constexpr std::size_t N = alternative_count<C>();
+  const auto& names = Choice<C>::variants;
+  auto by_index = [&](std::size_t idx, Source& s) {
+    return with_index<N>(idx, [&](auto ic) { return read_content<C, decltype(ic)::value>(s); });
+  };
+  auto is_unit = [](std::size_t idx) {
+    return with_index<N>(idx, [](auto ic) {
+      return is_unit_alternative<std::variant_alternative_t<decltype(ic)::value, variant_of<C>>>;
+    });
+  };
+  Type t = TRY(src.peek());
+  if (t == Type::Array) {
+    TRY(src.begin_array());
+    const std::string expected = "tuple variant " + std::string(Choice<C>::name) + " with 2 elements";
+    if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::invalid_length(0, expected)));
+    std::size_t idx = TRY(read_variant_tag(src, names));
+    Result<C> out = std::unexpected(Error());
+    if (!TRY(src.next_element())) {
+      if (!is_unit(idx)) return std::unexpected(src.fail(Error::invalid_length(1, expected)));
+      return by_index(idx, src);  // reads nothing for a variant without data
+    }
+    out = by_index(idx, src);
+    if (!out) return out;
+    if (TRY(src.next_element())) {
+      std::size_t total = TRY(count_rest(src, 2));
+      return std::unexpected(src.fail(Error::invalid_length(total, elements_in_sequence(2))));
+    }
+    return out;
+  }
+  if (t != Type::Object) return std::unexpected(src.invalid_type(choice_expectation<C>("adjacently tagged enum ")));
+  TRY(src.begin_object());
+  std::optional<std::size_t> idx;
+  std::optional<Value> held;
+  std::optional<C> out;
+  bool content_seen = false;
+  while (auto key = TRY(src.next_key())) {
+    if (*key == tagging.tag) {
+      if (idx) return std::unexpected(src.fail(Error::duplicate_field(tagging.tag)));
+      idx = TRY(read_variant_tag(src, names));
+    } else if (*key == tagging.content) {
+      if (content_seen) return std::unexpected(src.fail(Error::duplicate_field(tagging.content)));
+      content_seen = true;
+      if (idx) out = TRY(by_index(*idx, src));
+      else held = TRY(src.capture());
+    } else {
+      TRY(src.skip());
+    }
+  }
+  if (!idx) return std::unexpected(src.fail(Error::missing_field(tagging.tag)));
+  if (out) return std::move(*out);
+  if (held) {
+    ValueSource vs(*held);
+    auto r = by_index(*idx, vs);
+    if (!r) return std::unexpected(src.fail(std::move(r).error()));
+    return r;
+  }
+  if (!is_unit(*idx)) return std::unexpected(src.fail(Error::missing_field(tagging.content)));
+  Value null;
+  ValueSource vs(null);
+  return by_index(*idx, vs);
+}
+
+template <class C, std::size_t I> Result<C> read_inline(Source& rest) {
+  using A = std::variant_alternative_t<I, variant_of<C>>;
+  if constexpr (is_unit_alternative<A>) {
+    TRY(rest.skip());
+    return make_choice<C, I>(A{});
+  } else {
+    static_assert(HasRecord<A>, "an internally tagged variant holds a record");
+    return make_choice<C, I>(TRY(read_value<A>(rest)));
+  }
+}
+
+template <class C> Result<C> read_internal(Source& src) {
+  constexpr auto tagging = Choice<C>::tagging;
+  constexpr std::size_t N = alternative_count<C>();
+  const auto& names = Choice<C>::variants;
+  Type t = TRY(src.peek());
+  std::size_t idx = 0;
+  Value rest;
+  if (t == Type::Object) {
+    TRY(src.begin_object());
+    std::optional<std::size_t> tag;
+    Value::Object members;
+    while (auto key = TRY(src.next_key())) {
+      if (*key == tagging.tag) {
+        if (tag) return std::unexpected(src.fail(Error::duplicate_field(tagging.tag)));
+        tag = TRY(read_variant_tag(src, names));
+      } else {
+        std::string k(*key);
+        members.emplace_back(std::move(k), TRY(src.capture()));
+      }
+    }
+    if (!tag) return std::unexpected(src.fail(Error::missing_field(tagging.tag)));
+    idx = *tag;
+    rest = Value(std::move(members));
+  } else if (t == Type::Array) {
+    TRY(src.begin_array());
+    if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::missing_field(tagging.tag)));
+    idx = TRY(read_variant_tag(src, names));
+    Value::Array items;
+    while (TRY(src.next_element())) items.push_back(TRY(src.capture()));
+    rest = Value(std::move(items));
+  } else {
+    return std::unexpected(src.invalid_type(choice_expectation<C>("internally tagged enum ")));
+  }
+  ValueSource vs(rest);
+  auto r = with_index<N>(idx, [&](auto ic) { return read_inline<C, decltype(ic)::value>(vs); });
+  if (!r) return std::unexpected(src.fail(std::move(r).error()));
+  return r;
+}
+
+template <class C> Result<C> read_external(Source& src) {
+  constexpr std::size_t N = alternative_count<C>();
+  const auto& names = Choice<C>::variants;
+  Type t = TRY(src.peek());
+  if (t == Type::String) {
+    std::string_view n = TRY(src.read_string());
+    std::size_t idx = 0;
+    while (idx < N && names[idx] != n) ++idx;
+    if (idx == N) return std::unexpected(src.fail(Error::unknown_variant(n, names)));
+    Value null;
+    ValueSource vs(null);
+    auto r = with_index<N>(idx, [&](auto ic) -> Result<C> {
+      using A = std::variant_alternative_t<decltype(ic)::value, variant_of<C>>;
+      if constexpr (is_unit_alternative<A>) return make_choice<C, decltype(ic)::value>(A{});
+      else return std::unexpected(Error::invalid_type(Unexpected::unit(), "newtype variant"));
+    });
+    if (!r) return std::unexpected(src.fail(std::move(r).error()));
+    return r;
+  }
+  if (t != Type::Object) return std::unexpected(not_a_name(src));
+  TRY(src.begin_object());
+  auto key = TRY(src.next_key());
+  if (!key) return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
+  std::size_t idx = 0;
+  while (idx < N && names[idx] != *key) ++idx;
+  if (idx == N) return std::unexpected(src.fail(Error::unknown_variant(*key, names)));
+  C out = TRY(with_index<N>(idx, [&](auto ic) { return read_content<C, decltype(ic)::value>(src); }));
+  if (TRY(src.next_key())) return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
+  return out;
+}
+
+template <class C> Result<C> read_untagged(Source& src) {
+  constexpr std::size_t N = alternative_count<C>();
+  Value held = TRY(src.capture());
+  Result<C> found = std::unexpected(Error());
+  auto attempt = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
+    using A = std::variant_alternative_t<I, variant_of<C>>;
+    ValueSource vs(held);
+    if constexpr (is_unit_alternative<A>) {
+      if (!held.is_null()) return false;
+      found = make_choice<C, I>(A{});
+      return true;
+    } else {
+      auto r = read_value<A>(vs);
+      if (!r) return false;
+      found = make_choice<C, I>(std::move(*r));
+      return true;
+    }
+  };
+  bool ok = [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return (attempt(std::integral_constant<std::size_t, I>{}) || ...);
+  }(std::make_index_sequence<N>{});
+  if (!ok) return std::unexpected(src.fail(Error::no_untagged_match(Choice<C>::name)));
+  return found;
+}
+
+template <class C> Result<C> read_choice(Source& src) {
+  using Tagging = std::remove_cvref_t<decltype(Choice<C>::tagging)>;
+  static_assert(Choice<C>::variants.size() == alternative_count<C>(), "one name per alternative");
+  if constexpr (std::is_same_v<Tagging, adjacently_tagged>) return read_adjacent<C>(src);
+  else if constexpr (std::is_same_v<Tagging, internally_tagged>) return read_internal<C>(src);
+  else if constexpr (std::is_same_v<Tagging, externally_tagged>) return read_external<C>(src);
+  else return read_untagged<C>(src);
+}
+
+template <class C> void write_choice(Writer& w, const C& c) {
+  using Tagging = std::remove_cvref_t<decltype(Choice<C>::tagging)>;
+  constexpr auto tagging = Choice<C>::tagging;
+  const auto& v = as_variant(c);
+  std::string_view name = Choice<C>::variants[v.index()];
+  std::visit(
+      [&]<class A>(const A& a) {
+        constexpr bool unit = is_unit_alternative<A>;
+        if constexpr (std::is_same_v<Tagging, adjacently_tagged>) {
+          w.begin_object();
+          w.key(tagging.tag);
+          w.string(name);
+          if constexpr (!unit) {
+            w.key(tagging.content);
+            write_value(w, a);
+          }
+          w.end_object();
+        } else if constexpr (std::is_same_v<Tagging, internally_tagged>) {
+          w.begin_object();
+          w.key(tagging.tag);
+          w.string(name);
+          if constexpr (!unit) write_record_members(w, a);
+          w.end_object();
+        } else if constexpr (std::is_same_v<Tagging, externally_tagged>) {
+          if constexpr (unit) {
+            w.string(name);
+          } else {
+            w.begin_object();
+            w.key(name);
+            write_value(w, a);
+            w.end_object();
+          }
+        } else {
+          if constexpr (unit) w.null();
+          else write_value(w, a);
+        }
+      },
+      v);
+}
+
+}  // namespace detail
+}  // namespace json

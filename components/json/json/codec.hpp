@@ -1,0 +1,301 @@
+#pragma once
+// Codec<T>: how a type is read from any source and written. Records (Record<T>), unit choices
+// (Enum<T>) and tagged choices (Choice<T>) get theirs from their declarations; plain values and
+// containers have theirs here; a type with a form of its own specialises Codec<T> by hand.
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "base/box.hpp"
+#include "base/try.hpp"
+#include "json/error.hpp"
+#include "json/source.hpp"
+#include "json/text_source.hpp"
+#include "json/value.hpp"
+#include "json/value_source.hpp"
+#include "json/writer.hpp"
+
+namespace json {
+
+template <class T> struct Record;  // member table of a record type
+template <class T> struct Enum;    // name table of a choice without data
+template <class T> struct Choice;  // tagging and names of a choice with data
+
+template <class T> concept HasRecord = requires { Record<T>::members; Record<T>::name; };
+template <class T> concept HasEnum = requires { Enum<T>::names; };
+template <class T> concept HasChoice = requires { Choice<T>::variants; Choice<T>::tagging; };
+
+template <class T> inline constexpr bool always_false = false;
+
+namespace detail {
+template <class T> Result<T> read_record(Source& src);
+template <class T> void write_record(Writer& w, const T& v);
+template <class T> Result<T> read_enum(Source& src);
+template <class T> void write_enum(Writer& w, const T& v);
+template <class T> Result<T> read_choice(Source& src);
+template <class T> void write_choice(Writer& w, const T& v);
+}  // namespace detail
+
+template <class T>
+struct Codec {
+  static Result<T> read(Source& src) {
+    if constexpr (HasRecord<T>) return detail::read_record<T>(src);
+    else if constexpr (HasEnum<T>) return detail::read_enum<T>(src);
+    else if constexpr (HasChoice<T>) return detail::read_choice<T>(src);
+    else static_assert(always_false<T>, "this type has no JSON form: declare Record, Enum, Choice or Codec");
+  }
+  static void write(Writer& w, const T& v) {
+    if constexpr (HasRecord<T>) detail::write_record<T>(w, v);
+    else if constexpr (HasEnum<T>) detail::write_enum<T>(w, v);
+    else if constexpr (HasChoice<T>) detail::write_choice<T>(w, v);
+    else static_assert(always_false<T>, "this type has no JSON form: declare Record, Enum, Choice or Codec");
+  }
+};
+
+template <class T> Result<T> read_value(Source& src) { return Codec<T>::read(src); }
+template <class T> void write_value(Writer& w, const T& v) { Codec<T>::write(w, v); }
+
+// ---- plain values ----
+
+template <>
+struct Codec<bool> {
+  static Result<bool> read(Source& src) {
+    if (TRY(src.peek()) != Type::Bool) return std::unexpected(src.invalid_type("a boolean"));
+    return src.read_bool();
+  }
+  static void write(Writer& w, bool v) { w.boolean(v); }
+};
+
+template <class T> constexpr std::string_view integer_name() {
+  constexpr bool s = std::is_signed_v<T>;
+  switch (sizeof(T)) {
+    case 1: return s ? "i8" : "u8";
+    case 2: return s ? "i16" : "u16";
+    case 4: return s ? "i32" : "u32";
+    default: return s ? "i64" : "u64";
+  }
+}
+
+template <class T>
+  requires(std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>)
+struct Codec<T> {
+  static Result<T> read(Source& src) {
+    constexpr std::string_view expected = integer_name<T>();
+    if (TRY(src.peek()) != Type::Number) return std::unexpected(src.invalid_type(expected));
+    Number n = TRY(src.read_number());
+    switch (n.kind) {
+      case Number::Kind::Float:
+        return std::unexpected(src.fail(Error::invalid_type(Unexpected::floating(n.f), expected)));
+      case Number::Kind::Unsigned:
+        if (n.u > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+          return std::unexpected(src.fail(Error::invalid_value(Unexpected::unsigned_int(n.u), expected)));
+        return static_cast<T>(n.u);
+      case Number::Kind::Signed:
+        if constexpr (std::is_unsigned_v<T>) {
+          return std::unexpected(src.fail(Error::invalid_value(Unexpected::signed_int(n.i), expected)));
+        } else {
+          if (n.i < static_cast<std::int64_t>(std::numeric_limits<T>::min()))
+            return std::unexpected(src.fail(Error::invalid_value(Unexpected::signed_int(n.i), expected)));
+          return static_cast<T>(n.i);
+        }
+    }
+    return T{};
+  }
+  static void write(Writer& w, T v) {
+    if constexpr (std::is_unsigned_v<T>) w.u64(v);
+    else w.i64(v);
+  }
+};
+
+template <>
+struct Codec<double> {
+  static Result<double> read(Source& src) {
+    if (TRY(src.peek()) != Type::Number) return std::unexpected(src.invalid_type("f64"));
+    return TRY(src.read_number()).as_double();
+  }
+  static void write(Writer& w, double v) { w.f64(v); }
+};
+
+template <>
+struct Codec<float> {
+  static Result<float> read(Source& src) {
+    if (TRY(src.peek()) != Type::Number) return std::unexpected(src.invalid_type("f32"));
+    return static_cast<float>(TRY(src.read_number()).as_double());
+  }
+  static void write(Writer& w, float v) { w.f64(static_cast<double>(v)); }
+};
+
+template <>
+struct Codec<std::string> {
+  static Result<std::string> read(Source& src) {
+    if (TRY(src.peek()) != Type::String) return std::unexpected(src.invalid_type("a string"));
+    return std::string(TRY(src.read_string()));
+  }
+  static void write(Writer& w, const std::string& v) { w.string(v); }
+};
+
+template <>
+struct Codec<Value> {
+  static Result<Value> read(Source& src) { return src.capture(); }
+  static void write(Writer& w, const Value& v) { w.value(v); }
+};
+
+// ---- containers ----
+
+template <class T>
+struct Codec<std::optional<T>> {
+  static Result<std::optional<T>> read(Source& src) {
+    if (TRY(src.peek()) == Type::Null) {
+      TRY(src.read_null());
+      return std::optional<T>{};
+    }
+    return std::optional<T>{TRY(read_value<T>(src))};
+  }
+  static void write(Writer& w, const std::optional<T>& v) {
+    if (v) write_value(w, *v);
+    else w.null();
+  }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static Result<std::vector<T>> read(Source& src) {
+    if (TRY(src.peek()) != Type::Array) return std::unexpected(src.invalid_type("a sequence"));
+    TRY(src.begin_array());
+    std::vector<T> out;
+    while (TRY(src.next_element())) out.push_back(TRY(read_value<T>(src)));
+    return out;
+  }
+  static void write(Writer& w, const std::vector<T>& v) {
+    w.begin_array();
+    for (const auto& item : v) write_value(w, item);
+    w.end_array();
+  }
+};
+
+// Counts the elements left in an array already read up to `given` elements, for the
+// "N elements in sequence" message.
+Result<std::size_t> count_rest(Source& src, std::size_t given);
+
+template <class A, class B>
+struct Codec<std::pair<A, B>> {
+  static Result<std::pair<A, B>> read(Source& src) {
+    if (TRY(src.peek()) != Type::Array) return std::unexpected(src.invalid_type("a tuple of size 2"));
+    TRY(src.begin_array());
+    if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::invalid_length(0, "a tuple of size 2")));
+    A a = TRY(read_value<A>(src));
+    if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::invalid_length(1, "a tuple of size 2")));
+    B b = TRY(read_value<B>(src));
+    if (TRY(src.next_element())) {
+      std::size_t total = TRY(count_rest(src, 2));
+      return std::unexpected(src.fail(Error::invalid_length(total, elements_in_sequence(2))));
+    }
+    return std::pair<A, B>{std::move(a), std::move(b)};
+  }
+  static void write(Writer& w, const std::pair<A, B>& v) {
+    w.begin_array();
+    write_value(w, v.first);
+    write_value(w, v.second);
+    w.end_array();
+  }
+};
+
+// A map from text keys, held in byte order of the keys; a key given twice keeps its last value.
+template <class V>
+struct Codec<std::map<std::string, V>> {
+  static Result<std::map<std::string, V>> read(Source& src) {
+    if (TRY(src.peek()) != Type::Object) return std::unexpected(src.invalid_type("a map"));
+    TRY(src.begin_object());
+    std::map<std::string, V> out;
+    while (auto key = TRY(src.next_key())) {
+      std::string k(*key);
+      out.insert_or_assign(std::move(k), TRY(read_value<V>(src)));
+    }
+    return out;
+  }
+  static void write(Writer& w, const std::map<std::string, V>& v) {
+    w.begin_object();
+    for (const auto& [k, item] : v) {
+      w.key(k);
+      write_value(w, item);
+    }
+    w.end_object();
+  }
+};
+
+template <class T>
+struct Codec<base::Box<T>> {
+  static Result<base::Box<T>> read(Source& src) { return base::Box<T>(TRY(read_value<T>(src))); }
+  static void write(Writer& w, const base::Box<T>& v) { write_value(w, *v); }
+};
+
+// A single-member wrapper (an id, say) read and written as its inner value.
+template <class T, auto Member>
+struct NewtypeCodec {
+  using Inner = std::remove_cvref_t<decltype(std::declval<T&>().*Member)>;
+  static Result<T> read(Source& src) {
+    T out{};
+    out.*Member = TRY(read_value<Inner>(src));
+    return out;
+  }
+  static void write(Writer& w, const T& v) { write_value(w, v.*Member); }
+};
+
+// ---- entry points ----
+
+// Reads a complete text directly: nothing but white space may follow the value.
+template <class T>
+Result<T> from_text(std::string_view text, std::size_t max_depth = 128) {
+  TextSource src(text, max_depth);
+  auto v = read_value<T>(src);
+  if (!v) return std::unexpected(src.locate(std::move(v).error()));
+  TRY(src.finish());
+  return v;
+}
+
+// Reads buffered content.
+template <class T>
+Result<T> from_value(const Value& value) {
+  ValueSource src(value);
+  return read_value<T>(src);
+}
+
+// Appends the compact JSON of `v`; fails when a member's writer fails.
+template <class T>
+Result<void> write_to(std::string& out, const T& v) {
+  Writer w(out);
+  write_value(w, v);
+  if (w.error()) return std::unexpected(*w.error());
+  return {};
+}
+
+template <class T>
+Result<std::string> try_to_text(const T& v) {
+  std::string out;
+  TRY(write_to(out, v));
+  return out;
+}
+
+// The compact JSON of a value whose writer cannot fail.
+template <class T>
+std::string to_text(const T& v) {
+  std::string out;
+  Writer w(out);
+  write_value(w, v);
+  return out;
+}
+
+// The buffered content of a value (written and parsed back).
+template <class T>
+Value to_value(const T& v) {
+  return *parse(to_text(v), std::numeric_limits<std::size_t>::max());
+}
+
+}  // namespace json

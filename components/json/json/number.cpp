@@ -1,0 +1,143 @@
+#include "json/number.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace json {
+
+double Number::as_double() const {
+  switch (kind) {
+    case Kind::Unsigned: return static_cast<double>(u);
+    case Kind::Signed: return static_cast<double>(i);
+    case Kind::Float: return f;
+  }
+  return 0;
+}
+
+void append_double(std::string& out, double v) {
+  if (v == 0) {
+    out += std::signbit(v) ? "-0.0" : "0.0";
+    return;
+  }
+  // Shortest digits in scientific form: d[.ddd]e[-]XX
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  std::string_view sci(buf, static_cast<std::size_t>(res.ptr - buf));
+  bool negative = sci.front() == '-';
+  if (negative) sci.remove_prefix(1);
+  auto e_pos = sci.find('e');
+  std::string_view mant = sci.substr(0, e_pos);
+  int exp = 0;
+  std::from_chars(sci.data() + e_pos + 1 + (sci[e_pos + 1] == '+'), sci.data() + sci.size(), exp);
+  char digits[32];
+  std::size_t nd = 0;
+  for (char c : mant)
+    if (c != '.') digits[nd++] = c;
+  // Value = 0.d1d2...dn × 10^kk
+  int kk = exp + 1;
+  if (negative) out.push_back('-');
+  const int n = static_cast<int>(nd);
+  if (kk > 0 && kk <= 16) {
+    if (n <= kk) {
+      out.append(digits, nd);
+      out.append(static_cast<std::size_t>(kk - n), '0');
+      out += ".0";
+    } else {
+      out.append(digits, static_cast<std::size_t>(kk));
+      out.push_back('.');
+      out.append(digits + kk, static_cast<std::size_t>(n - kk));
+    }
+  } else if (kk > -5 && kk <= 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-kk), '0');
+    out.append(digits, nd);
+  } else {
+    out.push_back(digits[0]);
+    if (n > 1) {
+      out.push_back('.');
+      out.append(digits + 1, nd - 1);
+    }
+    out.push_back('e');
+    out += std::to_string(kk - 1);
+  }
+}
+
+std::string format_double(double v) {
+  if (std::isnan(v)) return "NaN";
+  if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
+  std::string s;
+  append_double(s, v);
+  return s;
+}
+
+NumberParse parse_number(std::string_view text, bool integral, Number& out) {
+  const char* b = text.data();
+  const char* e = b + text.size();
+  if (integral) {
+    if (text.front() == '-') {
+      if (text == "-0") {  // negative zero is a float
+        out = Number::of_float(-0.0);
+        return NumberParse::Ok;
+      }
+      std::int64_t v = 0;
+      auto r = std::from_chars(b, e, v);
+      if (r.ec == std::errc() && r.ptr == e) {
+        out = Number::of_signed(v);
+        return NumberParse::Ok;
+      }
+    } else {
+      std::uint64_t v = 0;
+      auto r = std::from_chars(b, e, v);
+      if (r.ec == std::errc() && r.ptr == e) {
+        out = Number::of_unsigned(v);
+        return NumberParse::Ok;
+      }
+    }
+    // Integers beyond 64 bits read as floats.
+  }
+  double d = 0;
+  auto r = std::from_chars(b, e, d);
+  if (r.ptr != e) return NumberParse::Invalid;
+  if (r.ec == std::errc::result_out_of_range) {
+    // Either too large (an error) or too small (rounds to zero). The decimal exponent tells which.
+    std::string_view t = text;
+    bool neg = !t.empty() && t.front() == '-';
+    if (neg) t.remove_prefix(1);
+    long long exp10 = 0;
+    auto epos = t.find_first_of("eE");
+    std::string_view mant = t.substr(0, epos);
+    if (epos != std::string_view::npos) {
+      std::string_view es = t.substr(epos + 1);
+      bool eneg = !es.empty() && es.front() == '-';
+      if (!es.empty() && (es.front() == '-' || es.front() == '+')) es.remove_prefix(1);
+      long long ev = 0;
+      for (char c : es) {
+        ev = ev * 10 + (c - '0');
+        if (ev > 100000) break;
+      }
+      exp10 = eneg ? -ev : ev;
+    }
+    // Position of the first non-zero digit relative to the decimal point.
+    auto dot = mant.find('.');
+    std::string_view ip = mant.substr(0, dot);
+    std::string_view fp = dot == std::string_view::npos ? std::string_view{} : mant.substr(dot + 1);
+    long long magnitude;
+    auto nz = ip.find_first_not_of('0');
+    if (nz != std::string_view::npos) {
+      magnitude = static_cast<long long>(ip.size() - nz);
+    } else {
+      auto fz = fp.find_first_not_of('0');
+      magnitude = fz == std::string_view::npos ? -100000 : -static_cast<long long>(fz);
+    }
+    if (magnitude + exp10 > 0) return NumberParse::OutOfRange;
+    d = neg ? -0.0 : 0.0;
+  } else if (r.ec != std::errc()) {
+    return NumberParse::Invalid;
+  }
+  out = Number::of_float(d);
+  return NumberParse::Ok;
+}
+
+}  // namespace json

@@ -1,0 +1,273 @@
+#pragma once
+// Declarative records. A record type lists its members once, in declaration order:
+//
+//   template <> struct json::Record<Transform> {
+//     static constexpr std::string_view name = "Transform";
+//     static constexpr auto members = std::tuple{
+//         json::required("x", &Transform::x),
+//         json::defaulted("rotationDeg", &Transform::rotation_deg, json::omit_if_default),
+//         json::optional("name", &Transform::name)};
+//   };
+//
+// and gets a reader that takes an object (keys in any order, unknown keys skipped, a key given
+// twice refused when it is reached, the first missing required member reported) or an array of the
+// members in declaration order, and a writer that puts the members out in declaration order.
+//
+// Presence classes: required (must be there), optional (a std::optional, none when absent or null),
+// defaulted (takes the record's default when absent). Omit rules decide what the writer leaves out.
+// `static constexpr bool array_form = false;` in the Record refuses the array form.
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+
+#include "json/codec.hpp"
+
+namespace json {
+
+enum class Presence : std::uint8_t { Required, Optional, Defaulted };
+
+// ---- omit rules: decide from the owner, the value and the member's default ----
+struct Never {
+  template <class T, class M> constexpr bool operator()(const T&, const M&, const M&) const { return false; }
+};
+struct OmitIfDefault {
+  template <class T, class M> constexpr bool operator()(const T&, const M& v, const M& d) const { return v == d; }
+};
+struct OmitIfEmpty {
+  template <class T, class M> constexpr bool operator()(const T&, const M& v, const M&) const { return v.empty(); }
+};
+struct OmitIfFalse {
+  template <class T, class M> constexpr bool operator()(const T&, const M& v, const M&) const { return !v; }
+};
+struct OmitIfZero {
+  template <class T, class M> constexpr bool operator()(const T&, const M& v, const M&) const { return v == 0; }
+};
+struct OmitIfNone {
+  template <class T, class M> constexpr bool operator()(const T&, const M& v, const M&) const { return !v.has_value(); }
+};
+// Omitted when the predicate on the value holds.
+template <class F> struct OmitIf {
+  F f;
+  template <class T, class M> constexpr bool operator()(const T&, const M& v, const M&) const { return f(v); }
+};
+// Omitted when the predicate on the whole record holds.
+template <class F> struct OmitIfOwner {
+  F f;
+  template <class T, class M> constexpr bool operator()(const T& o, const M&, const M&) const { return f(o); }
+};
+
+inline constexpr Never never{};
+inline constexpr Never write_null{};  // an optional member written as null when none
+inline constexpr OmitIfDefault omit_if_default{};
+inline constexpr OmitIfEmpty omit_if_empty{};
+inline constexpr OmitIfFalse omit_if_false{};
+inline constexpr OmitIfZero omit_if_zero{};
+inline constexpr OmitIfNone omit_if_none{};
+template <class F> constexpr OmitIf<F> omit_if(F f) { return {f}; }
+template <class F> constexpr OmitIfOwner<F> omit_if_owner(F f) { return {f}; }
+
+// No default function: the member keeps the value of a default-constructed record.
+struct NoDefault {};
+
+template <class T, class M, class Omit, class Def, class C>
+struct Member {
+  using Owner = T;
+  using Type = M;
+  using Codec = C;
+  std::string_view key;
+  M T::*ptr;
+  Presence presence;
+  Omit omit;
+  Def def;
+
+  // The same member read and written by another codec.
+  template <class C2> constexpr Member<T, M, Omit, Def, C2> with() const { return {key, ptr, presence, omit, def}; }
+};
+
+template <class T, class M, class Omit = Never>
+constexpr Member<T, M, Omit, NoDefault, json::Codec<M>> required(std::string_view key, M T::*ptr, Omit omit = {}) {
+  return {key, ptr, Presence::Required, omit, {}};
+}
+template <class T, class M, class Omit = OmitIfNone>
+constexpr Member<T, M, Omit, NoDefault, json::Codec<M>> optional(std::string_view key, M T::*ptr, Omit omit = {}) {
+  return {key, ptr, Presence::Optional, omit, {}};
+}
+template <class T, class M, class Omit = Never, class Def = NoDefault>
+constexpr Member<T, M, Omit, Def, json::Codec<M>> defaulted(std::string_view key, M T::*ptr, Omit omit = {},
+                                                            Def def = {}) {
+  return {key, ptr, Presence::Defaulted, omit, def};
+}
+
+namespace detail {
+
+template <class T> constexpr auto& members_of() { return Record<T>::members; }
+template <class T> constexpr std::size_t member_count() {
+  return std::tuple_size_v<std::remove_cvref_t<decltype(Record<T>::members)>>;
+}
+template <class T> constexpr bool array_form_allowed() {
+  if constexpr (requires { Record<T>::array_form; }) return Record<T>::array_form;
+  else return true;
+}
+template <class T> std::string record_expectation() { return "struct " + std::string(Record<T>::name); }
+
+template <class T> T make_default() {
+  if constexpr (requires { Record<T>::make(); }) return Record<T>::make();
+  else return T{};
+}
+// The record's defaults, built once, for omit rules that compare against them.
+template <class T> const T& defaults() {
+  static const T d = make_default<T>();
+  return d;
+}
+
+template <class Mem> auto default_of(const Mem& m) {
+  using M = typename Mem::Type;
+  using T = typename Mem::Owner;
+  if constexpr (std::is_same_v<std::remove_cvref_t<decltype(m.def)>, NoDefault>) return defaults<T>().*(m.ptr);
+  else return M(m.def());
+}
+
+template <class T, std::size_t... I>
+constexpr std::array<std::string_view, sizeof...(I)> keys_of(std::index_sequence<I...>) {
+  return {std::get<I>(members_of<T>()).key...};
+}
+template <class T> inline constexpr auto record_keys = keys_of<T>(std::make_index_sequence<member_count<T>()>{});
+
+template <class T> std::size_t find_key(std::string_view key) {
+  constexpr auto& keys = record_keys<T>;
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (keys[i] == key) return i;
+  return keys.size();
+}
+
+template <class T, std::size_t I> Result<void> read_member(Source& src, T& out) {
+  const auto& m = std::get<I>(members_of<T>());
+  using C = typename std::remove_cvref_t<decltype(m)>::Codec;
+  out.*(m.ptr) = TRY(C::read(src));
+  return {};
+}
+
+template <class T, std::size_t... I>
+Result<void> read_member_at(Source& src, T& out, std::size_t idx, std::index_sequence<I...>) {
+  Result<void> r;
+  (void)((idx == I ? (r = read_member<T, I>(src, out), true) : false) || ...);
+  return r;
+}
+
+// Fills in the members not seen: defaults, or the first missing required member's error.
+template <class T, std::size_t... I>
+Result<void> finish_members(Source& src, T& out, const std::array<bool, sizeof...(I)>& seen,
+                            std::index_sequence<I...>) {
+  Result<void> r;
+  auto one = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
+    if (seen[J]) return true;
+    const auto& m = std::get<J>(members_of<T>());
+    if (m.presence == Presence::Required) {
+      r = std::unexpected(src.fail(Error::missing_field(m.key)));
+      return false;
+    }
+    if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(m.def)>, NoDefault>) out.*(m.ptr) = m.def();
+    return true;
+  };
+  (void)(one(std::integral_constant<std::size_t, I>{}) && ...);
+  return r;
+}
+
+template <class T> Result<T> read_record_object(Source& src) {
+  constexpr std::size_t N = member_count<T>();
+  T out = make_default<T>();
+  std::array<bool, N> seen{};
+  TRY(src.begin_object());
+  while (auto key = TRY(src.next_key())) {
+    std::size_t idx = find_key<T>(*key);
+    if (idx == N) {
+      TRY(src.skip());
+      continue;
+    }
+    if (seen[idx]) return std::unexpected(src.fail(Error::duplicate_field(*key)));
+    seen[idx] = true;
+    TRY(read_member_at<T>(src, out, idx, std::make_index_sequence<N>{}));
+  }
+  TRY(finish_members<T>(src, out, seen, std::make_index_sequence<N>{}));
+  return out;
+}
+
+template <class T, std::size_t... I> Result<T> read_record_array(Source& src, std::index_sequence<I...>) {
+  constexpr std::size_t N = sizeof...(I);
+  T out = make_default<T>();
+  TRY(src.begin_array());
+  bool ended = false;
+  Result<void> r;
+  auto one = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
+    const auto& m = std::get<J>(members_of<T>());
+    if (!ended) {
+      auto more = src.next_element();
+      if (!more) {
+        r = std::unexpected(std::move(more).error());
+        return false;
+      }
+      ended = !*more;
+    }
+    if (ended) {
+      if (m.presence == Presence::Required) {
+        r = std::unexpected(src.fail(Error::invalid_length(J, struct_expectation(Record<T>::name, N))));
+        return false;
+      }
+      if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(m.def)>, NoDefault>) out.*(m.ptr) = m.def();
+      return true;
+    }
+    r = read_member<T, J>(src, out);
+    return r.has_value();
+  };
+  (void)(one(std::integral_constant<std::size_t, I>{}) && ...);
+  if (!r) return std::unexpected(std::move(r).error());
+  if (!ended && TRY(src.next_element())) {
+    std::size_t total = TRY(count_rest(src, N));
+    return std::unexpected(src.fail(Error::invalid_length(total, elements_in_sequence(N))));
+  }
+  return out;
+}
+
+template <class T> Result<T> read_record(Source& src) {
+  Type t = TRY(src.peek());
+  if (t == Type::Object) return read_record_object<T>(src);
+  if (array_form_allowed<T>() && t == Type::Array)
+    return read_record_array<T>(src, std::make_index_sequence<member_count<T>()>{});
+  return std::unexpected(src.invalid_type(record_expectation<T>()));
+}
+
+// Writes the members (keys and values) without the braces, so tagged choices can put their tag
+// first.
+template <class T, std::size_t... I> void write_members(Writer& w, const T& v, std::index_sequence<I...>) {
+  auto one = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
+    const auto& m = std::get<J>(members_of<T>());
+    using Mem = std::remove_cvref_t<decltype(m)>;
+    const auto& value = v.*(m.ptr);
+    if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(m.omit)>, Never>) {
+      if constexpr (std::is_same_v<std::remove_cvref_t<decltype(m.omit)>, OmitIfDefault>) {
+        if (m.omit(v, value, default_of(m))) return;
+      } else {
+        if (m.omit(v, value, value)) return;
+      }
+    }
+    w.key(m.key);
+    Mem::Codec::write(w, value);
+  };
+  (one(std::integral_constant<std::size_t, I>{}), ...);
+}
+
+template <class T> void write_record_members(Writer& w, const T& v) {
+  write_members<T>(w, v, std::make_index_sequence<member_count<T>()>{});
+}
+
+template <class T> void write_record(Writer& w, const T& v) {
+  w.begin_object();
+  write_record_members(w, v);
+  w.end_object();
+}
+
+}  // namespace detail
+}  // namespace json

@@ -1,0 +1,63 @@
+#pragma once
+// The pull interface that every type's reader is written against. Two sources implement it: the
+// text tokenizer (a direct read; its errors carry a position) and buffered content (`Value`; no
+// positions, and a few extra forms that serializers accept from held content).
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "json/error.hpp"
+#include "json/number.hpp"
+#include "json/value.hpp"
+
+namespace json {
+
+enum class Type : std::uint8_t { Null, Bool, Number, String, Array, Object };
+
+class Source {
+ public:
+  virtual ~Source() = default;
+
+  // True for buffered content.
+  virtual bool buffered() const = 0;
+
+  // The type of the next value, without consuming it (syntax errors and end of input here).
+  virtual Result<Type> peek() = 0;
+
+  virtual Result<void> read_null() = 0;
+  virtual Result<bool> read_bool() = 0;
+  virtual Result<Number> read_number() = 0;
+  // The text stays valid until the next call on this source.
+  virtual Result<std::string_view> read_string() = 0;
+
+  // Arrays: begin_array, then next_element() before each element; it gives false after the last one
+  // and consumes the end of the array.
+  virtual Result<void> begin_array() = 0;
+  virtual Result<bool> next_element() = 0;
+
+  // Objects: begin_object, then next_key() before each member (which consumes the key and its
+  // colon); it gives none after the last member and consumes the end of the object.
+  virtual Result<void> begin_object() = 0;
+  virtual Result<std::optional<std::string_view>> next_key() = 0;
+
+  // Skips the next value, whatever it is.
+  virtual Result<void> skip() = 0;
+  // Reads the next value whole into buffered content.
+  virtual Result<Value> capture() = 0;
+
+  // Attaches where this source stopped to an error (direct reads only).
+  virtual Error locate(Error e) const = 0;
+
+  // Reads the next value and names it in an "invalid type" error expecting `expected`.
+  Error invalid_type(std::string_view expected);
+  // Describes the next value (consuming scalars) for messages.
+  Result<Unexpected> describe_next();
+
+  Error fail(Error e) const { return locate(std::move(e)); }
+};
+
+// Names a number for messages.
+Unexpected unexpected_number(const Number& n);
+
+}  // namespace json

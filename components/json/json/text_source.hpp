@@ -1,0 +1,54 @@
+#pragma once
+// The text tokenizer: reads UTF-8 JSON text straight into typed readers, one value at a time.
+#include <string>
+#include <string_view>
+
+#include "json/source.hpp"
+
+namespace json {
+
+class TextSource final : public Source {
+ public:
+  // `max_depth`: how many arrays and objects may nest; one more fails with "recursion limit exceeded".
+  explicit TextSource(std::string_view text, std::size_t max_depth = 128) : s_(text), max_depth_(max_depth) {}
+
+  bool buffered() const override { return false; }
+  Result<Type> peek() override;
+  Result<void> read_null() override;
+  Result<bool> read_bool() override;
+  Result<Number> read_number() override;
+  Result<std::string_view> read_string() override;
+  Result<void> begin_array() override;
+  Result<bool> next_element() override;
+  Result<void> begin_object() override;
+  Result<std::optional<std::string_view>> next_key() override;
+  Result<void> skip() override;
+  Result<Value> capture() override;
+  Error locate(Error e) const override;
+
+  // After the top-level value: nothing but white space may follow ("trailing characters").
+  Result<void> finish();
+
+ private:
+  bool at_end() const { return i_ >= s_.size(); }
+  void skip_ws();
+  // An error at the next, unconsumed character (it counts as read for the position).
+  Error peek_error(Error e) const;
+  Error error_at(Error e, std::size_t consumed) const;
+  Result<void> ident(std::string_view rest);
+  Result<std::string_view> string_body();
+  Result<char32_t> hex4();
+  Result<void> enter();
+
+  std::string_view s_;
+  std::size_t i_ = 0;
+  std::size_t depth_ = 0;
+  std::size_t max_depth_;
+  bool first_ = false;  // the next next_element/next_key is the first of its container
+  std::string scratch_;
+};
+
+// Reads a complete text into buffered content (nothing but white space after the value).
+Result<Value> parse(std::string_view text, std::size_t max_depth = 128);
+
+}  // namespace json

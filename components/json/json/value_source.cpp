@@ -1,0 +1,74 @@
+#include "json/value_source.hpp"
+
+#include "base/try.hpp"
+
+namespace json {
+
+Result<Type> ValueSource::peek() {
+  if (!cur_) return std::unexpected(Error::eof_while_parsing_value());
+  if (cur_->is_null()) return Type::Null;
+  if (cur_->is_bool()) return Type::Bool;
+  if (cur_->is_number()) return Type::Number;
+  if (cur_->is_string()) return Type::String;
+  if (cur_->is_array()) return Type::Array;
+  return Type::Object;
+}
+
+Result<const Value*> ValueSource::take() {
+  if (!cur_) return std::unexpected(Error::eof_while_parsing_value());
+  const Value* v = cur_;
+  cur_ = nullptr;
+  return v;
+}
+
+Result<void> ValueSource::read_null() {
+  TRY(take());
+  return {};
+}
+Result<bool> ValueSource::read_bool() { return TRY(take())->as_bool(); }
+Result<Number> ValueSource::read_number() { return TRY(take())->as_number(); }
+Result<std::string_view> ValueSource::read_string() {
+  return std::string_view(TRY(take())->as_string());
+}
+
+Result<void> ValueSource::begin_array() {
+  stack_.push_back({TRY(take()), 0});
+  return {};
+}
+
+Result<bool> ValueSource::next_element() {
+  Frame& f = stack_.back();
+  const auto& items = f.container->as_array();
+  if (f.index < items.size()) {
+    cur_ = &items[f.index++];
+    return true;
+  }
+  stack_.pop_back();
+  return false;
+}
+
+Result<void> ValueSource::begin_object() {
+  stack_.push_back({TRY(take()), 0});
+  return {};
+}
+
+Result<std::optional<std::string_view>> ValueSource::next_key() {
+  Frame& f = stack_.back();
+  const auto& members = f.container->as_object();
+  if (f.index < members.size()) {
+    const auto& m = members[f.index++];
+    cur_ = &m.second;
+    return std::optional<std::string_view>{m.first};
+  }
+  stack_.pop_back();
+  return std::optional<std::string_view>{};
+}
+
+Result<void> ValueSource::skip() {
+  TRY(take());
+  return {};
+}
+
+Result<Value> ValueSource::capture() { return *TRY(take()); }
+
+}  // namespace json
