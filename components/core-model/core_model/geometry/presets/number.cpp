@@ -1,0 +1,40 @@
+#include "core_model/geometry/presets/number.hpp"
+
+#include <charconv>
+
+namespace core_model::geometry::presets {
+namespace {
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Drops a leading plus sign, which from_chars does not take; a minus stays for from_chars. A plus
+// followed by a minus is no number, so it is kept for from_chars to refuse.
+std::string_view without_plus(std::string_view token) {
+  if (token.size() > 1 && token[0] == '+' && token[1] != '-') token.remove_prefix(1);
+  return token;
+}
+
+}  // namespace
+
+std::optional<double> read_float(std::string_view token) {
+  token = without_plus(token);
+  const std::string_view digits = (!token.empty() && token.front() == '-') ? token.substr(1) : token;
+  // from_chars would also take "inf" and "nan"; a number here starts with a digit or a point.
+  const bool starts_number =
+      !digits.empty() && (is_digit(digits[0]) || (digits[0] == '.' && digits.size() > 1 && is_digit(digits[1])));
+  if (!starts_number) return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+  if (error != std::errc{} || end != token.data() + token.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<std::int64_t> read_int(std::string_view token) {
+  token = without_plus(token);
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+  if (error != std::errc{} || end != token.data() + token.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace core_model::geometry::presets
