@@ -1,0 +1,19 @@
+#include "model_prisk/error.hpp"
+
+namespace model_prisk {
+
+std::string Error::text() const {
+  struct Visitor {
+    std::string operator()(const Json& e) const { return "presentation snapshot JSON: " + e.error.text(); }
+    std::string operator()(const UnknownSlide& e) const { return "unknown slide " + e.id.debug(); }
+    std::string operator()(const InvalidSlide& e) const { return "invalid slide " + e.id.debug() + ": " + e.message; }
+    std::string operator()(const InvalidLayouts& e) const { return "invalid layouts: " + e.message; }
+    std::string operator()(const InvalidSections& e) const { return "invalid sections: " + e.message; }
+    std::string operator()(const SlideIndex& e) const {
+      return "slide index " + std::to_string(e.index) + " out of range (0.." + std::to_string(e.count) + ")";
+    }
+  };
+  return std::visit(Visitor{}, kind);
+}
+
+}  // namespace model_prisk
