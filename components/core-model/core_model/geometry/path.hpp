@@ -2,8 +2,13 @@
 // Path commands and the two path records built from them: the stored path of a custom geometry
 // (GeomPath, in its own coordinate space) and the evaluated outline of a shape (SubPath, in the
 // shape's box). Coordinates are absolute; angles are in degrees, positive clockwise on screen.
+#include <array>
+#include <string_view>
+#include <tuple>
 #include <variant>
 #include <vector>
+
+#include "json/json.hpp"
 
 namespace core_model::geometry {
 
@@ -56,3 +61,71 @@ struct SubPath {
 };
 
 }  // namespace core_model::geometry
+
+// JSON forms. Path commands are objects tagged inside by "kind"; the stored and evaluated paths are
+// objects too, never arrays.
+template <>
+struct json::Record<core_model::geometry::MoveTo> {
+  using T = core_model::geometry::MoveTo;
+  static constexpr std::string_view name = "MoveTo";
+  static constexpr bool array_form = false;
+  static constexpr auto members = std::tuple{json::required("x", &T::x), json::required("y", &T::y)};
+};
+template <>
+struct json::Record<core_model::geometry::LineTo> {
+  using T = core_model::geometry::LineTo;
+  static constexpr std::string_view name = "LineTo";
+  static constexpr bool array_form = false;
+  static constexpr auto members = std::tuple{json::required("x", &T::x), json::required("y", &T::y)};
+};
+template <>
+struct json::Record<core_model::geometry::ArcTo> {
+  using T = core_model::geometry::ArcTo;
+  static constexpr std::string_view name = "ArcTo";
+  static constexpr bool array_form = false;
+  static constexpr auto members = std::tuple{json::required("wr", &T::wr), json::required("hr", &T::hr),
+                                             json::required("startDeg", &T::start_deg),
+                                             json::required("sweepDeg", &T::sweep_deg)};
+};
+template <>
+struct json::Record<core_model::geometry::QuadTo> {
+  using T = core_model::geometry::QuadTo;
+  static constexpr std::string_view name = "QuadTo";
+  static constexpr bool array_form = false;
+  static constexpr auto members = std::tuple{json::required("x1", &T::x1), json::required("y1", &T::y1),
+                                             json::required("x", &T::x), json::required("y", &T::y)};
+};
+template <>
+struct json::Record<core_model::geometry::CubicTo> {
+  using T = core_model::geometry::CubicTo;
+  static constexpr std::string_view name = "CubicTo";
+  static constexpr bool array_form = false;
+  static constexpr auto members =
+      std::tuple{json::required("x1", &T::x1), json::required("y1", &T::y1), json::required("x2", &T::x2),
+                 json::required("y2", &T::y2), json::required("x", &T::x),   json::required("y", &T::y)};
+};
+template <>
+struct json::Choice<core_model::geometry::PathCmd> {
+  static constexpr std::string_view name = "PathCmd";
+  static constexpr auto tagging = json::internally_tagged{"kind"};
+  static constexpr std::array<std::string_view, 6> variants{"moveTo", "lineTo", "arcTo",
+                                                            "quadTo", "cubicTo", "close"};
+};
+template <>
+struct json::Record<core_model::geometry::GeomPath> {
+  using T = core_model::geometry::GeomPath;
+  static constexpr std::string_view name = "GeomPath";
+  static constexpr bool array_form = false;
+  static constexpr auto members =
+      std::tuple{json::required("w", &T::w), json::required("h", &T::h), json::defaulted("fill", &T::fill),
+                 json::defaulted("stroke", &T::stroke), json::required("commands", &T::commands)};
+};
+template <>
+struct json::Record<core_model::geometry::SubPath> {
+  using T = core_model::geometry::SubPath;
+  static constexpr std::string_view name = "SubPath";
+  static constexpr bool array_form = false;
+  static constexpr auto members =
+      std::tuple{json::required("fill", &T::fill), json::required("stroke", &T::stroke),
+                 json::required("commands", &T::commands), json::defaulted("darken", &T::darken, json::omit_if_zero)};
+};

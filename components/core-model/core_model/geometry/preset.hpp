@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -82,3 +83,21 @@ struct Preset : std::variant<NamedPreset, CustomPreset> {
 };
 
 }  // namespace core_model::geometry
+
+// JSON form: a named preset is the string of its prst name (or {"name":null}); custom is
+// {"custom":{"paths":[…]}}.
+template <>
+struct json::Record<core_model::geometry::CustomPreset> {
+  using T = core_model::geometry::CustomPreset;
+  static constexpr std::string_view name = "CustomPreset";
+  static constexpr bool array_form = false;
+  static constexpr auto members = std::tuple{json::required("paths", &T::paths)};
+};
+// Hand-written: 177 variants without data beside one with data is the externally tagged form, but
+// spelling it as a std::variant of 178 alternatives would be absurd, so the names come from the
+// catalogue.
+template <>
+struct json::Codec<core_model::geometry::Preset> {
+  static json::Result<core_model::geometry::Preset> read(json::Source& src);
+  static void write(json::Writer& w, const core_model::geometry::Preset& preset);
+};

@@ -3,8 +3,12 @@
 // drag handles with what a client needs to turn a dragged position back into an adjust value.
 #include <optional>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include "json/json.hpp"
 
 namespace core_model::geometry {
 
@@ -41,3 +45,37 @@ struct AdjustHandle {
 };
 
 }  // namespace core_model::geometry
+
+// JSON forms; these records are only ever written.
+template <>
+struct json::Record<core_model::geometry::Site> {
+  using T = core_model::geometry::Site;
+  static constexpr std::string_view name = "Site";
+  static constexpr auto members =
+      std::tuple{json::required("x", &T::x), json::required("y", &T::y), json::required("angleDeg", &T::angle_deg)};
+};
+template <>
+struct json::Record<core_model::geometry::TextRect> {
+  using T = core_model::geometry::TextRect;
+  static constexpr std::string_view name = "TextRect";
+  static constexpr auto members = std::tuple{json::required("l", &T::l), json::required("t", &T::t),
+                                             json::required("r", &T::r), json::required("b", &T::b)};
+};
+template <>
+struct json::Record<core_model::geometry::HandleAxis> {
+  using T = core_model::geometry::HandleAxis;
+  static constexpr std::string_view name = "HandleAxis";
+  static constexpr auto members =
+      std::tuple{json::required("adj", &T::adj), json::required("base", &T::base), json::required("k", &T::k),
+                 json::required("min", &T::min), json::required("max", &T::max),
+                 json::defaulted("samples", &T::samples, json::omit_if_empty)};
+};
+template <>
+struct json::Record<core_model::geometry::AdjustHandle> {
+  using T = core_model::geometry::AdjustHandle;
+  static constexpr std::string_view name = "AdjustHandle";
+  static constexpr auto members =
+      std::tuple{json::required("x", &T::x), json::required("y", &T::y),
+                 json::defaulted("polar", &T::polar, json::omit_if_false), json::optional("xAxis", &T::x_axis),
+                 json::optional("yAxis", &T::y_axis)};
+};
