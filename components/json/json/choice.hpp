@@ -156,7 +156,9 @@ template <class C> Result<C> read_adjacent(Source& src) {
     Result<C> out = std::unexpected(Error());
     if (!TRY(src.next_element())) {
       if (!is_unit(idx)) return std::unexpected(src.fail(Error::invalid_length(1, expected)));
-      return by_index(idx, src);  // reads nothing for a variant without data
+      Value null;
+      ValueSource vs(null);
+      return by_index(idx, vs);
     }
     out = by_index(idx, src);
     if (!out) return out;

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "probe_types.hpp"
+
+namespace {
+
+using probe::Anchor;
+using probe::Auto;
+using probe::CellValue;
+using probe::Color;
+using probe::Custom;
+using probe::Fill;
+using probe::Geometry;
+using probe::Gradient;
+using probe::Solid;
+using probe::Theme;
+
+enum class Path { Direct, Buffered };
+
+template <class T>
+json::Result<T> read_as(Path path, const std::string& text) {
+  if (path == Path::Direct) return json::from_text<T>(text);
+  auto held = json::parse(text);
+  if (!held) return std::unexpected(held.error());
+  return json::from_value<T>(*held);
+}
+
+template <class T>
+struct Case {
+  std::string text;
+  std::optional<T> value;  // expected value, or none when the read fails
+  std::string error;       // message of the failure
+  std::vector<Path> paths{Path::Direct, Path::Buffered};
+};
+
+template <class T>
+void run(const std::vector<Case<T>>& cases) {
+  for (const auto& c : cases) {
+    for (Path p : c.paths) {
+      const char* where = p == Path::Direct ? " (direct)" : " (buffered)";
+      auto r = read_as<T>(p, c.text);
+      if (c.value) {
+        ASSERT_TRUE(r.has_value()) << c.text << where << ": " << r.error().text();
+        EXPECT_EQ(*r, *c.value) << c.text << where;
+      } else {
+        ASSERT_FALSE(r.has_value()) << c.text << where;
+        EXPECT_EQ(r.error().message(), c.error) << c.text << where;
+        EXPECT_EQ(r.error().has_position(), p == Path::Direct) << c.text << where;
+      }
+    }
+  }
+}
+
+constexpr auto kDirect = Path::Direct;
+constexpr auto kBuffered = Path::Buffered;
+
+TEST(UnitChoice, NamesAndOneKeyObjects) {
+  run<Anchor>({
+      {R"("ctr")", Anchor::Middle, ""},
+      {R"({"b":null})", Anchor::Bottom, ""},
+      {R"({"b":{}})", Anchor::Bottom, "", {kBuffered}},
+      {R"({"b":{}})", std::nullopt, "invalid type: map, expected unit variant", {kDirect}},
+      {R"({"b":1})", std::nullopt, "invalid type: integer `1`, expected unit variant"},
+      {R"("Ctr")", std::nullopt, "unknown variant `Ctr`, expected one of `t`, `ctr`, `b`"},
+      {R"({"x":null})", std::nullopt, "unknown variant `x`, expected one of `t`, `ctr`, `b`"},
+      {R"({})", std::nullopt, "invalid value: map, expected map with a single key"},
+      {R"({"t":null,"b":null})", std::nullopt, "invalid value: map, expected map with a single key"},
+      {R"(1)", std::nullopt, "expected value", {kDirect}},
+      {R"(1)", std::nullopt, "invalid type: integer `1`, expected string or map", {kBuffered}},
+  });
+  EXPECT_EQ(json::to_text(Anchor::Bottom), R"("b")");
+}
+
+TEST(AdjacentChoice, KindAndValueInEitherOrder) {
+  const Color rgb{std::string("4472C4")};
+  const Color theme{Theme{"accent1", 40}};
+  run<Color>({
+      {R"({"kind":"auto"})", Color{Auto{}}, ""},
+      {R"({"kind":"auto","value":null})", Color{Auto{}}, ""},
+      {R"({"kind":"rgb","value":"4472C4"})", rgb, ""},
+      {R"({"value":"4472C4","extra":1,"kind":"rgb"})", rgb, ""},
+      {R"({"value":{"tint":40,"slot":"accent1"},"kind":"theme"})", theme, ""},
+      {R"(["theme",["accent1",40]])", theme, ""},
+      {R"(["auto"])", Color{Auto{}}, ""},
+      {R"([1,"4472C4"])", rgb, "", {kBuffered}},
+      {R"([1,"4472C4"])", std::nullopt, "invalid type: integer `1`, expected variant identifier", {kDirect}},
+      {R"({"kind":3})", std::nullopt, "invalid value: integer `3`, expected variant index 0 <= i < 3", {kBuffered}},
+      {R"({"kind":"rgb"})", std::nullopt, "missing field `value`"},
+      {R"({"value":"x"})", std::nullopt, "missing field `kind`"},
+      {R"({"kind":"rgb","kind":"auto"})", std::nullopt, "duplicate field `kind`"},
+      {R"({"kind":"hsl","value":1})", std::nullopt, "unknown variant `hsl`, expected one of `auto`, `rgb`, `theme`"},
+      {R"({"kind":"rgb","value":5})", std::nullopt, "invalid type: integer `5`, expected a string"},
+      {R"({"value":{"slot":1},"kind":"theme"})", std::nullopt, "invalid type: integer `1`, expected a string"},
+      {R"("rgb")", std::nullopt, "invalid type: string \"rgb\", expected adjacently tagged enum Color"},
+  });
+  EXPECT_EQ(json::to_text(Color{Auto{}}), R"({"kind":"auto"})");
+  EXPECT_EQ(json::to_text(theme), R"({"kind":"theme","value":{"slot":"accent1","tint":40}})");
+}
+
+TEST(InternalChoice, TagAmongTheMembers) {
+  const Fill solid{Solid{"FF0000"}};
+  const Fill gradient{Gradient{90.0, {"a", "b"}}};
+  run<Fill>({
+      {R"({"type":"none","ignored":[1]})", Fill{Auto{}}, ""},
+      {R"({"color":"FF0000","type":"solid"})", solid, ""},
+      {R"(["solid","FF0000"])", solid, ""},
+      {R"(["gradient",90,["a","b"]])", gradient, ""},
+      {R"({"type":1,"color":"FF0000"})", solid, "", {kBuffered}},
+      {R"({"type":1,"color":"FF0000"})", std::nullopt, "invalid type: integer `1`, expected variant identifier",
+       {kDirect}},
+      {R"({"type":3})", std::nullopt, "invalid value: integer `3`, expected variant index 0 <= i < 3", {kBuffered}},
+      {R"({"type":-1})", std::nullopt, "invalid type: integer `-1`, expected variant identifier"},
+      {R"({"color":"FF0000"})", std::nullopt, "missing field `type`"},
+      {R"([])", std::nullopt, "missing field `type`"},
+      {R"({"type":"solid","type":"solid"})", std::nullopt, "duplicate field `type`"},
+      {R"({"type":"Solid"})", std::nullopt, "unknown variant `Solid`, expected one of `none`, `solid`, `gradient`"},
+      {R"({"type":"solid"})", std::nullopt, "missing field `color`"},
+      {R"(["gradient"])", std::nullopt, "invalid length 0, expected struct variant Fill::Gradient with 2 elements"},
+      {R"(["solid","a","b"])", std::nullopt, "invalid length 2, expected 1 element in sequence"},
+      {R"("solid")", std::nullopt, "invalid type: string \"solid\", expected internally tagged enum Fill"},
+      {R"(null)", std::nullopt, "invalid type: null, expected internally tagged enum Fill"},
+  });
+  EXPECT_EQ(json::to_text(solid), R"({"type":"solid","color":"FF0000"})");
+  EXPECT_EQ(json::to_text(Fill{Auto{}}), R"({"type":"none"})");
+  EXPECT_EQ(json::to_text(gradient), R"({"type":"gradient","angle":90.0,"stops":["a","b"]})");
+}
+
+TEST(ExternalChoice, NameOrOneKeyObject) {
+  run<Geometry>({
+      {R"("rect")", Geometry{Auto{}}, ""},
+      {R"({"rect":null})", Geometry{Auto{}}, ""},
+      {R"({"custom":{"points":[1,2]}})", Geometry{Custom{{1, 2}}}, ""},
+      {R"({"named":"cloud"})", Geometry{std::string("cloud")}, ""},
+      {R"({"custom":{"points":[1,2]},"rect":null})", std::nullopt, "invalid value: map, expected map with a single key"},
+      {R"({"oval":null})", std::nullopt, "unknown variant `oval`, expected one of `rect`, `custom`, `named`"},
+      {R"([])", std::nullopt, "invalid type: sequence, expected string or map", {kBuffered}},
+  });
+  EXPECT_EQ(json::to_text(Geometry{Custom{{3}}}), R"({"custom":{"points":[3]}})");
+  EXPECT_EQ(json::to_text(Geometry{Auto{}}), R"("rect")");
+}
+
+TEST(UntaggedChoice, FirstAlternativeThatReads) {
+  run<CellValue>({
+      {"2.5", CellValue{2.5}, ""},
+      {"7", CellValue{7.0}, ""},
+      {R"("x")", CellValue{std::string("x")}, ""},
+      {"null", CellValue{Auto{}}, ""},
+      {"true", std::nullopt, "data did not match any variant of untagged enum CellValue"},
+  });
+  EXPECT_EQ(json::to_text(std::vector<CellValue>{CellValue{1.0}, CellValue{std::string("a")}, CellValue{Auto{}}}),
+            R"([1.0,"a",null])");
+}
+
+}  // namespace
