@@ -36,18 +36,24 @@ Error Error::invalid_length(std::size_t length, std::string_view expected) {
 }
 
 Error Error::unknown_variant(std::string_view name, std::span<const std::string_view> expected) {
-  std::string m = "unknown variant `" + std::string(name) + "`, ";
+  std::string m = "unknown variant `";
+  m.append(name).append("`, ");
+  auto ticked = [&m](std::string_view n) { m.append("`").append(n).append("`"); };
   if (expected.empty()) {
-    m += "there are no variants";
+    m.append("there are no variants");
   } else if (expected.size() == 1) {
-    m += "expected `" + std::string(expected[0]) + "`";
+    m.append("expected ");
+    ticked(expected[0]);
   } else if (expected.size() == 2) {
-    m += "expected `" + std::string(expected[0]) + "` or `" + std::string(expected[1]) + "`";
+    m.append("expected ");
+    ticked(expected[0]);
+    m.append(" or ");
+    ticked(expected[1]);
   } else {
-    m += "expected one of ";
+    m.append("expected one of ");
     for (std::size_t i = 0; i < expected.size(); ++i) {
-      if (i) m += ", ";
-      m += "`" + std::string(expected[i]) + "`";
+      if (i) m.append(", ");
+      ticked(expected[i]);
     }
   }
   return Error(std::move(m));
