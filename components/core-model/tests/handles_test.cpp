@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include "core_model/geometry/preset.hpp"
+#include "core_model/geometry/presets/defs.hpp"
+#include "core_model/geometry/presets/handles.hpp"
+
+namespace {
+
+using namespace core_model::geometry;
+
+TEST(PresetHandles, RoundRectFit) {
+  const auto handles = Preset{NamedPreset::RoundRect}.handles({}, 200, 100);
+  ASSERT_EQ(handles.size(), 1u);
+  const AdjustHandle& h = handles[0];
+  EXPECT_DOUBLE_EQ(h.x, 16.667);
+  EXPECT_EQ(h.y, 0);
+  EXPECT_FALSE(h.polar);
+  EXPECT_FALSE(h.y_axis);
+  ASSERT_TRUE(h.x_axis);
+  const HandleAxis& a = *h.x_axis;
+  EXPECT_EQ(a.adj, "adj");
+  EXPECT_EQ(a.min, 0);
+  EXPECT_EQ(a.max, 50000);
+  // The current value 16667 sits within 0.5 of the grid value 16666.67 and is thinned out.
+  ASSERT_EQ(a.samples.size(), 25u);
+  EXPECT_EQ(a.samples.front(), (std::pair<double, double>{0, 0}));
+  EXPECT_EQ(a.samples.back(), (std::pair<double, double>{50000, 50}));
+  EXPECT_NEAR(a.samples[8].first, 16666.67, 0.01);
+  EXPECT_NEAR(a.k, (18.75 - 16.667) / (18750 - 50000.0 / 3), 1e-12);
+  EXPECT_NEAR(a.k, 0.00099984, 1e-8);
+  EXPECT_NEAR(a.base, 0.003, 0.001);
+}
+
+TEST(PresetHandles, BoundsAndClamping) {
+  const auto callout = Preset{NamedPreset::WedgeRectCallout}.handles({}, 200, 100);
+  ASSERT_EQ(callout.size(), 1u);
+  ASSERT_TRUE(callout[0].x_axis);
+  EXPECT_EQ(callout[0].x_axis->min, -2147483647);
+  EXPECT_EQ(callout[0].x_axis->max, 2147483647);
+  EXPECT_EQ(callout[0].x_axis->samples.front().first, -200000);
+  EXPECT_EQ(callout[0].x_axis->samples.back().first, 200000);
+
+  // Below its lower bound: clamped for the fit, while the position comes from the formulas' pin.
+  const auto low = Preset{NamedPreset::RoundRect}.handles({{"adj", -5000}}, 200, 100);
+  ASSERT_EQ(low.size(), 1u);
+  EXPECT_EQ(low[0].x, 0);
+  EXPECT_NEAR(low[0].x_axis->k, (2.083 - 0) / (50000.0 / 24), 1e-6);
+  EXPECT_EQ(low[0].x_axis->base, 0);
+
+  // Bounds the wrong way round are swapped; an open bound is +-2e9 but sampling stays in +-2e5.
+  static constexpr std::string_view text[] = {
+      "@t\nv adj 10\ng x */ w adj 100\nh adj 2400 0 - - - x t\nh adj - - adj - 5 x t\n"};
+  const auto map = presets::parse_defs(text);
+  const auto raw = presets::handles(map.at("t"), {}, 200, 100);
+  ASSERT_EQ(raw.size(), 2u);
+  EXPECT_EQ(raw[0].x_axis->min, 0);
+  EXPECT_EQ(raw[0].x_axis->max, 2400);
+  EXPECT_NEAR(raw[0].x_axis->k, 2, 1e-12);
+  EXPECT_EQ(raw[1].x_axis->min, -2000000000);
+  EXPECT_EQ(raw[1].x_axis->max, 2000000000);
+  EXPECT_EQ(raw[1].x_axis->samples.front().first, -200000);
+  EXPECT_EQ(raw[1].y_axis->min, -2000000000);
+  EXPECT_EQ(raw[1].y_axis->max, 5);
+}
+
+TEST(PresetHandles, Polar) {
+  const auto donut = Preset{NamedPreset::Donut}.handles({}, 200, 100);
+  ASSERT_EQ(donut.size(), 1u);
+  EXPECT_TRUE(donut[0].polar);
+  EXPECT_FALSE(donut[0].y_axis);
+  ASSERT_TRUE(donut[0].x_axis);
+  const auto& samples = donut[0].x_axis->samples;
+  EXPECT_EQ(donut[0].x_axis->adj, "adj");
+  EXPECT_EQ(samples.front(), (std::pair<double, double>{0, 100}));
+  EXPECT_EQ(samples.back(), (std::pair<double, double>{50000, 50}));
+
+  const auto not_equal = Preset{NamedPreset::MathNotEqual}.handles({}, 200, 100);
+  const AdjustHandle* polar = nullptr;
+  for (const auto& h : not_equal) {
+    if (h.polar) polar = &h;
+  }
+  ASSERT_NE(polar, nullptr);
+  EXPECT_FALSE(polar->x_axis);
+  ASSERT_TRUE(polar->y_axis);
+  EXPECT_EQ(*polar->y_axis, (HandleAxis{"adj2", 0, 1, 4200000, 6600000, {}}));
+}
+
+TEST(PresetHandles, PresetsWithoutHandles) {
+  EXPECT_TRUE(Preset{NamedPreset::Line}.handles({}, 200, 100).empty());
+  EXPECT_TRUE(Preset{NamedPreset::Rect}.handles({}, 200, 100).empty());
+  EXPECT_TRUE(Preset{CustomPreset{}}.handles({}, 200, 100).empty());
+}
+
+}  // namespace
