@@ -2,7 +2,6 @@
 
 #include <bit>
 #include <cmath>
-#include <functional>
 
 #include "core_model/geometry/presets/number.hpp"
 
@@ -48,6 +47,13 @@ std::optional<double> angle_name(std::string_view token) {
   return std::nullopt;
 }
 
+// FNV-1a: names are a few characters long, so a short inline hash beats the library's.
+std::uint64_t hash_of(std::string_view name) {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const char c : name) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  return h;
+}
+
 // wdN, hdN, ssdN: the size divided by N, or 0 when N is no number.
 double fraction(double size, std::string_view divisor) {
   const auto n = read_float(divisor);
@@ -76,22 +82,24 @@ Eval Eval::create(const Def& def, const Adjusts& overrides, double w, double h, 
 }
 
 void Eval::set(std::string_view name, double value) {
+  const std::uint64_t hash = hash_of(name);
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = std::hash<std::string_view>{}(name) & mask;; i = (i + 1) & mask) {
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     Slot& slot = slots_[i];
-    if (slot.name.empty() || slot.name == name) {
-      slot = {name, value};
+    if (slot.name.empty() || (slot.hash == hash && slot.name == name)) {
+      slot = {name, value, hash};
       return;
     }
   }
 }
 
 const Eval::Slot* Eval::find(std::string_view name) const {
+  const std::uint64_t hash = hash_of(name);
   const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = std::hash<std::string_view>{}(name) & mask;; i = (i + 1) & mask) {
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
     if (slot.name.empty()) return nullptr;
-    if (slot.name == name) return &slot;
+    if (slot.hash == hash && slot.name == name) return &slot;
   }
 }
 

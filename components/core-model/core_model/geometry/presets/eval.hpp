@@ -37,6 +37,7 @@ class Eval {
   struct Slot {
     std::string_view name;  // empty: free
     double value = 0;
+    std::uint64_t hash = 0;
   };
 
   Eval(double w, double h, std::size_t names);

@@ -14,10 +14,25 @@ std::string_view without_plus(std::string_view token) {
   return token;
 }
 
+// Whole numbers of up to 15 digits, the common case of the table, are exact in a double and
+// read without from_chars.
+std::optional<double> read_whole(std::string_view token) {
+  const bool negative = !token.empty() && token[0] == '-';
+  const std::string_view digits = negative ? token.substr(1) : token;
+  if (digits.empty() || digits.size() > 15) return std::nullopt;
+  std::int64_t value = 0;
+  for (const char c : digits) {
+    if (!is_digit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return negative ? -static_cast<double>(value) : static_cast<double>(value);
+}
+
 }  // namespace
 
 std::optional<double> read_float(std::string_view token) {
   token = without_plus(token);
+  if (const auto whole = read_whole(token)) return whole;
   const std::string_view digits = (!token.empty() && token.front() == '-') ? token.substr(1) : token;
   // from_chars would also take "inf" and "nan"; a number here starts with a digit or a point.
   const bool starts_number =
