@@ -57,6 +57,8 @@ TEST(PathCmdJson, Refuses) {
       {R"({"kind":"lineTo","x":1,"x":1,"y":2})", "duplicate field `x`"},
       {R"({"kind":"lineTo","x":"1","y":2})", "invalid type"},
       {"5", ""},
+      {R"(["close"])", "invalid type: sequence, expected internally tagged enum PathCmd"},
+      {R"(["lineTo",1,2])", "invalid type: sequence"},
   };
   for (const auto& c : cases) {
     const auto read = read_both<PathCmd>(c.text);

@@ -37,6 +37,8 @@ struct adjacently_tagged {
 };
 struct internally_tagged {
   std::string_view tag;
+  // Whether [name, members…] is accepted besides the object.
+  enum class ArrayForm : bool { Refused, Accepted } array_form = ArrayForm::Accepted;
 };
 struct externally_tagged {};
 struct untagged {};
@@ -235,7 +237,7 @@ template <class C> Result<C> read_internal(Source& src) {
     if (!tag) return std::unexpected(src.fail(Error::missing_field(tagging.tag)));
     idx = *tag;
     rest = Value(std::move(members));
-  } else if (t == Type::Array) {
+  } else if (t == Type::Array && tagging.array_form == internally_tagged::ArrayForm::Accepted) {
     TRY(src.begin_array());
     if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::missing_field(tagging.tag)));
     idx = TRY(read_variant_tag(src, names));

@@ -107,7 +107,7 @@ struct json::Record<core_model::geometry::CubicTo> {
 template <>
 struct json::Choice<core_model::geometry::PathCmd> {
   static constexpr std::string_view name = "PathCmd";
-  static constexpr auto tagging = json::internally_tagged{"kind"};
+  static constexpr auto tagging = json::internally_tagged{"kind", json::internally_tagged::ArrayForm::Refused};
   static constexpr std::array<std::string_view, 6> variants{"moveTo", "lineTo", "arcTo",
                                                             "quadTo", "cubicTo", "close"};
 };
