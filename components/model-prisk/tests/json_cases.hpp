@@ -1,0 +1,57 @@
+#pragma once
+// Table-driven JSON reading: each case is read directly from text and through buffered content
+// (as a value held inside a command), and must read as the expected value or fail.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "json/json.hpp"
+
+namespace prisk_test {
+
+enum class Path { Direct, Buffered };
+
+template <class T>
+json::Result<T> read_as(Path path, const std::string& text) {
+  if (path == Path::Direct) return json::from_text<T>(text);
+  auto held = json::parse(text);
+  if (!held) return std::unexpected(held.error());
+  return json::from_value<T>(*held);
+}
+
+template <class T>
+struct ReadCase {
+  std::string text;
+  std::optional<T> value;  // none: the read fails
+  std::vector<Path> paths{Path::Direct, Path::Buffered};
+};
+
+template <class T>
+void expect_reads(const std::vector<ReadCase<T>>& cases) {
+  for (const auto& c : cases) {
+    for (Path p : c.paths) {
+      const char* where = p == Path::Direct ? " (direct)" : " (buffered)";
+      auto r = read_as<T>(p, c.text);
+      if (c.value) {
+        EXPECT_TRUE(r.has_value()) << c.text << where << ": " << r.error().text();
+        if (r) {
+          EXPECT_EQ(*r, *c.value) << c.text << where;
+        }
+      } else {
+        EXPECT_FALSE(r.has_value()) << c.text << where << " read, but should fail";
+      }
+    }
+  }
+}
+
+// Reads `text` directly and writes the value back.
+template <class T>
+std::string rewritten(const std::string& text) {
+  auto r = json::from_text<T>(text);
+  if (!r) return "error: " + r.error().text();
+  return json::to_text(*r);
+}
+
+}  // namespace prisk_test
