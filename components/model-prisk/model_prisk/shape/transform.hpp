@@ -1,0 +1,41 @@
+#pragma once
+// Transform: the frame of a shape. x and y are the top-left corner of the unturned box, on the
+// slide or, for a group child, relative to the group's top-left corner (groups never scale their
+// children). The box turns rotation_deg degrees clockwise about its centre; the flips mirror it.
+#include <cstdint>
+#include <string_view>
+#include <tuple>
+
+#include "json/json.hpp"
+
+namespace model_prisk::shape {
+
+struct Transform {
+  std::int64_t x = 0;
+  std::int64_t y = 0;
+  std::int64_t w = 0;
+  std::int64_t h = 0;
+  double rotation_deg = 0;
+  bool flip_h = false;
+  bool flip_v = false;
+
+  // Rotations compare as numbers: -0 equals 0, and a rotation that is not a number equals nothing.
+  bool operator==(const Transform&) const = default;
+};
+
+}  // namespace model_prisk::shape
+
+// Also read from [x, y, w, h, rotationDeg?, flipH?, flipV?].
+template <>
+struct json::Record<model_prisk::shape::Transform> {
+  using T = model_prisk::shape::Transform;
+  static constexpr std::string_view name = "Transform";
+  static constexpr auto members = std::tuple{
+      json::required("x", &T::x),
+      json::required("y", &T::y),
+      json::required("w", &T::w),
+      json::required("h", &T::h),
+      json::defaulted("rotationDeg", &T::rotation_deg, json::omit_if_zero),
+      json::defaulted("flipH", &T::flip_h, json::omit_if_false),
+      json::defaulted("flipV", &T::flip_v, json::omit_if_false)};
+};
