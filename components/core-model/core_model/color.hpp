@@ -1,0 +1,60 @@
+#pragma once
+// Color: the colour value of every model. It stays symbolic (automatic, fixed, or a theme slot with
+// a lightness tint) and becomes an Rgb only when resolved against a colour scheme.
+//
+// Equality is by case: rgb colours by their channels, theme colours by slot and by tint as numbers
+// (0 equals -0, a NaN tint equals nothing). Two colours that resolve alike through different cases
+// are not equal.
+#include <array>
+#include <string_view>
+#include <tuple>
+#include <variant>
+
+#include "core_model/apply_tint.hpp"
+#include "core_model/color_scheme.hpp"
+#include "core_model/rgb.hpp"
+#include "core_model/theme_color_slot.hpp"
+#include "json/json.hpp"
+
+namespace core_model::color {
+
+// No colour of its own: whoever resolves it supplies one (the text colour that fits the
+// background, say).
+struct AutoColor {
+  bool operator==(const AutoColor&) const = default;
+};
+
+// A scheme colour with a lightness tint: 0 unchanged, towards -1 black, towards 1 white. A tint
+// beyond ±1 is kept as given and acts as ±1 when resolved.
+struct ThemeColor {
+  ThemeColorSlot slot = ThemeColorSlot::Dark1;
+  double tint = 0;
+  bool operator==(const ThemeColor&) const = default;
+};
+
+struct Color : std::variant<AutoColor, Rgb, ThemeColor> {
+  using variant::variant;
+
+  // The automatic colour for auto, the own colour for rgb, the tinted scheme colour for theme.
+  Rgb resolve(const ColorScheme& scheme, Rgb automatic) const;
+
+  bool operator==(const Color&) const = default;
+};
+
+}  // namespace core_model::color
+
+// {"slot":…,"tint":…}; both required, "tint" always written (also when 0).
+template <>
+struct json::Record<core_model::color::ThemeColor> {
+  using T = core_model::color::ThemeColor;
+  static constexpr std::string_view name = "struct variant Color::Theme";
+  static constexpr auto members = std::tuple{json::required("slot", &T::slot), json::required("tint", &T::tint)};
+};
+
+// {"kind":"auto"}, {"kind":"rgb","value":"4472C4"}, {"kind":"theme","value":{"slot":…,"tint":…}}.
+template <>
+struct json::Choice<core_model::color::Color> {
+  static constexpr std::string_view name = "Color";
+  static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
+  static constexpr std::array<std::string_view, 3> variants{"auto", "rgb", "theme"};
+};
