@@ -33,6 +33,37 @@ Result<std::size_t> read_variant_tag(Source& src, std::span<const std::string_vi
   return std::unexpected(src.invalid_type("variant identifier"));
 }
 
+Result<void> read_null_content(Source& src, std::string_view choice, std::string_view variant) {
+  if (TRY(src.peek()) == Type::Null) return src.read_null();
+  std::string expected = "unit variant " + std::string(choice) + "::";
+  if (!variant.empty()) {
+    char first = variant.front();
+    expected.push_back(first >= 'a' && first <= 'z' ? static_cast<char>(first - 'a' + 'A') : first);
+    expected.append(variant.substr(1));
+  }
+  return std::unexpected(src.invalid_type(expected));
+}
+
+Result<std::size_t> read_adjacent_tag(Source& src, std::span<const std::string_view> names, TagIndex index) {
+  Type t = TRY(src.peek());
+  if (t == Type::String || (t == Type::Number && index == TagIndex::Accepted && src.buffered()))
+    return read_variant_tag(src, names);
+  if (t == Type::Object) {
+    TRY(src.begin_object());
+    auto key = TRY(src.next_key());
+    if (!key) return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
+    std::size_t idx = names.size();
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (names[i] == *key) idx = i;
+    if (idx == names.size()) return std::unexpected(src.fail(Error::unknown_variant(*key, names)));
+    TRY(read_unit_content(src));
+    if (TRY(src.next_key()))
+      return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
+    return idx;
+  }
+  return std::unexpected(src.invalid_type(src.buffered() ? "string or map" : "variant identifier"));
+}
+
 Error not_a_name(Source& src) {
   if (!src.buffered()) return src.fail(Error::expected_value());
   return src.invalid_type("string or map");

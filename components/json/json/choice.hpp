@@ -17,9 +17,11 @@
 //     static constexpr std::array<std::string_view, 3> variants{"auto", "rgb", "theme"};
 //   };
 // Taggings: adjacently_tagged{tag, content} ({"kind":…,"value":…} in either order, or
-// [name, content]); internally_tagged{tag} (the tag among a record's members, or [name, members…]);
+// [name, content]; a variant without data takes no content or null, and its tag may also be the
+// one-key object {name: null}); internally_tagged{tag} (the tag among a record's members, or [name, members…]);
 // externally_tagged{} ("name" or {"name": content}); untagged{} (the first alternative that reads).
-// Buffered content also accepts an integer variant index as a tag.
+// Buffered content also accepts an integer variant index as the tag of the internally tagged
+// form and of the [name, content] form.
 #include <array>
 #include <string>
 #include <string_view>
@@ -137,40 +139,53 @@ template <class C, std::size_t I> Result<C> read_content(Source& src) {
   }
 }
 
+// The content of a variant without data in the {"kind","value"} form: null only.
+Result<void> read_null_content(Source& src, std::string_view choice, std::string_view variant);
+
+// The tag of a {"kind","value"} choice: a name, or a one-key object {name: null}; an integer index
+// only where `index` allows it and only in buffered content.
+enum class TagIndex : bool { Refused, Accepted };
+Result<std::size_t> read_adjacent_tag(Source& src, std::span<const std::string_view> names, TagIndex index);
+
+template <class C, std::size_t I> Result<C> read_adjacent_content(Source& src) {
+  using A = std::variant_alternative_t<I, variant_of<C>>;
+  if constexpr (is_unit_alternative<A>) {
+    TRY(read_null_content(src, Choice<C>::name, Choice<C>::variants[I]));
+    return make_choice<C, I>(A{});
+  } else {
+    return make_choice<C, I>(TRY(read_value<A>(src)));
+  }
+}
+
+// {"kind": name, "value": content} with the keys in either order (content met before the tag is
+// held until the tag is known), or [name, content] with exactly two elements.
 template <class C> Result<C> read_adjacent(Source& src) {
   constexpr auto tagging = Choice<C>::tagging;
   constexpr std::size_t N = alternative_count<C>();
   const auto& names = Choice<C>::variants;
   auto by_index = [&](std::size_t idx, Source& s) {
-    return with_index<N>(idx, [&](auto ic) { return read_content<C, decltype(ic)::value>(s); });
+    return with_index<N>(idx, [&](auto ic) { return read_adjacent_content<C, decltype(ic)::value>(s); });
   };
   auto is_unit = [](std::size_t idx) {
     return with_index<N>(idx, [](auto ic) {
       return is_unit_alternative<std::variant_alternative_t<decltype(ic)::value, variant_of<C>>>;
     });
   };
+  const std::string expected = choice_expectation<C>("adjacently tagged enum ");
   Type t = TRY(src.peek());
   if (t == Type::Array) {
     TRY(src.begin_array());
-    const std::string expected = "tuple variant " + std::string(Choice<C>::name) + " with 2 elements";
     if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::invalid_length(0, expected)));
-    std::size_t idx = TRY(read_variant_tag(src, names));
-    Result<C> out = std::unexpected(Error());
-    if (!TRY(src.next_element())) {
-      if (!is_unit(idx)) return std::unexpected(src.fail(Error::invalid_length(1, expected)));
-      Value null;
-      ValueSource vs(null);
-      return by_index(idx, vs);
-    }
-    out = by_index(idx, src);
-    if (!out) return out;
+    std::size_t idx = TRY(read_adjacent_tag(src, names, TagIndex::Accepted));
+    if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::invalid_length(1, expected)));
+    C out = TRY(by_index(idx, src));
     if (TRY(src.next_element())) {
       std::size_t total = TRY(count_rest(src, 2));
       return std::unexpected(src.fail(Error::invalid_length(total, elements_in_sequence(2))));
     }
     return out;
   }
-  if (t != Type::Object) return std::unexpected(src.invalid_type(choice_expectation<C>("adjacently tagged enum ")));
+  if (t != Type::Object) return std::unexpected(src.invalid_type(expected));
   TRY(src.begin_object());
   std::optional<std::size_t> idx;
   std::optional<Value> held;
@@ -179,7 +194,7 @@ template <class C> Result<C> read_adjacent(Source& src) {
   while (auto key = TRY(src.next_key())) {
     if (*key == tagging.tag) {
       if (idx) return std::unexpected(src.fail(Error::duplicate_field(tagging.tag)));
-      idx = TRY(read_variant_tag(src, names));
+      idx = TRY(read_adjacent_tag(src, names, TagIndex::Refused));
     } else if (*key == tagging.content) {
       if (content_seen) return std::unexpected(src.fail(Error::duplicate_field(tagging.content)));
       content_seen = true;

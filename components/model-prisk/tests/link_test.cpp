@@ -136,11 +136,7 @@ TEST(LinkTargetJson, ReadingRules) {
   });
 }
 
-// FIXME: the JSON layer's {"kind","value"} reader departs from the link forms in four ways: it
-// accepts a one-element array for a variant without data, an empty object as its "value" in held
-// content and a variant index as "kind" in held content, and it refuses the one-key object form
-// of "kind". Enable these cases once the layer reads those forms strictly.
-TEST(LinkTargetJson, DISABLED_StrictFormsOfVariantsWithoutData) {
+TEST(LinkTargetJson, StrictFormsOfVariantsWithoutData) {
   const LinkTarget end{EndShow{}};
   expect_reads<LinkTarget>({
       {R"({"kind":{"endShow":null}})", end},
