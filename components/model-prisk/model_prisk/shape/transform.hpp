@@ -2,19 +2,19 @@
 // Transform: the frame of a shape. x and y are the top-left corner of the unturned box, on the
 // slide or, for a group child, relative to the group's top-left corner (groups never scale their
 // children). The box turns rotation_deg degrees clockwise about its centre; the flips mirror it.
-#include <cstdint>
 #include <string_view>
 #include <tuple>
 
+#include "core_model/units.hpp"
 #include "json/json.hpp"
 
 namespace model_prisk::shape {
 
 struct Transform {
-  std::int64_t x = 0;
-  std::int64_t y = 0;
-  std::int64_t w = 0;
-  std::int64_t h = 0;
+  core_model::units::Emu x = 0;
+  core_model::units::Emu y = 0;
+  core_model::units::Emu w = 0;
+  core_model::units::Emu h = 0;
   double rotation_deg = 0;
   bool flip_h = false;
   bool flip_v = false;

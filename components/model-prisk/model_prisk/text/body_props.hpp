@@ -10,16 +10,17 @@
 #include <tuple>
 #include <utility>
 
+#include "core_model/units.hpp"
 #include "json/json.hpp"
 
 namespace model_prisk::text {
 
 // Distances in EMU from the edges of the text rectangle to the text; any value, negative too.
 struct Insets {
-  std::int64_t left = 0;
-  std::int64_t top = 0;
-  std::int64_t right = 0;
-  std::int64_t bottom = 0;
+  core_model::units::Emu left = 0;
+  core_model::units::Emu top = 0;
+  core_model::units::Emu right = 0;
+  core_model::units::Emu bottom = 0;
   bool operator==(const Insets&) const = default;
 };
 
@@ -36,7 +37,7 @@ struct BodyProps {
   Autofit autofit = Autofit::None;
   TextDirection vert = TextDirection::Horizontal;
   std::uint32_t columns = 1;
-  std::int64_t column_spacing = 0;
+  core_model::units::Emu column_spacing = 0;
   std::uint32_t font_scale = 100000;    // thousandths of a percent
   std::uint32_t line_reduction = 0;     // thousandths of a percent
 
