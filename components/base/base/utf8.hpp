@@ -22,7 +22,8 @@ std::string_view slice(std::string_view text, std::size_t from, std::size_t to);
 // Appends the UTF-8 form of scalar `cp` (cp must not be a surrogate nor above U+10FFFF).
 void append(std::string& out, char32_t cp);
 
-// Decodes the scalar starting at byte `i` of well-formed text and advances `i` past it.
+// Decodes the scalar starting at byte `i` and advances `i` past it; an ill-formed byte gives
+// U+FFFD and advances by one.
 char32_t decode(std::string_view text, std::size_t& i);
 
 }  // namespace base::utf8

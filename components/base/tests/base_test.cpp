@@ -138,6 +138,9 @@ TEST(WhiteSpace, TrimsUnicodeWhiteSpace) {
   EXPECT_EQ(base::trim("  \xE3\x80\x80short\t\n"), "short");
   EXPECT_EQ(base::trim(" \xC2\xA0 "), "");
   EXPECT_EQ(base::trim("a b"), "a b");
+  // A truncated sequence that starts like U+0085 is not white space and never reads past the end.
+  EXPECT_EQ(base::trim("\xE2\x85"), "\xE2\x85");
+  EXPECT_EQ(base::trim(" \xC2"), "\xC2");
 }
 
 }  // namespace
