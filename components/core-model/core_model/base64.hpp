@@ -1,0 +1,24 @@
+#pragma once
+// Base64 of the standard alphabet with "=" padding and no line breaks: how bytes (media, whole
+// files) cross the JSON boundary. The decoder is strict: no white space, no URL-safe alphabet, no
+// missing padding; it reports the first rule broken and never returns partial bytes. The unused low
+// bits of a padded last quartet are ignored. Each direction allocates its output once and makes one
+// pass over the input.
+#include <cstdint>
+#include <expected>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core_model/base64_error.hpp"
+
+namespace core_model::media {
+
+std::string base64_encode(std::span<const std::uint8_t> bytes);
+
+// Checks, in this order: the length is a multiple of 4; then quartet by quartet, its padding (at
+// most two "=", and only in the last quartet) before its characters.
+[[nodiscard]] std::expected<std::vector<std::uint8_t>, Base64Error> base64_decode(std::string_view text);
+
+}  // namespace core_model::media

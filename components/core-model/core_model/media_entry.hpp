@@ -1,0 +1,32 @@
+#pragma once
+// MediaEntry: one element of the media store's list form as read: an id with its content.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "core_model/base64_json.hpp"
+#include "core_model/media_id.hpp"
+#include "json/json.hpp"
+
+namespace core_model::media {
+
+struct MediaEntry {
+  MediaId id;
+  std::string content_type;
+  std::vector<std::uint8_t> data;
+
+  bool operator==(const MediaEntry&) const = default;
+};
+
+}  // namespace core_model::media
+
+// {"id":…,"contentType":…,"data":"<Base64>"}; all three required.
+template <>
+struct json::Record<core_model::media::MediaEntry> {
+  using T = core_model::media::MediaEntry;
+  static constexpr std::string_view name = "MediaEntry";
+  static constexpr auto members = std::tuple{json::required("id", &T::id), json::required("contentType", &T::content_type),
+                                             json::required("data", &T::data).with<core_model::media::base64_json>()};
+};
