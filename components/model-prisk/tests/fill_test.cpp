@@ -16,7 +16,6 @@ using core_model::color::ThemeColor;
 using core_model::color::ThemeColorSlot;
 using model_prisk::shape::Fill;
 using prisk_test::expect_reads;
-using prisk_test::Path;
 using prisk_test::rewritten;
 
 const Fill kNone{Fill::None{}};
@@ -35,13 +34,14 @@ TEST(FillJson, ReadingRules) {
       {R"(["solid",{"kind":"auto"}])", kAuto},
       {R"({"kind":"solid","value":{"kind":"theme","value":{"slot":"accent1","tint":0.25}}})", accent1(0.25)},
       {R"({"kind":"none","value":{"kind":"auto"}})", std::nullopt},
-      {R"({"kind":"none","value":{}})", std::nullopt, {Path::Direct}},  // FIXME: held content lets {} pass
+      {R"({"kind":"none","value":{}})", std::nullopt},
       {R"({"kind":"solid"})", std::nullopt},
       {R"({"kind":"solid","value":{"kind":"rgb","value":"GG0000"}})", std::nullopt},
       {R"({"kind":"Solid","value":{"kind":"auto"}})", std::nullopt},
       {R"({"kind":"gradient"})", std::nullopt},
       {R"({"value":null})", std::nullopt},
       {R"({"kind":"none","kind":"none"})", std::nullopt},
+      {R"(["none"])", std::nullopt},
       {R"(["solid",{"kind":"auto"},1])", std::nullopt},
       {R"([])", std::nullopt},
       {R"("none")", std::nullopt},

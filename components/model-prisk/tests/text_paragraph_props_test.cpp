@@ -15,7 +15,6 @@ using model_prisk::text::Bullet;
 using model_prisk::text::TextParagraphProps;
 using model_prisk::text::TextSpacing;
 using prisk_test::expect_reads;
-using prisk_test::Path;
 using prisk_test::rewritten;
 
 using Props = TextParagraphProps;
@@ -37,7 +36,7 @@ TEST(BulletJson, FormsAndReadingRules) {
       {R"({"kind":"autoNum","value":"ArabicPeriod"})", std::nullopt},
       {R"({"kind":"autoNum","value":"arabicPeriod "})", std::nullopt},
       {R"({"kind":"none","value":"x"})", std::nullopt},
-      {R"({"kind":"none","value":{}})", std::nullopt, {Path::Direct}},  // FIXME: held content lets {} pass (see link_test)
+      {R"({"kind":"none","value":{}})", std::nullopt},
       {R"({"value":"x"})", std::nullopt},
       {R"({"kind":"bullet","value":"x"})", std::nullopt},
       {R"({"kind":"char","value":"a","kind":"char"})", std::nullopt},

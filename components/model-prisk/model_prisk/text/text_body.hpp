@@ -1,0 +1,35 @@
+#pragma once
+// TextBody: the text of an auto shape or a table cell, its body properties and its paragraphs. A
+// body read from JSON may hold no paragraph until it is normalized.
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "json/json.hpp"
+#include "model_prisk/text/body_props.hpp"
+#include "model_prisk/text/text_paragraph.hpp"
+
+namespace model_prisk::text {
+
+struct TextBody {
+  BodyProps props;
+  std::vector<TextParagraph> paragraphs;
+
+  // Gives a body without paragraphs one empty paragraph; leaves any other body as it is.
+  void normalize();
+  // True when no run of any paragraph holds a character (a field run counts by its text alone).
+  bool is_empty() const;
+
+  bool operator==(const TextBody&) const = default;
+};
+
+}  // namespace model_prisk::text
+
+// Both keys are always written and may be missing when read.
+template <>
+struct json::Record<model_prisk::text::TextBody> {
+  using T = model_prisk::text::TextBody;
+  static constexpr std::string_view name = "TextBody";
+  static constexpr auto members =
+      std::tuple{json::defaulted("props", &T::props), json::defaulted("paragraphs", &T::paragraphs)};
+};
