@@ -1,0 +1,58 @@
+#pragma once
+// Connector: the payload of a connector shape, what its frame does not say: the geometry family,
+// the number of bends of an elbow or curved connector, the attachments of its two ends, the
+// arrowheads and the adjust values that place the bends inside the frame ("adj1" to "adj3" in
+// 100000ths of the frame; other names are kept but shape nothing).
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "core_model/geometry/connector.hpp"
+#include "json/json.hpp"
+#include "model_prisk/connector/arrow_end.hpp"
+#include "model_prisk/connector/attach.hpp"
+
+namespace model_prisk::connector {
+
+struct Connector {
+  core_model::geometry::ConnectorKind kind = core_model::geometry::ConnectorKind::Straight;
+  // 2 is the elbow with one middle segment.
+  std::uint8_t bends = 2;
+  std::optional<Attach> start;
+  std::optional<Attach> end;
+  ArrowEnd head;
+  ArrowEnd tail;
+  std::map<std::string, std::int64_t> adjust;
+
+  // The OOXML preset of the geometry: "straightConnector1", or "bentConnector"/"curvedConnector"
+  // with 2 for up to one bend, bends + 1 for two or three, 5 for four or more.
+  std::string prst() const;
+
+  bool operator==(const Connector&) const = default;
+};
+
+}  // namespace model_prisk::connector
+
+// "kind" always written; "bends" only when not 2; ends only when attached; an arrowhead only when
+// it draws one (so its sizes are dropped with it); "adjust" only when not empty. Every key may be
+// missing; also an array of at most seven values in key order.
+template <>
+struct json::Record<model_prisk::connector::Connector> {
+  using T = model_prisk::connector::Connector;
+  static constexpr std::string_view name = "Connector";
+  static constexpr auto members = std::tuple{
+      json::defaulted("kind", &T::kind),
+      json::defaulted("bends", &T::bends, json::omit_if_default),
+      json::optional("start", &T::start),
+      json::optional("end", &T::end),
+      json::defaulted("head", &T::head, json::omit_if([](const model_prisk::connector::ArrowEnd& a) {
+                        return a.kind == model_prisk::connector::ArrowKind::None;
+                      })),
+      json::defaulted("tail", &T::tail, json::omit_if([](const model_prisk::connector::ArrowEnd& a) {
+                        return a.kind == model_prisk::connector::ArrowKind::None;
+                      })),
+      json::defaulted("adjust", &T::adjust, json::omit_if_empty)};
+};

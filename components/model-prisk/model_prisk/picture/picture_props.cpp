@@ -1,0 +1,7 @@
+#include "model_prisk/picture/picture_props.hpp"
+
+namespace model_prisk::picture {
+
+bool PictureProps::is_default() const { return *this == PictureProps{}; }
+
+}  // namespace model_prisk::picture
