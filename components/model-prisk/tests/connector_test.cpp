@@ -46,6 +46,34 @@ TEST(Connector, PresetNameFollowsKindAndBends) {
   }
 }
 
+TEST(Connector, DefaultNameByKindAndArrowheads) {
+  struct Case {
+    ConnectorKind kind;
+    ArrowKind head;
+    ArrowKind tail;
+    std::string name;
+  };
+  const std::vector<Case> cases = {
+      {ConnectorKind::Straight, ArrowKind::None, ArrowKind::None, "Straight Connector"},
+      {ConnectorKind::Straight, ArrowKind::None, ArrowKind::Triangle, "Straight Arrow Connector"},
+      {ConnectorKind::Straight, ArrowKind::Oval, ArrowKind::None, "Straight Arrow Connector"},
+      {ConnectorKind::Straight, ArrowKind::Arrow, ArrowKind::Stealth, "Straight Arrow Connector"},
+      {ConnectorKind::Elbow, ArrowKind::None, ArrowKind::None, "Elbow Connector"},
+      {ConnectorKind::Elbow, ArrowKind::Diamond, ArrowKind::Triangle, "Elbow Connector"},
+      {ConnectorKind::Curved, ArrowKind::None, ArrowKind::Arrow, "Curved Connector"},
+  };
+  for (const auto& c : cases) {
+    Connector con = connector(c.kind, 2);
+    con.head.kind = c.head;
+    con.tail.kind = c.tail;
+    EXPECT_EQ(con.default_name(), c.name) << json::to_text(con);
+  }
+  // Only the arrowhead kinds count, not their sizes.
+  Connector sized;
+  sized.head = ArrowEnd{ArrowKind::None, ArrowSize::Large, ArrowSize::Small};
+  EXPECT_EQ(sized.default_name(), "Straight Connector");
+}
+
 TEST(Connector, WritesOnlyWhatItCarries) {
   Connector elbow = connector(ConnectorKind::Elbow, 1);
   elbow.start = Attach{NodeId{12}, 3};

@@ -30,6 +30,9 @@ struct Connector {
   // The OOXML preset of the geometry: "straightConnector1", or "bentConnector"/"curvedConnector"
   // with 2 for up to one bend, bends + 1 for two or three, 5 for four or more.
   std::string prst() const;
+  // The built-in name of a connector shape: "Straight Connector", or "Straight Arrow Connector"
+  // when either end draws an arrowhead; "Elbow Connector" and "Curved Connector" whatever the ends.
+  std::string_view default_name() const;
 
   bool operator==(const Connector&) const = default;
 };
