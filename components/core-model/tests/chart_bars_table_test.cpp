@@ -28,7 +28,8 @@ TEST(DataTableJson, BordersDefaultToOn) {
       {R"({})", ""},
       {R"({"horizontal":true})", "{}"},
       {R"({"keys":true,"horizontal":false})", R"({"horizontal":false,"keys":true})"},
-      {R"({"textFormat":{},"outline":false,"vertical":false})", R"({"vertical":false,"outline":false,"textFormat":{}})"},
+      {R"({"textFormat":{},"outline":false,"vertical":false})",
+       R"({"vertical":false,"outline":false,"textFormat":{}})"},
   });
 }
 

@@ -1,9 +1,10 @@
+#include "core_model/chart/chart_choices.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "chart_json_cases.hpp"
-#include "core_model/chart/chart_choices.hpp"
 #include "core_model/chart/crosses.hpp"
 
 namespace {
@@ -79,8 +80,10 @@ TEST(ChartChoicesJson, NamesAndOneKeyObjectsOnly) {
   });
   expect_reads<TickLabels>({
       {R"("nextTo")", TickLabels::NextTo},
-      {R"("NextTo")", std::nullopt, "unknown variant `NextTo`, expected one of `nextTo`, `high`, `low`, `none`"},
-      {R"({"type":"nextTo"})", std::nullopt, "unknown variant `type`, expected one of `nextTo`, `high`, `low`, `none`"},
+      {R"("NextTo")", std::nullopt,
+       "unknown variant `NextTo`, expected one of `nextTo`, `high`, `low`, `none`"},
+      {R"({"type":"nextTo"})", std::nullopt,
+       "unknown variant `type`, expected one of `nextTo`, `high`, `low`, `none`"},
   });
   expect_reads<BarDirection>({
       {R"("col")", std::nullopt, "unknown variant `col`, expected `column` or `bar`"},

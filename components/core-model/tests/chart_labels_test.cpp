@@ -16,12 +16,14 @@ using chart_cases::expect_round_trips;
 using chart_cases::Path;
 
 const std::string kPositions =
-    "expected one of `bestFit`, `bottom`, `center`, `insideBase`, `insideEnd`, `left`, `outsideEnd`, `right`, `top`";
+    "expected one of `bestFit`, `bottom`, `center`, `insideBase`, `insideEnd`, `left`, `outsideEnd`, "
+    "`right`, `top`";
 
 TEST(LabelPositionNames, FromOoxmlName) {
   const std::string_view ooxml[] = {"bestFit", "b", "ctr", "inBase", "inEnd", "l", "outEnd", "r", "t"};
   for (std::size_t i = 0; i < std::size(ooxml); ++i)
-    EXPECT_EQ(label_position_from_ooxml_name(ooxml[i]), json::Enum<LabelPosition>::names[i].first) << ooxml[i];
+    EXPECT_EQ(label_position_from_ooxml_name(ooxml[i]), json::Enum<LabelPosition>::names[i].first)
+        << ooxml[i];
   for (std::string_view other : {"", "B", "top", "outsideEnd", "bestfit", "BestFit", "center"})
     EXPECT_EQ(label_position_from_ooxml_name(other), std::nullopt) << other;
 }

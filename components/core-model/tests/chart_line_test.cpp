@@ -18,7 +18,8 @@ using core_model::color::Color;
 using core_model::color::Rgb;
 
 const std::string kDashes =
-    "expected one of `solid`, `dot`, `dash`, `lgDash`, `dashDot`, `lgDashDot`, `lgDashDotDot`, `sysDash`, `sysDot`, "
+    "expected one of `solid`, `dot`, `dash`, `lgDash`, `dashDot`, `lgDashDot`, `lgDashDotDot`, `sysDash`, "
+    "`sysDot`, "
     "`sysDashDot`, `sysDashDotDot`";
 
 TEST(LineDashNames, FromNameIsExact) {
@@ -39,7 +40,8 @@ TEST(LineFormatJson, Reads) {
       {R"({"none":true,"style":"x"})", off},
       {R"([true])", off},
       {R"([false,null,9525,"dot"])", LineFormat{false, {}, 9525, LineDash::Dot}},
-      {R"({"color":{"kind":"rgb","value":"FF0000"},"width":-5})", LineFormat{false, Color{Rgb{255, 0, 0}}, -5, {}}},
+      {R"({"color":{"kind":"rgb","value":"FF0000"},"width":-5})",
+       LineFormat{false, Color{Rgb{255, 0, 0}}, -5, {}}},
       {R"({"dash":{"lgDash":null}})", LineFormat{false, {}, {}, LineDash::LgDash}},
       {R"({"dash":{"lgDash":{}}})", LineFormat{false, {}, {}, LineDash::LgDash}, "", Path::Buffered},
       {R"({"dash":"SysDash"})", std::nullopt, "unknown variant `SysDash`, " + kDashes},
@@ -76,7 +78,8 @@ TEST(LineFormatEquality, MemberByMember) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_FALSE((LineFormat{false, {}, 0, {}}) == LineFormat{});
   EXPECT_FALSE((LineFormat{true, {}, {}, {}}) == LineFormat{});
-  EXPECT_TRUE((LineFormat{false, Color{AutoColor{}}, {}, {}}) == (LineFormat{false, Color{AutoColor{}}, {}, {}}));
+  EXPECT_TRUE((LineFormat{false, Color{AutoColor{}}, {}, {}}) ==
+              (LineFormat{false, Color{AutoColor{}}, {}, {}}));
   const LineFormat odd{false, Color{ThemeColor{ThemeColorSlot::Accent1, nan}}, {}, {}};
   const LineFormat copy = odd;
   EXPECT_FALSE(copy == odd);

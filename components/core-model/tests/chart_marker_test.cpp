@@ -16,10 +16,12 @@ using chart_cases::expect_round_trips;
 using chart_cases::Path;
 
 const std::string kSymbols =
-    "expected one of `none`, `auto`, `circle`, `dash`, `diamond`, `dot`, `plus`, `square`, `star`, `triangle`, `x`";
+    "expected one of `none`, `auto`, `circle`, `dash`, `diamond`, `dot`, `plus`, `square`, `star`, "
+    "`triangle`, `x`";
 
 TEST(MarkerSymbolNames, FromNameIsExact) {
-  for (const auto& [symbol, name] : json::Enum<MarkerSymbol>::names) EXPECT_EQ(marker_symbol_from_name(name), symbol);
+  for (const auto& [symbol, name] : json::Enum<MarkerSymbol>::names)
+    EXPECT_EQ(marker_symbol_from_name(name), symbol);
   for (std::string_view other : {"picture", "", "Circle", "X", "circle "})
     EXPECT_EQ(marker_symbol_from_name(other), std::nullopt) << other;
 }
@@ -33,8 +35,8 @@ TEST(MarkerJson, Reads) {
       {R"(["square"])", Marker{MarkerSymbol::Square, {}, {}, {}}},
       {R"({"symbol":{"circle":null}})", circle},
       {R"({"symbol":{"circle":{}}})", circle, "", Path::Buffered},
-      {R"({"symbol":"none","fill":{"type":"none"},"line":{}})", Marker{MarkerSymbol::None, {}, Fill{Fill::None{}},
-                                                                       LineFormat{}}},
+      {R"({"symbol":"none","fill":{"type":"none"},"line":{}})",
+       Marker{MarkerSymbol::None, {}, Fill{Fill::None{}}, LineFormat{}}},
       {R"({"size":5})", std::nullopt, "missing field `symbol`"},
       {R"({"symbol":"picture"})", std::nullopt, "unknown variant `picture`, " + kSymbols},
       {R"({"symbol":"x","size":256})", std::nullopt, "invalid value: integer `256`, expected u8"},

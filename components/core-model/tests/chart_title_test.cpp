@@ -1,10 +1,11 @@
+#include "core_model/chart/chart_title.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 #include <string>
 
 #include "chart_json_cases.hpp"
-#include "core_model/chart/chart_title.hpp"
 #include "core_model/chart/legend.hpp"
 #include "core_model/chart/manual_layout.hpp"
 
@@ -38,7 +39,8 @@ TEST(ManualLayoutJson, ReadsRequiredCornerAndOptionalSize) {
 TEST(ManualLayoutEquality, ByValue) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_TRUE((ManualLayout{0.1, 0.2, 0.3, 0.4}) == (ManualLayout{0.1, 0.2, 0.3, 0.4}));
-  EXPECT_FALSE((ManualLayout{0.1, 0.2, 0.3, std::nullopt}) == (ManualLayout{0.1, 0.2, std::nullopt, std::nullopt}));
+  EXPECT_FALSE((ManualLayout{0.1, 0.2, 0.3, std::nullopt}) ==
+               (ManualLayout{0.1, 0.2, std::nullopt, std::nullopt}));
   const ManualLayout odd{nan, 0, std::nullopt, std::nullopt};
   const ManualLayout copy = odd;
   EXPECT_FALSE(copy == odd);
@@ -69,9 +71,11 @@ TEST(ChartTitleJson, EveryMemberIsOptional) {
       {R"({})", empty},
       {R"([])", empty},
       {R"({"text":null,"textFormat":null,"layout":null})", empty},
-      {R"([{"type":"literal","text":"T"},true])", ChartTitle{TextSource{TextSource::Literal{"T"}}, true, {}, {}}},
+      {R"([{"type":"literal","text":"T"},true])",
+       ChartTitle{TextSource{TextSource::Literal{"T"}}, true, {}, {}}},
       {R"({"overlay":1})", std::nullopt, "invalid type: integer `1`, expected a boolean"},
-      {R"({"text":"T"})", std::nullopt, "invalid type: string \"T\", expected internally tagged enum TextSource"},
+      {R"({"text":"T"})", std::nullopt,
+       "invalid type: string \"T\", expected internally tagged enum TextSource"},
       {R"([null,false,null,null,1])", std::nullopt, "invalid length 5, expected 4 elements in sequence"},
       {R"(1)", std::nullopt, "invalid type: integer `1`, expected struct ChartTitle"},
   });

@@ -71,17 +71,19 @@ template <>
 struct json::Enum<core_model::chart::BarDirection> {
   using E = core_model::chart::BarDirection;
   static constexpr std::string_view name = "BarDirection";
-  static constexpr std::array<std::pair<E, std::string_view>, 2> names{{{E::Column, "column"}, {E::Bar, "bar"}}};
+  static constexpr std::array<std::pair<E, std::string_view>, 2> names{
+      {{E::Column, "column"}, {E::Bar, "bar"}}};
 };
 
 template <>
 struct json::Enum<core_model::chart::Grouping> {
   using E = core_model::chart::Grouping;
   static constexpr std::string_view name = "Grouping";
-  static constexpr std::array<std::pair<E, std::string_view>, 4> names{{{E::Standard, "standard"},
-                                                                        {E::Clustered, "clustered"},
-                                                                        {E::Stacked, "stacked"},
-                                                                        {E::PercentStacked, "percentStacked"}}};
+  static constexpr std::array<std::pair<E, std::string_view>, 4> names{
+      {{E::Standard, "standard"},
+       {E::Clustered, "clustered"},
+       {E::Stacked, "stacked"},
+       {E::PercentStacked, "percentStacked"}}};
 };
 
 template <>

@@ -42,7 +42,8 @@ template <>
 struct json::Record<core_model::chart::data_ref::Ref> {
   using T = core_model::chart::data_ref::Ref;
   static constexpr std::string_view name = "variant DataRef::Ref";
-  static constexpr auto members = std::tuple{json::required("formula", &T::formula), json::optional("cache", &T::cache)};
+  static constexpr auto members =
+      std::tuple{json::required("formula", &T::formula), json::optional("cache", &T::cache)};
 };
 
 template <>

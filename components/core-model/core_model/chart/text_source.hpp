@@ -47,7 +47,8 @@ template <>
 struct json::Record<core_model::chart::text_source::Ref> {
   using T = core_model::chart::text_source::Ref;
   static constexpr std::string_view name = "variant TextSource::Ref";
-  static constexpr auto members = std::tuple{json::required("formula", &T::formula), json::optional("cache", &T::cache)};
+  static constexpr auto members =
+      std::tuple{json::required("formula", &T::formula), json::optional("cache", &T::cache)};
 };
 
 template <>

@@ -71,6 +71,6 @@ template <>
 struct json::Choice<core_model::chart::TrendlineKind> {
   static constexpr std::string_view name = "TrendlineKind";
   static constexpr auto tagging = json::internally_tagged{"type"};
-  static constexpr std::array<std::string_view, 6> variants{"linear",     "exponential", "logarithmic",
-                                                            "power",      "polynomial",  "movingAverage"};
+  static constexpr std::array<std::string_view, 6> variants{"linear", "exponential", "logarithmic",
+                                                            "power",  "polynomial",  "movingAverage"};
 };
