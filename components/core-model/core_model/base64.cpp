@@ -1,6 +1,7 @@
 #include "core_model/base64.hpp"
 
 #include <array>
+#include <cstring>
 
 namespace core_model::media {
 
@@ -17,6 +18,15 @@ constexpr std::array<std::uint8_t, 256> kValues = [] {
   return t;
 }();
 
+// The two characters of each 12-bit value: a group of three bytes becomes four characters in two
+// look-ups.
+using CharPair = std::array<char, 2>;
+constexpr std::array<CharPair, 4096> kPairs = [] {
+  std::array<CharPair, 4096> t{};
+  for (std::size_t i = 0; i < t.size(); ++i) t[i] = {kAlphabet[i >> 6], kAlphabet[i & 63]};
+  return t;
+}();
+
 }  // namespace
 
 std::string base64_encode(std::span<const std::uint8_t> bytes) {
@@ -27,10 +37,8 @@ std::string base64_encode(std::span<const std::uint8_t> bytes) {
   std::size_t i = 0;
   for (; i + 3 <= n; i += 3, o += 4) {
     const std::uint32_t v = std::uint32_t{in[i]} << 16 | std::uint32_t{in[i + 1]} << 8 | in[i + 2];
-    o[0] = kAlphabet[v >> 18];
-    o[1] = kAlphabet[(v >> 12) & 63];
-    o[2] = kAlphabet[(v >> 6) & 63];
-    o[3] = kAlphabet[v & 63];
+    std::memcpy(o, kPairs[v >> 12].data(), 2);
+    std::memcpy(o + 2, kPairs[v & 4095].data(), 2);
   }
   if (const std::size_t rest = n - i; rest > 0) {
     std::uint32_t v = std::uint32_t{in[i]} << 16;
