@@ -1,5 +1,6 @@
 #include "base/quoted.hpp"
 
+
 namespace base {
 
 std::string quoted(std::string_view text) {
@@ -7,8 +8,19 @@ std::string quoted(std::string_view text) {
   std::string out;
   out.reserve(text.size() + 2);
   out.push_back('"');
-  for (char ch : text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char ch = text[i];
     auto c = static_cast<unsigned char>(ch);
+    // The C1 controls (U+0080 to U+009F) are escaped like the C0 ones.
+    if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F &&
+        static_cast<unsigned char>(text[i + 1]) >= 0x80) {
+      unsigned cp = static_cast<unsigned char>(text[++i]);
+      out += "\\u{";
+      out.push_back(kHex[cp >> 4]);
+      out.push_back(kHex[cp & 0xf]);
+      out.push_back('}');
+      continue;
+    }
     switch (c) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;

@@ -110,7 +110,8 @@ TEST(Quoted, EscapesQuotesBackslashesAndControls) {
                                          {"back\\slash", "\"back\\\\slash\""},
                                          {"l1\nl2\t", "\"l1\\nl2\\t\""},
                                          {std::string("\x1b", 1), "\"\\u{1b}\""},
-                                         {"h\xC3\xA9", "\"h\xC3\xA9\""}}) {
+                                         {"h\xC3\xA9", "\"h\xC3\xA9\""},
+                                         {"a\xC2\x85" "b\xC2\xA0", "\"a\\u{85}b\xC2\xA0\""}}) {
     EXPECT_EQ(base::quoted(c.in), c.out);
   }
 }

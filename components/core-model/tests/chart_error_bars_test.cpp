@@ -79,7 +79,7 @@ TEST(ErrorBarsJson, Reads) {
       {R"(["y","both"])", std::nullopt, "invalid length 2, expected struct ErrorBars with 5 elements"},
       {R"([])", std::nullopt, "invalid length 2, expected struct ErrorBars with 5 elements"},
       {R"(["y","both",["stdErr"],false,null,1])", std::nullopt,
-       "invalid length 6, expected 5 elements in sequence"},
+       "invalid length 6, expected 5 elements in sequence", chart_cases::Path::Buffered},
       {R"({"direction":"X","amount":["stdErr"]})", std::nullopt, "unknown variant `X`, expected `x` or `y`"},
       {R"({"barType":"Both","amount":["stdErr"]})", std::nullopt,
        "unknown variant `Both`, expected one of `both`, `plus`, `minus`"},

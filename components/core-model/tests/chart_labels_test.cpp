@@ -82,7 +82,7 @@ TEST(DataLabelsJson, ReadsAndWrites) {
       {R"({"range":{"type":"ref"}})", std::nullopt, "missing field `formula`"},
       {R"({"showValue":true,"showValue":true})", std::nullopt, "duplicate field `showValue`"},
       {R"([false,false,false,false,false,null,null,null,false,false,null,[],1])", std::nullopt,
-       "invalid length 13, expected 12 elements in sequence"},
+       "invalid length 13, expected 12 elements in sequence", chart_cases::Path::Buffered},
       {R"("all")", std::nullopt, "invalid type: string \"all\", expected struct DataLabels"},
   });
   expect_round_trips<DataLabels>({

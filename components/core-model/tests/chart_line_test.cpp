@@ -53,7 +53,7 @@ TEST(LineFormatJson, Reads) {
       {R"({"none":1})", std::nullopt, "invalid type: integer `1`, expected a boolean"},
       {R"({"none":null})", std::nullopt, "invalid type: null, expected a boolean"},
       {R"({"width":1,"width":2})", std::nullopt, "duplicate field `width`"},
-      {R"([false,null,null,null,null])", std::nullopt, "invalid length 5, expected 4 elements in sequence"},
+      {R"([false,null,null,null,null])", std::nullopt, "invalid length 5, expected 4 elements in sequence", chart_cases::Path::Buffered},
       {R"("solid")", std::nullopt, "invalid type: string \"solid\", expected struct LineFormat"},
   });
 }

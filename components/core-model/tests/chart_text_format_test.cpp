@@ -33,7 +33,7 @@ TEST(TextFormatJson, Reads) {
       {R"({"font":1})", std::nullopt, "invalid type: integer `1`, expected a string"},
       {R"({"italic":true,"italic":true})", std::nullopt, "duplicate field `italic`"},
       {R"([null,null,null,null,null,null,null])", std::nullopt,
-       "invalid length 7, expected 6 elements in sequence"},
+       "invalid length 7, expected 6 elements in sequence", chart_cases::Path::Buffered},
       {R"(true)", std::nullopt, "invalid type: boolean `true`, expected struct TextFormat"},
   });
 }

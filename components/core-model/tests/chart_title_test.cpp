@@ -27,7 +27,7 @@ TEST(ManualLayoutJson, ReadsRequiredCornerAndOptionalSize) {
       {R"({"x":null,"y":0})", std::nullopt, "invalid type: null, expected f64"},
       {R"({"x":"0.5","y":0})", std::nullopt, "invalid type: string \"0.5\", expected f64"},
       {R"([0.1])", std::nullopt, "invalid length 1, expected struct ManualLayout with 4 elements"},
-      {R"([0,0,0,0,0])", std::nullopt, "invalid length 5, expected 4 elements in sequence"},
+      {R"([0,0,0,0,0])", std::nullopt, "invalid length 5, expected 4 elements in sequence", chart_cases::Path::Buffered},
       {R"("x")", std::nullopt, "invalid type: string \"x\", expected struct ManualLayout"},
   });
   expect_round_trips<ManualLayout>({
@@ -76,7 +76,7 @@ TEST(ChartTitleJson, EveryMemberIsOptional) {
       {R"({"overlay":1})", std::nullopt, "invalid type: integer `1`, expected a boolean"},
       {R"({"text":"T"})", std::nullopt,
        "invalid type: string \"T\", expected internally tagged enum TextSource"},
-      {R"([null,false,null,null,1])", std::nullopt, "invalid length 5, expected 4 elements in sequence"},
+      {R"([null,false,null,null,1])", std::nullopt, "invalid length 5, expected 4 elements in sequence", chart_cases::Path::Buffered},
       {R"(1)", std::nullopt, "invalid type: integer `1`, expected struct ChartTitle"},
   });
   expect_round_trips<ChartTitle>({

@@ -66,7 +66,7 @@ TEST(TrendlineJson, Reads) {
       {R"({"kind":["linear"],"kind":["linear"]})", std::nullopt, "duplicate field `kind`"},
       {R"([])", std::nullopt, "invalid length 0, expected struct Trendline with 5 elements"},
       {R"([["linear"],null,false,false,null,1])", std::nullopt,
-       "invalid length 6, expected 5 elements in sequence"},
+       "invalid length 6, expected 5 elements in sequence", chart_cases::Path::Buffered},
   });
 }
 

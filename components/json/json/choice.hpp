@@ -179,10 +179,7 @@ template <class C> Result<C> read_adjacent(Source& src) {
     std::size_t idx = TRY(read_adjacent_tag(src, names, TagIndex::Accepted));
     if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::invalid_length(1, expected)));
     C out = TRY(by_index(idx, src));
-    if (TRY(src.next_element())) {
-      std::size_t total = TRY(count_rest(src, 2));
-      return std::unexpected(src.fail(Error::invalid_length(total, elements_in_sequence(2))));
-    }
+    if (TRY(src.next_element())) return std::unexpected(surplus_elements(src, 2));
     return out;
   }
   if (t != Type::Object) return std::unexpected(src.invalid_type(expected));
@@ -218,9 +215,13 @@ template <class C> Result<C> read_adjacent(Source& src) {
   return by_index(*idx, vs);
 }
 
-template <class C, std::size_t I> Result<C> read_inline(Source& rest) {
+template <class C, std::size_t I> Result<C> read_inline(ValueSource& rest) {
   using A = std::variant_alternative_t<I, variant_of<C>>;
   if constexpr (is_unit_alternative<A>) {
+    // Other keys are ignored, but an array form has no place for values.
+    const Value* held = rest.current();
+    if (held && held->is_array() && !held->as_array().empty())
+      return std::unexpected(Error::invalid_length(held->as_array().size(), elements_in_sequence(0)));
     TRY(rest.skip());
     return make_choice<C, I>(A{});
   } else {

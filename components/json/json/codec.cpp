@@ -11,4 +11,11 @@ Result<std::size_t> count_rest(Source& src, std::size_t given) {
   return total;
 }
 
+Error surplus_elements(Source& src, std::size_t expected) {
+  if (!src.buffered()) return src.fail_at_next(Error::trailing_characters());
+  auto total = count_rest(src, expected);
+  if (!total) return total.error();
+  return src.fail(Error::invalid_length(*total, elements_in_sequence(expected)));
+}
+
 }  // namespace json

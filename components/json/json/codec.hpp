@@ -184,6 +184,11 @@ struct Codec<std::vector<T>> {
 // "N elements in sequence" message.
 Result<std::size_t> count_rest(Source& src, std::size_t given);
 
+// The error for an array that goes on after its `expected` elements (one more is pending): read
+// from text it is the syntax error at the surplus element, as for any text after a complete value;
+// in buffered content the length is known and named.
+Error surplus_elements(Source& src, std::size_t expected);
+
 template <class A, class B>
 struct Codec<std::pair<A, B>> {
   static Result<std::pair<A, B>> read(Source& src) {
@@ -193,10 +198,7 @@ struct Codec<std::pair<A, B>> {
     A a = TRY(read_value<A>(src));
     if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::invalid_length(1, "a tuple of size 2")));
     B b = TRY(read_value<B>(src));
-    if (TRY(src.next_element())) {
-      std::size_t total = TRY(count_rest(src, 2));
-      return std::unexpected(src.fail(Error::invalid_length(total, elements_in_sequence(2))));
-    }
+    if (TRY(src.next_element())) return std::unexpected(surplus_elements(src, 2));
     return std::pair<A, B>{std::move(a), std::move(b)};
   }
   static void write(Writer& w, const std::pair<A, B>& v) {
@@ -208,19 +210,20 @@ struct Codec<std::pair<A, B>> {
 };
 
 // A map from text keys, held in byte order of the keys; a key given twice keeps its last value.
-template <class V>
-struct Codec<std::map<std::string, V>> {
-  static Result<std::map<std::string, V>> read(Source& src) {
+template <class V, class Less, class Alloc>
+struct Codec<std::map<std::string, V, Less, Alloc>> {
+  using Map = std::map<std::string, V, Less, Alloc>;
+  static Result<Map> read(Source& src) {
     if (TRY(src.peek()) != Type::Object) return std::unexpected(src.invalid_type("a map"));
     TRY(src.begin_object());
-    std::map<std::string, V> out;
+    Map out;
     while (auto key = TRY(src.next_key())) {
       std::string k(*key);
       out.insert_or_assign(std::move(k), TRY(read_value<V>(src)));
     }
     return out;
   }
-  static void write(Writer& w, const std::map<std::string, V>& v) {
+  static void write(Writer& w, const Map& v) {
     w.begin_object();
     for (const auto& [k, item] : v) {
       w.key(k);

@@ -162,7 +162,7 @@ template <class T, std::size_t... I>
 Result<void> finish_members(Source& src, T& out, const std::array<bool, sizeof...(I)>& seen,
                             std::index_sequence<I...>) {
   Result<void> r;
-  auto one = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
+  [[maybe_unused]] auto one = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
     if (seen[J]) return true;
     const auto& m = std::get<J>(members_of<T>());
     if (m.presence == Presence::Required) {
@@ -199,9 +199,9 @@ template <class T, std::size_t... I> Result<T> read_record_array(Source& src, st
   constexpr std::size_t N = sizeof...(I);
   T out = make_default<T>();
   TRY(src.begin_array());
-  bool ended = false;
+  [[maybe_unused]] bool ended = false;
   Result<void> r;
-  auto one = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
+  [[maybe_unused]] auto one = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
     const auto& m = std::get<J>(members_of<T>());
     if (!ended) {
       auto more = src.next_element();
@@ -224,10 +224,7 @@ template <class T, std::size_t... I> Result<T> read_record_array(Source& src, st
   };
   (void)(one(std::integral_constant<std::size_t, I>{}) && ...);
   if (!r) return std::unexpected(std::move(r).error());
-  if (!ended && TRY(src.next_element())) {
-    std::size_t total = TRY(count_rest(src, N));
-    return std::unexpected(src.fail(Error::invalid_length(total, elements_in_sequence(N))));
-  }
+  if (!ended && TRY(src.next_element())) return std::unexpected(surplus_elements(src, N));
   return out;
 }
 
@@ -242,7 +239,7 @@ template <class T> Result<T> read_record(Source& src) {
 // Writes the members (keys and values) without the braces, so tagged choices can put their tag
 // first.
 template <class T, std::size_t... I> void write_members(Writer& w, const T& v, std::index_sequence<I...>) {
-  auto one = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
+  [[maybe_unused]] auto one = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
     const auto& m = std::get<J>(members_of<T>());
     using Mem = std::remove_cvref_t<decltype(m)>;
     const auto& value = v.*(m.ptr);

@@ -48,6 +48,8 @@ class Source {
 
   // Attaches where this source stopped to an error (direct reads only).
   virtual Error locate(Error e) const = 0;
+  // The same, at the next value, which has been reached but not read.
+  virtual Error fail_at_next(Error e) const { return locate(std::move(e)); }
 
   // Reads the next value and names it in an "invalid type" error expecting `expected`.
   Error invalid_type(std::string_view expected);

@@ -25,6 +25,7 @@ class TextSource final : public Source {
   Result<void> skip() override;
   Result<Value> capture() override;
   Error locate(Error e) const override;
+  Error fail_at_next(Error e) const override { return peek_error(std::move(e)); }
 
   // After the top-level value: nothing but white space may follow ("trailing characters").
   Result<void> finish();

@@ -87,7 +87,8 @@ TEST(AdjacentChoice, KindAndValueInEitherOrder) {
       {R"(["auto",null])", Color{Auto{}}, ""},
       {R"(["auto"])", std::nullopt, "invalid length 1, expected adjacently tagged enum Color"},
       {R"([])", std::nullopt, "invalid length 0, expected adjacently tagged enum Color"},
-      {R"(["rgb","4472C4",1])", std::nullopt, "invalid length 3, expected 2 elements in sequence"},
+      {R"(["rgb","4472C4",1])", std::nullopt, "invalid length 3, expected 2 elements in sequence", {kBuffered}},
+      {R"(["rgb","4472C4",1])", std::nullopt, "trailing characters", {kDirect}},
       {R"([1,"4472C4"])", rgb, "", {kBuffered}},
       {R"([1,"4472C4"])", std::nullopt, "invalid type: integer `1`, expected variant identifier", {kDirect}},
       {R"([3,"x"])", std::nullopt, "invalid value: integer `3`, expected variant index 0 <= i < 3", {kBuffered}},
@@ -133,6 +134,8 @@ TEST(InternalChoice, TagAmongTheMembers) {
       {R"({"type":"solid"})", std::nullopt, "missing field `color`"},
       {R"(["gradient"])", std::nullopt, "invalid length 0, expected struct variant Fill::Gradient with 2 elements"},
       {R"(["solid","a","b"])", std::nullopt, "invalid length 2, expected 1 element in sequence"},
+      {R"(["none",1])", std::nullopt, "invalid length 1, expected 0 elements in sequence"},
+      {R"(["none"])", Fill{Auto{}}, ""},
       {R"("solid")", std::nullopt, "invalid type: string \"solid\", expected internally tagged enum Fill"},
       {R"(null)", std::nullopt, "invalid type: null, expected internally tagged enum Fill"},
   });

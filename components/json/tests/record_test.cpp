@@ -55,7 +55,6 @@ TEST(Record, MemberReadingRules) {
       {R"({"shape":[],"name":"A"})", "invalid type: sequence, expected u64"},
       {R"({"shape":{},"name":"A"})", "invalid type: map, expected u64"},
       {R"([5])", "invalid length 1, expected struct variant PriskCommand::SetName with 2 elements"},
-      {R"([5,"A",true])", "invalid length 3, expected 2 elements in sequence"},
       {R"([5,"A"])", ""},
       {R"("setName")", "invalid type: string \"setName\", expected struct variant PriskCommand::SetName"},
       {R"(7)", "invalid type: integer `7`, expected struct variant PriskCommand::SetName"},
@@ -85,14 +84,11 @@ TEST(Record, IntegerWidthsAndMemberTypes) {
       {R"({"x":1,"y":2,"count":null})", ""},
       {R"({"x":1,"y":2,"rotationDeg":"1"})", "invalid type: string \"1\", expected f64"},
       {R"({"x":1,"y":2,"span":[7]})", "invalid length 1, expected a tuple of size 2"},
-      {R"({"x":1,"y":2,"span":[7,8,"z"]})", "invalid length 3, expected 2 elements in sequence"},
       {R"({"x":1,"y":2,"span":{}})", "invalid type: map, expected a tuple of size 2"},
       {R"({"x":1,"y":2,"offsets":[]})", "invalid type: sequence, expected a map"},
       {R"({"x":1,"y":2,"offsets":{"b":1,"a":"2"}})", "invalid type: string \"2\", expected i64"},
       {R"({"x":1,"y":2,"label":"a\"b\\c\nd"})", ""},
       {R"([1])", "invalid length 1, expected struct Frame with 9 elements"},
-      {R"([1,2,0.5,true,null,[3,4],[1],{},"x","surplus","more"])",
-       "invalid length 11, expected 9 elements in sequence"},
   };
   for (const auto& c : cases) {
     auto r = read_both<Frame>(c.text);
@@ -103,6 +99,34 @@ TEST(Record, IntegerWidthsAndMemberTypes) {
       EXPECT_EQ(r.error().message(), c.error) << c.text;
     }
   }
+}
+
+// Surplus array elements: read from text they are text after a complete value; in buffered content
+// their number is known and named.
+TEST(Record, SurplusArrayElements) {
+  struct Surplus {
+    std::string text, direct, buffered;
+  };
+  const std::vector<Surplus> cases = {
+      {R"([5,"A",true])", "trailing characters at line 1 column 8",
+       "invalid length 3, expected 2 elements in sequence"},
+      {R"([5,"A", [1,{"x":2}], 4])", "trailing characters at line 1 column 9",
+       "invalid length 4, expected 2 elements in sequence"},
+  };
+  for (const auto& c : cases) {
+    auto direct = json::from_text<SetName>(c.text);
+    ASSERT_FALSE(direct.has_value()) << c.text;
+    EXPECT_EQ(direct.error().text(), c.direct);
+    auto buffered = json::from_value<SetName>(*json::parse(c.text));
+    ASSERT_FALSE(buffered.has_value()) << c.text;
+    EXPECT_EQ(buffered.error().text(), c.buffered);
+  }
+  auto pair = json::from_value<Frame>(*json::parse(R"({"x":1,"y":2,"span":[7,8,"z"]})"));
+  ASSERT_FALSE(pair.has_value());
+  EXPECT_EQ(pair.error().message(), "invalid length 3, expected 2 elements in sequence");
+  auto frame = json::from_value<Frame>(*json::parse(R"([1,2,0.5,true,null,[3,4],[1],{},"x","surplus","more"])"));
+  ASSERT_FALSE(frame.has_value());
+  EXPECT_EQ(frame.error().message(), "invalid length 11, expected 9 elements in sequence");
 }
 
 TEST(Record, DefaultsFillWhatIsMissingInBothForms) {
