@@ -1,0 +1,73 @@
+#pragma once
+// PictureFill: the content of a picture background, an item of the media store stretched over the
+// background (inset by `offsets`, fractions of the background: left, top, right, bottom) or
+// repeated as tiles (shifted by `tile_offset` in EMU, scaled by `tile_scale`, 1 being 100 %), with
+// its transparency (0 opaque). The bytes stay in the store. Values are kept as read.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "core_model/media_id.hpp"
+#include "json/json.hpp"
+
+namespace model_prisk::theme {
+
+using Offsets4 = std::array<double, 4>;
+using Pair2 = std::array<double, 2>;
+
+// The omission tests of the JSON form; a NaN is neither zero nor one.
+bool is_zero4(const Offsets4& v);
+bool is_zero2(const Pair2& v);
+bool is_unit2(const Pair2& v);
+
+struct PictureFill {
+  core_model::media::MediaId media;
+  bool tile = false;
+  double transparency = 0;
+  Offsets4 offsets{0, 0, 0, 0};
+  Pair2 tile_offset{0, 0};
+  Pair2 tile_scale{1, 1};
+
+  bool operator==(const PictureFill&) const = default;
+};
+
+// A JSON array of exactly N numbers.
+template <std::size_t N>
+struct NumbersCodec {
+  static json::Result<std::array<double, N>> read(json::Source& src) {
+    auto list = TRY(json::read_value<std::vector<double>>(src));
+    if (list.size() != N)
+      return std::unexpected(src.fail(json::Error::invalid_length(list.size(), "an array of length " + std::to_string(N))));
+    std::array<double, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = list[i];
+    return out;
+  }
+  static void write(json::Writer& w, const std::array<double, N>& v) {
+    w.begin_array();
+    for (double x : v) w.f64(x);
+    w.end_array();
+  }
+};
+
+}  // namespace model_prisk::theme
+
+// Only "media" is required and always written; every other key is written only when it differs
+// from its default. Also [media, tile?, transparency?, offsets?, tileOffset?, tileScale?].
+template <>
+struct json::Record<model_prisk::theme::PictureFill> {
+  using T = model_prisk::theme::PictureFill;
+  static constexpr std::string_view name = "PictureFill";
+  static constexpr auto members = std::tuple{
+      json::required("media", &T::media),
+      json::defaulted("tile", &T::tile, json::omit_if_false),
+      json::defaulted("transparency", &T::transparency, json::omit_if_zero),
+      json::defaulted("offsets", &T::offsets, json::omit_if(model_prisk::theme::is_zero4))
+          .with<model_prisk::theme::NumbersCodec<4>>(),
+      json::defaulted("tileOffset", &T::tile_offset, json::omit_if(model_prisk::theme::is_zero2))
+          .with<model_prisk::theme::NumbersCodec<2>>(),
+      json::defaulted("tileScale", &T::tile_scale, json::omit_if(model_prisk::theme::is_unit2))
+          .with<model_prisk::theme::NumbersCodec<2>>()};
+};
