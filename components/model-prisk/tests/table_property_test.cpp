@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "model_prisk/table/anchor_map.hpp"
 #include "model_prisk/table/table.hpp"
 #include "model_prisk/text/text_paragraph.hpp"
 
@@ -132,6 +133,10 @@ TEST(TableProperty, RandomEditsKeepTablesSound) {
       } else {
         ++succeeded[k];
         ASSERT_EQ(t.validate(), std::nullopt) << what << " left an unsound table (round " << round << ")";
+        // The edits' one-pass anchors agree with the scan of anchor_of on every sound table.
+        const model_prisk::table::AnchorMap anchors(t);
+        for (std::size_t r = 0; r < t.rows.size(); ++r)
+          for (std::size_t c = 0; c < t.cols.size(); ++c) ASSERT_EQ(anchors.at(r, c), t.anchor_of(r, c)) << what;
       }
     }
   }

@@ -1,4 +1,5 @@
 // Inserting and deleting grid columns.
+#include "model_prisk/table/anchor_map.hpp"
 #include "model_prisk/table/table.hpp"
 
 namespace model_prisk::table {
@@ -14,8 +15,9 @@ std::optional<std::string> Table::insert_col(std::size_t at) {
   std::vector<bool> covered(cells.size(), false);
   std::vector<CellPos> widened;
   if (at > 0 && at < m) {
+    const AnchorMap anchors(*this);
     for (std::size_t r = 0; r < cells.size(); ++r) {
-      const CellPos a = anchor_of(r, at);
+      const CellPos a = anchors.at(r, at);
       if (a.col >= at) continue;
       covered[r] = true;
       if (a.row == r) widened.push_back(a);  // once per region, at its first row
@@ -38,8 +40,9 @@ std::optional<std::string> Table::delete_col(std::size_t at) {
   if (at >= m) return "column index " + std::to_string(at) + " out of range 0.." + std::to_string(m);
   if (m == 1) return "cannot delete the only column";
 
+  const AnchorMap anchors(*this);
   for (std::size_t r = 0; r < cells.size(); ++r) {
-    const CellPos a = anchor_of(r, at);
+    const CellPos a = anchors.at(r, at);
     // Each region once, at its first row; a plain cell simply goes with its column.
     if (a.row != r || cells[a.row][a.col].col_span < 2) continue;
     TableCell& anchor = cells[a.row][a.col];

@@ -1,6 +1,7 @@
 // Merging a rectangle of cells into one region and splitting a region into plain cells.
 #include <utility>
 
+#include "model_prisk/table/anchor_map.hpp"
 #include "model_prisk/table/table.hpp"
 
 namespace model_prisk::table {
@@ -21,9 +22,10 @@ std::optional<std::string> Table::merge(std::size_t row, std::size_t col, std::s
   if (rows_n * cols_n < 2) return "merging needs at least two cells";
   const std::size_t last_row = row + rows_n;
   const std::size_t last_col = col + cols_n;
+  const AnchorMap anchors(*this);
   for (std::size_t r = row; r < last_row; ++r) {
     for (std::size_t c = col; c < last_col; ++c) {
-      const CellPos a = anchor_of(r, c);
+      const CellPos a = anchors.at(r, c);
       const TableCell& anchor = cells[a.row][a.col];
       if (a.row < row || a.col < col || anchor.row_span > last_row - a.row || anchor.col_span > last_col - a.col)
         return "cell " + CellPos{r, c}.text() + " is part of a larger merged region";

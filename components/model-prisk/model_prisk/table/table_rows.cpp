@@ -1,4 +1,5 @@
 // Inserting and deleting grid rows.
+#include "model_prisk/table/anchor_map.hpp"
 #include "model_prisk/table/table.hpp"
 
 namespace model_prisk::table {
@@ -15,8 +16,9 @@ std::optional<std::string> Table::insert_row(std::size_t at) {
   // A row inside a region that begins above it is covered by that region, which grows by one row;
   // a row at either end, or just above a region's anchor, leaves every region alone.
   if (at > 0 && at < n) {
+    const AnchorMap anchors(*this);
     for (std::size_t c = 0; c < fresh.size(); ++c) {
-      const CellPos a = anchor_of(at, c);
+      const CellPos a = anchors.at(at, c);
       if (a.row >= at) continue;
       fresh[c].covered = true;
       if (a.col == c) ++cells[a.row][a.col].row_span;  // once per region, at its first column
@@ -34,8 +36,9 @@ std::optional<std::string> Table::delete_row(std::size_t at) {
   if (at >= n) return "row index " + std::to_string(at) + " out of range 0.." + std::to_string(n);
   if (n == 1) return "cannot delete the only row";
 
+  const AnchorMap anchors(*this);
   for (std::size_t c = 0; c < cols.size(); ++c) {
-    const CellPos a = anchor_of(at, c);
+    const CellPos a = anchors.at(at, c);
     // Each region once, at its first column; a plain cell simply goes with its row.
     if (a.col != c || cells[a.row][a.col].row_span < 2) continue;
     TableCell& anchor = cells[a.row][a.col];

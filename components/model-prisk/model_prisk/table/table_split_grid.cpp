@@ -1,6 +1,7 @@
 // Splitting one cell into a grid of cells.
 #include <algorithm>
 
+#include "model_prisk/table/anchor_map.hpp"
 #include "model_prisk/table/sizes.hpp"
 #include "model_prisk/table/table.hpp"
 
@@ -41,13 +42,15 @@ std::optional<std::string> split_plain(Table& t, std::size_t row, std::size_t co
     std::vector<ColSpec> added;
     for (std::size_t k = 1; k < widths.size(); ++k) added.push_back(ColSpec{widths[k]});
     t.cols.insert(t.cols.begin() + static_cast<std::ptrdiff_t>(col + 1), added.begin(), added.end());
-    // Anchors lie at or left of `col`, so the cells inserted right of it move none of them.
+    // Found before anything changes; they lie at or left of `col`, so the cells inserted right of
+    // it move none of them.
+    const AnchorMap anchors(t);
     std::vector<CellPos> widened;
     for (std::size_t r = 0; r < t.cells.size(); ++r) {
       TableCell fresh = TableCell::blank_like(t.cells[r][col]);
       if (r != row) {
         fresh.covered = true;
-        note_once(widened, t.anchor_of(r, col));
+        note_once(widened, anchors.at(r, col));
       }
       t.cells[r].insert(t.cells[r].begin() + static_cast<std::ptrdiff_t>(col + 1), cols_n - 1, fresh);
     }
@@ -59,6 +62,8 @@ std::optional<std::string> split_plain(Table& t, std::size_t row, std::size_t co
     std::vector<RowSpec> added;
     for (std::size_t k = 1; k < heights.size(); ++k) added.push_back(RowSpec{heights[k]});
     t.rows.insert(t.rows.begin() + static_cast<std::ptrdiff_t>(row + 1), added.begin(), added.end());
+    // The widened grid is sound again; its anchors lie at or above `row`.
+    const AnchorMap anchors(t);
     std::vector<TableCell> fresh;
     std::vector<CellPos> lengthened;
     const auto& source = t.cells[row];
@@ -66,7 +71,7 @@ std::optional<std::string> split_plain(Table& t, std::size_t row, std::size_t co
       fresh.push_back(TableCell::blank_like(source[c]));
       if (c < col || c >= col + cols_n) {
         fresh.back().covered = true;
-        note_once(lengthened, t.anchor_of(row, c));
+        note_once(lengthened, anchors.at(row, c));
       }
     }
     t.cells.insert(t.cells.begin() + static_cast<std::ptrdiff_t>(row + 1), rows_n - 1, fresh);
