@@ -47,7 +47,7 @@ struct Color : std::variant<AutoColor, Rgb, ThemeColor> {
 template <>
 struct json::Record<core_model::color::ThemeColor> {
   using T = core_model::color::ThemeColor;
-  static constexpr std::string_view name = "struct variant Color::Theme";
+  static constexpr std::string_view name = "variant Color::Theme";
   static constexpr auto members = std::tuple{json::required("slot", &T::slot), json::required("tint", &T::tint)};
 };
 

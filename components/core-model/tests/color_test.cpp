@@ -120,6 +120,7 @@ TEST(ColorJson, Refuses) {
       {R"({"kind":"Rgb","value":"FFFFFF"})", "unknown variant `Rgb`, expected one of `auto`, `rgb`, `theme`"},
       {R"({"kind":"rgb","kind":"rgb","value":"FFFFFF"})", "duplicate field `kind`"},
       {R"({"kind":"theme","value":{"slot":"accent1","tint":0,"tint":1}})", "duplicate field `tint`"},
+      {R"({"kind":"theme","value":"accent1"})", R"(invalid type: string "accent1", expected struct variant Color::Theme)"},
       {R"({"kind":"theme","value":{"slot":"tx1","tint":0}})",
        "unknown variant `tx1`, expected one of `dark1`, `light1`, `dark2`, `light2`, `accent1`, `accent2`, "
        "`accent3`, `accent4`, `accent5`, `accent6`, `hyperlink`, `followedHyperlink`"},

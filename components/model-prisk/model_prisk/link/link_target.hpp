@@ -35,7 +35,7 @@ struct LinkTarget : std::variant<std::string, SlideRef, EndShow, CustomShowJump>
 template <>
 struct json::Record<model_prisk::link::CustomShowJump> {
   using T = model_prisk::link::CustomShowJump;
-  static constexpr std::string_view name = "struct variant LinkTarget::CustomShow";
+  static constexpr std::string_view name = "variant LinkTarget::CustomShow";
   static constexpr bool array_form = false;
   static constexpr auto members =
       std::tuple{json::required("id", &T::id), json::defaulted("returnAfter", &T::return_after)};

@@ -42,13 +42,13 @@ struct TextField : std::variant<SlideNumberField, DateTimeField, OtherField> {
 template <>
 struct json::Record<model_prisk::text::DateTimeField> {
   using T = model_prisk::text::DateTimeField;
-  static constexpr std::string_view name = "struct variant TextField::DateTime";
+  static constexpr std::string_view name = "variant TextField::DateTime";
   static constexpr auto members = std::tuple{json::required("format", &T::format)};
 };
 template <>
 struct json::Record<model_prisk::text::OtherField> {
   using T = model_prisk::text::OtherField;
-  static constexpr std::string_view name = "struct variant TextField::Other";
+  static constexpr std::string_view name = "variant TextField::Other";
   static constexpr auto members = std::tuple{json::required("type", &T::type)};
 };
 
