@@ -20,6 +20,7 @@
 #include "core_model/units.hpp"
 #include "json/json.hpp"
 #include "model_prisk/table/cell_pos.hpp"
+#include "model_prisk/table/cell_style.hpp"
 #include "model_prisk/table/col_spec.hpp"
 #include "model_prisk/table/row_spec.hpp"
 #include "model_prisk/table/table_cell.hpp"
@@ -92,6 +93,9 @@ struct Table {
   // ---- style ----
   // The formatting the table's style lends one cell is resolved by the table-style module and
   // declared here beside the rest of the table's operations.
+  // The formatting that the table's built-in style gives the cell at grid position (row, col);
+  // the empty style when the table has no style id or it names no built-in style.
+  CellStyle style_cell(std::size_t row, std::size_t col) const;
 
   bool operator==(const Table&) const = default;
 };
