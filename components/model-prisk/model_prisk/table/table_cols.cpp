@@ -29,8 +29,8 @@ std::optional<std::string> Table::insert_col(std::size_t at) {
     fresh.covered = covered[r];
     cells[r].insert(cells[r].begin() + static_cast<std::ptrdiff_t>(at), std::move(fresh));
   }
-  const ColSpec spec = cols[source];
-  cols.insert(cols.begin() + static_cast<std::ptrdiff_t>(at), spec);
+  const ColSpec copied = cols[source];
+  cols.insert(cols.begin() + static_cast<std::ptrdiff_t>(at), copied);
   return std::nullopt;
 }
 

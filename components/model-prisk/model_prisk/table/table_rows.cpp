@@ -24,8 +24,8 @@ std::optional<std::string> Table::insert_row(std::size_t at) {
       if (a.col == c) ++cells[a.row][a.col].row_span;  // once per region, at its first column
     }
   }
-  const RowSpec spec = rows[source];
-  rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), spec);
+  const RowSpec copied = rows[source];
+  rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), copied);
   cells.insert(cells.begin() + static_cast<std::ptrdiff_t>(at), std::move(fresh));
   return std::nullopt;
 }
