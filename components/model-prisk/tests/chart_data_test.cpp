@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "anim_read_errors.hpp"
+#include "json_cases.hpp"
+#include "model_prisk/chart/chart_data.hpp"
+
+namespace {
+
+using model_prisk::chart::ChartData;
+using model_prisk::chart::ChartSeriesData;
+using prisk_test::expect_reads;
+using prisk_test::rewritten;
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const double kNaN = std::nan("");
+
+TEST(ChartDataJson, WritesEveryListAndLeavesOutAMissingFormat) {
+  struct Case {
+    ChartData table;
+    std::string json;
+  };
+  const std::vector<Case> cases = {
+      {{}, R"({"categories":[],"series":[]})"},
+      {{{"0.7", "1.8", "2.6"}, {{"Y-Values", {2.7, 3.2, 0.8}, std::nullopt}}},
+       R"({"categories":["0.7","1.8","2.6"],"series":[{"name":"Y-Values","values":[2.7,3.2,0.8]}]})"},
+      {{{"a", "b"}, {{"S", {std::nullopt, 1.0}, "0.0%"}, {"T", {}, std::nullopt}}},
+       R"({"categories":["a","b"],"series":[{"name":"S","values":[null,1.0],"formatCode":"0.0%"},)"
+       R"({"name":"T","values":[]}]})"},
+      // Non-finite numbers have no JSON form: they go out as empty cells.
+      {{{"a", "b", "c"}, {{"S", {kInf, -kInf, kNaN}, std::nullopt}}},
+       R"({"categories":["a","b","c"],"series":[{"name":"S","values":[null,null,null]}]})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(json::to_text(c.table), c.json);
+}
+
+TEST(ChartDataJson, ReadsObjectsAndArrays) {
+  const ChartSeriesData bare{"S", {}, std::nullopt};
+  expect_reads<ChartSeriesData>({
+      {R"({"name":"S","values":[]})", bare},
+      {R"({"values":[],"name":"S","extra":{"a":[1]}})", bare},
+      {R"({"name":"S","values":[],"formatCode":null})", bare},
+      {R"({"name":"S","values":[1,null,-0.5,1e300],"formatCode":"General"})",
+       ChartSeriesData{"S", {1.0, std::nullopt, -0.5, 1e300}, "General"}},
+      {R"(["S",[]])", bare},
+      {R"(["S",[2],"0"])", ChartSeriesData{"S", {2.0}, "0"}},
+      {R"({"name":"S","values":["1"]})", std::nullopt},
+      {R"({"name":"S","values":[1e999]})", std::nullopt},
+      {R"({"name":5,"values":[]})", std::nullopt},
+      {R"({"name":"S","values":null})", std::nullopt},
+  });
+  expect_reads<ChartData>({
+      {R"({"categories":[],"series":[]})", ChartData{}},
+      {R"([["x"],[["S",[1]]]])", ChartData{{"x"}, {{"S", {1.0}, std::nullopt}}}},
+      // Ragged tables read as they are; normalisation comes later.
+      {R"({"series":[{"name":"S","values":[1,2,3]}],"categories":["x"]})",
+       ChartData{{"x"}, {{"S", {1.0, 2.0, 3.0}, std::nullopt}}}},
+      {R"({"categories":[1],"series":[]})", std::nullopt},
+  });
+}
+
+TEST(ChartDataJson, ReadErrorsNameTheRecord) {
+  anim_test::expect_read_errors<ChartSeriesData>({
+      {R"({"values":[]})", "missing field `name`"},
+      {R"({"name":"S"})", "missing field `values`"},
+      {R"({"name":"S","name":"T","values":[]})", "duplicate field `name`"},
+      {R"(["S"])", "invalid length 1, expected struct ChartSeriesData with 3 elements"},
+      {R"(["S",[],null,1])", "trailing characters", {prisk_test::Path::Direct}},
+      {R"(["S",[],null,1])", "invalid length 4, expected 3 elements in sequence", {prisk_test::Path::Buffered}},
+      {R"("S")", "invalid type: string \"S\", expected struct ChartSeriesData"},
+  });
+  anim_test::expect_read_errors<ChartData>({
+      {R"({"series":[]})", "missing field `categories`"},
+      {R"({"categories":[]})", "missing field `series`"},
+      {R"({"categories":[],"series":[],"series":[]})", "duplicate field `series`"},
+      {R"(null)", "invalid type: null, expected struct ChartData"},
+      {R"({"categories":[],"series":[{"values":[]}]})", "missing field `name`"},
+  });
+}
+
+TEST(ChartDataJson, ValuesCompareAsNumbers) {
+  const ChartSeriesData nan{"S", {kNaN}, std::nullopt};
+  EXPECT_NE(nan, nan);
+  EXPECT_EQ((ChartSeriesData{"S", {0.0}, std::nullopt}), (ChartSeriesData{"S", {-0.0}, std::nullopt}));
+  EXPECT_NE((ChartSeriesData{"S", {0.0}, std::nullopt}), (ChartSeriesData{"S", {std::nullopt}, std::nullopt}));
+  EXPECT_NE((ChartSeriesData{"S", {}, std::nullopt}), (ChartSeriesData{"S", {}, ""}));
+  EXPECT_NE((ChartData{{"a"}, {}}), (ChartData{{"a"}, {{"S", {}, std::nullopt}}}));
+}
+
+}  // namespace
