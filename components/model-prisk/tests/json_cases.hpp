@@ -1,6 +1,7 @@
 #pragma once
 // Table-driven JSON reading: each case is read directly from text and through buffered content
-// (as a value held inside a command), and must read as the expected value or fail.
+// (as a value held inside a command), and must read as the expected value or fail (with its
+// message, for expect_read_errors).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -42,6 +43,29 @@ void expect_reads(const std::vector<ReadCase<T>>& cases) {
       } else {
         EXPECT_FALSE(r.has_value()) << c.text << where << " read, but should fail";
       }
+    }
+  }
+}
+
+// A read that must fail with `message`; a direct read also names a position, buffered content none.
+struct ReadError {
+  std::string text;
+  std::string message;
+  std::vector<Path> paths{Path::Direct, Path::Buffered};
+};
+
+template <class T>
+void expect_read_errors(const std::vector<ReadError>& cases) {
+  for (const auto& c : cases) {
+    for (Path p : c.paths) {
+      const char* where = p == Path::Direct ? " (direct)" : " (buffered)";
+      auto r = read_as<T>(p, c.text);
+      if (r) {
+        ADD_FAILURE() << c.text << where << " read, but should fail with " << c.message;
+        continue;
+      }
+      EXPECT_EQ(r.error().message(), c.message) << c.text << where;
+      EXPECT_EQ(r.error().has_position(), p == Path::Direct) << c.text << where;
     }
   }
 }

@@ -1,0 +1,59 @@
+#pragma once
+// HfDate: what the date placeholder of new slides holds: nothing, a date-time field in one of the
+// numbered formats (the text field's numbering, 0 the plain one, any number kept), or fixed text.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <variant>
+
+#include "json/json.hpp"
+
+namespace model_prisk::master {
+
+struct HfDateOff {
+  bool operator==(const HfDateOff&) const = default;
+};
+struct HfDateAuto {
+  std::uint8_t format = 0;
+  bool operator==(const HfDateAuto&) const = default;
+};
+struct HfDateFixed {
+  std::string text;
+  bool operator==(const HfDateFixed&) const = default;
+};
+
+struct HfDate : std::variant<HfDateOff, HfDateAuto, HfDateFixed> {
+  using variant::variant;
+  using Off = HfDateOff;
+  using Auto = HfDateAuto;
+  using Fixed = HfDateFixed;
+};
+
+}  // namespace model_prisk::master
+
+// The carried data is always an object: an array in its place is refused.
+template <>
+struct json::Record<model_prisk::master::HfDateAuto> {
+  using T = model_prisk::master::HfDateAuto;
+  static constexpr std::string_view name = "variant HfDate::Auto";
+  static constexpr bool array_form = false;
+  static constexpr auto members = std::tuple{json::required("format", &T::format)};
+};
+template <>
+struct json::Record<model_prisk::master::HfDateFixed> {
+  using T = model_prisk::master::HfDateFixed;
+  static constexpr std::string_view name = "variant HfDate::Fixed";
+  static constexpr bool array_form = false;
+  static constexpr auto members = std::tuple{json::required("text", &T::text)};
+};
+
+// {"kind":"off"}, {"kind":"auto","value":{"format":N}}, {"kind":"fixed","value":{"text":"…"}};
+// also [tag, value], whose tag may be the variant number where the setting is held content.
+template <>
+struct json::Choice<model_prisk::master::HfDate> {
+  static constexpr std::string_view name = "HfDate";
+  static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
+  static constexpr std::array<std::string_view, 3> variants{"off", "auto", "fixed"};
+};
