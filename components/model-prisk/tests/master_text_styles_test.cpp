@@ -31,17 +31,18 @@ TEST(OfficeTextStyles, LevelsAsJson) {
       {TextClass::Title, 0,
        R"({"paragraph":{"alignment":"left","bullet":{"kind":"none"},"spacingBefore":{"kind":"percent","value":0},)"
        R"("lineSpacing":{"kind":"percent","value":90000}},"run":{"font":{"kind":"theme","value":"majorLatin"},)"
-       R"("size":4400,)" + kDark1 + "}}"},
+       R"("size":4400,)" +
+           kDark1 + "}}"},
       {TextClass::Body, 0,
        R"({"paragraph":{"alignment":"left","bullet":{"kind":"char","value":"•"},)"
        R"("spacingBefore":{"kind":"points","value":1000},"lineSpacing":{"kind":"percent","value":90000}},)"
-       R"("run":{"font":{"kind":"theme","value":"minorLatin"},"size":2800,)" + kDark1 +
-           R"(},"marginLeft":228600,"indent":-228600})"},
+       R"("run":{"font":{"kind":"theme","value":"minorLatin"},"size":2800,)" +
+           kDark1 + R"(},"marginLeft":228600,"indent":-228600})"},
       {TextClass::Body, 1,
        R"({"paragraph":{"alignment":"left","bullet":{"kind":"char","value":"•"},)"
        R"("spacingBefore":{"kind":"points","value":500},"lineSpacing":{"kind":"percent","value":90000}},)"
-       R"("run":{"font":{"kind":"theme","value":"minorLatin"},"size":2400,)" + kDark1 +
-           R"(},"marginLeft":685800,"indent":-228600})"},
+       R"("run":{"font":{"kind":"theme","value":"minorLatin"},"size":2400,)" +
+           kDark1 + R"(},"marginLeft":685800,"indent":-228600})"},
       // Level 1 of the other list sets its margin of 0 and leaves the indent unset.
       {TextClass::Other, 0,
        R"({"paragraph":{"alignment":"left"},"run":{"font":{"kind":"theme","value":"minorLatin"},"size":1800,)" +
@@ -68,9 +69,9 @@ TEST(OfficeTextStyles, BodyAndOtherSteps) {
     std::int64_t other_margin;
   };
   const std::vector<Case> by_level = {
-      {228600, 2800, 1000, 0},        {685800, 2400, 500, 457200},   {1143000, 2000, 500, 914400},
-      {1600200, 1800, 500, 1371600},  {2057400, 1800, 500, 1828800}, {2514600, 1800, 500, 2286000},
-      {2971800, 1800, 500, 2743200},  {3429000, 1800, 500, 3200400}, {3886200, 1800, 500, 3657600},
+      {228600, 2800, 1000, 0},       {685800, 2400, 500, 457200},   {1143000, 2000, 500, 914400},
+      {1600200, 1800, 500, 1371600}, {2057400, 1800, 500, 1828800}, {2514600, 1800, 500, 2286000},
+      {2971800, 1800, 500, 2743200}, {3429000, 1800, 500, 3200400}, {3886200, 1800, 500, 3657600},
   };
   const TextStyles office = TextStyles::office();
   for (std::size_t i = 0; i < by_level.size(); ++i) {
@@ -105,14 +106,10 @@ TEST(TextStyles, LevelTakesTheDeepestDefinedLevel) {
     LevelStyle expected;
   };
   const std::vector<Case> cases = {
-      {&office, TextClass::Body, 0, office.body[0]},
-      {&office, TextClass::Title, 4, office.title[0]},
-      {&office, TextClass::Body, 8, office.body[8]},
-      {&office, TextClass::Body, 255, office.body[8]},
-      {&short_lists, TextClass::Title, 5, margin(1)},
-      {&short_lists, TextClass::Body, 1, margin(2)},
-      {&short_lists, TextClass::Body, 2, margin(2)},
-      {&short_lists, TextClass::Other, 0, LevelStyle{}},
+      {&office, TextClass::Body, 0, office.body[0]},  {&office, TextClass::Title, 4, office.title[0]},
+      {&office, TextClass::Body, 8, office.body[8]},  {&office, TextClass::Body, 255, office.body[8]},
+      {&short_lists, TextClass::Title, 5, margin(1)}, {&short_lists, TextClass::Body, 1, margin(2)},
+      {&short_lists, TextClass::Body, 2, margin(2)},  {&short_lists, TextClass::Other, 0, LevelStyle{}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(c.styles->level(c.text_class, c.level), c.expected)
@@ -207,7 +204,9 @@ TEST(TextClass, Reads) {
       {R"("Title")", "unknown variant `Title`, expected one of `title`, `body`, `other`"},
       {R"(3)", "invalid type: integer `3`, expected string or map", {Path::Buffered}},
       {R"({})", "invalid value: map, expected map with a single key", {Path::Buffered}},
-      {R"({"title":null,"body":null})", "invalid value: map, expected map with a single key", {Path::Buffered}},
+      {R"({"title":null,"body":null})",
+       "invalid value: map, expected map with a single key",
+       {Path::Buffered}},
   });
 }
 
