@@ -27,7 +27,8 @@ ChartShape shape(std::optional<MediaId> workbook) {
 
 TEST(ChartShapeJson, WritesTheWorkbookOnlyWhenPresent) {
   EXPECT_EQ(json::to_text(shape(std::nullopt)), R"({"chart":)" + kChart + R"(,"data":)" + kData + "}");
-  EXPECT_EQ(json::to_text(shape(MediaId{0})), R"({"chart":)" + kChart + R"(,"data":)" + kData + R"(,"workbook":0})");
+  EXPECT_EQ(json::to_text(shape(MediaId{0})),
+            R"({"chart":)" + kChart + R"(,"data":)" + kData + R"(,"workbook":0})");
   EXPECT_EQ(json::to_text(shape(MediaId{4294967295u})),
             R"({"chart":)" + kChart + R"(,"data":)" + kData + R"(,"workbook":4294967295})");
 }
