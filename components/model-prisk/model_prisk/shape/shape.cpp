@@ -1,0 +1,21 @@
+#include "model_prisk/shape/shape.hpp"
+
+#include <utility>
+
+namespace model_prisk::shape {
+
+Shape Shape::table(std::size_t rows, std::size_t cols, const Transform& frame) {
+  Shape s;
+  s.transform = frame;
+  s.kind = table::Table::create(rows, cols, frame.w, frame.h);
+  return s;
+}
+
+Shape Shape::chart(chart::ChartShape chart, const Transform& frame) {
+  Shape s;
+  s.transform = frame;
+  s.kind = ShapeKind::Chart(std::move(chart));
+  return s;
+}
+
+}  // namespace model_prisk::shape

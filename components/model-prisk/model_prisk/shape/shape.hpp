@@ -1,0 +1,85 @@
+#pragma once
+// Shape: one object on a slide, layout or master, or a child of a group: its node id and display
+// name, its frame, its kind with the kind's payload, fill and outline, the placeholder role it plays
+// with the placeholder's index, alternative text, the click action in the slide show, two flags and
+// the references into the theme that its shape style makes. Plain data: copies are deep and two
+// shapes are equal when every field is (numbers inside compare as numbers, so a NaN anywhere makes a
+// shape unequal even to itself).
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "core_model/color.hpp"
+#include "json/json.hpp"
+#include "model_prisk/chart/chart_shape.hpp"
+#include "model_prisk/layout/placeholder_kind.hpp"
+#include "model_prisk/link/hyperlink.hpp"
+#include "model_prisk/node_id.hpp"
+#include "model_prisk/shape/fill.hpp"
+#include "model_prisk/shape/line.hpp"
+#include "model_prisk/shape/shape_kind.hpp"
+#include "model_prisk/shape/transform.hpp"
+
+namespace model_prisk::shape {
+
+struct Shape {
+  // 0 until the presentation numbers the shape.
+  NodeId id;
+  // Empty until the shape is named; numbering fills it with the built-in name.
+  std::string name;
+  Transform transform;
+  ShapeKind kind;
+  Fill fill;
+  Line line;
+  std::optional<layout::PlaceholderKind> placeholder;
+  // Pairs a slide's placeholder with its layout's; 0 is an index like any other.
+  std::optional<std::uint32_t> placeholder_idx;
+  // Present but empty is not absent.
+  std::optional<std::string> alt;
+  std::optional<link::Hyperlink> click_action;
+  bool hidden = false;
+  bool lock_aspect = false;
+  // The text colour of the shape's style; none when it has no style colour.
+  std::optional<core_model::color::Color> text_color;
+  // The theme effect style: 0 none, 1 to 3 the format scheme's effect styles. Files give at most
+  // 3; JSON may give any byte, which the file writer bounds.
+  std::uint8_t effect_ref = 0;
+
+  // ---- new shapes: id 0, no name, no fill, the default outline, nothing optional, no flags ----
+
+  // A table of rows × cols default cells sharing out the frame's width and height.
+  static Shape table(std::size_t rows, std::size_t cols, const Transform& frame);
+  static Shape chart(chart::ChartShape chart, const Transform& frame);
+
+  bool operator==(const Shape&) const = default;
+};
+
+inline bool GroupShape::operator==(const GroupShape&) const = default;
+
+}  // namespace model_prisk::shape
+
+// "id", "name", "transform", "kind", "fill" and "line" always written; the rest only when present,
+// true or non-zero. "id", "transform" and "kind" required. Also an array of four to fourteen values.
+template <>
+struct json::Record<model_prisk::shape::Shape> {
+  using T = model_prisk::shape::Shape;
+  static constexpr std::string_view name = "Shape";
+  static constexpr auto members = std::tuple{json::required("id", &T::id),
+                                             json::defaulted("name", &T::name),
+                                             json::required("transform", &T::transform),
+                                             json::required("kind", &T::kind),
+                                             json::defaulted("fill", &T::fill),
+                                             json::defaulted("line", &T::line),
+                                             json::optional("placeholder", &T::placeholder),
+                                             json::optional("placeholderIdx", &T::placeholder_idx),
+                                             json::optional("alt", &T::alt),
+                                             json::optional("clickAction", &T::click_action),
+                                             json::defaulted("hidden", &T::hidden, json::omit_if_false),
+                                             json::defaulted("lockAspect", &T::lock_aspect, json::omit_if_false),
+                                             json::optional("textColor", &T::text_color),
+                                             json::defaulted("effectRef", &T::effect_ref, json::omit_if_zero)};
+};
