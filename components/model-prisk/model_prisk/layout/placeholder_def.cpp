@@ -1,5 +1,7 @@
 #include "model_prisk/layout/placeholder_def.hpp"
 
+#include "model_prisk/shape/shape.hpp"
+
 namespace model_prisk::layout {
 
 master::LevelStyle* PlaceholderDef::level_override_mut(std::uint8_t level) {
@@ -10,6 +12,23 @@ master::LevelStyle* PlaceholderDef::level_override_mut(std::uint8_t level) {
 
 void PlaceholderDef::trim_levels() {
   while (!levels.empty() && levels.back().is_empty()) levels.pop_back();
+}
+
+shape::Shape PlaceholderDef::empty_shape() const {
+  shape::Shape s;
+  s.transform = transform;
+  s.kind =
+      shape::AutoShape{.geometry = core_model::geometry::NamedPreset::Rect,
+                       .adjust = {},
+                       .text = text::TextBody{.props = body_defaults, .paragraphs = {text::TextParagraph{}}}};
+  s.fill = shape::Fill::None{};
+  s.line = shape::Line{.fill = shape::Fill::None{},
+                       .width = core_model::units::emu_per_point,
+                       .dash = shape::LineDash::Solid,
+                       .compound = shape::LineCompound::Single};
+  s.placeholder = kind;
+  if (idx != 0) s.placeholder_idx = idx;
+  return s;
 }
 
 }  // namespace model_prisk::layout

@@ -18,6 +18,10 @@
 #include "model_prisk/text/body_props.hpp"
 #include "model_prisk/text/paragraph_props.hpp"
 
+namespace model_prisk::shape {
+struct Shape;  // shape.hpp, which callers of empty_shape include
+}
+
 namespace model_prisk::layout {
 
 struct PlaceholderDef {
@@ -42,6 +46,12 @@ struct PlaceholderDef {
   master::LevelStyle* level_override_mut(std::uint8_t level);
   // Drops the empty overrides at the end, so an override that was changed back to nothing goes.
   void trim_levels();
+
+  // The empty shape a slide gets for this placeholder: a text rectangle in this frame with these
+  // body properties, one empty paragraph, no fill, the default outline, and this kind and index
+  // (no index for 0). Id 0 and no name: the caller numbers and names it. The text defaults, level
+  // overrides, flags and prompt stay here; the shape reaches them through its kind and index.
+  shape::Shape empty_shape() const;
 
   bool operator==(const PlaceholderDef&) const = default;
 };
