@@ -1,0 +1,70 @@
+#pragma once
+// Layout: an arrangement of placeholders that slides follow. A slide names its layout by kind; the
+// layout supplies the placeholders a new slide gets, the frames and text defaults that slide
+// placeholders inherit, an optional background, shapes drawn on every slide of the layout and
+// drawing guides. Plain data: copies are deep, equality compares every field.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "json/json.hpp"
+#include "model_prisk/layout/layout_kind.hpp"
+#include "model_prisk/layout/placeholder_def.hpp"
+#include "model_prisk/layout/placeholder_kind.hpp"
+#include "model_prisk/shape/shape.hpp"
+#include "model_prisk/theme/background.hpp"
+#include "model_prisk/view/guide.hpp"
+
+namespace model_prisk::layout {
+
+struct Layout {
+  LayoutKind kind;
+  // Empty: the kind's display name is shown.
+  std::string name;
+  std::vector<PlaceholderDef> placeholders;
+  std::optional<theme::Background> background;
+  // Whether the master's shapes other than placeholders show on slides of this layout.
+  bool show_master_shapes = true;
+  // Shapes other than placeholders, drawn on every slide of this layout.
+  std::vector<shape::Shape> shapes;
+  std::vector<view::Guide> guides;
+
+  // The layout's own name, or else the English name of its kind (a custom kind's name). Valid as
+  // long as the layout is unchanged.
+  std::string_view display_name() const;
+
+  // The definition a slide placeholder of `kind` and optional `idx` inherits from, the first hit
+  // of the first pass that has one: a compatible kind with that index, the same kind, a compatible
+  // kind. So an index match wins across compatible kinds, and a header or footer kind only finds
+  // its own kind. Null when nothing matches.
+  const PlaceholderDef* find(PlaceholderKind kind, std::optional<std::uint32_t> idx) const;
+
+  // The empty shapes a new slide of this layout gets: one per content placeholder (Title to Table)
+  // in list order. Date, footer and slide-number shapes follow the master's header and footer
+  // settings instead.
+  std::vector<shape::Shape> placeholder_shapes() const;
+
+  bool operator==(const Layout&) const = default;
+};
+
+}  // namespace model_prisk::layout
+
+// "kind" required; "placeholders" always written; "name", "background", "shapes" and "guides" only
+// when present or not empty; "showMasterShapes" only when false. Null reads as no background. Also
+// read from [kind, name?, placeholders?, background?, showMasterShapes?, shapes?, guides?].
+template <>
+struct json::Record<model_prisk::layout::Layout> {
+  using T = model_prisk::layout::Layout;
+  static constexpr std::string_view name = "Layout";
+  static constexpr auto members =
+      std::tuple{json::required("kind", &T::kind),
+                 json::defaulted("name", &T::name, json::omit_if_empty),
+                 json::defaulted("placeholders", &T::placeholders),
+                 json::optional("background", &T::background),
+                 json::defaulted("showMasterShapes", &T::show_master_shapes, json::omit_if_default),
+                 json::defaulted("shapes", &T::shapes, json::omit_if_empty),
+                 json::defaulted("guides", &T::guides, json::omit_if_empty)};
+};
