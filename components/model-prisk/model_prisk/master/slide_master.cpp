@@ -1,0 +1,21 @@
+#include "model_prisk/master/slide_master.hpp"
+
+#include "model_prisk/layout/placeholder_groups.hpp"
+
+namespace model_prisk::master {
+
+const layout::PlaceholderDef* SlideMaster::placeholder_for(layout::PlaceholderKind kind) const {
+  const layout::PlaceholderKind wanted = layout::master_kind(kind);
+  for (const auto& def : placeholders)
+    if (def.kind == wanted) return &def;
+  return nullptr;
+}
+
+std::pair<text::TextParagraphProps, core_model::run::RunProperties> SlideMaster::style_defaults(
+    layout::PlaceholderKind kind) const {
+  const auto& list = text_styles.levels(layout::text_class(kind));
+  if (list.empty()) return {};
+  return {list.front().paragraph, list.front().run};
+}
+
+}  // namespace model_prisk::master
