@@ -6,7 +6,6 @@
 #include "json/json.hpp"
 #include "model_prisk/layout/placeholder_def.hpp"
 #include "model_prisk/shape/shape.hpp"
-#include "shape_print.hpp"
 
 namespace {
 

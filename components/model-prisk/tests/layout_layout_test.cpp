@@ -8,7 +8,6 @@
 #include "json_cases.hpp"
 #include "layout_print.hpp"
 #include "model_prisk/layout/layout.hpp"
-#include "shape_print.hpp"
 
 namespace {
 
