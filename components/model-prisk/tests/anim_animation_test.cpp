@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "anim_read_errors.hpp"
 #include "json_cases.hpp"
 #include "model_prisk/anim/animation.hpp"
 #include "model_prisk/anim/trigger_order.hpp"
@@ -15,7 +14,7 @@ namespace {
 
 using model_prisk::NodeId;
 using namespace model_prisk::anim;
-using anim_test::expect_read_errors;
+using prisk_test::expect_read_errors;
 using prisk_test::expect_reads;
 using prisk_test::Path;
 using prisk_test::rewritten;

@@ -3,7 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "anim_read_errors.hpp"
 #include "json_cases.hpp"
 #include "model_prisk/anim/direction.hpp"
 #include "model_prisk/anim/message_name.hpp"
@@ -12,7 +11,7 @@
 namespace {
 
 using namespace model_prisk::anim;
-using anim_test::expect_read_errors;
+using prisk_test::expect_read_errors;
 using prisk_test::expect_reads;
 using prisk_test::Path;
 using prisk_test::rewritten;

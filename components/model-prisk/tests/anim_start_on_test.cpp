@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "anim_read_errors.hpp"
 #include "json_cases.hpp"
 #include "model_prisk/anim/iterate.hpp"
 #include "model_prisk/anim/repeat.hpp"
@@ -14,7 +13,7 @@ namespace {
 
 using model_prisk::NodeId;
 using namespace model_prisk::anim;
-using anim_test::expect_read_errors;
+using prisk_test::expect_read_errors;
 using prisk_test::expect_reads;
 using prisk_test::Path;
 using prisk_test::rewritten;

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "anim_read_errors.hpp"
 #include "json_cases.hpp"
 
 namespace {
@@ -66,7 +65,7 @@ TEST(ChartDataJson, ReadsObjectsAndArrays) {
 }
 
 TEST(ChartDataJson, ReadErrorsNameTheRecord) {
-  anim_test::expect_read_errors<ChartSeriesData>({
+  prisk_test::expect_read_errors<ChartSeriesData>({
       {R"({"values":[]})", "missing field `name`"},
       {R"({"name":"S"})", "missing field `values`"},
       {R"({"name":"S","name":"T","values":[]})", "duplicate field `name`"},
@@ -77,7 +76,7 @@ TEST(ChartDataJson, ReadErrorsNameTheRecord) {
        {prisk_test::Path::Buffered}},
       {R"("S")", "invalid type: string \"S\", expected struct ChartSeriesData"},
   });
-  anim_test::expect_read_errors<ChartData>({
+  prisk_test::expect_read_errors<ChartData>({
       {R"({"series":[]})", "missing field `categories`"},
       {R"({"categories":[]})", "missing field `series`"},
       {R"({"categories":[],"series":[],"series":[]})", "duplicate field `series`"},

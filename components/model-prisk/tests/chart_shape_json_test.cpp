@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "anim_read_errors.hpp"
-#include "core_model/chart/chart.hpp"
 #include "json_cases.hpp"
+#include "core_model/chart/chart.hpp"
 #include "model_prisk/chart/chart_shape.hpp"
 
 namespace {
@@ -48,7 +47,7 @@ TEST(ChartShapeJson, ReadsObjectsAndArrays) {
 }
 
 TEST(ChartShapeJson, ReadErrors) {
-  anim_test::expect_read_errors<ChartShape>({
+  prisk_test::expect_read_errors<ChartShape>({
       {R"({"data":)" + kData + "}", "missing field `chart`"},
       {R"({"chart":)" + kChart + "}", "missing field `data`"},
       {R"({"chart":)" + kChart + R"(,"chart":)", "duplicate field `chart`", {prisk_test::Path::Direct}},

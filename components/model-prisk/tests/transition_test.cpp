@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "anim_read_errors.hpp"
 #include "json_cases.hpp"
 #include "model_prisk/anim/message_name.hpp"
 #include "model_prisk/anim/transition.hpp"
@@ -13,7 +12,7 @@ namespace {
 
 using core_model::media::MediaId;
 using namespace model_prisk::anim;
-using anim_test::expect_read_errors;
+using prisk_test::expect_read_errors;
 using prisk_test::expect_reads;
 using prisk_test::Path;
 using prisk_test::rewritten;
