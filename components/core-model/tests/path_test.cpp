@@ -5,25 +5,11 @@
 
 #include "core_model/geometry/path.hpp"
 #include "core_model/geometry/records.hpp"
+#include "read_both.hpp"
 
 namespace {
 
 using namespace core_model::geometry;
-
-// Reads through both the text reader and buffered content; both must agree on success.
-template <class T>
-json::Result<T> read_both(std::string_view text) {
-  auto direct = json::from_text<T>(text);
-  auto held = json::parse(text, 128);
-  if (held) {
-    auto buffered = json::from_value<T>(*held);
-    EXPECT_EQ(direct.has_value(), buffered.has_value()) << text;
-    if (direct && buffered) {
-      EXPECT_EQ(*direct, *buffered) << text;
-    }
-  }
-  return direct;
-}
 
 TEST(PathCmdJson, Reads) {
   struct Case {
