@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core_model/font_face.hpp"
 #include "json_cases.hpp"
 #include "model_prisk/master/slide_master.hpp"
 
@@ -69,6 +70,38 @@ TEST(SlideMaster, PlaceholderFor) {
   EXPECT_EQ(m.placeholder_for(K::Title), &m.placeholders[5]);  // a reference into the master
 
   for (K kind : kAllKinds) EXPECT_EQ(SlideMaster{}.placeholder_for(kind), nullptr) << static_cast<int>(kind);
+}
+
+TEST(SlideMaster, PlaceholderForOnBuiltin) {
+  const SlideMaster m = SlideMaster::builtin(12192000, 6858000);
+  struct Case {
+    K kind;
+    std::uint32_t idx;
+  };
+  const std::vector<Case> cases = {
+      {K::Title, 0}, {K::CenteredTitle, 0}, {K::Subtitle, 1}, {K::Body, 1},   {K::Picture, 1},
+      {K::Chart, 1}, {K::Table, 1},         {K::DateTime, 2}, {K::Footer, 3}, {K::SlideNumber, 4},
+  };
+  for (const auto& c : cases) EXPECT_EQ(found(m, c.kind), c.idx) << static_cast<int>(c.kind);
+}
+
+// The styles' level 1, not what the master's own footer placeholder carries.
+TEST(SlideMaster, StyleDefaultsOnBuiltinFooter) {
+  const SlideMaster m = SlideMaster::builtin(12192000, 6858000);
+  const auto [paragraph, run] = m.style_defaults(K::Footer);
+  const core_model::color::Color dark1{
+      core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Dark1, 0}};
+  EXPECT_EQ(run.size, 1800u);
+  EXPECT_EQ(run.color, dark1);
+  EXPECT_EQ(run.font, core_model::font::FontFace::theme(core_model::font::ThemeFontSlot::MinorLatin));
+  model_prisk::text::TextParagraphProps left;
+  left.alignment = model_prisk::text::Alignment::Left;
+  EXPECT_EQ(paragraph, left);
+
+  const PlaceholderDef* footer = m.placeholder_for(K::Footer);
+  ASSERT_NE(footer, nullptr);
+  EXPECT_EQ(footer->run_defaults.size, 1200u);
+  EXPECT_NE(footer->run_defaults, run);
 }
 
 // A level style whose size marks the list and level it came from, with a margin and indent that

@@ -38,6 +38,12 @@ struct SlideMaster {
   HeaderFooter header_footer;
   std::vector<view::Guide> guides;
 
+  // The built-in master for a slide of width × height: five placeholders (title, text-only body,
+  // date, footer, slide number) scaled from the 16:9 reference slide, the Office text styles and
+  // defaults elsewhere. Any size is taken, 0 × 0 and negative ones included. Defined in
+  // builtin_master.cpp.
+  static SlideMaster builtin(core_model::units::Emu width, core_model::units::Emu height);
+
   // The placeholder that serves placeholders of a kind: the first whose own kind is the kind's
   // master kind (CenteredTitle looks for Title; Subtitle, Picture, Chart and Table for Body).
   // Null when there is none. Placeholders stored under a non-master kind are never found.
