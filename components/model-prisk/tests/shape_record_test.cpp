@@ -8,6 +8,7 @@
 
 #include "json_cases.hpp"
 #include "model_prisk/shape/shape.hpp"
+#include "shape_print.hpp"
 
 namespace {
 

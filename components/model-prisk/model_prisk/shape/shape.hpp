@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -54,6 +55,23 @@ struct Shape {
   // A table of rows × cols default cells sharing out the frame's width and height.
   static Shape table(std::size_t rows, std::size_t cols, const Transform& frame);
   static Shape chart(chart::ChartShape chart, const Transform& frame);
+  // A group of shapes whose frames are on the slide: the group's frame is their common bounds and
+  // the children are moved to be relative to it, in the order given.
+  static Shape group(std::vector<Shape> children);
+
+  // ---- names (shape_default_name.cpp) ----
+
+  // The built-in name: by placeholder role when the shape has one, else by kind ("TextBox",
+  // the preset's name, "Picture", "Straight Arrow Connector", "Video", ...). Ignores `name`.
+  std::string_view default_name() const;
+  // Names an unnamed shape "<built-in name> <id>". A name of any length, even blanks alone, stays;
+  // a group's children are left to their own numbering.
+  void fill_default_name();
+
+  // ---- frames (shape_geometry.cpp) ----
+
+  // The shape's frame on the slide, given the frame on the slide of the group that directly holds it.
+  Transform absolute_transform(const Transform& parent) const;
 
   bool operator==(const Shape&) const = default;
 };

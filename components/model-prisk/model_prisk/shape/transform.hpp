@@ -2,6 +2,7 @@
 // Transform: the frame of a shape. x and y are the top-left corner of the unturned box, on the
 // slide or, for a group child, relative to the group's top-left corner (groups never scale their
 // children). The box turns rotation_deg degrees clockwise about its centre; the flips mirror it.
+#include <span>
 #include <string_view>
 #include <tuple>
 
@@ -9,6 +10,8 @@
 #include "json/json.hpp"
 
 namespace model_prisk::shape {
+
+struct Shape;
 
 struct Transform {
   core_model::units::Emu x = 0;
@@ -18,6 +21,12 @@ struct Transform {
   double rotation_deg = 0;
   bool flip_h = false;
   bool flip_v = false;
+
+  // The common bounds of the shapes' unturned boxes as stored (rotations and flips ignored), with
+  // no rotation or flip; the all-zero frame for no shape. Defined in shape_geometry.cpp.
+  static Transform bounds_of(std::span<const Shape> shapes);
+  // The same for shapes picked out of a list, a selection say.
+  static Transform bounds_of(std::span<const Shape* const> shapes);
 
   // Rotations compare as numbers: -0 equals 0, and a rotation that is not a number equals nothing.
   bool operator==(const Transform&) const = default;
