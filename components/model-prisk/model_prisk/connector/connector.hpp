@@ -4,12 +4,12 @@
 // arrowheads and the adjust values that place the bends inside the frame ("adj1" to "adj3" in
 // 100000ths of the frame; other names are kept but shape nothing).
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 
+#include "core_model/geometry/adjusts.hpp"
 #include "core_model/geometry/connector.hpp"
 #include "json/json.hpp"
 #include "model_prisk/connector/arrow_end.hpp"
@@ -25,7 +25,7 @@ struct Connector {
   std::optional<Attach> end;
   ArrowEnd head;
   ArrowEnd tail;
-  std::map<std::string, std::int64_t> adjust;
+  core_model::geometry::Adjusts adjust;
 
   // The OOXML preset of the geometry: "straightConnector1", or "bentConnector"/"curvedConnector"
   // with 2 for up to one bend, bends + 1 for two or three, 5 for four or more.

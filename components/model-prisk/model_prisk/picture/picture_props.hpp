@@ -4,12 +4,12 @@
 // preset outline the picture is cropped to with its adjust values, and an optional outer shadow.
 // The model keeps what it is given; commands and the file reader and writer bound the values.
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 
+#include "core_model/geometry/adjusts.hpp"
 #include "core_model/geometry/preset.hpp"
 #include "json/json.hpp"
 #include "model_prisk/picture/crop.hpp"
@@ -26,7 +26,7 @@ struct PictureProps {
   double transparency = 0;
   std::optional<core_model::geometry::Preset> geometry;
   // Adjust values of `geometry` by guide name; kept even without a geometry.
-  std::map<std::string, std::int64_t> adjust;
+  core_model::geometry::Adjusts adjust;
   std::optional<Shadow> shadow;
 
   // Whether every field has its default value (numbers compared as numbers, so -0 counts as 0 and
