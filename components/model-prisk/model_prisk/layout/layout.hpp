@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core_model/units.hpp"
 #include "json/json.hpp"
 #include "model_prisk/layout/layout_kind.hpp"
 #include "model_prisk/layout/placeholder_def.hpp"
@@ -17,6 +18,10 @@
 #include "model_prisk/shape/shape.hpp"
 #include "model_prisk/theme/background.hpp"
 #include "model_prisk/view/guide.hpp"
+
+namespace model_prisk::master {
+struct SlideMaster;  // slide_master.hpp, which callers of from_master include
+}
 
 namespace model_prisk::layout {
 
@@ -31,6 +36,14 @@ struct Layout {
   // Shapes other than placeholders, drawn on every slide of this layout.
   std::vector<shape::Shape> shapes;
   std::vector<view::Guide> guides;
+
+  // The built-in layout of a kind for a slide of width × height: the kind's placeholders, then the
+  // date, footer and slide number with indices 10, 11 and 12. Fixed frames are converted from the
+  // 16:9 reference slide; the other frames and all text defaults come from the design's master, or
+  // from the built-in master where the design's lacks a kind. A custom kind gets the title-only
+  // placeholders and keeps its name.
+  static Layout from_master(LayoutKind kind, const master::SlideMaster& master, core_model::units::Emu width,
+                            core_model::units::Emu height);
 
   // The layout's own name, or else the English name of its kind (a custom kind's name). Valid as
   // long as the layout is unchanged.
