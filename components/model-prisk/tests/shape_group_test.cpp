@@ -46,6 +46,8 @@ TEST(ShapeAbsoluteTransform, ComposesWithTheParentsFrame) {
       {"negative rotation", {1, 2, 3, 4, -90.0}, {}, {1, 2, 3, 4, 270.0}},
       {"two turns", {1, 2, 3, 4, 720.0}, {}, {1, 2, 3, 4, 0.0}},
       {"a turn and a quarter", {1, 2, 3, 4, 450.0}, {}, {1, 2, 3, 4, 90.0}},
+      // Lifting -1e-20 by a turn rounds to exactly 360: still a full turn, so 0.
+      {"a hair below zero", {1, 2, 3, 4, -1e-20}, {}, {1, 2, 3, 4, 0.0}},
       {"the group never scales", {5, 5, 1000, 1000}, {0, 0, 10, 10}, {5, 5, 1000, 1000}},
   };
   for (const auto& c : cases) {

@@ -30,7 +30,7 @@ namespace model_prisk::shape {
 struct Shape {
   // 0 until the presentation numbers the shape.
   NodeId id;
-  // Empty until the shape is named; numbering fills it with the built-in name.
+  // Empty until the shape is named; when ids are given out, it gets the built-in name.
   std::string name;
   Transform transform;
   ShapeKind kind;
@@ -65,7 +65,7 @@ struct Shape {
   // the preset's name, "Picture", "Straight Arrow Connector", "Video", ...). Ignores `name`.
   std::string_view default_name() const;
   // Names an unnamed shape "<built-in name> <id>". A name of any length, even blanks alone, stays;
-  // a group's children are left to their own numbering.
+  // a group's children are named on their own.
   void fill_default_name();
 
   // ---- frames (shape_geometry.cpp) ----

@@ -18,11 +18,12 @@ using base::saturate_i64;
 constexpr double degrees_to_radians = 0.017453292519943295;
 
 // The remainder by 360 keeps the rotation's sign; a negative one is lifted by a turn, and a zero
-// is stored as +0.
+// is stored as +0. Lifting a tiny negative remainder rounds to 360 itself, which is a full turn:
+// it is stored as 0 so that every result lies in [0, 360).
 double normalized_rotation(double deg) {
   double r = std::fmod(deg, 360.0);
   if (r < 0) r += 360.0;
-  if (r == 0) r = 0.0;
+  if (r == 0 || r == 360.0) r = 0.0;
   return r;
 }
 
