@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "json/json.hpp"
+#include "json_testing/read_paths.hpp"
 
 namespace chart_cases {
 
@@ -17,10 +18,8 @@ enum class Path { Both, Direct, Buffered };
 
 template <class T>
 json::Result<T> read_via(Path path, std::string_view text) {
-  if (path == Path::Direct) return json::from_text<T>(text);
-  auto held = json::parse(text, 128);
-  if (!held) return std::unexpected(held.error());
-  return json::from_value<T>(*held);
+  return json_testing::read_as<T>(
+      path == Path::Direct ? json_testing::Path::Direct : json_testing::Path::Buffered, text);
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "json_testing/read_paths.hpp"
 #include "probe_types.hpp"
 
 namespace {
@@ -18,15 +19,8 @@ using probe::Gradient;
 using probe::Solid;
 using probe::Theme;
 
-enum class Path { Direct, Buffered };
-
-template <class T>
-json::Result<T> read_as(Path path, const std::string& text) {
-  if (path == Path::Direct) return json::from_text<T>(text);
-  auto held = json::parse(text);
-  if (!held) return std::unexpected(held.error());
-  return json::from_value<T>(*held);
-}
+using json_testing::Path;
+using json_testing::read_as;
 
 template <class T>
 struct Case {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "json_testing/read_paths.hpp"
 #include "probe_types.hpp"
 
 namespace {
@@ -10,25 +11,7 @@ namespace {
 using probe::Frame;
 using probe::SetName;
 
-// Reads `text` both directly and through buffered content; both must agree on the outcome and
-// message, and only the direct read carries a position.
-template <class T>
-json::Result<T> read_both(const std::string& text) {
-  auto direct = json::from_text<T>(text);
-  auto held = json::parse(text);
-  EXPECT_TRUE(held.has_value()) << text;
-  auto buffered = json::from_value<T>(*held);
-  EXPECT_EQ(direct.has_value(), buffered.has_value()) << text;
-  if (!direct && !buffered) {
-    EXPECT_EQ(direct.error().message(), buffered.error().message()) << text;
-    EXPECT_TRUE(direct.error().has_position()) << text;
-    EXPECT_FALSE(buffered.error().has_position()) << text;
-  }
-  if (direct && buffered) {
-    EXPECT_EQ(*direct, *buffered) << text;
-  }
-  return buffered;
-}
+using json_testing::read_both;
 
 struct Case {
   std::string text;

@@ -9,18 +9,12 @@
 #include <vector>
 
 #include "json/json.hpp"
+#include "json_testing/read_paths.hpp"
 
 namespace prisk_test {
 
-enum class Path { Direct, Buffered };
-
-template <class T>
-json::Result<T> read_as(Path path, const std::string& text) {
-  if (path == Path::Direct) return json::from_text<T>(text);
-  auto held = json::parse(text);
-  if (!held) return std::unexpected(held.error());
-  return json::from_value<T>(*held);
-}
+using json_testing::Path;
+using json_testing::read_as;
 
 template <class T>
 struct ReadCase {
