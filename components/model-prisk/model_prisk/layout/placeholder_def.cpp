@@ -21,11 +21,7 @@ shape::Shape PlaceholderDef::empty_shape() const {
       shape::AutoShape{.geometry = core_model::geometry::NamedPreset::Rect,
                        .adjust = {},
                        .text = text::TextBody{.props = body_defaults, .paragraphs = {text::TextParagraph{}}}};
-  s.fill = shape::Fill::None{};
-  s.line = shape::Line{.fill = shape::Fill::None{},
-                       .width = core_model::units::emu_per_point,
-                       .dash = shape::LineDash::Solid,
-                       .compound = shape::LineCompound::Single};
+  // Fill and outline stay those of every new shape: no fill, the default unpainted outline.
   s.placeholder = kind;
   if (idx != 0) s.placeholder_idx = idx;
   return s;

@@ -1,9 +1,9 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 
 #include "core_model/color.hpp"
-#include "model_prisk/layout/placeholder_groups.hpp"
 #include "model_prisk/master/scale_to_slide.hpp"
 #include "model_prisk/master/slide_master.hpp"
 
@@ -45,7 +45,7 @@ constexpr std::array<Row, 5> kRows{{
 constexpr std::uint32_t kFooterRowSize = 1200;
 constexpr double kFooterRowTint = 0.25;
 
-layout::PlaceholderDef placeholder(const Row& row, const TextStyles& styles, core_model::units::Emu width,
+layout::PlaceholderDef placeholder(const Row& row, const SlideMaster& master, core_model::units::Emu width,
                                    core_model::units::Emu height) {
   layout::PlaceholderDef def;
   def.kind = row.kind;
@@ -58,9 +58,7 @@ layout::PlaceholderDef placeholder(const Row& row, const TextStyles& styles, cor
   def.transform = scale_frame(frame, width, height);
   def.body_defaults.anchor = row.anchor;
   def.body_defaults.autofit = row.autofit;
-  const LevelStyle first = styles.level(layout::text_class(row.kind), 0);
-  def.run_defaults = first.run;
-  def.paragraph_defaults = first.paragraph;
+  std::tie(def.paragraph_defaults, def.run_defaults) = master.style_defaults(row.kind);
   def.text_only = row.text_only;
   if (row.footer_row) {
     def.run_defaults.size = kFooterRowSize;
@@ -77,7 +75,7 @@ SlideMaster SlideMaster::builtin(core_model::units::Emu width, core_model::units
   SlideMaster master;  // the Office text styles, the default background, colour map and settings
   master.placeholders.reserve(kRows.size());
   for (const Row& row : kRows)
-    master.placeholders.push_back(placeholder(row, master.text_styles, width, height));
+    master.placeholders.push_back(placeholder(row, master, width, height));
   return master;
 }
 
