@@ -1,0 +1,129 @@
+// The host adapter: the page's only way to its shell for request dispatch, files, dialogs,
+// printing, PDF, the window title, session storage and launch documents. The page is written
+// against this interface so that another host could provide it.
+import type { WindowTitle } from "./WindowTitle";
+
+export interface Capabilities {
+  readonly print: boolean;
+  readonly saveAs: boolean;
+  readonly share: boolean;
+  readonly pdf: boolean;
+}
+
+const defaultCapabilities: Capabilities = { print: true, saveAs: true, share: false, pdf: false };
+
+/** One capability of a host, over the defaults for a host that does not say. */
+export function hostCapability(host: { readonly capabilities?: Partial<Capabilities> } | null | undefined, name: keyof Capabilities): boolean {
+  return host?.capabilities?.[name] ?? defaultCapabilities[name];
+}
+
+export interface FileData {
+  readonly name: string;
+  readonly bytesBase64: string;
+}
+
+export interface SavedFile {
+  readonly name: string;
+  readonly path?: string;
+}
+
+export interface Paper {
+  readonly widthMm: number;
+  readonly heightMm: number;
+  readonly landscape: boolean;
+}
+
+export interface DialogText {
+  readonly dialog: { readonly title: string; readonly filterName?: string };
+}
+
+export interface RecentEntry {
+  readonly name: string;
+  readonly path: string | null;
+  readonly blobId: string | null;
+  readonly openedAt: number;
+}
+
+export interface RecoveryHeader {
+  readonly id: string;
+  readonly name: string | null;
+  readonly savedAt: number;
+  readonly revision: number;
+}
+
+export interface RecoveryEntry extends RecoveryHeader {
+  readonly json: string;
+}
+
+/** The shell's recent list and crash-recovery snapshots. */
+export interface SessionStorage {
+  readonly kind: string;
+  listRecent(): Promise<RecentEntry[]>;
+  rememberRecent(): Promise<RecentEntry[]>;
+  openRecent(entry: RecentEntry): Promise<{ file: FileData } | null>;
+  listRecovery(): Promise<RecoveryHeader[]>;
+  getRecovery(id: string): Promise<RecoveryEntry | null>;
+  putRecovery(entry: RecoveryEntry): Promise<void>;
+  removeRecovery(id: string): Promise<void>;
+  clearAll(): Promise<void>;
+}
+
+export interface LaunchDocuments {
+  readonly file: FileData | null;
+  readonly notOpened: readonly string[];
+  readonly unsupported: readonly string[];
+}
+
+/** Files the shell queued for this window (command line, second launch, drops, routed files). */
+export interface LaunchDocumentsHost {
+  pending(): Promise<boolean>;
+  take(open: boolean): Promise<LaunchDocuments>;
+  subscribe(listener: () => void): () => void;
+}
+
+export interface WindowsHost {
+  newWindow(): Promise<void>;
+  closeWindow(): Promise<void>;
+}
+
+/** The remote-storage client as the host adapter uses it. */
+export interface ConnectorsHost {
+  /** Saves to the bound remote file; undefined when the document is not bound to one. */
+  trySave(suggestedName: string, bytesBase64: string, options?: SaveOptions): Promise<SavedFile | boolean | undefined>;
+  /** The document is now a local file. */
+  localSaved(): void;
+  decorateTitle(text: string): string;
+  subscribe(listener: () => void): () => void;
+}
+
+export interface SaveOptions {
+  readonly saveAs?: boolean;
+}
+
+export interface Backend {
+  readonly kind: string;
+  readonly fileTypeLabel?: () => string;
+  readonly capabilities: Capabilities;
+  readonly storage: SessionStorage;
+  readonly launchDocuments: LaunchDocumentsHost;
+  readonly windows: WindowsHost;
+  readonly connectors: ConnectorsHost;
+  readonly title: WindowTitle;
+  readonly mobile: boolean;
+  dialogText(title: string): DialogText;
+  /** The shell's product and version text. */
+  ping(): Promise<string>;
+  /** Sends one request to the document engine; resolves with the parsed reply. */
+  dispatch(request: object): Promise<unknown>;
+  /** The chosen file, or null when the user cancelled. */
+  openFile(): Promise<FileData | null>;
+  /** The saved file, true for a remote save, false when the user cancelled. */
+  saveFile(suggestedName: string, bytesBase64: string, options?: SaveOptions): Promise<SavedFile | true | false>;
+  /** The written file's name, or null when cancelled. */
+  exportPdf(suggestedName: string, paper: Paper): Promise<string | null>;
+  print(paper?: Paper): Promise<void>;
+  setTitle(text: string): Promise<void>;
+  share(...args: unknown[]): Promise<never>;
+  sharePdf(...args: unknown[]): Promise<never>;
+  takeLaunchDocument(): Promise<null>;
+}

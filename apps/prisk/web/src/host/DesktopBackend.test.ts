@@ -1,0 +1,186 @@
+import { describe, expect, it, vi } from "vitest";
+import { connectShell, type Shell } from "./bridge";
+import { createDesktopBackend } from "./DesktopBackend";
+import { UnsupportedError } from "./UnsupportedError";
+
+type Handler = (args: Record<string, unknown> | undefined) => unknown;
+
+/** A page with a shell bridge whose commands answer from `handlers`; every call is recorded. */
+function fakePage(handlers: Record<string, Handler> = {}, pdf?: unknown) {
+  const calls: { cmd: string; args: Record<string, unknown> | undefined }[] = [];
+  const bridge = Object.freeze({
+    label: "doc-2",
+    invoke: (cmd: string, args?: Record<string, unknown>) => {
+      calls.push({ cmd, args });
+      const handler = handlers[cmd];
+      if (!handler) return Promise.reject(`no command ${cmd}`);
+      try {
+        return Promise.resolve(handler(args));
+      } catch (error) {
+        return Promise.reject(error);
+      }
+    },
+    listen: () => () => undefined,
+    emit: () => Promise.resolve(),
+    emitTo: () => Promise.resolve(),
+  });
+  const page = pdf === undefined ? { __velkora: bridge } : { __velkora: bridge, __VELKORA_PDF__: pdf };
+  return { shell: connectShell(page) as Shell, calls };
+}
+
+const texts: Record<string, string> = {
+  "dialog.open.title": "Open",
+  "dialog.saveAs.title": "Save As",
+  "dialog.exportPdf.title": "Export PDF",
+};
+
+function backendOf(handlers: Record<string, Handler> = {}, pdf?: unknown, pagePrint = vi.fn()) {
+  const { shell, calls } = fakePage(handlers, pdf);
+  const backend = createDesktopBackend({
+    shell,
+    accept: ".pptx",
+    mimeType: "application/vnd.openxmlformats-officedocument.presentationml.presentation",
+    fileTypeLabel: () => "PowerPoint presentation",
+    translate: (key) => texts[key] ?? key,
+    pagePrint,
+  });
+  return { backend, calls, pagePrint };
+}
+
+const a4 = { widthMm: 210, heightMm: 297, landscape: false };
+
+describe("connectShell", () => {
+  it.each([[{}], [{ __velkora: null }], [{ __velkora: { label: "main" } }]])("finds no shell on %j", (page) => {
+    expect(connectShell(page)).toBeNull();
+  });
+});
+
+describe("DesktopBackend", () => {
+  it.each([
+    [undefined, false],
+    ["true", false],
+    [1, false],
+    [false, false],
+    [true, true],
+  ])("with __VELKORA_PDF__ %j offers PDF: %s", async (pdf, offered) => {
+    const { backend, calls } = backendOf({ export_pdf: () => "deck.pdf" }, pdf);
+    expect(backend.capabilities).toEqual({ print: true, saveAs: true, share: false, pdf: offered });
+    const result = backend.exportPdf("deck", a4);
+    if (offered) {
+      await expect(result).resolves.toBe("deck.pdf");
+      expect(calls).toEqual([{ cmd: "export_pdf", args: { suggestedName: "deck", paper: a4, dialog: { title: "Export PDF" } } }]);
+    } else {
+      await expect(result).rejects.toMatchObject({ name: "UnsupportedError", code: "unsupported", feature: "pdf" });
+      expect(calls).toEqual([]);
+    }
+  });
+
+  it.each([
+    [undefined, false],
+    [{}, false],
+    [{ saveAs: false }, false],
+    [{ saveAs: true }, true],
+  ])("saveFile with options %j sends saveAs %s", async (options, saveAs) => {
+    const { backend, calls } = backendOf({ save_file: () => ({ name: "a.pptx", path: "/d/a.pptx" }) });
+    await expect(backend.saveFile("a.pptx", "UEs=", options)).resolves.toEqual({ name: "a.pptx", path: "/d/a.pptx" });
+    expect(calls).toEqual([
+      {
+        cmd: "save_file",
+        args: { suggestedName: "a.pptx", bytesBase64: "UEs=", saveAs, dialog: { title: "Save As", filterName: "PowerPoint presentation" } },
+      },
+    ]);
+  });
+
+  it.each([
+    ["a cancelled save dialog", null, false],
+    ["a reply without a path", { name: "a.pptx" }, { name: "a.pptx" }],
+  ])("saveFile gives %s as %j", async (_, reply, expected) => {
+    const { backend } = backendOf({ save_file: () => reply });
+    await expect(backend.saveFile("a.pptx", "UEs=")).resolves.toEqual(expected);
+  });
+
+  it.each([
+    ["a cancelled open dialog", null, null],
+    ["a chosen file, without its path", { path: "/d/a.pptx", name: "a.pptx", bytesBase64: "UEs=" }, { name: "a.pptx", bytesBase64: "UEs=" }],
+  ])("openFile gives %s as %j", async (_, reply, expected) => {
+    const { backend, calls } = backendOf({ open_file_dialog: () => reply });
+    await expect(backend.openFile()).resolves.toEqual(expected);
+    expect(calls[0]?.args).toEqual({ dialog: { title: "Open", filterName: "PowerPoint presentation" } });
+  });
+
+  it("sends a request as JSON text and parses the reply", async () => {
+    const { backend, calls } = backendOf({ dispatch: () => '{"ok":{"type":"documentState","dirty":false,"revision":3}}' });
+    await expect(backend.dispatch({ type: "documentState" })).resolves.toEqual({
+      ok: { type: "documentState", dirty: false, revision: 3 },
+    });
+    expect(calls).toEqual([{ cmd: "dispatch", args: { request: '{"type":"documentState"}' } }]);
+  });
+
+  it.each([
+    ["a text", "i/o error: disk full"],
+    ["an object", { code: "locked", message: "busy" }],
+  ])("passes on a shell error that is %s unchanged", async (_, error) => {
+    const { backend } = backendOf({
+      dispatch: () => {
+        throw error;
+      },
+    });
+    await expect(backend.dispatch({ type: "undo" })).rejects.toBe(error);
+  });
+
+  it.each([
+    ["prints through the shell", () => null, 0],
+    ["falls back to the page's printing", () => Promise.reject("no printer"), 1],
+  ])("print %s", async (_, printWebview, fallbacks) => {
+    const { backend, pagePrint } = backendOf({ print_webview: printWebview });
+    await expect(backend.print(a4)).resolves.toBeUndefined();
+    expect(pagePrint).toHaveBeenCalledTimes(fallbacks);
+  });
+
+  it("sets and closes its own window and asks for new ones", async () => {
+    const { backend, calls } = backendOf({
+      "plugin:window|set_title": () => null,
+      window_new: () => null,
+      "plugin:window|close": () => Promise.reject("Command plugin:window|close not allowed by ACL"),
+    });
+    await backend.setTitle("• Deck – Velkora Prisk");
+    await backend.windows.newWindow();
+    await expect(backend.windows.closeWindow()).resolves.toBeUndefined();
+    expect(calls).toEqual([
+      { cmd: "plugin:window|set_title", args: { label: "doc-2", value: "• Deck – Velkora Prisk" } },
+      { cmd: "window_new", args: undefined },
+      { cmd: "plugin:window|close", args: { label: "doc-2" } },
+    ]);
+    expect([backend.title.raw, backend.title.shown]).toEqual(["• Deck – Velkora Prisk", "• Deck – Velkora Prisk"]);
+  });
+
+  it("answers ping and names the features it lacks", async () => {
+    const { backend } = backendOf({ ping: () => "Velkora Prisk 3.14159.0" });
+    await expect(backend.ping()).resolves.toBe("Velkora Prisk 3.14159.0");
+    await expect(backend.share("x")).rejects.toEqual(new UnsupportedError("share"));
+    await expect(backend.sharePdf("x")).rejects.toThrow("share is not supported on this platform");
+    await expect(backend.takeLaunchDocument()).resolves.toBeNull();
+    expect([backend.kind, backend.mobile, backend.storage.kind]).toEqual(["native", false, "fs"]);
+    expect(backend.dialogText("Open")).toEqual({ dialog: { title: "Open", filterName: "PowerPoint presentation" } });
+  });
+
+  it("passes storage and launch documents through to the shell", async () => {
+    const recovery = [{ id: "a" }, { id: "b" }];
+    const { backend, calls } = backendOf({
+      recovery_list: () => recovery,
+      recovery_remove: () => null,
+      recent_open: () => null,
+      take_launch_documents: () => ({ file: null, notOpened: [], unsupported: ["x.doc"] }),
+    });
+    await backend.storage.clearAll();
+    await expect(backend.storage.openRecent({ name: "a", path: "/a.pptx", blobId: null, openedAt: 1 })).resolves.toBeNull();
+    await expect(backend.launchDocuments.take(false)).resolves.toEqual({ file: null, notOpened: [], unsupported: ["x.doc"] });
+    expect(calls.map((call) => [call.cmd, call.args])).toEqual([
+      ["recovery_list", undefined],
+      ["recovery_remove", { id: "a" }],
+      ["recovery_remove", { id: "b" }],
+      ["recent_open", { path: "/a.pptx" }],
+      ["take_launch_documents", { open: false }],
+    ]);
+  });
+});

@@ -1,0 +1,105 @@
+import type { Backend, Capabilities, FileData, Paper, SavedFile, SaveOptions } from "./Backend";
+import type { Shell } from "./bridge";
+import { desktopLaunchDocuments } from "./desktopLaunchDocuments";
+import { desktopSessionStorage } from "./desktopSessionStorage";
+import { localConnectors } from "./localConnectors";
+import { UnsupportedError } from "./UnsupportedError";
+import { WindowTitle } from "./WindowTitle";
+
+export interface DesktopBackendOptions {
+  readonly shell: Shell;
+  /** The accepted file types, as a file input's "accept" list. */
+  readonly accept: string;
+  readonly mimeType: string;
+  /** The label of the file-type filter in the shell's file dialogs. */
+  readonly fileTypeLabel?: () => string;
+  /** Texts of the dialog titles. */
+  readonly translate: (key: string) => string;
+  /** The page's own print function, used when the shell cannot print. */
+  readonly pagePrint?: () => void;
+}
+
+export interface DesktopBackend extends Backend {
+  readonly accept: string;
+  readonly mimeType: string;
+}
+
+/** The host adapter over the desktop shell's IPC commands. */
+export function createDesktopBackend(options: DesktopBackendOptions): DesktopBackend {
+  const { shell, fileTypeLabel, translate } = options;
+  const pagePrint = options.pagePrint ?? (() => globalThis.print());
+  const capabilities: Capabilities = { print: true, saveAs: true, share: false, pdf: shell.nativePdf };
+  const connectors = localConnectors();
+  const title = new WindowTitle((text) => shell.setTitle(text));
+  title.follow(connectors);
+
+  const dialogText = (dialogTitle: string) => ({
+    dialog: fileTypeLabel ? { title: dialogTitle, filterName: fileTypeLabel() } : { title: dialogTitle },
+  });
+  const unsupported = (feature: string) => () => Promise.reject(new UnsupportedError(feature));
+
+  return {
+    kind: "native",
+    accept: options.accept,
+    mimeType: options.mimeType,
+    ...(fileTypeLabel ? { fileTypeLabel } : {}),
+    capabilities,
+    storage: desktopSessionStorage(shell),
+    launchDocuments: desktopLaunchDocuments(shell),
+    windows: {
+      newWindow: async () => {
+        await shell.invoke("window_new");
+      },
+      closeWindow: () => shell.closeWindow().catch(() => undefined),
+    },
+    connectors,
+    title,
+    mobile: false,
+    dialogText,
+    ping: () => shell.invoke<string>("ping"),
+    dispatch: async (request) => {
+      const reply = await shell.invoke<string>("dispatch", { request: JSON.stringify(request) });
+      return JSON.parse(reply) as unknown;
+    },
+    openFile: async () => {
+      // The chosen file's path stays with the shell.
+      const file = await shell.invoke<(FileData & { path?: string }) | null>(
+        "open_file_dialog",
+        dialogText(translate("dialog.open.title")),
+      );
+      return file === null ? null : { name: file.name, bytesBase64: file.bytesBase64 };
+    },
+    saveFile: async (suggestedName: string, bytesBase64: string, saveOptions?: SaveOptions) => {
+      const remote = await connectors.trySave(suggestedName, bytesBase64, saveOptions);
+      if (remote !== undefined) return remote;
+      const reply = await shell.invoke<SavedFile | null>("save_file", {
+        suggestedName,
+        bytesBase64,
+        saveAs: saveOptions?.saveAs === true,
+        ...dialogText(translate("dialog.saveAs.title")),
+      });
+      if (reply === null) return false;
+      connectors.localSaved();
+      return reply.path === undefined || reply.path === null ? { name: reply.name } : { name: reply.name, path: reply.path };
+    },
+    exportPdf: async (suggestedName: string, paper: Paper) => {
+      if (!capabilities.pdf) throw new UnsupportedError("pdf");
+      return shell.invoke<string | null>("export_pdf", {
+        suggestedName,
+        paper,
+        dialog: { title: translate("dialog.exportPdf.title") },
+      });
+    },
+    print: async () => {
+      try {
+        await shell.invoke("print_webview");
+      } catch {
+        pagePrint();
+      }
+    },
+    setTitle: (text) => title.set(text),
+    share: unsupported("share"),
+    sharePdf: unsupported("share"),
+    takeLaunchDocument: () => Promise.resolve(null),
+  };
+}

@@ -1,0 +1,40 @@
+// The page's one localisation state. Every other module translates through these functions.
+import { createLocalization } from "./localization";
+import { formatSavedTimeIn } from "./formatSavedTime";
+import { languageOf } from "./languages";
+import { readerWarningText, type ReaderWarning } from "./warningText";
+
+const page = createLocalization();
+
+export const catalogs = page.catalogs;
+export const registerCatalogs = page.registerCatalogs;
+export const setLocale = page.setLocale;
+export const startLocale = page.startLocale;
+export const currentLocale = page.currentLocale;
+export const requestedLocale = page.requestedLocale;
+export const isLocaleReady = page.isReady;
+export const subscribeLocale = page.subscribeLocale;
+export const currentTranslator = page.translator;
+export const translate = page.translate;
+
+/** The tag of the active language, for number and date formatting. */
+export function localeTag(): string {
+  return languageOf(currentLocale()).tag;
+}
+
+/** The browser's preferred languages: their list, or the single preferred one when it is empty. */
+export function browserLanguages(): readonly string[] | string | undefined {
+  const nav = globalThis.navigator;
+  if (!nav) return undefined;
+  return nav.languages.length > 0 ? nav.languages : nav.language;
+}
+
+/** The text of one import warning in a language (the active one when none is given). */
+export function warningText(warning: ReaderWarning, language: string = currentLocale()): string {
+  return readerWarningText(catalogs, warning, language);
+}
+
+/** A save time in the active language: the time today, else day, short month and time. */
+export function formatSavedTime(timestamp: number, now: number = Date.now()): string {
+  return formatSavedTimeIn(localeTag(), timestamp, now);
+}

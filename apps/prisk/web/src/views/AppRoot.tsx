@@ -1,0 +1,36 @@
+import { useEffect, useState } from "react";
+import type { Backend } from "../host/Backend";
+
+export interface AppRootProps {
+  readonly backend: Backend;
+}
+
+const productName = "Velkora Prisk";
+
+/** The document window's root: for now the product name and the shell's answer to "ping". */
+export function AppRoot({ backend }: AppRootProps) {
+  const [answer, setAnswer] = useState<string | null>(null);
+  useEffect(() => {
+    let live = true;
+    backend.ping().then(
+      (text) => live && setAnswer(text),
+      (error: unknown) => console.error("velkora: the shell did not answer", error),
+    );
+    return () => {
+      live = false;
+    };
+  }, [backend]);
+  return (
+    <div data-vk-app="" data-testid="app-root" className="flex h-full flex-col bg-ui-bg text-ui-fg">
+      <main className="flex flex-1 flex-col items-center justify-center gap-2">
+        <h1 className="text-2xl font-semibold">{productName}</h1>
+        <p data-testid="shell-ping" className="text-sm text-ui-muted">
+          {answer ?? ""}
+        </p>
+      </main>
+      <footer data-testid="status-bar" className="flex gap-2 border-t border-ui-border bg-ui-panel px-2 py-1 text-xs text-ui-muted">
+        <span data-testid="backend-kind">{backend.kind}</span>
+      </footer>
+    </div>
+  );
+}

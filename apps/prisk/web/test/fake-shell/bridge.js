@@ -1,0 +1,48 @@
+// A stand-in for the desktop shell's page bridge, installed before the page runs like the shell's
+// own document-start script. It answers IPC commands from a table, records every call, and lets a
+// test deliver events. Configure it with `window.__fakeShellConfig = {label, answers, pdf}` in an
+// init script that runs first; read `window.__fakeShell` from the test.
+(() => {
+  const config = window.__fakeShellConfig ?? {};
+  const label = config.label ?? "main";
+  const answers = { ping: "Velkora Prisk 3.14159.0", ...(config.answers ?? {}) };
+  const calls = [];
+  const violations = [];
+  const listeners = new Map();
+
+  document.addEventListener("securitypolicyviolation", (event) => {
+    violations.push(`${event.violatedDirective} ${event.blockedURI}`);
+  });
+
+  const deliver = (event, payload) => {
+    for (const handler of listeners.get(event) ?? []) handler(payload);
+  };
+
+  window.__fakeShell = Object.freeze({ calls, violations, deliver });
+  if (config.pdf !== undefined) window.__VELKORA_PDF__ = config.pdf;
+  window.__velkora = Object.freeze({
+    label,
+    invoke(cmd, args) {
+      calls.push({ cmd, args: args ?? null });
+      if (Object.hasOwn(answers, cmd)) {
+        const answer = answers[cmd];
+        return answer && typeof answer === "object" && "err" in answer ? Promise.reject(answer.err) : Promise.resolve(answer);
+      }
+      return Promise.reject(`unknown command ${cmd}`);
+    },
+    listen(event, handler) {
+      const set = listeners.get(event) ?? new Set();
+      set.add(handler);
+      listeners.set(event, set);
+      return () => set.delete(handler);
+    },
+    emit(event, payload) {
+      deliver(event, payload);
+      return Promise.resolve();
+    },
+    emitTo(target, event, payload) {
+      if (target === label) deliver(event, payload);
+      return Promise.resolve();
+    },
+  });
+})();

@@ -1,0 +1,127 @@
+import { join } from "node:path";
+import type { Browser, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { launchChromium } from "../fake-shell/chromium";
+import { servePage, type PageServer } from "../fake-shell/server";
+
+const fakeBridge = join(import.meta.dirname, "../fake-shell/bridge.js");
+
+let server: PageServer;
+let browser: Browser;
+let problems: string[];
+let page: Page;
+
+beforeAll(async () => {
+  server = await servePage(inject("webDist"));
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+afterEach(async () => {
+  await page?.context().close();
+});
+
+/** Opens the page with the fake shell; every console error, page error and policy violation is kept. */
+async function open(query = ""): Promise<Page> {
+  const context = await browser.newContext();
+  page = await context.newPage();
+  problems = [];
+  page.on("console", (message) => {
+    if (message.type() === "error" || message.type() === "warning") problems.push(`console: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => problems.push(`page: ${error.message}`));
+  await page.addInitScript({ path: fakeBridge });
+  await page.goto(`${server.origin}/${query}`);
+  return page;
+}
+
+const shellCalls = () => page.evaluate(() => (window as unknown as { __fakeShell: { calls: { cmd: string }[] } }).__fakeShell.calls.map((c) => c.cmd));
+const violations = () => page.evaluate(() => (window as unknown as { __fakeShell: { violations: string[] } }).__fakeShell.violations);
+
+describe("the built page", () => {
+  it("starts under the shell's policy, asks the shell and opens the locale gate", async () => {
+    await open();
+    await expect.poll(() => page.getByTestId("shell-ping").textContent()).toBe("Velkora Prisk 3.14159.0");
+    expect(await page.getByTestId("backend-kind").textContent()).toBe("native");
+    expect(await shellCalls()).toContain("ping");
+    expect(await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir])).toEqual(["en", "ltr"]);
+    expect(await violations()).toEqual([]);
+    expect(problems).toEqual([]);
+  });
+
+  it.each([
+    ["?audience=ab12", true],
+    ["?audience=ab-12", false],
+    ["?audience=", false],
+  ])("with %s shows the audience page: %s", async (query, audience) => {
+    await open(query);
+    await page.locator(audience ? "[data-vk-audience]" : "[data-testid=app-root]").waitFor();
+    expect(await page.locator("[data-vk-audience]").count()).toBe(audience ? 1 : 0);
+    if (audience) expect(await shellCalls()).toEqual([]);
+    expect(problems).toEqual([]);
+  });
+});
+
+describe("the stylesheet", () => {
+  const surface = () =>
+    page.evaluate(() => {
+      const app = document.querySelector("[data-vk-app]") as HTMLElement;
+      return [getComputedStyle(document.documentElement).getPropertyValue("--ui-bg").trim(), getComputedStyle(app).backgroundColor];
+    });
+
+  it("follows the system's colour scheme without a reload", async () => {
+    await open();
+    await page.emulateMedia({ colorScheme: "light" });
+    await page.locator("[data-vk-app]").waitFor();
+    expect(await surface()).toEqual(["#fff", "rgb(255, 255, 255)"]);
+    await page.emulateMedia({ colorScheme: "dark" });
+    expect(await surface()).toEqual(["#1e1f22", "rgb(30, 31, 34)"]);
+  });
+
+  it.each([
+    [true, { label: [44, 44], field: "16px" }],
+    [false, { label: [0, 0], field: "14px" }],
+  ])("with data-compact %s sizes touch targets and sheet fields", async (compact, expected) => {
+    await open();
+    await page.locator("[data-vk-app]").waitFor();
+    const sizes = await page.evaluate((compactLayout) => {
+      // Inside small text, so that the compact 16px shows against the inherited 14px.
+      const probe = document.createElement("div");
+      probe.className = "text-sm";
+      probe.innerHTML =
+        '<div class="vk-touch"><label id="box"><input type="checkbox">x</label></div>' +
+        '<div data-bottom-sheet><input id="field" type="text"><textarea id="notes"></textarea></div>';
+      document.body.append(probe);
+      if (compactLayout) document.documentElement.setAttribute("data-compact", "");
+      const box = (document.getElementById("box") as HTMLElement).getBoundingClientRect();
+      const font = (id: string) => getComputedStyle(document.getElementById(id) as HTMLElement).fontSize;
+      return { width: box.width, height: box.height, field: font("field"), notes: font("notes") };
+    }, compact);
+    expect([sizes.field, sizes.notes]).toEqual([expected.field, expected.field]);
+    if (compact) {
+      expect(sizes.width).toBeGreaterThanOrEqual(expected.label[0] ?? 0);
+      expect(sizes.height).toBeGreaterThanOrEqual(expected.label[1] ?? 0);
+    } else {
+      expect(sizes.height).toBeLessThan(44);
+    }
+  });
+
+  it("hides the compact command bar while a show runs", async () => {
+    await open();
+    await page.locator("[data-vk-app]").waitFor();
+    await page.evaluate(() => {
+      const bar = document.createElement("div");
+      bar.dataset["testid"] = "command-bar";
+      bar.textContent = "commands";
+      document.body.append(bar);
+    });
+    const bar = page.getByTestId("command-bar");
+    expect(await bar.isVisible()).toBe(true);
+    await page.evaluate(() => document.documentElement.setAttribute("data-presenting", ""));
+    expect(await bar.isVisible()).toBe(false);
+  });
+});

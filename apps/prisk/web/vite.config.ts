@@ -1,0 +1,24 @@
+/// <reference types="vitest/config" />
+import { defineConfig } from "vite";
+import react from "@vitejs/plugin-react";
+import tailwindcss from "@tailwindcss/vite";
+
+// The shell serves the built page under its own scheme with `script-src 'self'`, so the build
+// emits no inline script: the module-preload helper stays off and the page links only files.
+export default defineConfig({
+  base: "./",
+  plugins: [react(), tailwindcss()],
+  build: {
+    outDir: process.env.PRISK_WEB_OUT ?? "dist",
+    emptyOutDir: true,
+    modulePreload: { polyfill: false },
+    target: "es2023",
+    assetsInlineLimit: 0,
+  },
+  test: {
+    environment: "happy-dom",
+    include: ["src/**/*.test.{ts,tsx}"],
+    restoreMocks: true,
+    unstubGlobals: true,
+  },
+});
