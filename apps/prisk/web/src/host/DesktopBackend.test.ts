@@ -147,9 +147,9 @@ describe("DesktopBackend", () => {
     await backend.windows.newWindow();
     await expect(backend.windows.closeWindow()).resolves.toBeUndefined();
     expect(calls).toEqual([
-      { cmd: "plugin:window|set_title", args: { label: "doc-2", value: "• Deck – Velkora Prisk" } },
+      { cmd: "plugin:window|set_title", args: { title: "• Deck – Velkora Prisk" } },
       { cmd: "window_new", args: undefined },
-      { cmd: "plugin:window|close", args: { label: "doc-2" } },
+      { cmd: "plugin:window|close", args: {} },
     ]);
     expect([backend.title.raw, backend.title.shown]).toEqual(["• Deck – Velkora Prisk", "• Deck – Velkora Prisk"]);
   });

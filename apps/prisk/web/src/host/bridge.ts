@@ -53,11 +53,12 @@ export function connectShell(page: object = globalThis): Shell | null {
     listen: (event, handler) => bridge.listen(event, handler),
     emit: (event, payload) => bridge.emit(event, payload),
     emitTo: (target, event, payload) => bridge.emitTo(target, event, payload),
+    // The framework's window commands act on the calling window.
     setTitle: async (text) => {
-      await invoke("plugin:window|set_title", { label, value: text });
+      await invoke("plugin:window|set_title", { title: text });
     },
     closeWindow: async () => {
-      await invoke("plugin:window|close", { label });
+      await invoke("plugin:window|close", {});
     },
   };
 }

@@ -9,6 +9,7 @@ const fakeBridge = join(import.meta.dirname, "../fake-shell/bridge.js");
 let server: PageServer;
 let browser: Browser;
 let problems: string[];
+let notes: string[];
 let page: Page;
 
 beforeAll(async () => {
@@ -26,12 +27,14 @@ afterEach(async () => {
 });
 
 /** Opens the page with the fake shell; every console error, page error and policy violation is kept. */
-async function open(query = ""): Promise<Page> {
-  const context = await browser.newContext();
+async function open(query = "", locale = "en-US"): Promise<Page> {
+  const context = await browser.newContext({ locale });
   page = await context.newPage();
   problems = [];
+  notes = [];
   page.on("console", (message) => {
     if (message.type() === "error" || message.type() === "warning") problems.push(`console: ${message.text()}`);
+    else if (message.type() === "info") notes.push(message.text());
   });
   page.on("pageerror", (error) => problems.push(`page: ${error.message}`));
   await page.addInitScript({ path: fakeBridge });
@@ -50,6 +53,14 @@ describe("the built page", () => {
     expect(await shellCalls()).toContain("ping");
     expect(await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir])).toEqual(["en", "ltr"]);
     expect(await violations()).toEqual([]);
+    expect(problems).toEqual([]);
+  });
+
+  it("shows English for a browser language without catalogs and says so", async () => {
+    await open("", "sv-SE");
+    await page.getByTestId("app-root").waitFor();
+    expect(await page.evaluate(() => document.documentElement.lang)).toBe("en");
+    expect(notes).toContain("velkora: no Swedish (sv) translation yet – showing English");
     expect(problems).toEqual([]);
   });
 

@@ -38,3 +38,13 @@ export function warningText(warning: ReaderWarning, language: string = currentLo
 export function formatSavedTime(timestamp: number, now: number = Date.now()): string {
   return formatSavedTimeIn(localeTag(), timestamp, now);
 }
+
+/** A number formatter of the active language. */
+export function numberFormat(options?: Intl.NumberFormatOptions): Intl.NumberFormat {
+  return new Intl.NumberFormat(localeTag(), options);
+}
+
+/** A date and time formatter of the active language. */
+export function dateTimeFormat(options?: Intl.DateTimeFormatOptions): Intl.DateTimeFormat {
+  return new Intl.DateTimeFormat(localeTag(), options);
+}
