@@ -1,15 +1,12 @@
-import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
 import { launchChromium } from "../fake-shell/chromium";
+import { openPage, type OpenedPage } from "../fake-shell/openPage";
 import { servePage, type PageServer } from "../fake-shell/server";
-
-const fakeBridge = join(import.meta.dirname, "../fake-shell/bridge.js");
 
 let server: PageServer;
 let browser: Browser;
-let problems: string[];
-let notes: string[];
+let opened: OpenedPage | undefined;
 let page: Page;
 
 beforeAll(async () => {
@@ -23,41 +20,29 @@ afterAll(async () => {
 });
 
 afterEach(async () => {
-  await page?.context().close();
+  await opened?.close();
+  opened = undefined;
 });
 
-/** Opens the page with the fake shell; every console error, page error and policy violation is kept. */
-async function open(query = "", locale = "en-US"): Promise<Page> {
-  const context = await browser.newContext({ locale });
-  page = await context.newPage();
-  problems = [];
-  notes = [];
-  page.on("console", (message) => {
-    if (message.type() === "error" || message.type() === "warning") problems.push(`console: ${message.text()}`);
-    else if (message.type() === "info") notes.push(message.text());
-  });
-  page.on("pageerror", (error) => problems.push(`page: ${error.message}`));
-  await page.addInitScript({ path: fakeBridge });
-  await page.goto(`${server.origin}/${query}`);
-  return page;
+async function open(query = "", locale = "en-US"): Promise<OpenedPage> {
+  opened = await openPage(browser, `${server.origin}/${query}`, { locale });
+  page = opened.page;
+  return opened;
 }
-
-const shellCalls = () => page.evaluate(() => (window as unknown as { __fakeShell: { calls: { cmd: string }[] } }).__fakeShell.calls.map((c) => c.cmd));
-const violations = () => page.evaluate(() => (window as unknown as { __fakeShell: { violations: string[] } }).__fakeShell.violations);
 
 describe("the built page", () => {
   it("starts under the shell's policy, asks the shell and opens the locale gate", async () => {
-    await open();
+    const { calls, violations, problems } = await open();
     await expect.poll(() => page.getByTestId("shell-ping").textContent()).toBe("Velkora Prisk 3.14159.0");
     expect(await page.getByTestId("backend-kind").textContent()).toBe("native");
-    expect(await shellCalls()).toContain("ping");
+    expect(await calls()).toContain("ping");
     expect(await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir])).toEqual(["en", "ltr"]);
     expect(await violations()).toEqual([]);
     expect(problems).toEqual([]);
   });
 
   it("shows English for a browser language without catalogs and says so", async () => {
-    await open("", "sv-SE");
+    const { notes, problems } = await open("", "sv-SE");
     await page.getByTestId("app-root").waitFor();
     expect(await page.evaluate(() => document.documentElement.lang)).toBe("en");
     expect(notes).toContain("velkora: no Swedish (sv) translation yet – showing English");
@@ -69,10 +54,10 @@ describe("the built page", () => {
     ["?audience=ab-12", false],
     ["?audience=", false],
   ])("with %s shows the audience page: %s", async (query, audience) => {
-    await open(query);
+    const { calls, problems } = await open(query);
     await page.locator(audience ? "[data-vk-audience]" : "[data-testid=app-root]").waitFor();
     expect(await page.locator("[data-vk-audience]").count()).toBe(audience ? 1 : 0);
-    if (audience) expect(await shellCalls()).toEqual([]);
+    if (audience) expect(await calls()).toEqual([]);
     expect(problems).toEqual([]);
   });
 });

@@ -1,0 +1,62 @@
+// Opens the built page in a fresh browser context with the fake shell bridge installed, and keeps
+// what the page reports: console errors and warnings, uncaught errors, console information lines.
+import { join } from "node:path";
+import type { Browser, Page } from "playwright-core";
+
+export interface FakeShellConfig {
+  /** The window's label; "main" by default. */
+  readonly label?: string;
+  /** Results by command name; {err: value} makes the command fail with that value. */
+  readonly answers?: Readonly<Record<string, unknown>>;
+  /** The value of the page global `__VELKORA_PDF__`; left undefined when absent. */
+  readonly pdf?: unknown;
+}
+
+export interface OpenedPage {
+  readonly page: Page;
+  /** Console errors and warnings and uncaught errors, in order. */
+  readonly problems: string[];
+  /** Console information lines. */
+  readonly notes: string[];
+  /** The names of the commands the page invoked, in order. */
+  calls(): Promise<string[]>;
+  /** Content-security-policy violations the page met. */
+  violations(): Promise<string[]>;
+  close(): Promise<void>;
+}
+
+const bridgeScript = join(import.meta.dirname, "bridge.js");
+
+interface FakeShellGlobal {
+  readonly __fakeShell: { readonly calls: { cmd: string }[]; readonly violations: string[] };
+}
+
+export async function openPage(
+  browser: Browser,
+  url: string,
+  options: { readonly locale?: string; readonly shell?: FakeShellConfig } = {},
+): Promise<OpenedPage> {
+  const context = await browser.newContext({ locale: options.locale ?? "en-US" });
+  const page = await context.newPage();
+  const problems: string[] = [];
+  const notes: string[] = [];
+  page.on("console", (message) => {
+    const type = message.type();
+    if (type === "error" || type === "warning") problems.push(`console: ${message.text()}`);
+    else if (type === "info") notes.push(message.text());
+  });
+  page.on("pageerror", (error) => problems.push(`page: ${error.message}`));
+  await page.addInitScript((config) => {
+    (window as unknown as { __fakeShellConfig: unknown }).__fakeShellConfig = config;
+  }, options.shell ?? {});
+  await page.addInitScript({ path: bridgeScript });
+  await page.goto(url);
+  return {
+    page,
+    problems,
+    notes,
+    calls: () => page.evaluate(() => (window as unknown as FakeShellGlobal).__fakeShell.calls.map((call) => call.cmd)),
+    violations: () => page.evaluate(() => [...(window as unknown as FakeShellGlobal).__fakeShell.violations]),
+    close: () => context.close(),
+  };
+}
