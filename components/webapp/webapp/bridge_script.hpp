@@ -1,0 +1,17 @@
+#pragma once
+// The page bridge: the script that every window's top frame runs at document start. It defines the
+// one frozen global `__velkora` {label, invoke, listen, emit, emitTo} and a non-writable delivery
+// function through which the shell hands events to the page's listeners.
+#include <string>
+#include <string_view>
+
+namespace webapp {
+
+// The script for the window labelled `label`.
+std::string bridge_script(std::string_view label);
+
+// A script that hands `payload_json` to the page's listeners of `event` (no-op before the bridge
+// exists).
+std::string delivery_script(std::string_view event, std::string_view payload_json);
+
+}  // namespace webapp
