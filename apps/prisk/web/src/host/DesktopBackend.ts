@@ -94,7 +94,11 @@ export function createDesktopBackend(options: DesktopBackendOptions): DesktopBac
       try {
         await shell.invoke("print_webview");
       } catch {
-        pagePrint();
+        try {
+          pagePrint();
+        } catch {
+          // Printing is offered again next time; there is nothing else to fall back to.
+        }
       }
     },
     setTitle: (text) => title.set(text),

@@ -53,6 +53,8 @@ describe("the built page", () => {
     ["?audience=ab12", true],
     ["?audience=ab-12", false],
     ["?audience=", false],
+    ["slides/3", false],
+    ["slides/3?audience=x9", true],
   ])("with %s shows the audience page: %s", async (query, audience) => {
     const { calls, problems } = await open(query);
     await page.locator(audience ? "[data-vk-audience]" : "[data-testid=app-root]").waitFor();

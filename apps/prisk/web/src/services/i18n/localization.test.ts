@@ -138,6 +138,18 @@ describe("setLocale", () => {
     expect(l10n.translate("app.hello")).toBe("Bonjour");
   });
 
+  it("counts a loader that throws at once as a failed load", async () => {
+    const { l10n } = setup();
+    l10n.registerCatalogs(english, {
+      "./locales/fr.json": () => {
+        throw new Error("no such module");
+      },
+    });
+    await l10n.setLocale("fr");
+    expect(l10n.currentLocale()).toBe("en");
+    expect(console.warn).toHaveBeenCalledTimes(1);
+  });
+
   it("activates a loaded language at once and tells listeners only of changes", () => {
     const { l10n, changes } = setup();
     l10n.registerCatalogs({ ...english, de: { "app.hello": "Hallo" } }, {});

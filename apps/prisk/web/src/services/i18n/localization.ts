@@ -73,7 +73,8 @@ export function createLocalization(catalogs: Catalogs = new Catalogs()): Localiz
     if (running) return running;
     const loader = set.lazy.get(id);
     if (!loader) return Promise.resolve();
-    const promise = loader()
+    // A loader that throws at once fails like one whose promise rejects.
+    const promise = new Promise<unknown>((resolve) => resolve(loader()))
       .then((module) => {
         catalogs.extend({ [id]: catalogOfModule(module) });
         set.loaded.add(id);
