@@ -87,4 +87,12 @@ char32_t decode(std::string_view s, std::size_t& i) {
   return cp;
 }
 
+std::string repaired(std::string bytes) {
+  if (is_valid(bytes)) return bytes;
+  std::string out;
+  out.reserve(bytes.size() + 8);
+  for (std::size_t i = 0; i < bytes.size();) append(out, decode(bytes, i));
+  return out;
+}
+
 }  // namespace base::utf8

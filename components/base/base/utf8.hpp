@@ -22,6 +22,9 @@ std::string_view slice(std::string_view text, std::size_t from, std::size_t to);
 // Appends the UTF-8 form of scalar `cp` (cp must not be a surrogate nor above U+10FFFF).
 void append(std::string& out, char32_t cp);
 
+// `bytes` as well-formed UTF-8: each byte of an ill-formed sequence becomes U+FFFD.
+std::string repaired(std::string bytes);
+
 // Decodes the scalar starting at byte `i` and advances `i` past it; an ill-formed byte gives
 // U+FFFD and advances by one.
 char32_t decode(std::string_view text, std::size_t& i);

@@ -132,6 +132,16 @@ TEST(Utf8, ValidatesCountsAndSlicesScalars) {
   EXPECT_EQ(out, "\xF0\x9F\x98\x80");
 }
 
+TEST(Utf8, RepairsIllFormedBytes) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {{"caf\xC3\xA9", "caf\xC3\xA9"},
+               {"a\xE4z", "a\xEF\xBF\xBDz"},
+               {"\xE2\x82", "\xEF\xBF\xBD\xEF\xBF\xBD"},
+               {"\xED\xA0\x80!", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD!"}};
+  for (const auto& c : cases) EXPECT_EQ(base::utf8::repaired(c.in), c.out) << c.in;
+}
+
 TEST(WhiteSpace, TrimsUnicodeWhiteSpace) {
   EXPECT_TRUE(base::is_white_space(U'\u3000'));
   EXPECT_TRUE(base::is_white_space(U'\u0085'));
