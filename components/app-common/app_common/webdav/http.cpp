@@ -1,0 +1,50 @@
+#include "app_common/webdav/http.hpp"
+
+#include "base/quoted.hpp"
+
+namespace app_common::webdav {
+
+bool equal_ignoring_case(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (lower(a[i]) != lower(b[i])) return false;
+  return true;
+}
+
+bool is_token(std::string_view text) {
+  if (text.empty()) return false;
+  for (char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    const bool alnum = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!alnum && std::string_view("!#$%&'*+-.^_`|~").find(ch) == std::string_view::npos) return false;
+  }
+  return true;
+}
+
+HttpRequest& HttpRequest::header(std::string_view name, std::string_view value) {
+  if (fault) return *this;
+  if (!is_token(name)) {
+    fault = connector::connector_error(connector::ConnectorErrorKind::Invalid,
+                                       "invalid header name " + base::quoted(name));
+  } else if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+    // The value itself is not shown: it may be a credential.
+    fault = connector::connector_error(connector::ConnectorErrorKind::Invalid,
+                                       "the " + std::string(name) + " header holds a line break or NUL");
+  } else {
+    headers.push_back({std::string(name), std::string(value)});
+  }
+  return *this;
+}
+
+HttpRequest& HttpRequest::with_body(std::string bytes) {
+  body = std::move(bytes);
+  return *this;
+}
+
+HttpRequest& HttpRequest::limit_reply(std::size_t bytes) {
+  reply_limit = bytes;
+  return *this;
+}
+
+}  // namespace app_common::webdav
