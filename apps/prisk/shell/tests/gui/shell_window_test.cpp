@@ -208,6 +208,7 @@ TEST_F(ShellWindows, NavigationsToAnotherOriginAreRefused) {
   // A clicked link goes to the desktop's URL handler instead; opening a window does nothing.
   run_script(w->view(), "const a = document.createElement('a'); a.href = 'https://example.org/x';"
                         " document.body.appendChild(a); a.click(); window.open('velkora://app/index.html');");
+  EXPECT_TRUE(run_until([&] { return !opened_externally.empty(); }));
   run_for(300ms);
   EXPECT_EQ(uri_of(w), "velkora://app/index.html");
   EXPECT_EQ(opened_externally, (std::vector<std::string>{"https://example.org/x"}));
@@ -237,6 +238,21 @@ TEST_F(ShellWindows, ADocumentWindowOpensItsAudienceWindowWhichClosesItself) {
   run_script(audience->view(), "__velkora.invoke('plugin:window|close')");
   EXPECT_TRUE(run_until([&] { return destroyed.contains("audience"); }));
   EXPECT_EQ(app->labels(), (std::vector<std::string>{"main"}));
+}
+
+TEST_F(ShellWindows, ADocumentWindowOpensAtItsConfiguredSizeAndKeepsItsMinimum) {
+  webapp::Window* w = open("doc-3");
+  ASSERT_TRUE(w);
+  EXPECT_STREQ(gtk_window_get_title(w->gtk_window()), "Velkora Prisk");
+  auto size = [&] {
+    int width = 0, height = 0;
+    gtk_window_get_size(w->gtk_window(), &width, &height);
+    return std::pair{width, height};
+  };
+  EXPECT_TRUE(run_until([&] { return size() == std::pair{1200, 800}; }, 5s)) << size().first << "x" << size().second;
+  gtk_window_resize(w->gtk_window(), 300, 200);
+  run_until([&] { return size() != std::pair{1200, 800}; }, 5s);
+  EXPECT_EQ(size(), (std::pair{800, 600}));
 }
 
 }  // namespace
