@@ -5,7 +5,8 @@
 //   http   127.0.0.1:http_port   the same content over plain HTTP
 //   https  127.0.0.2:other_port  "another host"          } both log every request with its
 //   https  127.0.0.1:spy_port    "another port"          } Authorization header to spy.log
-// mod_alias gives redirects (same origin, off the origin, a chain of five) and "/dav/busy" a 503.
+// mod_alias gives redirects (same origin, off the origin, a chain of five, one out of the folder
+// asked for) and "/dav/busy" a 503.
 // The server starts when a test first asks for it and stops when the test program ends; its
 // folder goes with it.
 #include <arpa/inet.h>
@@ -248,6 +249,7 @@ class DavServer {
       << "<Directory \"" << r << "/data\">\n  Dav On\n  AuthType Basic\n  AuthName \"velkora-dav\"\n"
       << "  AuthBasicProvider file\n  AuthUserFile \"" << r << "/conf/htpasswd\"\n  Require valid-user\n</Directory>\n"
       << "RedirectMatch 301 ^/dav/moved$ https://" << host << "/dav/docs/\n"
+      << "RedirectMatch 301 ^/dav/elsewhere/ https://" << host << "/dav/plain.txt\n"
       << "RedirectMatch 301 ^/dav/put-moved$ https://" << host << "/dav/put-landing.txt\n"
       << "RedirectMatch 301 ^/dav/to-host$ https://127.0.0.2:" << other_port << "/dav/landing-host\n"
       << "RedirectMatch 301 ^/dav/to-port$ https://127.0.0.1:" << spy_port << "/dav/landing-port\n"

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app_common/connector/path.hpp"
@@ -123,6 +124,9 @@ TEST_F(DavServerTest, StatusesAndTransportFailuresBecomeErrors) {
        ConnectorErrorKind::Auth, 401, "PROPFIND failed: HTTP 401"},
       {"no credentials", dav(server->https_base(), "", NoAuth{}), "/docs", ConnectorErrorKind::Auth, 401,
        "PROPFIND failed: HTTP 401"},
+      // The reply lists only a resource outside the root.
+      {"nothing listed", dav(server->https_base(), "elsewhere"), "/x.pptx", ConnectorErrorKind::NotFound,
+       std::nullopt, "/x.pptx not found"},
       {"server error", dav(), "/busy", ConnectorErrorKind::Http, 503, "PROPFIND failed: HTTP 503"},
       {"certificate of an unknown CA", dav(server->https_base(), "", kAlice, system_cas), "/docs",
        ConnectorErrorKind::Network, std::nullopt, "request to https://127.0.0.1:"},
@@ -206,6 +210,25 @@ TEST_F(DavServerTest, RepliesOverTheCapFailCleanly) {
   // The same client goes on working.
   EXPECT_EQ(get(client, "/plain.txt"), "plain text");
   EXPECT_TRUE(client.stat("/docs/a.txt"));
+}
+
+// One client, its pool of connections and TLS sessions shared by several threads at once.
+TEST_F(DavServerTest, OneClientServesManyThreads) {
+  const auto client = http_client(options());
+  ASSERT_TRUE(client);
+  std::vector<std::thread> threads;
+  std::vector<int> found(6, 0);
+  for (std::size_t t = 0; t < found.size(); ++t) {
+    threads.emplace_back([&, t] {
+      const auto dav = WebDavClient::create(*client, {server->https_base(), "docs", kAlice, false});
+      for (int i = 0; i < 5 && dav; ++i) {
+        const auto entry = dav->stat(i % 2 ? "/a.txt" : "/Q1 report");
+        found[t] += entry && entry->path == (i % 2 ? "/a.txt" : "/Q1 report");
+      }
+    });
+  }
+  for (auto& t : threads) t.join();
+  EXPECT_EQ(found, std::vector<int>(6, 5));
 }
 
 TEST(DavTimeLimit, ASilentServerTimesOut) {

@@ -20,7 +20,8 @@ struct HttpOptions {
   std::chrono::milliseconds total_limit{120'000};   // per request, until its body is read
   std::size_t reply_limit = std::size_t{1} << 30;   // body bytes of a reply unless the request says
   std::size_t propfind_limit = std::size_t{64} << 20;
-  // Trust this CA bundle in place of the system's. Only tests set it: TLS is always verified.
+  // Trust the CAs of this file in place of the default bundle file. Only tests set it: TLS is
+  // always verified.
   std::string ca_file;
   Proxy proxy = Proxy::FromEnvironment;
 };
