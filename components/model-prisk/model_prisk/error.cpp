@@ -12,6 +12,7 @@ std::string Error::text() const {
     std::string operator()(const SlideIndex& e) const {
       return "slide index " + std::to_string(e.index) + " out of range (0.." + std::to_string(e.count) + ")";
     }
+    std::string operator()(const NoIdsLeft&) const { return "no node ids left"; }
   };
   return std::visit(Visitor{}, kind);
 }

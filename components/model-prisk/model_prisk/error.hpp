@@ -37,8 +37,13 @@ struct Error {
     std::uint64_t count = 0;
     bool operator==(const SlideIndex&) const = default;
   };
+  // The node-id counter has reached its top value, which is never handed out: numbering more
+  // nodes would give an id twice.
+  struct NoIdsLeft {
+    bool operator==(const NoIdsLeft&) const = default;
+  };
 
-  std::variant<Json, UnknownSlide, InvalidSlide, InvalidLayouts, InvalidSections, SlideIndex> kind;
+  std::variant<Json, UnknownSlide, InvalidSlide, InvalidLayouts, InvalidSections, SlideIndex, NoIdsLeft> kind;
 
   bool operator==(const Error&) const = default;
 

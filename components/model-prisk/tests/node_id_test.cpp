@@ -34,6 +34,7 @@ TEST(ModelError, DisplayTexts) {
       {{Error::InvalidSections{"no section 5"}}, "invalid sections: no section 5"},
       {{Error::InvalidSlide{NodeId{4}, "duplicate shape id 7"}}, "invalid slide NodeId(4): duplicate shape id 7"},
       {{Error::InvalidLayouts{"no layouts"}}, "invalid layouts: no layouts"},
+      {{Error::NoIdsLeft{}}, "no node ids left"},
       {{Error::Json{json::Error::trailing_characters().at({1, 3})}},
        "presentation snapshot JSON: trailing characters at line 1 column 3"},
   };

@@ -1,0 +1,141 @@
+#pragma once
+// Presentation: the document root. It owns everything of one open presentation by value: the
+// slide size, the slides in show order, the primary design (its master, layouts and theme, stored
+// here and without an id), the extra designs, the sections, the media store, the view properties,
+// the show settings, the custom shows, the table styles and the node-id counter. A copy is deep,
+// counter included, and shares nothing it can change.
+//
+// Node ids: slides, shapes (on masters and layouts too, and inside groups) and animations take
+// their ids from one counter, `next_id`, which stays above every id in use and only grows. Its top
+// value means "no ids left": reserving saturates there and is never handed out, so no id is ever
+// given twice and the counter never wraps to 0, the mark of a shape not yet numbered.
+//
+// Lookups search linearly, slides in order and each slide's shapes depth-first, groups included;
+// the first match wins and null (or none) means nothing matched. Pointers they hand out live no
+// longer than the next change to the presentation.
+#include <cstddef>
+#include <cstdint>
+#include <expected>
+#include <limits>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core_model/media_id.hpp"
+#include "core_model/media_store.hpp"
+#include "core_model/units.hpp"
+#include "model_prisk/anim/animation.hpp"
+#include "model_prisk/design/design.hpp"
+#include "model_prisk/design/design_ref.hpp"
+#include "model_prisk/error.hpp"
+#include "model_prisk/layout/layout.hpp"
+#include "model_prisk/layout/layout_kind.hpp"
+#include "model_prisk/master/slide_master.hpp"
+#include "model_prisk/node_id.hpp"
+#include "model_prisk/presentation/slide_size.hpp"
+#include "model_prisk/section/section.hpp"
+#include "model_prisk/shape/shape.hpp"
+#include "model_prisk/slide/slide.hpp"
+#include "model_prisk/table/table_style_def.hpp"
+#include "model_prisk/theme/theme.hpp"
+#include "model_prisk/view/custom_show.hpp"
+#include "model_prisk/view/show_settings.hpp"
+#include "model_prisk/view/view_props.hpp"
+
+namespace model_prisk::presentation {
+
+// A shape found by id with the slide that holds it (its outermost group's slide).
+struct ShapeOnSlide {
+  const slide::Slide* slide = nullptr;
+  const shape::Shape* shape = nullptr;
+};
+
+// An animation found by id with the slide whose list holds it.
+struct AnimationOnSlide {
+  const slide::Slide* slide = nullptr;
+  const anim::Animation* animation = nullptr;
+};
+
+struct Presentation {
+  // The counter's value once every id has been handed out.
+  static constexpr std::uint64_t no_ids_left = std::numeric_limits<std::uint64_t>::max();
+
+  SlideSize slide_size;
+  std::vector<slide::Slide> slides;
+  master::SlideMaster master;
+  std::vector<layout::Layout> layouts;
+  theme::Theme theme;
+  std::vector<design::Design> designs;  // ids unique and never 0
+  std::vector<section::Section> sections;  // none, or every slide once in slide order
+  core_model::media::MediaStore media;
+  view::ViewProps view;
+  view::ShowSettings show_settings;
+  std::vector<view::CustomShow> custom_shows;
+  std::vector<table::TableStyleDef> table_styles;
+  std::uint64_t next_id = 1;  // not part of the JSON document
+
+  // A presentation of that slide size without slides: the built-in master for the size, its
+  // eleven built-in layouts in kind order, the default theme, empty lists and store, the default
+  // view properties and show settings, and the counter at 1 (empty.cpp).
+  static Presentation empty(core_model::units::Emu width, core_model::units::Emu height);
+
+  // ---- node ids (node_ids.cpp) ----
+
+  // Keeps `id`, which came from outside, from ever being handed out: returns the counter as it
+  // was and raises it past `id`. Reserving the top id leaves no ids.
+  NodeId reserve_id(NodeId id);
+  // Numbers the shape and the shapes inside it from the counter, a group before its children,
+  // in child order, depth-first; unnamed shapes get their built-in name and the new id ("Title 2").
+  // Old ids are overwritten. Refused with NoIdsLeft, and nothing changed, when the counter has
+  // too few ids left for the whole tree.
+  [[nodiscard]] std::expected<void, Error> assign_ids(shape::Shape& shape);
+  // The larger of `running` and every id in the shapes and the groups inside them.
+  static NodeId max_node_id(std::span<const shape::Shape> shapes, NodeId running);
+
+  // ---- lookups by id (lookups.cpp) ----
+
+  std::optional<ShapeOnSlide> find_shape(NodeId shape) const;
+  shape::Shape* find_shape_mut(NodeId shape);
+  // The slide that holds the shape, group children included.
+  const slide::Slide* slide_of(NodeId shape) const;
+  std::optional<std::size_t> slide_index(NodeId slide) const;
+  const slide::Slide* slide(NodeId slide) const;
+  slide::Slide* slide_mut(NodeId slide);
+  std::optional<AnimationOnSlide> find_animation(NodeId animation) const;
+  const view::CustomShow* custom_show(std::uint32_t id) const;
+
+  // The media a list of shapes uses, each once, in order of first use: a picture's media, a chart's
+  // stored workbook, a clip's media and then its poster, through groups to any depth. Picture
+  // fills of auto shapes are not counted (media_of.cpp).
+  static std::vector<core_model::media::MediaId> media_of(std::span<const shape::Shape> shapes);
+
+  // ---- designs (designs.cpp) ----
+
+  // Exchanges the primary design's master, layouts and theme with those of the first extra design
+  // with that id, which keeps its id and place; false, and nothing changed, when there is none.
+  // Slides are not touched. Twice with the same id restores the presentation.
+  bool swap_design(std::uint32_t id);
+  // The id for a new extra design: 1 above the largest, 1 when there are none. When the largest
+  // is the top 32-bit id, the smallest id above 0 that no design has.
+  std::uint32_t next_design_id() const;
+  // The extra design with that id, else (no id, or an id no design has) the primary design.
+  design::DesignRef design(std::optional<std::uint32_t> id) const;
+  design::DesignRef design_of(const slide::Slide& slide) const;
+
+  // ---- layouts (layouts.cpp) ----
+
+  // The primary design's first layout of that kind; null when it has none.
+  const layout::Layout* layout(const layout::LayoutKind& kind) const;
+  layout::Layout* layout_mut(const layout::LayoutKind& kind);
+  // A copy of that layout, or else the kind's built-in layout generated from the primary master
+  // for the slide size.
+  layout::Layout layout_or_builtin(const layout::LayoutKind& kind) const;
+  // A copy of the layout the slide follows in its design, generated from that design's master for
+  // the slide size when the design has none of its kind (and not added to the design).
+  layout::Layout slide_layout(const slide::Slide& slide) const;
+
+  // Every field compared; defined once in the library, the comparison of a whole presentation being large.
+  bool operator==(const Presentation&) const;
+};
+
+}  // namespace model_prisk::presentation

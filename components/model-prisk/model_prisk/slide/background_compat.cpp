@@ -1,0 +1,44 @@
+#include "model_prisk/slide/background_compat.hpp"
+
+#include <array>
+#include <string_view>
+#include <variant>
+
+#include "base/try.hpp"
+#include "model_prisk/shape/fill.hpp"
+
+namespace model_prisk::slide {
+namespace {
+
+// The two forms a stored slide background may take, tried in this order.
+struct Either : std::variant<theme::Background, shape::Fill> {
+  using variant::variant;
+};
+
+}  // namespace
+}  // namespace model_prisk::slide
+
+template <>
+struct json::Choice<model_prisk::slide::Either> {
+  static constexpr std::string_view name = "Either";
+  static constexpr auto tagging = json::untagged{};
+  static constexpr std::array<std::string_view, 2> variants{"current", "fill"};
+};
+
+namespace model_prisk::slide {
+
+json::Result<std::optional<theme::Background>> BackgroundCompat::read(json::Source& src) {
+  if (TRY(src.peek()) == json::Type::Null) {
+    TRY(src.read_null());
+    return std::optional<theme::Background>{};
+  }
+  Either either = TRY(json::read_value<Either>(src));
+  if (auto* fill = std::get_if<shape::Fill>(&either)) return std::optional<theme::Background>{theme::Background{*fill}};
+  return std::optional<theme::Background>{std::get<theme::Background>(std::move(either))};
+}
+
+void BackgroundCompat::write(json::Writer& w, const std::optional<theme::Background>& background) {
+  json::write_value(w, background);
+}
+
+}  // namespace model_prisk::slide

@@ -1,0 +1,83 @@
+#pragma once
+// Slide: one page of a presentation: its id, the layout it follows, its shapes (groups hold
+// further shapes), an optional background of its own, whether it is hidden in the show, speaker
+// notes, the transition into it, its animations in sequence order, whether the layout's and
+// master's own shapes show on it, and the design it belongs to (none: the primary design). A
+// plain value: a copy is deep and keeps the ids.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "json/json.hpp"
+#include "model_prisk/anim/animation.hpp"
+#include "model_prisk/anim/transition.hpp"
+#include "model_prisk/layout/layout_kind.hpp"
+#include "model_prisk/node_id.hpp"
+#include "model_prisk/shape/shape.hpp"
+#include "model_prisk/slide/background_compat.hpp"
+#include "model_prisk/theme/background.hpp"
+
+namespace model_prisk::slide {
+
+struct Slide {
+  NodeId id;
+  layout::LayoutKind layout;
+  std::vector<shape::Shape> shapes;  // top level, back to front
+  std::optional<theme::Background> background;
+  bool hidden = false;
+  std::optional<std::string> notes;  // plain text
+  std::optional<anim::Transition> transition;
+  std::vector<anim::Animation> animations;
+  bool show_master_shapes = true;
+  std::optional<std::uint32_t> design;
+
+  // ---- shapes by id, groups included (find_in.hpp); null when no shape has the id ----
+
+  const shape::Shape* find_shape(NodeId shape) const;
+  shape::Shape* find_shape_mut(NodeId shape);
+  // The list that directly holds the shape: `shapes` or the children of a group below.
+  std::vector<shape::Shape>* container_mut(NodeId shape);
+
+  // ---- the animation list (slide_animations.cpp) ----
+
+  // The position of the first animation with that id.
+  std::optional<std::size_t> animation_index(NodeId animation) const;
+  // Drops the animations whose target is gone, whose click trigger shape is gone, or whose
+  // bookmark trigger no longer names a bookmark of the trigger shape's clip; the rest keep their
+  // order. Returns how many it dropped.
+  std::size_t prune_animations();
+  // Regroups the animations by start-on trigger: the main sequence first, then one group per
+  // trigger in the order of its first appearance, each group keeping its order. Returns whether
+  // the order of the ids changed.
+  bool order_triggered();
+
+  // Every field compared; defined once in the library, the comparison of a whole slide being large.
+  bool operator==(const Slide&) const;
+};
+
+}  // namespace model_prisk::slide
+
+// "id", "layout" and "shapes" always written; "background", "notes", "transition" and "design"
+// when present, "hidden" when true, "animations" when not empty, "showMasterShapes" when false.
+// "id" and "layout" required; null reads as absent for the optional ones. "background" also takes
+// the older fill form. Also read from an array of two to ten values.
+template <>
+struct json::Record<model_prisk::slide::Slide> {
+  using T = model_prisk::slide::Slide;
+  static constexpr std::string_view name = "Slide";
+  static constexpr auto members = std::tuple{
+      json::required("id", &T::id),
+      json::required("layout", &T::layout),
+      json::defaulted("shapes", &T::shapes),
+      json::optional("background", &T::background).with<model_prisk::slide::BackgroundCompat>(),
+      json::defaulted("hidden", &T::hidden, json::omit_if_false),
+      json::optional("notes", &T::notes),
+      json::optional("transition", &T::transition),
+      json::defaulted("animations", &T::animations, json::omit_if_empty),
+      json::defaulted("showMasterShapes", &T::show_master_shapes, json::omit_if_default),
+      json::optional("design", &T::design)};
+};
