@@ -61,6 +61,8 @@ struct Options {
   // holds it. Without a handler windows close at once.
   std::function<bool(const std::string& label)> on_close_requested;
   std::function<void(const std::string& label)> on_destroyed;
+  // A window gained the input focus.
+  std::function<void(const std::string& label)> on_focus;
   std::function<void(const std::string& label, PageLoad)> on_page_load;
 
   // Further scripts every top frame runs at document start, after the bridge.

@@ -67,6 +67,12 @@ struct WindowSignals {
     return rule && !rule(w->label_) ? TRUE : FALSE;
   }
 
+  static gboolean focus_in(GtkWidget*, GdkEvent*, gpointer self) {
+    auto* w = static_cast<Window*>(self);
+    if (const auto& hook = w->app_.options().on_focus) hook(w->label_);
+    return FALSE;
+  }
+
   static void destroy(GtkWidget*, gpointer self) {
     auto* w = static_cast<Window*>(self);
     // The view still exists here (its container destroys it afterwards): cut it loose first.
@@ -168,6 +174,7 @@ Window::Window(App& app, const WindowSpec& spec) : app_(app), label_(spec.label)
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   g_signal_connect(window_, "delete-event", G_CALLBACK(WindowSignals::delete_event), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(WindowSignals::destroy), this);
+  g_signal_connect(window_, "focus-in-event", G_CALLBACK(WindowSignals::focus_in), this);
   if (app.options().application) gtk_application_add_window(app.options().application, w);
 
   webkit_web_view_load_uri(view_, app.address_of(spec.url).c_str());
@@ -198,6 +205,13 @@ void Window::request_close() {
 
 void Window::destroy() {
   if (window_) gtk_widget_destroy(window_);  // the destroy handler removes this window
+}
+
+void Window::bring_to_front() {
+  if (!window_) return;
+  gtk_window_deiconify(GTK_WINDOW(window_));
+  gtk_widget_show(window_);
+  gtk_window_present(GTK_WINDOW(window_));
 }
 
 void Window::emit(std::string_view event, const json::Value& payload) {

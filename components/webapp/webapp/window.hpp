@@ -48,6 +48,8 @@ class Window {
   void request_close();
   // Closes the window without asking.
   void destroy();
+  // Leaves the minimised state, shows the window and gives it the input focus.
+  void bring_to_front();
   void emit(std::string_view event, const json::Value& payload);
   // {name, position {x, y}, size {width, height}, scaleFactor} of the display that holds the
   // window, in physical pixels; null when the window is not on a display.

@@ -50,6 +50,7 @@ class ShellWindows : public ::testing::Test {
     };
     o.open_external = [this](const std::string& uri) { opened_externally.push_back(uri); };
     o.on_destroyed = [this](const std::string& label) { destroyed.insert(label); };
+    o.on_focus = [this](const std::string& label) { focused.push_back(label); };
     const app_prisk_lib::Icon& icon = ctx->default_window_icon;
     o.icon_width = static_cast<int>(icon.width);
     o.icon_height = static_cast<int>(icon.height);
@@ -94,6 +95,7 @@ class ShellWindows : public ::testing::Test {
   std::vector<std::string> callers;
   std::vector<std::string> opened_externally;
   std::set<std::string> destroyed;
+  std::vector<std::string> focused;
 };
 
 TEST_F(ShellWindows, APageFromTheSchemeCallsACommandAndGetsItsReply) {
@@ -253,6 +255,19 @@ TEST_F(ShellWindows, ADocumentWindowOpensAtItsConfiguredSizeAndKeepsItsMinimum) 
   gtk_window_resize(w->gtk_window(), 300, 200);
   run_until([&] { return size() != std::pair{1200, 800}; }, 5s);
   EXPECT_EQ(size(), (std::pair{800, 600}));
+}
+
+TEST_F(ShellWindows, ABroughtToFrontWindowGainsTheFocus) {
+  webapp::Window* first = open("main");
+  webapp::Window* second = open("doc-1");
+  ASSERT_TRUE(first && second);
+  gtk_window_iconify(first->gtk_window());
+  run_for(100ms);
+  focused.clear();
+  first->bring_to_front();
+  EXPECT_TRUE(run_until([&] { return !focused.empty() && focused.back() == "main"; }, 5s))
+      << (focused.empty() ? "no focus event" : focused.back());
+  EXPECT_TRUE(gtk_widget_is_visible(GTK_WIDGET(first->gtk_window())));
 }
 
 }  // namespace
