@@ -1,0 +1,85 @@
+#include "fmt_ooxml/relationships.hpp"
+
+#include <charconv>
+#include <cstdint>
+
+#include "base/quoted.hpp"
+#include "fmt_ooxml/xml/out.hpp"
+#include "base/try.hpp"
+#include "fmt_ooxml/xml/tags.hpp"
+#include "fmt_ooxml/xml/tree.hpp"
+
+namespace fmt_ooxml::relationships {
+namespace {
+
+// The number of an id "rId" + optional "+" + digits, when it fits 64 bits.
+std::optional<std::uint64_t> id_number(std::string_view id) {
+  if (!id.starts_with("rId")) return std::nullopt;
+  std::string_view digits = id.substr(3);
+  if (digits.starts_with('+')) digits.remove_prefix(1);
+  if (digits.empty()) return std::nullopt;
+  for (char c : digits)
+    if (c < '0' || c > '9') return std::nullopt;
+  std::uint64_t value = 0;
+  auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (ec != std::errc() || ptr != digits.data() + digits.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::expected<Relationships, error::Error> Relationships::parse(std::string_view bytes, std::string_view part) {
+  auto malformed = [&](std::string message) {
+    return std::unexpected(error::Error{error::Error::Malformed{std::string(part), std::move(message)}});
+  };
+  Relationships rels;
+  TRY(xml::for_each_tag(bytes, part, [&](const xml::Event& tag) -> std::expected<void, error::Error> {
+    if (tag.local_name() != "Relationship") return {};
+    auto id = xml::attr_local(tag, "Id");
+    auto type = xml::attr_local(tag, "Type");
+    auto target = xml::attr_local(tag, "Target");
+    if (!id || !type || !target) return malformed("Relationship without Id/Type/Target");
+    TargetMode mode = TargetMode::Internal;
+    if (auto written = xml::attr_local(tag, "TargetMode")) {
+      if (*written == "External") mode = TargetMode::External;
+      else if (*written != "Internal") return malformed("unknown TargetMode " + base::quoted(*written));
+    }
+    rels.list.push_back({std::move(*id), std::move(*type), std::move(*target), mode});
+    return {};
+  }));
+  return rels;
+}
+
+const Relationship* Relationships::get(std::string_view id) const {
+  for (const Relationship& rel : list)
+    if (rel.id == id) return &rel;
+  return nullptr;
+}
+
+const Relationship& Relationships::add_with_mode(std::string rel_type, std::string target, TargetMode mode) {
+  std::optional<std::uint64_t> largest;
+  for (const Relationship& rel : list)
+    if (auto n = id_number(rel.id); n && (!largest || *n > *largest)) largest = n;
+  std::string id = "rId";
+  if (!largest) id += "1";
+  else if (*largest < UINT64_MAX) id += std::to_string(*largest + 1);
+  else id += "18446744073709551616";  // one past the 64-bit range, written out exactly
+  list.push_back({std::move(id), std::move(rel_type), std::move(target), mode});
+  return list.back();
+}
+
+std::string Relationships::to_xml() const {
+  auto out = xml::XmlOut::create();
+  out.start("Relationships", {{"xmlns", kNamespace}});
+  for (const Relationship& rel : list) {
+    if (rel.target_mode == TargetMode::External)
+      out.empty("Relationship",
+                {{"Id", rel.id}, {"Type", rel.rel_type}, {"Target", rel.target}, {"TargetMode", "External"}});
+    else
+      out.empty("Relationship", {{"Id", rel.id}, {"Type", rel.rel_type}, {"Target", rel.target}});
+  }
+  out.end("Relationships");
+  return std::move(out).finish();
+}
+
+}  // namespace fmt_ooxml::relationships

@@ -1,0 +1,120 @@
+#include "fmt_ooxml/xml/tree.hpp"
+
+namespace fmt_ooxml::xml {
+namespace {
+
+El element_of(const Event& tag) {
+  El el;
+  el.name = std::string(tag.local_name());
+  el.prefix = std::string(tag.prefix());
+  el.attrs.reserve(tag.attributes.size());
+  for (const Attribute& a : tag.attributes)
+    if (auto value = a.value()) el.attrs.emplace_back(std::string(a.local_name()), std::move(*value));
+  return el;
+}
+
+}  // namespace
+
+std::optional<std::string_view> El::attr(std::string_view local) const {
+  for (const auto& [name, value] : attrs)
+    if (name == local) return std::string_view(value);
+  return std::nullopt;
+}
+
+const El* El::child(std::string_view local) const {
+  for (const Node& node : children)
+    if (const El* el = node.as_element(); el && el->name == local) return el;
+  return nullptr;
+}
+
+El* El::child(std::string_view local) {
+  for (Node& node : children)
+    if (El* el = node.as_element(); el && el->name == local) return el;
+  return nullptr;
+}
+
+std::vector<const El*> El::elements() const {
+  std::vector<const El*> out;
+  for (const Node& node : children)
+    if (const El* el = node.as_element()) out.push_back(el);
+  return out;
+}
+
+const El* El::find(std::string_view local) const {
+  // Depth first without recursion: a stack of (element, next child index).
+  std::vector<std::pair<const El*, std::size_t>> stack{{this, 0}};
+  while (!stack.empty()) {
+    auto& [el, index] = stack.back();
+    if (index == el->children.size()) {
+      stack.pop_back();
+      continue;
+    }
+    const El* child = el->children[index++].as_element();
+    if (!child) continue;
+    if (child->name == local) return child;
+    stack.emplace_back(child, 0);
+  }
+  return nullptr;
+}
+
+std::string El::text() const {
+  std::string out;
+  for (const Node& node : children)
+    if (const std::string* t = node.as_text()) out += *t;
+  return out;
+}
+
+std::string El::qname() const { return prefix.empty() ? name : prefix + ":" + name; }
+
+void El::append_text(std::string_view text) {
+  if (!children.empty())
+    if (auto* last = std::get_if<std::string>(&children.back().value)) {
+      *last += text;
+      return;
+    }
+  children.push_back(Node::text(std::string(text)));
+}
+
+std::expected<El, error::Error> parse(std::string_view bytes, std::string_view part) {
+  PullReader reader(bytes);
+  std::vector<El> open;
+  std::optional<El> root;
+  std::string text;
+  for (;;) {
+    auto event = reader.next();
+    if (!event) return std::unexpected(error::Error{error::Error::Xml{std::string(part), event.error()}});
+    const Event& ev = *event;
+    switch (ev.kind) {
+      case EventKind::StartTag: open.push_back(element_of(ev)); break;
+      case EventKind::EmptyTag:
+      case EventKind::EndTag: {
+        El done = ev.kind == EventKind::EmptyTag ? element_of(ev) : std::move(open.back());
+        if (ev.kind == EventKind::EndTag) open.pop_back();
+        if (!open.empty()) open.back().children.push_back(Node::element(std::move(done)));
+        else if (!root) root = std::move(done);  // later top-level elements are ignored
+        break;
+      }
+      case EventKind::Text:
+      case EventKind::CData:
+      case EventKind::Reference:
+        if (!open.empty()) {
+          text.clear();
+          append_text(text, ev);
+          if (!text.empty()) open.back().append_text(text);
+        }
+        break;
+      case EventKind::End:
+        if (!root) return std::unexpected(error::Error{error::Error::Malformed{std::string(part), "no root element"}});
+        return *std::move(root);
+      default: break;  // comments, processing instructions, the declaration, the document type
+    }
+  }
+}
+
+std::optional<std::string> attr_local(const Event& tag, std::string_view local) {
+  const Attribute* a = tag.attribute(local);
+  if (!a) return std::nullopt;
+  return a->value();
+}
+
+}  // namespace fmt_ooxml::xml

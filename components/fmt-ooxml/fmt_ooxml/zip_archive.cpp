@@ -1,0 +1,202 @@
+#include "fmt_ooxml/zip_archive.hpp"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "base/try.hpp"
+#include "base/utf8.hpp"
+
+namespace fmt_ooxml::package {
+namespace {
+
+// Code page 437 above ASCII, by byte value from 0x80.
+constexpr char16_t kCp437High[128] = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7, 0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE,
+    0x00EC, 0x00C4, 0x00C5, 0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9, 0x00FF, 0x00D6,
+    0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192, 0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA,
+    0x00BA, 0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB, 0x2591, 0x2592, 0x2593, 0x2502,
+    0x2524, 0x2561, 0x2562, 0x2556, 0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510, 0x2514,
+    0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F, 0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550,
+    0x256C, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B, 0x256A, 0x2518, 0x250C,
+    0x2588, 0x2584, 0x258C, 0x2590, 0x2580, 0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,
+    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320,
+    0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
+};
+
+std::unexpected<error::Error> zip_error(std::string description) {
+  return std::unexpected(error::Error{error::Error::Zip{std::move(description)}});
+}
+
+std::unexpected<error::Error> io_error(std::string description) {
+  return std::unexpected(error::Error{error::Error::Io{std::move(description)}});
+}
+
+std::string describe(zip_error_t* error) { return zip_error_strerror(error); }
+
+struct ArchiveCloser {
+  void operator()(zip_t* za) const { zip_discard(za); }
+};
+struct FileCloser {
+  void operator()(zip_file_t* zf) const { zip_fclose(zf); }
+};
+struct SourceFree {
+  void operator()(zip_source_t* src) const { zip_source_free(src); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+std::string mib(std::uint64_t bytes) {
+  return bytes % (1u << 20) == 0 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
+}
+
+// Inflates one entry in chunks, refusing it as soon as it crosses a limit. `total` is what the
+// entries before it inflated to.
+std::expected<std::string, error::Error> inflate(zip_t* za, zip_uint64_t index, const zip_stat_t& st,
+                                                 const std::string& name, const Limits& limits,
+                                                 std::uint64_t& total) {
+  std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(za, index, 0));
+  if (!file) return io_error("cannot read " + name + ": " + describe(zip_get_error(za)));
+  std::string data;
+  // The declared size is only a hint: a lying header meets the same limits while inflating.
+  data.reserve(static_cast<std::size_t>(std::min<std::uint64_t>({st.size, limits.max_entry_size, 64u << 20})));
+  char chunk[64 * 1024];
+  for (;;) {
+    zip_int64_t got = zip_fread(file.get(), chunk, sizeof chunk);
+    if (got < 0) return io_error("cannot read " + name + ": " + zip_file_strerror(file.get()));
+    if (got == 0) return data;
+    auto n = static_cast<std::uint64_t>(got);
+    if (data.size() + n > limits.max_entry_size)
+      return zip_error("entry " + name + " inflates past the limit of " + mib(limits.max_entry_size));
+    if (total + n > limits.max_total_size)
+      return zip_error("entries inflate past the total limit of " + mib(limits.max_total_size));
+    data.append(chunk, static_cast<std::size_t>(got));
+    total += n;
+    if (data.size() > limits.ratio_from_size && data.size() / limits.max_ratio > st.comp_size)
+      return zip_error("entry " + name + " inflates more than " + std::to_string(limits.max_ratio) +
+                       " times its compressed size");
+  }
+}
+
+}  // namespace
+
+std::string entry_name_from_raw(std::string_view raw) {
+  if (base::utf8::is_valid(raw)) return std::string(raw);
+  std::string out;
+  for (char c : raw) {
+    auto b = static_cast<unsigned char>(c);
+    base::utf8::append(out, b < 0x80 ? char32_t{b} : char32_t{kCp437High[b - 0x80]});
+  }
+  return out;
+}
+
+std::expected<std::vector<ZipEntry>, error::Error> read_zip(std::string_view bytes, const Limits& limits) {
+  zip_error_t ze;
+  zip_error_init(&ze);
+  zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &ze);
+  if (!src) {
+    std::string description = describe(&ze);
+    zip_error_fini(&ze);
+    return zip_error(description);
+  }
+  // The consistency check compares each local header with the central directory and refuses a
+  // directory that names one entry twice.
+  Archive za(zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &ze));
+  if (!za) {
+    std::string description =
+        zip_error_code_zip(&ze) == ZIP_ER_EXISTS ? "the central directory names one entry twice" : describe(&ze);
+    zip_error_fini(&ze);
+    zip_source_free(src);
+    return zip_error(description);
+  }
+  zip_error_fini(&ze);
+  zip_int64_t count = zip_get_num_entries(za.get(), 0);
+  if (count < 0) return zip_error(describe(zip_get_error(za.get())));
+  if (static_cast<std::uint64_t>(count) > limits.max_entries)
+    return zip_error("archive has " + std::to_string(count) + " entries, more than the limit of " +
+                     std::to_string(limits.max_entries));
+  std::vector<ZipEntry> entries;
+  std::uint64_t total = 0;
+  for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
+    const char* raw = zip_get_name(za.get(), i, ZIP_FL_ENC_RAW);
+    if (!raw) return zip_error(describe(zip_get_error(za.get())));
+    std::string name = entry_name_from_raw(raw);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za.get(), i, 0, &st) != 0) return zip_error(describe(zip_get_error(za.get())));
+    if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
+      return zip_error("entry " + name + " is encrypted: a password would be needed");
+    if ((st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
+      return zip_error("entry " + name + " uses compression method " + std::to_string(st.comp_method) +
+                       "; only Stored and Deflate are read");
+    if (!name.empty() && (name.back() == '/' || name.back() == '\\')) continue;  // a directory
+    std::string data = TRY(inflate(za.get(), i, st, name, limits, total));
+    entries.push_back({std::move(name), std::move(data)});
+  }
+  return entries;
+}
+
+std::expected<std::string, error::Error> write_zip(std::span<const ZipOut> entries) {
+  zip_error_t ze;
+  zip_error_init(&ze);
+  std::unique_ptr<zip_source_t, SourceFree> out(zip_source_buffer_create(nullptr, 0, 0, &ze));
+  if (!out) {
+    std::string description = describe(&ze);
+    zip_error_fini(&ze);
+    return zip_error(description);
+  }
+  zip_t* za = zip_open_from_source(out.get(), ZIP_TRUNCATE, &ze);
+  if (!za) {
+    std::string description = describe(&ze);
+    zip_error_fini(&ze);
+    return zip_error(description);
+  }
+  zip_error_fini(&ze);
+  zip_source_keep(out.get());  // the archive's bytes stay in `out` after zip_close
+  for (const ZipOut& entry : entries) {
+    if (entry.data.size() > 0xFFFFFFFFu) {
+      zip_discard(za);
+      return zip_error("entry " + std::string(entry.name) + " is larger than 4 GiB");
+    }
+    zip_source_t* data = zip_source_buffer(za, entry.data.data(), entry.data.size(), 0);
+    zip_int64_t index = data ? zip_file_add(za, std::string(entry.name).c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
+    if (index < 0) {
+      if (data) zip_source_free(data);
+      std::string description = describe(zip_get_error(za));
+      zip_discard(za);
+      return zip_error(description);
+    }
+    auto i = static_cast<zip_uint64_t>(index);
+    if (zip_set_file_compression(za, i, ZIP_CM_DEFLATE, 6) != 0 ||
+        zip_file_set_dostime(za, i, 0 /* 00:00:00 */, 0x0021 /* 1980-01-01 */, 0) != 0 ||
+        zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_UNIX, 0100644u << 16) != 0) {
+      std::string description = describe(zip_get_error(za));
+      zip_discard(za);
+      return zip_error(description);
+    }
+  }
+  if (zip_close(za) != 0) {
+    std::string description = describe(zip_get_error(za));
+    zip_discard(za);
+    return io_error(description);
+  }
+  zip_source_t* src = out.get();
+  if (zip_source_open(src) != 0) return io_error(describe(zip_source_error(src)));
+  std::string bytes;
+  if (zip_source_seek(src, 0, SEEK_END) == 0) {
+    zip_int64_t size = zip_source_tell(src);
+    if (size >= 0 && zip_source_seek(src, 0, SEEK_SET) == 0) {
+      bytes.resize(static_cast<std::size_t>(size));
+      zip_int64_t got = bytes.empty() ? 0 : zip_source_read(src, bytes.data(), bytes.size());
+      if (got == size) {
+        zip_source_close(src);
+        return bytes;
+      }
+    }
+  }
+  std::string description = describe(zip_source_error(src));
+  zip_source_close(src);
+  return io_error(description);
+}
+
+}  // namespace fmt_ooxml::package

@@ -1,0 +1,38 @@
+#pragma once
+// The ZIP container under a package, through libzip, entirely in memory. Reading takes every entry
+// by index with its raw name, refuses what a package may not use (encryption, methods other than
+// Stored and Deflate, multi-disk archives, inconsistent directories) and inflates in chunks within
+// the limits, checking each entry's CRC. Writing gives equal bytes for equal entries: Deflate at
+// level 6, one fixed date, one fixed mode, no extra fields.
+#include <expected>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fmt_ooxml/error.hpp"
+#include "fmt_ooxml/limits.hpp"
+
+namespace fmt_ooxml::package {
+
+struct ZipEntry {
+  std::string name;  // the raw name as UTF-8: kept when it is UTF-8, else read as code page 437
+  std::string data;  // inflated
+};
+
+// Every file entry in central-directory order; directory entries (a name ending in "/" or "\")
+// are skipped.
+std::expected<std::vector<ZipEntry>, error::Error> read_zip(std::string_view bytes, const Limits& limits);
+
+struct ZipOut {
+  std::string_view name;
+  std::string_view data;  // must stay valid until `write_zip` returns
+};
+
+std::expected<std::string, error::Error> write_zip(std::span<const ZipOut> entries);
+
+// The name of raw entry-name bytes: themselves when they are UTF-8, else each byte read as its
+// code page 437 character.
+std::string entry_name_from_raw(std::string_view raw);
+
+}  // namespace fmt_ooxml::package

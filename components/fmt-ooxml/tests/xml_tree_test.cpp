@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "fmt_ooxml/xml/tree.hpp"
+#include "fmt_ooxml_testing/xml.hpp"
+
+namespace {
+
+using fmt_ooxml::xml::El;
+using fmt_ooxml::xml::parse;
+using fmt_ooxml_testing::cxml;
+
+// The tree as text: name(attr=value,...)[children], text children in quotes.
+std::string show(const El& el) {
+  std::string out = el.qname();
+  if (!el.attrs.empty()) {
+    out += "(";
+    for (std::size_t i = 0; i < el.attrs.size(); ++i)
+      out += (i ? "," : "") + el.attrs[i].first + "=" + el.attrs[i].second;
+    out += ")";
+  }
+  if (!el.children.empty()) {
+    out += "[";
+    for (std::size_t i = 0; i < el.children.size(); ++i) {
+      if (i) out += " ";
+      if (const El* child = el.children[i].as_element()) out += show(*child);
+      else out += "'" + *el.children[i].as_text() + "'";
+    }
+    out += "]";
+  }
+  return out;
+}
+
+std::string parsed(std::string_view input) {
+  auto el = parse(input, "/t.xml");
+  return el ? show(*el) : "error: " + el.error().text();
+}
+
+TEST(XmlTree, BuildsTheNamespaceBlindTree) {
+  struct Case {
+    std::string input;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {cxml("a:p{xmlns:a=urn:a}/a:r/a:t\"x\""), "a:p(a=urn:a)[a:r[a:t['x']]]"},
+      {"<x>a&amp;b<![CDATA[<c>]]>d</x>", "x['a&b<c>d']"},
+      {"<x>&nbsp;y</x>", "x['y']"},
+      {"<x a=\"&nbsp;\" b=\"1\"/>", "x(b=1)"},
+      {"<x>\r\n</x>", "x['\n']"},
+      {"<x a=\"1\r\n2\"/>", "x(a=1 2)"},
+      {"<x> <y/> </x>", "x[' ' y ' ']"},
+      {"<x r:id=\"1\" xmlns=\"u\" id=\"2\"/>", "x(id=1,xmlns=u,id=2)"},
+      {"<?xml version=\"1.0\"?><!DOCTYPE x><!-- c -->t<x><?p i?>1<!--c-->2</x>t<y/>", "x['12']"},
+      {"<a/><b/>", "a"},
+      {"<a/><b>", "a"},
+      {"<a><b/></a><c><d>", "a[b]"},
+      {"\xEF\xBB\xBF<a:b:c/>", "a:b:c"},
+      {"<a><b></a>", "error: xml error in /t.xml: end tag </a> does not match <b> at byte 6"},
+      {"<a>", "error: malformed /t.xml: no root element"},
+      {"", "error: malformed /t.xml: no root element"},
+      {"text only", "error: malformed /t.xml: no root element"},
+      {"<a>\xFF</a>", "error: xml error in /t.xml: invalid UTF-8 at byte 3"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parsed(c.input), c.expected) << c.input;
+}
+
+TEST(XmlTree, NestingPastTheLimitIsAnXmlError) {
+  std::string deep;
+  for (int i = 0; i < 257; ++i) deep += "<a>";
+  for (int i = 0; i < 257; ++i) deep += "</a>";
+  EXPECT_EQ(parsed(deep), "error: xml error in /t.xml: elements nested deeper than 256 at byte 768");
+  std::string limit = deep.substr(3, 256 * 3) + deep.substr(257 * 3 + 4);
+  EXPECT_TRUE(parse(limit, "/t.xml"));
+}
+
+TEST(XmlTree, LooksUpByLocalName) {
+  auto root = parse(cxml("p:r{r:id=7,val=v}/(a:a/a:x{id=1},p:x{id=2},b\"t\")") + "", "/t.xml");
+  ASSERT_TRUE(root);
+  // cxml puts text only inside elements; add a text child directly to test text() beside elements.
+  root->append_text("one");
+  root->append_text("two");
+  EXPECT_EQ(root->attr("id"), "7");
+  EXPECT_EQ(root->val(), "v");
+  EXPECT_EQ(root->attr("ID"), std::nullopt);
+  ASSERT_NE(root->child("x"), nullptr);
+  EXPECT_EQ(root->child("x")->attr("id"), "2");
+  EXPECT_EQ(root->child("nope"), nullptr);
+  ASSERT_NE(root->find("x"), nullptr);
+  EXPECT_EQ(root->find("x")->attr("id"), "1");  // depth first: a's subtree before the next child
+  EXPECT_EQ(root->find("r"), nullptr);           // the element itself is not tested
+  EXPECT_EQ(root->elements().size(), 3u);
+  EXPECT_EQ(root->text(), "onetwo");
+  EXPECT_EQ(root->children.size(), 4u);  // the two appended pieces form one text child
+  EXPECT_EQ(root->child("b")->text(), "t");
+  EXPECT_EQ(root->qname(), "p:r");
+}
+
+TEST(XmlTree, AttrLocalReadsTheFirstMatchingAttributeOfATag) {
+  fmt_ooxml::xml::PullReader reader("<Override a:PartName=\"/x&amp;y\" ContentType=\"&bad;\" PartName=\"/z\"/>");
+  auto tag = reader.next();
+  ASSERT_TRUE(tag);
+  EXPECT_EQ(fmt_ooxml::xml::attr_local(*tag, "PartName"), "/x&y");
+  EXPECT_EQ(fmt_ooxml::xml::attr_local(*tag, "ContentType"), std::nullopt);
+  EXPECT_EQ(fmt_ooxml::xml::attr_local(*tag, "Missing"), std::nullopt);
+}
+
+}  // namespace
