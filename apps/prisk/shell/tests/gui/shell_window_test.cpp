@@ -8,6 +8,7 @@
 #include <set>
 
 #include "page_driver.hpp"
+#include "pointer.hpp"
 #include "prisk_shell/app_context.hpp"
 #include "webapp/app.hpp"
 
@@ -51,6 +52,9 @@ class ShellWindows : public ::testing::Test {
     o.open_external = [this](const std::string& uri) { opened_externally.push_back(uri); };
     o.on_destroyed = [this](const std::string& label) { destroyed.insert(label); };
     o.on_focus = [this](const std::string& label) { focused.push_back(label); };
+    o.on_drop = [this](const std::string& label, std::vector<std::string> paths) {
+      dropped.emplace_back(label, std::move(paths));
+    };
     const app_prisk_lib::Icon& icon = ctx->default_window_icon;
     o.icon_width = static_cast<int>(icon.width);
     o.icon_height = static_cast<int>(icon.height);
@@ -96,6 +100,7 @@ class ShellWindows : public ::testing::Test {
   std::vector<std::string> opened_externally;
   std::set<std::string> destroyed;
   std::vector<std::string> focused;
+  std::vector<std::pair<std::string, std::vector<std::string>>> dropped;
 };
 
 TEST_F(ShellWindows, APageFromTheSchemeCallsACommandAndGetsItsReply) {
@@ -268,6 +273,40 @@ TEST_F(ShellWindows, ABroughtToFrontWindowGainsTheFocus) {
   EXPECT_TRUE(run_until([&] { return !focused.empty() && focused.back() == "main"; }, 5s))
       << (focused.empty() ? "no focus event" : focused.back());
   EXPECT_TRUE(gtk_widget_is_visible(GTK_WIDGET(first->gtk_window())));
+}
+
+void offer_one_file(GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint, guint, gpointer) {
+  const gchar* uris[] = {"file:///tmp/velkora%20drop/deck.pptx", nullptr};
+  gtk_selection_data_set_uris(data, const_cast<gchar**>(uris));
+}
+
+TEST_F(ShellWindows, AFileDroppedOnAWindowIsReportedNotLoaded) {
+  std::string why;
+  auto pointer = gui_test::Pointer::open(why);
+  ASSERT_TRUE(pointer) << why;
+  webapp::Window* w = open("main");
+  ASSERT_TRUE(w);
+  gtk_window_move(w->gtk_window(), 0, 0);
+
+  // Another window offers one local file, as a file manager would.
+  GtkWidget* source = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(source), 120, 120);
+  gtk_window_move(GTK_WINDOW(source), 1400, 100);
+  GtkTargetEntry uri_list{const_cast<char*>("text/uri-list"), 0, 0};
+  gtk_drag_source_set(source, GDK_BUTTON1_MASK, &uri_list, 1, GDK_ACTION_COPY);
+  g_signal_connect(source, "drag-data-get", G_CALLBACK(offer_one_file), nullptr);
+  gtk_widget_show(source);
+  ASSERT_TRUE(run_until([&] { return gtk_widget_get_mapped(source) && gtk_widget_get_mapped(GTK_WIDGET(w->gtk_window())); }));
+  run_for(200ms);
+
+  pointer->drag(1460, 160, 600, 400);
+  EXPECT_TRUE(run_until([&] { return !dropped.empty(); }, 5s));
+  run_for(300ms);
+  using Drop = std::pair<std::string, std::vector<std::string>>;
+  EXPECT_EQ(dropped, (std::vector<Drop>{{"main", {"/tmp/velkora drop/deck.pptx"}}}));
+  EXPECT_EQ(uri_of(w), "velkora://app/index.html");
+  EXPECT_EQ(run_script(w->view(), "return window.probeReady === true"), "true");
+  gtk_widget_destroy(source);
 }
 
 }  // namespace

@@ -1,0 +1,69 @@
+#include "pointer.hpp"
+
+#include <dlfcn.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
+
+#include "page_driver.hpp"
+
+// From libgdk-3's X11 backend; declared here so that the X11 headers stay out.
+extern "C" void* gdk_x11_display_get_xdisplay(GdkDisplay* display);
+extern "C" GType gdk_x11_display_get_type();
+
+namespace gui_test {
+
+using namespace std::chrono_literals;
+
+std::optional<Pointer> Pointer::open(std::string& why) {
+  GdkDisplay* display = gdk_display_get_default();
+  if (!display || !G_TYPE_CHECK_INSTANCE_TYPE(display, gdk_x11_display_get_type())) {
+    why = "the display is not X11";
+    return std::nullopt;
+  }
+  void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
+  void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+  if (!x11 || !xtst) {
+    why = "libX11 or libXtst cannot be loaded";
+    return std::nullopt;
+  }
+  Pointer p;
+  p.display_ = gdk_x11_display_get_xdisplay(display);
+  p.motion_ = reinterpret_cast<decltype(p.motion_)>(dlsym(xtst, "XTestFakeMotionEvent"));
+  p.button_ = reinterpret_cast<decltype(p.button_)>(dlsym(xtst, "XTestFakeButtonEvent"));
+  p.flush_ = reinterpret_cast<decltype(p.flush_)>(dlsym(x11, "XFlush"));
+  if (!p.display_ || !p.motion_ || !p.button_ || !p.flush_) {
+    why = "the X test extension has no entry points";
+    return std::nullopt;
+  }
+  return p;
+}
+
+void Pointer::move(int x, int y) {
+  motion_(display_, -1, x, y, 0);
+  flush_(display_);
+  run_for(15ms);
+}
+
+void Pointer::press() {
+  button_(display_, 1, 1, 0);
+  flush_(display_);
+  run_for(30ms);
+}
+
+void Pointer::release() {
+  button_(display_, 1, 0, 0);
+  flush_(display_);
+  run_for(30ms);
+}
+
+void Pointer::drag(int from_x, int from_y, int to_x, int to_y) {
+  move(from_x, from_y);
+  press();
+  constexpr int steps = 20;
+  for (int i = 1; i <= steps; ++i) move(from_x + (to_x - from_x) * i / steps, from_y + (to_y - from_y) * i / steps);
+  run_for(200ms);  // the target asks for the drag's data while the pointer rests on it
+  release();
+}
+
+}  // namespace gui_test

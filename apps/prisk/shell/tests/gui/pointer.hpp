@@ -1,0 +1,29 @@
+#pragma once
+// A real pointer for window tests: moves and clicks through the X server's test extension, so that
+// GTK sees the same events as from a mouse (drags included). X11 and its test extension are loaded
+// at run time; their headers stay out.
+#include <optional>
+#include <string>
+
+namespace gui_test {
+
+class Pointer {
+ public:
+  // Nothing when the display is not X11 or the test extension cannot be loaded.
+  static std::optional<Pointer> open(std::string& why);
+
+  void move(int x, int y);  // root coordinates
+  void press();             // the first button
+  void release();
+  // Presses at `from`, moves to `to` in steps while the main loop runs, then releases.
+  void drag(int from_x, int from_y, int to_x, int to_y);
+
+ private:
+  Pointer() = default;
+  void* display_ = nullptr;
+  int (*motion_)(void*, int, int, int, unsigned long) = nullptr;
+  int (*button_)(void*, unsigned, int, unsigned long) = nullptr;
+  int (*flush_)(void*) = nullptr;
+};
+
+}  // namespace gui_test
