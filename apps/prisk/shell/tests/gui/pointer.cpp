@@ -62,7 +62,7 @@ void Pointer::drag(int from_x, int from_y, int to_x, int to_y) {
   press();
   constexpr int steps = 20;
   for (int i = 1; i <= steps; ++i) move(from_x + (to_x - from_x) * i / steps, from_y + (to_y - from_y) * i / steps);
-  run_for(200ms);  // the target asks for the drag's data while the pointer rests on it
+  run_for(400ms);  // the target asks for the drag's data while the pointer rests on it
   release();
 }
 
