@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "base/exact.hpp"
 #include "base/try.hpp"
 #include "base/utf8.hpp"
 
@@ -72,7 +73,8 @@ std::expected<std::string, error::Error> inflate(zip_t* za, zip_uint64_t index, 
       return zip_error("entries inflate past the total limit of " + mib(limits.max_total_size));
     data.append(chunk, static_cast<std::size_t>(got));
     total += n;
-    if (data.size() > limits.ratio_from_size && data.size() / limits.max_ratio > st.comp_size)
+    if (data.size() > limits.ratio_from_size &&
+        base::u128{data.size()} > base::u128{limits.max_ratio} * base::u128{st.comp_size})
       return zip_error("entry " + name + " inflates more than " + std::to_string(limits.max_ratio) +
                        " times its compressed size");
   }
