@@ -1,0 +1,66 @@
+// Writes the web project's generated tables (src/generated) from the C++ model, so that the page
+// and its fake backend use exactly the values the engine has:
+//
+//   web_fixtures <output folder>
+//
+// preset-defaults.json: one JSON object, one line per preset in catalogue order, the preset's prst
+// name to a map of its adjust names to their default values (empty for presets without any).
+// themes.json: the built-in theme list as the engine's "getThemes" reply carries it.
+#include <cstddef>
+#include <iostream>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core_model/geometry/preset.hpp"
+#include "web_fixtures/builtin_themes_json.hpp"
+
+namespace {
+
+namespace geometry = core_model::geometry;
+
+std::string preset_defaults_json() {
+  std::string out = "{\n";
+  for (std::size_t i = 0; i < geometry::named_preset_count; ++i) {
+    const geometry::Preset preset{static_cast<geometry::NamedPreset>(i)};
+    out += "  \"";
+    out += preset.prst();
+    out += "\": {";
+    const char* separator = "";
+    for (const auto& adjust : preset.adjust_defaults()) {
+      out += separator;
+      out += "\"";
+      out += adjust.name;
+      out += "\": ";
+      out += std::to_string(adjust.value);
+      separator = ", ";
+    }
+    out += i + 1 < geometry::named_preset_count ? "},\n" : "}\n";
+  }
+  out += "}\n";
+  return out;
+}
+
+bool write_file(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  return static_cast<bool>(file.flush());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: web_fixtures <output folder>\n";
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error || !write_file(folder / "preset-defaults.json", preset_defaults_json()) ||
+      !write_file(folder / "themes.json", web_fixtures::builtin_themes_json())) {
+    std::cerr << "web_fixtures: cannot write into " << folder.string() << "\n";
+    return 1;
+  }
+  return 0;
+}
