@@ -19,7 +19,7 @@ export default defineConfig({
   },
   test: {
     environment: "happy-dom",
-    include: ["src/**/*.test.{ts,tsx}"],
+    include: ["src/**/*.test.{ts,tsx}", "test/fake-shell/**/*.test.ts"],
     restoreMocks: true,
     unstubGlobals: true,
   },

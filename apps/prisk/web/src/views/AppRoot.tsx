@@ -1,5 +1,7 @@
-import { useEffect, useState } from "react";
+import { useEffect, useState, useSyncExternalStore } from "react";
 import type { Backend } from "../host/Backend";
+import { EditorStore } from "../store/EditorStore";
+import { PriskApi } from "../store/PriskApi";
 
 export interface AppRootProps {
   readonly backend: Backend;
@@ -7,9 +9,14 @@ export interface AppRootProps {
 
 const productName = "Velkora Prisk";
 
-/** The document window's root: for now the product name and the shell's answer to "ping". */
+/**
+ * The document window's root: for now the product name, the shell's answer to "ping" and the
+ * editor store over the engine, started once (presentation, file access, themes).
+ */
 export function AppRoot({ backend }: AppRootProps) {
   const [answer, setAnswer] = useState<string | null>(null);
+  const [store] = useState(() => new EditorStore({ api: new PriskApi(backend) }));
+  const state = useSyncExternalStore(store.subscribe, store.getState);
   useEffect(() => {
     let live = true;
     backend.ping().then(
@@ -20,6 +27,9 @@ export function AppRoot({ backend }: AppRootProps) {
       live = false;
     };
   }, [backend]);
+  useEffect(() => {
+    void store.start();
+  }, [store]);
   return (
     <div data-vk-app="" data-testid="app-root" className="flex h-full flex-col bg-ui-bg text-ui-fg">
       <main className="flex flex-1 flex-col items-center justify-center gap-2">
@@ -27,9 +37,15 @@ export function AppRoot({ backend }: AppRootProps) {
         <p data-testid="shell-ping" className="text-sm text-ui-muted">
           {answer ?? ""}
         </p>
+        <ul data-testid="toasts">
+          {state.toasts.map((toast) => (
+            <li key={toast.id}>{toast.message}</li>
+          ))}
+        </ul>
       </main>
       <footer data-testid="status-bar" className="flex gap-2 border-t border-ui-border bg-ui-panel px-2 py-1 text-xs text-ui-muted">
         <span data-testid="backend-kind">{backend.kind}</span>
+        <span data-testid="slide-count">{state.pres ? state.pres.slides.length : ""}</span>
       </footer>
     </div>
   );

@@ -24,6 +24,8 @@
     label,
     invoke(cmd, args) {
       calls.push({ cmd, args: args ?? null });
+      // A test that runs the fake engine exposes it as __fakeDispatch: request text in, reply out.
+      if (cmd === "dispatch" && typeof window.__fakeDispatch === "function") return window.__fakeDispatch(args.request);
       if (Object.hasOwn(answers, cmd)) {
         const answer = answers[cmd];
         return answer && typeof answer === "object" && "err" in answer ? Promise.reject(answer.err) : Promise.resolve(answer);

@@ -2,6 +2,7 @@
 // what the page reports: console errors and warnings, uncaught errors, console information lines.
 import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
+import type { FakeEngine } from "./engine";
 
 export interface FakeShellConfig {
   /** The window's label; "main" by default. */
@@ -34,7 +35,7 @@ interface FakeShellGlobal {
 export async function openPage(
   browser: Browser,
   url: string,
-  options: { readonly locale?: string; readonly shell?: FakeShellConfig } = {},
+  options: { readonly locale?: string; readonly shell?: FakeShellConfig; readonly engine?: FakeEngine } = {},
 ): Promise<OpenedPage> {
   const context = await browser.newContext({ locale: options.locale ?? "en-US" });
   const page = await context.newPage();
@@ -50,6 +51,8 @@ export async function openPage(
     (window as unknown as { __fakeShellConfig: unknown }).__fakeShellConfig = config;
   }, options.shell ?? {});
   await page.addInitScript({ path: bridgeScript });
+  const engine = options.engine;
+  if (engine) await page.exposeFunction("__fakeDispatch", (text: string) => engine.dispatch(text));
   await page.goto(url);
   return {
     page,

@@ -1,6 +1,7 @@
 import type { Browser, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
 import { launchChromium } from "../fake-shell/chromium";
+import { FakeEngine } from "../fake-shell/engine";
 import { openPage, type OpenedPage } from "../fake-shell/openPage";
 import { servePage, type PageServer } from "../fake-shell/server";
 
@@ -24,8 +25,8 @@ afterEach(async () => {
   opened = undefined;
 });
 
-async function open(query = "", locale = "en-US"): Promise<OpenedPage> {
-  opened = await openPage(browser, `${server.origin}/${query}`, { locale });
+async function open(query = "", locale = "en-US", engine?: FakeEngine): Promise<OpenedPage> {
+  opened = await openPage(browser, `${server.origin}/${query}`, engine ? { locale, engine } : { locale });
   page = opened.page;
   return opened;
 }
@@ -121,5 +122,15 @@ describe("the stylesheet", () => {
     expect(await bar.isVisible()).toBe(true);
     await page.evaluate(() => document.documentElement.setAttribute("data-presenting", ""));
     expect(await bar.isVisible()).toBe(false);
+  });
+
+  it("mirrors the engine's presentation through the shell's dispatch", async () => {
+    const engine = new FakeEngine({ slides: [1, 2, 3].map((id) => ({ id, layout: "blank", shapes: [] })) });
+    const { problems } = await open("", "en-US", engine);
+    await expect.poll(() => page.getByTestId("slide-count").textContent()).toBe("3");
+    const types = () => engine.requests.map((r) => (JSON.parse(r) as { type: string }).type);
+    await expect.poll(types).toEqual(["getPresentation", "documentState", "documentState", "getThemes"]);
+    expect(await page.getByTestId("toasts").textContent()).toBe("");
+    expect(problems).toEqual([]);
   });
 });

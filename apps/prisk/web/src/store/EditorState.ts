@@ -1,0 +1,161 @@
+// The editor store's state record: replaced as a whole on every change.
+import type { NodeId, Presentation, ReaderWarning, ShowSettings, TextBody, ViewProps, Color } from "../model";
+
+export interface EditingSession {
+  readonly shape: NodeId;
+  readonly cell?: { readonly row: number; readonly col: number };
+  readonly text: string;
+  readonly body?: TextBody;
+  readonly start: number;
+  readonly end: number;
+}
+
+export interface CellRange {
+  readonly r0: number;
+  readonly c0: number;
+  readonly r1: number;
+  readonly c1: number;
+}
+
+export type MasterTarget = { readonly kind: "master" } | { readonly kind: "layout"; readonly value: string };
+export type ViewKind = "normal" | "outline" | "sorter" | "notesPage" | "reading";
+export type Zoom = "fit" | number;
+
+export interface Toast {
+  readonly id: number;
+  readonly message: string;
+}
+
+export interface Dialog {
+  readonly kind: string;
+  readonly [key: string]: unknown;
+}
+
+export interface EditorState {
+  readonly pres: Presentation | undefined;
+  readonly current: NodeId | undefined;
+  readonly selection: readonly NodeId[];
+  readonly editing: EditingSession | undefined;
+  readonly revision: number;
+  readonly canUndo: boolean;
+  readonly canRedo: boolean;
+  readonly dirty: boolean;
+  readonly name: string | undefined;
+  readonly info: string | undefined;
+  readonly warnings: readonly ReaderWarning[];
+  readonly toasts: readonly Toast[];
+  readonly mediaVersion: number;
+  readonly fileIo: boolean;
+  readonly clipboard: "shapes" | "slides" | undefined;
+  readonly notesVisible: boolean;
+  readonly dialog: Dialog | undefined;
+  readonly ribbonTab: string;
+  readonly animPane: boolean;
+  readonly animSelection: NodeId | undefined;
+  readonly preview: { readonly kind: string; readonly seq: number } | undefined;
+  readonly animPainter: { readonly source: NodeId; readonly sticky: boolean } | undefined;
+  readonly pathDraw: boolean;
+  readonly drawMode: string | undefined;
+  readonly recentShapes: readonly string[];
+  readonly cellSel: { readonly shape: NodeId; readonly range: CellRange } | undefined;
+  readonly masterView: MasterTarget | undefined;
+  readonly masterLevel: number | undefined;
+  readonly themes: readonly unknown[] | undefined;
+  readonly bgPane: boolean;
+  readonly chartPane: boolean;
+  readonly chartSeries: number;
+  readonly reusePane: boolean;
+  readonly reuse: { readonly name: string; readonly pres: Presentation; readonly warnings: readonly ReaderWarning[] } | undefined;
+  readonly selectionPane: boolean;
+  readonly formatPane: string | undefined;
+  readonly crop: { readonly shape: NodeId; readonly crop: { left: number; top: number; right: number; bottom: number }; readonly box: unknown } | undefined;
+  readonly view: ViewKind;
+  readonly slideSel: readonly NodeId[];
+  readonly collapsedSections: readonly number[];
+  readonly sorterZoom: number;
+  readonly zoom: Zoom;
+  readonly sidebarWidth: number;
+  readonly showRequest: { readonly customShow?: number } | undefined;
+  readonly alignTo: "selection" | "slide";
+  readonly tablePreview: string | undefined;
+  readonly pen: { readonly dash: "solid"; readonly width: number; readonly color: Color };
+  readonly editPoints: NodeId | undefined;
+  readonly handleFocus: number | undefined;
+}
+
+export function initialState(recentShapes: readonly string[]): EditorState {
+  return {
+    pres: undefined,
+    current: undefined,
+    selection: [],
+    editing: undefined,
+    revision: -1,
+    canUndo: false,
+    canRedo: false,
+    dirty: false,
+    name: undefined,
+    info: undefined,
+    warnings: [],
+    toasts: [],
+    mediaVersion: 0,
+    fileIo: false,
+    clipboard: undefined,
+    notesVisible: false,
+    dialog: undefined,
+    ribbonTab: "home",
+    animPane: false,
+    animSelection: undefined,
+    preview: undefined,
+    animPainter: undefined,
+    pathDraw: false,
+    drawMode: undefined,
+    recentShapes,
+    cellSel: undefined,
+    masterView: undefined,
+    masterLevel: undefined,
+    themes: undefined,
+    bgPane: false,
+    chartPane: false,
+    chartSeries: 0,
+    reusePane: false,
+    reuse: undefined,
+    selectionPane: false,
+    formatPane: undefined,
+    crop: undefined,
+    view: "normal",
+    slideSel: [],
+    collapsedSections: [],
+    sorterZoom: 90,
+    zoom: "fit",
+    sidebarWidth: 192,
+    showRequest: undefined,
+    alignTo: "selection",
+    tablePreview: undefined,
+    pen: { dash: "solid", width: 12700, color: { kind: "rgb", value: "000000" } },
+    editPoints: undefined,
+    handleFocus: undefined,
+  };
+}
+
+export const defaultViewProps: ViewProps = {
+  guides: [],
+  gridSpacing: 76200,
+  snapToGrid: false,
+  snapToShapes: true,
+  showGrid: false,
+  showGuides: false,
+  showRuler: false,
+  lastView: "normal",
+  sorterZoom: 90,
+  restoredLeft: 15620,
+  restoredTop: 100000,
+};
+
+export const defaultShowSettings: ShowSettings = {
+  loop: false,
+  withoutNarration: false,
+  withoutAnimation: false,
+  useTimings: true,
+  showScrollbar: true,
+  showMediaControls: true,
+};

@@ -1,0 +1,188 @@
+// The request client over the host's "dispatch": one method per request the editor page sends,
+// each checking the reply's form before handing its content on.
+import type { Backend } from "../host/Backend";
+import type { Envelope, Presentation, ReaderWarning, ShapePaths } from "../model";
+import { PriskApiError } from "./PriskApiError";
+import type { ShapeQuery } from "./shapeQuery";
+
+type MemberKind = "object" | "text" | "boolean" | "number";
+
+/** The members each reply type must have, with their kinds. */
+const requiredMembers: Readonly<Record<string, readonly (readonly [string, MemberKind])[]>> = {
+  patch: [["envelope", "object"]],
+  presentation: [["presentation", "object"], ["envelope", "object"]],
+  opened: [["presentation", "object"], ["envelope", "object"]],
+  peeked: [["presentation", "object"]],
+  media: [["contentType", "text"], ["bytesBase64", "text"]],
+  documentState: [["dirty", "boolean"], ["revision", "number"]],
+  recoverySnapshot: [["json", "text"], ["revision", "number"], ["dirty", "boolean"]],
+  saved: [["bytesBase64", "text"], ["suggestedName", "text"]],
+  shapePaths: [],
+  themes: [],
+};
+
+type Json = Record<string, unknown>;
+
+function isObject(value: unknown): value is Json {
+  return typeof value === "object" && value !== null && !Array.isArray(value);
+}
+
+function hasKind(value: unknown, kind: MemberKind): boolean {
+  switch (kind) {
+    case "object":
+      return isObject(value);
+    case "text":
+      return typeof value === "string";
+    case "boolean":
+      return typeof value === "boolean";
+    case "number":
+      return typeof value === "number";
+  }
+}
+
+const bad = (message: string) => new PriskApiError("bad_response", message);
+
+/** The reply's "ok" object once it has passed every check for the expected reply type. */
+export function checkReply(reply: unknown, expected: string): Json {
+  if (!isObject(reply)) throw bad(`reply is not an object: ${JSON.stringify(reply)}`);
+  const keys = Object.keys(reply);
+  if (keys.length === 1 && keys[0] === "err") {
+    const err = reply["err"];
+    if (isObject(err) && typeof err["code"] === "string" && typeof err["message"] === "string") {
+      throw new PriskApiError(err["code"], err["message"]);
+    }
+    throw bad(`malformed error reply: ${JSON.stringify(reply)}`);
+  }
+  const ok = reply["ok"];
+  if (keys.length !== 1 || keys[0] !== "ok" || !isObject(ok)) {
+    throw bad(`reply is neither ok nor err: ${JSON.stringify(reply).slice(0, 200)}`);
+  }
+  if (ok["type"] !== expected) {
+    throw bad(`expected a "${expected}" reply, got "${String(ok["type"])}"`);
+  }
+  for (const [member, kind] of requiredMembers[expected] ?? []) {
+    if (!hasKind(ok[member], kind)) throw bad(`"${expected}" reply lacks "${member}"`);
+  }
+  if (expected === "patch" || expected === "presentation") {
+    const envelope = ok["envelope"] as Json;
+    if (typeof envelope["revision"] !== "number" || !isObject(envelope["patch"])) {
+      throw bad("patch envelope lacks revision/patch");
+    }
+  }
+  return ok;
+}
+
+export interface PresentationReply {
+  readonly presentation: Presentation;
+  readonly envelope: Envelope;
+}
+export interface OpenedReply extends PresentationReply {
+  readonly warnings?: readonly ReaderWarning[];
+}
+export interface PeekedReply {
+  readonly presentation: Presentation;
+  readonly warnings?: readonly ReaderWarning[];
+}
+export interface MediaReply {
+  readonly contentType: string;
+  readonly bytesBase64: string;
+}
+export interface DocumentStateReply {
+  readonly dirty: boolean;
+  readonly revision: number;
+  readonly name?: string | null;
+}
+export interface SavedReply {
+  readonly bytesBase64: string;
+  readonly suggestedName: string;
+}
+export interface ViewState {
+  readonly sorterZoom: number;
+  readonly restoredLeft: number;
+  readonly restoredTop: number;
+  readonly zoom?: number;
+}
+
+export class PriskApi {
+  readonly backend: Backend;
+
+  constructor(backend: Backend) {
+    this.backend = backend;
+  }
+
+  /** Sends one request and gives the checked "ok" object of the expected reply type. */
+  async call(request: Json & { readonly type: string }, expected: string): Promise<Json> {
+    let reply: unknown;
+    try {
+      reply = await this.backend.dispatch(request);
+    } catch (error) {
+      throw new PriskApiError("transport", error instanceof Error ? error.message : String(error));
+    }
+    return checkReply(reply, expected);
+  }
+
+  private async envelope(type: string, extra: Json = {}): Promise<Envelope> {
+    const ok = await this.call({ type, ...extra }, "patch");
+    return ok["envelope"] as unknown as Envelope;
+  }
+
+  apply(command: object): Promise<Envelope> {
+    return this.envelope("apply", { command });
+  }
+  undo(): Promise<Envelope> {
+    return this.envelope("undo");
+  }
+  redo(): Promise<Envelope> {
+    return this.envelope("redo");
+  }
+  async getPresentation(): Promise<PresentationReply> {
+    return (await this.call({ type: "getPresentation" }, "presentation")) as unknown as PresentationReply;
+  }
+  async newPresentation(): Promise<PresentationReply> {
+    return (await this.call({ type: "newPresentation" }, "presentation")) as unknown as PresentationReply;
+  }
+  async getMedia(id: number): Promise<MediaReply> {
+    return (await this.call({ type: "getMedia", id }, "media")) as unknown as MediaReply;
+  }
+  async documentState(): Promise<DocumentStateReply> {
+    return (await this.call({ type: "documentState" }, "documentState")) as unknown as DocumentStateReply;
+  }
+  async restoreRecovery(json: string, name?: string): Promise<PresentationReply> {
+    const request = name === undefined ? { type: "restoreRecovery", json } : { type: "restoreRecovery", json, name };
+    return (await this.call(request, "presentation")) as unknown as PresentationReply;
+  }
+  async markSaved(name?: string): Promise<DocumentStateReply> {
+    const request = name === undefined ? { type: "markSaved" } : { type: "markSaved", name };
+    return (await this.call(request, "documentState")) as unknown as DocumentStateReply;
+  }
+  async openPptx(bytesBase64: string, name: string): Promise<OpenedReply> {
+    return (await this.call({ type: "openPptx", bytesBase64, name }, "opened")) as unknown as OpenedReply;
+  }
+  async shapePaths(queries: readonly ShapeQuery[]): Promise<(ShapePaths | null)[]> {
+    const ok = await this.call({ type: "shapePaths", queries }, "shapePaths");
+    const shapes = ok["shapes"];
+    if (!Array.isArray(shapes) || shapes.length !== queries.length) {
+      throw bad("shapePaths reply has the wrong number of entries");
+    }
+    return shapes as (ShapePaths | null)[];
+  }
+  async getThemes(): Promise<unknown[]> {
+    const ok = await this.call({ type: "getThemes" }, "themes");
+    const themes = ok["themes"];
+    if (!Array.isArray(themes)) throw bad("themes reply lacks themes");
+    return themes as unknown[];
+  }
+  async peekPresentation(bytesBase64: string): Promise<PeekedReply> {
+    return (await this.call({ type: "peekPresentation", bytesBase64 }, "peeked")) as unknown as PeekedReply;
+  }
+  async saveTheme(): Promise<SavedReply> {
+    return (await this.call({ type: "saveTheme" }, "saved")) as unknown as SavedReply;
+  }
+  async savePptx(lastView?: string, viewState?: ViewState, dateTexts?: Readonly<Record<string, string>>): Promise<SavedReply> {
+    const request: Json & { type: string } = { type: "savePptx" };
+    if (lastView !== undefined) request["lastView"] = lastView;
+    if (viewState !== undefined) request["viewState"] = viewState;
+    if (dateTexts !== undefined) request["dateTexts"] = dateTexts;
+    return (await this.call(request, "saved")) as unknown as SavedReply;
+  }
+}

@@ -1,0 +1,160 @@
+// Applying an editing reply to the store's state: the only way a change reaches the mirror.
+import type { Envelope, MediaId, NodeId, PriskPatch, Shape, Slide } from "../model";
+import type { EditorState } from "./EditorState";
+import { editingTarget } from "./editingTarget";
+import { editableText, findShape, shapeText } from "./findShape";
+import { mergePatch } from "./mergePatch";
+
+export type IdMap = ReadonlyMap<number, NodeId>;
+
+export interface Applied {
+  readonly state: Partial<EditorState>;
+  readonly idMap: IdMap;
+}
+
+const mapId = (idMap: IdMap, id: NodeId) => idMap.get(id) ?? id;
+
+function tableHasCell(shape: Shape, row: number, col: number): boolean {
+  if (shape.kind.kind !== "table") return false;
+  const rows = (shape.kind.value as { rows?: readonly { cells?: readonly { merged?: unknown; hMerge?: boolean; vMerge?: boolean }[] }[] }).rows;
+  if (!Array.isArray(rows)) return true; // a table form this page cannot read yet: keep the session
+  const cell = rows[row]?.cells?.[col];
+  return cell !== undefined && !cell.hMerge && !cell.vMerge && !cell.merged;
+}
+
+function tableSize(shape: Shape): { rows: number; cols: number } | undefined {
+  if (shape.kind.kind !== "table") return undefined;
+  const table = shape.kind.value as { rows?: readonly { cells?: readonly unknown[] }[]; grid?: { cols?: readonly unknown[] } };
+  if (!Array.isArray(table.rows)) return undefined;
+  const cols = Array.isArray(table.grid?.cols) ? table.grid.cols.length : (table.rows[0]?.cells?.length ?? 0);
+  return { rows: table.rows.length, cols };
+}
+
+/** The new state fields for an envelope, or none when it is stale or there is no mirror. */
+export function applyEnvelope(state: EditorState, envelope: Envelope): Applied | undefined {
+  if (!state.pres || envelope.revision < state.revision) return undefined;
+  const idMap: IdMap = new Map(envelope.patch.idMap ?? []);
+  const pres = mergePatch(state.pres, envelope.patch);
+
+  const oldIndex = state.pres.slides.findIndex((s) => s.id === state.current);
+  let current: NodeId | undefined = state.current === undefined ? undefined : mapId(idMap, state.current);
+  if (current === undefined || !pres.slides.some((s) => s.id === current)) {
+    const index = Math.min(Math.max(oldIndex, 0), pres.slides.length - 1);
+    current = pres.slides[index]?.id;
+  }
+
+  let masterView = state.masterView;
+  if (masterView?.kind === "layout" && envelope.patch.layouts) {
+    const kind = masterView.value;
+    if (!pres.layouts.some((l) => l.kind === kind)) masterView = { kind: "master" };
+  }
+  const target = editingTarget(pres, current, masterView);
+  const topIds = new Set((target?.shapes ?? []).map((s) => s.id));
+
+  const selection = state.selection.map((id) => mapId(idMap, id)).filter((id) => topIds.has(id));
+
+  let editing = state.editing;
+  if (editing) {
+    const shapeId = mapId(idMap, editing.shape);
+    const found = target ? findShape(target.shapes, shapeId) : undefined;
+    if (!found || (editing.cell && !tableHasCell(found.shape, editing.cell.row, editing.cell.col))) editing = undefined;
+    else {
+      editing = { ...editing, shape: shapeId };
+      if (editing.body && !editing.cell) {
+        const body = shapeText(found.shape);
+        if (body && editableText(body) === editing.text) {
+          const { body: _dropped, ...rest } = editing;
+          void _dropped;
+          editing = rest;
+        }
+      }
+    }
+  }
+
+  let cellSel = state.cellSel;
+  if (cellSel) {
+    const shapeId = mapId(idMap, cellSel.shape);
+    const shape = target?.shapes.find((s) => s.id === shapeId);
+    const size = shape && tableSize(shape);
+    const inside = size === undefined || (cellSel.range.r1 < size.rows && cellSel.range.c1 < size.cols);
+    cellSel = shape && selection.includes(shapeId) && inside ? { ...cellSel, shape: shapeId } : undefined;
+  }
+
+  let animSelection = state.animSelection === undefined ? undefined : mapId(idMap, state.animSelection);
+  if (animSelection !== undefined && !(target?.animations ?? []).some((a) => a.id === animSelection)) animSelection = undefined;
+
+  let crop = state.crop;
+  if (crop) {
+    const shapeId = mapId(idMap, crop.shape);
+    crop = target && findShape(target.shapes, shapeId) ? { ...crop, shape: shapeId } : undefined;
+  }
+
+  const slideIds = new Set(pres.slides.map((s) => s.id));
+  let slideSel = state.slideSel.map((id) => mapId(idMap, id)).filter((id) => slideIds.has(id));
+  if (current === undefined) slideSel = [];
+  else if (!slideSel.includes(current)) slideSel = [current];
+
+  const info = envelope.patch.info ?? state.info;
+  return {
+    idMap,
+    state: {
+      pres,
+      current,
+      masterView,
+      selection,
+      editing,
+      cellSel,
+      animSelection,
+      crop,
+      slideSel,
+      revision: envelope.revision,
+      canUndo: envelope.canUndo,
+      canRedo: envelope.canRedo,
+      dirty: envelope.dirty,
+      info,
+    },
+  };
+}
+
+function shapeMedia(shapes: readonly Shape[], into: Set<MediaId>): void {
+  for (const shape of shapes) {
+    const { kind } = shape;
+    if (kind.kind === "picture") into.add(kind.value.media);
+    else if (kind.kind === "media") {
+      into.add(kind.value.media);
+      if (kind.value.poster !== undefined) into.add(kind.value.poster);
+    } else if (kind.kind === "group") shapeMedia(kind.value.children, into);
+  }
+}
+
+function backgroundMedia(background: unknown, into: Set<MediaId>): void {
+  const bg = background as { kind?: string; value?: { media?: unknown } } | undefined;
+  if (bg?.kind === "picture" && typeof bg.value?.media === "number") into.add(bg.value.media);
+}
+
+function transitionSound(slide: Slide, into: Set<MediaId>): void {
+  const sound = (slide.transition as { sound?: { kind?: string; value?: { media?: unknown } } } | undefined)?.sound;
+  if (sound?.kind === "play" && typeof sound.value?.media === "number") into.add(sound.value.media);
+}
+
+/** The media a change may have brought in: backgrounds, sounds, pictures, clips and posters. */
+export function patchMediaIds(patch: PriskPatch): Set<MediaId> {
+  const ids = new Set<MediaId>();
+  for (const slide of patch.slides ?? []) {
+    backgroundMedia(slide.background, ids);
+    transitionSound(slide, ids);
+    shapeMedia(slide.shapes, ids);
+  }
+  if (patch.master) backgroundMedia(patch.master.background, ids);
+  for (const layout of patch.layouts ?? []) backgroundMedia(layout.background, ids);
+  for (const design of patch.designs ?? []) {
+    backgroundMedia(design.master.background, ids);
+    shapeMedia(design.master.shapes ?? [], ids);
+    for (const layout of design.layouts) {
+      backgroundMedia(layout.background, ids);
+      shapeMedia(layout.shapes ?? [], ids);
+    }
+  }
+  return ids;
+}
+
