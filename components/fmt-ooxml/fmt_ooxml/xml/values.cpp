@@ -80,6 +80,12 @@ std::optional<bool> parse_bool(std::string_view raw) {
   return std::nullopt;
 }
 
+std::optional<double> parse_f64(std::string_view raw) {
+  auto value = parse_decimal(base::trim(raw));
+  if (!value || !std::isfinite(*value)) return std::nullopt;
+  return value;
+}
+
 std::optional<std::int64_t> parse_i64(std::string_view raw) {
   std::string_view text = base::trim(raw);
   if (text.empty()) return std::nullopt;

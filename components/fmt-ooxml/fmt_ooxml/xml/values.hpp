@@ -14,6 +14,10 @@ std::optional<bool> parse_bool(std::string_view text);
 // rounded half away from zero ("-0.5" gives -1).
 std::optional<std::int64_t> parse_i64(std::string_view text);
 
+// A finite decimal number: optional sign, digits with an optional fraction, optional exponent
+// ("2.5", "-.5", "1e3"); none for anything else and for what lies beyond the double range.
+std::optional<double> parse_f64(std::string_view text);
+
 // A decimal integer in 0..4294967295 (optional "+"); otherwise a decimal number that is not
 // negative (beyond -0) and rounds, half away from zero, into that range.
 std::optional<std::uint32_t> parse_u32(std::string_view text);

@@ -1,0 +1,24 @@
+#pragma once
+// Manual layouts ("c:layout") and series markers ("c:marker"). Only an edge-mode layout is kept,
+// in fractions 0..1 of the chart; marker sizes are 2..72 points.
+#include <optional>
+
+#include "core_model/chart/manual_layout.hpp"
+#include "core_model/chart/marker.hpp"
+#include "fmt_ooxml/xml/out.hpp"
+#include "fmt_ooxml/xml/tree.hpp"
+
+namespace fmt_ooxml::chart {
+
+// The edge-mode manual layout of a "c:layout"; none for any other form.
+std::optional<core_model::chart::ManualLayout> read_layout(const xml::El& layout);
+
+// For the plot area: the layout positions the inner plot rectangle.
+enum class LayoutTarget : bool { Outer, Inner };
+// A "c:layout", empty without a layout; values clamped to 0..1 and rounded to six decimals.
+void write_layout(xml::XmlOut& out, const std::optional<core_model::chart::ManualLayout>& layout, LayoutTarget target);
+
+core_model::chart::Marker read_marker(const xml::El& marker);
+void write_marker(xml::XmlOut& out, const core_model::chart::Marker& marker);
+
+}  // namespace fmt_ooxml::chart
