@@ -26,12 +26,15 @@ function textShape(id: number, index: number): Shape {
   };
 }
 
+const fonts = { majorLatin: "Calibri Light", minorLatin: "Calibri", majorEastAsian: "", minorEastAsian: "", majorComplexScript: "", minorComplexScript: "" };
+const theme = { name: "Office", colors: { name: "Office", colors: [] }, fonts: { name: "Office", ...fonts } };
+
 let nextId = 1;
 const slides: Slide[] = Array.from({ length: 500 }, () => {
   const id = nextId++;
   return { id, layout: "titleContent", shapes: Array.from({ length: 8 }, (_, i) => textShape(nextId++, i)) };
 });
-const pres: Presentation = { slideSize: { width: 12192000, height: 6858000 }, slides, master: { shapes: [] }, layouts: [], theme: {}, media: [] };
+const pres: Presentation = { slideSize: { width: 12192000, height: 6858000 }, slides, master: { shapes: [] }, layouts: [], theme, media: [] };
 const text = JSON.stringify(pres);
 
 const target = slides[250] as Slide;

@@ -6,6 +6,9 @@
 // preset-defaults.json: one JSON object, one line per preset in catalogue order, the preset's prst
 // name to a map of its adjust names to their default values (empty for presets without any).
 // themes.json: the built-in theme list as the engine's "getThemes" reply carries it.
+// tint-cases.json: the engine's tint rule over a grid of colours and tints.
+// color-tables.json: the 48 pattern names and the default colour scheme.
+// anim-tables.json: the directions, options and built-in motion paths the engine accepts.
 #include <cstddef>
 #include <iostream>
 #include <filesystem>
@@ -13,7 +16,7 @@
 #include <string>
 
 #include "core_model/geometry/preset.hpp"
-#include "web_fixtures/builtin_themes_json.hpp"
+#include "web_fixtures/shared_tables.hpp"
 
 namespace {
 
@@ -58,7 +61,10 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error || !write_file(folder / "preset-defaults.json", preset_defaults_json()) ||
-      !write_file(folder / "themes.json", web_fixtures::builtin_themes_json())) {
+      !write_file(folder / "themes.json", web_fixtures::builtin_themes_json()) ||
+      !write_file(folder / "tint-cases.json", web_fixtures::tint_cases_json()) ||
+      !write_file(folder / "color-tables.json", web_fixtures::color_tables_json()) ||
+      !write_file(folder / "anim-tables.json", web_fixtures::anim_tables_json())) {
     std::cerr << "web_fixtures: cannot write into " << folder.string() << "\n";
     return 1;
   }

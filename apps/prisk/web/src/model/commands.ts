@@ -1,12 +1,14 @@
 // Editing commands: the "command" of an "apply" request, one object tagged by "type". Values the
 // core does not read (text and run patches, tables, charts, animations, themes, backgrounds) are
 // carried as `Opaque` until their features give them types.
-import type { Fill, Line, Opaque } from "./drawing";
+import type { Animation, Transition } from "./anim";
+import type { ColorScheme, Fill, FontScheme, Line, Opaque } from "./drawing";
 import type { Adjust, Geometry, Transform } from "./geometry";
 import type { NodeId } from "./ids";
 import type { CustomShow, Guide, Section, ShowSettings, SlideSize, ViewProps } from "./presentation";
 import type { Shape } from "./shape";
 import type { BodyProps, TextBody } from "./text";
+import type { Background, EffectStyle } from "./theme";
 
 export type DesignTarget = { readonly kind: "master" } | { readonly kind: "layout"; readonly value: string };
 export type BackgroundTarget = DesignTarget | { readonly kind: "slides"; readonly value: readonly NodeId[] };
@@ -38,7 +40,7 @@ export type PresentationCommand =
   | { readonly type: "resetSlide"; readonly slides: readonly NodeId[] }
   | { readonly type: "setNotes"; readonly slide: NodeId; readonly notes: string | null }
   | { readonly type: "setSlideBackground"; readonly slide: NodeId; readonly fill: Fill | null }
-  | { readonly type: "setTransition"; readonly slides: readonly NodeId[]; readonly transition: Opaque | null }
+  | { readonly type: "setTransition"; readonly slides: readonly NodeId[]; readonly transition: Transition | null }
   | { readonly type: "applyTransitionToAll"; readonly from: NodeId }
   | {
       readonly type: "setTransitionSound";
@@ -49,11 +51,11 @@ export type PresentationCommand =
       readonly loop: boolean;
     }
   | { readonly type: "applyTheme"; readonly theme: { readonly kind: "builtin"; readonly value: string } }
-  | { readonly type: "setThemeColors"; readonly colors: Opaque }
-  | { readonly type: "setThemeFonts"; readonly fonts: Opaque }
-  | { readonly type: "setThemeEffects"; readonly name: string; readonly effectStyles: readonly Opaque[] }
+  | { readonly type: "setThemeColors"; readonly colors: ColorScheme }
+  | { readonly type: "setThemeFonts"; readonly fonts: FontScheme }
+  | { readonly type: "setThemeEffects"; readonly name: string; readonly effectStyles: readonly EffectStyle[] }
   | { readonly type: "setSlideSize"; readonly size: SlideSize; readonly scale?: string }
-  | { readonly type: "setBackground"; readonly target: BackgroundTarget; readonly fill: Opaque | null; readonly hideMasterShapes?: boolean }
+  | { readonly type: "setBackground"; readonly target: BackgroundTarget; readonly fill: Background | null; readonly hideMasterShapes?: boolean }
   | {
       readonly type: "setBackgroundPicture";
       readonly target: BackgroundTarget;
@@ -154,7 +156,7 @@ export type ShapeCommand =
   | ({ readonly type: "insertMedia"; readonly slide: NodeId; readonly newId: NodeId } & Bytes)
   | { readonly type: "setMediaProps"; readonly shapes: readonly NodeId[]; readonly patch: Opaque }
   | { readonly type: "setMediaPoster"; readonly shape: NodeId; readonly contentType?: string; readonly bytesBase64?: string }
-  | { readonly type: "addAnimation"; readonly slide: NodeId; readonly animation: Opaque; readonly newId: NodeId }
+  | { readonly type: "addAnimation"; readonly slide: NodeId; readonly animation: Animation; readonly newId: NodeId }
   | { readonly type: "updateAnimation"; readonly id: NodeId; readonly patch: Opaque }
   | { readonly type: "removeAnimation"; readonly id: NodeId }
   | { readonly type: "reorderAnimation"; readonly id: NodeId; readonly index: number }

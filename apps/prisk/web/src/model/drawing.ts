@@ -23,3 +23,38 @@ export interface Line {
 
 /** A value this page carries unread: its type comes with the feature that reads it. */
 export type Opaque = { readonly [key: string]: unknown };
+
+export interface ColorScheme {
+  readonly name: string;
+  /** Twelve "RRGGBB" texts in slot order. */
+  readonly colors: readonly string[];
+}
+
+export interface FontScheme {
+  readonly name: string;
+  readonly majorLatin: string;
+  readonly minorLatin: string;
+  readonly majorEastAsian: string;
+  readonly minorEastAsian: string;
+  readonly majorComplexScript: string;
+  readonly minorComplexScript: string;
+}
+
+export type FontFace =
+  | { readonly kind: "named"; readonly value: string }
+  | { readonly kind: "theme"; readonly value: Exclude<keyof FontScheme, "name"> };
+
+/** Run properties; absent members inherit. */
+export interface RunProperties {
+  readonly font?: FontFace;
+  /** Hundredths of a point. */
+  readonly size?: number;
+  readonly bold?: boolean;
+  readonly italic?: boolean;
+  readonly underline?: "none" | "single" | "double" | "dotted" | "dashed" | "wavy" | "words";
+  readonly strike?: boolean;
+  readonly color?: Color;
+  readonly highlight?: Color;
+  readonly verticalAlign?: "baseline" | "superscript" | "subscript";
+  readonly [key: string]: unknown;
+}

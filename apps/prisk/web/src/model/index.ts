@@ -1,5 +1,7 @@
 export type * from "./ids";
 export type * from "./drawing";
+export type * from "./theme";
+export type * from "./anim";
 export type * from "./geometry";
 export type * from "./text";
 export type * from "./shape";

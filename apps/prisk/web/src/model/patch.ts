@@ -1,6 +1,6 @@
 // The change record and envelope of every editing reply, and the reader's import warnings.
-import type { Opaque } from "./drawing";
 import type { NodeId } from "./ids";
+import type { Theme } from "./theme";
 import type { CustomShow, Design, Layout, Section, ShowSettings, Slide, SlideMaster, SlideSize, ViewProps } from "./presentation";
 
 export interface PriskPatch {
@@ -9,7 +9,7 @@ export interface PriskPatch {
   readonly deletedSlides?: readonly NodeId[];
   readonly idMap?: readonly (readonly [number, NodeId])[];
   readonly slideSize?: SlideSize | null;
-  readonly theme?: Opaque;
+  readonly theme?: Theme;
   readonly master?: SlideMaster;
   readonly layouts?: readonly Layout[];
   readonly designs?: readonly Design[];

@@ -1,8 +1,10 @@
 // The presentation document as the "presentation", "opened" and "peeked" replies carry it.
 // Themes, masters, layouts, transitions and animations stay open until their features read them.
 import type { Opaque } from "./drawing";
+import type { Animation, Transition } from "./anim";
 import type { MediaId, NodeId } from "./ids";
 import type { Shape } from "./shape";
+import type { Background, Theme } from "./theme";
 
 export interface SlideSize {
   readonly width: number;
@@ -13,19 +15,13 @@ export interface Slide {
   readonly id: NodeId;
   readonly layout: string;
   readonly shapes: readonly Shape[];
-  readonly background?: Opaque;
+  readonly background?: Background;
   readonly hidden?: boolean;
   readonly notes?: string;
-  readonly transition?: Opaque;
+  readonly transition?: Transition;
   readonly animations?: readonly Animation[];
   readonly showMasterShapes?: boolean;
   readonly design?: number;
-}
-
-export interface Animation {
-  readonly id: NodeId;
-  readonly shape: NodeId;
-  readonly [key: string]: unknown;
 }
 
 export interface Guide {
@@ -82,7 +78,7 @@ export interface MediaEntry {
 
 /** What a master and a layout share as the core reads them (the rest is the master view's). */
 interface DesignPart {
-  readonly background?: Opaque;
+  readonly background?: Background;
   readonly shapes?: readonly Shape[];
   readonly guides?: readonly Guide[];
   readonly [key: string]: unknown;
@@ -99,7 +95,7 @@ export interface Design {
   readonly id: number;
   readonly master: SlideMaster;
   readonly layouts: readonly Layout[];
-  readonly theme: Opaque;
+  readonly theme: Theme;
 }
 
 export interface Presentation {
@@ -107,7 +103,7 @@ export interface Presentation {
   readonly slides: readonly Slide[];
   readonly master: SlideMaster;
   readonly layouts: readonly Layout[];
-  readonly theme: Opaque;
+  readonly theme: Theme;
   readonly designs?: readonly Design[];
   readonly sections?: readonly Section[];
   readonly media: readonly MediaEntry[];
