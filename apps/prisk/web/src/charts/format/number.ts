@@ -1,0 +1,64 @@
+// Numbers under chart number-format codes: "0" or "#,##0", optional decimals, optional "%";
+// everything else is written in the general format. Independent of the interface language: the
+// decimal point is always "." and the thousands separator ",".
+
+const notANumber = "#NUM!";
+
+/** The general format: up to 10 significant digits, exponents for very large or small values. */
+export function formatGeneral(value: number): string {
+  if (!Number.isFinite(value)) return notANumber;
+  if (value === 0) return "0";
+  const magnitude = Math.abs(value);
+  if (magnitude >= 1e11 || magnitude < 1e-9) return value.toExponential(2).toUpperCase();
+  return String(Number(value.toPrecision(10)));
+}
+
+/** The decimal digits of a non-negative number's shortest form and where its point stands. */
+function decimalDigits(magnitude: number): { digits: string; point: number } {
+  const match = /^(\d+)(?:\.(\d+))?(?:e([+-]\d+))?$/.exec(String(magnitude));
+  const whole = match?.[1] ?? "0";
+  const fraction = match?.[2] ?? "";
+  return { digits: whole + fraction, point: whole.length + Number(match?.[3] ?? 0) };
+}
+
+function increment(digits: string): string {
+  const out = digits.split("");
+  for (let i = out.length - 1; i >= 0; i--) {
+    if (out[i] !== "9") {
+      out[i] = String(Number(out[i]) + 1);
+      return out.join("");
+    }
+    out[i] = "0";
+  }
+  return `1${out.join("")}`;
+}
+
+/** The integer and fraction digits rounded half away from zero to `decimals` places. */
+function fixed(magnitude: number, decimals: number, percent: boolean): { whole: string; fraction: string } {
+  const { digits, point } = decimalDigits(magnitude);
+  const keep = point + (percent ? 2 : 0) + decimals;
+  let kept = keep <= 0 ? "" : digits.slice(0, keep).padEnd(keep, "0");
+  if (keep >= 0 && (digits[keep] ?? "0") >= "5") kept = increment(kept);
+  kept = kept.padStart(decimals + 1, "0");
+  const whole = kept.slice(0, kept.length - decimals).replace(/^0+(?=\d)/, "");
+  return { whole, fraction: kept.slice(kept.length - decimals) };
+}
+
+const supported = /^(0|#,##0)(?:\.(0+))?(%?)$/;
+
+/** The text of a number under a chart format code. */
+export function formatChartNumber(value: number, code: string | undefined): string {
+  // A value that is not finite has no digits to show under any code.
+  if (!Number.isFinite(value)) return notANumber;
+  const trimmed = (code ?? "").trim();
+  if (trimmed === "" || trimmed.toLowerCase() === "general") return formatGeneral(value);
+  const match = supported.exec(trimmed.replace(/"[^"]*"|\\./g, ""));
+  if (!match) return formatGeneral(value);
+  const grouped = match[1] === "#,##0";
+  const decimals = match[2]?.length ?? 0;
+  const percent = match[3] === "%";
+  const { whole, fraction } = fixed(Math.abs(value), decimals, percent);
+  const integer = grouped ? whole.replace(/\B(?=(\d{3})+$)/g, ",") : whole;
+  const zero = /^[0]*$/.test(whole + fraction);
+  return `${value < 0 && !zero ? "-" : ""}${integer}${decimals > 0 ? `.${fraction}` : ""}${percent ? "%" : ""}`;
+}
