@@ -1,0 +1,36 @@
+#pragma once
+// Note: one import warning before rendering, a code fixed by the reader that raises it and named
+// text parameters. Its text is the code's template with the parameters filled in.
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "fmt_ooxml/part_name.hpp"
+
+namespace fmt_pptx::warn {
+
+struct Note {
+  std::string code;
+  std::vector<std::pair<std::string, std::string>> params;  // in the order given
+
+  static Note create(std::string code) { return Note{std::move(code), {}}; }
+
+  // Appends a parameter; a part name contributes its text as spelled.
+  Note&& with(std::string name, std::string value) && {
+    params.emplace_back(std::move(name), std::move(value));
+    return std::move(*this);
+  }
+  Note&& with(std::string name, const fmt_ooxml::part_name::PartName& part) && {
+    return std::move(*this).with(std::move(name), part.text());
+  }
+
+  // The template of the code (the code itself when the table has no such code), copied with each
+  // "{name}" replaced by the first parameter of that name. A placeholder without a parameter stays
+  // as written, braces included, and a "{" without a closing "}" is copied as it is.
+  std::string text() const;
+
+  bool operator==(const Note&) const = default;
+};
+
+}  // namespace fmt_pptx::warn
