@@ -1,0 +1,73 @@
+#include "fmt_pptx/drawing/xfrm.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/exact.hpp"
+#include "fmt_ooxml/xml/values.hpp"
+
+namespace fmt_pptx::drawing {
+
+namespace {
+
+using fmt_ooxml::xml::El;
+
+constexpr std::int64_t kTurn = 21600000;
+
+std::int64_t number(const El* el, std::string_view attr) {
+  if (!el) return 0;
+  auto v = el->attr(attr);
+  return v ? fmt_ooxml::xml::parse_i64(*v).value_or(0) : 0;
+}
+
+bool flag(const El& el, std::string_view attr) {
+  auto v = el.attr(attr);
+  return v && fmt_ooxml::xml::parse_bool(*v).value_or(false);
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> pair_of(const El* el, std::string_view a,
+                                                             std::string_view b) {
+  if (!el) return std::nullopt;
+  return std::pair{number(el, a), number(el, b)};
+}
+
+}  // namespace
+
+Xfrm read_xfrm(const El& xfrm) {
+  const El* off = xfrm.child("off");
+  const El* ext = xfrm.child("ext");
+  return Xfrm{number(off, "x"),
+              number(off, "y"),
+              number(ext, "cx"),
+              number(ext, "cy"),
+              number(&xfrm, "rot"),
+              flag(xfrm, "flipH"),
+              flag(xfrm, "flipV"),
+              pair_of(xfrm.child("chOff"), "x", "y"),
+              pair_of(xfrm.child("chExt"), "cx", "cy")};
+}
+
+void write_xfrm(fmt_ooxml::xml::XmlOut& out, const model_prisk::shape::Transform& t, XfrmOf of) {
+  std::int64_t rot =
+      std::isfinite(t.rotation_deg) ? base::round_half_away(t.rotation_deg * 60000) % kTurn : 0;
+  if (rot < 0) rot += kTurn;
+  std::string rot_text = std::to_string(rot);
+  std::vector<fmt_ooxml::xml::Attr> attrs;
+  if (rot != 0) attrs.emplace_back("rot", rot_text);
+  if (t.flip_h) attrs.emplace_back("flipH", "1");
+  if (t.flip_v) attrs.emplace_back("flipV", "1");
+  std::string x = std::to_string(t.x), y = std::to_string(t.y);
+  std::string cx = std::to_string(std::max<std::int64_t>(t.w, 0)),
+              cy = std::to_string(std::max<std::int64_t>(t.h, 0));
+  out.start("a:xfrm", attrs);
+  out.empty("a:off", {{"x", x}, {"y", y}});
+  out.empty("a:ext", {{"cx", cx}, {"cy", cy}});
+  if (of == XfrmOf::Group) {
+    out.empty("a:chOff", {{"x", "0"}, {"y", "0"}});
+    out.empty("a:chExt", {{"cx", cx}, {"cy", cy}});
+  }
+  out.end("a:xfrm");
+}
+
+}  // namespace fmt_pptx::drawing

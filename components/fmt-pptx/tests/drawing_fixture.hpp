@@ -1,0 +1,36 @@
+#pragma once
+// Helpers of the DrawingML tests: elements from the compact fixture notation, the body a writer
+// produced (without the declaration line), and the codes of the warnings a read raised.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fmt_ooxml/xml/out.hpp"
+#include "fmt_ooxml/xml/tree.hpp"
+#include "fmt_ooxml_testing/xml.hpp"
+#include "fmt_pptx/warn/warnings.hpp"
+
+namespace fmt_pptx_testing {
+
+inline fmt_ooxml::xml::El el(std::string_view notation) {
+  auto parsed = fmt_ooxml::xml::parse(fmt_ooxml_testing::cxml(notation), "/test.xml");
+  EXPECT_TRUE(parsed) << notation;
+  return parsed ? *parsed : fmt_ooxml::xml::El{};
+}
+
+template <class Write>
+std::string written(Write&& write) {
+  auto out = fmt_ooxml::xml::XmlOut::create();
+  write(out);
+  std::string bytes = std::move(out).finish();
+  return bytes.substr(fmt_ooxml::xml::kDeclaration.size());
+}
+
+// The lines of the warnings, in first-seen order.
+inline std::vector<std::string> lines(fmt_pptx::warn::Warnings& warnings) {
+  return std::move(warnings).finish().lines;
+}
+
+}  // namespace fmt_pptx_testing
