@@ -169,15 +169,12 @@ describe("editing", () => {
     expect(slide(1)?.shapes.map((s) => s.id)).toEqual([11]);
   });
 
-  it.each([
-    ["plain", { dx: 3, dy: -2 }, false, [1000 + 3 * 9525, 2000 - 2 * 9525]],
-    ["onto the next grid line", { dx: 1, dy: 1 }, true, [76200, 76200]],
-    ["finely past the grid", { dx: 1, dy: 0, fine: true }, true, [1000 + 9525, 2000]],
-  ])("nudges %s", async (_name, action, snap, [x, y]) => {
-    await started(snap ? { ...deck, view: { guides: [], gridSpacing: 76200, snapToGrid: true, snapToShapes: true, showGrid: false, showGuides: false, showRuler: false, lastView: "normal", sorterZoom: 90, restoredLeft: 15620, restoredTop: 100000 } } : deck);
-    store.select([11]);
-    expect(await store.shortcut({ kind: "nudge", ...action })).toBe(true);
-    expect(slide(1)?.shapes[0]?.transform).toMatchObject({ x, y });
+  it.each(["nudge", "group", "ungroup", "zOrder", "editText", "find"])("leaves the %s shortcut to the shape actions", async (kind) => {
+    await started();
+    store.select([11, 12]);
+    expect(await store.shortcut({ kind, dx: 1, dy: 0, op: "bringToFront" })).toBe(false);
+    expect(backend.sent).toEqual([]);
+    expect(store.getState().editing).toBeUndefined();
   });
 
   it("fetches each new picture's media once", async () => {
@@ -239,7 +236,6 @@ describe("selections and view", () => {
     await store.shortcut({ kind: "deselect" });
     await store.shortcut({ kind: "deselect" });
     expect(store.getState()).toMatchObject({ handleFocus: undefined, selection: [] });
-    expect(await store.shortcut({ kind: "find" })).toBe(false);
   });
 
   it("keeps recent tools in local storage and reads only known tool ids", async () => {

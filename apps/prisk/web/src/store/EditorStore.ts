@@ -3,7 +3,6 @@
 // sends it with `run`; every engine request goes through one serial chain.
 import type { FileData } from "../host/Backend";
 import type { Envelope, MediaId, NodeId, Presentation, PriskCommand, Shape, Slide, TextBody, ViewProps } from "../model";
-import { wrapCommands } from "../model";
 import { readRecentShapes, writeRecentShapes } from "../services/settings";
 import { isToolId, recentShapesAfter } from "../geometry/tools";
 import { applyEnvelope, patchMediaIds, type IdMap } from "./applyEnvelope";
@@ -19,12 +18,15 @@ import { lastViewOf, storedView, viewStateOf } from "./viewState";
 export type SelectMode = "replace" | "add" | "toggle";
 export type SlideClickMode = "replace" | "toggle" | "range";
 
-export type ShortcutAction =
-  | { readonly kind: "delete" | "duplicate" | "group" | "ungroup" | "undo" | "redo" | "copy" | "cut" | "paste" }
-  | { readonly kind: "selectAll" | "deselect" | "editText" }
-  | { readonly kind: "nudge"; readonly dx: number; readonly dy: number; readonly fine?: boolean; readonly shift?: boolean }
-  | { readonly kind: "zOrder"; readonly op: "bringToFront" | "bringForward" | "sendBackward" | "sendToBack" }
-  | { readonly kind: string; readonly [key: string]: unknown };
+/**
+ * An editing shortcut. The core runs delete, duplicate, undo, redo, copy, cut, paste, selectAll and
+ * deselect; the kinds that need the shape actions (nudge, group, ungroup, zOrder, editText) answer
+ * false until those exist.
+ */
+export interface ShortcutAction {
+  readonly kind: string;
+  readonly [key: string]: unknown;
+}
 
 type Clip =
   | { readonly kind: "shapes"; readonly shapes: readonly Shape[]; readonly slide: NodeId; readonly pastes: number }
@@ -323,16 +325,7 @@ export class EditorStore {
     }
   }
 
-  // Text editing: the core's part of the session (the overlay's typing comes with the editor).
-
-  startEdit(id: NodeId): boolean {
-    const found = this.find(id);
-    const body = found && shapeText(found.shape);
-    if (!found || found.shape.kind.kind !== "auto" || found.shape.kind.value.geometry === "line") return false;
-    const text = body ? editableText(body) : "";
-    this.set({ editing: { shape: id, text, start: text.length, end: text.length }, selection: [found.top.id] });
-    return true;
-  }
+  // Text editing: the core ends a session (starting and typing come with the shape actions).
 
   /** Ends the text-editing session and sends its change. */
   async commitEdit(): Promise<void> {
@@ -479,54 +472,6 @@ export class EditorStore {
     if (ids.length > 0) await this.run({ type: "deleteShapes", ids });
   }
 
-  async nudge(dx: number, dy: number, flags: { fine?: boolean; shift?: boolean } = {}): Promise<void> {
-    const shapes = this.selectedShapes();
-    if (shapes.length === 0) return;
-    const view = this.viewProps();
-    let mx = dx;
-    let my = dy;
-    if (view.snapToGrid && !flags.shift && !flags.fine) {
-      const step = view.gridSpacing / 9525;
-      const left = Math.min(...shapes.map((s) => s.transform.x)) / 9525;
-      const top = Math.min(...shapes.map((s) => s.transform.y)) / 9525;
-      const toGrid = (edge: number, d: number) => {
-        if (d === 0) return 0;
-        const line = d > 0 ? Math.floor(edge / step + 1e-9) + 1 : Math.ceil(edge / step - 1e-9) - 1;
-        return line * step - edge;
-      };
-      mx = toGrid(left, dx);
-      my = toGrid(top, dy);
-    }
-    await this.run({
-      type: "setTransform",
-      shapes: shapes.map((s) => [s.id, { ...s.transform, x: s.transform.x + Math.round(mx * 9525), y: s.transform.y + Math.round(my * 9525) }]),
-    });
-  }
-
-  async group(): Promise<void> {
-    const shapes = this.state.selection;
-    if (shapes.length < 2) return;
-    const newId = this.nextTempId();
-    this.set({ selection: [newId] });
-    await this.run({ type: "group", shapes, newId });
-  }
-
-  async ungroup(): Promise<void> {
-    const groups = this.selectedShapes().filter((s) => s.kind.kind === "group");
-    if (groups.length === 0) return;
-    const children = groups.flatMap((g) => (g.kind.kind === "group" ? g.kind.value.children.map((c) => c.id) : []));
-    const done = await this.run(wrapCommands(groups.map((g): PriskCommand => ({ type: "ungroup", group: g.id }))));
-    if (done) {
-      this.lastUngrouped = children;
-      this.select(children);
-    }
-  }
-
-  async zOrder(op: "bringToFront" | "bringForward" | "sendBackward" | "sendToBack"): Promise<void> {
-    const shapes = this.state.selection;
-    if (shapes.length > 0) await this.run({ type: "zOrder", shapes, op });
-  }
-
   // The page clipboard.
 
   copy(): boolean {
@@ -602,22 +547,8 @@ export class EditorStore {
       case "delete":
         await this.deleteSelection();
         return true;
-      case "nudge": {
-        const a = action as { dx: number; dy: number; fine?: boolean; shift?: boolean };
-        await this.nudge(a.dx, a.dy, { fine: a.fine === true, shift: a.shift === true });
-        return true;
-      }
       case "duplicate":
         await this.duplicateSelection();
-        return true;
-      case "group":
-        await this.group();
-        return true;
-      case "ungroup":
-        await this.ungroup();
-        return true;
-      case "zOrder":
-        await this.zOrder((action as { op: "bringToFront" | "bringForward" | "sendBackward" | "sendToBack" }).op);
         return true;
       case "undo":
         await this.undo();
@@ -639,10 +570,6 @@ export class EditorStore {
       case "deselect":
         this.deselect();
         return true;
-      case "editText": {
-        const only = this.state.selection.length === 1 ? this.state.selection[0] : undefined;
-        return only !== undefined && this.startEdit(only);
-      }
       default:
         return false;
     }
