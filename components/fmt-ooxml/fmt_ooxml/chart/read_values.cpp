@@ -4,6 +4,13 @@
 
 namespace fmt_ooxml::chart {
 
+const xml::El* first_child_of(const xml::El& parent, std::initializer_list<std::string_view> names) {
+  for (const xml::El* el : parent.elements())
+    for (std::string_view name : names)
+      if (el->name == name) return el;
+  return nullptr;
+}
+
 std::optional<std::string_view> val_of(const xml::El* el) { return el ? el->val() : std::nullopt; }
 
 bool flag_of(const xml::El& parent, std::string_view name) {

@@ -5,12 +5,16 @@
 // digits only, nothing trimmed, that fit the width.
 #include <charconv>
 #include <concepts>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
 #include "fmt_ooxml/xml/tree.hpp"
 
 namespace fmt_ooxml::chart {
+
+// The first child element whose local name is one of `names`.
+const xml::El* first_child_of(const xml::El& parent, std::initializer_list<std::string_view> names);
 
 // The "val" of the element; none without the element or the attribute.
 std::optional<std::string_view> val_of(const xml::El* el);

@@ -32,4 +32,18 @@ std::optional<TextSource> read_series_text(const xml::El& tx) {
   return std::nullopt;
 }
 
+void write_text_ref(xml::XmlOut& out, std::string_view formula, const std::optional<std::string>& text) {
+  out.start("c:strRef");
+  out.text_el("c:f", {}, formula);
+  if (text) {
+    out.start("c:strCache");
+    out.empty("c:ptCount", {{"val", "1"}});
+    out.start("c:pt", {{"idx", "0"}});
+    out.text_el("c:v", {}, *text);
+    out.end("c:pt");
+    out.end("c:strCache");
+  }
+  out.end("c:strRef");
+}
+
 }  // namespace fmt_ooxml::chart

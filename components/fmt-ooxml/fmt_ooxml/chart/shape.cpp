@@ -8,6 +8,7 @@
 #include "base/exact.hpp"
 #include "core_model/chart/line_dash.hpp"
 #include "fmt_ooxml/chart/color.hpp"
+#include "fmt_ooxml/chart/read_values.hpp"
 #include "fmt_ooxml/xml/values.hpp"
 #include "json/json.hpp"
 
@@ -20,12 +21,6 @@ namespace {
 std::optional<std::int64_t> i64_attr(const xml::El& el, std::string_view name) {
   auto text = el.attr(name);
   return text ? xml::parse_i64(*text) : std::nullopt;
-}
-
-const xml::El* first_of(const xml::El& parent, std::initializer_list<std::string_view> names) {
-  for (const xml::El* el : parent.elements())
-    if (std::ranges::find(names, el->name) != names.end()) return el;
-  return nullptr;
 }
 
 std::optional<core_model::color::Color> color_in(const xml::El* el) { return el ? read_color(*el) : std::nullopt; }
@@ -109,7 +104,7 @@ void write_area_fill(xml::XmlOut& out, const AreaFill& fill, std::optional<std::
 }  // namespace
 
 std::optional<Fill> read_fill(const xml::El& parent) {
-  const xml::El* el = first_of(parent, {"noFill", "solidFill", "gradFill", "pattFill"});
+  const xml::El* el = first_child_of(parent, {"noFill", "solidFill", "gradFill", "pattFill"});
   if (!el) return std::nullopt;
   std::optional<core_model::color::Color> c;
   if (el->name == "noFill") return Fill{Fill::None{}};
@@ -139,7 +134,7 @@ SpParts read_sp(const xml::El& sp_pr) {
 ShapeFormat read_shape(const xml::El& sp_pr, std::vector<PictureRef>& pictures, PictureSlot slot) {
   ShapeFormat format;
   format.line = read_sp(sp_pr).line;
-  if (const xml::El* el = first_of(sp_pr, {"noFill", "solidFill", "gradFill", "pattFill", "blipFill"})) {
+  if (const xml::El* el = first_child_of(sp_pr, {"noFill", "solidFill", "gradFill", "pattFill", "blipFill"})) {
     if (el->name == "noFill") {
       format.fill = AreaFill{AreaFill::None{}};
     } else if (el->name == "solidFill" || el->name == "pattFill") {

@@ -60,17 +60,7 @@ void write_ref(xml::XmlOut& out, const TextSource::Ref& ref, const ChartData& da
   else
     cached = ref.cache;
   out.start("c:tx");
-  out.start("c:strRef");
-  out.text_el("c:f", {}, ref.formula);
-  if (cached) {
-    out.start("c:strCache");
-    out.empty("c:ptCount", {{"val", "1"}});
-    out.start("c:pt", {{"idx", "0"}});
-    out.text_el("c:v", {}, *cached);
-    out.end("c:pt");
-    out.end("c:strCache");
-  }
-  out.end("c:strRef");
+  write_text_ref(out, ref.formula, cached);
   out.end("c:tx");
 }
 

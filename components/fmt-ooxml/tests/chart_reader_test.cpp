@@ -1,0 +1,133 @@
+// The chart part reader: groups, kinds, axes, series order, notes and the read-only path.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fmt_ooxml/chart/chart_reader.hpp"
+#include "fmt_ooxml_testing/xml.hpp"
+
+namespace {
+
+using namespace fmt_ooxml::chart;
+using namespace core_model::chart;
+using fmt_ooxml_testing::part;
+
+ChartRead read(const std::string& xml, const ChartReadOptions& options = {}) {
+  auto r = read_chart_ext(xml, "/ppt/charts/chart1.xml", options);
+  EXPECT_TRUE(r) << (r ? "" : r.error().text());
+  return r ? std::move(*r) : ChartRead{};
+}
+
+// A part whose chart holds the plot area, then `chart_rest`; then `space_rest` in the chart space.
+std::string space(std::string_view plot_area, std::string_view space_rest = "", std::string_view chart_rest = "") {
+  return part("c:chartSpace/(c:chart/(c:plotArea/(" + std::string(plot_area) + ")" + std::string(chart_rest) + ")" +
+              std::string(space_rest) + ")");
+}
+
+std::string without(std::string text, std::string_view piece) {
+  auto at = text.find(piece);
+  EXPECT_NE(at, std::string::npos) << piece;
+  if (at != std::string::npos) text.erase(at, piece.size());
+  return text;
+}
+
+TEST(ChartReader, Errors) {
+  auto no_chart = read_chart_ext(part("c:chartSpace/c:style{val=2}"), "/ppt/charts/chart1.xml");
+  ASSERT_FALSE(no_chart);
+  EXPECT_EQ(no_chart.error().text(), "malformed /ppt/charts/chart1.xml: chartSpace without chart");
+  EXPECT_FALSE(read_chart_ext("<c:chartSpace><c:chart></c:chartSpace>", "/ppt/charts/chart1.xml"));
+}
+
+TEST(ChartReader, DroppedElementsMakeOneSortedNote) {
+  ChartRead r = read(space(
+      "c:lineChart/(c:ser/(c:idx{val=0},c:order{val=0},c:explosion{val=25},"
+      "c:trendline/c:trendlineType{val=linear},c:trendline/c:trendlineType{val=exp},c:val/c:numLit/c:ptCount{val=0}),"
+      "c:dropLines,c:axId{val=1},c:axId{val=2}),c:catAx/c:axId{val=1},c:valAx/c:axId{val=2},c:serAx/c:axId{val=3},"
+      "c:serAx/c:axId{val=4}"));
+  EXPECT_EQ(r.notes, (std::vector<std::string>{"chart elements dropped: dropLines, explosion, serAx, trendline"}));
+}
+
+TEST(ChartReader, ComboWithSecondaryAxis) {
+  ChartRead r = read(space(
+      "c:barChart/(c:barDir{val=bar},c:ser/c:order{val=0},c:axId{val=1},c:axId{val=2}),"
+      "c:lineChart/(c:ser/(c:order{val=1},c:marker/c:symbol{val=none}),c:marker{val=1},c:axId{val=1},c:axId{val=3}),"
+      "c:catAx/(c:axId{val=1},c:delete{val=1}),c:valAx/(c:axId{val=2},c:scaling/c:max{val=10}),"
+      "c:valAx/(c:axId{val=3},c:scaling/c:max{val=99})"));
+  EXPECT_TRUE(std::holds_alternative<ChartKind::Combo>(r.chart.kind));
+  ASSERT_EQ(r.chart.series.size(), 2u);
+  EXPECT_EQ(r.chart.series[0].kind, ChartKind{(ChartKind::Bar{BarDirection::Bar, Grouping::Clustered})});
+  EXPECT_EQ(r.chart.series[0].axis, AxisGroup::Primary);
+  // The only series shows no marker, so the group has none and the bare no-marker goes.
+  EXPECT_EQ(r.chart.series[1].kind, ChartKind{(ChartKind::Line{Grouping::Standard, false})});
+  EXPECT_EQ(r.chart.series[1].axis, AxisGroup::Secondary);
+  EXPECT_EQ(r.chart.series[1].marker, std::nullopt);
+  EXPECT_TRUE(r.chart.axes.cat.delete_);
+  EXPECT_EQ(r.chart.axes.val.max, 10);
+  ASSERT_TRUE(r.chart.axes.second_val);
+  EXPECT_EQ(r.chart.axes.second_val->max, 99);
+}
+
+TEST(ChartReader, SeriesComeInOrder) {
+  ChartRead r = read(space(
+      "c:barChart/(c:ser/(c:order{val=2},c:tx/c:v\"two\"),c:ser/(c:order{val=0},c:tx/c:v\"zero\"),"
+      "c:ser/(c:order{val=x},c:tx/c:v\"none\"),c:ser/(c:order{val=1},c:tx/c:v\"one\","
+      "c:val/c:numRef/(c:f\"S!$B$2\",c:numCache/(c:formatCode\"0.0\",c:ptCount{val=1}))))"));
+  std::vector<std::string> names;
+  for (const Series& s : r.chart.series) names.push_back(std::get<TextSource::Literal>(*s.name).text);
+  EXPECT_EQ(names, (std::vector<std::string>{"zero", "one", "two", "none"}));
+  EXPECT_EQ(r.value_formats, (std::vector<std::optional<std::string>>{std::nullopt, "0.0", std::nullopt, std::nullopt}));
+  // One series and no title: the chart shows its series name as an automatic title.
+  EXPECT_EQ(read(space("c:pieChart/c:ser")).chart.title, ChartTitle{});
+  EXPECT_EQ(read(space("c:pieChart/c:ser", "", ",c:autoTitleDeleted{val=1}")).chart.title, std::nullopt);
+}
+
+TEST(ChartReader, ReadOnlyCharts) {
+  const std::string plain = space("c:barChart/c:ser,c:bar3DChart/c:ser");
+  ChartRead kept = read(plain);
+  EXPECT_EQ(kept.chart.kind, ChartKind{(ChartKind::Unsupported{"bar3DChart", plain})});
+  EXPECT_EQ(kept.notes, (std::vector<std::string>{"bar3DChart chart is not supported; kept unchanged (read-only)"}));
+
+  // User shapes and external data go, with everything inside them.
+  const std::string with_shapes =
+      space("c:bar3DChart/c:ser", ",c:externalData{r:id=rId2}/c:autoUpdate{val=0},c:userShapes{r:id=rId3}");
+  ChartRead cut = read(with_shapes);
+  EXPECT_EQ(std::get<ChartKind::Unsupported>(cut.chart.kind).xml,
+            without(without(with_shapes, "<c:externalData r:id=\"rId2\"><c:autoUpdate val=\"0\"/></c:externalData>"),
+                    "<c:userShapes r:id=\"rId3\"/>"));
+  EXPECT_EQ(cut.notes, (std::vector<std::string>{"bar3DChart chart is not supported; kept unchanged (read-only)",
+                                                 "chart user shapes / external data dropped"}));
+  EXPECT_EQ(cut.workbook_rel, std::nullopt);
+
+  // A part saved without relationships must not name any: such attributes go too.
+  const std::string with_refs = space("c:radarChart/c:ser/c:spPr/a:blipFill/a:blip{r:embed=rId4,cstate=print}");
+  ChartRead refs = read(with_refs);
+  EXPECT_EQ(std::get<ChartKind::Unsupported>(refs.chart.kind).xml, without(with_refs, " r:embed=\"rId4\""));
+  EXPECT_EQ(refs.notes, (std::vector<std::string>{"radarChart chart is not supported; kept unchanged (read-only)",
+                                                  "chart relationship references dropped"}));
+}
+
+TEST(ChartReader, PictureFillsAreReported) {
+  ChartRead r = read(space("c:barChart/c:ser,c:spPr/a:blipFill/a:blip{r:embed=rId5}",
+                           ",c:spPr/a:solidFill/a:srgbClr{val=FFFFFF},c:externalData{r:id=rId1}"));
+  EXPECT_EQ(r.pictures, (std::vector<PictureRef>{{PictureSlot::PlotArea, "rId5"}}));
+  EXPECT_EQ(r.workbook_rel, "rId1");
+  EXPECT_EQ(r.notes, (std::vector<std::string>{"chart elements dropped: picture fills"}));
+}
+
+TEST(ChartReader, CachedValuesShareTheCallersBudget) {
+  const std::string two_caches =
+      space("c:lineChart/(c:ser/(c:order{val=0},c:val/c:numLit/c:ptCount{val=3}),"
+            "c:ser/(c:order{val=1},c:val/c:numLit/c:ptCount{val=3}))");
+  ChartRead whole = read(two_caches);
+  EXPECT_EQ(whole.values_kept, 6u);
+  EXPECT_TRUE(whole.notes.empty());
+
+  ChartRead cut = read(two_caches, ChartReadOptions{4});
+  EXPECT_EQ(cut.values_kept, 4u);
+  ASSERT_EQ(cut.chart.series.size(), 2u);
+  EXPECT_EQ(std::get<DataRef::Literal>(cut.chart.series[1].values).values.size(), 1u);
+  EXPECT_EQ(cut.notes, (std::vector<std::string>{"chart elements dropped: chart data beyond the size limit"}));
+}
+
+}  // namespace
