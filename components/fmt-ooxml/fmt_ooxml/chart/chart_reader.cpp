@@ -104,10 +104,6 @@ std::optional<ShapeFormat> bars_format(const xml::El* bars, ChartReadContext& ct
   return f.is_empty() ? std::nullopt : std::optional<ShapeFormat>(f);
 }
 
-struct GroupIds {
-  std::vector<std::string_view> ids;
-};
-
 struct Reader {
   const xml::El& root;
   ChartRead& out;
@@ -237,10 +233,12 @@ struct Reader {
       if (primary && !cat && *id == primary->first) {
         chart.axes.cat = read_axis(*el, ctx);
         cat = true;
-      } else if (primary && !val && *id == primary->second) {
+      }
+      if (primary && !val && *id == primary->second) {
         chart.axes.val = read_axis(*el, ctx);
         val = true;
-      } else if (secondary && !second && *id == *secondary) {
+      }
+      if (secondary && !second && *id == *secondary) {
         chart.axes.second_val = read_axis(*el, ctx);
         second = true;
       }
