@@ -1,6 +1,7 @@
 // The chart part reader: groups, kinds, axes, series order, notes and the read-only path.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,50 @@ TEST(ChartReader, CachedValuesShareTheCallersBudget) {
   ASSERT_EQ(cut.chart.series.size(), 2u);
   EXPECT_EQ(std::get<DataRef::Literal>(cut.chart.series[1].values).values.size(), 1u);
   EXPECT_EQ(cut.notes, (std::vector<std::string>{"chart elements dropped: chart data beyond the size limit"}));
+}
+
+TEST(ChartReader, ChartWideValues) {
+  struct Case {
+    std::string xml;
+    std::function<bool(const Chart&)> holds;
+    const char* what;
+  };
+  auto bar = [](const char* group_children, const char* space_rest = "") {
+    return space("c:barChart/(" + std::string(group_children) + ")", space_rest);
+  };
+  const Case cases[] = {
+      {bar("c:ser", ",c:style{val=49}"), [](const Chart& c) { return c.style == 2; }, "style 49"},
+      {bar("c:ser", ",c:style{val=0}"), [](const Chart& c) { return c.style == 2; }, "style 0"},
+      {bar("c:ser", ",mc:AlternateContent/(mc:Choice/c:style{val=110},mc:Fallback)"),
+       [](const Chart& c) { return c.style == 10; }, "style from the choice"},
+      {bar("c:ser", ",c:style{val=5},mc:AlternateContent/mc:Choice/c:style{val=110}"),
+       [](const Chart& c) { return c.style == 5; }, "a direct style wins"},
+      {bar("c:gapWidth{val=700},c:overlap{val=-150}"),
+       [](const Chart& c) { return c.gap_width == 500 && c.overlap == -100; }, "gap and overlap clamped"},
+      {bar("c:gapWidth{val=-5},c:overlap{val=x}"), [](const Chart& c) { return c.gap_width == 0 && !c.overlap; },
+       "negative gap, unreadable overlap"},
+      {space("c:doughnutChart/(c:holeSize{val=50},c:firstSliceAng{val=360})"),
+       [](const Chart& c) { return !c.hole_size && c.first_slice_angle == 0; }, "hole 50, angle 360"},
+      {space("c:doughnutChart/c:holeSize{val=5}"), [](const Chart& c) { return c.hole_size == 10; }, "hole 5"},
+      {bar("c:varyColors", ",c:roundedCorners"), [](const Chart& c) { return c.vary_colors && !c.rounded_corners; },
+       "flags without val"},
+      {bar("c:ser", ",c:spPr/(a:noFill,a:ln/a:noFill)"), [](const Chart& c) { return !c.chart_area; },
+       "the writer's transparent area"},
+      {bar("c:ser", ",c:spPr/(a:noFill,a:ln/a:noFill,a:effectLst/a:outerShdw)"),
+       [](const Chart& c) { return c.chart_area && c.chart_area->shadow; }, "a shadowed transparent area"},
+  };
+  for (const Case& c : cases) EXPECT_TRUE(c.holds(read(c.xml).chart)) << c.what;
+
+  // Without a plot area: the default bar chart, and the chart's own settings still read.
+  ChartRead none = read(part("c:chartSpace/c:chart/(c:title/c:tx/c:v\"T\",c:plotVisOnly,c:dispBlanksAs{val=span},"
+                             "c:legend/(c:legendPos{val=tr},c:legendEntry))"));
+  EXPECT_EQ(none.notes, (std::vector<std::string>{"chart without a plot area or chart group",
+                                                  "chart elements dropped: legendEntry"}));
+  EXPECT_EQ(none.chart.kind, ChartKind{ChartKind::Bar{}});
+  EXPECT_EQ(none.chart.axes, Axes{});
+  EXPECT_EQ(none.chart.display_blanks_as, DisplayBlanks::Span);
+  EXPECT_EQ(none.chart.legend, (Legend{LegendPosition::TopRight, false}));
+  EXPECT_TRUE(none.chart.title);
 }
 
 }  // namespace
