@@ -1,0 +1,74 @@
+#pragma once
+// TimingWriter: writes the timing nodes of one slide's p:timing, numbering every p:cTn 1, 2, 3, …
+// in document order, and the behaviour elements an effect node holds.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fmt_ooxml/xml/out.hpp"
+#include "model_prisk/anim/animation.hpp"
+
+namespace fmt_pptx::anim {
+
+using fmt_ooxml::xml::Attr;
+
+// What a behaviour acts on: a whole shape, one of its paragraphs or its background.
+struct BehaviourTarget {
+  enum class Part : std::uint8_t { Whole, Paragraph, Background };
+  std::string spid;
+  Part part = Part::Whole;
+  std::uint32_t paragraph = 0;
+};
+
+class TimingWriter {
+ public:
+  explicit TimingWriter(fmt_ooxml::xml::XmlOut& out) : out_(out) {}
+
+  fmt_ooxml::xml::XmlOut& out() { return out_; }
+
+  // p:cTn with the next id first, then `attrs`: a start tag (the caller ends it) or empty.
+  void ctn_start(std::span<const Attr> attrs);
+  void ctn_empty(std::span<const Attr> attrs);
+  void ctn_start(std::initializer_list<Attr> attrs) {
+    ctn_start(std::span<const Attr>(attrs.begin(), attrs.size()));
+  }
+  void ctn_empty(std::initializer_list<Attr> attrs) {
+    ctn_empty(std::span<const Attr>(attrs.begin(), attrs.size()));
+  }
+
+  enum class AutoReverse : bool { No, Yes };
+  enum class Hold : bool { No, Yes };
+  void bhvr_ctn(std::string_view dur, std::uint32_t delay, AutoReverse auto_rev, Hold hold);
+  void target(const BehaviourTarget& target);
+  void set_visibility(const BehaviourTarget& target, std::string_view value, std::uint32_t delay);
+  void set_attr(const BehaviourTarget& target, std::string_view name, std::string_view value,
+                std::string_view dur, Hold hold);
+  enum class Additive : bool { No, Yes };
+  void anim(const BehaviourTarget& target, std::string_view name, std::string_view from, std::string_view to,
+            std::string_view dur, Additive additive, AutoReverse auto_rev);
+  void filter(const BehaviourTarget& target, std::string_view transition, std::string_view filter,
+              std::string_view dur);
+  void anim_effect(const BehaviourTarget& target, std::string_view dur) {
+    filter(target, "out", "image", dur);
+  }
+  void anim_clr_to(const BehaviourTarget& target, std::string_view name, std::string_view colour,
+                   std::string_view dur, AutoReverse auto_rev);
+  void anim_rot(const BehaviourTarget& target, std::int64_t by, std::string_view dur, std::uint32_t delay);
+  void scale(const BehaviourTarget& target, std::string_view v, std::string_view dur, AutoReverse auto_rev);
+  void colour_space(const BehaviourTarget& target, std::string_view s, std::string_view l,
+                    std::string_view dur);
+  void motion(const BehaviourTarget& target, std::string_view path, std::string_view dur);
+  void command(const BehaviourTarget& target, std::string_view cmd);
+
+  // The behaviours of one animation's effect node.
+  void behaviours(const model_prisk::anim::Animation& animation, const BehaviourTarget& target);
+
+ private:
+  void attr_names(std::initializer_list<std::string_view> names);
+  fmt_ooxml::xml::XmlOut& out_;
+  std::uint32_t next_id_ = 1;
+};
+
+}  // namespace fmt_pptx::anim
