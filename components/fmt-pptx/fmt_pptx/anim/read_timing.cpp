@@ -1,0 +1,417 @@
+#include "fmt_pptx/anim/read_timing.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+
+#include "base/exact.hpp"
+#include "fmt_ooxml/xml/values.hpp"
+#include "fmt_pptx/anim/presets.hpp"
+#include "fmt_pptx/anim/timing_tree.hpp"
+#include "model_prisk/motion/default_path.hpp"
+#include "model_prisk/motion/format_path.hpp"
+#include "model_prisk/motion/parse_path.hpp"
+
+namespace fmt_pptx::anim {
+
+namespace {
+
+using fmt_ooxml::xml::parse_bool;
+using fmt_ooxml::xml::parse_u32;
+using model_prisk::NodeId;
+using model_prisk::anim::Animation;
+using model_prisk::anim::BookmarkTrigger;
+using model_prisk::anim::Iterate;
+using model_prisk::anim::IterateUnit;
+using model_prisk::anim::Repeat;
+using model_prisk::anim::StartOn;
+using model_prisk::anim::TextBuild;
+using model_prisk::anim::Trigger;
+using model_prisk::clip::MediaStart;
+
+constexpr std::uint64_t kMax = std::numeric_limits<std::uint32_t>::max();
+
+std::optional<std::uint32_t> u32_attr(const El& el, std::string_view name) {
+  auto v = el.attr(name);
+  return v ? parse_u32(*v) : std::nullopt;
+}
+
+bool bool_attr(const El& el, std::string_view name) {
+  auto v = el.attr(name);
+  return v && parse_bool(*v).value_or(false);
+}
+
+const El* first_descendant(const El& el, std::string_view name) { return el.find(name); }
+
+// The text of the first attrName below a behaviour.
+std::string attr_name_of(const El& behaviour) {
+  const El* name = first_descendant(behaviour, "attrName");
+  return name ? name->text() : std::string();
+}
+
+// A whole decimal: an optional sign, then digits only, within 64 bits.
+std::optional<std::int64_t> whole(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  std::size_t start = text[0] == '+' || text[0] == '-' ? 1 : 0;
+  if (start == text.size()) return std::nullopt;
+  for (std::size_t i = start; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+  std::int64_t v = 0;
+  std::string_view digits = text[0] == '+' ? text.substr(1) : text;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return v;
+}
+
+std::uint32_t duration_of(const El& ctn, Effect effect) {
+  if (default_duration(effect) == 0) return 0;
+  std::optional<std::uint64_t> longest;
+  if (const El* list = ctn.child("childTnLst"))
+    for (const El* b : list->elements()) {
+      if (b->name == "cmd") continue;
+      if (b->name == "set" && attr_name_of(*b) == "style.visibility") continue;
+      const El* bhvr = b->child("cBhvr");
+      const El* c = bhvr ? bhvr->child("cTn") : nullptr;
+      if (!c) continue;
+      auto d = u32_attr(*c, "dur");
+      if (!d) continue;
+      std::uint64_t dur = *d;
+      if (bool_attr(*c, "autoRev")) dur = dur >= 2147483648u ? kMax : 2 * dur;
+      std::uint64_t end = std::min<std::uint64_t>(start_delay(c->child("stCondLst")).value_or(0) + dur, kMax);
+      longest = std::max(longest.value_or(0), end);
+    }
+  return static_cast<std::uint32_t>(longest.value_or(default_duration(effect)));
+}
+
+std::optional<Direction> fly_in_formulas(const El& ctn) {
+  std::vector<const El*> values;
+  descendants(ctn, "strVal", values);
+  auto some = [&](std::string_view v) {
+    return std::ranges::any_of(values, [&](const El* e) { return e->attr("val") == v; });
+  };
+  int h = some("0-#ppt_w/2") ? -1 : some("1+#ppt_w/2") ? 1 : 0;
+  int v = some("0-#ppt_h/2") ? -1 : some("1+#ppt_h/2") ? 1 : 0;
+  if (v < 0) return h < 0 ? Direction::LeftUp : h > 0 ? Direction::RightUp : Direction::Up;
+  if (v > 0) return h < 0 ? Direction::LeftDown : h > 0 ? Direction::RightDown : Direction::Down;
+  if (h != 0) return h < 0 ? Direction::Left : Direction::Right;
+  return std::nullopt;
+}
+
+std::optional<Direction> direction_of(const El& ctn, const PresetEffect& preset, std::uint32_t subtype) {
+  std::optional<Direction> candidate = preset.direction;
+  if (direction_in_subtype(preset.effect))
+    if (auto d = direction_of_subtype(preset.effect, subtype)) candidate = d;
+  if (preset.effect == Effect::FlyIn && !direction_of_subtype(preset.effect, subtype))
+    candidate = fly_in_formulas(ctn);
+  if (!candidate) return std::nullopt;
+  auto dirs = effect_directions(preset.effect);
+  if (std::ranges::find(dirs, *candidate) == dirs.end() || candidate == default_direction(preset.effect))
+    return std::nullopt;
+  return candidate;
+}
+
+std::optional<std::int32_t> amount_of(const El& ctn, Effect effect, std::uint32_t subtype) {
+  switch (effect) {
+    case Effect::Wheel:
+      if (subtype == 2 || subtype == 3 || subtype == 4 || subtype == 8)
+        return static_cast<std::int32_t>(subtype);
+      return std::nullopt;
+    case Effect::Spin: {
+      const El* rot = first_descendant(ctn, "animRot");
+      auto by = rot && rot->attr("by") ? whole(*rot->attr("by")) : std::nullopt;
+      if (!by) return std::nullopt;
+      std::int64_t deg = *by / 60000;
+      if (deg == 0 || deg == 360 || deg < std::numeric_limits<std::int32_t>::min() ||
+          deg > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+      return static_cast<std::int32_t>(deg);
+    }
+    case Effect::GrowShrink: {
+      const El* scale = first_descendant(ctn, "animScale");
+      const El* by = scale ? scale->child("by") : nullptr;
+      auto x = by && by->attr("x") ? whole(*by->attr("x")) : std::nullopt;
+      if (!x) return std::nullopt;
+      std::int64_t pct = *x / 1000;
+      if (pct < 1 || pct > 1000 || pct == 150) return std::nullopt;
+      return static_cast<std::int32_t>(pct);
+    }
+    case Effect::Transparency: {
+      std::vector<const El*> sets;
+      descendants(ctn, "set", sets);
+      for (const El* set : sets) {
+        if (attr_name_of(*set) != "style.opacity") continue;
+        const El* str = first_descendant(*set, "strVal");
+        auto text = str ? str->attr("val") : std::nullopt;
+        if (!text) return std::nullopt;
+        double v = 0;
+        auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), v);
+        if (ec != std::errc() || end != text->data() + text->size() || std::isnan(v)) return std::nullopt;
+        auto amount = base::round_half_away((1 - std::clamp(v, 0.0, 1.0)) * 100);
+        if (amount == 50) return std::nullopt;
+        return static_cast<std::int32_t>(amount);
+      }
+      return std::nullopt;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+bool takes_colour(Effect e) {
+  return e == Effect::ColorPulse || e == Effect::ObjectColor || e == Effect::LineColor ||
+         e == Effect::FillColor || e == Effect::BrushColor || e == Effect::FontColor;
+}
+
+std::optional<Repeat> repeat_of(const El& ctn) {
+  auto count = ctn.attr("repeatCount");
+  if (!count) return std::nullopt;
+  if (*count == "indefinite") {
+    if (const El* end = ctn.child("endCondLst"))
+      for (const El* cond : end->elements())
+        if (cond->attr("evt") == "onNext") return Repeat{model_prisk::anim::UntilNextClick{}};
+    return Repeat{model_prisk::anim::UntilEndOfSlide{}};
+  }
+  auto n = parse_u32(*count);
+  if (!n || *n == 0 || *n == 1000) return std::nullopt;
+  return Repeat{*n};
+}
+
+std::optional<Iterate> iterate_of(const El& ctn) {
+  const El* it = ctn.child("iterate");
+  if (!it) return std::nullopt;
+  auto type = it->attr("type");
+  IterateUnit unit;
+  if (type == "wd")
+    unit = IterateUnit::Word;
+  else if (type == "lt")
+    unit = IterateUnit::Letter;
+  else
+    return std::nullopt;
+  const El* pct = it->child("tmPct");
+  auto v = pct ? u32_attr(*pct, "val") : std::nullopt;
+  return Iterate{unit, v ? std::min<std::uint32_t>(*v, 100000) : 10000};
+}
+
+using BuildMap = std::map<std::pair<std::uint32_t, std::uint32_t>, TextBuild>;
+
+BuildMap build_map(const El& timing) {
+  BuildMap map;
+  const El* list = timing.child("bldLst");
+  if (!list) return map;
+  for (const El* b : list->elements()) {
+    if (b->name != "bldP") continue;
+    auto spid = u32_attr(*b, "spid");
+    auto grp = u32_attr(*b, "grpId");
+    if (!spid || !grp) continue;
+    auto build = b->attr("build");
+    std::uint8_t level = 0;
+    if (build == "p")
+      level = static_cast<std::uint8_t>(std::clamp<std::uint32_t>(u32_attr(*b, "bldLvl").value_or(1), 1, 5));
+    else if (build != "allAtOnce")
+      continue;
+    map.insert_or_assign(std::pair{*spid, *grp},
+                         TextBuild{level, bool_attr(*b, "rev"), bool_attr(*b, "animBg")});
+  }
+  return map;
+}
+
+struct Reader {
+  const ShapeMap& shapes;
+  warn::Warnings& warnings;
+  BuildMap builds;
+  std::set<std::uint32_t> first_plays;  // shapes whose first main-sequence play was dropped
+  std::set<std::pair<std::uint32_t, std::uint32_t>> built;  // build entries already used
+  std::vector<Animation> out;
+
+  void note(std::string code) { warnings.add(warn::Note::create(std::move(code))); }
+
+  std::optional<StartOn> trigger_of(const El& seq_ctn) {
+    const El* conds = seq_ctn.child("stCondLst");
+    if (!conds) return std::nullopt;
+    for (const El* cond : conds->elements()) {
+      auto evt = cond->attr("evt");
+      if (evt != "onClick" && evt != "onMediaBookmark") continue;
+      const El* tgt = cond->find("spTgt");
+      auto spid = tgt ? u32_attr(*tgt, "spid") : std::nullopt;
+      auto shape = spid ? shapes.find(*spid) : shapes.end();
+      if (shape == shapes.end()) return std::nullopt;
+      if (evt == "onClick") return StartOn{shape->second};
+      auto name = seq_ctn.attr("bmkName");
+      if (!name) return std::nullopt;
+      return StartOn{BookmarkTrigger{shape->second, std::string(*name)}};
+    }
+    return std::nullopt;
+  }
+
+  void effect(const El& ctn, std::size_t sub_position, std::size_t position,
+              const std::optional<StartOn>& start_on, std::optional<std::uint32_t> click_spid);
+  void sequence(const El& node);
+};
+
+void Reader::effect(const El& ctn, std::size_t sub_position, std::size_t position,
+                    const std::optional<StartOn>& start_on, std::optional<std::uint32_t> click_spid) {
+  auto cls = ctn.attr("presetClass");
+  if (!cls) return note("pptx.anim.noPreset");
+  auto kind = kind_of_class(*cls);
+  if (!kind) {
+    warnings.add(warn::Note::create("pptx.anim.classDropped").with("class", std::string(*cls)));
+    return;
+  }
+  std::uint32_t id = u32_attr(ctn, "presetID").value_or(0);
+  auto preset = effect_of_preset(*kind, id);
+  if (!preset) {
+    warnings.add(warn::Note::create("pptx.anim.effectDropped")
+                     .with("class", std::string(*cls))
+                     .with("preset", std::to_string(id)));
+    return;
+  }
+  const El* sp_tgt = ctn.find("spTgt");
+  auto spid = sp_tgt ? u32_attr(*sp_tgt, "spid") : std::nullopt;
+  if (!spid) return note("pptx.anim.noTarget");
+  auto shape = shapes.find(*spid);
+  if (shape == shapes.end()) return note("pptx.anim.droppedShapes");
+
+  Animation a;
+  a.shape = shape->second;
+  a.kind = preset->kind;
+  a.effect = preset->effect;
+  a.trigger = position > 0        ? Trigger::WithPrevious
+              : sub_position == 1 ? Trigger::OnClick
+                                  : Trigger::AfterPrevious;
+  auto node_type = ctn.attr("nodeType");
+  if (node_type == "clickEffect")
+    a.trigger = Trigger::OnClick;
+  else if (node_type == "withEffect")
+    a.trigger = Trigger::WithPrevious;
+  else if (node_type == "afterEffect")
+    a.trigger = Trigger::AfterPrevious;
+  a.duration_ms = duration_of(ctn, a.effect);
+  a.delay_ms = start_delay(ctn.child("stCondLst")).value_or(0);
+  std::uint32_t subtype = u32_attr(ctn, "presetSubtype").value_or(0);
+  a.direction = direction_of(ctn, *preset, subtype);
+  a.amount = amount_of(ctn, a.effect, subtype);
+  if (takes_colour(a.effect))
+    if (const El* rgb = ctn.find("srgbClr"))
+      if (auto v = rgb->attr("val"); v && v->size() == 6 && *v != "FF0000") a.color = std::string(*v);
+  if (a.kind == AnimationKind::Path) {
+    const El* motion = ctn.find("animMotion");
+    if (auto path = motion ? motion->attr("path") : std::nullopt) {
+      auto parsed = model_prisk::motion::parse_path(*path);
+      if (!parsed) return note("pptx.anim.badPath");
+      std::string text = model_prisk::motion::format_path(*parsed);
+      auto fallback = model_prisk::motion::default_path(
+          a.effect, a.direction ? a.direction : default_direction(a.effect));
+      if (text != fallback) a.path = text;
+    }
+    if (a.effect == Effect::PathCustom && !a.path) a.path = "M 0 0 L 0 0 E";
+  }
+  a.auto_reverse = bool_attr(ctn, "autoRev");
+  a.rewind = ctn.attr("fill") == "remove";
+  a.repeat = repeat_of(ctn);
+  a.iterate = iterate_of(ctn);
+  a.start_on = start_on;
+
+  auto grp = u32_attr(ctn, "grpId");
+  if (a.kind == AnimationKind::Media) {
+    if (!start_on && a.effect == Effect::MediaPlay && first_plays.insert(*spid).second) return;
+    if (click_spid == spid) return;
+  }
+  if (!sp_tgt->elements().empty()) {
+    if (grp && builds.contains({*spid, *grp})) {
+      if (!built.insert({*spid, *grp}).second) return;
+      a.build = builds.at({*spid, *grp});
+    } else {
+      note("pptx.anim.paragraphs");
+    }
+  }
+  out.push_back(std::move(a));
+}
+
+void Reader::sequence(const El& node) {
+  if (node.name == "video" || node.name == "audio") return;
+  const El* ctn = node.child("cTn");
+  if (!ctn) return;
+  auto type = ctn->attr("nodeType");
+  std::optional<StartOn> start_on;
+  std::optional<std::uint32_t> click_spid;
+  if (type == "interactiveSeq") {
+    start_on = trigger_of(*ctn);
+    if (!start_on) return note("pptx.anim.triggered");
+    if (const auto* click = std::get_if<NodeId>(&*start_on))
+      for (const auto& [spid, id] : shapes)
+        if (id == *click) click_spid = spid;
+  } else if (type != "mainSeq") {
+    return note("pptx.anim.outsideMain");
+  }
+  for (const El* click_group : node_children(node)) {
+    std::size_t sub_position = 0;
+    // Positions count every element child, also those skipped for want of a p:cTn.
+    for (const El* sub : node_children(*click_group)) {
+      ++sub_position;
+      if (!sub->child("cTn")) continue;
+      std::size_t position = 0;
+      for (const El* eff : node_children(*sub)) {
+        const El* eff_ctn = eff->child("cTn");
+        if (eff_ctn) effect(*eff_ctn, sub_position, position, start_on, click_spid);
+        ++position;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<Animation> read_timing(const El& timing, const ShapeMap& shapes, warn::Warnings& warnings) {
+  Reader reader{shapes, warnings, build_map(timing), {}, {}, {}};
+  for (const El* node : root_nodes(timing)) reader.sequence(*node);
+  return std::move(reader.out);
+}
+
+std::map<std::uint32_t, MediaTiming> read_media_timing(const El& timing) {
+  std::map<std::uint32_t, MediaTiming> out;
+  for (const El* node : root_nodes(timing)) {
+    const El* ctn = node->child("cTn");
+    if (node->name == "seq" && ctn && ctn->attr("nodeType") == "mainSeq") {
+      for (const El* click_group : node_children(*node)) {
+        const El* group_ctn = click_group->child("cTn");
+        bool on_begin = false;
+        if (const El* conds = group_ctn ? group_ctn->child("stCondLst") : nullptr)
+          for (const El* cond : conds->elements()) on_begin = on_begin || cond->attr("evt") == "onBegin";
+        std::vector<const El*> nodes;
+        descendants(*click_group, "cTn", nodes);
+        for (const El* c : nodes) {
+          if (c->attr("presetClass") != "mediacall" || u32_attr(*c, "presetID").value_or(1) != 1) continue;
+          const El* tgt = c->find("spTgt");
+          auto spid = tgt ? u32_attr(*tgt, "spid") : std::nullopt;
+          if (!spid) continue;
+          MediaTiming& record = out[*spid];
+          if (!record.start)
+            record.start = c->attr("nodeType") == "clickEffect" || !on_begin ? MediaStart::InClickSequence
+                                                                             : MediaStart::Automatically;
+        }
+      }
+    } else if (node->name == "video" || node->name == "audio") {
+      const El* media = node->child("cMediaNode");
+      if (!media) continue;
+      const El* tgt = media->find("spTgt");
+      auto spid = tgt ? u32_attr(*tgt, "spid") : std::nullopt;
+      if (!spid) continue;
+      MediaTiming& record = out[*spid];
+      record.volume = u32_attr(*media, "vol");
+      record.mute = bool_attr(*media, "mute");
+      auto shown = media->attr("showWhenStopped");
+      record.hide_when_stopped = shown && parse_bool(*shown) == false;
+      auto slides = u32_attr(*media, "numSld");
+      record.across_slides = slides && *slides > 1;
+      const El* media_ctn = media->child("cTn");
+      record.loop = media_ctn && media_ctn->attr("repeatCount") == "indefinite";
+      record.rewind = media_ctn && media_ctn->attr("fill") == "remove";
+    }
+  }
+  return out;
+}
+
+}  // namespace fmt_pptx::anim
