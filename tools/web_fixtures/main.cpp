@@ -1,14 +1,17 @@
 // Writes the web project's generated tables (src/generated) from the C++ model, so that the page
 // and its fake backend use exactly the values the engine has:
 //
-//   web_fixtures <output folder>
+//   web_fixtures <src/generated folder> <test/generated folder>
 //
+// Into the first folder, the tables the page itself reads:
 // preset-defaults.json: one JSON object, one line per preset in catalogue order, the preset's prst
 // name to a map of its adjust names to their default values (empty for presets without any).
 // themes.json: the built-in theme list as the engine's "getThemes" reply carries it.
 // tint-cases.json: the engine's tint rule over a grid of colours and tints.
 // color-tables.json: the 48 pattern names and the default colour scheme.
 // anim-tables.json: the directions, options and built-in motion paths the engine accepts.
+// Into the second, the tables only the page's tests read:
+// text-masters.json: the built-in master and layouts of a 16:9 and a 4:3 slide.
 #include <cstddef>
 #include <iostream>
 #include <filesystem>
@@ -17,6 +20,7 @@
 
 #include "core_model/geometry/preset.hpp"
 #include "web_fixtures/shared_tables.hpp"
+#include "web_fixtures/text_tables.hpp"
 
 namespace {
 
@@ -53,19 +57,21 @@ bool write_file(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: web_fixtures <output folder>\n";
+  if (argc != 3) {
+    std::cerr << "usage: web_fixtures <src/generated folder> <test/generated folder>\n";
     return 2;
   }
   const std::filesystem::path folder = argv[1];
+  const std::filesystem::path tests = argv[2];
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error || !write_file(folder / "preset-defaults.json", preset_defaults_json()) ||
+  if (!error) std::filesystem::create_directories(tests, error);
+  if (error || !write_file(tests / "text-masters.json", web_fixtures::text_masters_json()) || !write_file(folder / "preset-defaults.json", preset_defaults_json()) ||
       !write_file(folder / "themes.json", web_fixtures::builtin_themes_json()) ||
       !write_file(folder / "tint-cases.json", web_fixtures::tint_cases_json()) ||
       !write_file(folder / "color-tables.json", web_fixtures::color_tables_json()) ||
       !write_file(folder / "anim-tables.json", web_fixtures::anim_tables_json())) {
-    std::cerr << "web_fixtures: cannot write into " << folder.string() << "\n";
+    std::cerr << "web_fixtures: cannot write into " << folder.string() << " or " << tests.string() << "\n";
     return 1;
   }
   return 0;

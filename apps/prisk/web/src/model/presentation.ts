@@ -1,6 +1,7 @@
 // The presentation document as the "presentation", "opened" and "peeked" replies carry it.
-// Themes, masters, layouts, transitions and animations stay open until their features read them.
-import type { Opaque } from "./drawing";
+import type { Opaque, RunProperties } from "./drawing";
+import type { Transform } from "./geometry";
+import type { BodyProps, TextParagraphProps } from "./text";
 import type { Animation, Transition } from "./anim";
 import type { MediaId, NodeId } from "./ids";
 import type { Shape } from "./shape";
@@ -76,19 +77,74 @@ export interface MediaEntry {
   readonly data: string;
 }
 
-/** What a master and a layout share as the core reads them (the rest is the master view's). */
-interface DesignPart {
-  readonly background?: Background;
-  readonly shapes?: readonly Shape[];
-  readonly guides?: readonly Guide[];
-  readonly [key: string]: unknown;
+export type PlaceholderKind =
+  | "title" | "centeredTitle" | "subtitle" | "body" | "picture" | "chart" | "table" | "dateTime" | "footer" | "slideNumber";
+
+/** The formatting of one outline level; every part may be unset. Margins in EMU. */
+export interface LevelStyle {
+  readonly paragraph?: TextParagraphProps;
+  readonly run?: RunProperties;
+  readonly marginLeft?: number;
+  /** The first line's indent from marginLeft; negative starts it left of the margin. */
+  readonly indent?: number;
 }
 
-export type SlideMaster = DesignPart;
+/** A placeholder of a master or a layout: level 0 is styled by the defaults, deeper levels by `levels`. */
+export interface PlaceholderDef {
+  readonly kind: PlaceholderKind;
+  /** Absent for 0 (no index). */
+  readonly idx?: number;
+  readonly transform: Transform;
+  readonly bodyDefaults?: BodyProps;
+  readonly runDefaults?: RunProperties;
+  readonly paragraphDefaults?: TextParagraphProps;
+  readonly textOnly?: boolean;
+  /** Its text runs vertically (drawn rotated by 90°). */
+  readonly vertical?: boolean;
+  readonly prompt?: string;
+  /** Entry i styles outline level i + 1. */
+  readonly levels?: readonly LevelStyle[];
+}
 
-export interface Layout extends DesignPart {
+export interface TextStyles {
+  readonly title: readonly LevelStyle[];
+  readonly body: readonly LevelStyle[];
+  readonly other: readonly LevelStyle[];
+}
+
+export type HeaderFooterDate =
+  | { readonly kind: "off" }
+  | { readonly kind: "auto"; readonly value: { readonly format: number } }
+  | { readonly kind: "fixed"; readonly value: { readonly text: string } };
+
+export interface HeaderFooter {
+  readonly date?: HeaderFooterDate;
+  readonly footer?: string;
+  readonly slideNumber?: boolean;
+  readonly notOnTitle?: boolean;
+}
+
+export interface SlideMaster {
+  readonly name?: string;
+  readonly background?: Background;
+  readonly placeholders?: readonly PlaceholderDef[];
+  readonly shapes?: readonly Shape[];
+  readonly textStyles?: TextStyles;
+  readonly colorMap?: Opaque;
+  readonly headerFooter?: HeaderFooter;
+  readonly guides?: readonly Guide[];
+}
+
+export interface Layout {
+  /** A layout-kind key or "custom:" + name. */
   readonly kind: string;
-  readonly name: string;
+  readonly name?: string;
+  readonly placeholders?: readonly PlaceholderDef[];
+  readonly background?: Background;
+  /** False hides the master's shapes under this layout. */
+  readonly showMasterShapes?: boolean;
+  readonly shapes?: readonly Shape[];
+  readonly guides?: readonly Guide[];
 }
 
 export interface Design {
