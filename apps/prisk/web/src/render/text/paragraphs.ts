@@ -1,0 +1,283 @@
+// Breaking paragraphs into lines and placing their fragments, bullets and spacing, at a given font
+// scale and line reduction. Columns, anchoring, rotation and overflow are layoutTextBody's.
+import type { Insets, TextBody, TextParagraphProps, TextSpacing } from "../../model";
+import { bulletLabels } from "./bullets";
+import { cssFont } from "./measure";
+import type { ParagraphLayout, RunStyle, TextFragment, TextLayout, TextLayoutEnv } from "./types";
+import { BASELINE, EMU_PER_PX, LEVEL_INDENT_PX, LINE_HEIGHT_FACTOR, PX_PER_PT } from "./types";
+
+const defaultInsets: Insets = { left: 91440, top: 45720, right: 91440, bottom: 45720 };
+
+export interface InsetsPx {
+  readonly left: number;
+  readonly top: number;
+  readonly right: number;
+  readonly bottom: number;
+}
+
+export function insetsPx(insets: Insets | undefined): InsetsPx {
+  const i = insets ?? defaultInsets;
+  return { left: i.left / EMU_PER_PX, top: i.top / EMU_PER_PX, right: i.right / EMU_PER_PX, bottom: i.bottom / EMU_PER_PX };
+}
+
+type Token =
+  | { readonly kind: "break"; readonly style: RunStyle }
+  | Measured;
+
+/** A word or a run of blanks, with its width at the scale it was last measured at. */
+interface Measured {
+  readonly kind: "space" | "word";
+  readonly text: string;
+  readonly style: RunStyle;
+  scale: number;
+  width: number;
+}
+
+interface Placed {
+  readonly text: string;
+  readonly style: RunStyle;
+  readonly width: number;
+  readonly space: boolean;
+}
+
+interface Line {
+  readonly items: Placed[];
+  width: number;
+  /** The style of the explicit break that opened or closed the line. */
+  breakStyle: RunStyle | undefined;
+}
+
+function tokens(text: string, style: RunStyle, out: Token[]): void {
+  for (const match of text.matchAll(/[\n\v]|[^\S\n\v]+|[^\s]+/g)) {
+    const part = match[0];
+    if (part === "\n" || part === "\v") out.push({ kind: "break", style });
+    else out.push({ kind: /^\s/.test(part) ? "space" : "word", text: part, style, scale: -1, width: 0 });
+  }
+}
+
+function fontSizeOf(style: RunStyle, scale: number): number {
+  return style.sizePx * scale * (style.verticalAlign ? 0.65 : 1);
+}
+
+function spacingPx(spacing: TextSpacing | undefined, scale: number, base: number): number {
+  if (!spacing) return 0;
+  return spacing.kind === "points" ? (spacing.value / 100) * PX_PER_PT * scale : (spacing.value / 100000) * LINE_HEIGHT_FACTOR * base;
+}
+
+function fontStyleOf(style: RunStyle): TextFragment["fontStyle"] {
+  if (style.italic) return style.bold ? "italic bold" : "italic";
+  return style.bold ? "bold" : "normal";
+}
+
+function decorationOf(style: RunStyle): string {
+  return [style.underline ? "underline" : "", style.strike ? "line-through" : ""].filter(Boolean).join(" ");
+}
+
+interface PreparedParagraph {
+  readonly props: TextParagraphProps;
+  readonly level: number;
+  readonly base: RunStyle;
+  readonly tokens: readonly Token[];
+  readonly hasText: boolean;
+  readonly label: string | undefined;
+}
+
+interface Prepared {
+  readonly paragraphs: readonly PreparedParagraph[];
+  /** Widths by font and text: shrink steps of one scale measure nothing twice. */
+  readonly widths: Map<string, Map<string, number>>;
+}
+
+// Styles, labels and tokens depend on the body and the environment only, not on the scale: the
+// shrink search lays one body out several times over the same preparation.
+const preparedBodies = new WeakMap<TextLayoutEnv, WeakMap<TextBody, Prepared>>();
+
+function prepare(body: TextBody, env: TextLayoutEnv): Prepared {
+  let perEnv = preparedBodies.get(env);
+  if (!perEnv) preparedBodies.set(env, (perEnv = new WeakMap()));
+  const found = perEnv.get(body);
+  if (found) return found;
+  const resolved = body.paragraphs.map((p) => env.paragraphProps(p.props ?? {}));
+  const labels = bulletLabels(resolved.map((p) => ({ bullet: p.bullet, level: p.level ?? 0 })));
+  const paragraphs = body.paragraphs.map((paragraph, index): PreparedParagraph => {
+    const props = resolved[index] ?? {};
+    const level = props.level ?? 0;
+    const all: Token[] = [];
+    let base: RunStyle | undefined;
+    let hasText = false;
+    for (const run of paragraph.runs) {
+      let style = env.runStyle(run.props ?? {}, level);
+      if (run.hyperlink) style = { ...style, underline: true, color: env.linkColor ?? style.color, link: run.hyperlink };
+      const text = run.field && env.fieldText ? env.fieldText(run.field, run.text) : run.text;
+      base ??= style;
+      if (text.length > 0) hasText = true;
+      tokens(text, style, all);
+    }
+    return { props, level, base: base ?? env.runStyle({}, level), tokens: all, hasText, label: labels[index] };
+  });
+  const prepared = { paragraphs, widths: new Map() };
+  perEnv.set(body, prepared);
+  return prepared;
+}
+
+export function layoutParagraphs(body: TextBody, env: TextLayoutEnv, fontScale: number, lineReduction: number): TextLayout {
+  const s = fontScale;
+  const insets = insetsPx(body.props.insets);
+  const wrap = body.props.wrap ?? true;
+  const content = Math.max(1, env.width - insets.left - insets.right);
+  const prepared = prepare(body, env);
+  const fragments: TextFragment[] = [];
+  const paragraphs: ParagraphLayout[] = [];
+  const fonts = new Map<RunStyle, string>();
+  const fontOf = (style: RunStyle) => {
+    let font = fonts.get(style);
+    if (font === undefined) fonts.set(style, (font = cssFont(style.italic, style.bold, fontSizeOf(style, s), style.fontFamily)));
+    return font;
+  };
+  const measure = (text: string, font: string) => {
+    let perFont = prepared.widths.get(font);
+    if (!perFont) prepared.widths.set(font, (perFont = new Map()));
+    let width = perFont.get(text);
+    if (width === undefined) perFont.set(text, (width = env.measure(text, font)));
+    return width;
+  };
+  const widthOf = (text: string, style: RunStyle) => measure(text, fontOf(style));
+  let y = 0;
+
+  prepared.paragraphs.forEach(({ props, level, base, tokens: all, hasText, label }, index) => {
+    const D = base.sizePx * s;
+    const spacing = props.lineSpacing;
+    const fixed = spacing?.kind === "points" ? (spacing.value / 100) * PX_PER_PT * s : undefined;
+    const factor = spacing?.kind === "percent" ? spacing.value / 100000 : 1;
+    const margins = env.margins?.(level);
+    const marginLeft = margins?.marginLeft;
+    const indent = margins?.indent ?? 0;
+    const O = marginLeft !== undefined ? Math.max(0, marginLeft + indent) : level * LEVEL_INDENT_PX;
+    const spaceBefore = spacingPx(props.spacingBefore, s, D);
+    const spaceAfter = spacingPx(props.spacingAfter, s, D);
+    y += spaceBefore;
+
+    let X: number;
+    let bulletWidth = 0;
+    if (label !== undefined) {
+      bulletWidth = measure(label, cssFont(base.italic, base.bold, D, base.fontFamily));
+      X = marginLeft !== undefined && indent < 0 ? Math.max(marginLeft, O + bulletWidth + 0.1 * D) : O + Math.max(bulletWidth + 0.4 * D, 1.1 * D);
+    } else {
+      X = marginLeft !== undefined && indent > 0 ? marginLeft : O;
+    }
+    const F = label !== undefined ? X : O;
+    const alignment = !wrap || props.alignment === undefined || props.alignment === "justify" ? "left" : props.alignment;
+    paragraphs.push({
+      level, indent: O, textX: X, label, bulletStyle: base, baseSize: D, spaceBefore, spaceAfter,
+      lineHeight: fixed !== undefined ? { fixed } : { factor }, alignment,
+    });
+
+    const lines: Line[] = [{ items: [], width: 0, breakStyle: undefined }];
+    let wrapped = false;
+    const current = () => lines[lines.length - 1] as Line;
+    const lineWidth = () => Math.max(1, content - (lines.length === 1 ? F : X));
+    const newLine = (soft: boolean, breakStyle?: RunStyle) => {
+      lines.push({ items: [], width: 0, breakStyle });
+      wrapped = soft;
+    };
+    const place = (text: string, style: RunStyle, width: number, space: boolean) => {
+      const line = current();
+      line.items.push({ text, style, width, space });
+      line.width += width;
+    };
+    for (const token of all) {
+      if (token.kind === "break") {
+        current().breakStyle = token.style;
+        newLine(false, token.style);
+        continue;
+      }
+      const line = current();
+      if (token.scale !== s) {
+        token.width = widthOf(token.text, token.style);
+        token.scale = s;
+      }
+      const w = token.width;
+      if (token.kind === "space") {
+        if (wrap && wrapped && line.items.length === 0) continue;
+        place(token.text, token.style, w, true);
+        continue;
+      }
+      if (!wrap || line.width + w <= lineWidth()) {
+        place(token.text, token.style, w, false);
+        continue;
+      }
+      if (w > lineWidth()) {
+        // Longer than a whole line: as many code points as fit, at least one on an empty line.
+        let rest = [...token.text];
+        while (rest.length > 0) {
+          const available = lineWidth() - current().width;
+          let n = 0;
+          let width = 0;
+          while (n < rest.length) {
+            const next = widthOf(rest.slice(0, n + 1).join(""), token.style);
+            if (next > available) break;
+            n++;
+            width = next;
+          }
+          if (n === 0) {
+            if (current().items.some((item) => !item.space)) {
+              newLine(true);
+              continue;
+            }
+            n = 1;
+            width = widthOf(rest[0] ?? "", token.style);
+          }
+          place(rest.slice(0, n).join(""), token.style, width, false);
+          rest = rest.slice(n);
+          if (rest.length > 0) newLine(true);
+        }
+        continue;
+      }
+      newLine(true);
+      place(token.text, token.style, w, false);
+    }
+
+    lines.forEach((line, lineIndex) => {
+      while (line.items.length > 0 && (line.items[line.items.length - 1] as Placed).space) {
+        line.width -= (line.items.pop() as Placed).width;
+      }
+      const merged: { text: string; style: RunStyle; width: number }[] = [];
+      for (const item of line.items) {
+        const last = merged[merged.length - 1];
+        if (last && last.style === item.style) {
+          last.text += item.text;
+          last.width += item.width;
+        } else merged.push({ text: item.text, style: item.style, width: item.width });
+      }
+      const L = merged.length > 0 ? Math.max(...merged.map((m) => m.style.sizePx * s)) : line.breakStyle ? line.breakStyle.sizePx * s : D;
+      const H = (fixed ?? L * LINE_HEIGHT_FACTOR * factor) * (1 - lineReduction);
+      const baseline = y + (H - L) / 2 + BASELINE * L;
+      const start = lineIndex === 0 ? F : X;
+      const free = Math.max(1, content - start) - line.width;
+      const offset = !wrap ? 0 : Math.max(0, alignment === "center" ? free / 2 : alignment === "right" ? free : 0);
+      let x = insets.left + start + offset;
+      if (lineIndex === 0 && label !== undefined && hasText) {
+        fragments.push({
+          x: insets.left + O + offset, y: insets.top + baseline - BASELINE * D, text: label, fontFamily: base.fontFamily, fontSize: D,
+          fontStyle: fontStyleOf(base), textDecoration: "", fill: base.color, width: bulletWidth, para: index,
+        });
+      }
+      for (const m of merged) {
+        const size = fontSizeOf(m.style, s);
+        const shift = m.style.verticalAlign === "superscript" ? -0.35 * L : m.style.verticalAlign === "subscript" ? 0.12 * L : 0;
+        const fragment: { -readonly [K in keyof TextFragment]: TextFragment[K] } = {
+          x, y: insets.top + baseline - BASELINE * size + shift, text: m.text, fontFamily: m.style.fontFamily, fontSize: size,
+          fontStyle: fontStyleOf(m.style), textDecoration: decorationOf(m.style), fill: m.style.color, width: m.width, para: index,
+        };
+        if (m.style.highlight) fragment.highlight = m.style.highlight;
+        if (m.style.link) fragment.link = m.style.link;
+        fragments.push(fragment);
+        x += m.width;
+      }
+      y += H;
+    });
+    y += spaceAfter;
+  });
+
+  return { fragments, paragraphs, height: y + insets.top + insets.bottom, scale: s, lineReduction, overflow: false };
+}

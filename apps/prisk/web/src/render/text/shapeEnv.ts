@@ -1,0 +1,103 @@
+// The layout environment of a shape's text on a slide, a layout or the master, and the memo the
+// renderer lays text out through.
+import type { Color, Presentation, RunProperties, Shape, Slide, TextBody, TextParagraphProps } from "../../model";
+import { currentLocale } from "../../services/i18n/locale";
+import { colorCss, themePalette, type Palette } from "../color/color";
+import { layoutTextBody } from "./body";
+import { fieldDisplayText } from "./fields";
+import { measureText } from "./measure";
+import { levelDefaults, levelMargins, overlayProps, placeholderDefOf, runStyleResolver, type LevelDefaults, type TextDeck } from "./styles";
+import type { LevelMarginsPx, RunStyle, TextLayout, TextLayoutEnv } from "./types";
+import { DEFAULT_RUN_SIZE, EMU_PER_PX } from "./types";
+
+/** What text layout needs of a render: the deck, the slide drawn and where it is drawn. */
+export interface TextContext {
+  readonly deck: TextDeck;
+  /** The slide, or the master-view pseudo-slide naming the layout drawn. */
+  readonly slide: Pick<Slide, "layout">;
+  readonly palette: Palette;
+  /** Drawing the master itself. */
+  readonly asMaster?: boolean;
+  /** 1-based in deck order; none outside it. */
+  readonly slideNumber?: number | undefined;
+  /** The interface language; the page's current one when absent. */
+  readonly language?: string;
+  readonly measure?: (text: string, font: string) => number;
+}
+
+const hyperlinkColor: Color = { kind: "theme", value: { slot: "hyperlink", tint: 0 } };
+const baseRun: RunProperties = { size: DEFAULT_RUN_SIZE };
+
+export function shapeTextEnv(ctx: TextContext, shape: Shape, width: number, height: number): TextLayoutEnv {
+  const def = placeholderDefOf(ctx.deck, ctx.slide.layout, shape, ctx.asMaster ?? false);
+  const resolve = runStyleResolver(ctx.deck.theme, ctx.palette, { color: colorCss(shape.textColor, ctx.palette) });
+  const defaults = new Map<number, LevelDefaults>();
+  const margins = new Map<number, LevelMarginsPx>();
+  const styles = new Map<number, Map<RunProperties, RunStyle>>();
+  const defaultsOf = (level: number) => {
+    let found = defaults.get(level);
+    if (!found) defaults.set(level, (found = levelDefaults(ctx.deck, def, level)));
+    return found;
+  };
+  const language = ctx.language ?? currentLocale();
+  return {
+    width,
+    height,
+    measure: ctx.measure ?? measureText,
+    runStyle: (props, level) => {
+      let perLevel = styles.get(level);
+      if (!perLevel) styles.set(level, (perLevel = new Map()));
+      let style = perLevel.get(props);
+      if (!style) perLevel.set(props, (style = resolve(overlayProps(overlayProps(baseRun, defaultsOf(level).run), props))));
+      return style;
+    },
+    paragraphProps: (props: TextParagraphProps) => overlayProps(defaultsOf(props.level ?? 0).paragraph, props),
+    fieldText: (field, stored) => fieldDisplayText(field, ctx.slideNumber, stored, language),
+    linkColor: colorCss(hyperlinkColor, ctx.palette) ?? "#0563C1",
+    margins: (level) => {
+      let found = margins.get(level);
+      if (!found) {
+        const emu = levelMargins(ctx.deck, def, shape.placeholder, level);
+        const px: { marginLeft?: number; indent?: number } = {};
+        if (emu.marginLeft !== undefined) px.marginLeft = emu.marginLeft / EMU_PER_PX;
+        if (emu.indent !== undefined) px.indent = emu.indent / EMU_PER_PX;
+        margins.set(level, (found = px));
+      }
+      return found;
+    },
+  };
+}
+
+/** The text context of a slide of a presentation, with the slide's design and its number. */
+export function textContextOf(pres: Presentation, slide: Slide, language?: string): TextContext {
+  const design = slide.design !== undefined ? pres.designs?.find((d) => d.id === slide.design) : undefined;
+  const deck: TextDeck = design ?? pres;
+  const index = pres.slides.findIndex((s) => s.id === slide.id);
+  return {
+    deck, slide, palette: themePalette(deck.theme), slideNumber: index >= 0 ? index + 1 : undefined,
+    ...(language !== undefined ? { language } : {}),
+  };
+}
+
+interface Memo {
+  readonly key: string;
+  readonly deck: TextDeck;
+  readonly palette: Palette;
+  readonly layout: TextLayout;
+}
+
+const memo = new WeakMap<TextBody, Memo>();
+
+/**
+ * A shape's text layout, laid out again only when the body, the box, the placeholder, the deck,
+ * the palette, the slide's layout, the master flag or the slide number change.
+ */
+export function shapeTextLayout(ctx: TextContext, shape: Shape, body: TextBody, width: number, height: number): TextLayout {
+  const key = [width, height, shape.placeholder, shape.placeholderIdx, shape.textColor && JSON.stringify(shape.textColor),
+    ctx.slide.layout, ctx.asMaster ?? false, ctx.slideNumber, ctx.language].join("|");
+  const found = memo.get(body);
+  if (found && found.key === key && found.deck === ctx.deck && found.palette === ctx.palette) return found.layout;
+  const layout = layoutTextBody(body, shapeTextEnv(ctx, shape, width, height));
+  memo.set(body, { key, deck: ctx.deck, palette: ctx.palette, layout });
+  return layout;
+}

@@ -1,0 +1,105 @@
+import { describe, expect, it } from "vitest";
+import type { Layout, PlaceholderDef, Shape, SlideMaster, Theme } from "../../model";
+import masters from "../../../test/generated/text-masters.json";
+import themes from "../../generated/themes.json";
+import { themePalette } from "../color/color";
+import { layoutTextBody } from "./body";
+import { promptBody } from "./prompt";
+import { shapeTextEnv, type TextContext } from "./shapeEnv";
+import { fontStack, matchPlaceholder, overlayProps, textClassOf } from "./styles";
+import { estimateText } from "./measure";
+
+const theme = (themes as unknown as { theme: Theme }[])[0]?.theme as Theme;
+const design = (ratio: "16:9" | "4:3") => masters[ratio] as unknown as { master: SlideMaster; layouts: Layout[] };
+
+function context(ratio: "16:9" | "4:3", layout: string, asMaster = false): TextContext {
+  const { master, layouts } = design(ratio);
+  return { deck: { master, layouts, theme }, slide: { layout }, palette: themePalette(theme), asMaster, slideNumber: 3, language: "en", measure: estimateText };
+}
+
+const shape = (placeholder?: string, placeholderIdx?: number): Shape => ({
+  id: 1, name: "s", transform: { x: 0, y: 0, w: 952500, h: 952500 }, kind: { kind: "auto", value: { geometry: { kind: "preset", value: "rect" } } },
+  ...(placeholder ? { placeholder } : {}), ...(placeholderIdx ? { placeholderIdx } : {}),
+} as unknown as Shape);
+
+describe("inheritance over the built-in master", () => {
+  it.each([
+    { ratio: "16:9", layout: "titleContent", kind: "title", level: 0, size: 4400, family: "\"Calibri Light\", Carlito, sans-serif", margins: {}, bullet: "none" },
+    { ratio: "16:9", layout: "title", kind: "centeredTitle", level: 0, size: 6000, family: "\"Calibri Light\", Carlito, sans-serif", margins: {}, bullet: "none" },
+    { ratio: "16:9", layout: "titleContent", kind: "body", idx: 1, level: 1, size: 2400, family: "Calibri, Carlito, sans-serif", margins: { marginLeft: 72, indent: -24 }, bullet: "char" },
+    { ratio: "4:3", layout: "titleContent", kind: "body", idx: 1, level: 2, size: 2000, family: "Calibri, Carlito, sans-serif", margins: { marginLeft: 120, indent: -24 }, bullet: "char" },
+    { ratio: "16:9", layout: "title", kind: "subtitle", idx: 1, level: 1, size: 2400, family: "Calibri, Carlito, sans-serif", margins: { marginLeft: 72, indent: -24 }, bullet: "none" },
+    { ratio: "16:9", layout: "blank", kind: undefined, level: 1, size: 1800, family: "Calibri, Carlito, sans-serif", margins: { marginLeft: 48 }, bullet: undefined },
+  ] as const)("$kind at level $level on $layout ($ratio)", ({ ratio, layout, kind, level, size, family, margins, bullet, ...rest }) => {
+    const env = shapeTextEnv(context(ratio, layout), shape(kind, "idx" in rest ? rest.idx : undefined), 500, 300);
+    const style = env.runStyle({}, level);
+    expect(style.sizePx).toBeCloseTo((size / 100) * (96 / 72));
+    expect([style.fontFamily, style.color]).toEqual([family, "#000000"]);
+    expect(env.margins?.(level)).toEqual(margins);
+    expect(env.paragraphProps({ level }).bullet?.kind).toBe(bullet);
+  });
+
+  it("lets a run's own properties and the shape's text colour win, and links take the hyperlink colour", () => {
+    const own = { ...shape("body", 1), textColor: { kind: "rgb", value: "FF0000" } } as Shape;
+    const env = shapeTextEnv(context("16:9", "titleContent"), own, 500, 300);
+    // the placeholder's own dark1 colour beats the shape's text colour; the run's size and bold win
+    const style = env.runStyle({ size: 1000, bold: true }, 1);
+    expect(style.sizePx).toBeCloseTo(40 / 3);
+    expect([style.bold, style.color]).toEqual([true, "#000000"]);
+    const plain = shapeTextEnv(context("16:9", "blank"), { ...shape(), textColor: { kind: "rgb", value: "FF0000" } } as Shape, 500, 300);
+    expect(plain.runStyle({}, 0).color).toBe("#FF0000");
+    const laid = layoutTextBody({ props: {}, paragraphs: [{ runs: [{ text: "go", hyperlink: { url: "https://example.org" } }] }] }, plain);
+    expect(laid.fragments[0]).toMatchObject({ fill: "#0563C1", textDecoration: "underline", link: { url: "https://example.org" } });
+  });
+
+  it("finds the master's own placeholders when drawing the master", () => {
+    const env = shapeTextEnv(context("16:9", "title", true), shape("title"), 500, 300);
+    expect(env.runStyle({}, 0).sizePx).toBeCloseTo(44 * (96 / 72));
+  });
+
+  it("matches an index before a kind, and footer kinds only themselves", () => {
+    const def = (kind: PlaceholderDef["kind"], idx?: number) => ({ kind, ...(idx ? { idx } : {}), transform: { x: 0, y: 0, w: 1, h: 1 } }) as PlaceholderDef;
+    const defs = [def("body", 1), def("subtitle", 2), def("footer", 11), def("title")];
+    expect(matchPlaceholder(defs, "body", 2)).toBe(defs[1]);
+    expect(matchPlaceholder(defs, "body", 11)).toBe(defs[0]);
+    expect(matchPlaceholder(defs, "centeredTitle", undefined)).toBe(defs[3]);
+    expect(matchPlaceholder(defs, "slideNumber", 11)).toBeUndefined();
+    expect(["title", "centeredTitle", "subtitle", "table", "footer", "dateTime"].map(textClassOf)).toEqual(["title", "title", "body", "body", "other", "other"]);
+  });
+
+  it("overlays only present members", () => {
+    expect(overlayProps({ size: 1, bold: true }, { size: 2, bold: undefined } as never)).toEqual({ size: 2, bold: true });
+  });
+});
+
+describe("fontStack", () => {
+  it.each([
+    { face: undefined, want: "Calibri, Carlito, sans-serif" },
+    { face: { kind: "named", value: "Arial" }, want: "Arial, sans-serif" },
+    { face: { kind: "named", value: "calibri light" }, want: "\"calibri light\", Carlito, sans-serif" },
+    { face: { kind: "named", value: "Bad\\\" Font" }, want: "\"Bad Font\", sans-serif" },
+    { face: { kind: "theme", value: "majorLatin" }, want: "\"Calibri Light\", Carlito, sans-serif" },
+    { face: { kind: "theme", value: "majorEastAsian" }, want: "\"Calibri Light\", Carlito, sans-serif" },
+    { face: { kind: "theme", value: "minorComplexScript" }, want: "Calibri, Carlito, sans-serif" },
+  ] as const)("$face.value", ({ face, want }) => {
+    expect(fontStack(face, theme)).toBe(want);
+  });
+});
+
+describe("prompts of empty placeholders", () => {
+  const tr = (key: string) => `<${key}>`;
+  const empty = { props: {}, paragraphs: [{ props: { alignment: "left" as const }, runs: [{ text: "" }] }] };
+  it.each([
+    { kind: "centeredTitle", text: "<prisk.prompt.title>", props: { alignment: "left" } },
+    { kind: "body", text: "<prisk.prompt.text>", props: { alignment: "left" } },
+    { kind: "table", text: "<prisk.prompt.table>", props: { alignment: "center", bullet: { kind: "none" } } },
+  ])("$kind", ({ kind, text, props }) => {
+    expect(promptBody(empty, kind, undefined, tr)?.paragraphs).toEqual([{ props, runs: [{ text }] }]);
+  });
+  it("prefers the definition's prompt, and gives none for footers or text", () => {
+    const def = { kind: "body", transform: { x: 0, y: 0, w: 1, h: 1 }, prompt: "Own" } as PlaceholderDef;
+    expect(promptBody(empty, "body", def, tr)?.paragraphs[0]?.runs[0]?.text).toBe("Own");
+    expect(promptBody(empty, "footer", undefined, tr)).toBeUndefined();
+    expect(promptBody({ props: {}, paragraphs: [{ runs: [{ text: "", field: { kind: "slideNumber" } }] }] }, "body", undefined, tr)).toBeUndefined();
+  });
+});
