@@ -1,7 +1,8 @@
-import { beforeEach, describe, expect, it } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { FakeEngine } from "../../test/fake-shell/engine";
 import { engineBackend, type EngineBackend } from "../../test/fake-shell/engineBackend";
 import type { Shape } from "../model";
+import { dateFieldTexts } from "../render/text/fields";
 import { EditorStore } from "./EditorStore";
 import { PriskApi } from "./PriskApi";
 import { ShapePathCache } from "./ShapePathCache";
@@ -93,11 +94,17 @@ describe("starting and files", () => {
     store.toggleNotes(true);
     store.setSidebarWidth(250);
     store.setZoom(1.5);
-    await store.save();
+    vi.useFakeTimers({ toFake: ["Date"], now: new Date(2026, 4, 17, 9, 30) });
+    try {
+      await store.save();
+    } finally {
+      vi.useRealTimers();
+    }
     expect(backend.sent[0]).toEqual({
       type: "savePptx",
       lastView: "slideSorter",
       viewState: { sorterZoom: 90, restoredLeft: 25000, restoredTop: 94660, zoom: 150 },
+      dateTexts: dateFieldTexts(new Date(2026, 4, 17, 9, 30), "en"),
     });
     const saved = backend.engine.presentation();
     await started(saved, 1000);

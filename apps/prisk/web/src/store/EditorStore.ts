@@ -4,6 +4,8 @@
 import type { FileData } from "../host/Backend";
 import type { Envelope, MediaId, NodeId, Presentation, PriskCommand, Shape, Slide, TextBody, ViewProps } from "../model";
 import { readRecentShapes, writeRecentShapes } from "../services/settings";
+import { currentLocale } from "../services/i18n/locale";
+import { dateFieldTexts } from "../render/text/fields";
 import { isToolId, recentShapesAfter } from "../geometry/tools";
 import { applyEnvelope, patchMediaIds, type IdMap } from "./applyEnvelope";
 import { duplicateShapes, pasteOffset } from "./duplicateShapes";
@@ -256,7 +258,9 @@ export class EditorStore {
     await this.commitEdit();
     try {
       const width = this.windowWidth();
-      const saved = await this.enqueue(() => this.api.savePptx(lastViewOf(this.state.view), viewStateOf(this.state, width)));
+      // Saved date fields carry the texts the user sees now, in the interface language.
+      const dateTexts = dateFieldTexts(new Date(), currentLocale());
+      const saved = await this.enqueue(() => this.api.savePptx(lastViewOf(this.state.view), viewStateOf(this.state, width), dateTexts));
       const result = await this.api.backend.saveFile(name ?? saved.suggestedName, saved.bytesBase64, { saveAs: name !== undefined });
       if (result === false) return;
       const savedName = typeof result === "object" ? result.name : name;
