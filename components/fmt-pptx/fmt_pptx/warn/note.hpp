@@ -16,12 +16,13 @@ struct Note {
 
   static Note create(std::string code) { return Note{std::move(code), {}}; }
 
-  // Appends a parameter; a part name contributes its text as spelled.
-  Note&& with(std::string name, std::string value) && {
+  // Appends a parameter; a part name contributes its text as spelled. The result is a new note
+  // (moved from this one), so `note = std::move(note).with(…)` is safe.
+  Note with(std::string name, std::string value) && {
     params.emplace_back(std::move(name), std::move(value));
     return std::move(*this);
   }
-  Note&& with(std::string name, const fmt_ooxml::part_name::PartName& part) && {
+  Note with(std::string name, const fmt_ooxml::part_name::PartName& part) && {
     return std::move(*this).with(std::move(name), part.text());
   }
 
