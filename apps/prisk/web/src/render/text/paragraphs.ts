@@ -84,12 +84,11 @@ interface PreparedParagraph {
 
 interface Prepared {
   readonly paragraphs: readonly PreparedParagraph[];
-  /** Widths by font and text: shrink steps of one scale measure nothing twice. */
-  readonly widths: Map<string, Map<string, number>>;
 }
 
 // Styles, labels and tokens depend on the body and the environment only, not on the scale: the
-// shrink search lays one body out several times over the same preparation.
+// shrink search lays one body out several times over the same preparation, and a token keeps its
+// width for the steps that share a scale.
 const preparedBodies = new WeakMap<TextLayoutEnv, WeakMap<TextBody, Prepared>>();
 
 function prepare(body: TextBody, env: TextLayoutEnv): Prepared {
@@ -115,7 +114,7 @@ function prepare(body: TextBody, env: TextLayoutEnv): Prepared {
     }
     return { props, level, base: base ?? env.runStyle({}, level), tokens: all, hasText, label: labels[index] };
   });
-  const prepared = { paragraphs, widths: new Map() };
+  const prepared = { paragraphs };
   perEnv.set(body, prepared);
   return prepared;
 }
@@ -134,13 +133,7 @@ export function layoutParagraphs(body: TextBody, env: TextLayoutEnv, fontScale: 
     if (font === undefined) fonts.set(style, (font = cssFont(style.italic, style.bold, fontSizeOf(style, s), style.fontFamily)));
     return font;
   };
-  const measure = (text: string, font: string) => {
-    let perFont = prepared.widths.get(font);
-    if (!perFont) prepared.widths.set(font, (perFont = new Map()));
-    let width = perFont.get(text);
-    if (width === undefined) perFont.set(text, (width = env.measure(text, font)));
-    return width;
-  };
+  const measure = env.measure;
   const widthOf = (text: string, style: RunStyle) => measure(text, fontOf(style));
   let y = 0;
 
