@@ -10,8 +10,10 @@
 // tint-cases.json: the engine's tint rule over a grid of colours and tints.
 // color-tables.json: the 48 pattern names and the default colour scheme.
 // anim-tables.json: the directions, options and built-in motion paths the engine accepts.
+// table-styles.json: the built-in table styles in catalogue order.
 // Into the second, the tables only the page's tests read:
 // text-masters.json: the built-in master and layouts of a 16:9 and a 4:3 slide.
+// table-cells.json: resolved cells of the built-in table styles under four looks.
 #include <cstddef>
 #include <iostream>
 #include <filesystem>
@@ -20,6 +22,7 @@
 
 #include "core_model/geometry/preset.hpp"
 #include "web_fixtures/shared_tables.hpp"
+#include "web_fixtures/table_tables.hpp"
 #include "web_fixtures/text_tables.hpp"
 
 namespace {
@@ -66,7 +69,9 @@ int main(int argc, char** argv) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!error) std::filesystem::create_directories(tests, error);
-  if (error || !write_file(tests / "text-masters.json", web_fixtures::text_masters_json()) || !write_file(folder / "preset-defaults.json", preset_defaults_json()) ||
+  if (error || !write_file(tests / "text-masters.json", web_fixtures::text_masters_json()) ||
+      !write_file(tests / "table-cells.json", web_fixtures::table_cells_json()) ||
+      !write_file(folder / "table-styles.json", web_fixtures::table_styles_json()) || !write_file(folder / "preset-defaults.json", preset_defaults_json()) ||
       !write_file(folder / "themes.json", web_fixtures::builtin_themes_json()) ||
       !write_file(folder / "tint-cases.json", web_fixtures::tint_cases_json()) ||
       !write_file(folder / "color-tables.json", web_fixtures::color_tables_json()) ||

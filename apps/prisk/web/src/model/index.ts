@@ -4,6 +4,7 @@ export type * from "./theme";
 export type * from "./anim";
 export type * from "./geometry";
 export type * from "./text";
+export type * from "./table";
 export type * from "./shape";
 export type * from "./presentation";
 export type * from "./commands";

@@ -1,6 +1,7 @@
 // The presentation document as the "presentation", "opened" and "peeked" replies carry it.
 import type { Opaque, RunProperties } from "./drawing";
 import type { Transform } from "./geometry";
+import type { TableStyleDef } from "./table";
 import type { BodyProps, TextParagraphProps } from "./text";
 import type { Animation, Transition } from "./anim";
 import type { MediaId, NodeId } from "./ids";
@@ -166,5 +167,5 @@ export interface Presentation {
   readonly view?: ViewProps;
   readonly showSettings?: ShowSettings;
   readonly customShows?: readonly CustomShow[];
-  readonly tableStyles?: readonly Opaque[];
+  readonly tableStyles?: readonly TableStyleDef[];
 }

@@ -2,6 +2,7 @@
 import type { Color, Fill, Line, Opaque } from "./drawing";
 import type { Adjust, Connector, Geometry, Transform } from "./geometry";
 import type { MediaId, NodeId } from "./ids";
+import type { Table } from "./table";
 import type { TextBody } from "./text";
 
 export interface AutoShape {
@@ -39,7 +40,7 @@ export type ShapeKind =
   | { readonly kind: "picture"; readonly value: Picture }
   | { readonly kind: "group"; readonly value: { readonly children: readonly Shape[] } }
   | { readonly kind: "connector"; readonly value: Connector }
-  | { readonly kind: "table"; readonly value: Opaque }
+  | { readonly kind: "table"; readonly value: Table }
   | { readonly kind: "chart"; readonly value: ChartShape }
   | { readonly kind: "media"; readonly value: MediaClip };
 

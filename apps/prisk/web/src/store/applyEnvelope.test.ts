@@ -84,6 +84,27 @@ describe("applyEnvelope", () => {
     expect(differs?.state.editing).toEqual(editing);
   });
 
+  it("ends a table-cell session when its cell is covered or gone, and keeps a cell selection inside", () => {
+    const cell = { text: { props: {}, paragraphs: [] } };
+    const table = (rows: number, cols: number, covered: number[] = []): Shape => ({
+      id: 11, name: "", transform: { x: 0, y: 0, w: 1, h: 1 },
+      kind: {
+        kind: "table",
+        value: {
+          rows: Array.from({ length: rows }, () => ({ height: 1 })), cols: Array.from({ length: cols }, () => ({ width: 1 })),
+          cells: Array.from({ length: rows * cols }, (_, i) => (covered.includes(i) ? { ...cell, covered: true } : cell)),
+        },
+      },
+    });
+    const editing = { shape: 11, text: "", cell: { row: 1, col: 1 }, start: 0, end: 0 };
+    const cellSel = { shape: 11, range: { r0: 0, c0: 0, r1: 1, c1: 1 } };
+    const at = (shape: Shape) => applyEnvelope(state({ editing, cellSel, selection: [11] } as Partial<EditorState>), envelope(6, { slides: [slide(1, [shape])] }))?.state;
+    expect(at(table(2, 2))).toMatchObject({ editing, cellSel });
+    expect(at(table(2, 2, [3]))?.editing).toBeUndefined();
+    const shrunk = at(table(1, 2));
+    expect([shrunk?.editing, shrunk?.cellSel]).toEqual([undefined, undefined]);
+  });
+
   it("gives the id map to the caller", () => {
     expect([...(applyEnvelope(state({}), envelope(6, { idMap: [[-1, 40], [-2, 41]] }))?.idMap ?? [])]).toEqual([[-1, 40], [-2, 41]]);
   });

@@ -16,18 +16,15 @@ const mapId = (idMap: IdMap, id: NodeId) => idMap.get(id) ?? id;
 
 function tableHasCell(shape: Shape, row: number, col: number): boolean {
   if (shape.kind.kind !== "table") return false;
-  const rows = (shape.kind.value as { rows?: readonly { cells?: readonly { merged?: unknown; hMerge?: boolean; vMerge?: boolean }[] }[] }).rows;
-  if (!Array.isArray(rows)) return true; // a table form this page cannot read yet: keep the session
-  const cell = rows[row]?.cells?.[col];
-  return cell !== undefined && !cell.hMerge && !cell.vMerge && !cell.merged;
+  const table = shape.kind.value;
+  if (row < 0 || col < 0 || row >= table.rows.length || col >= table.cols.length) return false;
+  const cell = table.cells[row * table.cols.length + col];
+  return cell !== undefined && !cell.covered;
 }
 
 function tableSize(shape: Shape): { rows: number; cols: number } | undefined {
   if (shape.kind.kind !== "table") return undefined;
-  const table = shape.kind.value as { rows?: readonly { cells?: readonly unknown[] }[]; grid?: { cols?: readonly unknown[] } };
-  if (!Array.isArray(table.rows)) return undefined;
-  const cols = Array.isArray(table.grid?.cols) ? table.grid.cols.length : (table.rows[0]?.cells?.length ?? 0);
-  return { rows: table.rows.length, cols };
+  return { rows: shape.kind.value.rows.length, cols: shape.kind.value.cols.length };
 }
 
 /** The new state fields for an envelope, or none when it is stale or there is no mirror. */
