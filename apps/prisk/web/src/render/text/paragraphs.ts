@@ -86,14 +86,16 @@ interface Prepared {
   readonly paragraphs: readonly PreparedParagraph[];
 }
 
-// Styles, labels and tokens depend on the body and the environment only, not on the scale: the
-// shrink search lays one body out several times over the same preparation, and a token keeps its
-// width for the steps that share a scale.
-const preparedBodies = new WeakMap<TextLayoutEnv, WeakMap<TextBody, Prepared>>();
+// Styles, labels and tokens depend on the body and on where the environment takes its styles
+// from, not on the box or the scale: the shrink search, and a table row grown to its text, lay one
+// body out again over the same preparation, and a token keeps its width for the steps that share a
+// scale. The environment's runStyle function stands for its style sources (runStyle,
+// paragraphProps, fieldText and linkColor are made together).
+const preparedBodies = new WeakMap<TextLayoutEnv["runStyle"], WeakMap<TextBody, Prepared>>();
 
 function prepare(body: TextBody, env: TextLayoutEnv): Prepared {
-  let perEnv = preparedBodies.get(env);
-  if (!perEnv) preparedBodies.set(env, (perEnv = new WeakMap()));
+  let perEnv = preparedBodies.get(env.runStyle);
+  if (!perEnv) preparedBodies.set(env.runStyle, (perEnv = new WeakMap()));
   const found = perEnv.get(body);
   if (found) return found;
   const resolved = body.paragraphs.map((p) => env.paragraphProps(p.props ?? {}));
