@@ -8,10 +8,12 @@ import type { Translator } from "../../services/i18n/catalogs";
 export const builtinTableStyles: readonly TableStyleDef[] = catalogue as unknown as TableStyleDef[];
 
 /** The presentation's own styles first, then the built-in ones; ids compare case-insensitively. */
+const builtinById = new Map(builtinTableStyles.map((s) => [s.id.toLowerCase(), s]));
+
 export function findTableStyle(id: string | undefined, styles: readonly TableStyleDef[] = []): TableStyleDef | undefined {
   if (!id) return undefined;
   const key = id.toLowerCase();
-  return styles.find((s) => s.id.toLowerCase() === key) ?? builtinTableStyles.find((s) => s.id.toLowerCase() === key);
+  return styles.find((s) => s.id.toLowerCase() === key) ?? builtinById.get(key);
 }
 
 export type TableStyleGroupId = "best" | "light" | "medium" | "dark";
@@ -145,14 +147,38 @@ const facing: Readonly<Record<Edge, readonly [Edge, number, number]>> = {
   left: ["right", 0, -1], right: ["left", 0, 1], top: ["bottom", -1, 0], bottom: ["top", 1, 0],
 };
 
+interface Resolved {
+  readonly styles: readonly TableStyleDef[] | undefined;
+  readonly style: TableStyleDef | undefined;
+  readonly folded: (Folded | undefined)[];
+  readonly cells: (CellStyle | undefined)[];
+}
+
+// A table value never changes, so each grid cell is folded and resolved once per table and style
+// list: drawing resolves every cell with its four neighbours several times.
+const resolvedTables = new WeakMap<Table, Resolved>();
+
+function resolvedOf(table: Table, styles: readonly TableStyleDef[] | undefined): Resolved {
+  let found = resolvedTables.get(table);
+  if (!found || found.styles !== styles) {
+    resolvedTables.set(table, (found = { styles, style: findTableStyle(table.styleId, styles), folded: [], cells: [] }));
+  }
+  return found;
+}
+
 /** The style's formatting of a grid cell (a merged cell at its anchor), borders settled with its neighbours. */
 export function resolveTableCell(table: Table, row: number, col: number, styles?: readonly TableStyleDef[]): CellStyle {
-  const style = findTableStyle(table.styleId, styles);
+  const cache = resolvedOf(table, styles);
+  const style = cache.style;
   if (!style) return { fill: undefined, borders: noBorders, bold: false, textColor: undefined };
   const look = table.look ?? {};
   const rows = table.rows.length;
   const cols = table.cols.length;
-  const own = fold(style, look, rows, cols, row, col);
+  const index = row * cols + col;
+  const done = cache.cells[index];
+  if (done) return done;
+  const foldedAt = (r: number, c: number) => (cache.folded[r * cols + c] ??= fold(style, look, rows, cols, r, c));
+  const own = foldedAt(row, col);
   const borders = { ...noBorders } as Record<Edge, CellBorder | undefined>;
   for (const edge of ["left", "right", "top", "bottom"] as const) {
     let chosen = own.edges[edge];
@@ -160,13 +186,15 @@ export function resolveTableCell(table: Table, row: number, col: number, styles?
     const r = row + dr;
     const c = col + dc;
     if (r >= 0 && r < rows && c >= 0 && c < cols) {
-      const theirs = fold(style, look, rows, cols, r, c).edges[other];
+      const theirs = foldedAt(r, c).edges[other];
       if (theirs && theirs.priority > (chosen?.priority ?? 0)) chosen = theirs;
     }
     borders[edge] = borderOf(chosen?.line);
   }
   const fill = own.fill?.kind === "solid" ? own.fill : style.background;
-  return { fill: fill?.kind === "solid" ? fill.value : undefined, borders, bold: own.bold, textColor: own.textColor };
+  const resolved: CellStyle = { fill: fill?.kind === "solid" ? fill.value : undefined, borders, bold: own.bold, textColor: own.textColor };
+  if (index >= 0 && row < rows && col < cols) cache.cells[index] = resolved;
+  return resolved;
 }
 
 function cellOf(table: Table, row: number, col: number) {
