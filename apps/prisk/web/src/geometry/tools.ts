@@ -118,7 +118,7 @@ const noFill: Fill = { kind: "none" };
 const insets = { left: 91440, top: 45720, right: 91440, bottom: 45720 };
 const arrow: ArrowEnd = { kind: "triangle", width: "medium", length: "medium" };
 
-const actionTargets: Readonly<Record<string, string>> = {
+const actionTargets: Readonly<Record<string, "first" | "last" | "next" | "previous" | "lastViewed">> = {
   actionButtonHome: "first",
   actionButtonBeginning: "first",
   actionButtonEnd: "last",

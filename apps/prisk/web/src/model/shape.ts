@@ -2,6 +2,7 @@
 import type { Color, Fill, Line, Opaque } from "./drawing";
 import type { Adjust, Connector, Geometry, Transform } from "./geometry";
 import type { MediaId, NodeId } from "./ids";
+import type { Hyperlink } from "./link";
 import type { Table } from "./table";
 import type { TextBody } from "./text";
 
@@ -11,9 +12,39 @@ export interface AutoShape {
   readonly text?: TextBody;
 }
 
+/** Fractions of the image cut away at each side; negative ones add transparent margins. */
+export interface Crop {
+  readonly left?: number;
+  readonly top?: number;
+  readonly right?: number;
+  readonly bottom?: number;
+}
+
+export type Recolor =
+  | { readonly kind: "none" | "grayscale" | "sepia" }
+  | { readonly kind: "blackWhite"; readonly value: { readonly threshold: number } }
+  | { readonly kind: "duotone"; readonly value: { readonly dark: string; readonly light: string } };
+
+export interface PictureShadow {
+  readonly color: Color;
+  readonly alpha: number;
+  /** EMU. */
+  readonly blur: number;
+  readonly distance: number;
+  readonly directionDeg: number;
+}
+
 export interface PictureProps {
+  readonly crop?: Crop;
+  /** −1 to 1. */
+  readonly brightness?: number;
+  readonly contrast?: number;
+  readonly recolor?: Recolor;
+  /** 0 to 1. */
+  readonly transparency?: number;
   readonly geometry?: string;
   readonly adjust?: Adjust;
+  readonly shadow?: PictureShadow;
   readonly [key: string]: unknown;
 }
 
@@ -57,6 +88,6 @@ export interface Shape {
   readonly lockAspect?: boolean;
   readonly textColor?: Color;
   readonly effectRef?: number;
-  readonly clickAction?: Opaque;
+  readonly clickAction?: Hyperlink;
   readonly alt?: string;
 }

@@ -1,6 +1,6 @@
 // The text model in the engine's JSON form: a body's properties, its paragraphs and their runs.
 import type { RunProperties } from "./drawing";
-import type { Opaque } from "./drawing";
+import type { Hyperlink } from "./link";
 
 export interface Insets {
   readonly left: number;
@@ -61,7 +61,7 @@ export interface TextRun {
   readonly text: string;
   readonly field?: TextField;
   readonly props?: RunProperties;
-  readonly hyperlink?: Opaque;
+  readonly hyperlink?: Hyperlink;
 }
 
 export interface TextParagraph {

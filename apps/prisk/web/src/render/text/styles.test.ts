@@ -48,8 +48,8 @@ describe("inheritance over the built-in master", () => {
     expect([style.bold, style.color]).toEqual([true, "#000000"]);
     const plain = shapeTextEnv(context("16:9", "blank"), { ...shape(), textColor: { kind: "rgb", value: "FF0000" } } as Shape, 500, 300);
     expect(plain.runStyle({}, 0).color).toBe("#FF0000");
-    const laid = layoutTextBody({ props: {}, paragraphs: [{ runs: [{ text: "go", hyperlink: { url: "https://example.org" } }] }] }, plain);
-    expect(laid.fragments[0]).toMatchObject({ fill: "#0563C1", textDecoration: "underline", link: { url: "https://example.org" } });
+    const laid = layoutTextBody({ props: {}, paragraphs: [{ runs: [{ text: "go", hyperlink: { target: { kind: "url", value: "https://example.org" } } }] }] }, plain);
+    expect(laid.fragments[0]).toMatchObject({ fill: "#0563C1", textDecoration: "underline", link: { target: { kind: "url", value: "https://example.org" } } });
   });
 
   it("finds the master's own placeholders when drawing the master", () => {

@@ -1,6 +1,6 @@
 // The values text layout works with: resolved run styles, the caller's environment and the
 // positioned fragments a layout produces. Every length is in canvas pixels at 96 per inch.
-import type { Opaque, RunProperties, TextField, TextParagraphProps } from "../../model";
+import type { Hyperlink, RunProperties, TextField, TextParagraphProps } from "../../model";
 
 export interface RunStyle {
   /** A CSS font-family list. */
@@ -15,7 +15,7 @@ export interface RunStyle {
   readonly highlight?: string;
   readonly verticalAlign?: "superscript" | "subscript";
   /** Only on hyperlink runs. */
-  readonly link?: Opaque;
+  readonly link?: Hyperlink;
 }
 
 export interface LevelMarginsPx {
@@ -48,7 +48,7 @@ export interface TextFragment {
   readonly fill: string;
   readonly width: number;
   readonly highlight?: string;
-  readonly link?: Opaque;
+  readonly link?: Hyperlink;
   readonly para: number;
 }
 
