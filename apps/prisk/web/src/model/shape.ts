@@ -1,8 +1,9 @@
 // Shapes as the engine writes them.
-import type { Color, Fill, Line, Opaque } from "./drawing";
+import type { Color, Fill, Line } from "./drawing";
 import type { Adjust, Connector, Geometry, Transform } from "./geometry";
 import type { MediaId, NodeId } from "./ids";
 import type { Hyperlink } from "./link";
+import type { ChartShape } from "./chart";
 import type { Table } from "./table";
 import type { TextBody } from "./text";
 
@@ -60,11 +61,6 @@ export interface MediaClip {
   readonly [key: string]: unknown;
 }
 
-export interface ChartShape {
-  readonly chart: Opaque;
-  readonly data: Opaque;
-  readonly workbook?: MediaId;
-}
 
 export type ShapeKind =
   | { readonly kind: "auto"; readonly value: AutoShape }

@@ -1,0 +1,47 @@
+import { describe, expect, it } from "vitest";
+import type { Chart, ChartData, ChartKind } from "../../model";
+import { chartSeriesOf } from "./chart";
+
+const ref = { type: "ref", formula: "Sheet1!$B$2:$B$4" } as const;
+const chart = (kind: ChartKind, extra: Partial<Chart> = {}): Chart => ({ kind, series: [{ values: ref }, { values: ref, name: { type: "literal", text: "Own" } }], ...extra });
+const data = (categories: string[]): ChartData => ({ categories, series: [{ name: "A", values: [1, null], formatCode: "0%" }, { name: "B", values: [4, 5, 6, 7] }] });
+const bar: ChartKind = { type: "bar", direction: "column", grouping: "clustered" };
+
+describe("chartSeriesOf", () => {
+  it("pads and cuts values to the categories and names series", () => {
+    const { series, title } = chartSeriesOf({ chart: chart(bar), data: data(["x", "y", "z"]) });
+    expect(series).toEqual([
+      { name: "A", values: [1, null, null], categories: ["x", "y", "z"], formatCode: "0%" },
+      { name: "Own", values: [4, 5, 6], categories: ["x", "y", "z"] },
+    ]);
+    expect(title).toBeUndefined();
+  });
+
+  it.each([
+    { categories: ["1", " ", "3"], kind: bar, x: [1, null, 3] },
+    { categories: ["1", "a"], kind: bar, x: undefined },
+    { categories: ["1", "a"], kind: { type: "scatter", style: "marker" } as ChartKind, x: [1, 2] },
+  ])("x values of $categories in a $kind.type chart", ({ categories, kind, x }) => {
+    expect(chartSeriesOf({ chart: chart(kind), data: data(categories) }).series[0]?.xValues).toEqual(x);
+  });
+
+  it("takes each series' own kind in a combination chart, numbers categories when there are none", () => {
+    const combo = chart({ type: "combo" }, { series: [{ values: ref, kind: { type: "scatter", style: "line" } }, { values: ref, kind: bar }, { values: ref }] });
+    const { series } = chartSeriesOf({ chart: combo, data: { categories: [], series: [{ name: "", values: [3, 4] }] } });
+    expect(series.map((s) => [s.name, s.categories, s.xValues])).toEqual([["", ["1", "2"], [1, 2]], ["Series 2", [], undefined], ["Series 3", [], undefined]]);
+  });
+
+  it.each([
+    { title: { text: { type: "literal", text: "Sales" } }, one: false, want: "Sales" },
+    { title: { text: { type: "ref", formula: "Sheet1!$A$1", cache: "Cached" } }, one: false, want: "Cached" },
+    { title: {}, one: true, want: "A" },
+    { title: {}, one: false, want: undefined },
+  ] as const)("titles $title.text.type with one series $one", ({ title, one, want }) => {
+    const c = chart(bar, { title, ...(one ? { series: [{ values: ref }] } : {}) });
+    expect(chartSeriesOf({ chart: c, data: data(["x"]) }).title).toBe(want);
+  });
+
+  it("gives an unsupported chart no series", () => {
+    expect(chartSeriesOf({ chart: chart({ type: "unsupported", kind: "radar", xml: "<c/>" }), data: data(["x"]) }).series).toEqual([]);
+  });
+});
