@@ -1,0 +1,17 @@
+#pragma once
+// presProps.xml (p:presentationPr): the slide-show settings. Reading is tolerant: a missing
+// element or an unreadable value gives the default, and nothing fails.
+#include <string>
+
+#include "fmt_ooxml/xml/tree.hpp"
+#include "model_prisk/view/show_settings.hpp"
+
+namespace fmt_pptx::props {
+
+// The whole part, declaration included; settings at their defaults give an empty root.
+std::string pres_props_xml(const model_prisk::view::ShowSettings& settings);
+
+// From the part's root element.
+model_prisk::view::ShowSettings read_pres_props(const fmt_ooxml::xml::El& root);
+
+}  // namespace fmt_pptx::props

@@ -1,0 +1,47 @@
+#pragma once
+// Reader: the state of one PPTX read (or one theme-file read), handed by reference to every part
+// reader. Its maps and the consumed set only grow while the read runs; nothing of it outlives it.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "core_model/media_id.hpp"
+#include "fmt_ooxml/package.hpp"
+#include "fmt_ooxml/part_name.hpp"
+#include "fmt_pptx/warn/warnings.hpp"
+#include "model_prisk/layout/layout_kind.hpp"
+#include "model_prisk/presentation/presentation.hpp"
+
+namespace fmt_pptx::read {
+
+// A layout part already read: the extra design it was read for (none for the primary design) and
+// the kind it was given.
+struct ReadLayout {
+  std::optional<std::uint32_t> design;
+  model_prisk::layout::LayoutKind kind;
+};
+
+struct Reader {
+  // The def attribute of the table-style part, handed to the table reader with every table.
+  std::optional<std::string> default_table_style;
+  // The extra design whose master and layouts are being read; none for the first master and
+  // for all slides. Every part reader writes into the primary design's place: extra designs are
+  // read by swapping them into it.
+  std::optional<std::uint32_t> design;
+  const fmt_ooxml::package::Package& package;
+  model_prisk::presentation::Presentation& presentation;
+  warn::Warnings& warnings;
+  // Every media part already imported: a part named again reuses its id.
+  std::map<fmt_ooxml::part_name::PartName, core_model::media::MediaId> media;
+  std::map<fmt_ooxml::part_name::PartName, ReadLayout> layouts;
+  // The built-in layout kinds the master reader generated for want of a layout of that kind in
+  // the file. They belong to the design being read (generated layouts are always built-in kinds).
+  std::set<model_prisk::layout::BuiltinLayout> generated_kinds;
+  // Every part a reader has read; the read warns about the rest.
+  std::set<fmt_ooxml::part_name::PartName>& consumed;
+};
+
+}  // namespace fmt_pptx::read
