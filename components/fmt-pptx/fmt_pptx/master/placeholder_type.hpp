@@ -1,0 +1,34 @@
+#pragma once
+// How masters and layouts declare placeholders: a shape whose first non-visual element holds
+// nvPr > ph, its type naming the placeholder's kind.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "fmt_ooxml/xml/tree.hpp"
+#include "model_prisk/layout/placeholder_kind.hpp"
+
+namespace fmt_pptx::master {
+
+// Whether a title type reads as the title of a title layout (centred) or as a plain title.
+enum class TitleLayout : bool { No, Yes };
+
+// The kind of a p:ph type ("obj" when the attribute is absent), compared exactly; none for types
+// the model has no kind for ("hdr", "sldImg", ...).
+std::optional<model_prisk::layout::PlaceholderKind> kind_of_type(std::string_view type, TitleLayout title_layout);
+
+// The p:ph of a shape element: its first child whose name begins with "nv", that one's nvPr,
+// then ph; null when any link is missing.
+const fmt_ooxml::xml::El* ph_of(const fmt_ooxml::xml::El& shape);
+
+// The date, footer and slide-number flags of a p:hf: all off without the element; with it, each
+// attribute on unless it reads as false.
+struct HfFlags {
+  bool date = false;
+  bool footer = false;
+  bool slide_number = false;
+  bool operator==(const HfFlags&) const = default;
+};
+HfFlags hf_flags(const fmt_ooxml::xml::El* hf);
+
+}  // namespace fmt_pptx::master
