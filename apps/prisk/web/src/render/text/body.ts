@@ -1,7 +1,7 @@
 // A text body laid out in its box: rotation, stacked letters, columns, shrink on overflow and the
 // anchor, over the paragraph layout.
 import type { TextBody } from "../../model";
-import { insetsPx, layoutParagraphs } from "./paragraphs";
+import { breakLines, brokenHeight, insetsPx, layoutParagraphs, stackLines } from "./paragraphs";
 import type { TextFragment, TextLayout, TextLayoutEnv } from "./types";
 import { EMU_PER_PX } from "./types";
 
@@ -50,14 +50,16 @@ function effectiveBox(body: TextBody, env: TextLayoutEnv): Box {
   return { body: laid, env: { ...env, width, height }, flowHeight, columns, columnWidth, spacing };
 }
 
-/** The first step that fits with its layout, else the smallest step. */
+/** The first step that fits with its layout, else the smallest step. Lines break once per scale. */
 function findStep(box: Box): { step: ShrinkStep; laid: TextLayout } {
-  let laid: TextLayout | undefined;
+  let found = shrinkSteps[shrinkSteps.length - 1] as ShrinkStep;
   for (const step of shrinkSteps) {
-    laid = layoutParagraphs(box.body, box.env, step.scale, step.reduction);
-    if (laid.height <= box.env.height + 0.5) return { step, laid };
+    if (brokenHeight(breakLines(box.body, box.env, step.scale), step.reduction) <= box.env.height + 0.5) {
+      found = step;
+      break;
+    }
   }
-  return { step: shrinkSteps[shrinkSteps.length - 1] as ShrinkStep, laid: laid as TextLayout };
+  return { step: found, laid: stackLines(breakLines(box.body, box.env, found.scale), found.scale, found.reduction) };
 }
 
 /** The first shrink step whose text fits the body's effective box, else the smallest. */

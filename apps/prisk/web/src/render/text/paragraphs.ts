@@ -84,6 +84,26 @@ interface PreparedParagraph {
 
 interface Prepared {
   readonly paragraphs: readonly PreparedParagraph[];
+  /** Lines broken at a scale and box width. */
+  readonly broken: Map<string, Broken>;
+}
+
+/** A line ready to be stacked: fragment tops are kept relative to the line's middle. */
+interface LineBox {
+  /** Space before its paragraph (first line) and after it (last line). */
+  before: number;
+  after: number;
+  /** Line height before line reduction. */
+  readonly height: number;
+  readonly fragments: readonly { readonly fragment: TextFragment; readonly dy: number }[];
+}
+
+/** A body broken into lines at one scale: stacking at any line reduction is cheap from here. */
+export interface Broken {
+  readonly paragraphs: readonly ParagraphLayout[];
+  readonly lines: readonly LineBox[];
+  readonly top: number;
+  readonly bottom: number;
 }
 
 // Styles, labels and tokens depend on the body and on where the environment takes its styles
@@ -116,18 +136,51 @@ function prepare(body: TextBody, env: TextLayoutEnv): Prepared {
     }
     return { props, level, base: base ?? env.runStyle({}, level), tokens: all, hasText, label: labels[index] };
   });
-  const prepared = { paragraphs };
+  const prepared = { paragraphs, broken: new Map() };
   perEnv.set(body, prepared);
   return prepared;
 }
 
+/** The body's lines at a font scale in the environment's box width (cached with the preparation). */
+export function breakLines(body: TextBody, env: TextLayoutEnv, fontScale: number): Broken {
+  const prepared = prepare(body, env);
+  const key = `${fontScale}|${env.width}`;
+  let broken = prepared.broken.get(key);
+  if (!broken) prepared.broken.set(key, (broken = breakPrepared(prepared, body, env, fontScale)));
+  return broken;
+}
+
+/** The content height of broken lines at a line reduction, insets included. */
+export function brokenHeight(broken: Broken, lineReduction: number): number {
+  let y = broken.top + broken.bottom;
+  for (const line of broken.lines) y += line.before + line.height * (1 - lineReduction) + line.after;
+  return y;
+}
+
+/** Stacks broken lines at a line reduction. */
+export function stackLines(broken: Broken, fontScale: number, lineReduction: number): TextLayout {
+  const fragments: TextFragment[] = [];
+  let y = 0;
+  for (const line of broken.lines) {
+    y += line.before;
+    const h = line.height * (1 - lineReduction);
+    const middle = broken.top + y + h / 2;
+    for (const { fragment, dy } of line.fragments) fragments.push({ ...fragment, y: middle + dy });
+    y += h + line.after;
+  }
+  return { fragments, paragraphs: broken.paragraphs, height: y + broken.top + broken.bottom, scale: fontScale, lineReduction, overflow: false };
+}
+
 export function layoutParagraphs(body: TextBody, env: TextLayoutEnv, fontScale: number, lineReduction: number): TextLayout {
+  return stackLines(breakLines(body, env, fontScale), fontScale, lineReduction);
+}
+
+function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, fontScale: number): Broken {
   const s = fontScale;
   const insets = insetsPx(body.props.insets);
   const wrap = body.props.wrap ?? true;
   const content = Math.max(1, env.width - insets.left - insets.right);
-  const prepared = prepare(body, env);
-  const fragments: TextFragment[] = [];
+  const boxes: LineBox[] = [];
   const paragraphs: ParagraphLayout[] = [];
   const fonts = new Map<RunStyle, string>();
   const fontOf = (style: RunStyle) => {
@@ -137,7 +190,6 @@ export function layoutParagraphs(body: TextBody, env: TextLayoutEnv, fontScale: 
   };
   const measure = env.measure;
   const widthOf = (text: string, style: RunStyle) => measure(text, fontOf(style));
-  let y = 0;
 
   prepared.paragraphs.forEach(({ props, level, base, tokens: all, hasText, label }, index) => {
     const D = base.sizePx * s;
@@ -150,7 +202,7 @@ export function layoutParagraphs(body: TextBody, env: TextLayoutEnv, fontScale: 
     const O = marginLeft !== undefined ? Math.max(0, marginLeft + indent) : level * LEVEL_INDENT_PX;
     const spaceBefore = spacingPx(props.spacingBefore, s, D);
     const spaceAfter = spacingPx(props.spacingAfter, s, D);
-    y += spaceBefore;
+    const firstBox = boxes.length;
 
     let X: number;
     let bulletWidth = 0;
@@ -245,34 +297,40 @@ export function layoutParagraphs(body: TextBody, env: TextLayoutEnv, fontScale: 
         } else merged.push({ text: item.text, style: item.style, width: item.width });
       }
       const L = merged.length > 0 ? Math.max(...merged.map((m) => m.style.sizePx * s)) : line.breakStyle ? line.breakStyle.sizePx * s : D;
-      const H = (fixed ?? L * LINE_HEIGHT_FACTOR * factor) * (1 - lineReduction);
-      const baseline = y + (H - L) / 2 + BASELINE * L;
+      const H = fixed ?? L * LINE_HEIGHT_FACTOR * factor;
+      // The glyph box top from the line's middle: the baseline lies (H − L)/2 + 0.85 L below the top.
+      const baseline = -L / 2 + BASELINE * L;
+      const placed: { fragment: TextFragment; dy: number }[] = [];
       const start = lineIndex === 0 ? F : X;
       const free = Math.max(1, content - start) - line.width;
       const offset = !wrap ? 0 : Math.max(0, alignment === "center" ? free / 2 : alignment === "right" ? free : 0);
       let x = insets.left + start + offset;
       if (lineIndex === 0 && label !== undefined && hasText) {
-        fragments.push({
-          x: insets.left + O + offset, y: insets.top + baseline - BASELINE * D, text: label, fontFamily: base.fontFamily, fontSize: D,
-          fontStyle: fontStyleOf(base), textDecoration: "", fill: base.color, width: bulletWidth, para: index,
+        placed.push({
+          fragment: {
+            x: insets.left + O + offset, y: 0, text: label, fontFamily: base.fontFamily, fontSize: D,
+            fontStyle: fontStyleOf(base), textDecoration: "", fill: base.color, width: bulletWidth, para: index,
+          },
+          dy: baseline - BASELINE * D,
         });
       }
       for (const m of merged) {
         const size = fontSizeOf(m.style, s);
         const shift = m.style.verticalAlign === "superscript" ? -0.35 * L : m.style.verticalAlign === "subscript" ? 0.12 * L : 0;
         const fragment: { -readonly [K in keyof TextFragment]: TextFragment[K] } = {
-          x, y: insets.top + baseline - BASELINE * size + shift, text: m.text, fontFamily: m.style.fontFamily, fontSize: size,
+          x, y: 0, text: m.text, fontFamily: m.style.fontFamily, fontSize: size,
           fontStyle: fontStyleOf(m.style), textDecoration: decorationOf(m.style), fill: m.style.color, width: m.width, para: index,
         };
         if (m.style.highlight) fragment.highlight = m.style.highlight;
         if (m.style.link) fragment.link = m.style.link;
-        fragments.push(fragment);
+        placed.push({ fragment, dy: baseline - BASELINE * size + shift });
         x += m.width;
       }
-      y += H;
+      boxes.push({ before: 0, after: 0, height: H, fragments: placed });
     });
-    y += spaceAfter;
+    (boxes[firstBox] as LineBox).before = spaceBefore;
+    (boxes[boxes.length - 1] as LineBox).after = spaceAfter;
   });
 
-  return { fragments, paragraphs, height: y + insets.top + insets.bottom, scale: s, lineReduction, overflow: false };
+  return { paragraphs, lines: boxes, top: insets.top, bottom: insets.bottom };
 }
