@@ -64,6 +64,9 @@ TEST_F(ConnectorCommandsTest, FilesAndFolders) {
   const ConnectorError taken = failed(run("connector_mkdir", R"("path":"/cmd")"));
   EXPECT_EQ(taken, (ConnectorError{ConnectorErrorKind::Conflict, 405, "a file or folder with this name already exists"}));
   EXPECT_EQ(ok("connector_list", R"("path":"/cmd")"), "[]");
+  const std::string root = ok("connector_list", R"("path":"/")");
+  EXPECT_NE(root.find(R"("name":"cmd","path":"/cmd","kind":"folder")"), std::string::npos) << root;
+  EXPECT_EQ(root.find(R"("path":"/")"), std::string::npos) << "the root itself is not listed: " << root;
 
   const std::string tag = ok("connector_write", R"("path":"/cmd/a.txt","bytesBase64":"aGVsbG8=")");
   EXPECT_TRUE(tag.starts_with("\"")) << "the tag comes from a status query when the PUT has none: " << tag;
