@@ -28,7 +28,7 @@ const env = (width: number, height: number): TextLayoutEnv => ({
 describe("a 30 × 10 table", () => {
   bench("layoutTable and its draw list", () => {
     // a new table value, as after an edit: nothing resolved for it yet
-    const changed = { ...table };
+    const changed = { ...table, cells: table.cells.map((c) => ({ ...c, text: { ...c.text } })) };
     tableDrawList(changed, layoutTable(changed, undefined, {}, undefined, estimateText), {});
   });
   bench("layoutTextBody of the 300 cell bodies (baseline)", () => {

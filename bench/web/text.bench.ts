@@ -36,9 +36,10 @@ const slides = Array.from({ length: 500 }, (_, n) => [
 const text = (s: Shape) => (s.kind.kind === "auto" ? s.kind.value.text : undefined) as TextBody;
 const contexts = slides.map((_, n) => ctx(n + 1));
 
+// Each pass lays out new body values, as after edits: nothing of a body is prepared yet.
 function layoutAll() {
   slides.forEach((shapes, n) => {
-    for (const s of shapes) layoutTextBody(text(s), shapeTextEnv(contexts[n] as TextContext, s, s.transform.w / px, s.transform.h / px));
+    for (const s of shapes) layoutTextBody({ ...text(s) }, shapeTextEnv(contexts[n] as TextContext, s, s.transform.w / px, s.transform.h / px));
   });
 }
 

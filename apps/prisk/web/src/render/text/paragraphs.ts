@@ -110,12 +110,23 @@ export interface Broken {
 // from, not on the box or the scale: the shrink search, and a table row grown to its text, lay one
 // body out again over the same preparation, and a token keeps its width for the steps that share a
 // scale. The environment's runStyle function stands for its style sources (runStyle,
-// paragraphProps, fieldText and linkColor are made together).
-const preparedBodies = new WeakMap<TextLayoutEnv["runStyle"], WeakMap<TextBody, Prepared>>();
+// paragraphProps, margins and linkColor are made together), its fieldText for the field texts,
+// its measure for the widths.
+const preparedBodies = new WeakMap<object, WeakMap<object, unknown>>();
+
+/** The WeakMap under a chain of keys, made on the way. */
+function nested(root: WeakMap<object, WeakMap<object, unknown>>, keys: readonly object[]): WeakMap<object, unknown> {
+  let map = root as WeakMap<object, unknown>;
+  for (const key of keys) {
+    let next = map.get(key) as WeakMap<object, unknown> | undefined;
+    if (!next) map.set(key, (next = new WeakMap()));
+    map = next;
+  }
+  return map;
+}
 
 function prepare(body: TextBody, env: TextLayoutEnv): Prepared {
-  let perEnv = preparedBodies.get(env.runStyle);
-  if (!perEnv) preparedBodies.set(env.runStyle, (perEnv = new WeakMap()));
+  const perEnv = nested(preparedBodies, [env.runStyle, env.fieldText ?? env.runStyle, env.measure]) as WeakMap<TextBody, Prepared>;
   const found = perEnv.get(body);
   if (found) return found;
   const resolved = body.paragraphs.map((p) => env.paragraphProps(p.props ?? {}));

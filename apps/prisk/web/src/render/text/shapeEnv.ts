@@ -1,6 +1,6 @@
 // The layout environment of a shape's text on a slide, a layout or the master, and the memo the
 // renderer lays text out through.
-import type { Color, Presentation, RunProperties, Shape, Slide, TextBody, TextParagraphProps } from "../../model";
+import type { Color, PlaceholderDef, Presentation, RunProperties, Shape, Slide, TextBody, TextParagraphProps } from "../../model";
 import { currentLocale } from "../../services/i18n/locale";
 import { colorCss, themePalette, type Palette } from "../color/color";
 import { layoutTextBody } from "./body";
@@ -28,8 +28,43 @@ export interface TextContext {
 const hyperlinkColor: Color = { kind: "theme", value: { slot: "hyperlink", tint: 0 } };
 const baseRun: RunProperties = { size: DEFAULT_RUN_SIZE };
 
-export function shapeTextEnv(ctx: TextContext, shape: Shape, width: number, height: number): TextLayoutEnv {
-  const def = placeholderDefOf(ctx.deck, ctx.slide.layout, shape, ctx.asMaster ?? false);
+/** Where a shape's text takes its styles from: shared by every shape with the same sources. */
+interface StyleSource {
+  readonly runStyle: TextLayoutEnv["runStyle"];
+  readonly paragraphProps: TextLayoutEnv["paragraphProps"];
+  readonly margins: NonNullable<TextLayoutEnv["margins"]>;
+  readonly linkColor: string;
+  /** fieldText by slide number and language. */
+  readonly fields: Map<string, NonNullable<TextLayoutEnv["fieldText"]>>;
+}
+
+// Style sources by deck, then by palette, placeholder definition (or the placeholder kind of a
+// shape without one) and fallback text colour. Sharing them lets every shape of one placeholder
+// resolve a run style once, and lets the layout's preparation cache recognise them.
+const sourcesByDeck = new WeakMap<TextDeck, Map<string, StyleSource>>();
+const paletteKeys = new WeakMap<Palette, string>();
+const defKeys = new WeakMap<PlaceholderDef, number>();
+let nextDefKey = 1;
+
+function paletteKey(palette: Palette): string {
+  let key = paletteKeys.get(palette);
+  if (key === undefined) paletteKeys.set(palette, (key = JSON.stringify(palette)));
+  return key;
+}
+
+function defKey(def: PlaceholderDef | undefined, kind: string | undefined): string {
+  if (!def) return `-${kind ?? ""}`;
+  let key = defKeys.get(def);
+  if (key === undefined) defKeys.set(def, (key = nextDefKey++));
+  return String(key);
+}
+
+function styleSource(ctx: TextContext, def: PlaceholderDef | undefined, shape: Shape): StyleSource {
+  let perDeck = sourcesByDeck.get(ctx.deck);
+  if (!perDeck) sourcesByDeck.set(ctx.deck, (perDeck = new Map()));
+  const key = `${paletteKey(ctx.palette)}|${defKey(def, shape.placeholder)}|${shape.textColor ? JSON.stringify(shape.textColor) : ""}`;
+  const found = perDeck.get(key);
+  if (found) return found;
   const resolve = runStyleResolver(ctx.deck.theme, ctx.palette, { color: colorCss(shape.textColor, ctx.palette) });
   const defaults = new Map<number, LevelDefaults>();
   const margins = new Map<number, LevelMarginsPx>();
@@ -39,11 +74,7 @@ export function shapeTextEnv(ctx: TextContext, shape: Shape, width: number, heig
     if (!found) defaults.set(level, (found = levelDefaults(ctx.deck, def, level)));
     return found;
   };
-  const language = ctx.language ?? currentLocale();
-  return {
-    width,
-    height,
-    measure: ctx.measure ?? measureText,
+  const source: StyleSource = {
     runStyle: (props, level) => {
       let perLevel = styles.get(level);
       if (!perLevel) styles.set(level, (perLevel = new Map()));
@@ -52,7 +83,6 @@ export function shapeTextEnv(ctx: TextContext, shape: Shape, width: number, heig
       return style;
     },
     paragraphProps: (props: TextParagraphProps) => overlayProps(defaultsOf(props.level ?? 0).paragraph, props),
-    fieldText: (field, stored) => fieldDisplayText(field, ctx.slideNumber, stored, language),
     linkColor: colorCss(hyperlinkColor, ctx.palette) ?? "#0563C1",
     margins: (level) => {
       let found = margins.get(level);
@@ -65,6 +95,25 @@ export function shapeTextEnv(ctx: TextContext, shape: Shape, width: number, heig
       }
       return found;
     },
+    fields: new Map(),
+  };
+  perDeck.set(key, source);
+  return source;
+}
+
+export function shapeTextEnv(ctx: TextContext, shape: Shape, width: number, height: number): TextLayoutEnv {
+  const def = placeholderDefOf(ctx.deck, ctx.slide.layout, shape, ctx.asMaster ?? false);
+  const source = styleSource(ctx, def, shape);
+  const language = ctx.language ?? currentLocale();
+  const fieldsKey = `${ctx.slideNumber ?? ""}|${language}`;
+  let fieldText = source.fields.get(fieldsKey);
+  if (!fieldText) {
+    const slideNumber = ctx.slideNumber;
+    source.fields.set(fieldsKey, (fieldText = (field, stored) => fieldDisplayText(field, slideNumber, stored, language)));
+  }
+  return {
+    width, height, measure: ctx.measure ?? measureText,
+    runStyle: source.runStyle, paragraphProps: source.paragraphProps, fieldText, linkColor: source.linkColor, margins: source.margins,
   };
 }
 

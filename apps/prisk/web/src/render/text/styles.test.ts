@@ -5,7 +5,7 @@ import themes from "../../generated/themes.json";
 import { themePalette } from "../color/color";
 import { layoutTextBody } from "./body";
 import { promptBody } from "./prompt";
-import { shapeTextEnv, type TextContext } from "./shapeEnv";
+import { shapeTextEnv, shapeTextLayout, type TextContext } from "./shapeEnv";
 import { fontStack, matchPlaceholder, overlayProps, textClassOf } from "./styles";
 import { estimateText } from "./measure";
 
@@ -50,6 +50,13 @@ describe("inheritance over the built-in master", () => {
     expect(plain.runStyle({}, 0).color).toBe("#FF0000");
     const laid = layoutTextBody({ props: {}, paragraphs: [{ runs: [{ text: "go", hyperlink: { target: { kind: "url", value: "https://example.org" } } }] }] }, plain);
     expect(laid.fragments[0]).toMatchObject({ fill: "#0563C1", textDecoration: "underline", link: { target: { kind: "url", value: "https://example.org" } } });
+  });
+
+  it("shows each slide's number in a shared body, through the layout memo", () => {
+    const field = { props: {}, paragraphs: [{ runs: [{ text: "#", field: { kind: "slideNumber" as const } }] }] };
+    const footer = shape("slideNumber", 12);
+    const texts = [2, 3, undefined].map((n) => shapeTextLayout({ ...context("16:9", "titleContent"), slideNumber: n }, footer, field, 200, 40).fragments[0]?.text);
+    expect(texts).toEqual(["2", "3", "‹#›"]);
   });
 
   it("finds the master's own placeholders when drawing the master", () => {
