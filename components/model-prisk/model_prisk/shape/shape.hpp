@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core_model/color.hpp"
+#include "core_model/geometry/records.hpp"
 #include "json/json.hpp"
 #include "model_prisk/chart/chart_shape.hpp"
 #include "model_prisk/layout/placeholder_kind.hpp"
@@ -72,6 +73,13 @@ struct Shape {
 
   // The shape's frame on the slide, given the frame on the slide of the group that directly holds it.
   Transform absolute_transform(const Transform& parent) const;
+
+  // ---- connectors (connector/sites.cpp) ----
+
+  // Where connectors attach, in the shape's own unturned, unmirrored box, the centre last: an auto
+  // shape's from its geometry and adjust values, a rectangle's for pictures, tables, charts and
+  // clips; none for groups and connectors.
+  std::vector<core_model::geometry::Site> connection_sites() const;
 
   bool operator==(const Shape&) const = default;
 };

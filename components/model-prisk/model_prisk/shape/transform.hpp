@@ -8,6 +8,7 @@
 
 #include "core_model/units.hpp"
 #include "json/json.hpp"
+#include "model_prisk/route/box.hpp"
 
 namespace model_prisk::shape {
 
@@ -27,6 +28,9 @@ struct Transform {
   static Transform bounds_of(std::span<const Shape> shapes);
   // The same for shapes picked out of a list, a selection say.
   static Transform bounds_of(std::span<const Shape* const> shapes);
+  // The axis-aligned box of this frame turned about its centre, in the frame's own coordinates;
+  // flips change nothing. Defined in connector/sites.cpp.
+  route::Box bounds() const;
 
   // Rotations compare as numbers: -0 equals 0, and a rotation that is not a number equals nothing.
   bool operator==(const Transform&) const = default;

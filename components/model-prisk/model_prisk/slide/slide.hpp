@@ -7,11 +7,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "core_model/geometry/records.hpp"
 #include "json/json.hpp"
 #include "model_prisk/anim/animation.hpp"
 #include "model_prisk/anim/transition.hpp"
@@ -54,6 +56,28 @@ struct Slide {
   // trigger in the order of its first appearance, each group keeping its order. Returns whether
   // the order of the ids changed.
   bool order_triggered();
+
+  // ---- connectors (connector/) ----
+
+  // The connector shapes, groups walked in place: a connector inside a group comes between the
+  // connectors before and after the group.
+  std::vector<NodeId> connector_ids() const;
+  // Appends the connectors of a shape list to `out` in that order.
+  static void connector_ids_walk(std::span<const shape::Shape> shapes, std::vector<NodeId>& out);
+  // The frame of a shape on the slide, composed through its groups; a top-level shape's own frame
+  // as it stands. None when no shape has the id.
+  std::optional<shape::Transform> absolute_transform(NodeId shape) const;
+  // A connection site of a shape on the slide: the point unrounded, the outward direction in
+  // -180..180 degrees. An index past the end takes the last site (the centre); none for a missing
+  // shape or one without sites.
+  std::optional<core_model::geometry::Site> site_position(NodeId shape, std::uint32_t site) const;
+  // Frees every connector end attached to itself, to a group, to a connector or to an id that is
+  // not on the slide. Returns the connectors changed, in walk order.
+  std::vector<NodeId> detach_missing();
+  // Lays one connector out again from the sites its ends are attached to: its frame, bends and
+  // adjust values. False, with nothing changed, for an id that is not a connector, two free ends,
+  // a connector in a turned or mirrored group, or a layout equal to the present one.
+  bool reroute_connector(NodeId connector);
 
   // Every field compared; defined once in the library, the comparison of a whole slide being large.
   bool operator==(const Slide&) const;

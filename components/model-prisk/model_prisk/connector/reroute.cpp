@@ -1,0 +1,117 @@
+// Rerouting one connector after the shapes it is attached to moved. An elbow or curved connector
+// with both ends on sites is routed around the two shapes and fitted to a bent-connector preset;
+// otherwise (a straight connector, a free or lost end, no route that fits) it gets the simple
+// layout: the frame spanned by its two end points, with an L or Z chosen from the sites'
+// directions. A curved connector is laid out exactly like an elbow one and keeps its kind.
+#include <cmath>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include "model_prisk/connector/ancestors.hpp"
+#include "model_prisk/connector/layout.hpp"
+#include "model_prisk/slide/find_in.hpp"
+#include "model_prisk/slide/slide.hpp"
+
+namespace model_prisk::slide {
+
+namespace {
+
+using core_model::geometry::ConnectorKind;
+
+constexpr double degrees_to_radians = 0.017453292519943295;
+
+struct End {
+  route::Point point;
+  double angle = 0;
+  bool resolved = false;
+};
+
+// The connector's own end points on the slide, from its frame: (0, 0) and (w, h) of the box,
+// mirrored, turned about the centre and moved by the group's corner.
+std::pair<route::Point, route::Point> present_ends(const shape::Transform& t, route::Point origin) {
+  const double w = static_cast<double>(t.w), h = static_cast<double>(t.h);
+  const double r = t.rotation_deg * degrees_to_radians;
+  const double c = std::cos(r), s = std::sin(r);
+  const double cx = static_cast<double>(t.x) + w / 2, cy = static_cast<double>(t.y) + h / 2;
+  const auto place = [&](double lx, double ly) {
+    return route::Point{cx + c * (lx - w / 2) - s * (ly - h / 2) + origin.x,
+                        cy + s * (lx - w / 2) + c * (ly - h / 2) + origin.y};
+  };
+  const double sx = t.flip_h ? w : 0, sy = t.flip_v ? h : 0;
+  return {place(sx, sy), place(w - sx, h - sy)};
+}
+
+bool vertical(double angle_deg) {
+  const double a = angle_deg * degrees_to_radians;
+  return std::abs(std::sin(a)) > std::abs(std::cos(a));
+}
+
+}  // namespace
+
+bool Slide::reroute_connector(NodeId id) {
+  shape::Shape* s = find_in_mut(shapes, id);
+  auto* c = s == nullptr ? nullptr : std::get_if<connector::Connector>(&s->kind);
+  if (c == nullptr || (!c->start && !c->end)) return false;
+
+  // Inside a group the frame is relative to its corner; a turned or mirrored group is left alone.
+  route::Point origin;
+  std::vector<shape::Transform> stack;
+  connector::ancestors(shapes, id, stack);
+  if (!stack.empty()) {
+    const shape::Transform& p = stack.back();
+    if (p.rotation_deg != 0 || p.flip_h || p.flip_v) return false;
+    origin = {static_cast<double>(p.x), static_cast<double>(p.y)};
+  }
+
+  const auto [present_start, present_end] = present_ends(s->transform, origin);
+  // An end whose site cannot be found keeps its present point.
+  const auto resolve = [&](const std::optional<connector::Attach>& at, route::Point present) {
+    if (at)
+      if (const auto site = site_position(at->shape, at->site)) return End{{site->x, site->y}, site->angle_deg, true};
+    return End{present, 0, false};
+  };
+  const End start = resolve(c->start, present_start);
+  const End end = resolve(c->end, present_end);
+
+  const bool bent = c->kind == ConnectorKind::Elbow || c->kind == ConnectorKind::Curved;
+  if (bent && start.resolved && end.resolved) {
+    const auto a = absolute_transform(c->start->shape);
+    const auto b = absolute_transform(c->end->shape);
+    if (a && b) {
+      if (auto r = connector::routed(a->bounds(), b->bounds(), start.point, start.angle, end.point, end.angle, origin)) {
+        if (r->frame == s->transform && r->bends == c->bends && r->adjust == c->adjust) return false;
+        s->transform = r->frame;
+        c->bends = r->bends;
+        c->adjust = std::move(r->adjust);
+        return true;
+      }
+    }
+  }
+
+  bool vertical_first = false;
+  std::uint8_t bends = c->bends;
+  if (bent) {
+    if (start.resolved && end.resolved) {
+      vertical_first = vertical(start.angle);
+      bends = vertical(start.angle) != vertical(end.angle) ? 1 : 2;
+    } else if (start.resolved) {
+      vertical_first = vertical(start.angle);
+      bends = 2;
+    } else if (end.resolved) {
+      vertical_first = vertical(end.angle);
+      bends = 2;
+    }
+  }
+  const shape::Transform frame = connector::frame_between({start.point.x - origin.x, start.point.y - origin.y},
+                                                         {end.point.x - origin.x, end.point.y - origin.y}, vertical_first);
+  if (frame == s->transform && bends == c->bends) return false;
+  s->transform = frame;
+  if (bends != c->bends) {
+    c->bends = bends;
+    c->adjust.clear();
+  }
+  return true;
+}
+
+}  // namespace model_prisk::slide

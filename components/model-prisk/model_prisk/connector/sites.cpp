@@ -1,0 +1,120 @@
+// Connection sites and positions on the slide: a shape's sites in its own box, the frame of a
+// shape composed through its groups, a site placed on the slide and the box of a turned frame. At
+// every level a frame's flips act inside its box first and its rotation turns about its centre
+// after them.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <variant>
+
+#include "model_prisk/connector/ancestors.hpp"
+#include "model_prisk/slide/find_in.hpp"
+#include "model_prisk/slide/slide.hpp"
+
+namespace model_prisk {
+
+namespace {
+
+constexpr double degrees_to_radians = 0.017453292519943295;
+constexpr double radians_to_degrees = 57.29577951308232;
+
+// Shapes that are boxes of content take the four side centres of a rectangle and its centre.
+std::vector<core_model::geometry::Site> rect_sites(double w, double h) {
+  static const core_model::geometry::Preset rect{core_model::geometry::NamedPreset::Rect};
+  return rect.connection_sites({}, w, h);
+}
+
+}  // namespace
+
+namespace connector {
+
+bool ancestors(std::span<const shape::Shape> shapes, NodeId id, std::vector<shape::Transform>& stack) {
+  for (const shape::Shape& s : shapes) {
+    if (s.id == id) return true;
+    const auto* group = std::get_if<shape::GroupShape>(&s.kind);
+    if (group == nullptr) continue;
+    stack.push_back(stack.empty() ? s.transform : s.absolute_transform(stack.back()));
+    if (ancestors(group->children, id, stack)) return true;
+    stack.pop_back();
+  }
+  return false;
+}
+
+}  // namespace connector
+
+namespace shape {
+
+std::vector<core_model::geometry::Site> Shape::connection_sites() const {
+  const double w = static_cast<double>(transform.w);
+  const double h = static_cast<double>(transform.h);
+  if (const auto* a = std::get_if<AutoShape>(&kind)) return a->geometry.connection_sites(a->adjust, w, h);
+  if (std::holds_alternative<GroupShape>(kind) || std::holds_alternative<connector::Connector>(kind)) return {};
+  return rect_sites(w, h);
+}
+
+route::Box Transform::bounds() const {
+  const double hw = static_cast<double>(w) * 0.5;
+  const double hh = static_cast<double>(h) * 0.5;
+  const double cx = static_cast<double>(x) + hw;
+  const double cy = static_cast<double>(y) + hh;
+  const double c = std::cos(rotation_deg * degrees_to_radians);
+  const double s = std::sin(rotation_deg * degrees_to_radians);
+  route::Box box{cx, cy, cx, cy};
+  bool first = true;
+  for (const double ox : {-hw, hw}) {
+    for (const double oy : {-hh, hh}) {
+      const double px = cx + c * ox - s * oy;
+      const double py = cy + s * ox + c * oy;
+      box = first ? route::Box{px, py, px, py}
+                  : route::Box{std::min(box.left, px), std::min(box.top, py), std::max(box.right, px),
+                               std::max(box.bottom, py)};
+      first = false;
+    }
+  }
+  return box;
+}
+
+}  // namespace shape
+
+namespace slide {
+
+std::optional<shape::Transform> Slide::absolute_transform(NodeId id) const {
+  std::vector<shape::Transform> stack;
+  if (!connector::ancestors(shapes, id, stack)) return std::nullopt;
+  const shape::Shape* s = find_in(shapes, id);
+  if (s == nullptr) return std::nullopt;
+  if (stack.empty()) return s->transform;
+  return s->absolute_transform(stack.back());
+}
+
+std::optional<core_model::geometry::Site> Slide::site_position(NodeId id, std::uint32_t site) const {
+  const shape::Shape* s = find_in(shapes, id);
+  if (s == nullptr) return std::nullopt;
+  const std::vector<core_model::geometry::Site> sites = s->connection_sites();
+  if (sites.empty()) return std::nullopt;
+  const std::optional<shape::Transform> frame = absolute_transform(id);
+  if (!frame) return std::nullopt;
+  const core_model::geometry::Site& local = site < sites.size() ? sites[site] : sites.back();
+
+  const double W = static_cast<double>(frame->w), H = static_cast<double>(frame->h);
+  const double a = local.angle_deg * degrees_to_radians;
+  double sx = local.x, sy = local.y, dx = std::cos(a), dy = std::sin(a);
+  if (frame->flip_h) {
+    sx = W - sx;
+    dx = -dx;
+  }
+  if (frame->flip_v) {
+    sy = H - sy;
+    dy = -dy;
+  }
+  const double r = frame->rotation_deg * degrees_to_radians;
+  const double c = std::cos(r), sn = std::sin(r);
+  const double x = static_cast<double>(frame->x) + W / 2 + c * (sx - W / 2) - sn * (sy - H / 2);
+  const double y = static_cast<double>(frame->y) + H / 2 + sn * (sx - W / 2) + c * (sy - H / 2);
+  const double angle = std::atan2(sn * dx + c * dy, c * dx - sn * dy) * radians_to_degrees;
+  return core_model::geometry::Site{x, y, angle};
+}
+
+}  // namespace slide
+
+}  // namespace model_prisk
