@@ -1,8 +1,12 @@
 #pragma once
 // The groups around a shape: their frames on the slide, outermost first, found on the way down
 // to the shape.
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
+
+#include "core_model/geometry/records.hpp"
 
 #include "model_prisk/node_id.hpp"
 #include "model_prisk/shape/shape.hpp"
@@ -13,5 +17,16 @@ namespace model_prisk::connector {
 // the groups that enclose the shape (a group sought is not itself pushed). On false the stack is
 // as it was.
 bool ancestors(std::span<const shape::Shape> shapes, NodeId id, std::vector<shape::Transform>& stack);
+
+// The same walk giving the shape found (the first in depth-first order), null when there is none.
+const shape::Shape* locate(std::span<const shape::Shape> shapes, NodeId id, std::vector<shape::Transform>& stack);
+
+// A connection site on the slide together with the frame on the slide of its shape, from one walk
+// of the tree (see Slide::site_position).
+struct PlacedSite {
+  core_model::geometry::Site site;
+  shape::Transform frame;
+};
+std::optional<PlacedSite> placed_site(std::span<const shape::Shape> shapes, NodeId id, std::uint32_t site);
 
 }  // namespace model_prisk::connector

@@ -25,6 +25,7 @@ struct End {
   route::Point point;
   double angle = 0;
   bool resolved = false;
+  shape::Transform frame;  // of the attached shape on the slide, when resolved
 };
 
 // The connector's own end points on the slide, from its frame: (0, 0) and (w, h) of the box,
@@ -68,24 +69,23 @@ bool Slide::reroute_connector(NodeId id) {
   // An end whose site cannot be found keeps its present point.
   const auto resolve = [&](const std::optional<connector::Attach>& at, route::Point present) {
     if (at)
-      if (const auto site = site_position(at->shape, at->site)) return End{{site->x, site->y}, site->angle_deg, true};
-    return End{present, 0, false};
+      if (const auto placed = connector::placed_site(shapes, at->shape, at->site))
+        return End{{placed->site.x, placed->site.y}, placed->site.angle_deg, true, placed->frame};
+    return End{present, 0, false, {}};
   };
   const End start = resolve(c->start, present_start);
   const End end = resolve(c->end, present_end);
 
   const bool bent = c->kind == ConnectorKind::Elbow || c->kind == ConnectorKind::Curved;
+  // A resolved site comes with its shape's frame on the slide.
   if (bent && start.resolved && end.resolved) {
-    const auto a = absolute_transform(c->start->shape);
-    const auto b = absolute_transform(c->end->shape);
-    if (a && b) {
-      if (auto r = connector::routed(a->bounds(), b->bounds(), start.point, start.angle, end.point, end.angle, origin)) {
-        if (r->frame == s->transform && r->bends == c->bends && r->adjust == c->adjust) return false;
-        s->transform = r->frame;
-        c->bends = r->bends;
-        c->adjust = std::move(r->adjust);
-        return true;
-      }
+    if (auto r = connector::routed(start.frame.bounds(), end.frame.bounds(), start.point, start.angle, end.point,
+                                   end.angle, origin)) {
+      if (r->frame == s->transform && r->bends == c->bends && r->adjust == c->adjust) return false;
+      s->transform = r->frame;
+      c->bends = r->bends;
+      c->adjust = std::move(r->adjust);
+      return true;
     }
   }
 

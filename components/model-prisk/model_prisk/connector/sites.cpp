@@ -8,7 +8,6 @@
 #include <variant>
 
 #include "model_prisk/connector/ancestors.hpp"
-#include "model_prisk/slide/find_in.hpp"
 #include "model_prisk/slide/slide.hpp"
 
 namespace model_prisk {
@@ -28,16 +27,48 @@ std::vector<core_model::geometry::Site> rect_sites(double w, double h) {
 
 namespace connector {
 
-bool ancestors(std::span<const shape::Shape> shapes, NodeId id, std::vector<shape::Transform>& stack) {
+const shape::Shape* locate(std::span<const shape::Shape> shapes, NodeId id, std::vector<shape::Transform>& stack) {
   for (const shape::Shape& s : shapes) {
-    if (s.id == id) return true;
+    if (s.id == id) return &s;
     const auto* group = std::get_if<shape::GroupShape>(&s.kind);
     if (group == nullptr) continue;
     stack.push_back(stack.empty() ? s.transform : s.absolute_transform(stack.back()));
-    if (ancestors(group->children, id, stack)) return true;
+    if (const shape::Shape* hit = locate(group->children, id, stack)) return hit;
     stack.pop_back();
   }
-  return false;
+  return nullptr;
+}
+
+bool ancestors(std::span<const shape::Shape> shapes, NodeId id, std::vector<shape::Transform>& stack) {
+  return locate(shapes, id, stack) != nullptr;
+}
+
+std::optional<PlacedSite> placed_site(std::span<const shape::Shape> shapes, NodeId id, std::uint32_t site) {
+  std::vector<shape::Transform> stack;
+  const shape::Shape* s = locate(shapes, id, stack);
+  if (s == nullptr) return std::nullopt;
+  const std::vector<core_model::geometry::Site> sites = s->connection_sites();
+  if (sites.empty()) return std::nullopt;
+  const shape::Transform frame = stack.empty() ? s->transform : s->absolute_transform(stack.back());
+  const core_model::geometry::Site& local = site < sites.size() ? sites[site] : sites.back();
+
+  const double W = static_cast<double>(frame.w), H = static_cast<double>(frame.h);
+  const double a = local.angle_deg * degrees_to_radians;
+  double sx = local.x, sy = local.y, dx = std::cos(a), dy = std::sin(a);
+  if (frame.flip_h) {
+    sx = W - sx;
+    dx = -dx;
+  }
+  if (frame.flip_v) {
+    sy = H - sy;
+    dy = -dy;
+  }
+  const double r = frame.rotation_deg * degrees_to_radians;
+  const double c = std::cos(r), sn = std::sin(r);
+  const double x = static_cast<double>(frame.x) + W / 2 + c * (sx - W / 2) - sn * (sy - H / 2);
+  const double y = static_cast<double>(frame.y) + H / 2 + sn * (sx - W / 2) + c * (sy - H / 2);
+  const double angle = std::atan2(sn * dx + c * dy, c * dx - sn * dy) * radians_to_degrees;
+  return PlacedSite{{x, y, angle}, frame};
 }
 
 }  // namespace connector
@@ -80,39 +111,16 @@ namespace slide {
 
 std::optional<shape::Transform> Slide::absolute_transform(NodeId id) const {
   std::vector<shape::Transform> stack;
-  if (!connector::ancestors(shapes, id, stack)) return std::nullopt;
-  const shape::Shape* s = find_in(shapes, id);
+  const shape::Shape* s = connector::locate(shapes, id, stack);
   if (s == nullptr) return std::nullopt;
   if (stack.empty()) return s->transform;
   return s->absolute_transform(stack.back());
 }
 
 std::optional<core_model::geometry::Site> Slide::site_position(NodeId id, std::uint32_t site) const {
-  const shape::Shape* s = find_in(shapes, id);
-  if (s == nullptr) return std::nullopt;
-  const std::vector<core_model::geometry::Site> sites = s->connection_sites();
-  if (sites.empty()) return std::nullopt;
-  const std::optional<shape::Transform> frame = absolute_transform(id);
-  if (!frame) return std::nullopt;
-  const core_model::geometry::Site& local = site < sites.size() ? sites[site] : sites.back();
-
-  const double W = static_cast<double>(frame->w), H = static_cast<double>(frame->h);
-  const double a = local.angle_deg * degrees_to_radians;
-  double sx = local.x, sy = local.y, dx = std::cos(a), dy = std::sin(a);
-  if (frame->flip_h) {
-    sx = W - sx;
-    dx = -dx;
-  }
-  if (frame->flip_v) {
-    sy = H - sy;
-    dy = -dy;
-  }
-  const double r = frame->rotation_deg * degrees_to_radians;
-  const double c = std::cos(r), sn = std::sin(r);
-  const double x = static_cast<double>(frame->x) + W / 2 + c * (sx - W / 2) - sn * (sy - H / 2);
-  const double y = static_cast<double>(frame->y) + H / 2 + sn * (sx - W / 2) + c * (sy - H / 2);
-  const double angle = std::atan2(sn * dx + c * dy, c * dx - sn * dy) * radians_to_degrees;
-  return core_model::geometry::Site{x, y, angle};
+  const auto placed = connector::placed_site(shapes, id, site);
+  if (!placed) return std::nullopt;
+  return placed->site;
 }
 
 }  // namespace slide
