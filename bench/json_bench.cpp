@@ -47,6 +47,7 @@ struct json::Record<Run> {
       std::tuple{json::required("text", &Run::text), json::defaulted("size", &Run::size, json::omit_if_zero),
                  json::defaulted("bold", &Run::bold, json::omit_if_false), json::optional("link", &Run::link)};
 };
+JSON_CODEC(Run);
 template <>
 struct json::Record<Paragraph> {
   static constexpr std::string_view name = "Paragraph";
@@ -54,6 +55,7 @@ struct json::Record<Paragraph> {
                                              json::defaulted("indent", &Paragraph::indent, json::omit_if_zero),
                                              json::defaulted("spacing", &Paragraph::spacing, json::omit_if_zero)};
 };
+JSON_CODEC(Paragraph);
 template <>
 struct json::Record<Shape> {
   static constexpr std::string_view name = "Shape";
@@ -64,11 +66,17 @@ struct json::Record<Shape> {
       json::defaulted("rotation", &Shape::rotation, json::omit_if_zero),
       json::defaulted("paragraphs", &Shape::paragraphs, json::omit_if_empty)};
 };
+JSON_CODEC(Shape);
 template <>
 struct json::Record<Deck> {
   static constexpr std::string_view name = "Deck";
   static constexpr auto members = std::tuple{json::required("shapes", &Deck::shapes)};
 };
+JSON_CODEC(Deck);
+JSON_CODEC_DEFINE(Run)
+JSON_CODEC_DEFINE(Paragraph)
+JSON_CODEC_DEFINE(Shape)
+JSON_CODEC_DEFINE(Deck)
 
 namespace {
 

@@ -55,6 +55,10 @@ struct json::Record<toy::Patch> {
   static constexpr std::string_view name = "Patch";
   static constexpr auto members = std::tuple{json::required("value", &toy::Patch::value)};
 };
+JSON_CODEC(toy::Patch);
+JSON_CODEC(app_common::host::Envelope<toy::Patch>);
+JSON_CODEC_DEFINE(toy::Patch)
+JSON_CODEC_DEFINE(app_common::host::Envelope<toy::Patch>)
 
 namespace {
 

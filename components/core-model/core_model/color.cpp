@@ -14,3 +14,6 @@ Rgb Color::resolve(const ColorScheme& scheme, Rgb automatic) const {
 }
 
 }  // namespace core_model::color
+
+JSON_CODEC_DEFINE(core_model::color::ThemeColor)
+JSON_CODEC_DEFINE(core_model::color::Color)

@@ -50,6 +50,7 @@ struct json::Record<core_model::color::ThemeColor> {
   static constexpr std::string_view name = "variant Color::Theme";
   static constexpr auto members = std::tuple{json::required("slot", &T::slot), json::required("tint", &T::tint)};
 };
+JSON_CODEC(core_model::color::ThemeColor);
 
 // {"kind":"auto"}, {"kind":"rgb","value":"4472C4"}, {"kind":"theme","value":{"slot":…,"tint":…}}.
 template <>
@@ -58,3 +59,4 @@ struct json::Choice<core_model::color::Color> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 3> variants{"auto", "rgb", "theme"};
 };
+JSON_CODEC(core_model::color::Color);

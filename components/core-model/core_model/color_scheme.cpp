@@ -20,3 +20,5 @@ void SlotColorsCodec::write(json::Writer& w, const SlotColors& colors) {
 }
 
 }  // namespace core_model::color
+
+JSON_CODEC_DEFINE(core_model::color::ColorScheme)

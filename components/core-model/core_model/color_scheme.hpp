@@ -53,3 +53,4 @@ struct json::Record<core_model::color::ColorScheme> {
       json::required("name", &T::name),
       json::required("colors", &T::colors).with<core_model::color::SlotColorsCodec>()};
 };
+JSON_CODEC(core_model::color::ColorScheme);

@@ -31,3 +31,4 @@ struct json::Choice<core_model::font::FontFace> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 2> variants{"named", "theme"};
 };
+JSON_CODEC(core_model::font::FontFace);

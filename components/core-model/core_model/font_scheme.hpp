@@ -38,3 +38,4 @@ struct json::Record<core_model::font::FontScheme> {
       json::required("majorComplexScript", &T::major_complex_script),
       json::required("minorComplexScript", &T::minor_complex_script)};
 };
+JSON_CODEC(core_model::font::FontScheme);

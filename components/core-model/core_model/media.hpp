@@ -28,3 +28,4 @@ struct json::Record<core_model::media::Media> {
   static constexpr auto members = std::tuple{json::required("contentType", &T::content_type),
                                              json::required("data", &T::data).with<core_model::media::base64_json>()};
 };
+JSON_CODEC(core_model::media::Media);

@@ -32,3 +32,5 @@ bool RunProperties::is_empty() const {
 }
 
 }  // namespace core_model::run
+
+JSON_CODEC_DEFINE(core_model::run::RunProperties)

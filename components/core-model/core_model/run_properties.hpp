@@ -106,3 +106,4 @@ struct json::Record<core_model::run::RunProperties> {
   static constexpr std::string_view name = "RunProperties";
   static constexpr auto members = core_model::run::run_fields;
 };
+JSON_CODEC(core_model::run::RunProperties);

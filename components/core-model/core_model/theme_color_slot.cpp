@@ -16,3 +16,5 @@ std::optional<ThemeColorSlot> theme_color_slot_from_ooxml_name(std::string_view 
 }
 
 }  // namespace core_model::color
+
+JSON_CODEC_DEFINE(core_model::color::ThemeColorSlot)

@@ -57,3 +57,4 @@ struct json::Enum<core_model::color::ThemeColorSlot> {
       {E::FollowedHyperlink, "followedHyperlink"},
   }};
 };
+JSON_CODEC(core_model::color::ThemeColorSlot);

@@ -33,3 +33,4 @@ struct json::Enum<core_model::font::ThemeFontSlot> {
       {E::MinorComplexScript, "minorComplexScript"},
   }};
 };
+JSON_CODEC(core_model::font::ThemeFontSlot);

@@ -27,3 +27,4 @@ struct json::Enum<core_model::run::Underline> {
       {E::Words, "words"},
   }};
 };
+JSON_CODEC(core_model::run::Underline);

@@ -23,3 +23,4 @@ struct json::Enum<core_model::run::VerticalAlign> {
       {E::Subscript, "subscript"},
   }};
 };
+JSON_CODEC(core_model::run::VerticalAlign);

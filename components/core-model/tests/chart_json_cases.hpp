@@ -26,7 +26,9 @@ template <class T>
 struct ReadCase {
   std::string_view text;
   std::optional<T> value;       // the value read, or none when the read fails
-  std::string_view error = {};  // the message of the failure
+  // The message of the failure. Initialised from "", not {}: g++ 12 then calls a default
+  // constructor of string_view that it emits nowhere, and the link fails.
+  std::string_view error = "";
   Path path = Path::Both;
 };
 

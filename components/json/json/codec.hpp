@@ -32,8 +32,6 @@ template <class T> concept HasRecord = requires { Record<T>::members; Record<T>:
 template <class T> concept HasEnum = requires { Enum<T>::names; };
 template <class T> concept HasChoice = requires { Choice<T>::variants; Choice<T>::tagging; };
 
-template <class T> inline constexpr bool always_false = false;
-
 namespace detail {
 template <class T> Result<T> read_record(Source& src);
 template <class T> void write_record(Writer& w, const T& v);
@@ -41,22 +39,29 @@ template <class T> Result<T> read_enum(Source& src);
 template <class T> void write_enum(Writer& w, const T& v);
 template <class T> Result<T> read_choice(Source& src);
 template <class T> void write_choice(Writer& w, const T& v);
+
+// The reader and writer a type's Record, Enum or Choice declaration gives it. A type compiles
+// them once, in its own .cpp, through JSON_CODEC_DEFINE (below); every other file calls them.
+template <class T> Result<T> read_form(Source& src) {
+  if constexpr (HasRecord<T>) return read_record<T>(src);
+  else if constexpr (HasEnum<T>) return read_enum<T>(src);
+  else return read_choice<T>(src);
+}
+template <class T> void write_form(Writer& w, const T& v) {
+  if constexpr (HasRecord<T>) write_record<T>(w, v);
+  else if constexpr (HasEnum<T>) write_enum<T>(w, v);
+  else write_choice<T>(w, v);
+}
 }  // namespace detail
 
+// Plain values and containers specialise Codec below; a type with a Record, Enum or Choice
+// declares its codec with JSON_CODEC; a type with a form of its own specialises Codec by hand.
 template <class T>
 struct Codec {
-  static Result<T> read(Source& src) {
-    if constexpr (HasRecord<T>) return detail::read_record<T>(src);
-    else if constexpr (HasEnum<T>) return detail::read_enum<T>(src);
-    else if constexpr (HasChoice<T>) return detail::read_choice<T>(src);
-    else static_assert(always_false<T>, "this type has no JSON form: declare Record, Enum, Choice or Codec");
-  }
-  static void write(Writer& w, const T& v) {
-    if constexpr (HasRecord<T>) detail::write_record<T>(w, v);
-    else if constexpr (HasEnum<T>) detail::write_enum<T>(w, v);
-    else if constexpr (HasChoice<T>) detail::write_choice<T>(w, v);
-    else static_assert(always_false<T>, "this type has no JSON form: declare Record, Enum, Choice or Codec");
-  }
+  static_assert(!(HasRecord<T> || HasEnum<T> || HasChoice<T>),
+                "declare JSON_CODEC(T) after the type's table and JSON_CODEC_DEFINE(T) in its .cpp");
+  static_assert(HasRecord<T> || HasEnum<T> || HasChoice<T>,
+                "this type has no JSON form: declare Record, Enum, Choice or Codec");
 };
 
 template <class T> Result<T> read_value(Source& src) { return Codec<T>::read(src); }
@@ -302,3 +307,26 @@ Value to_value(const T& v) {
 }
 
 }  // namespace json
+
+// After a type's Record, Enum or Choice declaration in its header (at global scope):
+//   JSON_CODEC(ns::Transform);
+// declares the type's codec, so that no file including the header instantiates the reader and
+// writer again; in the type's .cpp (at global scope)
+//   JSON_CODEC_DEFINE(ns::Transform)
+// compiles them, once. Containers of the type (optional, vector, Box, maps, choices holding it)
+// call these compiled functions. A record template declares both for each of its types in use.
+// A type local to one .cpp may use both there; one that is only read or only written there leaves
+// the other unused, which is no fault.
+#define JSON_CODEC(...)                                                              \
+  template <>                                                                        \
+  struct json::Codec<__VA_ARGS__> {                                                  \
+    [[maybe_unused]] static ::json::Result<__VA_ARGS__> read(::json::Source& src);   \
+    [[maybe_unused]] static void write(::json::Writer& w, const __VA_ARGS__& v);     \
+  }
+#define JSON_CODEC_DEFINE(...)                                                      \
+  ::json::Result<__VA_ARGS__> json::Codec<__VA_ARGS__>::read(::json::Source& src) { \
+    return ::json::detail::read_form<__VA_ARGS__>(src);                             \
+  }                                                                                 \
+  void json::Codec<__VA_ARGS__>::write(::json::Writer& w, const __VA_ARGS__& v) {   \
+    ::json::detail::write_form<__VA_ARGS__>(w, v);                                  \
+  }

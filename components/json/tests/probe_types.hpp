@@ -83,6 +83,7 @@ struct json::Record<probe::SetName> {
   static constexpr auto members =
       std::tuple{json::required("shape", &probe::SetName::shape), json::required("name", &probe::SetName::name)};
 };
+JSON_CODEC(probe::SetName);
 
 template <>
 struct json::Record<probe::Frame> {
@@ -99,6 +100,7 @@ struct json::Record<probe::Frame> {
       json::defaulted("offsets", &probe::Frame::offsets, json::omit_if_empty),
       json::optional("label", &probe::Frame::label, json::write_null)};
 };
+JSON_CODEC(probe::Frame);
 
 template <>
 struct json::Record<probe::Locked> {
@@ -106,6 +108,7 @@ struct json::Record<probe::Locked> {
   static constexpr bool array_form = false;
   static constexpr auto members = std::tuple{json::required("w", &probe::Locked::w)};
 };
+JSON_CODEC(probe::Locked);
 
 template <>
 struct json::Enum<probe::Anchor> {
@@ -113,6 +116,7 @@ struct json::Enum<probe::Anchor> {
   static constexpr std::array<std::pair<probe::Anchor, std::string_view>, 3> names{
       {{probe::Anchor::Top, "t"}, {probe::Anchor::Middle, "ctr"}, {probe::Anchor::Bottom, "b"}}};
 };
+JSON_CODEC(probe::Anchor);
 
 template <>
 struct json::Record<probe::Theme> {
@@ -120,6 +124,7 @@ struct json::Record<probe::Theme> {
   static constexpr auto members = std::tuple{json::required("slot", &probe::Theme::slot),
                                              json::defaulted("tint", &probe::Theme::tint, json::omit_if_zero)};
 };
+JSON_CODEC(probe::Theme);
 
 template <>
 struct json::Choice<probe::Color> {
@@ -127,12 +132,14 @@ struct json::Choice<probe::Color> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 3> variants{"auto", "rgb", "theme"};
 };
+JSON_CODEC(probe::Color);
 
 template <>
 struct json::Record<probe::Solid> {
   static constexpr std::string_view name = "variant Fill::Solid";
   static constexpr auto members = std::tuple{json::required("color", &probe::Solid::color)};
 };
+JSON_CODEC(probe::Solid);
 
 template <>
 struct json::Record<probe::Gradient> {
@@ -140,6 +147,7 @@ struct json::Record<probe::Gradient> {
   static constexpr auto members = std::tuple{json::required("angle", &probe::Gradient::angle),
                                              json::defaulted("stops", &probe::Gradient::stops)};
 };
+JSON_CODEC(probe::Gradient);
 
 template <>
 struct json::Choice<probe::Fill> {
@@ -147,12 +155,14 @@ struct json::Choice<probe::Fill> {
   static constexpr auto tagging = json::internally_tagged{"type"};
   static constexpr std::array<std::string_view, 3> variants{"none", "solid", "gradient"};
 };
+JSON_CODEC(probe::Fill);
 
 template <>
 struct json::Record<probe::Custom> {
   static constexpr std::string_view name = "Custom";
   static constexpr auto members = std::tuple{json::required("points", &probe::Custom::points)};
 };
+JSON_CODEC(probe::Custom);
 
 template <>
 struct json::Choice<probe::Geometry> {
@@ -160,6 +170,7 @@ struct json::Choice<probe::Geometry> {
   static constexpr auto tagging = json::externally_tagged{};
   static constexpr std::array<std::string_view, 3> variants{"rect", "custom", "named"};
 };
+JSON_CODEC(probe::Geometry);
 
 template <>
 struct json::Choice<probe::CellValue> {
@@ -167,3 +178,4 @@ struct json::Choice<probe::CellValue> {
   static constexpr auto tagging = json::untagged{};
   static constexpr std::array<std::string_view, 3> variants{"number", "text", "blank"};
 };
+JSON_CODEC(probe::CellValue);

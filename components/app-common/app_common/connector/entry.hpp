@@ -41,6 +41,7 @@ struct json::Enum<app_common::connector::EntryKind> {
       {K::File, "file"},
   }};
 };
+JSON_CODEC(app_common::connector::EntryKind);
 
 // Absent members are written as null; the numbers as floats (1024.0), a non-finite one as null.
 template <>
@@ -56,6 +57,7 @@ struct json::Record<app_common::connector::ConnectorEntry> {
       json::optional("etag", &E::etag, json::write_null),
   };
 };
+JSON_CODEC(app_common::connector::ConnectorEntry);
 
 template <>
 struct json::Record<app_common::connector::ConnectorFile> {
@@ -66,3 +68,4 @@ struct json::Record<app_common::connector::ConnectorFile> {
       json::optional("etag", &F::etag, json::write_null),
   };
 };
+JSON_CODEC(app_common::connector::ConnectorFile);

@@ -30,3 +30,6 @@ ConnectorError connector_error(ConnectorErrorKind kind, std::string message) {
 }
 
 }  // namespace app_common::connector
+
+JSON_CODEC_DEFINE(app_common::connector::ConnectorErrorKind)
+JSON_CODEC_DEFINE(app_common::connector::ConnectorError)

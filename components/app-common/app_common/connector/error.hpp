@@ -56,6 +56,7 @@ struct json::Enum<app_common::connector::ConnectorErrorKind> {
       {K::Storage, "storage"},
   }};
 };
+JSON_CODEC(app_common::connector::ConnectorErrorKind);
 
 // Written only: {"kind", "status" (null when absent), "message"}.
 template <>
@@ -68,3 +69,4 @@ struct json::Record<app_common::connector::ConnectorError> {
       json::required("message", &E::message),
   };
 };
+JSON_CODEC(app_common::connector::ConnectorError);

@@ -49,6 +49,7 @@ struct json::Record<app_common::connector::BasicAuth> {
       json::required("password", &A::password),
   };
 };
+JSON_CODEC(app_common::connector::BasicAuth);
 
 template <>
 struct json::Record<app_common::connector::BearerAuth> {
@@ -57,6 +58,7 @@ struct json::Record<app_common::connector::BearerAuth> {
   static constexpr bool array_form = false;
   static constexpr auto members = std::tuple{json::required("token", &A::token)};
 };
+JSON_CODEC(app_common::connector::BearerAuth);
 
 template <>
 struct json::Choice<app_common::connector::ConnectorAuth> {
@@ -65,6 +67,7 @@ struct json::Choice<app_common::connector::ConnectorAuth> {
       json::internally_tagged{"kind", json::internally_tagged::ArrayForm::Refused};
   static constexpr std::array<std::string_view, 3> variants{"basic", "bearer", "none"};
 };
+JSON_CODEC(app_common::connector::ConnectorAuth);
 
 template <>
 struct json::Record<app_common::connector::ConnectorTarget> {
@@ -78,3 +81,4 @@ struct json::Record<app_common::connector::ConnectorTarget> {
       json::defaulted("allowHttp", &T::allow_http),
   };
 };
+JSON_CODEC(app_common::connector::ConnectorTarget);

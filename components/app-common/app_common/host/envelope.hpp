@@ -25,6 +25,8 @@ struct Envelope {
 
 }  // namespace app_common::host
 
+// Each envelope type is compiled once like any other JSON type: beside its patch type,
+// JSON_CODEC(app_common::host::Envelope<P>) and, in that type's .cpp, JSON_CODEC_DEFINE of the same.
 template <class Patch>
 struct json::Record<app_common::host::Envelope<Patch>> {
   using E = app_common::host::Envelope<Patch>;

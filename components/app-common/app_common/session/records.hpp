@@ -56,6 +56,7 @@ struct json::Record<app_common::session::RecentEntry> {
       json::required("openedAt", &E::opened_at),
   };
 };
+JSON_CODEC(app_common::session::RecentEntry);
 
 template <>
 struct json::Record<app_common::session::RecoveryEntry> {
@@ -69,6 +70,7 @@ struct json::Record<app_common::session::RecoveryEntry> {
       json::required("json", &E::json),
   };
 };
+JSON_CODEC(app_common::session::RecoveryEntry);
 
 template <>
 struct json::Record<app_common::session::RecoveryInfo> {
@@ -81,3 +83,4 @@ struct json::Record<app_common::session::RecoveryInfo> {
       json::required("revision", &E::revision),
   };
 };
+JSON_CODEC(app_common::session::RecoveryInfo);

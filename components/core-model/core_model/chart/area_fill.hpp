@@ -60,6 +60,7 @@ struct json::Record<core_model::chart::area_fill::Solid> {
   static constexpr std::string_view name = "variant AreaFill::Solid";
   static constexpr auto members = std::tuple{json::required("color", &T::color)};
 };
+JSON_CODEC(core_model::chart::area_fill::Solid);
 
 // "stops" and "angle" are always written, "radial" only when true.
 template <>
@@ -70,6 +71,7 @@ struct json::Record<core_model::chart::area_fill::Gradient> {
       std::tuple{json::required("stops", &T::stops), json::defaulted("angle", &T::angle),
                  json::defaulted("radial", &T::radial, json::omit_if_false)};
 };
+JSON_CODEC(core_model::chart::area_fill::Gradient);
 
 template <>
 struct json::Record<core_model::chart::area_fill::Picture> {
@@ -78,6 +80,7 @@ struct json::Record<core_model::chart::area_fill::Picture> {
   static constexpr auto members =
       std::tuple{json::required("media", &T::media), json::defaulted("tile", &T::tile, json::omit_if_false)};
 };
+JSON_CODEC(core_model::chart::area_fill::Picture);
 
 template <>
 struct json::Choice<core_model::chart::AreaFill> {
@@ -85,3 +88,4 @@ struct json::Choice<core_model::chart::AreaFill> {
   static constexpr auto tagging = json::internally_tagged{"type"};
   static constexpr std::array<std::string_view, 4> variants{"none", "solid", "gradient", "picture"};
 };
+JSON_CODEC(core_model::chart::AreaFill);

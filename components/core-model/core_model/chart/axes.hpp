@@ -35,3 +35,4 @@ struct json::Record<core_model::chart::Axes> {
                                              json::required("val", &T::val),
                                              json::optional("secondVal", &T::second_val)};
 };
+JSON_CODEC(core_model::chart::Axes);

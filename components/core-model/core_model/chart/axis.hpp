@@ -59,3 +59,4 @@ struct json::Record<core_model::chart::Axis> {
       json::optional("textFormat", &T::text_format),
       json::optional("line", &T::line)};
 };
+JSON_CODEC(core_model::chart::Axis);

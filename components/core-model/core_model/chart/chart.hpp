@@ -96,3 +96,4 @@ struct json::Record<core_model::chart::Chart> {
       json::optional("upDownBars", &T::up_down_bars),
       json::optional("highLowLines", &T::high_low_lines)};
 };
+JSON_CODEC(core_model::chart::Chart);

@@ -39,6 +39,7 @@ struct json::Enum<core_model::chart::TickLabels> {
   static constexpr std::array<std::pair<E, std::string_view>, 4> names{
       {{E::NextTo, "nextTo"}, {E::High, "high"}, {E::Low, "low"}, {E::None, "none"}}};
 };
+JSON_CODEC(core_model::chart::TickLabels);
 
 template <>
 struct json::Enum<core_model::chart::AxisGroup> {
@@ -47,6 +48,7 @@ struct json::Enum<core_model::chart::AxisGroup> {
   static constexpr std::array<std::pair<E, std::string_view>, 2> names{
       {{E::Primary, "primary"}, {E::Secondary, "secondary"}}};
 };
+JSON_CODEC(core_model::chart::AxisGroup);
 
 template <>
 struct json::Enum<core_model::chart::DisplayBlanks> {
@@ -55,6 +57,7 @@ struct json::Enum<core_model::chart::DisplayBlanks> {
   static constexpr std::array<std::pair<E, std::string_view>, 3> names{
       {{E::Gap, "gap"}, {E::Zero, "zero"}, {E::Span, "span"}}};
 };
+JSON_CODEC(core_model::chart::DisplayBlanks);
 
 template <>
 struct json::Enum<core_model::chart::LegendPosition> {
@@ -66,6 +69,7 @@ struct json::Enum<core_model::chart::LegendPosition> {
                                                                         {E::Right, "right"},
                                                                         {E::TopRight, "topRight"}}};
 };
+JSON_CODEC(core_model::chart::LegendPosition);
 
 template <>
 struct json::Enum<core_model::chart::BarDirection> {
@@ -74,6 +78,7 @@ struct json::Enum<core_model::chart::BarDirection> {
   static constexpr std::array<std::pair<E, std::string_view>, 2> names{
       {{E::Column, "column"}, {E::Bar, "bar"}}};
 };
+JSON_CODEC(core_model::chart::BarDirection);
 
 template <>
 struct json::Enum<core_model::chart::Grouping> {
@@ -85,6 +90,7 @@ struct json::Enum<core_model::chart::Grouping> {
        {E::Stacked, "stacked"},
        {E::PercentStacked, "percentStacked"}}};
 };
+JSON_CODEC(core_model::chart::Grouping);
 
 template <>
 struct json::Enum<core_model::chart::ScatterStyle> {
@@ -96,3 +102,4 @@ struct json::Enum<core_model::chart::ScatterStyle> {
                                                                         {E::SmoothMarker, "smoothMarker"},
                                                                         {E::Smooth, "smooth"}}};
 };
+JSON_CODEC(core_model::chart::ScatterStyle);

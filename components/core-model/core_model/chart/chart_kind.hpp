@@ -80,6 +80,7 @@ struct json::Record<core_model::chart::chart_kind::Bar> {
   static constexpr auto members =
       std::tuple{json::required("direction", &T::direction), json::required("grouping", &T::grouping)};
 };
+JSON_CODEC(core_model::chart::chart_kind::Bar);
 
 template <>
 struct json::Record<core_model::chart::chart_kind::Line> {
@@ -88,6 +89,7 @@ struct json::Record<core_model::chart::chart_kind::Line> {
   static constexpr auto members =
       std::tuple{json::required("grouping", &T::grouping), json::required("markers", &T::markers)};
 };
+JSON_CODEC(core_model::chart::chart_kind::Line);
 
 template <>
 struct json::Record<core_model::chart::chart_kind::Area> {
@@ -95,6 +97,7 @@ struct json::Record<core_model::chart::chart_kind::Area> {
   static constexpr std::string_view name = "variant ChartKind::Area";
   static constexpr auto members = std::tuple{json::required("grouping", &T::grouping)};
 };
+JSON_CODEC(core_model::chart::chart_kind::Area);
 
 template <>
 struct json::Record<core_model::chart::chart_kind::Scatter> {
@@ -102,6 +105,7 @@ struct json::Record<core_model::chart::chart_kind::Scatter> {
   static constexpr std::string_view name = "variant ChartKind::Scatter";
   static constexpr auto members = std::tuple{json::required("style", &T::style)};
 };
+JSON_CODEC(core_model::chart::chart_kind::Scatter);
 
 template <>
 struct json::Record<core_model::chart::chart_kind::Unsupported> {
@@ -110,6 +114,7 @@ struct json::Record<core_model::chart::chart_kind::Unsupported> {
   static constexpr auto members =
       std::tuple{json::required("kind", &T::kind), json::required("xml", &T::xml)};
 };
+JSON_CODEC(core_model::chart::chart_kind::Unsupported);
 
 template <>
 struct json::Choice<core_model::chart::ChartKind> {
@@ -118,3 +123,4 @@ struct json::Choice<core_model::chart::ChartKind> {
   static constexpr std::array<std::string_view, 8> variants{
       "bar", "line", "area", "pie", "doughnut", "scatter", "combo", "unsupported"};
 };
+JSON_CODEC(core_model::chart::ChartKind);

@@ -31,3 +31,4 @@ struct json::Record<core_model::chart::ChartTitle> {
       json::optional("text", &T::text), json::defaulted("overlay", &T::overlay, json::omit_if_false),
       json::optional("textFormat", &T::text_format), json::optional("layout", &T::layout)};
 };
+JSON_CODEC(core_model::chart::ChartTitle);

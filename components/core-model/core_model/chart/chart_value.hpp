@@ -29,3 +29,4 @@ struct json::Choice<core_model::chart::ChartValue> {
   static constexpr auto tagging = json::untagged{};
   static constexpr std::array<std::string_view, 3> variants{"number", "text", "blank"};
 };
+JSON_CODEC(core_model::chart::ChartValue);

@@ -46,6 +46,7 @@ struct json::Record<core_model::chart::crosses::At> {
   static constexpr std::string_view name = "variant Crosses::At";
   static constexpr auto members = std::tuple{json::required("value", &T::value)};
 };
+JSON_CODEC(core_model::chart::crosses::At);
 
 template <>
 struct json::Choice<core_model::chart::Crosses> {
@@ -53,3 +54,4 @@ struct json::Choice<core_model::chart::Crosses> {
   static constexpr auto tagging = json::internally_tagged{"type"};
   static constexpr std::array<std::string_view, 4> variants{"autoZero", "min", "max", "at"};
 };
+JSON_CODEC(core_model::chart::Crosses);

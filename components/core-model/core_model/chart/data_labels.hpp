@@ -53,3 +53,4 @@ struct json::Record<core_model::chart::DataLabels> {
                  json::optional("textFormat", &T::text_format),
                  json::defaulted("points", &T::points, json::omit_if_empty)};
 };
+JSON_CODEC(core_model::chart::DataLabels);

@@ -31,3 +31,4 @@ struct json::Record<core_model::chart::DataPoint> {
       std::tuple{json::required("idx", &T::idx), json::optional("fill", &T::fill),
                  json::optional("line", &T::line), json::optional("marker", &T::marker)};
 };
+JSON_CODEC(core_model::chart::DataPoint);

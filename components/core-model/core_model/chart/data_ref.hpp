@@ -45,6 +45,7 @@ struct json::Record<core_model::chart::data_ref::Ref> {
   static constexpr auto members =
       std::tuple{json::required("formula", &T::formula), json::optional("cache", &T::cache)};
 };
+JSON_CODEC(core_model::chart::data_ref::Ref);
 
 template <>
 struct json::Record<core_model::chart::data_ref::Literal> {
@@ -52,6 +53,7 @@ struct json::Record<core_model::chart::data_ref::Literal> {
   static constexpr std::string_view name = "variant DataRef::Literal";
   static constexpr auto members = std::tuple{json::required("values", &T::values)};
 };
+JSON_CODEC(core_model::chart::data_ref::Literal);
 
 template <>
 struct json::Choice<core_model::chart::DataRef> {
@@ -59,3 +61,4 @@ struct json::Choice<core_model::chart::DataRef> {
   static constexpr auto tagging = json::internally_tagged{"type"};
   static constexpr std::array<std::string_view, 2> variants{"ref", "literal"};
 };
+JSON_CODEC(core_model::chart::DataRef);

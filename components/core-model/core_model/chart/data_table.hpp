@@ -32,3 +32,4 @@ struct json::Record<core_model::chart::DataTable> {
       json::defaulted("outline", &T::outline, json::omit_if_default),
       json::defaulted("keys", &T::keys, json::omit_if_false), json::optional("textFormat", &T::text_format)};
 };
+JSON_CODEC(core_model::chart::DataTable);

@@ -65,6 +65,7 @@ struct json::Record<core_model::chart::error_amount::Fixed> {
   static constexpr std::string_view name = "variant ErrorAmount::Fixed";
   static constexpr auto members = std::tuple{json::required("value", &T::value)};
 };
+JSON_CODEC(core_model::chart::error_amount::Fixed);
 
 template <>
 struct json::Record<core_model::chart::error_amount::Percentage> {
@@ -72,6 +73,7 @@ struct json::Record<core_model::chart::error_amount::Percentage> {
   static constexpr std::string_view name = "variant ErrorAmount::Percentage";
   static constexpr auto members = std::tuple{json::required("value", &T::value)};
 };
+JSON_CODEC(core_model::chart::error_amount::Percentage);
 
 template <>
 struct json::Record<core_model::chart::error_amount::StdDev> {
@@ -79,6 +81,7 @@ struct json::Record<core_model::chart::error_amount::StdDev> {
   static constexpr std::string_view name = "variant ErrorAmount::StdDev";
   static constexpr auto members = std::tuple{json::required("value", &T::value)};
 };
+JSON_CODEC(core_model::chart::error_amount::StdDev);
 
 template <>
 struct json::Record<core_model::chart::error_amount::Custom> {
@@ -87,6 +90,7 @@ struct json::Record<core_model::chart::error_amount::Custom> {
   static constexpr auto members =
       std::tuple{json::optional("plus", &T::plus), json::optional("minus", &T::minus)};
 };
+JSON_CODEC(core_model::chart::error_amount::Custom);
 
 template <>
 struct json::Choice<core_model::chart::ErrorAmount> {
@@ -95,3 +99,4 @@ struct json::Choice<core_model::chart::ErrorAmount> {
   static constexpr std::array<std::string_view, 5> variants{"fixed", "percentage", "stdDev", "stdErr",
                                                             "custom"};
 };
+JSON_CODEC(core_model::chart::ErrorAmount);

@@ -18,3 +18,4 @@ struct json::Enum<core_model::chart::ErrorBarDirection> {
   static constexpr std::string_view name = "ErrorBarDirection";
   static constexpr std::array<std::pair<E, std::string_view>, 2> names{{{E::X, "x"}, {E::Y, "y"}}};
 };
+JSON_CODEC(core_model::chart::ErrorBarDirection);

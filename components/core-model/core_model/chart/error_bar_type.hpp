@@ -19,3 +19,4 @@ struct json::Enum<core_model::chart::ErrorBarType> {
   static constexpr std::array<std::pair<E, std::string_view>, 3> names{
       {{E::Both, "both"}, {E::Plus, "plus"}, {E::Minus, "minus"}}};
 };
+JSON_CODEC(core_model::chart::ErrorBarType);

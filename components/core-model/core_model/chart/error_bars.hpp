@@ -35,3 +35,4 @@ struct json::Record<core_model::chart::ErrorBars> {
       json::defaulted("barType", &T::bar_type), json::required("amount", &T::amount),
       json::defaulted("noEndCap", &T::no_end_cap, json::omit_if_false), json::optional("line", &T::line)};
 };
+JSON_CODEC(core_model::chart::ErrorBars);

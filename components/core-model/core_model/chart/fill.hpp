@@ -39,6 +39,7 @@ struct json::Record<core_model::chart::fill::Solid> {
   static constexpr std::string_view name = "variant Fill::Solid";
   static constexpr auto members = std::tuple{json::required("color", &T::color)};
 };
+JSON_CODEC(core_model::chart::fill::Solid);
 
 template <>
 struct json::Choice<core_model::chart::Fill> {
@@ -46,3 +47,4 @@ struct json::Choice<core_model::chart::Fill> {
   static constexpr auto tagging = json::internally_tagged{"type"};
   static constexpr std::array<std::string_view, 2> variants{"none", "solid"};
 };
+JSON_CODEC(core_model::chart::Fill);

@@ -25,3 +25,4 @@ struct json::Record<core_model::chart::GradientStop> {
   static constexpr auto members =
       std::tuple{json::required("pos", &T::pos), json::required("color", &T::color)};
 };
+JSON_CODEC(core_model::chart::GradientStop);

@@ -21,3 +21,5 @@ std::optional<LabelPosition> label_position_from_ooxml_name(std::string_view nam
 }
 
 }  // namespace core_model::chart
+
+JSON_CODEC_DEFINE(core_model::chart::LabelPosition)

@@ -44,3 +44,4 @@ struct json::Enum<core_model::chart::LabelPosition> {
       {E::Top, "top"},
   }};
 };
+JSON_CODEC(core_model::chart::LabelPosition);

@@ -24,3 +24,4 @@ struct json::Record<core_model::chart::Legend> {
   static constexpr auto members = std::tuple{json::required("position", &T::position),
                                              json::defaulted("overlay", &T::overlay, json::omit_if_false)};
 };
+JSON_CODEC(core_model::chart::Legend);

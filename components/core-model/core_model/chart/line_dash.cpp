@@ -6,3 +6,5 @@ namespace core_model::chart {
 std::optional<LineDash> line_dash_from_name(std::string_view name) { return json::from_name<LineDash>(name); }
 
 }  // namespace core_model::chart
+
+JSON_CODEC_DEFINE(core_model::chart::LineDash)

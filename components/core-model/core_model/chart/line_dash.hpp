@@ -47,3 +47,4 @@ struct json::Enum<core_model::chart::LineDash> {
       {E::SysDashDotDot, "sysDashDotDot"},
   }};
 };
+JSON_CODEC(core_model::chart::LineDash);

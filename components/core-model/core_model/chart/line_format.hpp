@@ -30,3 +30,4 @@ struct json::Record<core_model::chart::LineFormat> {
       std::tuple{json::defaulted("none", &T::none, json::omit_if_false), json::optional("color", &T::color),
                  json::optional("width", &T::width), json::optional("dash", &T::dash)};
 };
+JSON_CODEC(core_model::chart::LineFormat);

@@ -27,3 +27,4 @@ struct json::Record<core_model::chart::ManualLayout> {
   static constexpr auto members = std::tuple{json::required("x", &T::x), json::required("y", &T::y),
                                              json::optional("w", &T::w), json::optional("h", &T::h)};
 };
+JSON_CODEC(core_model::chart::ManualLayout);

@@ -30,3 +30,4 @@ struct json::Record<core_model::chart::Marker> {
       std::tuple{json::required("symbol", &T::symbol), json::optional("size", &T::size),
                  json::optional("fill", &T::fill), json::optional("line", &T::line)};
 };
+JSON_CODEC(core_model::chart::Marker);

@@ -8,3 +8,5 @@ std::optional<MarkerSymbol> marker_symbol_from_name(std::string_view name) {
 }
 
 }  // namespace core_model::chart
+
+JSON_CODEC_DEFINE(core_model::chart::MarkerSymbol)

@@ -48,3 +48,4 @@ struct json::Enum<core_model::chart::MarkerSymbol> {
       {E::X, "x"},
   }};
 };
+JSON_CODEC(core_model::chart::MarkerSymbol);

@@ -50,3 +50,4 @@ struct json::Record<core_model::chart::PointLabel> {
                  json::optional("textFormat", &T::text_format),
                  json::optional("layout", &T::layout)};
 };
+JSON_CODEC(core_model::chart::PointLabel);

@@ -60,3 +60,4 @@ struct json::Record<core_model::chart::Series> {
       json::optional("smooth", &T::smooth),
       json::defaulted("errorBars", &T::error_bars, json::omit_if_empty)};
 };
+JSON_CODEC(core_model::chart::Series);

@@ -34,3 +34,4 @@ struct json::Record<core_model::chart::ShapeFormat> {
       std::tuple{json::optional("fill", &T::fill), json::optional("line", &T::line),
                  json::defaulted("shadow", &T::shadow, json::omit_if_false)};
 };
+JSON_CODEC(core_model::chart::ShapeFormat);

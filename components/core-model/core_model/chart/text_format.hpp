@@ -38,3 +38,4 @@ struct json::Record<core_model::chart::TextFormat> {
                  json::optional("bold", &T::bold),   json::optional("italic", &T::italic),
                  json::optional("color", &T::color), json::optional("rotation", &T::rotation)};
 };
+JSON_CODEC(core_model::chart::TextFormat);

@@ -42,6 +42,7 @@ struct json::Record<core_model::chart::text_source::Literal> {
   static constexpr std::string_view name = "variant TextSource::Literal";
   static constexpr auto members = std::tuple{json::required("text", &T::text)};
 };
+JSON_CODEC(core_model::chart::text_source::Literal);
 
 template <>
 struct json::Record<core_model::chart::text_source::Ref> {
@@ -50,6 +51,7 @@ struct json::Record<core_model::chart::text_source::Ref> {
   static constexpr auto members =
       std::tuple{json::required("formula", &T::formula), json::optional("cache", &T::cache)};
 };
+JSON_CODEC(core_model::chart::text_source::Ref);
 
 template <>
 struct json::Choice<core_model::chart::TextSource> {
@@ -57,3 +59,4 @@ struct json::Choice<core_model::chart::TextSource> {
   static constexpr auto tagging = json::internally_tagged{"type"};
   static constexpr std::array<std::string_view, 2> variants{"literal", "ref"};
 };
+JSON_CODEC(core_model::chart::TextSource);

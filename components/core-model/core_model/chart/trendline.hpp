@@ -33,3 +33,4 @@ struct json::Record<core_model::chart::Trendline> {
                  json::defaulted("displayRSquared", &T::display_r_squared, json::omit_if_false),
                  json::optional("line", &T::line)};
 };
+JSON_CODEC(core_model::chart::Trendline);

@@ -59,6 +59,7 @@ struct json::Record<core_model::chart::trendline_kind::Polynomial> {
   static constexpr std::string_view name = "variant TrendlineKind::Polynomial";
   static constexpr auto members = std::tuple{json::required("order", &T::order)};
 };
+JSON_CODEC(core_model::chart::trendline_kind::Polynomial);
 
 template <>
 struct json::Record<core_model::chart::trendline_kind::MovingAverage> {
@@ -66,6 +67,7 @@ struct json::Record<core_model::chart::trendline_kind::MovingAverage> {
   static constexpr std::string_view name = "variant TrendlineKind::MovingAverage";
   static constexpr auto members = std::tuple{json::required("period", &T::period)};
 };
+JSON_CODEC(core_model::chart::trendline_kind::MovingAverage);
 
 template <>
 struct json::Choice<core_model::chart::TrendlineKind> {
@@ -74,3 +76,4 @@ struct json::Choice<core_model::chart::TrendlineKind> {
   static constexpr std::array<std::string_view, 6> variants{"linear", "exponential", "logarithmic",
                                                             "power",  "polynomial",  "movingAverage"};
 };
+JSON_CODEC(core_model::chart::TrendlineKind);

@@ -27,3 +27,4 @@ struct json::Record<core_model::chart::UpDownBars> {
   static constexpr auto members = std::tuple{json::optional("gapWidth", &T::gap_width),
                                              json::optional("up", &T::up), json::optional("down", &T::down)};
 };
+JSON_CODEC(core_model::chart::UpDownBars);

@@ -88,3 +88,5 @@ std::vector<PathCmd> ConnectorKind::path(std::uint8_t bends, const Adjusts& adju
 }
 
 }  // namespace core_model::geometry
+
+JSON_CODEC_DEFINE(core_model::geometry::ConnectorKind)

@@ -47,3 +47,4 @@ struct json::Enum<core_model::geometry::ConnectorKind> {
   static constexpr std::array<std::pair<K, std::string_view>, 3> names{
       {{K::Straight, "straight"}, {K::Elbow, "elbow"}, {K::Curved, "curved"}}};
 };
+JSON_CODEC(core_model::geometry::ConnectorKind);

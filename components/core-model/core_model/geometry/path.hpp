@@ -71,6 +71,7 @@ struct json::Record<core_model::geometry::MoveTo> {
   static constexpr bool array_form = false;
   static constexpr auto members = std::tuple{json::required("x", &T::x), json::required("y", &T::y)};
 };
+JSON_CODEC(core_model::geometry::MoveTo);
 template <>
 struct json::Record<core_model::geometry::LineTo> {
   using T = core_model::geometry::LineTo;
@@ -78,6 +79,7 @@ struct json::Record<core_model::geometry::LineTo> {
   static constexpr bool array_form = false;
   static constexpr auto members = std::tuple{json::required("x", &T::x), json::required("y", &T::y)};
 };
+JSON_CODEC(core_model::geometry::LineTo);
 template <>
 struct json::Record<core_model::geometry::ArcTo> {
   using T = core_model::geometry::ArcTo;
@@ -87,6 +89,7 @@ struct json::Record<core_model::geometry::ArcTo> {
                                              json::required("startDeg", &T::start_deg),
                                              json::required("sweepDeg", &T::sweep_deg)};
 };
+JSON_CODEC(core_model::geometry::ArcTo);
 template <>
 struct json::Record<core_model::geometry::QuadTo> {
   using T = core_model::geometry::QuadTo;
@@ -95,6 +98,7 @@ struct json::Record<core_model::geometry::QuadTo> {
   static constexpr auto members = std::tuple{json::required("x1", &T::x1), json::required("y1", &T::y1),
                                              json::required("x", &T::x), json::required("y", &T::y)};
 };
+JSON_CODEC(core_model::geometry::QuadTo);
 template <>
 struct json::Record<core_model::geometry::CubicTo> {
   using T = core_model::geometry::CubicTo;
@@ -104,6 +108,7 @@ struct json::Record<core_model::geometry::CubicTo> {
       std::tuple{json::required("x1", &T::x1), json::required("y1", &T::y1), json::required("x2", &T::x2),
                  json::required("y2", &T::y2), json::required("x", &T::x),   json::required("y", &T::y)};
 };
+JSON_CODEC(core_model::geometry::CubicTo);
 template <>
 struct json::Choice<core_model::geometry::PathCmd> {
   static constexpr std::string_view name = "PathCmd";
@@ -111,6 +116,7 @@ struct json::Choice<core_model::geometry::PathCmd> {
   static constexpr std::array<std::string_view, 6> variants{"moveTo", "lineTo", "arcTo",
                                                             "quadTo", "cubicTo", "close"};
 };
+JSON_CODEC(core_model::geometry::PathCmd);
 template <>
 struct json::Record<core_model::geometry::GeomPath> {
   using T = core_model::geometry::GeomPath;
@@ -120,6 +126,7 @@ struct json::Record<core_model::geometry::GeomPath> {
       std::tuple{json::required("w", &T::w), json::required("h", &T::h), json::defaulted("fill", &T::fill),
                  json::defaulted("stroke", &T::stroke), json::required("commands", &T::commands)};
 };
+JSON_CODEC(core_model::geometry::GeomPath);
 template <>
 struct json::Record<core_model::geometry::SubPath> {
   using T = core_model::geometry::SubPath;
@@ -129,3 +136,4 @@ struct json::Record<core_model::geometry::SubPath> {
       std::tuple{json::required("fill", &T::fill), json::required("stroke", &T::stroke),
                  json::required("commands", &T::commands), json::defaulted("darken", &T::darken, json::omit_if_zero)};
 };
+JSON_CODEC(core_model::geometry::SubPath);

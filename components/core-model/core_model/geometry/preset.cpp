@@ -223,3 +223,5 @@ const presets::Def* Preset::definition() const {
 }
 
 }  // namespace core_model::geometry
+
+JSON_CODEC_DEFINE(core_model::geometry::CustomPreset)

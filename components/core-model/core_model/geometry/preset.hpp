@@ -93,6 +93,7 @@ struct json::Record<core_model::geometry::CustomPreset> {
   static constexpr bool array_form = false;
   static constexpr auto members = std::tuple{json::required("paths", &T::paths)};
 };
+JSON_CODEC(core_model::geometry::CustomPreset);
 // Hand-written: 177 variants without data beside one with data is the externally tagged form, but
 // spelling it as a std::variant of 178 alternatives would be absurd, so the names come from the
 // catalogue.

@@ -54,6 +54,7 @@ struct json::Record<core_model::geometry::Site> {
   static constexpr auto members =
       std::tuple{json::required("x", &T::x), json::required("y", &T::y), json::required("angleDeg", &T::angle_deg)};
 };
+JSON_CODEC(core_model::geometry::Site);
 template <>
 struct json::Record<core_model::geometry::TextRect> {
   using T = core_model::geometry::TextRect;
@@ -61,6 +62,7 @@ struct json::Record<core_model::geometry::TextRect> {
   static constexpr auto members = std::tuple{json::required("l", &T::l), json::required("t", &T::t),
                                              json::required("r", &T::r), json::required("b", &T::b)};
 };
+JSON_CODEC(core_model::geometry::TextRect);
 template <>
 struct json::Record<core_model::geometry::HandleAxis> {
   using T = core_model::geometry::HandleAxis;
@@ -70,6 +72,7 @@ struct json::Record<core_model::geometry::HandleAxis> {
                  json::required("min", &T::min), json::required("max", &T::max),
                  json::defaulted("samples", &T::samples, json::omit_if_empty)};
 };
+JSON_CODEC(core_model::geometry::HandleAxis);
 template <>
 struct json::Record<core_model::geometry::AdjustHandle> {
   using T = core_model::geometry::AdjustHandle;
@@ -79,3 +82,4 @@ struct json::Record<core_model::geometry::AdjustHandle> {
                  json::defaulted("polar", &T::polar, json::omit_if_false), json::optional("xAxis", &T::x_axis),
                  json::optional("yAxis", &T::y_axis)};
 };
+JSON_CODEC(core_model::geometry::AdjustHandle);

@@ -50,3 +50,5 @@ std::optional<std::string> Animation::effective_path() const {
 }
 
 }  // namespace model_prisk::anim
+
+JSON_CODEC_DEFINE(model_prisk::anim::Animation)

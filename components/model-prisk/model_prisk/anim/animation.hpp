@@ -81,3 +81,4 @@ struct json::Record<model_prisk::anim::Animation> {
       json::optional("startOn", &T::start_on),
   };
 };
+JSON_CODEC(model_prisk::anim::Animation);

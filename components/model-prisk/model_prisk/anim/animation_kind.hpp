@@ -31,3 +31,4 @@ struct json::Enum<model_prisk::anim::AnimationKind> {
       {K::Media, "media"},
   }};
 };
+JSON_CODEC(model_prisk::anim::AnimationKind);

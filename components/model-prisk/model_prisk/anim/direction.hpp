@@ -64,3 +64,4 @@ struct json::Enum<model_prisk::anim::Direction> {
       {D::SlideCenter, "slideCenter"},
   }};
 };
+JSON_CODEC(model_prisk::anim::Direction);

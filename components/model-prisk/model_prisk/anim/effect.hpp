@@ -112,3 +112,4 @@ struct json::Enum<model_prisk::anim::Effect> {
       {E::MediaStop, "mediaStop"},
   }};
 };
+JSON_CODEC(model_prisk::anim::Effect);

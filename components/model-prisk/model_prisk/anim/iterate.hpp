@@ -26,3 +26,4 @@ struct json::Record<model_prisk::anim::Iterate> {
   static constexpr std::string_view name = "Iterate";
   static constexpr auto members = std::tuple{json::required("unit", &T::unit), json::required("delayPct", &T::delay)};
 };
+JSON_CODEC(model_prisk::anim::Iterate);

@@ -19,3 +19,4 @@ struct json::Enum<model_prisk::anim::IterateUnit> {
   static constexpr std::string_view name = "IterateUnit";
   static constexpr std::array<std::pair<U, std::string_view>, 2> names{{{U::Word, "word"}, {U::Letter, "letter"}}};
 };
+JSON_CODEC(model_prisk::anim::IterateUnit);

@@ -32,3 +32,4 @@ struct json::Choice<model_prisk::anim::Repeat> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 3> variants{"times", "untilNextClick", "untilEndOfSlide"};
 };
+JSON_CODEC(model_prisk::anim::Repeat);

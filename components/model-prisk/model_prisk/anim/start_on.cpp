@@ -8,3 +8,6 @@ StartOn StartOn::with_shape(NodeId shape) const {
 }
 
 }  // namespace model_prisk::anim
+
+JSON_CODEC_DEFINE(model_prisk::anim::BookmarkTrigger)
+JSON_CODEC_DEFINE(model_prisk::anim::StartOn)

@@ -38,6 +38,7 @@ struct json::Record<model_prisk::anim::BookmarkTrigger> {
   static constexpr bool array_form = false;
   static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("name", &T::name)};
 };
+JSON_CODEC(model_prisk::anim::BookmarkTrigger);
 
 // {"kind":"click","value":12}, {"kind":"bookmark","value":{"shape":7,"name":"intro"}}
 template <>
@@ -46,3 +47,4 @@ struct json::Choice<model_prisk::anim::StartOn> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 2> variants{"click", "bookmark"};
 };
+JSON_CODEC(model_prisk::anim::StartOn);

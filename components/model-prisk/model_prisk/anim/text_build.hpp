@@ -29,3 +29,4 @@ struct json::Record<model_prisk::anim::TextBuild> {
                                              json::defaulted("animateBackground", &T::animate_background,
                                                              json::omit_if_false)};
 };
+JSON_CODEC(model_prisk::anim::TextBuild);

@@ -22,3 +22,5 @@ std::optional<TransitionOption> Transition::effective_option() const {
 }
 
 }  // namespace model_prisk::anim
+
+JSON_CODEC_DEFINE(model_prisk::anim::Transition)

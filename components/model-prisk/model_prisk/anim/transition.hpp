@@ -53,3 +53,4 @@ struct json::Record<model_prisk::anim::Transition> {
       json::optional("sound", &T::sound),
   };
 };
+JSON_CODEC(model_prisk::anim::Transition);

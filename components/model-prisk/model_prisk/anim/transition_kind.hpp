@@ -90,3 +90,4 @@ struct json::Enum<model_prisk::anim::TransitionKind> {
       {V::Morph, "morph"},
   }};
 };
+JSON_CODEC(model_prisk::anim::TransitionKind);

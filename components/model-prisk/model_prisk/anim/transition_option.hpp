@@ -47,3 +47,4 @@ struct json::Enum<model_prisk::anim::TransitionOption> {
       {V::Characters, "characters"},
   }};
 };
+JSON_CODEC(model_prisk::anim::TransitionOption);

@@ -37,6 +37,7 @@ struct json::Record<model_prisk::anim::PlaySound> {
   static constexpr auto members =
       std::tuple{json::required("media", &T::media), json::defaulted("loop", &T::loop, json::omit_if_false)};
 };
+JSON_CODEC(model_prisk::anim::PlaySound);
 
 // {"kind":"stopPrevious"}, {"kind":"play","value":{"media":7,"loop":true}}
 template <>
@@ -45,3 +46,4 @@ struct json::Choice<model_prisk::anim::TransitionSound> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 2> variants{"stopPrevious", "play"};
 };
+JSON_CODEC(model_prisk::anim::TransitionSound);

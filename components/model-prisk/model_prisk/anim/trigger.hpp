@@ -28,3 +28,4 @@ struct json::Enum<model_prisk::anim::Trigger> {
       {T::AfterPrevious, "afterPrevious"},
   }};
 };
+JSON_CODEC(model_prisk::anim::Trigger);

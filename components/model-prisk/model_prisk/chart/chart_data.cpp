@@ -8,3 +8,6 @@ void ChartData::normalize() {
 }
 
 }  // namespace model_prisk::chart
+
+JSON_CODEC_DEFINE(model_prisk::chart::ChartSeriesData)
+JSON_CODEC_DEFINE(model_prisk::chart::ChartData)

@@ -56,6 +56,7 @@ struct json::Record<model_prisk::chart::ChartSeriesData> {
       std::tuple{json::required("name", &T::name), json::required("values", &T::values),
                  json::optional("formatCode", &T::format_code)};
 };
+JSON_CODEC(model_prisk::chart::ChartSeriesData);
 
 template <>
 struct json::Record<model_prisk::chart::ChartData> {
@@ -64,3 +65,4 @@ struct json::Record<model_prisk::chart::ChartData> {
   static constexpr auto members =
       std::tuple{json::required("categories", &T::categories), json::required("series", &T::series)};
 };
+JSON_CODEC(model_prisk::chart::ChartData);

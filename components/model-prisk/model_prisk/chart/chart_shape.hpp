@@ -44,3 +44,4 @@ struct json::Record<model_prisk::chart::ChartShape> {
       std::tuple{json::required("chart", &T::chart), json::required("data", &T::data),
                  json::optional("workbook", &T::workbook)};
 };
+JSON_CODEC(model_prisk::chart::ChartShape);

@@ -23,3 +23,5 @@ std::vector<MediaClip::MediaId> MediaClip::media_ids() const {
 }
 
 }  // namespace model_prisk::clip
+
+JSON_CODEC_DEFINE(model_prisk::clip::MediaClip)

@@ -76,3 +76,4 @@ struct json::Record<model_prisk::clip::MediaClip> {
       json::defaulted("fadeOutMs", &T::fade_out_ms, json::omit_if_zero),
       json::defaulted("bookmarks", &T::bookmarks, json::omit_if_empty)};
 };
+JSON_CODEC(model_prisk::clip::MediaClip);

@@ -7,3 +7,5 @@ MediaKind MediaKind::of_content_type(std::string_view content_type) {
 }
 
 }  // namespace model_prisk::clip
+
+JSON_CODEC_DEFINE(model_prisk::clip::MediaKind)

@@ -32,3 +32,4 @@ struct json::Enum<model_prisk::clip::MediaKind> {
   static constexpr std::string_view name = "MediaKind";
   static constexpr std::array<std::pair<E, std::string_view>, 2> names{{{E::Video, "video"}, {E::Audio, "audio"}}};
 };
+JSON_CODEC(model_prisk::clip::MediaKind);

@@ -21,3 +21,4 @@ struct json::Enum<model_prisk::clip::MediaStart> {
   static constexpr std::array<std::pair<E, std::string_view>, 3> names{
       {{E::OnClick, "onClick"}, {E::Automatically, "automatically"}, {E::InClickSequence, "inClickSequence"}}};
 };
+JSON_CODEC(model_prisk::clip::MediaStart);

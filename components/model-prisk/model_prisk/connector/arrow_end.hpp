@@ -27,3 +27,4 @@ struct json::Record<model_prisk::connector::ArrowEnd> {
   static constexpr auto members = std::tuple{json::defaulted("kind", &T::kind), json::defaulted("width", &T::width),
                                              json::defaulted("length", &T::length)};
 };
+JSON_CODEC(model_prisk::connector::ArrowEnd);

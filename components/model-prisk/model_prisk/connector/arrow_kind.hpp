@@ -25,3 +25,4 @@ struct json::Enum<model_prisk::connector::ArrowKind> {
                                                                          {E::Oval, "oval"},
                                                                          {E::Arrow, "arrow"}}};
 };
+JSON_CODEC(model_prisk::connector::ArrowKind);

@@ -20,3 +20,4 @@ struct json::Enum<model_prisk::connector::ArrowSize> {
   static constexpr std::array<std::pair<E, std::string_view>, 3> names{
       {{E::Small, "small"}, {E::Medium, "medium"}, {E::Large, "large"}}};
 };
+JSON_CODEC(model_prisk::connector::ArrowSize);

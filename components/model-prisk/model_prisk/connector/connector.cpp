@@ -15,3 +15,5 @@ std::string_view Connector::default_name() const {
 }
 
 }  // namespace model_prisk::connector
+
+JSON_CODEC_DEFINE(model_prisk::connector::Connector)

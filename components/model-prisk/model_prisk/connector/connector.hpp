@@ -59,3 +59,4 @@ struct json::Record<model_prisk::connector::Connector> {
                       })),
       json::defaulted("adjust", &T::adjust, json::omit_if_empty)};
 };
+JSON_CODEC(model_prisk::connector::Connector);

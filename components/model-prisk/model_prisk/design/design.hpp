@@ -40,3 +40,4 @@ struct json::Record<model_prisk::design::Design> {
   static constexpr auto members = std::tuple{json::required("id", &T::id), json::required("master", &T::master),
                                              json::required("layouts", &T::layouts), json::required("theme", &T::theme)};
 };
+JSON_CODEC(model_prisk::design::Design);

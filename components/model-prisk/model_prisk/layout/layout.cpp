@@ -29,3 +29,5 @@ std::vector<shape::Shape> Layout::placeholder_shapes() const {
 }
 
 }  // namespace model_prisk::layout
+
+JSON_CODEC_DEFINE(model_prisk::layout::Layout)

@@ -81,3 +81,4 @@ struct json::Record<model_prisk::layout::Layout> {
                  json::defaulted("shapes", &T::shapes, json::omit_if_empty),
                  json::defaulted("guides", &T::guides, json::omit_if_empty)};
 };
+JSON_CODEC(model_prisk::layout::Layout);

@@ -28,3 +28,5 @@ shape::Shape PlaceholderDef::empty_shape() const {
 }
 
 }  // namespace model_prisk::layout
+
+JSON_CODEC_DEFINE(model_prisk::layout::PlaceholderDef)

@@ -75,3 +75,4 @@ struct json::Record<model_prisk::layout::PlaceholderDef> {
                                              json::optional("prompt", &T::prompt),
                                              json::defaulted("levels", &T::levels, json::omit_if_empty)};
 };
+JSON_CODEC(model_prisk::layout::PlaceholderDef);

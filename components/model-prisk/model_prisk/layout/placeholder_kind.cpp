@@ -10,3 +10,5 @@ std::string_view display_name(PlaceholderKind kind) {
 }
 
 }  // namespace model_prisk::layout
+
+JSON_CODEC_DEFINE(model_prisk::layout::PlaceholderKind)

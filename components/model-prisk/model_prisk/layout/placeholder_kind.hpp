@@ -44,3 +44,4 @@ struct json::Enum<model_prisk::layout::PlaceholderKind> {
                                                                           {E::Footer, "footer"},
                                                                           {E::SlideNumber, "slideNumber"}}};
 };
+JSON_CODEC(model_prisk::layout::PlaceholderKind);

@@ -12,3 +12,5 @@ bool Hyperlink::is_valid() const {
 }
 
 }  // namespace model_prisk::link
+
+JSON_CODEC_DEFINE(model_prisk::link::Hyperlink)

@@ -40,6 +40,7 @@ struct json::Record<model_prisk::link::CustomShowJump> {
   static constexpr auto members =
       std::tuple{json::required("id", &T::id), json::defaulted("returnAfter", &T::return_after)};
 };
+JSON_CODEC(model_prisk::link::CustomShowJump);
 
 template <>
 struct json::Choice<model_prisk::link::LinkTarget> {
@@ -47,3 +48,4 @@ struct json::Choice<model_prisk::link::LinkTarget> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 4> variants{"url", "slide", "endShow", "customShow"};
 };
+JSON_CODEC(model_prisk::link::LinkTarget);

@@ -40,3 +40,4 @@ struct json::Choice<model_prisk::link::SlideRef> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 6> variants{"id", "first", "last", "next", "previous", "lastViewed"};
 };
+JSON_CODEC(model_prisk::link::SlideRef);

@@ -29,3 +29,4 @@ struct json::Record<model_prisk::master::ColorMap> {
   static constexpr auto members = std::tuple{json::required("bg1", &T::bg1), json::required("tx1", &T::tx1),
                                              json::required("bg2", &T::bg2), json::required("tx2", &T::tx2)};
 };
+JSON_CODEC(model_prisk::master::ColorMap);

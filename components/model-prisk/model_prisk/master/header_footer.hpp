@@ -34,3 +34,4 @@ struct json::Record<model_prisk::master::HeaderFooter> {
                  json::defaulted("slideNumber", &T::slide_number, json::omit_if_false),
                  json::defaulted("notOnTitle", &T::not_on_title, json::omit_if_false)};
 };
+JSON_CODEC(model_prisk::master::HeaderFooter);

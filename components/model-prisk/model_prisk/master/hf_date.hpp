@@ -41,6 +41,7 @@ struct json::Record<model_prisk::master::HfDateAuto> {
   static constexpr bool array_form = false;
   static constexpr auto members = std::tuple{json::required("format", &T::format)};
 };
+JSON_CODEC(model_prisk::master::HfDateAuto);
 template <>
 struct json::Record<model_prisk::master::HfDateFixed> {
   using T = model_prisk::master::HfDateFixed;
@@ -48,6 +49,7 @@ struct json::Record<model_prisk::master::HfDateFixed> {
   static constexpr bool array_form = false;
   static constexpr auto members = std::tuple{json::required("text", &T::text)};
 };
+JSON_CODEC(model_prisk::master::HfDateFixed);
 
 // {"kind":"off"}, {"kind":"auto","value":{"format":N}}, {"kind":"fixed","value":{"text":"…"}};
 // also [tag, value], whose tag may be the variant number where the setting is held content.
@@ -57,3 +59,4 @@ struct json::Choice<model_prisk::master::HfDate> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 3> variants{"off", "auto", "fixed"};
 };
+JSON_CODEC(model_prisk::master::HfDate);

@@ -42,3 +42,4 @@ struct json::Record<model_prisk::master::LevelStyle> {
                       json::omit_if([](const core_model::run::RunProperties& r) { return r.is_empty(); })),
       json::optional("marginLeft", &T::margin_left), json::optional("indent", &T::indent)};
 };
+JSON_CODEC(model_prisk::master::LevelStyle);

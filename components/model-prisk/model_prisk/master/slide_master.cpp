@@ -19,3 +19,5 @@ std::pair<text::TextParagraphProps, core_model::run::RunProperties> SlideMaster:
 }
 
 }  // namespace model_prisk::master
+
+JSON_CODEC_DEFINE(model_prisk::master::SlideMaster)

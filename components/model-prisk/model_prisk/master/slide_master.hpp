@@ -75,3 +75,4 @@ struct json::Record<model_prisk::master::SlideMaster> {
                                              json::defaulted("headerFooter", &T::header_footer),
                                              json::defaulted("guides", &T::guides, json::omit_if_empty)};
 };
+JSON_CODEC(model_prisk::master::SlideMaster);

@@ -22,3 +22,4 @@ struct json::Enum<model_prisk::master::TextClass> {
   static constexpr std::array<std::pair<E, std::string_view>, 3> names{
       {{E::Title, "title"}, {E::Body, "body"}, {E::Other, "other"}}};
 };
+JSON_CODEC(model_prisk::master::TextClass);

@@ -30,3 +30,5 @@ LevelStyle TextStyles::level(TextClass text_class, std::uint8_t level) const {
 }
 
 }  // namespace model_prisk::master
+
+JSON_CODEC_DEFINE(model_prisk::master::TextStyles)

@@ -46,3 +46,4 @@ struct json::Record<model_prisk::master::TextStyles> {
       std::tuple{json::required("title", &T::title), json::required("body", &T::body),
                  json::required("other", &T::other)};
 };
+JSON_CODEC(model_prisk::master::TextStyles);

@@ -30,3 +30,4 @@ struct json::Record<model_prisk::picture::Crop> {
                                              json::defaulted("right", &T::right),
                                              json::defaulted("bottom", &T::bottom)};
 };
+JSON_CODEC(model_prisk::picture::Crop);

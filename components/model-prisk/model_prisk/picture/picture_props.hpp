@@ -58,3 +58,4 @@ struct json::Record<model_prisk::picture::PictureProps> {
       json::defaulted("adjust", &T::adjust, json::omit_if_empty),
       json::optional("shadow", &T::shadow)};
 };
+JSON_CODEC(model_prisk::picture::PictureProps);

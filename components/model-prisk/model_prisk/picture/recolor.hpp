@@ -53,6 +53,7 @@ struct json::Record<model_prisk::picture::BlackWhite> {
   static constexpr bool array_form = false;
   static constexpr auto members = std::tuple{json::required("threshold", &T::threshold)};
 };
+JSON_CODEC(model_prisk::picture::BlackWhite);
 
 template <>
 struct json::Record<model_prisk::picture::Duotone> {
@@ -61,6 +62,7 @@ struct json::Record<model_prisk::picture::Duotone> {
   static constexpr bool array_form = false;
   static constexpr auto members = std::tuple{json::required("dark", &T::dark), json::required("light", &T::light)};
 };
+JSON_CODEC(model_prisk::picture::Duotone);
 
 // {"kind":"none"}, {"kind":"blackWhite","value":{"threshold":0.5}},
 // {"kind":"duotone","value":{"dark":"000000","light":"FFFFFF"}}; also [kind, value].
@@ -70,3 +72,4 @@ struct json::Choice<model_prisk::picture::Recolor> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 5> variants{"none", "grayscale", "sepia", "blackWhite", "duotone"};
 };
+JSON_CODEC(model_prisk::picture::Recolor);

@@ -34,3 +34,4 @@ struct json::Record<model_prisk::picture::Shadow> {
                  json::required("blur", &T::blur), json::required("distance", &T::distance),
                  json::required("directionDeg", &T::direction_deg)};
 };
+JSON_CODEC(model_prisk::picture::Shadow);

@@ -25,3 +25,4 @@ struct json::Record<model_prisk::presentation::SlideSize> {
   static constexpr std::string_view name = "SlideSize";
   static constexpr auto members = std::tuple{json::required("width", &T::width), json::required("height", &T::height)};
 };
+JSON_CODEC(model_prisk::presentation::SlideSize);

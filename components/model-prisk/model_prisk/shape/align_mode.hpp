@@ -25,3 +25,4 @@ struct json::Enum<model_prisk::shape::AlignMode> {
                                                                         {E::CenterV, "centerV"},
                                                                         {E::Bottom, "bottom"}}};
 };
+JSON_CODEC(model_prisk::shape::AlignMode);

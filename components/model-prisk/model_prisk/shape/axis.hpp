@@ -21,3 +21,4 @@ struct json::Enum<model_prisk::shape::Axis> {
   static constexpr std::array<std::pair<E, std::string_view>, 2> names{
       {{E::Horizontal, "horizontal"}, {E::Vertical, "vertical"}}};
 };
+JSON_CODEC(model_prisk::shape::Axis);

@@ -30,3 +30,4 @@ struct json::Choice<model_prisk::shape::Fill> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 2> variants{"none", "solid"};
 };
+JSON_CODEC(model_prisk::shape::Fill);

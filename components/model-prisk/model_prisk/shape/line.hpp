@@ -34,6 +34,7 @@ struct json::Enum<model_prisk::shape::LineDash> {
   static constexpr std::array<std::pair<E, std::string_view>, 3> names{
       {{E::Solid, "solid"}, {E::Dash, "dash"}, {E::Dot, "dot"}}};
 };
+JSON_CODEC(model_prisk::shape::LineDash);
 
 template <>
 struct json::Enum<model_prisk::shape::LineCompound> {
@@ -45,6 +46,7 @@ struct json::Enum<model_prisk::shape::LineCompound> {
                                                                        {E::ThinThick, "thinThick"},
                                                                        {E::Triple, "triple"}}};
 };
+JSON_CODEC(model_prisk::shape::LineCompound);
 
 // Every key may be missing; "fill", "width" and "dash" are always written, "compound" only when it
 // is not single. Also read from [fill?, width?, dash?, compound?].
@@ -56,3 +58,4 @@ struct json::Record<model_prisk::shape::Line> {
       std::tuple{json::defaulted("fill", &T::fill), json::defaulted("width", &T::width),
                  json::defaulted("dash", &T::dash), json::defaulted("compound", &T::compound, json::omit_if_default)};
 };
+JSON_CODEC(model_prisk::shape::Line);

@@ -19,3 +19,5 @@ Shape Shape::chart(chart::ChartShape chart, const Transform& frame) {
 }
 
 }  // namespace model_prisk::shape
+
+JSON_CODEC_DEFINE(model_prisk::shape::Shape)

@@ -109,3 +109,4 @@ struct json::Record<model_prisk::shape::Shape> {
                                              json::optional("textColor", &T::text_color),
                                              json::defaulted("effectRef", &T::effect_ref, json::omit_if_zero)};
 };
+JSON_CODEC(model_prisk::shape::Shape);

@@ -75,6 +75,7 @@ struct json::Choice<model_prisk::shape::ShapeKind> {
   static constexpr std::array<std::string_view, 7> variants{"auto",  "picture", "group", "connector",
                                                             "table", "chart",   "media"};
 };
+JSON_CODEC(model_prisk::shape::ShapeKind);
 
 // "geometry" required; "adjust" written when not empty, "text" when present (null reads as none).
 template <>
@@ -86,6 +87,7 @@ struct json::Record<model_prisk::shape::AutoShape> {
       std::tuple{json::required("geometry", &T::geometry), json::defaulted("adjust", &T::adjust, json::omit_if_empty),
                  json::optional("text", &T::text)};
 };
+JSON_CODEC(model_prisk::shape::AutoShape);
 
 // "media" required; "props" written only when some picture property differs from its default.
 template <>
@@ -98,6 +100,7 @@ struct json::Record<model_prisk::shape::PictureShape> {
       json::defaulted("props", &T::props,
                       json::omit_if([](const model_prisk::picture::PictureProps& p) { return p.is_default(); }))};
 };
+JSON_CODEC(model_prisk::shape::PictureShape);
 
 template <>
 struct json::Record<model_prisk::shape::GroupShape> {
@@ -106,3 +109,4 @@ struct json::Record<model_prisk::shape::GroupShape> {
   static constexpr bool array_form = false;
   static constexpr auto members = std::tuple{json::required("children", &T::children)};
 };
+JSON_CODEC(model_prisk::shape::GroupShape);

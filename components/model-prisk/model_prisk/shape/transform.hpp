@@ -52,3 +52,4 @@ struct json::Record<model_prisk::shape::Transform> {
       json::defaulted("flipH", &T::flip_h, json::omit_if_false),
       json::defaulted("flipV", &T::flip_v, json::omit_if_false)};
 };
+JSON_CODEC(model_prisk::shape::Transform);

@@ -24,6 +24,8 @@ struct json::Choice<model_prisk::slide::Either> {
   static constexpr auto tagging = json::untagged{};
   static constexpr std::array<std::string_view, 2> variants{"current", "fill"};
 };
+JSON_CODEC(model_prisk::slide::Either);
+JSON_CODEC_DEFINE(model_prisk::slide::Either)
 
 namespace model_prisk::slide {
 

@@ -105,3 +105,4 @@ struct json::Record<model_prisk::slide::Slide> {
       json::defaulted("showMasterShapes", &T::show_master_shapes, json::omit_if_default),
       json::optional("design", &T::design)};
 };
+JSON_CODEC(model_prisk::slide::Slide);

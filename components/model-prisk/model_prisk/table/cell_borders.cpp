@@ -7,3 +7,5 @@ bool CellBorders::is_empty() const {
 }
 
 }  // namespace model_prisk::table
+
+JSON_CODEC_DEFINE(model_prisk::table::CellBorders)

@@ -36,3 +36,4 @@ struct json::Record<model_prisk::table::CellBorders> {
                  json::optional("top", &T::top),             json::optional("bottom", &T::bottom),
                  json::optional("diagDown", &T::diag_down), json::optional("diagUp", &T::diag_up)};
 };
+JSON_CODEC(model_prisk::table::CellBorders);

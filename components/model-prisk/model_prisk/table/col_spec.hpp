@@ -21,3 +21,4 @@ struct json::Record<model_prisk::table::ColSpec> {
   static constexpr std::string_view name = "ColSpec";
   static constexpr auto members = std::tuple{json::required("width", &T::width)};
 };
+JSON_CODEC(model_prisk::table::ColSpec);

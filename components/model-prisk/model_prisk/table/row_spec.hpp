@@ -21,3 +21,4 @@ struct json::Record<model_prisk::table::RowSpec> {
   static constexpr std::string_view name = "RowSpec";
   static constexpr auto members = std::tuple{json::required("height", &T::height)};
 };
+JSON_CODEC(model_prisk::table::RowSpec);

@@ -59,3 +59,5 @@ Emu Table::height() const {
 }
 
 }  // namespace model_prisk::table
+
+JSON_CODEC_DEFINE(model_prisk::table::Table)

@@ -113,3 +113,4 @@ struct json::Record<model_prisk::table::Table> {
       std::tuple{json::required("rows", &T::rows), json::required("cols", &T::cols), json::required("cells", &T::cells),
                  json::optional("styleId", &T::style_id), json::defaulted("look", &T::look)};
 };
+JSON_CODEC(model_prisk::table::Table);

@@ -18,3 +18,5 @@ TableCell TableCell::blank_like(const TableCell& source) {
 }
 
 }  // namespace model_prisk::table
+
+JSON_CODEC_DEFINE(model_prisk::table::TableCell)

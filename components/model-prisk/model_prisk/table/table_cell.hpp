@@ -48,3 +48,4 @@ struct json::Record<model_prisk::table::TableCell> {
       json::defaulted("colSpan", &T::col_span, json::omit_if_default),
       json::defaulted("covered", &T::covered, json::omit_if_false)};
 };
+JSON_CODEC(model_prisk::table::TableCell);

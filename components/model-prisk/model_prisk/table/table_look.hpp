@@ -32,3 +32,4 @@ struct json::Record<model_prisk::table::TableLook> {
       json::defaulted("bandRows", &T::band_rows, json::omit_if_false),
       json::defaulted("bandCols", &T::band_cols, json::omit_if_false)};
 };
+JSON_CODEC(model_prisk::table::TableLook);

@@ -52,3 +52,5 @@ TableStylePart* TableStyleDef::part_mut(std::string_view element) {
 }
 
 }  // namespace model_prisk::table
+
+JSON_CODEC_DEFINE(model_prisk::table::TableStyleDef)

@@ -82,3 +82,4 @@ struct json::Record<model_prisk::table::TableStyleDef> {
       json::defaulted("nwCell", &T::nw_cell, json::omit_if_default),
       json::optional("background", &T::background)};
 };
+JSON_CODEC(model_prisk::table::TableStyleDef);

@@ -44,3 +44,4 @@ struct json::Record<model_prisk::table::TableStylePart> {
       json::optional("insideV", &T::inside_v),  json::optional("bold", &T::bold),
       json::optional("italic", &T::italic),     json::optional("textColor", &T::text_color)};
 };
+JSON_CODEC(model_prisk::table::TableStylePart);

@@ -11,3 +11,9 @@ std::optional<std::string> BodyProps::validate() const {
 }
 
 }  // namespace model_prisk::text
+
+JSON_CODEC_DEFINE(model_prisk::text::Insets)
+JSON_CODEC_DEFINE(model_prisk::text::Anchor)
+JSON_CODEC_DEFINE(model_prisk::text::Autofit)
+JSON_CODEC_DEFINE(model_prisk::text::TextDirection)
+JSON_CODEC_DEFINE(model_prisk::text::BodyProps)

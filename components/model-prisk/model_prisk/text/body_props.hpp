@@ -58,6 +58,7 @@ struct json::Record<model_prisk::text::Insets> {
                                              json::required("right", &T::right),
                                              json::required("bottom", &T::bottom)};
 };
+JSON_CODEC(model_prisk::text::Insets);
 
 template <>
 struct json::Enum<model_prisk::text::Anchor> {
@@ -66,6 +67,7 @@ struct json::Enum<model_prisk::text::Anchor> {
   static constexpr std::array<std::pair<E, std::string_view>, 3> names{
       {{E::Top, "top"}, {E::Middle, "middle"}, {E::Bottom, "bottom"}}};
 };
+JSON_CODEC(model_prisk::text::Anchor);
 
 template <>
 struct json::Enum<model_prisk::text::Autofit> {
@@ -74,6 +76,7 @@ struct json::Enum<model_prisk::text::Autofit> {
   static constexpr std::array<std::pair<E, std::string_view>, 3> names{
       {{E::None, "none"}, {E::Shrink, "shrink"}, {E::Resize, "resize"}}};
 };
+JSON_CODEC(model_prisk::text::Autofit);
 
 template <>
 struct json::Enum<model_prisk::text::TextDirection> {
@@ -84,6 +87,7 @@ struct json::Enum<model_prisk::text::TextDirection> {
                                                                        {E::Rotate270, "rotate270"},
                                                                        {E::Stacked, "stacked"}}};
 };
+JSON_CODEC(model_prisk::text::TextDirection);
 
 // Every key may be missing and takes its default; anchor, wrap, insets and autofit are always
 // written, the rest only when they differ from their defaults.
@@ -102,3 +106,4 @@ struct json::Record<model_prisk::text::BodyProps> {
       json::defaulted("fontScale", &T::font_scale, json::omit_if_default),
       json::defaulted("lineReduction", &T::line_reduction, json::omit_if_zero)};
 };
+JSON_CODEC(model_prisk::text::BodyProps);

@@ -45,6 +45,7 @@ struct json::Enum<model_prisk::text::AutoNumScheme> {
                                                                        {E::RomanLcPeriod, "romanLcPeriod"},
                                                                        {E::RomanUcPeriod, "romanUcPeriod"}}};
 };
+JSON_CODEC(model_prisk::text::AutoNumScheme);
 
 template <>
 struct json::Choice<model_prisk::text::Bullet> {
@@ -52,3 +53,4 @@ struct json::Choice<model_prisk::text::Bullet> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 3> variants{"none", "char", "autoNum"};
 };
+JSON_CODEC(model_prisk::text::Bullet);

@@ -32,3 +32,6 @@ TextParagraphProps TextParagraphProps::diff_from(const TextParagraphProps& base)
 bool TextParagraphProps::is_empty() const { return *this == TextParagraphProps{}; }
 
 }  // namespace model_prisk::text
+
+JSON_CODEC_DEFINE(model_prisk::text::Alignment)
+JSON_CODEC_DEFINE(model_prisk::text::TextParagraphProps)

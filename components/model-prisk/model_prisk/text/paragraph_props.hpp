@@ -44,6 +44,7 @@ struct json::Enum<model_prisk::text::Alignment> {
   static constexpr std::array<std::pair<E, std::string_view>, 4> names{
       {{E::Left, "left"}, {E::Center, "center"}, {E::Right, "right"}, {E::Justify, "justify"}}};
 };
+JSON_CODEC(model_prisk::text::Alignment);
 
 // The empty set is written {}.
 template <>
@@ -55,3 +56,4 @@ struct json::Record<model_prisk::text::TextParagraphProps> {
       json::optional("bullet", &T::bullet),              json::optional("spacingBefore", &T::spacing_before),
       json::optional("spacingAfter", &T::spacing_after), json::optional("lineSpacing", &T::line_spacing)};
 };
+JSON_CODEC(model_prisk::text::TextParagraphProps);

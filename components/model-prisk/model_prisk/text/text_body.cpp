@@ -14,3 +14,5 @@ bool TextBody::is_empty() const {
 }
 
 }  // namespace model_prisk::text
+
+JSON_CODEC_DEFINE(model_prisk::text::TextBody)

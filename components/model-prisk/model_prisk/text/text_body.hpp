@@ -33,3 +33,4 @@ struct json::Record<model_prisk::text::TextBody> {
   static constexpr auto members =
       std::tuple{json::defaulted("props", &T::props), json::defaulted("paragraphs", &T::paragraphs)};
 };
+JSON_CODEC(model_prisk::text::TextBody);

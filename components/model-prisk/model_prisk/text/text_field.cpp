@@ -45,3 +45,7 @@ std::string TextField::ooxml_type() const {
 }
 
 }  // namespace model_prisk::text
+
+JSON_CODEC_DEFINE(model_prisk::text::DateTimeField)
+JSON_CODEC_DEFINE(model_prisk::text::OtherField)
+JSON_CODEC_DEFINE(model_prisk::text::TextField)

@@ -45,12 +45,14 @@ struct json::Record<model_prisk::text::DateTimeField> {
   static constexpr std::string_view name = "variant TextField::DateTime";
   static constexpr auto members = std::tuple{json::required("format", &T::format)};
 };
+JSON_CODEC(model_prisk::text::DateTimeField);
 template <>
 struct json::Record<model_prisk::text::OtherField> {
   using T = model_prisk::text::OtherField;
   static constexpr std::string_view name = "variant TextField::Other";
   static constexpr auto members = std::tuple{json::required("type", &T::type)};
 };
+JSON_CODEC(model_prisk::text::OtherField);
 
 // {"kind":"slideNumber"}, {"kind":"dateTime","value":{"format":3}}, {"kind":"other","value":{"type":"x"}}
 template <>
@@ -59,3 +61,4 @@ struct json::Choice<model_prisk::text::TextField> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 3> variants{"slideNumber", "dateTime", "other"};
 };
+JSON_CODEC(model_prisk::text::TextField);

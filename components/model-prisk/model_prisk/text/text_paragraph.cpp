@@ -25,3 +25,5 @@ std::vector<TextParagraph> plain_paragraphs(std::string_view text) {
 }
 
 }  // namespace model_prisk::text
+
+JSON_CODEC_DEFINE(model_prisk::text::TextParagraph)

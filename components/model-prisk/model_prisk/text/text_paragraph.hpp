@@ -37,3 +37,4 @@ struct json::Record<model_prisk::text::TextParagraph> {
                       json::omit_if([](const model_prisk::text::TextParagraphProps& p) { return p.is_empty(); })),
       json::defaulted("runs", &T::runs)};
 };
+JSON_CODEC(model_prisk::text::TextParagraph);

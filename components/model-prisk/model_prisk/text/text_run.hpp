@@ -33,3 +33,4 @@ struct json::Record<model_prisk::text::TextRun> {
       json::defaulted("props", &T::props, json::omit_if([](const core_model::run::RunProperties& p) { return p.is_empty(); })),
       json::required("text", &T::text), json::optional("field", &T::field), json::optional("hyperlink", &T::hyperlink)};
 };
+JSON_CODEC(model_prisk::text::TextRun);

@@ -42,3 +42,4 @@ struct json::Choice<model_prisk::text::TextSpacing> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 2> variants{"percent", "points"};
 };
+JSON_CODEC(model_prisk::text::TextSpacing);

@@ -42,6 +42,7 @@ struct json::Record<model_prisk::theme::BgStyleRef> {
   static constexpr auto members = std::tuple{json::required("index", &T::index), json::required("color", &T::color)};
   static constexpr bool array_form = false;
 };
+JSON_CODEC(model_prisk::theme::BgStyleRef);
 
 // {"kind":<kind>,"value":<content>}, both always written; also [kind, content].
 template <>
@@ -50,3 +51,4 @@ struct json::Choice<model_prisk::theme::Background> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 5> variants{"fill", "style", "picture", "gradient", "pattern"};
 };
+JSON_CODEC(model_prisk::theme::Background);

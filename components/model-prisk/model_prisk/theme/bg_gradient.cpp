@@ -21,3 +21,5 @@ std::optional<std::string> BgGradient::validate() const {
 }
 
 }  // namespace model_prisk::theme
+
+JSON_CODEC_DEFINE(model_prisk::theme::BgGradient)

@@ -37,3 +37,4 @@ struct json::Record<model_prisk::theme::BgGradient> {
   static constexpr auto members = std::tuple{json::required("stops", &T::stops),
                                              json::defaulted("angleDeg", &T::angle_deg), json::defaulted("shape", &T::shape)};
 };
+JSON_CODEC(model_prisk::theme::BgGradient);

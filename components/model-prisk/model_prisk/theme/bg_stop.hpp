@@ -29,3 +29,4 @@ struct json::Record<model_prisk::theme::BgStop> {
   static constexpr auto members = std::tuple{json::required("pos", &T::pos), json::required("color", &T::color),
                                              json::defaulted("transparency", &T::transparency, json::omit_if_zero)};
 };
+JSON_CODEC(model_prisk::theme::BgStop);

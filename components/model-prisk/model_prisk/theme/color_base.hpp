@@ -32,3 +32,4 @@ struct json::Choice<model_prisk::theme::ColorBase> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 3> variants{"placeholder", "scheme", "rgb"};
 };
+JSON_CODEC(model_prisk::theme::ColorBase);

@@ -9,3 +9,6 @@ std::optional<ColorMod> ColorMod::from_ooxml(std::string_view name, std::int32_t
 }
 
 }  // namespace model_prisk::theme
+
+JSON_CODEC_DEFINE(model_prisk::theme::ColorModKind)
+JSON_CODEC_DEFINE(model_prisk::theme::ColorMod)

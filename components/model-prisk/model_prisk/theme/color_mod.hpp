@@ -44,6 +44,7 @@ struct json::Enum<model_prisk::theme::ColorModKind> {
       {E::Alpha, "alpha"},
   }};
 };
+JSON_CODEC(model_prisk::theme::ColorModKind);
 
 // {"kind":"lumMod","value":75000} or ["lumMod",75000]. Every kind carries a value, so the
 // kind-and-value form is a plain record of two required members: the keys in either order, a
@@ -54,3 +55,4 @@ struct json::Record<model_prisk::theme::ColorMod> {
   static constexpr std::string_view name = "ColorMod";
   static constexpr auto members = std::tuple{json::required("kind", &T::kind), json::required("value", &T::value)};
 };
+JSON_CODEC(model_prisk::theme::ColorMod);

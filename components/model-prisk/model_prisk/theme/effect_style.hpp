@@ -26,3 +26,4 @@ struct json::Record<model_prisk::theme::EffectStyle> {
   static constexpr std::string_view name = "EffectStyle";
   static constexpr auto members = std::tuple{json::optional("shadow", &T::shadow)};
 };
+JSON_CODEC(model_prisk::theme::EffectStyle);

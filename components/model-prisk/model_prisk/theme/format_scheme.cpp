@@ -53,3 +53,5 @@ std::vector<StyleFill> FormatScheme::office_bg_fill_styles() {
 }
 
 }  // namespace model_prisk::theme
+
+JSON_CODEC_DEFINE(model_prisk::theme::FormatScheme)

@@ -51,3 +51,4 @@ struct json::Record<model_prisk::theme::FormatScheme> {
   // Every member is read, so a read starts from an empty scheme rather than building the default.
   static T make() { return T{{}, {}, {}, {}, {}}; }
 };
+JSON_CODEC(model_prisk::theme::FormatScheme);

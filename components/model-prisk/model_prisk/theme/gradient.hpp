@@ -34,3 +34,4 @@ struct json::Record<model_prisk::theme::Gradient> {
       std::tuple{json::required("stops", &T::stops), json::defaulted("angleDeg", &T::angle_deg),
                  json::defaulted("shape", &T::shape), json::defaulted("rotateWithShape", &T::rotate_with_shape)};
 };
+JSON_CODEC(model_prisk::theme::Gradient);

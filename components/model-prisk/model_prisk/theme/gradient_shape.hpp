@@ -22,3 +22,4 @@ struct json::Enum<model_prisk::theme::GradientShape> {
   static constexpr std::array<std::pair<E, std::string_view>, 4> names{
       {{E::Linear, "linear"}, {E::Circle, "circle"}, {E::Rect, "rect"}, {E::Shape, "shape"}}};
 };
+JSON_CODEC(model_prisk::theme::GradientShape);

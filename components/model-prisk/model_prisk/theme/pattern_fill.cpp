@@ -23,3 +23,5 @@ std::span<const std::string_view> pattern_presets() { return presets; }
 bool is_pattern_preset(std::string_view name) { return std::ranges::find(presets, name) != presets.end(); }
 
 }  // namespace model_prisk::theme
+
+JSON_CODEC_DEFINE(model_prisk::theme::PatternFill)

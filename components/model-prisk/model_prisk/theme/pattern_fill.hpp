@@ -36,3 +36,4 @@ struct json::Record<model_prisk::theme::PatternFill> {
   static constexpr auto members =
       std::tuple{json::required("preset", &T::preset), json::required("fg", &T::fg), json::required("bg", &T::bg)};
 };
+JSON_CODEC(model_prisk::theme::PatternFill);

@@ -13,3 +13,5 @@ bool is_zero2(const Pair2& v) { return v[0] == 0 && v[1] == 0; }
 bool is_unit2(const Pair2& v) { return v[0] == 1 && v[1] == 1; }
 
 }  // namespace model_prisk::theme
+
+JSON_CODEC_DEFINE(model_prisk::theme::PictureFill)

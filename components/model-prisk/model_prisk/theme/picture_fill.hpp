@@ -71,3 +71,4 @@ struct json::Record<model_prisk::theme::PictureFill> {
       json::defaulted("tileScale", &T::tile_scale, json::omit_if(model_prisk::theme::is_unit2))
           .with<model_prisk::theme::NumbersCodec<2>>()};
 };
+JSON_CODEC(model_prisk::theme::PictureFill);

@@ -7,3 +7,5 @@ StyleColor StyleColor::placeholder(std::span<const ColorMod> mods) {
 }
 
 }  // namespace model_prisk::theme
+
+JSON_CODEC_DEFINE(model_prisk::theme::StyleColor)

@@ -33,3 +33,4 @@ struct json::Record<model_prisk::theme::StyleColor> {
   static constexpr auto members =
       std::tuple{json::required("base", &T::base), json::defaulted("mods", &T::mods, json::omit_if_empty)};
 };
+JSON_CODEC(model_prisk::theme::StyleColor);

@@ -30,3 +30,4 @@ struct json::Choice<model_prisk::theme::StyleFill> {
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 3> variants{"none", "solid", "gradient"};
 };
+JSON_CODEC(model_prisk::theme::StyleFill);

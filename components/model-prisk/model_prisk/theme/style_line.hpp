@@ -29,3 +29,4 @@ struct json::Record<model_prisk::theme::StyleLine> {
   static constexpr auto members = std::tuple{json::required("width", &T::width), json::required("fill", &T::fill),
                                              json::defaulted("dash", &T::dash)};
 };
+JSON_CODEC(model_prisk::theme::StyleLine);

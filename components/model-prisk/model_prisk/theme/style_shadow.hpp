@@ -31,3 +31,4 @@ struct json::Record<model_prisk::theme::StyleShadow> {
       std::tuple{json::required("blur", &T::blur), json::required("distance", &T::distance),
                  json::required("directionDeg", &T::direction_deg), json::required("color", &T::color)};
 };
+JSON_CODEC(model_prisk::theme::StyleShadow);

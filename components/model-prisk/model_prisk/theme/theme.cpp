@@ -13,3 +13,5 @@ core_model::color::Rgb Theme::resolve(const core_model::color::Color& color) con
 }
 
 }  // namespace model_prisk::theme
+
+JSON_CODEC_DEFINE(model_prisk::theme::Theme)

@@ -44,3 +44,4 @@ struct json::Record<model_prisk::theme::Theme> {
   static constexpr auto members = std::tuple{json::required("name", &T::name), json::required("colors", &T::colors),
                                              json::required("fonts", &T::fonts), json::defaulted("format", &T::format)};
 };
+JSON_CODEC(model_prisk::theme::Theme);

@@ -86,3 +86,5 @@ std::vector<BuiltinTheme> builtin_themes() {
 }
 
 }  // namespace model_prisk::themes
+
+JSON_CODEC_DEFINE(model_prisk::themes::BuiltinTheme)

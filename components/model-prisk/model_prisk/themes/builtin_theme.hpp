@@ -39,3 +39,4 @@ struct json::Record<model_prisk::themes::BuiltinTheme> {
   static constexpr auto members = std::tuple{json::required("id", &T::id), json::required("theme", &T::theme),
                                              json::required("background", &T::background)};
 };
+JSON_CODEC(model_prisk::themes::BuiltinTheme);

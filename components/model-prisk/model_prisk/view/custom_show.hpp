@@ -32,3 +32,4 @@ struct json::Record<model_prisk::view::CustomShow> {
   static constexpr auto members = std::tuple{
       json::required("id", &T::id), json::required("name", &T::name), json::defaulted("slideIds", &T::slide_ids)};
 };
+JSON_CODEC(model_prisk::view::CustomShow);

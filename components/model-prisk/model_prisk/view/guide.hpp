@@ -34,3 +34,4 @@ struct json::Record<model_prisk::view::Guide> {
   static constexpr auto members =
       std::tuple{json::required("orient", &T::orient), json::required("pos", &T::pos), json::optional("color", &T::color)};
 };
+JSON_CODEC(model_prisk::view::Guide);

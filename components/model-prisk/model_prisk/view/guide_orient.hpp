@@ -18,3 +18,4 @@ struct json::Enum<model_prisk::view::GuideOrient> {
   static constexpr std::string_view name = "GuideOrient";
   static constexpr std::array<std::pair<E, std::string_view>, 2> names{{{E::Vertical, "vertical"}, {E::Horizontal, "horizontal"}}};
 };
+JSON_CODEC(model_prisk::view::GuideOrient);

@@ -13,3 +13,5 @@ std::optional<std::string> ShowSettings::validate() const {
 }
 
 }  // namespace model_prisk::view
+
+JSON_CODEC_DEFINE(model_prisk::view::ShowSettings)

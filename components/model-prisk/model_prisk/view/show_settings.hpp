@@ -52,3 +52,4 @@ struct json::Record<model_prisk::view::ShowSettings> {
                                              json::optional("penColor", &T::pen_color),
                                              json::defaulted("showMediaControls", &T::show_media_controls)};
 };
+JSON_CODEC(model_prisk::view::ShowSettings);

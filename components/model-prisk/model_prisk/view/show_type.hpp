@@ -20,3 +20,4 @@ struct json::Enum<model_prisk::view::ShowType> {
   static constexpr std::array<std::pair<E, std::string_view>, 3> names{
       {{E::Speaker, "speaker"}, {E::Window, "window"}, {E::Kiosk, "kiosk"}}};
 };
+JSON_CODEC(model_prisk::view::ShowType);

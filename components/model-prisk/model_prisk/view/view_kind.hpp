@@ -22,3 +22,4 @@ struct json::Enum<model_prisk::view::ViewKind> {
                                                                         {E::NotesPage, "notesPage"},
                                                                         {E::Reading, "reading"}}};
 };
+JSON_CODEC(model_prisk::view::ViewKind);

@@ -39,3 +39,5 @@ std::optional<std::string> ViewProps::validate() const {
 }
 
 }  // namespace model_prisk::view
+
+JSON_CODEC_DEFINE(model_prisk::view::ViewProps)

@@ -59,3 +59,4 @@ struct json::Record<model_prisk::view::ViewProps> {
                                              json::defaulted("restoredTop", &T::restored_top),
                                              json::defaulted("notesGuides", &T::notes_guides, json::omit_if_empty)};
 };
+JSON_CODEC(model_prisk::view::ViewProps);

@@ -1,0 +1,9 @@
+// The JSON reader and writer of Bar, Line, Area, Scatter, Unsupported, ChartKind, compiled once here.
+#include "core_model/chart/chart_kind.hpp"
+
+JSON_CODEC_DEFINE(core_model::chart::chart_kind::Bar)
+JSON_CODEC_DEFINE(core_model::chart::chart_kind::Line)
+JSON_CODEC_DEFINE(core_model::chart::chart_kind::Area)
+JSON_CODEC_DEFINE(core_model::chart::chart_kind::Scatter)
+JSON_CODEC_DEFINE(core_model::chart::chart_kind::Unsupported)
+JSON_CODEC_DEFINE(core_model::chart::ChartKind)

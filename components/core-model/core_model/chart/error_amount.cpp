@@ -1,0 +1,8 @@
+// The JSON reader and writer of Fixed, Percentage, StdDev, Custom, ErrorAmount, compiled once here.
+#include "core_model/chart/error_amount.hpp"
+
+JSON_CODEC_DEFINE(core_model::chart::error_amount::Fixed)
+JSON_CODEC_DEFINE(core_model::chart::error_amount::Percentage)
+JSON_CODEC_DEFINE(core_model::chart::error_amount::StdDev)
+JSON_CODEC_DEFINE(core_model::chart::error_amount::Custom)
+JSON_CODEC_DEFINE(core_model::chart::ErrorAmount)
