@@ -217,8 +217,8 @@ TEST(ChartAxis, Written) {
   Axis cat;
   cat.major_unit = 3;
   cat.line = LineFormat{true, std::nullopt, std::nullopt, std::nullopt};
-  AxisSpec spec{"c:catAx", "500000001", "500000002", "b", std::nullopt, Vertical::No};
-  EXPECT_TRUE(xml_equal(written([&](auto& out) { write_axis(out, cat, spec, NoChartData{}); }),
+  AxisSpec def{"c:catAx", "500000001", "500000002", "b", std::nullopt, Vertical::No};
+  EXPECT_TRUE(xml_equal(written([&](auto& out) { write_axis(out, cat, def, NoChartData{}); }),
                         cxml("c:catAx/(c:axId{val=500000001},c:scaling/c:orientation{val=minMax},c:delete{val=0},"
                              "c:axPos{val=b},c:numFmt{formatCode=General,sourceLinked=1},c:majorTickMark{val=out},"
                              "c:minorTickMark{val=none},c:tickLblPos{val=nextTo},c:spPr/a:ln/a:noFill,"

@@ -93,7 +93,7 @@ TEST(TableValidate, ReportsTheFirstBrokenRule) {
       {"no rows", Table{}, "a table needs at least one row and one column"},
       {"no columns", with(grid({"."}), [](Table& t) { t.cols.clear(); }),
        "a table needs at least one row and one column"},
-      {"counts of the specs, not of the cells", with(grid({". . .", ". . .", ". . ."}), [](Table& t) { t.rows.pop_back(); }),
+      {"counts of the grid entries, not of the cells", with(grid({". . .", ". . .", ". . ."}), [](Table& t) { t.rows.pop_back(); }),
        "table cells must be 2 × 3"},
       {"a short row", with(grid({". .", ". ."}), [](Table& t) { t.cells[1].pop_back(); }), "table cells must be 2 × 2"},
       {"negative height", with(grid({". ."}), [](Table& t) { t.rows[0].height = -1; }), "table sizes must not be negative"},

@@ -64,14 +64,14 @@ std::string App::address_of(std::string_view path) const {
 
 bool App::is_app_origin(std::string_view uri) const { return webapp::is_app_origin(uri, options_.scheme, options_.host); }
 
-std::expected<Window*, std::string> App::open_window(const WindowSpec& spec) {
-  if (!is_valid_label(spec.label)) return std::unexpected("invalid window label `" + spec.label + "`");
-  if (windows_.contains(spec.label)) return std::unexpected("a window labelled `" + spec.label + "` already exists");
-  if (!spec.url.starts_with('/') && !is_app_origin(spec.url))
-    return std::unexpected("not an address of the application: " + spec.url);
-  auto window = std::make_unique<Window>(*this, spec);
+std::expected<Window*, std::string> App::open_window(const WindowSpec& wanted) {
+  if (!is_valid_label(wanted.label)) return std::unexpected("invalid window label `" + wanted.label + "`");
+  if (windows_.contains(wanted.label)) return std::unexpected("a window labelled `" + wanted.label + "` already exists");
+  if (!wanted.url.starts_with('/') && !is_app_origin(wanted.url))
+    return std::unexpected("not an address of the application: " + wanted.url);
+  auto window = std::make_unique<Window>(*this, wanted);
   Window* w = window.get();
-  windows_.emplace(spec.label, std::move(window));
+  windows_.emplace(wanted.label, std::move(window));
   return w;
 }
 

@@ -83,9 +83,9 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
-  // Opens a window whose page is `spec.url` on the app's origin. Fails when the label is invalid or
+  // Opens a window whose page is `wanted.url` on the app's origin. Fails when the label is invalid or
   // taken, or the address is not of the app's origin.
-  std::expected<Window*, std::string> open_window(const WindowSpec& spec);
+  std::expected<Window*, std::string> open_window(const WindowSpec& wanted);
 
   Window* window(std::string_view label);
   std::vector<std::string> labels() const;

@@ -30,14 +30,14 @@ std::expected<std::optional<int>, std::string> pixels(const json::Value& args, s
 }
 
 std::expected<WindowSpec, std::string> webview_spec(const json::Value& args, std::string_view command) {
-  WindowSpec spec;
+  WindowSpec wanted;
   const std::string* label = string_arg(args, "label");
   if (!label) return std::unexpected(invalid_args("label", command, "expected a string"));
   const std::string* url = string_arg(args, "url");
   if (!url) return std::unexpected(invalid_args("url", command, "expected a string"));
-  spec.label = *label;
-  spec.url = *url;
-  if (const std::string* title = string_arg(args, "title")) spec.title = *title;
+  wanted.label = *label;
+  wanted.url = *url;
+  if (const std::string* title = string_arg(args, "title")) wanted.title = *title;
   constexpr double max_size = 100000, max_offset = 1000000;
   auto width = pixels(args, "width", 1, max_size, command);
   if (!width) return std::unexpected(width.error());
@@ -47,12 +47,12 @@ std::expected<WindowSpec, std::string> webview_spec(const json::Value& args, std
   if (!x) return std::unexpected(x.error());
   auto y = pixels(args, "y", -max_offset, max_offset, command);
   if (!y) return std::unexpected(y.error());
-  spec.width = width->value_or(800);
-  spec.height = height->value_or(600);
-  spec.x = *x;
-  spec.y = *y;
-  if (const json::Value* fs = args.find("fullscreen"); fs && fs->is_bool()) spec.fullscreen = fs->as_bool();
-  return spec;
+  wanted.width = width->value_or(800);
+  wanted.height = height->value_or(600);
+  wanted.x = *x;
+  wanted.y = *y;
+  if (const json::Value* fs = args.find("fullscreen"); fs && fs->is_bool()) wanted.fullscreen = fs->as_bool();
+  return wanted;
 }
 
 }  // namespace
@@ -91,9 +91,9 @@ void App::framework_command(Window& window, Call call) {
   }
   if (name == "plugin:window|current_monitor") return call.reply.ok(window.current_monitor());
   if (name == "plugin:webview|create_webview_window") {
-    auto spec = webview_spec(call.args, name);
-    if (!spec) return call.reply.err(spec.error());
-    auto opened = open_window(*spec);
+    auto wanted = webview_spec(call.args, name);
+    if (!wanted) return call.reply.err(wanted.error());
+    auto opened = open_window(*wanted);
     if (!opened) return call.reply.err(opened.error());
     return call.reply.ok(nullptr);
   }

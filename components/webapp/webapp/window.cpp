@@ -127,7 +127,7 @@ void add_script(WebKitUserContentManager* content, const std::string& source) {
 
 }  // namespace
 
-Window::Window(App& app, const WindowSpec& spec) : app_(app), label_(spec.label), drag_drop_(spec.drag_drop) {
+Window::Window(App& app, const WindowSpec& wanted) : app_(app), label_(wanted.label), drag_drop_(wanted.drag_drop) {
   content_ = webkit_user_content_manager_new();
   g_signal_connect(content_, "script-message-with-reply-received::ipc", G_CALLBACK(WindowSignals::ipc), this);
   webkit_user_content_manager_register_script_message_handler_with_reply(content_, "ipc", nullptr);
@@ -147,39 +147,39 @@ Window::Window(App& app, const WindowSpec& spec) : app_(app), label_(spec.label)
 
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* w = GTK_WINDOW(window_);
-  gtk_window_set_title(w, spec.title.c_str());
-  gtk_window_set_default_size(w, spec.width, spec.height);
+  gtk_window_set_title(w, wanted.title.c_str());
+  gtk_window_set_default_size(w, wanted.width, wanted.height);
   GdkGeometry hints{};
   int mask = 0;
-  if (spec.min_width || spec.min_height) {
-    hints.min_width = spec.min_width.value_or(0);
-    hints.min_height = spec.min_height.value_or(0);
+  if (wanted.min_width || wanted.min_height) {
+    hints.min_width = wanted.min_width.value_or(0);
+    hints.min_height = wanted.min_height.value_or(0);
     mask |= GDK_HINT_MIN_SIZE;
   }
-  if (spec.max_width || spec.max_height) {
-    hints.max_width = spec.max_width.value_or(G_MAXINT16);
-    hints.max_height = spec.max_height.value_or(G_MAXINT16);
+  if (wanted.max_width || wanted.max_height) {
+    hints.max_width = wanted.max_width.value_or(G_MAXINT16);
+    hints.max_height = wanted.max_height.value_or(G_MAXINT16);
     mask |= GDK_HINT_MAX_SIZE;
   }
   if (mask) gtk_window_set_geometry_hints(w, nullptr, &hints, static_cast<GdkWindowHints>(mask));
-  gtk_window_set_resizable(w, spec.resizable);
-  gtk_window_set_decorated(w, spec.decorated);
-  gtk_window_set_focus_on_map(w, spec.focus);
-  gtk_window_set_keep_above(w, spec.always_on_top);
-  gtk_window_set_skip_taskbar_hint(w, spec.skip_taskbar);
-  if (spec.center) gtk_window_set_position(w, GTK_WIN_POS_CENTER);
-  if (spec.x && spec.y) gtk_window_move(w, *spec.x, *spec.y);
-  if (spec.maximized) gtk_window_maximize(w);
-  if (spec.fullscreen) gtk_window_fullscreen(w);
+  gtk_window_set_resizable(w, wanted.resizable);
+  gtk_window_set_decorated(w, wanted.decorated);
+  gtk_window_set_focus_on_map(w, wanted.focus);
+  gtk_window_set_keep_above(w, wanted.always_on_top);
+  gtk_window_set_skip_taskbar_hint(w, wanted.skip_taskbar);
+  if (wanted.center) gtk_window_set_position(w, GTK_WIN_POS_CENTER);
+  if (wanted.x && wanted.y) gtk_window_move(w, *wanted.x, *wanted.y);
+  if (wanted.maximized) gtk_window_maximize(w);
+  if (wanted.fullscreen) gtk_window_fullscreen(w);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   g_signal_connect(window_, "delete-event", G_CALLBACK(WindowSignals::delete_event), this);
   g_signal_connect(window_, "destroy", G_CALLBACK(WindowSignals::destroy), this);
   g_signal_connect(window_, "focus-in-event", G_CALLBACK(WindowSignals::focus_in), this);
   if (app.options().application) gtk_application_add_window(app.options().application, w);
 
-  webkit_web_view_load_uri(view_, app.address_of(spec.url).c_str());
+  webkit_web_view_load_uri(view_, app.address_of(wanted.url).c_str());
   gtk_widget_show(GTK_WIDGET(view_));
-  if (spec.visible) gtk_widget_show(window_);
+  if (wanted.visible) gtk_widget_show(window_);
 }
 
 Window::~Window() {

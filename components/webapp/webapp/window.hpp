@@ -34,7 +34,7 @@ struct WindowSpec {
 
 class Window {
  public:
-  Window(App& app, const WindowSpec& spec);
+  Window(App& app, const WindowSpec& wanted);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -80,9 +80,9 @@ Axis read_axis(const xml::El& el, ChartReadContext& ctx) {
   return axis;
 }
 
-void write_axis(xml::XmlOut& out, const Axis& axis, const AxisSpec& spec, const ChartData& data) {
-  out.start(spec.element);
-  out.empty("c:axId", {{"val", spec.id}});
+void write_axis(xml::XmlOut& out, const Axis& axis, const AxisSpec& def, const ChartData& data) {
+  out.start(def.element);
+  out.empty("c:axId", {{"val", def.id}});
   out.start("c:scaling");
   if (axis.log_base) number_el(out, "c:logBase", std::clamp(*axis.log_base, 2.0, 1000.0));
   out.empty("c:orientation", {{"val", axis.reverse ? "maxMin" : "minMax"}});
@@ -90,10 +90,10 @@ void write_axis(xml::XmlOut& out, const Axis& axis, const AxisSpec& spec, const 
   number_el(out, "c:min", axis.min);
   out.end("c:scaling");
   out.empty("c:delete", {{"val", axis.delete_ ? "1" : "0"}});
-  out.empty("c:axPos", {{"val", spec.position}});
+  out.empty("c:axPos", {{"val", def.position}});
   if (axis.major_gridlines) out.empty("c:majorGridlines");
   if (axis.minor_gridlines) out.empty("c:minorGridlines");
-  if (axis.title) write_title(out, *axis.title, spec.vertical, data);
+  if (axis.title) write_title(out, *axis.title, def.vertical, data);
   if (axis.number_format) out.empty("c:numFmt", {{"formatCode", *axis.number_format}, {"sourceLinked", "0"}});
   else out.empty("c:numFmt", {{"formatCode", "General"}, {"sourceLinked", "1"}});
   out.empty("c:majorTickMark", {{"val", "out"}});
@@ -105,13 +105,13 @@ void write_axis(xml::XmlOut& out, const Axis& axis, const AxisSpec& spec, const 
     out.end("c:spPr");
   }
   if (axis.text_format) write_text_format(out, *axis.text_format, Vertical::No);
-  out.empty("c:crossAx", {{"val", spec.cross_id}});
+  out.empty("c:crossAx", {{"val", def.cross_id}});
   if (auto* at = std::get_if<Crosses::At>(&axis.crosses)) out.empty("c:crossesAt", {{"val", number_text(at->value)}});
   else if (std::holds_alternative<Crosses::Min>(axis.crosses)) out.empty("c:crosses", {{"val", "min"}});
   else if (std::holds_alternative<Crosses::Max>(axis.crosses)) out.empty("c:crosses", {{"val", "max"}});
   else out.empty("c:crosses", {{"val", "autoZero"}});
-  std::optional<std::string_view> between = spec.cross_between;
-  if (!between && spec.element == "c:valAx") between = "midCat";
+  std::optional<std::string_view> between = def.cross_between;
+  if (!between && def.element == "c:valAx") between = "midCat";
   if (!between) {
     out.empty("c:auto", {{"val", "1"}});
     out.empty("c:lblAlgn", {{"val", "ctr"}});
@@ -122,7 +122,7 @@ void write_axis(xml::XmlOut& out, const Axis& axis, const AxisSpec& spec, const 
     if (axis.major_unit && *axis.major_unit > 0) number_el(out, "c:majorUnit", axis.major_unit);
     if (axis.minor_unit && *axis.minor_unit > 0) number_el(out, "c:minorUnit", axis.minor_unit);
   }
-  out.end(spec.element);
+  out.end(def.element);
 }
 
 }  // namespace fmt_ooxml::chart

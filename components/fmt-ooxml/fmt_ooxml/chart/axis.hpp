@@ -27,6 +27,6 @@ struct AxisSpec {
   Vertical vertical = Vertical::No;  // the axis runs vertically: its title is turned
 };
 
-void write_axis(xml::XmlOut& out, const core_model::chart::Axis& axis, const AxisSpec& spec, const ChartData& data);
+void write_axis(xml::XmlOut& out, const core_model::chart::Axis& axis, const AxisSpec& def, const ChartData& data);
 
 }  // namespace fmt_ooxml::chart

@@ -9,9 +9,9 @@ namespace model_prisk::table {
 
 namespace {
 
-Emu saturated_sum(auto const& specs, auto size_of) {
+Emu saturated_sum(auto const& entries, auto size_of) {
   base::i128 sum = 0;
-  for (const auto& s : specs) sum += size_of(s);
+  for (const auto& s : entries) sum += size_of(s);
   return base::saturate_i64(sum);
 }
 

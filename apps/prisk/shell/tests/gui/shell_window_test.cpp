@@ -70,15 +70,15 @@ class ShellWindows : public ::testing::Test {
   // A document window made from the configured definition with another label, once its page runs.
   webapp::Window* open(const std::string& label) {
     const app_prisk_lib::WindowConfig& def = ctx->config.windows.at(0);
-    webapp::WindowSpec spec;
-    spec.label = label;
-    spec.url = "/" + def.url;
-    spec.title = def.title;
-    spec.width = static_cast<int>(def.width);
-    spec.height = static_cast<int>(def.height);
-    spec.min_width = static_cast<int>(*def.min_width);
-    spec.min_height = static_cast<int>(*def.min_height);
-    auto w = app->open_window(spec);
+    webapp::WindowSpec wanted;
+    wanted.label = label;
+    wanted.url = "/" + def.url;
+    wanted.title = def.title;
+    wanted.width = static_cast<int>(def.width);
+    wanted.height = static_cast<int>(def.height);
+    wanted.min_width = static_cast<int>(*def.min_width);
+    wanted.min_height = static_cast<int>(*def.min_height);
+    auto w = app->open_window(wanted);
     EXPECT_TRUE(w) << (w ? "" : w.error());
     if (!w) return nullptr;
     EXPECT_TRUE(ready(*w)) << label;
