@@ -1,0 +1,40 @@
+#pragma once
+// The text model written as DrawingML: body properties, an empty list style and paragraphs of
+// runs, line breaks and fields. Every value has one fixed form and defaults are left out where
+// the format allows; margins and indents of bulleted paragraphs follow from bullet and level.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core_model/run_properties.hpp"
+#include "fmt_ooxml/xml/out.hpp"
+#include "fmt_pptx/link/part_links.hpp"
+#include "model_prisk/text/body_props.hpp"
+#include "model_prisk/text/paragraph_props.hpp"
+#include "model_prisk/text/text_body.hpp"
+#include "model_prisk/text/text_paragraph.hpp"
+#include "model_prisk/text/text_spacing.hpp"
+
+namespace fmt_pptx::drawing {
+
+// Whether a body is written as vertical East Asian text whatever its direction says.
+enum class ForceEaVert : bool { No, Yes };
+// Whether the level of a paragraph is written (text-style levels carry it in their name).
+enum class WriteLevel : bool { No, Yes };
+// Whether a run-properties element is written even when it would be empty.
+enum class ForceRpr : bool { No, Yes };
+
+void write_text_body(fmt_ooxml::xml::XmlOut& out, std::string_view name, const model_prisk::text::TextBody& body,
+                     link::LinkSink& links);
+void write_paragraph(fmt_ooxml::xml::XmlOut& out, const model_prisk::text::TextParagraph& paragraph, link::LinkSink& links);
+void write_body_pr_with(fmt_ooxml::xml::XmlOut& out, const model_prisk::text::BodyProps& props, ForceEaVert ea_vert);
+void write_autofit(fmt_ooxml::xml::XmlOut& out, const model_prisk::text::BodyProps& props);
+std::vector<std::pair<std::string, std::string>> ppr_attrs(const model_prisk::text::TextParagraphProps& props, WriteLevel level);
+void write_ppr_children(fmt_ooxml::xml::XmlOut& out, const model_prisk::text::TextParagraphProps& props);
+void write_spacing(fmt_ooxml::xml::XmlOut& out, std::string_view name, const model_prisk::text::TextSpacing& spacing);
+void write_rpr_link(fmt_ooxml::xml::XmlOut& out, std::string_view name, const core_model::run::RunProperties& props, ForceRpr force,
+                    const std::optional<link::LinkXml>& link);
+
+}  // namespace fmt_pptx::drawing
