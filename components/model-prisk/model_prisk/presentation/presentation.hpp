@@ -74,6 +74,15 @@ struct Presentation {
   std::vector<table::TableStyleDef> table_styles;
   std::uint64_t next_id = 1;  // not part of the JSON document
 
+  // Copies are deep. Made, copied and destroyed in the library (presentation.cpp), where the code
+  // for the whole tree of fields is generated once rather than in every file holding a presentation.
+  Presentation();
+  Presentation(const Presentation&);
+  Presentation(Presentation&&) noexcept;
+  Presentation& operator=(const Presentation&);
+  Presentation& operator=(Presentation&&) noexcept;
+  ~Presentation();
+
   // A presentation of that slide size without slides: the built-in master for the size, its
   // eleven built-in layouts in kind order, the default theme, empty lists and store, the default
   // view properties and show settings, and the counter at 1 (empty.cpp).

@@ -8,14 +8,13 @@
 #include "model_prisk/shape/fill.hpp"
 
 namespace model_prisk::slide {
-namespace {
 
-// The two forms a stored slide background may take, tried in this order.
+// The two forms a stored slide background may take, tried in this order. Used by this file only;
+// outside an unnamed namespace so that its compiled writer, which nothing calls, is no warning.
 struct Either : std::variant<theme::Background, shape::Fill> {
   using variant::variant;
 };
 
-}  // namespace
 }  // namespace model_prisk::slide
 
 template <>
