@@ -3,14 +3,12 @@
 // generated and opens as a package.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "fmt_ooxml/chart/chart_reader.hpp"
 #include "fmt_ooxml/chart/chart_writer.hpp"
 #include "fmt_ooxml/package.hpp"
+#include "fmt_ooxml_testing/corpus_charts.hpp"
 #include "fmt_pptx/chart/shape_from_chart.hpp"
 #include "fmt_pptx/chart/table_data.hpp"
 #include "fmt_pptx/chart/workbook_xlsx.hpp"
@@ -18,45 +16,24 @@
 
 namespace {
 
-constexpr std::string_view kChartType = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
-
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(ChartFrameCorpus, EveryChartKeepsItsDataThroughAWrite) {
-  std::filesystem::path dir = PRISK_SOURCE_DIR "/../shared/corpus/pptx";
-  ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
-  std::size_t charts = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    std::string file = entry.path().filename().string();
-    if (!file.starts_with("cht-") || entry.path().extension() != ".pptx") continue;
-    auto package = fmt_ooxml::package::Package::open(read_file(entry.path()));
-    ASSERT_TRUE(package) << file << ": " << package.error().text();
-    for (const auto& [name, part] : package->parts()) {
-      if (part.content_type != kChartType) continue;
-      ++charts;
-      SCOPED_TRACE(file + " " + name.text());
-      auto first = fmt_ooxml::chart::read_chart_ext(part.data, name.text());
-      ASSERT_TRUE(first) << first.error().text();
-      auto shape = fmt_pptx::chart::shape_from_chart(first->chart, std::nullopt, first->value_formats);
-      std::string written =
-          fmt_ooxml::chart::write_chart_with(shape.chart, fmt_pptx::chart::TableData::create(shape), {});
-      auto second = fmt_ooxml::chart::read_chart_ext(written, name.text());
-      ASSERT_TRUE(second) << second.error().text();
-      auto again = fmt_pptx::chart::shape_from_chart(second->chart, std::nullopt, second->value_formats);
-      // Compared as JSON first, which shows where two shapes differ.
-      EXPECT_EQ(json::to_text(again), json::to_text(shape));
-      EXPECT_TRUE(again == shape);
+  std::size_t charts = fmt_ooxml_testing::for_each_corpus_chart([](const std::string& name, const std::string& data) {
+    auto first = fmt_ooxml::chart::read_chart_ext(data, name);
+    ASSERT_TRUE(first) << first.error().text();
+    auto shape = fmt_pptx::chart::shape_from_chart(first->chart, std::nullopt, first->value_formats);
+    std::string written =
+        fmt_ooxml::chart::write_chart_with(shape.chart, fmt_pptx::chart::TableData::create(shape), {});
+    auto second = fmt_ooxml::chart::read_chart_ext(written, name);
+    ASSERT_TRUE(second) << second.error().text();
+    auto again = fmt_pptx::chart::shape_from_chart(second->chart, std::nullopt, second->value_formats);
+    // Compared as JSON first, which shows where two shapes differ.
+    EXPECT_EQ(json::to_text(again), json::to_text(shape));
+    EXPECT_TRUE(again == shape);
 
-      auto workbook = fmt_pptx::chart::workbook_xlsx(shape.data);
-      ASSERT_TRUE(workbook) << workbook.error().text();
-      EXPECT_TRUE(fmt_ooxml::package::Package::open(*workbook));
-    }
-  }
+    auto workbook = fmt_pptx::chart::workbook_xlsx(shape.data);
+    ASSERT_TRUE(workbook) << workbook.error().text();
+    EXPECT_TRUE(fmt_ooxml::package::Package::open(*workbook));
+  });
   EXPECT_GT(charts, 0u);
 }
 
