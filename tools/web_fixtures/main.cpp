@@ -1,7 +1,7 @@
 // Writes the web project's generated tables (src/generated) from the C++ model, so that the page
 // and its fake backend use exactly the values the engine has:
 //
-//   web_fixtures <src/generated folder> <test/generated folder>
+//   web_fixtures <src/generated folder> <test/generated folder> <shape-queries.json>
 //
 // Into the first folder, the tables the page itself reads:
 // preset-defaults.json: one JSON object, one line per preset in catalogue order, the preset's prst
@@ -14,13 +14,17 @@
 // Into the second, the tables only the page's tests read:
 // text-masters.json: the built-in master and layouts of a 16:9 and a 4:3 slide.
 // table-cells.json: resolved cells of the built-in table styles under four looks.
+// shape-paths.json: the engine's outline answers to the geometry queries of the third argument.
 #include <cstddef>
 #include <iostream>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "core_model/geometry/preset.hpp"
+#include "web_fixtures/shape_paths.hpp"
 #include "web_fixtures/shared_tables.hpp"
 #include "web_fixtures/table_tables.hpp"
 #include "web_fixtures/text_tables.hpp"
@@ -51,6 +55,12 @@ std::string preset_defaults_json() {
   return out;
 }
 
+std::optional<std::string> read_file(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
 bool write_file(const std::filesystem::path& path, const std::string& text) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file << text;
@@ -60,17 +70,25 @@ bool write_file(const std::filesystem::path& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: web_fixtures <src/generated folder> <test/generated folder>\n";
+  if (argc != 4) {
+    std::cerr << "usage: web_fixtures <src/generated folder> <test/generated folder> <shape-queries.json>\n";
     return 2;
   }
   const std::filesystem::path folder = argv[1];
   const std::filesystem::path tests = argv[2];
+  const auto queries = read_file(argv[3]);
+  std::string message;
+  const auto paths = queries ? web_fixtures::shape_paths_json(*queries, message) : std::nullopt;
+  if (!paths) {
+    std::cerr << "web_fixtures: cannot read the queries in " << argv[3] << (message.empty() ? "" : ": ") << message << "\n";
+    return 1;
+  }
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!error) std::filesystem::create_directories(tests, error);
   if (error || !write_file(tests / "text-masters.json", web_fixtures::text_masters_json()) ||
       !write_file(tests / "table-cells.json", web_fixtures::table_cells_json()) ||
+      !write_file(tests / "shape-paths.json", *paths) ||
       !write_file(folder / "table-styles.json", web_fixtures::table_styles_json()) || !write_file(folder / "preset-defaults.json", preset_defaults_json()) ||
       !write_file(folder / "themes.json", web_fixtures::builtin_themes_json()) ||
       !write_file(folder / "tint-cases.json", web_fixtures::tint_cases_json()) ||
