@@ -16,6 +16,17 @@ export default defineConfig({
     modulePreload: { polyfill: false },
     target: "es2023",
     assetsInlineLimit: 0,
+    // React's DOM renderer and the canvas scene graph make the canvas bundle about 550 kB.
+    chunkSizeWarningLimit: 600,
+    // The canvas bundle: React with its scheduler and the canvas scene graph with its React binding,
+    // one chunk that the page preloads beside its main bundle.
+    rolldownOptions: {
+      output: {
+        codeSplitting: {
+          groups: [{ name: "canvas", test: /node_modules[\\/](react|react-dom|scheduler|konva|react-konva|react-reconciler|its-fine)[\\/]/ }],
+        },
+      },
+    },
   },
   test: {
     environment: "happy-dom",

@@ -63,7 +63,7 @@ export interface TextRect {
 export interface Site {
   readonly x: number;
   readonly y: number;
-  readonly angle: number;
+  readonly angleDeg: number;
 }
 
 export interface HandleAxis {

@@ -2,6 +2,8 @@ import { useEffect, useState, useSyncExternalStore } from "react";
 import type { Backend } from "../host/Backend";
 import { EditorStore } from "../store/EditorStore";
 import { PriskApi } from "../store/PriskApi";
+import { deckViewOf } from "../render/slide/deck";
+import { FittedSlide } from "./FittedSlide";
 
 export interface AppRootProps {
   readonly backend: Backend;
@@ -10,13 +12,14 @@ export interface AppRootProps {
 const productName = "Velkora Prisk";
 
 /**
- * The document window's root: for now the product name, the shell's answer to "ping" and the
- * editor store over the engine, started once (presentation, file access, themes).
+ * The document window's root: for now the product name, the shell's answer to "ping", the editor
+ * store over the engine, started once (presentation, file access, themes), and its current slide.
  */
 export function AppRoot({ backend }: AppRootProps) {
   const [answer, setAnswer] = useState<string | null>(null);
   const [store] = useState(() => new EditorStore({ api: new PriskApi(backend) }));
   const state = useSyncExternalStore(store.subscribe, store.getState);
+  const slide = store.currentSlide();
   useEffect(() => {
     let live = true;
     backend.ping().then(
@@ -32,8 +35,9 @@ export function AppRoot({ backend }: AppRootProps) {
   }, [store]);
   return (
     <div data-vk-app="" data-testid="app-root" className="flex h-full flex-col bg-ui-bg text-ui-fg">
-      <main className="flex flex-1 flex-col items-center justify-center gap-2">
+      <main className="flex min-h-0 flex-1 flex-col items-center justify-center gap-2 p-4">
         <h1 className="text-2xl font-semibold">{productName}</h1>
+        {state.pres && slide ? <FittedSlide deck={deckViewOf(state.pres)} slide={slide} media={store.media} mediaVersion={state.mediaVersion} /> : null}
         <p data-testid="shell-ping" className="text-sm text-ui-muted">
           {answer ?? ""}
         </p>

@@ -280,7 +280,7 @@ function pathAnswer(query: Json): Obj {
     { kind: "lineTo", x: 0, y: h },
     { kind: "close" },
   ];
-  return { paths: [{ fill: true, stroke: true, commands }], sites: [{ x: w / 2, y: h / 2, angle: 0 }], textRect: box };
+  return { paths: [{ fill: true, stroke: true, commands }], sites: [{ x: w / 2, y: h / 2, angleDeg: 0 }], textRect: box };
 }
 
 export class FakeEngine {

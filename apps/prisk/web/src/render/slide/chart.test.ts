@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { Chart, ChartData, ChartKind } from "../../model";
-import { chartSeriesOf } from "./chart";
+import { chartSceneOf, chartSeriesOf } from "./chart";
 
 const ref = { type: "ref", formula: "Sheet1!$B$2:$B$4" } as const;
 const chart = (kind: ChartKind, extra: Partial<Chart> = {}): Chart => ({ kind, series: [{ values: ref }, { values: ref, name: { type: "literal", text: "Own" } }], ...extra });
@@ -43,5 +43,19 @@ describe("chartSeriesOf", () => {
 
   it("gives an unsupported chart no series", () => {
     expect(chartSeriesOf({ chart: chart({ type: "unsupported", kind: "radar", xml: "<c/>" }), data: data(["x"]) }).series).toEqual([]);
+  });
+});
+
+describe("chartSceneOf", () => {
+  it("keeps a chart's scene while its size, to a tenth of a pixel, and palette stay", () => {
+    const shape = { chart: chart(bar), data: data(["x"]) };
+    const palette = { dark1: "000000" };
+    const scene = chartSceneOf(shape, 300, 200, palette);
+    expect(scene).toMatchObject({ width: 300, height: 200, textColor: "#595959", series: [{ name: "A" }, { name: "Own" }] });
+    expect(chartSceneOf(shape, 300.04, 200, palette)).toBe(scene);
+    expect(chartSceneOf(shape, 300.1, 200, palette)).not.toBe(scene);
+    const other = chartSceneOf(shape, 300, 200, { dark1: "1F1F1F" });
+    expect(other).not.toBe(scene);
+    expect(chartSceneOf({ chart: chart(bar), data: data(["x"]) }, 300, 200, {}).textColor).toBe("#595959");
   });
 });

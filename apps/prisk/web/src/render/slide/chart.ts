@@ -1,5 +1,6 @@
 // The series a chart shape draws: the chart's series with the values of its data table.
 import type { ChartShape } from "../../model";
+import { tintColor, type Palette } from "../color/color";
 
 export interface ChartSeriesData {
   readonly name: string;
@@ -36,4 +37,27 @@ export function chartSeriesOf(shape: ChartShape): { series: ChartSeriesData[]; t
   // Without a title text, a chart of one series is titled by that series' name.
   const shown = title ?? (series.length === 1 ? series[0]?.name : undefined);
   return shown === undefined ? { series } : { series, title: shown };
+}
+
+/** What the chart renderer draws a chart from, with the options of a slide render. */
+export interface ChartScene {
+  readonly width: number;
+  readonly height: number;
+  readonly series: readonly ChartSeriesData[];
+  readonly title?: string;
+  readonly palette: Palette;
+  readonly textColor: string;
+}
+
+const scenes = new WeakMap<ChartShape, { readonly key: string; readonly palette: Palette; readonly scene: ChartScene }>();
+
+/** The scene of a chart at a size (kept per chart value while its size and palette stay). */
+export function chartSceneOf(shape: ChartShape, width: number, height: number, palette: Palette): ChartScene {
+  const key = `${Math.round(width * 10)}x${Math.round(height * 10)}`;
+  const found = scenes.get(shape);
+  if (found && found.key === key && found.palette === palette) return found.scene;
+  const dark = palette.dark1;
+  const scene: ChartScene = { width, height, ...chartSeriesOf(shape), palette, textColor: dark ? `#${tintColor(dark, 0.35)}` : "#595959" };
+  scenes.set(shape, { key, palette, scene });
+  return scene;
 }

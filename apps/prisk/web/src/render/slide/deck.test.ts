@@ -48,6 +48,8 @@ describe("slide composition", () => {
     const design: Design = { id: 2, master: { shapes: [shape(30)] }, layouts: [], theme: other };
     const deck = deckViewOf(pres([{ id: 1, layout: "title", shapes: [] }], [design]));
     expect(withDesign(deck, { design: 2 })).toMatchObject({ theme: other, master: design.master, layouts: [] });
+    // One deck object per design, so that memos keyed on the deck keep hitting between renders.
+    expect(withDesign(deck, { design: 2 })).toBe(withDesign(deck, { design: 2 }));
     expect(withDesign(deck, { design: 7 })).toBe(deck);
     expect(withDesign(deck, {})).toBe(deck);
   });

@@ -43,11 +43,20 @@ export function deckViewOf(pres: Presentation): DeckView {
   return view;
 }
 
+// The design decks of one deck view, kept so that every render of a design's slides sees one deck
+// object (text layout and style sources are memoised on the deck's identity).
+const designDecks = new WeakMap<DeckView, Map<Design, DeckView>>();
+
 /** The deck a slide is drawn with: its design's master, layouts and theme when that design exists. */
 export function withDesign(deck: DeckView, slide: Pick<Slide, "design">): DeckView {
   if (slide.design === undefined) return deck;
   const design = deck.designs?.find((d) => d.id === slide.design);
-  return design ? { ...deck, master: design.master, layouts: design.layouts, theme: design.theme } : deck;
+  if (!design) return deck;
+  let perDeck = designDecks.get(deck);
+  if (!perDeck) designDecks.set(deck, (perDeck = new Map()));
+  let view = perDeck.get(design);
+  if (!view) perDeck.set(design, (view = { ...deck, master: design.master, layouts: design.layouts, theme: design.theme }));
+  return view;
 }
 
 const white: ResolvedFill = { kind: "solid", color: "FFFFFF", alpha: 1 };
