@@ -1,3 +1,5 @@
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
 import { launchChromium } from "../fake-shell/chromium";
@@ -131,6 +133,25 @@ describe("the stylesheet", () => {
     const types = () => engine.requests.map((r) => (JSON.parse(r) as { type: string }).type);
     await expect.poll(types).toEqual(["getPresentation", "documentState", "documentState", "getThemes"]);
     expect(await page.getByTestId("toasts").textContent()).toBe("");
+    expect(problems).toEqual([]);
+  });
+
+  it("draws the current slide, asking the engine for its outlines", async () => {
+    const deck: unknown = JSON.parse(readFileSync(join(import.meta.dirname, "../fixtures/decks/shapes.json"), "utf8"));
+    const engine = new FakeEngine(deck);
+    const { problems } = await open("", "en-US", engine);
+    await page.getByTestId("slide-view").locator("canvas").first().waitFor();
+    const types = () => engine.requests.map((r) => (JSON.parse(r) as { type: string }).type);
+    await expect.poll(types).toContain("shapePaths");
+    // The first slide's title is drawn dark on white: the canvas is neither blank nor one colour.
+    const colours = await page.evaluate(() => {
+      const canvas = document.querySelector<HTMLCanvasElement>("[data-testid=slide-view] canvas");
+      const data = canvas?.getContext("2d")?.getImageData(0, 0, canvas.width, canvas.height).data ?? new Uint8ClampedArray();
+      const seen = new Set<number>();
+      for (let i = 0; i < data.length; i += 4) seen.add(((data[i] ?? 0) << 16) | ((data[i + 1] ?? 0) << 8) | (data[i + 2] ?? 0));
+      return [seen.has(0xffffff), seen.size > 2];
+    });
+    expect(colours).toEqual([true, true]);
     expect(problems).toEqual([]);
   });
 });

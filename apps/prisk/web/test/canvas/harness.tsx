@@ -1,0 +1,63 @@
+// A test page that draws one slide of a fixture deck through SlideRenderer at a given width:
+// ?deck=<name>&slide=<1-based number>&width=<pixels>. It waits for outlines and images, then marks
+// the body "data-ready"; "data-problem" holds what went wrong. The stage is window.__stage.
+import Konva from "konva";
+import { createRoot } from "react-dom/client";
+import { Layer, Stage } from "react-konva";
+import { patternTileUrl } from "../../src/render/color/patterns";
+import { deckViewOf, slideBackground, withDesign } from "../../src/render/slide/deck";
+import { SlideRenderer } from "../../src/render/slide/SlideRenderer";
+import { preloadImages } from "../../src/render/slide/useImage";
+import { EMU_PER_PX } from "../../src/render/text/types";
+import { shapePathCache } from "../../src/store/ShapePathCache";
+import { deckQueries, fixtureDeck, fixturePaths, mediaUrls } from "./fixtureDecks";
+
+declare global {
+  interface Window {
+    __stage?: Konva.Stage;
+  }
+}
+
+function fail(problem: string): void {
+  console.error(problem);
+  document.body.dataset["problem"] = problem;
+}
+
+async function main(): Promise<void> {
+  const params = new URLSearchParams(location.search);
+  const pres = fixtureDeck(params.get("deck") ?? "");
+  const slide = pres?.slides[Number(params.get("slide") ?? "1") - 1];
+  if (!pres || !slide) return fail(`no such deck or slide: ${location.search}`);
+  const width = Number(params.get("width") ?? "960");
+  shapePathCache.setFetcher(async (queries) => {
+    try {
+      return fixturePaths(queries);
+    } catch (error) {
+      fail(String(error));
+      throw error;
+    }
+  });
+  const deck = deckViewOf(pres);
+  const media = mediaUrls(pres);
+  const background = slideBackground(withDesign(deck, slide), slide);
+  const urls = [...media.values()];
+  if (background.kind === "pattern") urls.push(patternTileUrl(background.preset, background.fg, background.bg, 1));
+  await Promise.all([shapePathCache.ensure(deckQueries(pres, [slide])), preloadImages(urls), document.fonts.ready]);
+  const scale = width / (deck.slideSize.width / EMU_PER_PX);
+  const height = Math.round((deck.slideSize.height / EMU_PER_PX) * scale);
+  const root = document.getElementById("stage");
+  if (!root) return fail("no stage element");
+  createRoot(root).render(
+    <Stage width={width} height={height} ref={(stage) => void (stage && (window.__stage = stage))}>
+      <Layer scaleX={scale} scaleY={scale}>
+        <SlideRenderer deck={deck} slide={slide} media={media} mediaVersion={0} prompts={params.get("prompts") === "1"} interactive />
+      </Layer>
+    </Stage>,
+  );
+  // Two frames: React commits, then Konva draws its batched layer.
+  await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+  window.__stage?.draw();
+  document.body.dataset["ready"] = "1";
+}
+
+void main().catch((error: unknown) => fail(String(error)));

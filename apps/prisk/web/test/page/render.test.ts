@@ -1,0 +1,183 @@
+// Slides of the fixture decks drawn in Chromium by the harness page at 960 pixels, compared with
+// the screenshots in test/screenshots (PRISK_UPDATE_SCREENSHOTS=1 rewrites them: look at each
+// before committing), and the node names other parts of the page rely on.
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import react from "@vitejs/plugin-react";
+import type Konva from "konva";
+import pixelmatch from "pixelmatch";
+import { PNG } from "pngjs";
+import type { Browser, BrowserContext, Page } from "playwright-core";
+import { build } from "vite";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { launchChromium } from "../fake-shell/chromium";
+import { servePage, type PageServer } from "../fake-shell/server";
+
+const web = join(import.meta.dirname, "../..");
+const screenshots = join(web, "test/screenshots");
+const update = process.env["PRISK_UPDATE_SCREENSHOTS"] === "1";
+
+let dist: string;
+let server: PageServer;
+let browser: Browser;
+let context: BrowserContext;
+
+beforeAll(async () => {
+  dist = mkdtempSync(join(tmpdir(), "prisk-harness-"));
+  await build({
+    root: join(web, "test/canvas"), configFile: false, logLevel: "warn", base: "/", plugins: [react()],
+    build: { outDir: dist, emptyOutDir: true, modulePreload: { polyfill: false }, target: "es2023", assetsInlineLimit: 0 },
+  });
+  server = await servePage(dist);
+  browser = await launchChromium();
+  context = await browser.newContext({ viewport: { width: 1000, height: 700 }, deviceScaleFactor: 1 });
+});
+
+afterAll(async () => {
+  await context?.close();
+  await browser?.close();
+  await server?.close();
+  if (dist) rmSync(dist, { recursive: true, force: true });
+});
+
+async function draw(deck: string, slide: number, extra = ""): Promise<{ page: Page; problems: string[] }> {
+  const page = await context.newPage();
+  const problems: string[] = [];
+  page.on("console", (m) => void (m.type() === "error" && problems.push(m.text())));
+  page.on("pageerror", (e) => problems.push(String(e)));
+  await page.goto(`${server.origin}/?deck=${deck}&slide=${slide}&width=960${extra}`);
+  await page.waitForFunction(() => document.body.dataset["ready"] === "1" || document.body.dataset["problem"] !== undefined);
+  return { page, problems };
+}
+
+function compare(name: string, shot: Buffer): number {
+  const file = join(screenshots, `${name}.png`);
+  if (update || !existsSync(file)) {
+    writeFileSync(file, shot);
+    return 0;
+  }
+  const want = PNG.sync.read(readFileSync(file));
+  const got = PNG.sync.read(shot);
+  if (want.width !== got.width || want.height !== got.height) return 1;
+  const diff = new PNG({ width: want.width, height: want.height });
+  const count = pixelmatch(want.data, got.data, diff.data, want.width, want.height, { threshold: 0.1 });
+  if (count > 0) writeFileSync(join(tmpdir(), `prisk-${name}-diff.png`), PNG.sync.write(diff));
+  return count / (want.width * want.height);
+}
+
+describe("slides drawn by the renderer", () => {
+  it.each([
+    ["shapes", 1, "title slide on the built-in master"],
+    ["shapes", 2, "every shape kind with text"],
+    ["shapes", 3, "a styled table with a merged, turned cell"],
+    ["shapes", 4, "rotated and flipped text shapes"],
+    ["shapes", 5, "connectors with arrow ends"],
+    ["pictures", 1, "cropped and recoloured pictures on a gradient"],
+    ["pictures", 2, "a pattern background"],
+    ["pictures", 3, "a picture background at half transparency"],
+  ])("%s slide %i: %s", async (deck, slide) => {
+    const { page, problems } = await draw(deck, slide);
+    const shot = await page.locator("#stage canvas").first().screenshot();
+    await page.close();
+    expect(problems).toEqual([]);
+    expect(compare(`${deck}-${slide}`, shot)).toBeLessThanOrEqual(0.005);
+  });
+});
+
+type Deck = { slides: { shapes: { id: number; name: string; transform: { x: number; y: number; w: number; h: number }; kind: { kind: string; value: { children?: Deck["slides"][number]["shapes"] } } }[] }[] };
+
+function shapeOf(deck: string, slide: number, name: string) {
+  const pres = JSON.parse(readFileSync(join(web, `test/fixtures/decks/${deck}.json`), "utf8")) as Deck;
+  const all = (pres.slides[slide - 1]?.shapes ?? []).flatMap((s) => [s, ...(s.kind.value.children ?? [])]);
+  const found = all.find((s) => s.name === name);
+  if (!found) throw new Error(`no shape ${name}`);
+  return found;
+}
+
+/** The shape id of the top-level shape hit at a point of the slide (pixels at 96 per inch). */
+function hitAt(page: Page, x: number, y: number): Promise<number | null> {
+  return page.evaluate(([x, y]) => {
+    const stage = window.__stage;
+    const scale = (stage?.width() ?? 960) / 1280;
+    let node: Konva.Node | null = stage?.getIntersection({ x: x * scale, y: y * scale }) ?? null;
+    while (node && node.name() !== "shape") node = node.getParent();
+    return (node?.getAttr("shapeId") as number | undefined) ?? null;
+  }, [x, y] as const);
+}
+
+describe("the drawn nodes", () => {
+  it("name shapes, outlines, backgrounds, charts and media, and leave hidden shapes out", async () => {
+    const { page, problems } = await draw("shapes", 2);
+    const found = await page.evaluate(() => {
+      const stage = window.__stage;
+      const one = (selector: string) => stage?.findOne(selector);
+      return {
+        background: one(".slide-background")?.getAttr("data-bg") as unknown,
+        shapes: stage?.find(".shape").map((n) => [n.id(), n.getAttr("shapeKind")]),
+        children: stage?.find(".child").map((n) => n.getAttr("shapeId") as unknown),
+        geometry: stage?.find(".geometry").length,
+        chart: [one(".chart-hit")?.isListening(), one(".chart")?.isListening()],
+        media: stage?.find(".media-placeholder").map((n) => n.getAttr("data-media") as unknown),
+        inherited: one(".master-shapes")?.isListening(),
+      };
+    });
+    await page.close();
+    expect(problems).toEqual([]);
+    const id = (name: string) => shapeOf("shapes", 2, name).id;
+    expect(found.background).toBe("FFFFFF");
+    expect(found.shapes).toContainEqual([`shape-${id("Rectangle")}`, "auto"]);
+    expect(found.shapes).toContainEqual([`shape-${id("Group")}`, "group"]);
+    expect(found.shapes).toContainEqual([`shape-${id("Chart")}`, "chart"]);
+    expect(found.shapes?.map(([shape]) => shape)).not.toContain(`shape-${id("Hidden")}`);
+    expect(found.children).toEqual([id("Inner A"), id("Inner B")]);
+    expect(found.geometry).toBeGreaterThanOrEqual(12);
+    expect(found.chart).toEqual([true, false]);
+    expect(found.media).toEqual(["audio", "video"]);
+    expect(found.inherited).toBe(false);
+  });
+
+  it("hits an unfilled star over its area and a colourless line over its hit width", async () => {
+    const { page } = await draw("shapes", 2);
+    const star = shapeOf("shapes", 2, "Star");
+    const invisible = shapeOf("shapes", 2, "Invisible line");
+    const px = (emu: number) => emu / 9525;
+    const cases: [string, number, number, number | null][] = [
+      ["the star's centre", px(star.transform.x + star.transform.w / 2), px(star.transform.y + star.transform.h * 0.55), star.id],
+      ["outside the star's points", px(star.transform.x) + 3, px(star.transform.y) + 3, null],
+      ["beside the line without colour", px(invisible.transform.x + invisible.transform.w / 2), px(invisible.transform.y + invisible.transform.h / 2) + 3, invisible.id],
+    ];
+    for (const [what, x, y, want] of cases) expect(await hitAt(page, x, y), what).toBe(want);
+    await page.close();
+  });
+
+  it("turns text with its shape but never mirrors it", async () => {
+    const { page } = await draw("shapes", 4);
+    const ids = ["Turned", "Upright flipped", "Vertical"].map((name) => shapeOf("shapes", 4, name).id);
+    const texts = await page.evaluate((ids) => ids.map((id) => {
+      const shape = window.__stage?.findOne<Konva.Group>(`#shape-${id}`);
+      const text = shape?.findOne("Text");
+      const { scaleX, scaleY, rotation } = text?.getAbsoluteTransform().decompose() ?? { scaleX: 0, scaleY: 0, rotation: 0 };
+      return { mirrored: scaleX * scaleY < 0, rotation: Math.round(rotation) + 0, turned: !!shape?.findOne(".text-rotated") };
+    }), ids);
+    await page.close();
+    expect(texts).toEqual([
+      { mirrored: false, rotation: 30, turned: false },
+      { mirrored: false, rotation: 0, turned: false },
+      { mirrored: false, rotation: -90, turned: true },
+    ]);
+  });
+
+  it("marks processed pictures and names the picture background", async () => {
+    const first = await draw("pictures", 1);
+    const filters = await first.page.evaluate(() => window.__stage?.find(".picture-image").map((n) => n.getAttr("data-filter") as unknown));
+    await first.page.close();
+    expect(filters).toEqual([undefined, "1", "1", "1", "1", "1", "1"]);
+    for (const [slide, bg] of [[2, "pattern"], [3, "picture"]] as const) {
+      const { page } = await draw("pictures", slide);
+      const found = await page.evaluate(() => [window.__stage?.findOne(".slide-background")?.getAttr("data-bg") as unknown, !!window.__stage?.findOne(".slide-background-picture")]);
+      await page.close();
+      expect(found).toEqual([bg, true]);
+    }
+  });
+});
