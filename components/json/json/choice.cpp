@@ -61,7 +61,10 @@ Result<std::size_t> read_adjacent_tag(Source& src, std::span<const std::string_v
       return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
     return idx;
   }
-  return std::unexpected(src.invalid_type(src.buffered() ? "string or map" : "variant identifier"));
+  // The first element of [name, content] is an identifier only, as when read from text; the
+  // object form's "kind" names the variant as a choice without data does.
+  bool as_name = src.buffered() && index == TagIndex::Refused;
+  return std::unexpected(src.invalid_type(as_name ? "string or map" : "variant identifier"));
 }
 
 Error not_a_name(Source& src) {

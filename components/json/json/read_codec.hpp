@@ -1,0 +1,17 @@
+#pragma once
+// A type that is only ever read (an editing command and the values only commands carry) declares
+// and compiles its reader alone, so no writer is built for it or for the members it holds:
+//   JSON_READ_CODEC(ns::Command);        after the table, in the header
+//   JSON_READ_CODEC_DEFINE(ns::Command)  in its .cpp
+// Otherwise the same as JSON_CODEC / JSON_CODEC_DEFINE (codec.hpp).
+#include "json/codec.hpp"
+
+#define JSON_READ_CODEC(...)                                                       \
+  template <>                                                                      \
+  struct json::Codec<__VA_ARGS__> {                                                \
+    [[maybe_unused]] static ::json::Result<__VA_ARGS__> read(::json::Source& src); \
+  }
+#define JSON_READ_CODEC_DEFINE(...)                                                 \
+  ::json::Result<__VA_ARGS__> json::Codec<__VA_ARGS__>::read(::json::Source& src) { \
+    return ::json::detail::read_form<__VA_ARGS__>(src);                             \
+  }
