@@ -1,0 +1,120 @@
+#pragma once
+// PriskCommand: one editing command, the whole vocabulary of changes to an open presentation, as
+// 97 kinds (Kind, in its fixed order). The frontend sends one in each edit, and the engine keeps
+// another for undo: its inverse. Commands are read from content the request reader already holds,
+// never written: inverses stay in memory.
+//
+// JSON: an object tagged by "type" with the kind's members beside it ({"type":"moveSlide","id":12,
+// "toIndex":0}, "type" anywhere), or an array of the tag and then the members in declaration order
+// (["setName",5,"Title"]); the tag is the kind's name or its position (0 to 96).
+#include <cstddef>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "json/json.hpp"
+#include "json/read_codec.hpp"
+#include "prisk_core/command/design_commands.hpp"
+#include "prisk_core/command/kind.hpp"
+#include "prisk_core/command/layout_commands.hpp"
+#include "prisk_core/command/master_text_commands.hpp"
+#include "prisk_core/command/media_commands.hpp"
+#include "prisk_core/command/section_view_commands.hpp"
+#include "prisk_core/command/shape_commands.hpp"
+#include "prisk_core/command/size_background_commands.hpp"
+#include "prisk_core/command/slide_commands.hpp"
+#include "prisk_core/command/transition_commands.hpp"
+#include "prisk_core/command/unsupported.hpp"
+
+namespace prisk_core::command {
+
+struct PriskCommand;
+
+// Several commands run in order as one step, undone together and failing together. A list may be
+// empty; compound commands nest.
+struct Compound {
+  std::vector<PriskCommand> commands;
+
+  bool operator==(const Compound& other) const;
+};
+
+// One alternative per kind, at the kind's position.
+using PriskCommandVariant = std::variant<
+    AddSlide, DeleteSlides, DuplicateSlide, MoveSlide, SetSlideBackground, Unsupported<Kind::AddShape>,
+    DeleteShapes, Unsupported<Kind::SetTransform>, Unsupported<Kind::SetShapeStyle>,
+    Unsupported<Kind::SetTextBody>, Unsupported<Kind::SetRunProps>, Unsupported<Kind::SetParagraphProps>,
+    SetName, Unsupported<Kind::ZOrder>, Unsupported<Kind::Align>, Unsupported<Kind::Distribute>,
+    Unsupported<Kind::Group>, Unsupported<Kind::Ungroup>, Unsupported<Kind::InsertPicture>, SetSlideSize,
+    SetSlideLayout, SetSlidesHidden, SetNotes, Unsupported<Kind::SetAltText>,
+    Unsupported<Kind::ReplacePicture>, Unsupported<Kind::ResetPictureSize>, SetTransition,
+    ApplyTransitionToAll, SetTransitionSound, Unsupported<Kind::AddAnimation>,
+    Unsupported<Kind::UpdateAnimation>, Unsupported<Kind::RemoveAnimation>,
+    Unsupported<Kind::ReorderAnimation>, Unsupported<Kind::SetAnimationOrder>, Unsupported<Kind::SetGeometry>,
+    Unsupported<Kind::SetConnector>, Unsupported<Kind::InsertTable>, Unsupported<Kind::SetTableCellText>,
+    Unsupported<Kind::InsertTableRow>, Unsupported<Kind::InsertTableCol>, Unsupported<Kind::DeleteTableRow>,
+    Unsupported<Kind::DeleteTableCol>, Unsupported<Kind::MergeTableCells>, Unsupported<Kind::SplitTableCell>,
+    Unsupported<Kind::SplitTableCellGrid>, Unsupported<Kind::SetTableCellProps>,
+    Unsupported<Kind::SetTableStyle>, Unsupported<Kind::SetTableGrid>, ApplyTheme, SetThemeColors,
+    SetThemeFonts, SetThemeEffects, AddLayout, DuplicateLayout, DeleteLayout, RenameLayout, AddPlaceholder,
+    RemovePlaceholder, SetMasterTextStyle, SetPlaceholderPrompt, SetBackgroundPicture,
+    SetMasterPlaceholderProps, SetBackground, ResetSlide, SetHeaderFooter, AddSection, RenameSection,
+    RemoveSection, MoveSection, Unsupported<Kind::SetPictureProps>, Unsupported<Kind::CropPicture>,
+    Unsupported<Kind::ResetPicture>, Unsupported<Kind::InsertChart>, Unsupported<Kind::SetChartData>,
+    Unsupported<Kind::UpdateChart>, Unsupported<Kind::SetHyperlink>, Unsupported<Kind::SetClickAction>,
+    Unsupported<Kind::InsertMedia>, Unsupported<Kind::SetMediaProps>, Unsupported<Kind::SetMediaPoster>,
+    InsertSlides, ImportDesign, SetViewProps, SetDesignGuides, SetShowSettings, SetCustomShows,
+    Unsupported<Kind::SetShapesHidden>, Unsupported<Kind::SetBodyProps>, Unsupported<Kind::SetLockAspect>,
+    Compound, RestoreSlides, RestoreSlideContent, RestoreSlideSize, RestoreDesign, RestoreSections,
+    RemoveMedia, RestoreMedia>;
+
+struct PriskCommand : PriskCommandVariant {
+  using variant::variant;
+
+  // The copy, move, destruction and comparison of all 97 kinds are compiled once, in the library.
+  PriskCommand();
+  PriskCommand(const PriskCommand& other);
+  PriskCommand(PriskCommand&& other) noexcept;
+  PriskCommand& operator=(const PriskCommand& other);
+  PriskCommand& operator=(PriskCommand&& other) noexcept;
+  ~PriskCommand();
+
+  Kind kind() const { return static_cast<Kind>(index()); }
+
+  bool operator==(const PriskCommand& other) const;
+};
+
+// Reads one command from held content; the error is the reader's message, which fails the request.
+json::Result<PriskCommand> read_command(const json::Value& held);
+
+}  // namespace prisk_core::command
+
+template <>
+struct json::Record<prisk_core::command::Compound> {
+  using T = prisk_core::command::Compound;
+  static constexpr std::string_view name = record_name(prisk_core::command::Kind::Compound);
+  static constexpr auto members = std::tuple{json::required("commands", &T::commands)};
+};
+JSON_READ_CODEC(prisk_core::command::Compound);
+
+template <>
+struct json::Choice<prisk_core::command::PriskCommand> {
+  static constexpr std::string_view name = "PriskCommand";
+  static constexpr auto tagging = json::internally_tagged{"type"};
+  static constexpr auto variants = prisk_core::command::kind_tags;
+};
+JSON_READ_CODEC(prisk_core::command::PriskCommand);
+
+namespace prisk_core::command::detail {
+
+template <std::size_t... I>
+consteval bool kinds_in_order(std::index_sequence<I...>) {
+  return ((json::Record<std::variant_alternative_t<I, PriskCommandVariant>>::name ==
+           record_name(static_cast<Kind>(I))) &&
+          ...);
+}
+static_assert(std::variant_size_v<PriskCommandVariant> == kind_count);
+static_assert(kinds_in_order(std::make_index_sequence<kind_count>{}),
+              "each kind's record at the kind's position");
+
+}  // namespace prisk_core::command::detail
