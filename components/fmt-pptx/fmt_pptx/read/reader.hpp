@@ -11,6 +11,7 @@
 #include "core_model/media_id.hpp"
 #include "fmt_ooxml/package.hpp"
 #include "fmt_ooxml/part_name.hpp"
+#include "fmt_pptx/table/cell_budget.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/layout/layout_kind.hpp"
 #include "model_prisk/presentation/presentation.hpp"
@@ -27,6 +28,8 @@ struct ReadLayout {
 struct Reader {
   // The def attribute of the table-style part, handed to the table reader with every table.
   std::optional<std::string> default_table_style;
+  // The table cells all tables of this read may still build.
+  table::CellBudget table_cells;
   // The extra design whose master and layouts are being read; none for the first master and
   // for all slides. Every part reader writes into the primary design's place: extra designs are
   // read by swapping them into it.

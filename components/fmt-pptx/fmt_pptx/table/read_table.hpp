@@ -1,0 +1,23 @@
+#pragma once
+// A DrawingML table (a:tbl, the graphic data of a slide's table frame) read into the table model:
+// look flags and style id, grid, rows of cells with their text, margins, anchor, direction,
+// borders and fill, then the merged regions. Faults are absorbed with coded warnings; only an
+// empty table gives nothing.
+#include <optional>
+#include <string_view>
+
+#include "fmt_ooxml/xml/tree.hpp"
+#include "fmt_pptx/table/cell_budget.hpp"
+#include "fmt_pptx/warn/warnings.hpp"
+#include "model_prisk/table/table.hpp"
+
+namespace fmt_pptx::table {
+
+// `default_style` is the def of the presentation's table-style part: the style of a table that
+// names none. Columns past kMaxCols, rows past kMaxRows and rows past what `budget` has left are
+// dropped with "pptx.table.beyondGrid"; the cells built are taken from the budget. None, with
+// "pptx.table.empty", for a table without columns or rows.
+std::optional<model_prisk::table::Table> read_table(const fmt_ooxml::xml::El& tbl, std::optional<std::string_view> default_style,
+                                                    warn::Warnings& warnings, CellBudget& budget);
+
+}  // namespace fmt_pptx::table

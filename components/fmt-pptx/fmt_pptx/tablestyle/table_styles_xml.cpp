@@ -1,0 +1,136 @@
+#include "fmt_pptx/tablestyle/table_styles_xml.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "fmt_ooxml/xml/out.hpp"
+#include "fmt_pptx/drawing/color.hpp"
+#include "fmt_pptx/drawing/fill_line.hpp"
+#include "fmt_pptx/props/namespaces.hpp"
+#include "fmt_pptx/table/ids.hpp"
+#include "fmt_pptx/tablestyle/used_ids.hpp"
+#include "model_prisk/table/builtin_table_style.hpp"
+
+namespace fmt_pptx::tablestyle {
+
+namespace {
+
+using fmt_ooxml::xml::Attr;
+using fmt_ooxml::xml::XmlOut;
+using model_prisk::shape::Line;
+using model_prisk::table::TableStyleDef;
+using model_prisk::table::TableStylePart;
+
+bool same_id(std::string_view a, std::string_view b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return a.size() == b.size() && std::ranges::equal(a, b, {}, lower, lower);
+}
+
+void write_fill(XmlOut& out, const model_prisk::shape::Fill& fill) {
+  if (const auto* color = std::get_if<core_model::color::Color>(&fill)) {
+    out.start("a:solidFill");
+    drawing::write_color_with_alpha(out, *color, 1);
+    out.end("a:solidFill");
+  } else {
+    out.empty("a:noFill");
+  }
+}
+
+void write_text_style(XmlOut& out, const TableStylePart& part) {
+  if (!part.bold && !part.italic && !part.text_color) return;
+  std::vector<Attr> attrs;
+  if (part.bold) attrs.emplace_back("b", *part.bold ? "on" : "off");
+  if (part.italic) attrs.emplace_back("i", *part.italic ? "on" : "off");
+  out.start("a:tcTxStyle", attrs);
+  out.start("a:fontRef", {{"idx", "minor"}});
+  out.empty("a:prstClr", {{"val", "black"}});
+  out.end("a:fontRef");
+  if (part.text_color) drawing::write_color_with_alpha(out, *part.text_color, 1);
+  out.end("a:tcTxStyle");
+}
+
+void write_cell_style(XmlOut& out, const TableStylePart& part) {
+  const std::array<std::pair<std::string_view, const std::optional<Line>*>, 6> edges{{
+      {"a:left", &part.left},
+      {"a:right", &part.right},
+      {"a:top", &part.top},
+      {"a:bottom", &part.bottom},
+      {"a:insideH", &part.inside_h},
+      {"a:insideV", &part.inside_v},
+  }};
+  const bool any_edge = std::ranges::any_of(edges, [](const auto& e) { return e.second->has_value(); });
+  if (!any_edge && !part.fill) {
+    out.empty("a:tcStyle");
+    return;
+  }
+  out.start("a:tcStyle");
+  if (any_edge) {
+    out.start("a:tcBdr");
+    for (auto [name, line] : edges) {
+      if (!*line) continue;
+      out.start(name);
+      drawing::write_line_with_ends(out, "a:ln", **line, {}, {});
+      out.end(name);
+    }
+    out.end("a:tcBdr");
+  }
+  if (part.fill) {
+    out.start("a:fill");
+    write_fill(out, *part.fill);
+    out.end("a:fill");
+  }
+  out.end("a:tcStyle");
+}
+
+void write_style(XmlOut& out, const TableStyleDef& style) {
+  out.start("a:tblStyle", {{"styleId", style.id}, {"styleName", style.name}});
+  if (style.background) {
+    out.start("a:tblBg");
+    write_fill(out, *style.background);
+    out.end("a:tblBg");
+  }
+  constexpr std::array<std::string_view, 13> kParts{"wholeTbl", "band1H",   "band2H", "band1V", "band2V",
+                                                    "lastCol",  "firstCol", "lastRow", "seCell", "swCell",
+                                                    "firstRow", "neCell",   "nwCell"};
+  for (std::string_view name : kParts) {
+    const TableStylePart& part = *style.part(name);
+    if (part.is_empty() && name != "wholeTbl") continue;
+    std::string element = "a:" + std::string(name);
+    out.start(element);
+    write_text_style(out, part);
+    write_cell_style(out, part);
+    out.end(element);
+  }
+  out.end("a:tblStyle");
+}
+
+const TableStyleDef* definition(const model_prisk::presentation::Presentation& presentation, std::string_view id) {
+  auto own = std::ranges::find_if(presentation.table_styles, [&](const TableStyleDef& s) { return same_id(s.id, id); });
+  if (own != presentation.table_styles.end()) return &*own;
+  return model_prisk::table::builtin_table_style(id);
+}
+
+}  // namespace
+
+std::string table_styles_xml(const model_prisk::presentation::Presentation& presentation) {
+  auto used = used_ids::of_presentation(presentation);
+  const std::string default_id(table::kDefaultStyleId);
+  used.erase(default_id);
+  std::vector<std::string> ids{default_id};
+  ids.insert(ids.end(), used.begin(), used.end());
+
+  auto out = XmlOut::create();
+  out.start("a:tblStyleLst", {{"xmlns:a", props::kDrawingNs}, {"def", table::kDefaultStyleId}});
+  for (const auto& id : ids)
+    if (const TableStyleDef* style = definition(presentation, id)) write_style(out, *style);
+  out.end("a:tblStyleLst");
+  return std::move(out).finish();
+}
+
+}  // namespace fmt_pptx::tablestyle
