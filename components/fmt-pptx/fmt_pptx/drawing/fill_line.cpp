@@ -154,6 +154,16 @@ Arrows read_arrows(const El* ln, warn::Warnings& warnings) {
   return {head, tail};
 }
 
+void write_fill(fmt_ooxml::xml::XmlOut& out, const Fill& fill) {
+  if (const auto* color = std::get_if<core_model::color::Color>(&fill)) {
+    out.start("a:solidFill");
+    write_color_with_alpha(out, *color, 1);
+    out.end("a:solidFill");
+  } else {
+    out.empty("a:noFill");
+  }
+}
+
 void write_line_with_ends(fmt_ooxml::xml::XmlOut& out, std::string_view name, const Line& line,
                           const ArrowEnd& head, const ArrowEnd& tail) {
   std::string w = std::to_string(std::max<std::int64_t>(line.width, 0));
@@ -163,13 +173,7 @@ void write_line_with_ends(fmt_ooxml::xml::XmlOut& out, std::string_view name, co
                                                  &std::pair<LineCompound, std::string_view>::first)
                                    ->second);
   out.start(name, attrs);
-  if (const auto* color = std::get_if<core_model::color::Color>(&line.fill)) {
-    out.start("a:solidFill");
-    write_color_with_alpha(out, *color, 1);
-    out.end("a:solidFill");
-  } else {
-    out.empty("a:noFill");
-  }
+  write_fill(out, line.fill);
   std::string_view dash = line.dash == LineDash::Solid  ? "solid"
                           : line.dash == LineDash::Dash ? "dash"
                                                         : "sysDot";

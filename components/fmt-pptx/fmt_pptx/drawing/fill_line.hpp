@@ -36,6 +36,9 @@ struct Arrows {
 // The a:headEnd and a:tailEnd of an a:ln; default ends where either is missing.
 Arrows read_arrows(const fmt_ooxml::xml::El* ln, warn::Warnings& warnings);
 
+// Writes a fill as a:noFill or as a:solidFill with its colour (no alpha).
+void write_fill(fmt_ooxml::xml::XmlOut& out, const Fill& fill);
+
 // Writes a line as the element `name` ("a:ln", or a cell border's name) with its arrowheads.
 void write_line_with_ends(fmt_ooxml::xml::XmlOut& out, std::string_view name, const Line& line,
                           const ArrowEnd& head, const ArrowEnd& tail);

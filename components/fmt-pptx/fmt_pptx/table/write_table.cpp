@@ -45,16 +45,6 @@ void write_tbl_pr(XmlOut& out, const Table& table) {
   out.end("a:tblPr");
 }
 
-void write_fill(XmlOut& out, const model_prisk::shape::Fill& fill) {
-  if (const auto* color = std::get_if<core_model::color::Color>(&fill)) {
-    out.start("a:solidFill");
-    drawing::write_color_with_alpha(out, *color, 1);
-    out.end("a:solidFill");
-  } else {
-    out.empty("a:noFill");
-  }
-}
-
 void write_tc_pr(XmlOut& out, const TableCell& cell) {
   const auto& props = cell.text.props;
   std::vector<std::pair<std::string_view, std::string>> attrs;
@@ -87,7 +77,7 @@ void write_tc_pr(XmlOut& out, const TableCell& cell) {
   out.start("a:tcPr", views);
   for (auto [name, border] : kBorders)
     if (const auto& line = cell.borders.*border) drawing::write_line_with_ends(out, name, *line, {}, {});
-  if (cell.fill) write_fill(out, *cell.fill);
+  if (cell.fill) drawing::write_fill(out, *cell.fill);
   out.end("a:tcPr");
 }
 

@@ -32,16 +32,6 @@ bool same_id(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::ranges::equal(a, b, {}, lower, lower);
 }
 
-void write_fill(XmlOut& out, const model_prisk::shape::Fill& fill) {
-  if (const auto* color = std::get_if<core_model::color::Color>(&fill)) {
-    out.start("a:solidFill");
-    drawing::write_color_with_alpha(out, *color, 1);
-    out.end("a:solidFill");
-  } else {
-    out.empty("a:noFill");
-  }
-}
-
 void write_text_style(XmlOut& out, const TableStylePart& part) {
   if (!part.bold && !part.italic && !part.text_color) return;
   std::vector<Attr> attrs;
@@ -82,7 +72,7 @@ void write_cell_style(XmlOut& out, const TableStylePart& part) {
   }
   if (part.fill) {
     out.start("a:fill");
-    write_fill(out, *part.fill);
+    drawing::write_fill(out, *part.fill);
     out.end("a:fill");
   }
   out.end("a:tcStyle");
@@ -92,7 +82,7 @@ void write_style(XmlOut& out, const TableStyleDef& style) {
   out.start("a:tblStyle", {{"styleId", style.id}, {"styleName", style.name}});
   if (style.background) {
     out.start("a:tblBg");
-    write_fill(out, *style.background);
+    drawing::write_fill(out, *style.background);
     out.end("a:tblBg");
   }
   constexpr std::array<std::string_view, 13> kParts{"wholeTbl", "band1H",   "band2H", "band1V", "band2V",

@@ -1,0 +1,238 @@
+// The table-style part: custom styles read with references made explicit, and the part written
+// with the default style and every style a table uses, on any design.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "drawing_fixture.hpp"
+#include "fmt_ooxml_testing/xml.hpp"
+#include "fmt_pptx/tablestyle/read_table_styles.hpp"
+#include "fmt_pptx/tablestyle/table_styles_xml.hpp"
+#include "fmt_pptx/tablestyle/used_ids.hpp"
+
+namespace {
+
+using core_model::color::Color;
+using core_model::color::ThemeColor;
+using core_model::color::ThemeColorSlot;
+using fmt_pptx::tablestyle::read_table_styles;
+using fmt_pptx_testing::el;
+using model_prisk::shape::Fill;
+using model_prisk::shape::Line;
+using model_prisk::table::TableStyleDef;
+
+constexpr const char* kDefault = "{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}";
+
+struct StylesRead {
+  std::vector<TableStyleDef> styles;
+  std::vector<std::string> warnings;
+};
+
+StylesRead read(const std::string& notation) {
+  fmt_pptx::warn::Warnings w;
+  auto styles = read_table_styles(el(notation), w);
+  return {std::move(styles), fmt_pptx_testing::lines(w)};
+}
+
+// One custom style holding the given children.
+std::string custom(const std::string& children) {
+  return "a:tblStyleLst/a:tblStyle{styleId=\"{C0FFEE00-0000-0000-0000-000000000001}\",styleName=Mine}/(" + children + ")";
+}
+
+TEST(TableStyleRead, OnlyCustomStylesAreRead) {
+  auto r = read(std::string("a:tblStyleLst{def=\"") + kDefault + "\"}/(a:tblStyle{styleId=\"" + kDefault +
+                "\",styleName=Builtin}/a:wholeTbl,a:tblStyle{styleId=\"{5c22544a-7ee6-4342-b048-85bdc9fd1c3a}\"},"
+                "a:tblStyle{styleName=NoId},a:extLst,a:tblStyle{styleId=\"{ABC}\"}/a:wholeTbl/a:tcTxStyle{b=on})");
+  ASSERT_EQ(r.styles.size(), 1u);
+  EXPECT_EQ(r.styles[0].id, "{ABC}");
+  EXPECT_EQ(r.styles[0].name, "");
+  EXPECT_EQ(r.styles[0].whole.bold, true);
+  EXPECT_TRUE(r.warnings.empty());
+}
+
+TEST(TableStyleRead, PartsAndTheirWarnings) {
+  auto r = read(custom("a:firstRow/a:tcTxStyle{b=on,i=off}/(a:fontRef{idx=minor}/a:prstClr{val=black},a:srgbClr{val=112233}),"
+                       "a:extLst,a:band1H/a:tcStyle/(a:tcBdr/(a:tl2br/a:ln,a:tr2bl,a:top/a:ln{w=9525}/a:noFill),a:cell3D),"
+                       "a:firstRow/a:tcTxStyle{b=def,i=on},"
+                       "a:lastCol/a:tcStyle/(a:fill/a:noFill,a:fillRef{idx=1}/a:srgbClr{val=FF0000}),"
+                       "a:lastRow/a:tcStyle/a:fillRef{idx=1}/a:srgbClr{val=00FF00},"
+                       "a:band2V/a:tcStyle/a:fillRef{idx=1}"));
+  ASSERT_EQ(r.styles.size(), 1u);
+  const auto& s = r.styles[0];
+  EXPECT_EQ(s.name, "Mine");
+  // The second firstRow replaces the first whole.
+  EXPECT_EQ(s.first_row.bold, std::nullopt);
+  EXPECT_EQ(s.first_row.italic, true);
+  EXPECT_EQ(s.first_row.text_color, std::nullopt);
+  EXPECT_EQ(s.band1_h.top, (Line{Fill::None{}, 9525}));
+  EXPECT_EQ(s.last_col.fill, std::optional<Fill>{Fill::None{}});
+  EXPECT_EQ(s.last_row.fill, (std::optional<Fill>{Fill{Color{core_model::color::Rgb{0, 255, 0}}}}));
+  EXPECT_EQ(s.band2_v.fill, std::nullopt);
+  EXPECT_EQ(r.warnings, (std::vector<std::string>{"table style part extLst dropped", "diagonal table style borders dropped (2x)",
+                                                  "3-D table style effects dropped"}));
+
+  auto colored = read(custom("a:wholeTbl/a:tcTxStyle/(a:font,a:schemeClr{val=accent2})"));
+  EXPECT_EQ(colored.styles[0].whole.text_color, (Color{ThemeColor{ThemeColorSlot::Accent2, 0}}));
+}
+
+TEST(TableStyleRead, LineReferences) {
+  struct Case {
+    std::string ln_ref;
+    std::optional<Line> line;
+  };
+  const Fill accent1{Color{ThemeColor{ThemeColorSlot::Accent1, 0}}};
+  auto solid = [&](std::int64_t width) { return Line{accent1, width}; };
+  const std::vector<Case> cases{
+      {"a:lnRef{idx=2}/a:schemeClr{val=accent1}", solid(12700)},
+      {"a:lnRef{idx=7}/a:schemeClr{val=accent1}", solid(19050)},
+      {"a:lnRef{idx=+3}/a:schemeClr{val=accent1}", solid(19050)},
+      {"a:lnRef{idx=0}/a:schemeClr{val=accent1}", solid(6350)},
+      {"a:lnRef{idx=x}/a:schemeClr{val=accent1}", solid(6350)},
+      {"a:lnRef{idx=-2}/a:schemeClr{val=accent1}", solid(6350)},
+      {"a:lnRef{idx=18446744073709551616}/a:schemeClr{val=accent1}", solid(6350)},
+      {"a:lnRef{idx=18446744073709551615}/a:schemeClr{val=accent1}", solid(19050)},
+      {"a:lnRef/a:schemeClr{val=accent1}", solid(6350)},
+      {"a:lnRef{idx=2}", std::nullopt},
+      {"a:ln{w=25400}/(a:solidFill/a:schemeClr{val=accent1},a:prstDash{val=dash},a:round)",
+       Line{accent1, 25400, model_prisk::shape::LineDash::Dash}},
+      {"a:ln/a:prstDash{val=sysDot}", Line{Fill::None{}, 12700, model_prisk::shape::LineDash::Dot}},
+  };
+  for (const auto& c : cases) {
+    auto r = read(custom("a:wholeTbl/a:tcStyle/a:tcBdr/(a:insideV/" + c.ln_ref + ")"));
+    ASSERT_EQ(r.styles.size(), 1u) << c.ln_ref;
+    EXPECT_EQ(r.styles[0].whole.inside_v, c.line) << c.ln_ref;
+  }
+}
+
+TEST(TableStyleRead, Background) {
+  struct Case {
+    std::string tbl_bg;
+    std::optional<Fill> background;
+  };
+  auto theme = [](double tint) { return Fill{Color{ThemeColor{ThemeColorSlot::Accent1, tint}}}; };
+  const std::vector<Case> cases{
+      {"a:tblBg/a:fillRef{idx=2}/a:schemeClr{val=accent1}", theme(0.27)},
+      {"a:tblBg/a:fillRef{idx=1}/a:schemeClr{val=accent1}", theme(0)},
+      {"a:tblBg/a:fillRef{idx=02}/a:schemeClr{val=accent1}", theme(0)},
+      {"a:tblBg/a:fillRef{idx=2}/a:srgbClr{val=00FF00}", Fill{Color{core_model::color::Rgb{0, 255, 0}}}},
+      {"a:tblBg/a:fillRef{idx=2}", std::nullopt},
+      {"a:tblBg/a:solidFill/a:srgbClr{val=0000FF}", Fill{Color{core_model::color::Rgb{0, 0, 255}}}},
+      {"a:tblBg/a:noFill", Fill{Fill::None{}}},
+      {"a:tblBg", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto r = read(custom(c.tbl_bg));
+    ASSERT_EQ(r.styles.size(), 1u) << c.tbl_bg;
+    EXPECT_EQ(r.styles[0].background, c.background) << c.tbl_bg;
+  }
+  // A lighter tint of the reference stays as the colour gives it.
+  auto tinted = read(custom("a:tblBg/a:fillRef{idx=2}/a:schemeClr{val=accent1}/a:lumMod{val=50000}"));
+  ASSERT_TRUE(tinted.styles[0].background);
+  EXPECT_NE(tinted.styles[0].background, theme(0.27));
+}
+
+model_prisk::shape::Shape table_shape(std::optional<std::string> style_id) {
+  auto shape = model_prisk::shape::Shape::table(1, 1, {0, 0, 100, 100});
+  std::get<model_prisk::table::Table>(shape.kind).style_id = std::move(style_id);
+  return shape;
+}
+
+std::vector<std::string> written_ids(const model_prisk::presentation::Presentation& p) {
+  auto bytes = fmt_pptx::tablestyle::table_styles_xml(p);
+  auto root = fmt_ooxml::xml::parse(bytes, "/ppt/tableStyles.xml");
+  EXPECT_TRUE(root);
+  if (!root) return {};
+  EXPECT_EQ(root->attr("def"), kDefault);
+  std::vector<std::string> ids;
+  for (const auto* style : root->elements()) ids.emplace_back(style->attr("styleId").value_or("?"));
+  return ids;
+}
+
+TEST(TableStyleWrite, WhichStylesAreWritten) {
+  auto base = model_prisk::presentation::Presentation::empty(9144000, 6858000);
+  base.slides.emplace_back();
+  base.table_styles.push_back(TableStyleDef::create("{C0FFEE00-0000-0000-0000-000000000001}", "Mine"));
+  base.table_styles.push_back(TableStyleDef::create("{UNUSED}", "Not used"));
+  const std::string medium1 = "{793D81CF-94F2-401A-BA57-92F5A7B2D0C5}";  // a built-in style
+  struct Case {
+    const char* what;
+    std::function<void(model_prisk::presentation::Presentation&)> change;
+    std::vector<std::string> ids;
+  };
+  const std::vector<Case> cases{
+      {"no table uses a style", [](auto&) {}, {kDefault}},
+      {"the default id in both cases, once and first",
+       [&](auto& p) {
+         p.slides[0].shapes = {table_shape(medium1), table_shape("{5c22544a-7ee6-4342-b048-85bdc9fd1c3a}"), table_shape(kDefault),
+                               table_shape(std::nullopt)};
+       },
+       {kDefault, medium1}},
+      {"an id that names no style", [](auto& p) { p.slides[0].shapes = {table_shape("{NOWHERE}")}; }, {kDefault}},
+      {"a custom style, found without regard to case, in a group on a layout",
+       [](auto& p) {
+         p.layouts[0].shapes = {model_prisk::shape::Shape::group({table_shape("{c0ffee00-0000-0000-0000-000000000001}")})};
+       },
+       {kDefault, "{C0FFEE00-0000-0000-0000-000000000001}"}},
+      {"a custom style used only on an extra design",
+       [](auto& p) {
+         model_prisk::design::Design extra;
+         extra.id = 7;
+         extra.layouts.emplace_back();
+         extra.layouts[0].shapes = {table_shape("{C0FFEE00-0000-0000-0000-000000000001}")};
+         p.designs.push_back(std::move(extra));
+       },
+       {kDefault, "{C0FFEE00-0000-0000-0000-000000000001}"}},
+      {"on the master", [&](auto& p) { p.master.shapes = {table_shape(medium1)}; }, {kDefault, medium1}},
+  };
+  for (const auto& c : cases) {
+    auto p = base;
+    c.change(p);
+    EXPECT_EQ(written_ids(p), c.ids) << c.what;
+  }
+}
+
+TEST(TableStyleWrite, ExactFormOfAStyle) {
+  auto p = model_prisk::presentation::Presentation::empty(9144000, 6858000);
+  p.slides.emplace_back();
+  p.slides[0].shapes = {table_shape("{MINE}")};
+  auto style = TableStyleDef::create("{MINE}", "Mine & yours");
+  style.background = Fill{Color{ThemeColor{ThemeColorSlot::Accent1, 0}}};
+  style.first_row.bold = true;
+  style.first_row.italic = false;
+  style.first_row.text_color = Color{core_model::color::Rgb{255, 255, 255}};
+  style.first_row.fill = Fill::None{};
+  style.band1_h.bottom = Line{Fill{Color{core_model::color::Rgb{0, 0, 0}}}, 12700};
+  style.band1_h.inside_h = Line{Fill::None{}, 6350};
+  p.table_styles.push_back(style);
+  auto bytes = fmt_pptx::tablestyle::table_styles_xml(p);
+  ASSERT_TRUE(bytes.starts_with(fmt_ooxml::xml::kDeclaration));
+  std::string body = bytes.substr(fmt_ooxml::xml::kDeclaration.size());
+  // Only the custom style is compared; the default style's definition comes first.
+  auto start = body.find("<a:tblStyle styleId=\"{MINE}\"");
+  ASSERT_NE(start, std::string::npos);
+  auto end = body.find("</a:tblStyle>", start);
+  EXPECT_TRUE(fmt_ooxml_testing::xml_equal(
+      body.substr(start, end + 13 - start),
+      fmt_ooxml_testing::cxml("a:tblStyle{styleId=\"{MINE}\",styleName=\"Mine & yours\"}/(a:tblBg/a:solidFill/a:schemeClr{val=accent1},"
+                              "a:wholeTbl/a:tcStyle,"
+                              "a:band1H/a:tcStyle/a:tcBdr/(a:bottom/a:ln{w=12700}/(a:solidFill/a:srgbClr{val=000000},a:prstDash{val=solid}),"
+                              "a:insideH/a:ln{w=6350}/(a:noFill,a:prstDash{val=solid})),"
+                              "a:firstRow/(a:tcTxStyle{b=on,i=off}/(a:fontRef{idx=minor}/a:prstClr{val=black},a:srgbClr{val=FFFFFF}),"
+                              "a:tcStyle/a:fill/a:noFill))")));
+  EXPECT_EQ(body.find("<a:tblStyle "), body.find(std::string("<a:tblStyle styleId=\"") + kDefault));
+
+  // What is written reads back as the same style.
+  auto root = fmt_ooxml::xml::parse(bytes, "/ppt/tableStyles.xml");
+  ASSERT_TRUE(root);
+  fmt_pptx::warn::Warnings w;
+  auto again = read_table_styles(*root, w);
+  EXPECT_TRUE(fmt_pptx_testing::lines(w).empty());
+  ASSERT_EQ(again.size(), 1u);
+  EXPECT_EQ(again[0], style);
+}
+
+}  // namespace
