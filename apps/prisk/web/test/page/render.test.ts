@@ -4,7 +4,6 @@
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import react from "@vitejs/plugin-react";
 import type Konva from "konva";
 import pixelmatch from "pixelmatch";
 import { PNG } from "pngjs";
@@ -25,10 +24,7 @@ let context: BrowserContext;
 
 beforeAll(async () => {
   dist = mkdtempSync(join(tmpdir(), "prisk-harness-"));
-  await build({
-    root: join(web, "test/canvas"), configFile: false, logLevel: "warn", base: "/", plugins: [react()],
-    build: { outDir: dist, emptyOutDir: true, modulePreload: { polyfill: false }, target: "es2023", assetsInlineLimit: 0 },
-  });
+  await build({ configFile: join(web, "test/canvas/vite.config.ts"), build: { outDir: dist } });
   server = await servePage(dist);
   browser = await launchChromium();
   context = await browser.newContext({ viewport: { width: 1000, height: 700 }, deviceScaleFactor: 1 });
@@ -148,6 +144,10 @@ describe("the drawn nodes", () => {
       ["beside the line without colour", px(invisible.transform.x + invisible.transform.w / 2), px(invisible.transform.y + invisible.transform.h / 2) + 3, invisible.id],
     ];
     for (const [what, x, y, want] of cases) expect(await hitAt(page, x, y), what).toBe(want);
+    // An arc without a line is stroked black; a line whose fill is none paints nothing.
+    const strokes = await page.evaluate((ids) => ids.map((id) =>
+      window.__stage?.findOne<Konva.Group>(`#shape-${id}`)?.find(".geometry").map((n) => [n.getAttr("stroke") as unknown, n.getAttr("hitStrokeWidth") as unknown])), [shapeOf("shapes", 2, "Arc").id, invisible.id]);
+    expect(strokes).toEqual([[[undefined, expect.anything()], ["#000000", 10]], [[undefined, 10]]]);
     await page.close();
   });
 

@@ -1,12 +1,12 @@
 // A preset or custom outline drawn from the engine's evaluated sub-paths, or a plain stand-in while
 // the outline is on its way.
-import { Ellipse, Line, Path, Rect } from "react-konva";
-import { pathData } from "../../geometry/outline";
+import { Ellipse, Line, Rect } from "react-konva";
 import type { Shape, ShapePaths } from "../../model";
 import { colorCss, tintColor } from "../color/color";
 import { effectShadow } from "../color/fill";
 import { EMU_PER_PX } from "../text/types";
 import { lineStyleOf, openOutlineStroke, type OutlineStroke } from "./line";
+import { OutlinePath } from "./OutlinePath";
 import type { RenderContext } from "./RenderContext";
 
 /** The fill that lets an unfilled shape be hit over its area. */
@@ -59,7 +59,6 @@ export function AutoShapeNode(props: AutoShapeNodeProps) {
   return (
     <>
       {entry.paths.map((path, i) => {
-        const data = pathData(path.commands, EMU_PER_PX);
         const pathFill = path.fill ? (fill ? (path.darken ? `#${tintColor(fill.slice(1), -path.darken)}` : fill) : hitFill) : undefined;
         const stroke = open
           ? path.stroke || strokedAll
@@ -68,7 +67,7 @@ export function AutoShapeNode(props: AutoShapeNodeProps) {
           : path.stroke
             ? strokeAttrs(line.color, line.width, line.dash)
             : { strokeEnabled: false };
-        return <Path key={i} name="geometry" data={data} fill={pathFill} {...stroke} {...shadow} />;
+        return <OutlinePath key={i} name="geometry" commands={path.commands} width={props.w} height={props.h} fill={pathFill} {...stroke} {...shadow} />;
       })}
     </>
   );

@@ -1,12 +1,13 @@
 // A connector: its routed path from the engine (a straight line until it arrives) with the arrow
 // ends at its first and last points.
-import { Ellipse, Line, Path } from "react-konva";
-import { controlPoints, pathData } from "../../geometry/outline";
+import { Ellipse, Line } from "react-konva";
+import { controlPoints } from "../../geometry/outline";
 import type { Connector, PathCmd, Shape, ShapePaths } from "../../model";
 import { EMU_PER_PX } from "../text/types";
 import { arrowEndShape, endDirections, type ArrowShape, type Vec } from "./arrows";
 import { openAttrs } from "./AutoShapeNode";
 import { openOutlineStroke } from "./line";
+import { OutlinePath } from "./OutlinePath";
 import type { RenderContext } from "./RenderContext";
 
 export interface ConnectorNodeProps {
@@ -37,7 +38,7 @@ export function ConnectorNode({ shape, connector, entry, w, h, ctx }: ConnectorN
   const tail = ends && color ? arrowEndShape(connector.tail, points[points.length - 1] as Vec, ends.end, open.strokeWidth) : undefined;
   return (
     <>
-      <Path name="geometry" data={pathData(commands, EMU_PER_PX)} {...openAttrs(open)} />
+      <OutlinePath name="geometry" commands={commands} width={w} height={h} {...openAttrs(open)} />
       {head && color ? <ArrowEndNode shape={head} color={color} width={open.strokeWidth} /> : null}
       {tail && color ? <ArrowEndNode shape={tail} color={color} width={open.strokeWidth} /> : null}
     </>

@@ -88,16 +88,14 @@ export function ShapeNode({ shape, ctx, top = false }: ShapeNodeProps) {
     >
       {kind.kind === "table" ? (
         <TableNode shape={shape} table={kind.value} ctx={ctx} />
-      ) : (
+      ) : frame.flipH || frame.flipV ? (
         <Group x={frame.flipH ? w : 0} y={frame.flipV ? h : 0} scaleX={frame.flipH ? -1 : 1} scaleY={frame.flipV ? -1 : 1}>
           <Body shape={shape} entry={entry} w={w} h={h} ctx={ctx} />
         </Group>
+      ) : (
+        <Body shape={shape} entry={entry} w={w} h={h} ctx={ctx} />
       )}
-      {text && box ? (
-        <Group x={box.x} y={box.y}>
-          <TextBodyNode body={text} shape={shape} w={box.w} h={box.h} ctx={ctx} />
-        </Group>
-      ) : null}
+      {text && box ? <TextBodyNode body={text} shape={shape} x={box.x} y={box.y} w={box.w} h={box.h} ctx={ctx} /> : null}
     </Group>
   );
 }

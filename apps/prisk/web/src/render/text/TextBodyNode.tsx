@@ -1,6 +1,5 @@
 // A shape's text body on the canvas: the prompt of an empty placeholder when prompts are on, the
 // vertical placeholder rule, and rotated bodies turned into place inside the text box.
-import { Group } from "react-konva";
 import type { Shape, TextBody } from "../../model";
 import { translate } from "../../services/i18n/locale";
 import type { RenderContext } from "../slide/RenderContext";
@@ -12,31 +11,22 @@ import { TextFragments } from "./TextFragments";
 export interface TextBodyNodeProps {
   readonly body: TextBody;
   readonly shape: Shape;
-  /** The text box in pixels. */
+  /** The text box in pixels, at (x, y) of the shape. */
+  readonly x?: number;
+  readonly y?: number;
   readonly w: number;
   readonly h: number;
   readonly ctx: RenderContext;
 }
 
-export function TextBodyNode({ body, shape, w, h, ctx }: TextBodyNodeProps) {
+export function TextBodyNode({ body, shape, x = 0, y = 0, w, h, ctx }: TextBodyNodeProps) {
   const drawn = drawnBody(body, shape, ctx, translate);
   if (!drawn) return null;
   // A turned body is laid out with the box's sides swapped, then rotated into place.
   const layout = shapeTextLayout(textContextOfRender(ctx), shape, drawn, w, h);
-  const fragments = <TextFragments fragments={layout.fragments} />;
-  if (layout.rotation === 90) {
-    return (
-      <Group name="text-rotated" x={w} y={0} rotation={90} listening={false}>
-        {fragments}
-      </Group>
-    );
-  }
-  if (layout.rotation === 270) {
-    return (
-      <Group name="text-rotated" x={0} y={h} rotation={-90} listening={false}>
-        {fragments}
-      </Group>
-    );
-  }
-  return fragments;
+  // A turned body is drawn turned by 90° about the box's top-right corner, or by −90° about its
+  // bottom-left corner.
+  if (layout.rotation === 90) return <TextFragments name="text-rotated" fragments={layout.fragments} x={x + w} y={y} rotation={90} />;
+  if (layout.rotation === 270) return <TextFragments name="text-rotated" fragments={layout.fragments} x={x} y={y + h} rotation={-90} />;
+  return <TextFragments fragments={layout.fragments} x={x} y={y} />;
 }

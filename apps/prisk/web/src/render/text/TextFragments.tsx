@@ -8,11 +8,14 @@ export interface TextFragmentsProps {
   readonly opacity?: number;
   readonly x?: number;
   readonly y?: number;
+  /** Turned text: the group's turn about (x, y) and its node name. */
+  readonly rotation?: number;
+  readonly name?: string;
 }
 
-export function TextFragments({ fragments, opacity = 1, x = 0, y = 0 }: TextFragmentsProps) {
+export function TextFragments({ fragments, opacity = 1, x = 0, y = 0, rotation = 0, name }: TextFragmentsProps) {
   return (
-    <Group x={x} y={y} opacity={opacity} listening={false}>
+    <Group x={x} y={y} opacity={opacity} rotation={rotation} name={name} listening={false}>
       {fragments.map((f, i) =>
         f.highlight ? <Rect key={`h${i}`} x={f.x} y={f.y} width={f.width} height={f.fontSize} fill={f.highlight} para={f.para} /> : null,
       )}
