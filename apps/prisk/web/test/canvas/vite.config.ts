@@ -1,0 +1,22 @@
+// The test-only pages of the slide renderer: index.html (one fixture slide, for the page tests)
+// and bench.html (drawing timings, for bench/web/render.mjs). Never part of the shipped page.
+import { join } from "node:path";
+import react from "@vitejs/plugin-react";
+import { defineConfig } from "vite";
+
+const here = import.meta.dirname;
+
+export default defineConfig({
+  root: here,
+  base: "/",
+  logLevel: "warn",
+  plugins: [react()],
+  build: {
+    emptyOutDir: true,
+    modulePreload: { polyfill: false },
+    target: "es2023",
+    assetsInlineLimit: 0,
+    chunkSizeWarningLimit: 2000,
+    rolldownOptions: { input: { index: join(here, "index.html"), bench: join(here, "bench.html") } },
+  },
+});
