@@ -1,5 +1,6 @@
 // A test page that draws one slide of a fixture deck through SlideRenderer at a given width:
-// ?deck=<name>&slide=<1-based number>&width=<pixels>. It waits for outlines and images, then marks
+// ?deck=<name>&slide=<1-based number>&width=<pixels>; &thumbnail=1 draws it as a SlideThumbnail
+// of that width. It waits for outlines and images, then marks
 // the body "data-ready"; "data-problem" holds what went wrong. The stage is window.__stage.
 import Konva from "konva";
 import { createRoot } from "react-dom/client";
@@ -7,6 +8,7 @@ import { Layer, Stage } from "react-konva";
 import { patternTileUrl } from "../../src/render/color/patterns";
 import { deckViewOf, slideBackground, withDesign } from "../../src/render/slide/deck";
 import { SlideRenderer } from "../../src/render/slide/SlideRenderer";
+import { SlideThumbnail } from "../../src/render/slide/SlideThumbnail";
 import { preloadImages } from "../../src/render/slide/useImage";
 import { EMU_PER_PX } from "../../src/render/text/types";
 import { shapePathCache } from "../../src/store/ShapePathCache";
@@ -47,15 +49,21 @@ async function main(): Promise<void> {
   const height = Math.round((deck.slideSize.height / EMU_PER_PX) * scale);
   const root = document.getElementById("stage");
   if (!root) return fail("no stage element");
+  const thumbnail = params.get("thumbnail") === "1";
   createRoot(root).render(
-    <Stage width={width} height={height} ref={(stage) => void (stage && (window.__stage = stage))}>
-      <Layer scaleX={scale} scaleY={scale}>
-        <SlideRenderer deck={deck} slide={slide} media={media} mediaVersion={0} prompts={params.get("prompts") === "1"} interactive />
-      </Layer>
-    </Stage>,
+    thumbnail ? (
+      <SlideThumbnail deck={deck} slide={slide} media={media} mediaVersion={0} width={width} />
+    ) : (
+      <Stage width={width} height={height} ref={(stage) => void (stage && (window.__stage = stage))}>
+        <Layer scaleX={scale} scaleY={scale}>
+          <SlideRenderer deck={deck} slide={slide} media={media} mediaVersion={0} prompts={params.get("prompts") === "1"} interactive />
+        </Layer>
+      </Stage>
+    ),
   );
   // Two frames: React commits, then Konva draws its batched layer.
   await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+  if (thumbnail) window.__stage = Konva.stages[0];
   window.__stage?.draw();
   document.body.dataset["ready"] = "1";
 }

@@ -37,12 +37,12 @@ afterAll(async () => {
   if (dist) rmSync(dist, { recursive: true, force: true });
 });
 
-async function draw(deck: string, slide: number, extra = ""): Promise<{ page: Page; problems: string[] }> {
+async function draw(deck: string, slide: number, extra = "", width = 960): Promise<{ page: Page; problems: string[] }> {
   const page = await context.newPage();
   const problems: string[] = [];
   page.on("console", (m) => void (m.type() === "error" && problems.push(m.text())));
   page.on("pageerror", (e) => problems.push(String(e)));
-  await page.goto(`${server.origin}/?deck=${deck}&slide=${slide}&width=960${extra}`);
+  await page.goto(`${server.origin}/?deck=${deck}&slide=${slide}&width=${width}${extra}`);
   await page.waitForFunction(() => document.body.dataset["ready"] === "1" || document.body.dataset["problem"] !== undefined);
   return { page, problems };
 }
@@ -166,6 +166,18 @@ describe("the drawn nodes", () => {
       { mirrored: false, rotation: 0, turned: false },
       { mirrored: false, rotation: -90, turned: true },
     ]);
+  });
+
+  it("draws a thumbnail at its width and the slide's proportions, taking no pointer events", async () => {
+    const { page, problems } = await draw("shapes", 2, "&thumbnail=1", 240);
+    const found = await page.evaluate(() => {
+      const stage = window.__stage;
+      const canvas = document.querySelector("canvas");
+      return [canvas?.width, canvas?.height, stage?.isListening(), stage?.find(".shape").length];
+    });
+    await page.close();
+    expect(problems).toEqual([]);
+    expect(found).toEqual([240, 135, false, 13]);
   });
 
   it("marks processed pictures and names the picture background", async () => {

@@ -3,33 +3,14 @@
 // per inch. Callers scale the stage to the size they want.
 import { memo, type ReactNode } from "react";
 import { Group, Rect } from "react-konva";
-import type { NodeId, Shape, Slide } from "../../model";
-import { shapePathCache } from "../../store/ShapePathCache";
 import { fillCanvasAttrs, type ResolvedFill } from "../color/fill";
 import { patternTileUrl } from "../color/patterns";
-import { EMU_PER_PX } from "../text/types";
 import { BackgroundPicture } from "./BackgroundPicture";
-import { designBackground, inheritedShapes, slideBackground, slideNumberOf, withDesign, type DeckView } from "./deck";
-import { inheritedContext, paletteOf, type CellRef, type DragCallbacks, type MediaMap, type RenderContext } from "./RenderContext";
+import { composeSlide, type SlideRendererProps } from "./composition";
+import type { RenderContext } from "./RenderContext";
 import { ShapeNode } from "./ShapeNode";
 
-export type DesignTarget = "master" | "layout";
-
-export interface SlideRendererProps extends DragCallbacks {
-  readonly deck: DeckView;
-  /** The slide; for a master or layout a pseudo-slide naming the layout. */
-  readonly slide: Slide;
-  readonly media: MediaMap;
-  /** Bumped by the store when media arrive, so that the render picks them up. */
-  readonly mediaVersion: number;
-  readonly interactive?: boolean;
-  readonly hiddenText?: NodeId | undefined;
-  readonly hiddenCell?: CellRef | undefined;
-  /** Shapes drawn instead of the slide's, by id (live previews while dragging). */
-  readonly overrides?: ReadonlyMap<NodeId, Shape> | undefined;
-  readonly prompts?: boolean;
-  readonly design?: DesignTarget | undefined;
-}
+export type { DesignTarget, SlideRendererProps } from "./composition";
 
 function backgroundTag(fill: ResolvedFill): string {
   return fill.kind === "solid" ? fill.color : fill.kind;
@@ -52,38 +33,18 @@ function Background({ fill, width, height, ctx }: { fill: ResolvedFill; width: n
 }
 
 function SlideRendererInner(props: SlideRendererProps) {
-  const { slide, media, design, overrides } = props;
-  const deck = design ? props.deck : withDesign(props.deck, slide);
-  const ctx: RenderContext = {
-    deck, slide, media, palette: paletteOf(deck.theme),
-    interactive: props.interactive ?? false,
-    hiddenText: props.hiddenText, hiddenCell: props.hiddenCell,
-    prompts: props.prompts ?? false,
-    asMaster: design === "master",
-    slideNumber: design ? undefined : slideNumberOf(deck, slide.id),
-    paths: shapePathCache,
-    ...(props.onShapeDragStart ? { onShapeDragStart: props.onShapeDragStart } : {}),
-    ...(props.onShapeDragEnd ? { onShapeDragEnd: props.onShapeDragEnd } : {}),
-    ...(props.shapeDragBound ? { shapeDragBound: props.shapeDragBound } : {}),
-  };
-  const width = deck.slideSize.width / EMU_PER_PX;
-  const height = deck.slideSize.height / EMU_PER_PX;
-  const fill = design === "master" ? designBackground(deck, undefined) : design === "layout" ? designBackground(deck, slide.layout) : slideBackground(deck, slide);
-  const inherited = inheritedShapes(deck, slide, design);
-  const under = inheritedContext(ctx);
+  const { ctx, under, background, inherited, shapes, width, height } = composeSlide(props);
   return (
     <Group>
-      <Background fill={fill} width={width} height={height} ctx={ctx} />
+      <Background fill={background} width={width} height={height} ctx={ctx} />
       <Group name="master-shapes" listening={false}>
         {inherited.map((shape, i) => (
           <ShapeNode key={`${i}:${shape.id}`} shape={shape} ctx={under} top />
         ))}
       </Group>
-      {slide.shapes
-        .filter((shape) => !shape.hidden)
-        .map((shape) => (
-          <ShapeNode key={shape.id} shape={overrides?.get(shape.id) ?? shape} ctx={ctx} top />
-        ))}
+      {shapes.map((shape) => (
+        <ShapeNode key={shape.id} shape={shape} ctx={ctx} top />
+      ))}
     </Group>
   );
 }
