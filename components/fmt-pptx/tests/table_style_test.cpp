@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "drawing_fixture.hpp"
+#include "fmt_ooxml/package.hpp"
 #include "fmt_ooxml_testing/xml.hpp"
+#include "fmt_pptx/read/table_style_part.hpp"
 #include "fmt_pptx/tablestyle/read_table_styles.hpp"
 #include "fmt_pptx/tablestyle/table_styles_xml.hpp"
 #include "fmt_pptx/tablestyle/used_ids.hpp"
@@ -233,6 +235,44 @@ TEST(TableStyleWrite, ExactFormOfAStyle) {
   EXPECT_TRUE(fmt_pptx_testing::lines(w).empty());
   ASSERT_EQ(again.size(), 1u);
   EXPECT_EQ(again[0], style);
+}
+
+TEST(TableStylePart, FoundThroughThePresentation) {
+  using fmt_ooxml::part_name::PartName;
+  const auto pres = *PartName::create("/ppt/presentation.xml");
+  const std::string type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/tableStyles";
+  const std::string part = fmt_ooxml_testing::part(std::string("a:tblStyleLst{def=\" {X} \"}/a:tblStyle{styleId=\"{MINE}\"}/a:wholeTbl/a:tcTxStyle{b=on}"));
+  struct Case {
+    const char* what;
+    std::string target;  // of the relationship; empty for none
+    std::string data;    // of the part at /ppt/tableStyles.xml; empty for no part
+    std::optional<std::string> def;
+    std::size_t styles;
+    bool consumed;
+  };
+  const std::vector<Case> cases{
+      {"read", "tableStyles.xml", part, " {X} ", 1, true},
+      {"no relationship", "", part, std::nullopt, 0, false},
+      {"no part", "tableStyles.xml", "", std::nullopt, 0, false},
+      {"not well-formed", "tableStyles.xml", "<a:tblStyleLst def=\"x\">", std::nullopt, 0, true},
+  };
+  for (const auto& c : cases) {
+    auto package = fmt_ooxml::package::Package::create();
+    if (!c.data.empty())
+      package.insert_part(*PartName::create("/ppt/tableStyles.xml"), "application/xml", c.data);
+    fmt_ooxml::relationships::Relationships rels;
+    if (!c.target.empty()) rels.list.push_back({"rId1", type, c.target});
+    package.set_relationships(pres, rels);
+    auto presentation = model_prisk::presentation::Presentation::empty(9144000, 6858000);
+    fmt_pptx::warn::Warnings w;
+    std::set<PartName> consumed;
+    fmt_pptx::read::Reader reader{{}, {}, {}, package, presentation, w, {}, {}, {}, consumed};
+    fmt_pptx::read::read_table_style_part(reader, pres);
+    EXPECT_EQ(reader.default_table_style, c.def) << c.what;
+    EXPECT_EQ(presentation.table_styles.size(), c.styles) << c.what;
+    EXPECT_EQ(consumed.size(), c.consumed ? 1u : 0u) << c.what;
+    EXPECT_TRUE(fmt_pptx_testing::lines(w).empty()) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "fmt_pptx/read/table_style_part.hpp"
+
+#include <string>
+
+#include "fmt_ooxml/xml/tree.hpp"
+#include "fmt_pptx/read/lookups.hpp"
+#include "fmt_pptx/tablestyle/read_table_styles.hpp"
+
+namespace fmt_pptx::read {
+
+void read_table_style_part(Reader& reader, const PartName& presentation_part) {
+  auto name = related(reader.package, presentation_part, "tableStyles");
+  const auto* part = name ? reader.package.part(*name) : nullptr;
+  if (!part) return;
+  reader.consumed.insert(*name);
+  auto root = fmt_ooxml::xml::parse(part->data, name->text());
+  if (!root) return;
+  if (auto def = root->attr("def")) reader.default_table_style = std::string(*def);
+  reader.presentation.table_styles = tablestyle::read_table_styles(*root, reader.warnings);
+}
+
+}  // namespace fmt_pptx::read
