@@ -1,6 +1,7 @@
-// The DrawingML, theme, transition and timing readers over any element tree: they must never
-// crash, every geometry they read holds finite numbers only, and what they read is written without
-// failing and reads back to the same geometry, transition and animations.
+// The DrawingML, theme, transition, timing, table and table-style readers over any element tree:
+// they must never crash, every geometry they read holds finite numbers only, every table is sound,
+// and what they read is written without failing and reads back to the same geometry, transition,
+// animations and table grid.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,10 @@
 #include "fmt_pptx/drawing/fill_line.hpp"
 #include "fmt_pptx/drawing/xfrm.hpp"
 #include "fmt_pptx/geom/geometry.hpp"
+#include "fmt_pptx/table/read_table.hpp"
+#include "fmt_pptx/table/write_table.hpp"
+#include "fmt_pptx/tablestyle/read_table_styles.hpp"
+#include "fmt_pptx/tablestyle/table_styles_xml.hpp"
 #include "fmt_pptx/theme/read_theme.hpp"
 #include "fmt_pptx/theme/theme_xml.hpp"
 #include "fmt_pptx/transition/read_transition.hpp"
@@ -75,6 +80,48 @@ void every_element(const El& el, fmt_pptx::warn::Warnings& w) {
   for (const El* child : el.elements()) every_element(*child, w);
 }
 
+// Cell text is written without links.
+class NoLinks final : public fmt_pptx::link::LinkSink {
+ public:
+  std::optional<fmt_pptx::link::LinkXml> link(const model_prisk::link::Hyperlink&) override { return std::nullopt; }
+};
+
+std::string grid_of(const model_prisk::table::Table& t) {
+  std::string out = std::to_string(t.rows.size()) + "x" + std::to_string(t.cols.size());
+  for (const auto& row : t.cells)
+    for (const auto& cell : row)
+      out += cell.covered ? " c" : " " + std::to_string(cell.row_span) + "," + std::to_string(cell.col_span);
+  return out;
+}
+
+void tables(const El& root, fmt_pptx::warn::Warnings& w) {
+  const El* tbl = root.name == "tbl" ? &root : root.find("tbl");
+  if (!tbl) return;
+  fmt_pptx::table::CellBudget budget{1u << 14};
+  auto table = fmt_pptx::table::read_table(*tbl, std::nullopt, w, budget);
+  if (!table) return;
+  if (table->validate()) std::abort();
+  NoLinks links;
+  El written = rewritten("a:graphicData", [&](auto& out) { fmt_pptx::table::write_table(out, *table, links); });
+  fmt_pptx::table::CellBudget again{1u << 14};
+  auto back = fmt_pptx::table::read_table(*written.child("tbl"), std::nullopt, w, again);
+  if (!back || grid_of(*back) != grid_of(*table)) std::abort();
+}
+
+void table_styles(const El& root, fmt_pptx::warn::Warnings& w) {
+  if (root.name != "tblStyleLst") return;
+  auto p = model_prisk::presentation::Presentation::empty(9144000, 6858000);
+  p.table_styles = fmt_pptx::tablestyle::read_table_styles(root, w);
+  p.slides.emplace_back();
+  for (const auto& style : p.table_styles) {
+    auto shape = model_prisk::shape::Shape::table(1, 1, {0, 0, 100, 100});
+    std::get<model_prisk::table::Table>(shape.kind).style_id = style.id;
+    p.slides[0].shapes.push_back(std::move(shape));
+  }
+  auto again = fmt_ooxml::xml::parse(fmt_pptx::tablestyle::table_styles_xml(p), "/fuzz.xml");
+  if (!again || fmt_pptx::tablestyle::read_table_styles(*again, w).size() > p.table_styles.size()) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -121,6 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto again = fmt_ooxml::xml::parse(std::move(out).finish(), "/fuzz.xml");
     if (!again) std::abort();
   }
+  tables(*root, w);
+  table_styles(*root, w);
   (void)std::move(w).finish();
   return 0;
 }
