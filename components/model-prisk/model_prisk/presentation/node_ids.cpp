@@ -41,9 +41,29 @@ std::expected<void, Error> Presentation::assign_ids(shape::Shape& shape) {
 NodeId Presentation::max_node_id(std::span<const shape::Shape> shapes, NodeId running) {
   for (const shape::Shape& s : shapes) {
     running = std::max(running, s.id);
-    if (const auto* group = std::get_if<shape::GroupShape>(&s.kind)) running = max_node_id(group->children, running);
+    if (const auto* group = std::get_if<shape::GroupShape>(&s.kind))
+      running = max_node_id(group->children, running);
   }
   return running;
+}
+
+NodeId Presentation::max_node_id() const {
+  NodeId top{0};
+  for (const slide::Slide& s : slides) {
+    top = std::max(top, s.id);
+    top = max_node_id(s.shapes, top);
+    for (const anim::Animation& a : s.animations) top = std::max(top, a.id);
+  }
+  top = max_node_id(master.shapes, top);
+  for (const layout::Layout& l : layouts) top = max_node_id(l.shapes, top);
+  for (const design::Design& d : designs) {
+    top = max_node_id(d.master.shapes, top);
+    for (const layout::Layout& l : d.layouts) top = max_node_id(l.shapes, top);
+  }
+  // A show may still name a slide that was deleted; its id must not come back on a new slide.
+  for (const view::CustomShow& show : custom_shows)
+    for (NodeId id : show.slide_ids) top = std::max(top, id);
+  return top;
 }
 
 }  // namespace model_prisk::presentation

@@ -4,7 +4,8 @@
 
 namespace model_prisk::presentation {
 
-Presentation::Presentation() = default;
+Presentation::Presentation() : Presentation(create()) {}
+Presentation::Presentation(Bare) {}
 Presentation::Presentation(const Presentation&) = default;
 Presentation::Presentation(Presentation&&) noexcept = default;
 Presentation& Presentation::operator=(const Presentation&) = default;

@@ -13,17 +13,21 @@
 // Lookups search linearly, slides in order and each slide's shapes depth-first, groups included;
 // the first match wins and null (or none) means nothing matched. Pointers they hand out live no
 // longer than the next change to the presentation.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <limits>
 #include <optional>
 #include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core_model/media_id.hpp"
 #include "core_model/media_store.hpp"
 #include "core_model/units.hpp"
+#include "json/json.hpp"
 #include "model_prisk/anim/animation.hpp"
 #include "model_prisk/design/design.hpp"
 #include "model_prisk/design/design_ref.hpp"
@@ -59,13 +63,27 @@ struct AnimationOnSlide {
 struct Presentation {
   // The counter's value once every id has been handed out.
   static constexpr std::uint64_t no_ids_left = std::numeric_limits<std::uint64_t>::max();
+  // The built-in layout kinds in kind order: the order of an empty presentation's layouts, and of
+  // those a document's list of layouts is completed with.
+  static constexpr std::array<layout::BuiltinLayout, layout::builtin_layout_count> builtin_layout_order{
+      layout::BuiltinLayout::Title,
+      layout::BuiltinLayout::TitleContent,
+      layout::BuiltinLayout::SectionHeader,
+      layout::BuiltinLayout::TwoContent,
+      layout::BuiltinLayout::Comparison,
+      layout::BuiltinLayout::TitleOnly,
+      layout::BuiltinLayout::Blank,
+      layout::BuiltinLayout::ContentWithCaption,
+      layout::BuiltinLayout::PictureWithCaption,
+      layout::BuiltinLayout::VerticalText,
+      layout::BuiltinLayout::VerticalTitleText};
 
   SlideSize slide_size;
   std::vector<slide::Slide> slides;
   master::SlideMaster master;
   std::vector<layout::Layout> layouts;
   theme::Theme theme;
-  std::vector<design::Design> designs;  // ids unique and never 0
+  std::vector<design::Design> designs;     // ids unique and never 0
   std::vector<section::Section> sections;  // none, or every slide once in slide order
   core_model::media::MediaStore media;
   view::ViewProps view;
@@ -74,8 +92,9 @@ struct Presentation {
   std::vector<table::TableStyleDef> table_styles;
   std::uint64_t next_id = 1;  // not part of the JSON document
 
-  // Copies are deep. Made, copied and destroyed in the library (presentation.cpp), where the code
-  // for the whole tree of fields is generated once rather than in every file holding a presentation.
+  // The default presentation is the editor's new one (create()). Copies are deep. Made, copied and
+  // destroyed in the library (presentation.cpp), where the code for the whole tree of fields is
+  // generated once rather than in every file holding a presentation.
   Presentation();
   Presentation(const Presentation&);
   Presentation(Presentation&&) noexcept;
@@ -87,6 +106,24 @@ struct Presentation {
   // eleven built-in layouts in kind order, the default theme, empty lists and store, the default
   // view properties and show settings, and the counter at 1 (empty.cpp).
   static Presentation empty(core_model::units::Emu width, core_model::units::Emu height);
+
+  // The presentation the editor starts with: empty at 16:9 (12192000 × 6858000) with one slide of
+  // the title layout, id 1, whose placeholders take the next ids (create.cpp).
+  static Presentation create();
+
+  // ---- the slide list (slide_list.cpp) ----
+
+  // Appends a slide of that layout kind, in the primary design: the layout's empty content
+  // placeholders (the primary design's layout, else the built-in one for the slide size), then the
+  // date, footer and slide-number shapes the primary master's settings ask for, numbered and named
+  // after the slide's own id. A new last slide joins the last section. Refused with NoIdsLeft, and
+  // nothing changed, when the counter has fewer ids left than the slide and its shapes need.
+  [[nodiscard]] std::expected<NodeId, Error> add_slide(const layout::LayoutKind& kind);
+  // Moves the slide so that it stands at `target`; when it moved and sections exist, it joins the
+  // section of the slide now before it (the first section when it is first). Refused, with
+  // nothing changed, for an unknown id (UnknownSlide) and a target past the last slide
+  // (SlideIndex).
+  [[nodiscard]] std::expected<void, Error> move_slide(NodeId slide, std::size_t target);
 
   // ---- node ids (node_ids.cpp) ----
 
@@ -100,6 +137,10 @@ struct Presentation {
   [[nodiscard]] std::expected<void, Error> assign_ids(shape::Shape& shape);
   // The larger of `running` and every id in the shapes and the groups inside them.
   static NodeId max_node_id(std::span<const shape::Shape> shapes, NodeId running);
+  // The largest id in use, 0 when there is none: slides, their shapes and animations, the shapes of
+  // every master and layout (extra designs too), and the slide ids that custom shows name, so that
+  // a slide deleted while a show still lists it never lends its id to a new slide.
+  NodeId max_node_id() const;
 
   // ---- lookups by id (lookups.cpp) ----
 
@@ -143,8 +184,59 @@ struct Presentation {
   // the slide size when the design has none of its kind (and not added to the design).
   layout::Layout slide_layout(const slide::Slide& slide) const;
 
+  // ---- sections (sections.cpp) ----
+  //
+  // Sound sections: none, or every slide in exactly one section and the sections' lists, one after
+  // the other, giving the slides in slide order. The operations keep that when it holds on entry;
+  // each one that fails has changed nothing.
+
+  // Adds a section and returns its index. Without a first slide: appended empty (a first
+  // "Default Section" holding every slide comes before it when there were slides and no
+  // sections). With one: the new section takes that slide and the rest of its section and stands
+  // after it. UnknownSlide when no slide has the id.
+  [[nodiscard]] std::expected<std::size_t, Error> add_section(std::string name,
+                                                              std::optional<NodeId> first_slide);
+  // Moves a section to `to_index` and the slides with it, so that they follow the sections.
+  [[nodiscard]] std::expected<void, Error> move_section(std::size_t index, std::size_t to_index);
+  // Removes a section. Keeping the slides, they join the section before it (the next one when it
+  // was first), and the result is empty; otherwise its slides are deleted too and returned with
+  // the indices they had, in increasing order, so inserting them back in that order undoes it.
+  [[nodiscard]] std::expected<std::vector<std::pair<std::size_t, slide::Slide>>, Error> remove_section(
+      std::size_t index, bool keep_slides);
+  // Makes sound sections again after the slide list changed, without moving a slide: a slide in
+  // no section, or in a section before its predecessor's, joins its predecessor's section (leading
+  // ones the first section); ids of no slide go. No section is added, removed or renamed.
+  void fix_sections();
+  // InvalidSections when sections exist and do not hold every slide once, in slide order.
+  [[nodiscard]] std::optional<Error> validate_sections() const;
+
+  // ---- checks and upkeep (validate.cpp, normalize.cpp, custom_shows.cpp) ----
+
+  // The first broken rule, in this order: a slide's own check (slide order), a layout kind listed
+  // twice in the primary design, an extra design's id 0 or repeated or its layout kind listed
+  // twice (design by design), a slide naming a missing design or custom layout, unsound sections.
+  [[nodiscard]] std::optional<Error> validate() const;
+  // Gives every text body without paragraphs one empty paragraph: auto shapes and table cells of
+  // the slides, the primary master and the primary layouts, through groups. Extra designs are not
+  // visited.
+  void normalize();
+  // Drops from the custom shows the ids of slides that are gone and clears the show settings'
+  // custom show when no show has its id. Whether anything changed.
+  bool fix_custom_shows();
+
   // Every field compared; defined once in the library, the comparison of a whole presentation being large.
   bool operator==(const Presentation&) const;
+
+ private:
+  struct Bare {};
+  // Every field at its member default: no master placeholders, layouts or slides.
+  explicit Presentation(Bare);
 };
 
 }  // namespace model_prisk::presentation
+
+// The presentation document: written compactly by its own writer ("slideSize", "slides", "master",
+// "layouts", "theme" and "media" always; the rest only when not empty or not default), read
+// through the reading form snapshot::PresentationData, which fills in what the document lacks
+// (snapshot/presentation_json.cpp).
+JSON_CODEC(model_prisk::presentation::Presentation);

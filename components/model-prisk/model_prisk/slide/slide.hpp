@@ -17,11 +17,16 @@
 #include "json/json.hpp"
 #include "model_prisk/anim/animation.hpp"
 #include "model_prisk/anim/transition.hpp"
+#include "model_prisk/error.hpp"
 #include "model_prisk/layout/layout_kind.hpp"
 #include "model_prisk/node_id.hpp"
 #include "model_prisk/shape/shape.hpp"
 #include "model_prisk/slide/background_compat.hpp"
 #include "model_prisk/theme/background.hpp"
+
+namespace model_prisk::layout {
+struct Layout;  // layout.hpp, which callers of the layout operations include
+}
 
 namespace model_prisk::slide {
 
@@ -78,6 +83,29 @@ struct Slide {
   // adjust values. False, with nothing changed, for an id that is not a connector, two free ends,
   // a connector in a turned or mirrored group, or a layout equal to the present one.
   bool reroute_connector(NodeId connector);
+
+  // ---- layouts (apply_layout.cpp) ----
+  //
+  // Both work on the top-level shapes only. Shapes they make have id 0: the caller numbers and
+  // names them, then prunes and regroups the animations and reroutes connectors.
+
+  // Moves the slide from `old_layout` to `new_layout`: each placeholder shape pairs with one new
+  // definition (same kind and index, else same kind, else a compatible kind, each pass in shape
+  // order) and takes its kind and index, and its frame and body properties where they were still
+  // the old layout's. Unpaired placeholders stay, except empty text placeholders of a content
+  // kind. The new layout's untaken content definitions become empty shapes, placed before the rest.
+  void apply_layout(const layout::Layout& old_layout, const layout::Layout& new_layout);
+  // Puts every placeholder shape back on its definition in `layout`: its frame and body properties,
+  // and no direct paragraph or character formatting (levels and text stay); the layout's content
+  // placeholders that no shape stands for are added as empty shapes before the rest.
+  void reset_to_layout(const layout::Layout& layout);
+
+  // ---- checks (slide_validate.cpp) ----
+
+  // None when the slide is consistent in itself; otherwise InvalidSlide with the first rule broken:
+  // its transition, its tables (depth-first), its connectors' attached ends, then each animation in
+  // order (id repeated, its own rules, its target, a media animation's target, its trigger).
+  [[nodiscard]] std::optional<Error> validate() const;
 
   // Every field compared; defined once in the library, the comparison of a whole slide being large.
   bool operator==(const Slide&) const;
