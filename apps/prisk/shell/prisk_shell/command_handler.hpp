@@ -1,0 +1,44 @@
+#pragma once
+// What the shell does with one IPC call of a page, decided without the window system: the commands
+// answered at once get their answer here; the remote-storage commands and "window_new" are handed
+// back to be run off the main thread; a command whose body is not built yet is reported as not
+// found, like a name that is no command at all. The calling window's label always comes from the
+// window registry that delivered the call, never from the page's message.
+#include <expected>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "json/value.hpp"
+#include "prisk_shell/command_names.hpp"
+#include "prisk_shell/docs.hpp"
+#include "prisk_shell/menu_texts.hpp"
+
+namespace app_prisk_lib {
+
+inline constexpr std::string_view kPingAnswer = "Velkora Prisk 3.14159.0";
+
+// The call's answer: the success value, or the error value the page's promise rejects with.
+using Answer = std::expected<json::Value, json::Value>;
+
+namespace handling {
+struct Answered {
+  Answer answer;
+};
+struct Connector {};  // run the remote-storage command on a worker thread
+struct NewWindow {};  // build one new empty document window
+}  // namespace handling
+using Handling = std::variant<handling::Answered, handling::Connector, handling::NewWindow>;
+
+struct ShellState {
+  windows::Docs& docs;
+  MenuState& menu;
+};
+
+// "Command {name} not found"
+std::string not_found(std::string_view name);
+
+// Matches the name, checks who may call it, reads the arguments and runs what can run at once.
+Handling handle_command(ShellState& shell, std::string_view name, const json::Value& args, std::string_view label);
+
+}  // namespace app_prisk_lib

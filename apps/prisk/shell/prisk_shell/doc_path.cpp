@@ -1,0 +1,75 @@
+#include "prisk_shell/doc_path.hpp"
+
+#include "json/json.hpp"
+
+namespace app_prisk_lib::windows {
+namespace {
+
+// The type of a request, read once its reply is known; every other member is ignored.
+struct RequestType {
+  std::string type;
+};
+
+}  // namespace
+}  // namespace app_prisk_lib::windows
+
+template <>
+struct json::Record<app_prisk_lib::windows::RequestType> {
+  using R = app_prisk_lib::windows::RequestType;
+  static constexpr std::string_view name = "RequestType";
+  static constexpr auto members = std::tuple{json::required("type", &R::type)};
+};
+JSON_CODEC(app_prisk_lib::windows::RequestType);
+JSON_CODEC_DEFINE(app_prisk_lib::windows::RequestType)
+
+namespace app_prisk_lib::windows {
+
+void DocPath::set(std::optional<std::filesystem::path> path) {
+  std::lock_guard lock(mutex_);
+  path_ = std::move(path);
+  opening_.reset();
+}
+
+std::optional<std::filesystem::path> DocPath::bound() const {
+  std::lock_guard lock(mutex_);
+  return path_ ? path_ : opening_;
+}
+
+std::optional<std::filesystem::path> DocPath::current() const {
+  std::lock_guard lock(mutex_);
+  return path_;
+}
+
+void DocPath::opening(std::filesystem::path path) {
+  std::lock_guard lock(mutex_);
+  opening_ = std::move(path);
+}
+
+void DocPath::observe(std::string_view request, std::string_view reply) {
+  if (reply.size() <= 4 || !reply.starts_with("{\"ok\"")) return;
+  auto kind = json::from_text<RequestType>(request);
+  if (!kind) return;
+  std::lock_guard lock(mutex_);
+  if (kind->type == "openPptx") {
+    path_ = std::exchange(opening_, std::nullopt);
+    loaded_ = true;
+  } else if (kind->type == "newPresentation") {
+    path_.reset();
+    loaded_ = false;
+  } else if (kind->type == "load" || kind->type == "restoreRecovery") {
+    path_.reset();
+    loaded_ = true;
+  }
+}
+
+bool DocPath::loaded() const {
+  std::lock_guard lock(mutex_);
+  return loaded_;
+}
+
+bool DocPath::untouched() const {
+  std::lock_guard lock(mutex_);
+  return !path_ && !opening_ && !loaded_;
+}
+
+}  // namespace app_prisk_lib::windows
