@@ -249,12 +249,14 @@ TEST(TableStylePart, FoundThroughThePresentation) {
     std::optional<std::string> def;
     std::size_t styles;
     bool consumed;
+    std::vector<std::string> warnings;
   };
   const std::vector<Case> cases{
-      {"read", "tableStyles.xml", part, " {X} ", 1, true},
-      {"no relationship", "", part, std::nullopt, 0, false},
-      {"no part", "tableStyles.xml", "", std::nullopt, 0, false},
-      {"not well-formed", "tableStyles.xml", "<a:tblStyleLst def=\"x\">", std::nullopt, 0, true},
+      {"read", "tableStyles.xml", part, " {X} ", 1, true, {}},
+      {"no relationship", "", part, std::nullopt, 0, false, {}},
+      {"no part", "tableStyles.xml", "", std::nullopt, 0, false, {}},
+      {"not well-formed", "tableStyles.xml", "<a:tblStyleLst def=\"x\">", std::nullopt, 0, true,
+       {"part /ppt/tableStyles.xml (application/xml) dropped"}},
   };
   for (const auto& c : cases) {
     auto package = fmt_ooxml::package::Package::create();
@@ -271,7 +273,7 @@ TEST(TableStylePart, FoundThroughThePresentation) {
     EXPECT_EQ(reader.default_table_style, c.def) << c.what;
     EXPECT_EQ(presentation.table_styles.size(), c.styles) << c.what;
     EXPECT_EQ(consumed.size(), c.consumed ? 1u : 0u) << c.what;
-    EXPECT_TRUE(fmt_pptx_testing::lines(w).empty()) << c.what;
+    EXPECT_EQ(fmt_pptx_testing::lines(w), c.warnings) << c.what;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/read/lookups.hpp"
 #include "fmt_pptx/tablestyle/read_table_styles.hpp"
+#include "fmt_pptx/warn/note.hpp"
 
 namespace fmt_pptx::read {
 
@@ -14,7 +15,12 @@ void read_table_style_part(Reader& reader, const PartName& presentation_part) {
   if (!part) return;
   reader.consumed.insert(*name);
   auto root = fmt_ooxml::xml::parse(part->data, name->text());
-  if (!root) return;
+  if (!root) {
+    // A broken part is dropped, but said so: the file's custom table styles are lost.
+    reader.warnings.add(
+        warn::Note::create("pptx.package.partDropped").with("part", *name).with("contentType", part->content_type));
+    return;
+  }
   if (auto def = root->attr("def")) reader.default_table_style = std::string(*def);
   reader.presentation.table_styles = tablestyle::read_table_styles(*root, reader.warnings);
 }
