@@ -27,7 +27,20 @@ ChildFrame ChildFrame::of_group(const drawing::Xfrm& xfrm, const model_prisk::sh
   auto [ox, oy] = xfrm.ch_off.value_or(std::pair{xfrm.x, xfrm.y});
   auto [cx, cy] = xfrm.ch_ext.value_or(std::pair{xfrm.cx, xfrm.cy});
   return ChildFrame{ox, oy, cx > 0 ? static_cast<double>(box.w) / static_cast<double>(cx) : 1.0,
-                    cy > 0 ? static_cast<double>(box.h) / static_cast<double>(cy) : 1.0};
+                    cy > 0 ? static_cast<double>(box.h) / static_cast<double>(cy) : 1.0, 0, 0};
+}
+
+ChildFrame ChildFrame::inner(const drawing::Xfrm& xfrm, const model_prisk::shape::Transform& box) const {
+  ChildFrame frame = of_group(xfrm, box);
+  frame.abs_x = base::saturating_add(abs_x, box.x);
+  frame.abs_y = base::saturating_add(abs_y, box.y);
+  return frame;
+}
+
+model_prisk::shape::Transform ChildFrame::relative(model_prisk::shape::Transform slide) const {
+  slide.x = base::saturating_sub(slide.x, abs_x);
+  slide.y = base::saturating_sub(slide.y, abs_y);
+  return slide;
 }
 
 double rotation_of(std::int64_t rot) {
