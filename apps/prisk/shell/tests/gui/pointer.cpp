@@ -32,7 +32,10 @@ std::optional<Pointer> Pointer::open(std::string& why) {
   p.motion_ = reinterpret_cast<decltype(p.motion_)>(dlsym(xtst, "XTestFakeMotionEvent"));
   p.button_ = reinterpret_cast<decltype(p.button_)>(dlsym(xtst, "XTestFakeButtonEvent"));
   p.flush_ = reinterpret_cast<decltype(p.flush_)>(dlsym(x11, "XFlush"));
-  if (!p.display_ || !p.motion_ || !p.button_ || !p.flush_) {
+  p.key_ = reinterpret_cast<decltype(p.key_)>(dlsym(xtst, "XTestFakeKeyEvent"));
+  p.keysym_ = reinterpret_cast<decltype(p.keysym_)>(dlsym(x11, "XStringToKeysym"));
+  p.keycode_ = reinterpret_cast<decltype(p.keycode_)>(dlsym(x11, "XKeysymToKeycode"));
+  if (!p.display_ || !p.motion_ || !p.button_ || !p.flush_ || !p.key_ || !p.keysym_ || !p.keycode_) {
     why = "the X test extension has no entry points";
     return std::nullopt;
   }
@@ -53,6 +56,17 @@ void Pointer::press() {
 
 void Pointer::release() {
   button_(display_, 1, 0, 0);
+  flush_(display_);
+  run_for(30ms);
+}
+
+void Pointer::control_key(const char* key) {
+  const unsigned control = keycode_(display_, keysym_("Control_L"));
+  const unsigned code = keycode_(display_, keysym_(key));
+  key_(display_, control, 1, 0);
+  key_(display_, code, 1, 0);
+  key_(display_, code, 0, 0);
+  key_(display_, control, 0, 0);
   flush_(display_);
   run_for(30ms);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A real pointer for window tests: moves and clicks through the X server's test extension, so that
+// A real pointer (and keyboard) for window tests: moves, clicks and keys through the X server's test extension, so that
 // GTK sees the same events as from a mouse (drags included). X11 and its test extension are loaded
 // at run time; their headers stay out.
 #include <optional>
@@ -17,6 +17,8 @@ class Pointer {
   void release();
   // Presses at `from`, moves to `to` in steps while the main loop runs, then releases.
   void drag(int from_x, int from_y, int to_x, int to_y);
+  // Types a key with Control held ("q" for Ctrl+Q), to whichever window has the keyboard.
+  void control_key(const char* key);
 
  private:
   Pointer() = default;
@@ -24,6 +26,9 @@ class Pointer {
   int (*motion_)(void*, int, int, int, unsigned long) = nullptr;
   int (*button_)(void*, unsigned, int, unsigned long) = nullptr;
   int (*flush_)(void*) = nullptr;
+  int (*key_)(void*, unsigned, int, unsigned long) = nullptr;
+  unsigned long (*keysym_)(const char*) = nullptr;
+  unsigned char (*keycode_)(void*, unsigned long) = nullptr;
 };
 
 }  // namespace gui_test

@@ -9,6 +9,7 @@
 
 #include "page_driver.hpp"
 #include "pointer.hpp"
+#include "prisk_desktop/shell.hpp"
 #include "prisk_shell/app_context.hpp"
 #include "webapp/app.hpp"
 
@@ -30,19 +31,9 @@ class ShellWindows : public ::testing::Test {
     ASSERT_TRUE(built) << built.error();
     ctx = std::make_unique<app_prisk_lib::AppContext>(std::move(*built));
 
-    webapp::Options o;
-    o.app_name = ctx->config.product_name;
-    o.app_version = ctx->config.version.to_string();
-    o.content_security_policy = ctx->config.security.csp.value_or("");
-    o.assets = [this](std::string_view path) -> std::optional<webapp::Asset> {
-      auto served = ctx->assets.serve(path);
-      if (!served) return std::nullopt;
-      return webapp::Asset{std::move(served->bytes), std::string(served->content_type)};
-    };
-    o.allow = [this](std::string_view command, std::string_view label) {
-      return ctx->capabilities.check(command, label);
-    };
+    webapp::Options o = app_prisk_lib::page_options(*ctx);
     o.on_command = [this](webapp::Call call) {
+      if (call.command == "ping") return call.reply.err("Command ping not found");  // no shell here
       callers.push_back(call.label);
       if (call.command == "echo") return call.reply.ok(call.args);
       if (call.command == "fail")
@@ -55,10 +46,6 @@ class ShellWindows : public ::testing::Test {
     o.on_drop = [this](const std::string& label, std::vector<std::string> paths) {
       dropped.emplace_back(label, std::move(paths));
     };
-    const app_prisk_lib::Icon& icon = ctx->default_window_icon;
-    o.icon_width = static_cast<int>(icon.width);
-    o.icon_height = static_cast<int>(icon.height);
-    o.icon_rgba.assign(icon.rgba.begin(), icon.rgba.end());
     app = std::make_unique<webapp::App>(std::move(o));
   }
 

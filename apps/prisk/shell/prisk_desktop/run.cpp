@@ -1,0 +1,133 @@
+#include "prisk_desktop/run.hpp"
+
+#include <gtk/gtk.h>
+#include <pthread.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app_common/launch/args.hpp"
+#include "app_common/session/data_dir.hpp"
+#include "prisk_desktop/shell.hpp"
+#include "prisk_shell/app_context.hpp"
+
+namespace app_prisk_lib {
+namespace {
+
+constexpr std::size_t kContextStack = 8 * 1024 * 1024;
+constexpr int kStartupFailed = 101;
+
+[[noreturn]] void fatal(const std::string& message) {
+  std::fprintf(stderr, "%s\n", message.c_str());
+  std::fflush(stderr);
+  std::_Exit(kStartupFailed);
+}
+
+struct ContextJob {
+  const AssetTable* assets;
+  std::optional<std::expected<AppContext, std::string>> built;
+};
+
+// The context is built on a thread with a large stack: its tables are deep constant structures.
+AppContext build_context(const AssetTable& assets) {
+  ContextJob job{&assets, std::nullopt};
+  pthread_attr_t attr;
+  pthread_attr_init(&attr);
+  pthread_attr_setstacksize(&attr, kContextStack);
+  pthread_t thread;
+  const int rc = pthread_create(
+      &thread, &attr,
+      [](void* p) -> void* {
+        auto* j = static_cast<ContextJob*>(p);
+        j->built = build_app_context(*j->assets);
+        return nullptr;
+      },
+      &job);
+  pthread_attr_destroy(&attr);
+  if (rc != 0) fatal(std::string("unable to create thread with 8MiB stack: ") + std::strerror(rc));
+  pthread_join(thread, nullptr);
+  if (!job.built || !*job.built) {
+    std::fprintf(stderr, "the generated application context failed during its creation%s%s\n",
+                 job.built ? ": " : "", job.built ? job.built->error().c_str() : "");
+    std::_Exit(kStartupFailed);
+  }
+  return std::move(**job.built);
+}
+
+struct Running {
+  const AppContext* context = nullptr;
+  std::filesystem::path data_dir;
+  std::vector<std::filesystem::path> launch_files;
+  std::unique_ptr<Shell> shell;
+  int exit_code = 0;
+};
+
+void add_menu_actions(GtkApplication* app, Running& r) {
+  for (std::string_view id : {kQuitItem, kNewWindowItem}) {
+    GSimpleAction* action = g_simple_action_new(std::string(id).c_str(), nullptr);
+    g_signal_connect(action, "activate", G_CALLBACK(+[](GSimpleAction* a, GVariant*, gpointer data) {
+                       auto* running = static_cast<Running*>(data);
+                       if (running->shell) running->shell->menu_item(g_action_get_name(G_ACTION(a)));
+                     }),
+                     &r);
+    g_action_map_add_action(G_ACTION_MAP(app), G_ACTION(action));
+    g_object_unref(action);
+  }
+}
+
+// The event loop is ready: the configured windows, then the setup hook.
+void on_activate(GtkApplication* app, gpointer data) {
+  auto* r = static_cast<Running*>(data);
+  if (r->shell) return;
+  // The display is open from here on; the quit item's key works in every document window.
+  const char* quit_keys[] = {"<Primary>q", nullptr};
+  gtk_application_set_accels_for_action(app, "app.velkora-quit", quit_keys);
+  ShellSettings settings;
+  settings.application = app;
+  settings.exit = [r, app](int code) {
+    r->exit_code = code;
+    g_application_quit(G_APPLICATION(app));
+  };
+  settings.web_data = r->data_dir / "webview";
+  r->shell = std::make_unique<Shell>(*r->context, std::move(settings));
+  r->shell->offer(std::move(r->launch_files));
+  r->shell->open_configured_windows();
+  r->shell->setup(r->data_dir);
+}
+
+}  // namespace
+
+int run(const AssetTable& assets, int argc, char** argv) {
+  const AppContext context = build_context(assets);
+
+  // One directory for the whole process: the private fallback is made afresh by each call.
+  auto dir = app_common::session::data_dir(context.config.identifier, app_common::session::DataDirEnv::from_process());
+  if (!dir) fatal("no data directory: " + dir.error().text());
+
+  Running r;
+  r.context = &context;
+  r.data_dir = *dir;
+  std::vector<std::string> args(argv, argv + argc);
+  std::error_code ec;
+  const std::filesystem::path cwd = std::filesystem::current_path(ec);
+  r.launch_files = app_common::launch::paths_from_args(args, cwd);
+
+  // One instance per start until launches are handed to a running instance.
+  GtkApplication* app = gtk_application_new(context.config.identifier.c_str(), G_APPLICATION_NON_UNIQUE);
+  if (!app) fatal("error while building Velkora Prisk: the application could not be made");
+  add_menu_actions(app, r);
+  g_signal_connect(app, "activate", G_CALLBACK(on_activate), &r);
+  // The command line is ours (launch files); GApplication sees only the program's name.
+  char* program[] = {argv[0], nullptr};
+  const int status = g_application_run(G_APPLICATION(app), 1, program);
+  r.shell.reset();
+  g_object_unref(app);
+  return status != 0 ? status : r.exit_code;
+}
+
+}  // namespace app_prisk_lib

@@ -1,0 +1,120 @@
+#include "prisk_desktop/shell.hpp"
+
+#include <exception>
+
+#include "app_common/connectors_shell/commands.hpp"
+#include "app_common/connectors_shell/storage_err.hpp"
+#include "app_common/windows/labels.hpp"
+#include "json/json.hpp"
+#include "prisk_desktop/main_thread.hpp"
+#include "prisk_shell/command_handler.hpp"
+
+namespace app_prisk_lib {
+namespace {
+
+namespace cs = app_common::connectors_shell;
+
+// The audience window of a document window: "audience" for "main", else "audience-" + label.
+std::string audience_of(const std::string& label) { return label == "main" ? "audience" : "audience-" + label; }
+
+}  // namespace
+
+webapp::Options page_options(const AppContext& ctx) {
+  webapp::Options o;
+  o.app_name = ctx.config.product_name;
+  o.app_version = ctx.config.version.to_string();
+  o.content_security_policy = ctx.config.security.csp.value_or("");
+  o.assets = [&ctx](std::string_view path) -> std::optional<webapp::Asset> {
+    auto served = ctx.assets.serve(path);
+    if (!served) return std::nullopt;
+    return webapp::Asset{std::move(served->bytes), std::string(served->content_type)};
+  };
+  o.allow = [&ctx](std::string_view command, std::string_view label) { return ctx.capabilities.check(command, label); };
+  const Icon& icon = ctx.default_window_icon;
+  o.icon_width = static_cast<int>(icon.width);
+  o.icon_height = static_cast<int>(icon.height);
+  o.icon_rgba.assign(icon.rgba.begin(), icon.rgba.end());
+  return o;
+}
+
+Shell::Shell(const AppContext& context, ShellSettings settings) : context_(context), settings_(std::move(settings)) {
+  webapp::Options o = page_options(context_);
+  o.data_directory = settings_.web_data.string();
+  o.application = settings_.application;
+  o.on_command = [this](webapp::Call call) { on_command(std::move(call)); };
+  o.on_close_requested = [this](const std::string& label) { return desktop_->on_close_requested(label); };
+  o.on_destroyed = [this](const std::string& label) { on_destroyed(label); };
+  o.on_focus = [this](const std::string& label) { desktop_->on_focus(label); };
+  o.on_drop = [this](const std::string& label, std::vector<std::string> paths) { desktop_->on_drop(label, paths); };
+  app_ = std::make_unique<webapp::App>(std::move(o));
+  std::optional<WindowConfig> definition;
+  if (!context_.config.windows.empty()) definition = context_.config.windows.front();
+  desktop_ = std::make_unique<windows::desktop::Desktop>(*app_, docs_, definition, settings_.exit);
+}
+
+Shell::~Shell() = default;
+
+void Shell::open_configured_windows() {
+  for (const WindowConfig& def : context_.config.windows) {
+    if (!def.create) continue;
+    (void)app_->open_window(windows::desktop::window_spec(def, def.label));
+  }
+}
+
+void Shell::setup(const std::filesystem::path& data_dir) {
+  connectors_ = std::make_shared<const cs::ConnectorState>(data_dir, settings_.http, settings_.secrets);
+  desktop_->start();
+}
+
+void Shell::offer(std::vector<std::filesystem::path> paths) { (void)desktop_->open(std::move(paths), std::nullopt); }
+
+void Shell::menu_item(std::string_view id) {
+  if (id == kQuitItem) return desktop_->quit();
+  if (id == kNewWindowItem && !docs_.quitting()) desktop_->spawn_create({{}});
+}
+
+void Shell::on_command(webapp::Call call) {
+  ShellState state{docs_, menu_};
+  Handling h = handle_command(state, call.command, call.args, call.label);
+  if (auto* done = std::get_if<handling::Answered>(&h)) {
+    if (done->answer) return call.reply.ok(*done->answer);
+    return call.reply.err(done->answer.error());
+  }
+  if (std::holds_alternative<handling::Connector>(h)) return run_connector(std::move(call));
+  new_window(std::move(call));
+}
+
+void Shell::run_connector(webapp::Call call) {
+  if (!connectors_)
+    return call.reply.err("state `ConnectorState` is not managed for command `" + call.command + "`");
+  // The label is the one the web-view layer gave the call (the window that sent it).
+  pool_.submit([state = connectors_, call = std::move(call)]() mutable {
+    std::string text;
+    try {
+      auto result = cs::run_connector_command(call.command, *state, call.args, call.label);
+      if (!result) text = R"({"err":)" + json::to_text(json::Value(not_found(call.command))) + "}";
+      else if (*result) text = R"({"ok":)" + **result + "}";
+      else text = R"({"err":)" + cs::failure_json(result->error()) + "}";
+    } catch (const std::exception& e) {
+      text = R"({"err":)" + cs::failure_json(cs::storage_err(e.what())) + "}";
+    }
+    on_main_thread([reply = std::move(call.reply), text = std::move(text)]() mutable { reply.send(text); });
+  });
+}
+
+void Shell::new_window(webapp::Call call) {
+  on_main_thread([this, alive = std::weak_ptr<bool>(alive_), reply = std::move(call.reply)]() mutable {
+    if (alive.expired()) return;
+    auto built = desktop_->create({});
+    if (built) reply.ok(nullptr);
+    else reply.err(built.error());
+  });
+}
+
+void Shell::on_destroyed(const std::string& label) {
+  desktop_->on_destroyed(label);
+  if (!app_common::windows::is_document_label(label)) return;
+  if (webapp::Window* audience = app_->window(audience_of(label))) audience->request_close();
+}
+
+}  // namespace app_prisk_lib

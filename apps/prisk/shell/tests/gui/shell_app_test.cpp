@@ -1,0 +1,249 @@
+// The assembled shell under Xvfb: start-up, the command handler as the pages reach it, close
+// requests held by the close guard, the quit sequence, new windows and routed launch files. The
+// probe page plays the editor's page (ping, dispatch, launch documents, title, close requests).
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <fstream>
+#include <memory>
+
+#include "app_common/launch/openable.hpp"
+#include "page_driver.hpp"
+#include "prisk_desktop/file_dialog.hpp"
+#include "prisk_desktop/shell.hpp"
+#include "prisk_shell/app_context.hpp"
+
+namespace app_prisk_lib {
+const AssetTable& test_page_assets();
+}
+
+namespace {
+
+using gui_test::run_for;
+using gui_test::run_script;
+using gui_test::run_until;
+using namespace std::chrono_literals;
+using app_prisk_lib::Shell;
+
+class ShellApp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto built = app_prisk_lib::build_app_context(app_prisk_lib::test_page_assets());
+    ASSERT_TRUE(built) << built.error();
+    ctx = std::make_unique<app_prisk_lib::AppContext>(std::move(*built));
+    char tmpl[] = "/tmp/prisk-shell-app-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir = tmpl;
+    app_prisk_lib::ShellSettings settings;
+    settings.exit = [this](int code) { exits.push_back(code); };
+    shell = std::make_unique<Shell>(*ctx, std::move(settings));
+  }
+
+  void TearDown() override {
+    shell.reset();
+    run_for(50ms);
+    std::filesystem::remove_all(dir);
+  }
+
+  // Start-up as the program runs it: the configured window, then the setup hook.
+  webapp::Window* start() {
+    shell->open_configured_windows();
+    shell->setup(dir);
+    webapp::Window* main = shell->app().window("main");
+    EXPECT_TRUE(main);
+    if (main) {
+      EXPECT_TRUE(started(main));
+    }
+    return main;
+  }
+
+  bool started(webapp::Window* w) {
+    return run_until([&] { return run_script(w->view(), "return window.shellStarted === true") == "true"; });
+  }
+
+  std::string invoke(webapp::Window* w, std::string_view command, std::string_view args = "{}") {
+    return run_script(w->view(), "try { return {ok: await __velkora.invoke('" + std::string(command) + "', " +
+                                     std::string(args) + ")}; } catch (e) { return {err: e}; }");
+  }
+
+  bool gone(std::string_view label) {
+    return run_until([&] { return shell->app().window(label) == nullptr; });
+  }
+
+  std::filesystem::path put(const std::string& name) {
+    std::ofstream(dir / name) << "PK";
+    return dir / name;
+  }
+
+  std::unique_ptr<app_prisk_lib::AppContext> ctx;
+  std::filesystem::path dir;
+  std::vector<int> exits;
+  std::unique_ptr<Shell> shell;
+};
+
+TEST_F(ShellApp, ThePageOfMainReachesTheShell) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  EXPECT_EQ(run_script(main->view(), "return window.shellPing"), R"("Velkora Prisk 3.14159.0")");
+  // The document engine is not behind "dispatch" yet.
+  EXPECT_EQ(run_script(main->view(), "return window.shellDispatch"), R"({"err":"Command dispatch not found"})");
+  EXPECT_STREQ(gtk_window_get_title(main->gtk_window()), "Untitled – Velkora Prisk");
+
+  EXPECT_EQ(invoke(main, "ping", "{x: 1}"), R"({"ok":"Velkora Prisk 3.14159.0"})");
+  EXPECT_EQ(invoke(main, "Ping"), R"({"err":"Command Ping not found"})");
+  EXPECT_EQ(invoke(main, "dispatch"),
+            R"({"err":"invalid args `request` for command `dispatch`: command dispatch missing required key request"})");
+  EXPECT_EQ(invoke(main, "set_close_guard", "{on: 'yes'}"),
+            R"({"err":"invalid args `on` for command `set_close_guard`: invalid type: string \"yes\", expected a boolean"})");
+  auto doc = shell->docs().get("main");
+  EXPECT_TRUE(!doc || !doc->close_guard.load());
+  EXPECT_EQ(invoke(main, "menu_texts", "{texts: {quit: 'Beenden'}}"), R"({"ok":null})");
+  EXPECT_EQ(shell->menu().current()->quit, "Beenden");
+}
+
+TEST_F(ShellApp, RemoteStorageCommandsRunOffTheMainThreadWithTheCallersLabel) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  EXPECT_EQ(invoke(main, "connector_store_load"), R"({"ok":null})");
+  EXPECT_EQ(invoke(main, "connector_store_save", "{json: '{\"connections\": []}'}"), R"({"ok":null})");
+  EXPECT_EQ(invoke(main, "connector_store_load"), R"({"ok":"{\"connections\":[]}"})");
+  EXPECT_TRUE(std::filesystem::exists(dir / "connections.json"));
+  EXPECT_EQ(invoke(main, "connector_list", "{path: '/'}"), R"({"err":"missing argument \"target\""})");
+
+  // A slide show's window reads no secret, whatever its page says of itself.
+  webapp::WindowSpec audience;
+  audience.label = "audience";
+  auto w = shell->app().open_window(audience);
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(run_until([&] { return run_script((*w)->view(), "return window.probeReady === true") == "true"; }));
+  EXPECT_EQ(invoke(*w, "connector_secret_get", "{id: 'c1', label: 'main'}"),
+            R"({"err":"Command connector_secret_get not allowed by ACL"})");
+  EXPECT_EQ(invoke(*w, "connector_store_load"), R"({"ok":"{\"connections\":[]}"})");
+}
+
+TEST_F(ShellApp, AGuardedCloseAsksThePageFirst) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  EXPECT_EQ(invoke(main, "set_close_guard", "{on: true}"), R"({"ok":null})");
+  // A trace the shell keeps after the window is gone: the request reached the page.
+  run_script(main->view(), "__velkora.listen('velkora://close-requested', () =>"
+                           " __velkora.invoke('menu_texts', {texts: {quit: 'asked'}})); return null");
+  main->request_close();
+  // The page answers the request by turning its guard off and closing its window.
+  ASSERT_TRUE(gone("main"));
+  ASSERT_TRUE(shell->menu().current());
+  EXPECT_EQ(shell->menu().current()->quit, "asked");
+  EXPECT_EQ(shell->docs().get("main"), nullptr);
+  EXPECT_TRUE(exits.empty());  // closing a window is no quit
+}
+
+TEST_F(ShellApp, AQuitClosesUnguardedWindowsAndExitsWithZero) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  shell->menu_item("velkora-new-window");
+  ASSERT_TRUE(run_until([&] { return shell->app().window("doc-1") != nullptr; }));
+  ASSERT_TRUE(started(shell->app().window("doc-1")));
+  shell->menu_item("velkora-unknown");
+  shell->menu_item("velkora-quit");
+  EXPECT_EQ(exits, std::vector<int>{0});
+  EXPECT_TRUE(shell->app().labels().empty());
+}
+
+TEST_F(ShellApp, AQuitAsksEachGuardedWindowInTurn) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  EXPECT_EQ(invoke(main, "window_new"), R"({"ok":null})");
+  webapp::Window* doc1 = shell->app().window("doc-1");
+  ASSERT_TRUE(doc1);
+  ASSERT_TRUE(started(doc1));
+  EXPECT_EQ(shell->docs().focused(), "doc-1");
+  EXPECT_EQ(invoke(main, "set_close_guard", "{on: true}"), R"({"ok":null})");
+  EXPECT_EQ(invoke(doc1, "set_close_guard", "{on: true}"), R"({"ok":null})");
+  shell->menu_item("velkora-quit");
+  // During a quit no new window is made.
+  shell->menu_item("velkora-new-window");
+  ASSERT_TRUE(gone("doc-1"));
+  ASSERT_TRUE(gone("main"));
+  EXPECT_EQ(exits, std::vector<int>{0});
+  EXPECT_EQ(shell->app().window("doc-2"), nullptr);
+}
+
+TEST_F(ShellApp, ACancelledQuitLeavesTheWindowOpen) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  // This page keeps its document: it cancels instead of closing.
+  run_script(main->view(), "__velkora.listen('velkora://close-requested', () => __velkora.invoke('close_cancelled'));"
+                           " return null");
+  EXPECT_EQ(invoke(main, "set_close_guard", "{on: true}"), R"({"ok":null})");
+  run_script(main->view(), "window.shellLog = []; return null");
+  shell->menu_item("velkora-quit");
+  ASSERT_TRUE(run_until([&] { return !shell->docs().quitting(); }));
+  EXPECT_TRUE(exits.empty());
+  EXPECT_NE(shell->app().window("main"), nullptr);
+  EXPECT_EQ(run_script(main->view(), "return window.shellLog"), R"(["close-requested"])");
+}
+
+TEST_F(ShellApp, NewWindowsCascadeFromTheFocusedOne) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  EXPECT_EQ(invoke(main, "window_new"), R"({"ok":null})");
+  webapp::Window* doc1 = shell->app().window("doc-1");
+  ASSERT_TRUE(doc1);
+  run_for(200ms);
+  int mx = 0, my = 0, mw = 0, mh = 0, dx = 0, dy = 0, dw = 0, dh = 0;
+  gtk_window_get_position(main->gtk_window(), &mx, &my);
+  gtk_window_get_size(main->gtk_window(), &mw, &mh);
+  gtk_window_get_position(doc1->gtk_window(), &dx, &dy);
+  gtk_window_get_size(doc1->gtk_window(), &dw, &dh);
+  EXPECT_EQ(std::make_pair(dx, dy), std::make_pair(mx + 24, my + 24));
+  EXPECT_EQ(std::make_pair(dw, dh), std::make_pair(mw, mh));
+}
+
+TEST_F(ShellApp, LaunchFilesWaitForStartUpThenGoToWindows) {
+  const auto first = put("one.pptx"), second = put("two.pptx");
+  shell->offer({first, second});
+  shell->open_configured_windows();
+  EXPECT_TRUE(shell->docs().get("main") == nullptr || shell->docs().get("main")->queue.is_empty());
+  shell->setup(dir);
+  // The first goes to the empty "main", the second to a new window.
+  ASSERT_TRUE(run_until([&] { return shell->app().window("doc-1") != nullptr; }));
+  EXPECT_EQ(shell->docs().get("main")->queue.first_openable(app_common::launch::pptx_extensions), first);
+  EXPECT_EQ(shell->docs().get("doc-1")->queue.first_openable(app_common::launch::pptx_extensions), second);
+
+  // A dropped text file is queued for the window it was dropped on; no window is made for it.
+  const auto notes = put("notes.txt");
+  shell->desktop().on_drop("doc-1", {notes.string()});
+  run_for(100ms);
+  EXPECT_EQ(shell->app().window("doc-2"), nullptr);
+  EXPECT_FALSE(shell->docs().get("doc-1")->queue.is_empty());
+  EXPECT_EQ(shell->docs().get("doc-1")->queue.take(app_common::launch::pptx_extensions, app_common::launch::OpenFirst::No).unsupported,
+            std::vector<std::filesystem::path>{notes});
+}
+
+TEST(PptxDialog, OneFilterNamedByThePage) {
+  struct Case {
+    std::optional<app_prisk_lib::DialogText> texts;
+    const char* filter;
+    const char* title;  // null: the chooser's own
+  };
+  const Case cases[] = {
+      {std::nullopt, "PowerPoint presentation", nullptr},
+      {app_prisk_lib::DialogText{"Öffnen", std::nullopt}, "PowerPoint presentation", "Öffnen"},
+      {app_prisk_lib::DialogText{std::nullopt, "Präsentation"}, "Präsentation", nullptr},
+  };
+  for (const Case& c : cases) {
+    GtkFileChooserNative* d = app_prisk_lib::pptx_dialog(nullptr, c.texts, app_prisk_lib::DialogKind::Open);
+    GSList* filters = gtk_file_chooser_list_filters(GTK_FILE_CHOOSER(d));
+    ASSERT_EQ(g_slist_length(filters), 1u);
+    EXPECT_STREQ(gtk_file_filter_get_name(GTK_FILE_FILTER(filters->data)), c.filter);
+    g_slist_free(filters);
+    const char* title = gtk_native_dialog_get_title(GTK_NATIVE_DIALOG(d));
+    if (c.title) EXPECT_STREQ(title, c.title);
+    else EXPECT_EQ(title, nullptr);
+    EXPECT_EQ(app_prisk_lib::dialog_answer(GTK_FILE_CHOOSER(d)), std::nullopt);
+    g_object_unref(d);
+  }
+}
+
+}  // namespace
