@@ -15,7 +15,7 @@ const bodies: TextBody[] = Array.from({ length: rows * cols }, (_, i) => ({
 const table: Table = {
   rows: Array.from({ length: rows }, () => ({ height: 370840 })),
   cols: Array.from({ length: cols }, () => ({ width: 1219200 })),
-  cells: bodies.map((text) => ({ text })),
+  cells: Array.from({ length: rows }, (_, r) => bodies.slice(r * cols, (r + 1) * cols).map((text) => ({ text }))),
   styleId: builtinTableStyles.find((s) => s.name === "Medium Style 2 - Accent 1")?.id as string,
   look: { firstRow: true, bandRows: true },
 };
@@ -28,7 +28,7 @@ const env = (width: number, height: number): TextLayoutEnv => ({
 describe("a 30 × 10 table", () => {
   bench("layoutTable and its draw list", () => {
     // a new table value, as after an edit: nothing resolved for it yet
-    const changed = { ...table, cells: table.cells.map((c) => ({ ...c, text: { ...c.text } })) };
+    const changed = { ...table, cells: table.cells.map((row) => row.map((c) => ({ ...c, text: { ...c.text } }))) };
     tableDrawList(changed, layoutTable(changed, undefined, {}, undefined, estimateText), {});
   });
   bench("layoutTextBody of the 300 cell bodies (baseline)", () => {

@@ -37,8 +37,8 @@ export interface Table {
   /** EMU. */
   readonly rows: readonly { readonly height: number }[];
   readonly cols: readonly { readonly width: number }[];
-  /** Rows × cols, row-major. */
-  readonly cells: readonly TableCell[];
+  /** Row by row: `cells[r][c]` is cell (r, c), as the backend writes the grid. */
+  readonly cells: readonly (readonly TableCell[])[];
   /** A braced GUID. */
   readonly styleId?: string;
   readonly look?: TableLook;

@@ -92,7 +92,9 @@ describe("applyEnvelope", () => {
         kind: "table",
         value: {
           rows: Array.from({ length: rows }, () => ({ height: 1 })), cols: Array.from({ length: cols }, () => ({ width: 1 })),
-          cells: Array.from({ length: rows * cols }, (_, i) => (covered.includes(i) ? { ...cell, covered: true } : cell)),
+          cells: Array.from({ length: rows }, (_, r) =>
+            Array.from({ length: cols }, (_, c) => (covered.includes(r * cols + c) ? { ...cell, covered: true } : cell)),
+          ),
         },
       },
     });

@@ -18,7 +18,7 @@ function tableHasCell(shape: Shape, row: number, col: number): boolean {
   if (shape.kind.kind !== "table") return false;
   const table = shape.kind.value;
   if (row < 0 || col < 0 || row >= table.rows.length || col >= table.cols.length) return false;
-  const cell = table.cells[row * table.cols.length + col];
+  const cell = table.cells[row]?.[col];
   return cell !== undefined && !cell.covered;
 }
 

@@ -8,10 +8,11 @@ import { cellAt, layoutTable } from "./layout";
 const px = 9525;
 const text = (t: string, props: TextBody["props"] = {}): TextBody => ({ props: { insets: { left: 0, top: 0, right: 0, bottom: 0 }, ...props }, paragraphs: [{ runs: [{ text: t }] }] });
 const solid = (value: string, width = 12700, extra: Partial<Line> = {}): Line => ({ fill: { kind: "solid", value: { kind: "rgb", value } }, width, dash: "solid", ...extra });
+// `cells` lists the grid's first cells row by row; missing ones are missing from the grid too.
 function table(rows: number, cols: number, cells: TableCell[] = [], styleId?: string): Table {
   return {
     rows: Array.from({ length: rows }, () => ({ height: 30 * px })), cols: Array.from({ length: cols }, () => ({ width: 100 * px })),
-    cells,
+    cells: Array.from({ length: Math.ceil(cells.length / cols) }, (_, r) => cells.slice(r * cols, (r + 1) * cols)),
     ...(styleId ? { styleId } : {}),
   };
 }

@@ -36,7 +36,7 @@ const baseRun: RunProperties = { size: DEFAULT_RUN_SIZE };
 const hyperlink: Color = { kind: "theme", value: { slot: "hyperlink", tint: 0 } };
 
 export function tableCell(table: Table, row: number, col: number): TableCell {
-  return table.cells[row * table.cols.length + col] ?? emptyCell;
+  return table.cells[row]?.[col] ?? emptyCell;
 }
 
 function edges(sizes: readonly number[]): number[] {

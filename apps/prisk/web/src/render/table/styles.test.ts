@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { Color, Fill, Line, Table, TableLook, TableStyleDef } from "../../model";
+import type { Color, Fill, Line, Table, TableCell, TableLook, TableStyleDef } from "../../model";
 import english from "../../locales/app/en.json";
 import cases from "../../../test/generated/table-cells.json";
 import {
@@ -7,10 +7,12 @@ import {
 } from "./styles";
 
 const emptyBody = { props: {}, paragraphs: [] };
-function grid(rows: number, cols: number, styleId: string | undefined, look: TableLook, cells: Table["cells"] = []): Table {
+// `cells` lists the first cells row by row; the rest are empty.
+function grid(rows: number, cols: number, styleId: string | undefined, look: TableLook, cells: TableCell[] = []): Table {
   return {
     rows: Array.from({ length: rows }, () => ({ height: 370840 })), cols: Array.from({ length: cols }, () => ({ width: 1625600 })),
-    cells: Array.from({ length: rows * cols }, (_, i) => cells[i] ?? { text: emptyBody }), ...(styleId ? { styleId } : {}), look,
+    cells: Array.from({ length: rows }, (_, r) => Array.from({ length: cols }, (_, c) => cells[r * cols + c] ?? { text: emptyBody })),
+    ...(styleId ? { styleId } : {}), look,
   };
 }
 

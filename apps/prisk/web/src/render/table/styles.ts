@@ -198,7 +198,7 @@ export function resolveTableCell(table: Table, row: number, col: number, styles?
 }
 
 function cellOf(table: Table, row: number, col: number) {
-  return table.cells[row * table.cols.length + col];
+  return table.cells[row]?.[col];
 }
 
 /** The cell's own fill decides when present ("none" hides the style's); else the style's. */
