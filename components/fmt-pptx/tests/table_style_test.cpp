@@ -268,7 +268,7 @@ TEST(TableStylePart, FoundThroughThePresentation) {
     auto presentation = model_prisk::presentation::Presentation::empty(9144000, 6858000);
     fmt_pptx::warn::Warnings w;
     std::set<PartName> consumed;
-    fmt_pptx::read::Reader reader{{}, {}, {}, package, presentation, w, {}, {}, {}, consumed};
+    fmt_pptx::read::Reader reader{{}, {}, {}, package, presentation, w, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit};
     fmt_pptx::read::read_table_style_part(reader, pres);
     EXPECT_EQ(reader.default_table_style, c.def) << c.what;
     EXPECT_EQ(presentation.table_styles.size(), c.styles) << c.what;

@@ -1,6 +1,7 @@
 #pragma once
 // Reader: the state of one PPTX read (or one theme-file read), handed by reference to every part
 // reader. Its maps and the consumed set only grow while the read runs; nothing of it outlives it.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "core_model/media_id.hpp"
+#include "fmt_ooxml/chart/read_context.hpp"
 #include "fmt_ooxml/package.hpp"
 #include "fmt_ooxml/part_name.hpp"
 #include "fmt_pptx/table/cell_budget.hpp"
@@ -45,6 +47,9 @@ struct Reader {
   std::set<model_prisk::layout::BuiltinLayout> generated_kinds;
   // Every part a reader has read; the read warns about the rest.
   std::set<fmt_ooxml::part_name::PartName>& consumed;
+  // The cached chart values all chart parts of this read may still hold: a small file of many
+  // chart parts could otherwise ask for 2^22 values in each.
+  std::size_t chart_values = fmt_ooxml::chart::kPartValueLimit;
 };
 
 }  // namespace fmt_pptx::read

@@ -1,0 +1,104 @@
+#include "fmt_pptx/read/chart_frame.hpp"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "fmt_ooxml/chart/chart_reader.hpp"
+#include "fmt_pptx/chart/shape_from_chart.hpp"
+#include "fmt_pptx/chart/workbook_xlsx.hpp"
+#include "fmt_pptx/drawing/xfrm.hpp"
+#include "fmt_pptx/read/lookups.hpp"
+#include "fmt_pptx/read/media_import.hpp"
+#include "fmt_pptx/read/shape_context.hpp"
+#include "fmt_pptx/warn/chart_note.hpp"
+#include "fmt_pptx/warn/note.hpp"
+
+namespace fmt_pptx::read {
+
+namespace {
+
+using fmt_ooxml::part_name::PartName;
+using fmt_ooxml::xml::El;
+
+constexpr std::string_view kWorkbookType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+
+// The workbook part the chart's external data names, when it is an embedded workbook; every other
+// part the chart refers to is consumed here (an OLE object in the workbook's place with a warning).
+std::optional<PartName> referred_parts(Reader& reader, const PartName& chart_part,
+                                       const std::optional<std::string>& workbook_rel) {
+  std::optional<PartName> workbook;
+  const auto* rels = reader.package.relationships(chart_part);
+  if (!rels) return workbook;
+  for (const auto& rel : *rels) {
+    auto target = internal_rel_target(reader.package, chart_part, rel.id);
+    if (!target) continue;
+    if (workbook_rel && rel.id == *workbook_rel) {
+      if (reader.package.content_type_of(*target) == std::optional<std::string_view>(kWorkbookType)) {
+        workbook = *target;
+        continue;
+      }
+      reader.warnings.add(warn::Note::create("pptx.chart.oleData"));
+    }
+    reader.consumed.insert(*target);
+  }
+  return workbook;
+}
+
+}  // namespace
+
+std::optional<model_prisk::shape::Shape> read_chart_frame(Reader& reader, const El& frame_el, const ChildFrame& frame,
+                                                          const PartName& part) {
+  const El* xfrm = frame_el.child("xfrm");
+  if (!xfrm) {
+    reader.warnings.add(warn::Note::create("pptx.shape.noPosition"));
+    return std::nullopt;
+  }
+  auto raw = drawing::read_xfrm(*xfrm);
+  auto transform = frame.map(raw);
+  if (raw.flip_h || raw.flip_v || transform.rotation_deg != 0)
+    reader.warnings.add(warn::Note::create("pptx.chart.rotation"));
+  transform.rotation_deg = 0;
+  transform.flip_h = transform.flip_v = false;
+
+  const El* data = frame_el.find("graphicData");
+  const El* chart_el = data ? data->child("chart") : nullptr;
+  auto rid = chart_el ? chart_el->attr("id") : std::nullopt;
+  if (!rid) return std::nullopt;
+  auto chart_part = internal_rel_target(reader.package, part, *rid);
+  if (!chart_part) {
+    reader.warnings.add(warn::Note::create("pptx.chart.dangling"));
+    return std::nullopt;
+  }
+  const auto* chart_bytes = reader.package.part(*chart_part);
+  if (!chart_bytes) return std::nullopt;
+  reader.consumed.insert(*chart_part);
+  auto read = fmt_ooxml::chart::read_chart_ext(chart_bytes->data, chart_part->text(),
+                                               fmt_ooxml::chart::ChartReadOptions{reader.chart_values});
+  if (!read) {
+    reader.warnings.add(warn::Note::create("pptx.chart.unreadable").with("error", read.error().text()));
+    return std::nullopt;
+  }
+  reader.chart_values -= std::min(reader.chart_values, read->values_kept);
+  for (const auto& note : read->notes) reader.warnings.add(warn::chart_note(note));
+  auto workbook_part = referred_parts(reader, *chart_part, read->workbook_rel);
+  auto chart = chart::shape_from_chart(std::move(read->chart), std::nullopt, read->value_formats);
+
+  if (workbook_part) {
+    auto generated = chart::workbook_xlsx(chart.data);
+    const auto* held = reader.package.part(*workbook_part);
+    if ((held && generated && held->data == *generated) || (!generated && !held))
+      reader.consumed.insert(*workbook_part);
+    else
+      chart.workbook = media_of_part(reader, *workbook_part, std::nullopt);
+  }
+
+  model_prisk::shape::Shape shape = model_prisk::shape::Shape::chart(std::move(chart), transform);
+  auto nv = read_non_visual(frame_el, "nvGraphicFramePr");
+  shape.id = model_prisk::NodeId{nv.id};
+  shape.name = std::move(nv.name);
+  shape.alt = std::move(nv.alt);
+  return shape;
+}
+
+}  // namespace fmt_pptx::read

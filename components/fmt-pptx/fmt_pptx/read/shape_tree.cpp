@@ -1,0 +1,258 @@
+#include "fmt_pptx/read/shape_tree.hpp"
+
+#include <string>
+#include <utility>
+
+#include "core_model/geometry/connector.hpp"
+#include "core_model/geometry/presets/defs.hpp"
+#include "fmt_ooxml/xml/values.hpp"
+#include "fmt_pptx/drawing/fill_line.hpp"
+#include "fmt_pptx/drawing/text_body.hpp"
+#include "fmt_pptx/drawing/xfrm.hpp"
+#include "fmt_pptx/geom/geometry.hpp"
+#include "fmt_pptx/link/links_mut.hpp"
+#include "fmt_pptx/link/resolve.hpp"
+#include "fmt_pptx/read/chart_frame.hpp"
+#include "fmt_pptx/read/picture.hpp"
+#include "fmt_pptx/read/placeholder_shapes.hpp"
+#include "fmt_pptx/read/shape_context.hpp"
+#include "fmt_pptx/read/shape_ids.hpp"
+#include "fmt_pptx/read/style_refs.hpp"
+#include "fmt_pptx/table/read_table.hpp"
+#include "fmt_pptx/warn/note.hpp"
+
+namespace fmt_pptx::read {
+
+namespace {
+
+using core_model::geometry::ConnectorKind;
+using core_model::geometry::NamedPreset;
+using core_model::geometry::Preset;
+using fmt_ooxml::xml::El;
+using model_prisk::connector::ArrowKind;
+using model_prisk::shape::Shape;
+
+const El* child_of(const El* el, std::string_view name) { return el ? el->child(name) : nullptr; }
+
+void noted(Reader& reader, std::string code) { reader.warnings.add(warn::Note::create(std::move(code))); }
+
+// Name, file id and alt text from the non-visual properties.
+void name_shape(Shape& shape, const El& element, std::string_view own_nv) {
+  auto nv = read_non_visual(element, own_nv);
+  shape.id = model_prisk::NodeId{nv.id};
+  shape.name = std::move(nv.name);
+  shape.alt = std::move(nv.alt);
+}
+
+bool has_arrow(const drawing::Arrows& arrows) {
+  return arrows.head.kind != ArrowKind::None || arrows.tail.kind != ArrowKind::None;
+}
+
+Shape read_group(Reader& reader, const El& grp, const ChildFrame& frame, const SlideCtx& ctx) {
+  const El* xfrm_el = child_of(grp.child("grpSpPr"), "xfrm");
+  drawing::Xfrm xfrm = xfrm_el ? drawing::read_xfrm(*xfrm_el) : drawing::Xfrm{};
+  Shape shape;
+  name_shape(shape, grp, "nvGrpSpPr");
+  shape.transform = frame.map(xfrm);
+  shape.kind = model_prisk::shape::GroupShape{read_tree(reader, grp, frame.inner(xfrm, shape.transform), ctx)};
+  return shape;
+}
+
+// The adjust values a connector of that kind and bend count may have.
+std::span<const core_model::geometry::presets::AdjustDefault> connector_adjusts(ConnectorKind kind, std::uint8_t bends) {
+  static constexpr core_model::geometry::presets::AdjustDefault kAdjusts[] = {{"adj1", 0}, {"adj2", 0}, {"adj3", 0}};
+  if (kind == ConnectorKind::Straight || bends < 2) return {};
+  return std::span(kAdjusts).first(bends == 2 ? 1 : bends == 3 ? 2 : 3);
+}
+
+std::optional<model_prisk::connector::Attach> connection_end(const El* end) {
+  auto id = end ? end->attr("id") : std::nullopt;
+  auto file_id = id ? fmt_ooxml::xml::parse_u32(*id) : std::nullopt;
+  if (!file_id) return std::nullopt;
+  auto idx = end->attr("idx");
+  return model_prisk::connector::Attach{model_prisk::NodeId{*file_id}, idx ? fmt_ooxml::xml::parse_u32(*idx).value_or(0) : 0};
+}
+
+std::optional<Shape> read_cxn(Reader& reader, const El& cxn, const ChildFrame& frame) {
+  const El* sp_pr = cxn.child("spPr");
+  const El* xfrm = child_of(sp_pr, "xfrm");
+  if (!xfrm) {
+    noted(reader, "pptx.shape.noPosition");
+    return std::nullopt;
+  }
+  Shape shape;
+  name_shape(shape, cxn, "nvCxnSpPr");
+  shape.transform = frame.map(drawing::read_xfrm(*xfrm));
+  if (sp_pr->child("custGeom")) noted(reader, "pptx.connector.customGeometry");
+  model_prisk::connector::Connector connector;
+  const El* prst_geom = sp_pr->child("prstGeom");
+  auto prst = prst_geom ? prst_geom->attr("prst") : std::nullopt;
+  if (prst) {
+    if (auto kind = ConnectorKind::from_prst(*prst)) {
+      connector.kind = kind->first;
+      connector.bends = kind->second;
+    } else {
+      reader.warnings.add(warn::Note::create("pptx.connector.kind").with("kind", std::string(*prst)));
+    }
+  }
+  if (prst_geom)
+    connector.adjust = geom::read_adjust(*prst_geom, connector_adjusts(connector.kind, connector.bends),
+                                         prst.value_or("line"), reader.warnings);
+  const El* c_nv = child_of(cxn.child("nvCxnSpPr"), "cNvCxnSpPr");
+  connector.start = connection_end(child_of(c_nv, "stCxn"));
+  connector.end = connection_end(child_of(c_nv, "endCxn"));
+  auto style = read_style(cxn.child("style"), reader.warnings);
+  const El* ln = sp_pr->child("ln");
+  shape.line = drawing::read_line(ln, style.line, reader.warnings);
+  auto arrows = drawing::read_arrows(ln, reader.warnings);
+  connector.head = arrows.head;
+  connector.tail = arrows.tail;
+  if (auto fill = drawing::read_fill(*sp_pr, reader.warnings)) shape.fill = *fill;
+  if ((!prst || *prst == "line") && !connector.start && !connector.end && !has_arrow(arrows)) {
+    shape.kind = model_prisk::shape::AutoShape{Preset(NamedPreset::Line), {}, std::nullopt};
+    return shape;
+  }
+  shape.kind = std::move(connector);
+  return shape;
+}
+
+std::optional<Shape> read_table_frame(Reader& reader, const El& frame_el, const ChildFrame& frame) {
+  const El* xfrm = frame_el.child("xfrm");
+  if (!xfrm) {
+    noted(reader, "pptx.shape.noPosition");
+    return std::nullopt;
+  }
+  auto raw = drawing::read_xfrm(*xfrm);
+  Shape shape;
+  name_shape(shape, frame_el, "nvGraphicFramePr");
+  shape.transform = frame.map(raw);
+  if (raw.flip_h || raw.flip_v || shape.transform.rotation_deg != 0) noted(reader, "pptx.table.rotation");
+  shape.transform.rotation_deg = 0;
+  shape.transform.flip_h = shape.transform.flip_v = false;
+  const El* tbl = frame_el.find("tbl");
+  if (!tbl) return std::nullopt;
+  auto table = table::read_table(*tbl, reader.default_table_style, reader.warnings, reader.table_cells);
+  if (!table) return std::nullopt;
+  shape.kind = std::move(*table);
+  return shape;
+}
+
+std::optional<Shape> read_graphic_frame(Reader& reader, const El& frame_el, const ChildFrame& frame, const SlideCtx& ctx) {
+  const El* data = frame_el.find("graphicData");
+  auto uri = data ? data->attr("uri") : std::nullopt;
+  if (uri && uri->ends_with("/table")) return read_table_frame(reader, frame_el, frame);
+  if (uri && uri->ends_with("/chart")) return read_chart_frame(reader, frame_el, frame, ctx.part);
+  noted(reader, "pptx.shape.graphicFrames");
+  return std::nullopt;
+}
+
+// The body properties a placeholder's text starts from: its layout's or master's definition.
+model_prisk::text::BodyProps body_base(Reader& reader, const std::optional<PlaceholderRef>& ref, const SlideCtx& ctx) {
+  if (!ref || !ref->kind) return model_prisk::text::BodyProps{};
+  if (const auto* def = ctx.layout.find(*ref->kind, ref->idx)) return def->body_defaults;
+  if (const auto* def = reader.presentation.master.placeholder_for(*ref->kind)) return def->body_defaults;
+  return model_prisk::text::BodyProps{};
+}
+
+}  // namespace
+
+std::optional<Shape> read_sp(Reader& reader, const El& sp, const ChildFrame& frame, const SlideCtx& ctx) {
+  auto style = read_style(sp.child("style"), reader.warnings);
+  auto ref = placeholder_ref(sp, ctx, PlaceholderOf::Sp, reader.warnings);
+  const El* sp_pr = sp.child("spPr");
+  std::optional<model_prisk::shape::Transform> transform;
+  if (const El* xfrm = child_of(sp_pr, "xfrm")) {
+    transform = frame.map(drawing::read_xfrm(*xfrm));
+  } else if (ref) {
+    // The inherited frame is on the slide; inside a group it must be made relative to it.
+    if (auto inherited = inherited_xfrm(reader.presentation, *ref->ph, ref->kind, ctx))
+      transform = frame.relative(*inherited);
+  }
+  if (!transform) {
+    noted(reader, "pptx.shape.noPosition");
+    return std::nullopt;
+  }
+  Shape shape;
+  name_shape(shape, sp, "nvSpPr");
+  shape.transform = *transform;
+  auto geometry = geom::read_geometry(sp_pr, reader.warnings, static_cast<double>(transform->w),
+                                      static_cast<double>(transform->h));
+  if (auto fill = sp_pr ? drawing::read_fill(*sp_pr, reader.warnings) : std::nullopt)
+    shape.fill = *fill;
+  else if (style.fill)
+    shape.fill = model_prisk::shape::Fill(*style.fill);
+  const El* ln = child_of(sp_pr, "ln");
+  shape.line = drawing::read_line(ln, style.line, reader.warnings);
+  auto arrows = drawing::read_arrows(ln, reader.warnings);
+  shape.text_color = style.text;
+  shape.effect_ref = style.effect;
+
+  const bool known = ref && ref->kind;
+  std::optional<model_prisk::text::TextBody> text;
+  auto base = body_base(reader, ref, ctx);
+  if (const El* tx_body = sp.child("txBody"))
+    text = drawing::read_text_body(*tx_body, base, reader.warnings);
+  else if (known)
+    text = model_prisk::text::TextBody{base, {}};
+  const bool line = geometry.preset == Preset(NamedPreset::Line);
+  if (line && text && text->is_empty()) text.reset();
+
+  if (!known && line && !text && has_arrow(arrows)) {
+    model_prisk::connector::Connector connector;
+    connector.head = arrows.head;
+    connector.tail = arrows.tail;
+    shape.kind = std::move(connector);
+    return shape;
+  }
+  if (has_arrow(arrows)) noted(reader, "pptx.connector.arrowheads");
+  shape.kind = model_prisk::shape::AutoShape{std::move(geometry.preset), std::move(geometry.adjusts), std::move(text)};
+  if (known) {
+    shape.placeholder = ref->kind;
+    shape.placeholder_idx = ref->idx;
+  }
+  return shape;
+}
+
+std::vector<Shape> read_tree(Reader& reader, const El& tree, const ChildFrame& frame, const SlideCtx& ctx) {
+  std::vector<Shape> shapes;
+  auto keep = [&](std::optional<Shape> shape, const El& element) {
+    if (shape) shapes.push_back(with_action(*std::move(shape), element, reader.warnings));
+  };
+  for (const El* child : tree.elements()) {
+    const std::string& name = child->name;
+    if (name == "sp") {
+      keep(read_sp(reader, *child, frame, ctx), *child);
+    } else if (name == "pic") {
+      keep(read_picture(reader, *child, frame, ctx), *child);
+    } else if (name == "grpSp") {
+      keep(read_group(reader, *child, frame, ctx), *child);
+    } else if (name == "cxnSp") {
+      keep(read_cxn(reader, *child, frame), *child);
+    } else if (name == "graphicFrame") {
+      keep(read_graphic_frame(reader, *child, frame, ctx), *child);
+    } else if (name == "contentPart") {
+      noted(reader, "pptx.shape.ink");
+    } else if (name == "AlternateContent") {
+      const El* branch = child->child("Fallback");
+      if (!branch) branch = child->child("Choice");
+      if (branch)
+        for (Shape& shape : read_tree(reader, *branch, frame, ctx)) shapes.push_back(std::move(shape));
+    } else if (name != "extLst" && name != "grpSpPr" && name != "nvGrpSpPr") {
+      reader.warnings.add(warn::Note::create("pptx.shape.elementDropped").with("name", child->qname()));
+    }
+  }
+  return shapes;
+}
+
+std::vector<Shape> read_part_shapes(Reader& reader, const fmt_ooxml::part_name::PartName& part, const El& sp_tree) {
+  El tree{sp_tree.name, sp_tree.prefix, sp_tree.attrs, {}};
+  for (const El* kept : without_placeholders(sp_tree.elements())) tree.children.push_back(fmt_ooxml::xml::Node::element(*kept));
+  auto shapes = read_tree(reader, tree, ChildFrame{}, SlideCtx::for_part(part));
+  link::links_mut(shapes, link::resolve_part_links(link::part_resolver(reader.package, part), reader.warnings));
+  FileIds ids;
+  for (Shape& shape : shapes) assign_ids(reader.presentation, shape, ids);
+  if (remap_attachments(shapes, ids)) noted(reader, "pptx.connector.missingShapes");
+  return shapes;
+}
+
+}  // namespace fmt_pptx::read
