@@ -1,0 +1,119 @@
+#include "fmt_pptx/read/layout_reader.hpp"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "fmt_ooxml/xml/values.hpp"
+#include "fmt_pptx/master/placeholder_type.hpp"
+#include "fmt_pptx/props/p15_guides.hpp"
+#include "fmt_pptx/read/background.hpp"
+#include "fmt_pptx/read/shape_tree.hpp"
+#include "fmt_pptx/warn/note.hpp"
+
+namespace fmt_pptx::read {
+
+namespace {
+
+using fmt_ooxml::xml::El;
+using model_prisk::layout::BuiltinLayout;
+using model_prisk::layout::Layout;
+using model_prisk::layout::LayoutKind;
+
+std::string_view type_of(const El& ph) { return ph.attr("type").value_or("obj"); }
+
+// The kind and the layout's own name (empty where the kind's English name says it all).
+std::pair<LayoutKind, std::string> kind_and_name(const El& root, const std::string& name,
+                                                 std::span<const Layout> existing) {
+  auto candidate = LayoutKind::from_ooxml_type(root.attr("type").value_or("cust"));
+  if (candidate && !std::ranges::any_of(existing, [&](const Layout& l) { return l.kind == *candidate; }))
+    return {*candidate, name == candidate->display_name() ? std::string() : name};
+  const std::string base = name.empty() ? "Custom Layout" : name;
+  auto taken = [&](const std::string& n) {
+    return std::ranges::any_of(existing, [&](const Layout& l) { return l.kind == LayoutKind::custom(n); });
+  };
+  std::string custom = base;
+  for (std::uint64_t n = 2; taken(custom); ++n) custom = base + " " + std::to_string(n);
+  return {LayoutKind::custom(std::move(custom)), std::string()};
+}
+
+}  // namespace
+
+std::expected<std::optional<LayoutRead>, Error> read_layout(Reader& reader, const fmt_ooxml::part_name::PartName& part,
+                                                            const model_prisk::master::SlideMaster& master,
+                                                            std::span<const Layout> existing) {
+  const auto* bytes = reader.package.part(part);
+  if (!bytes) return std::optional<LayoutRead>();
+  reader.consumed.insert(part);
+  auto root = fmt_ooxml::xml::parse(bytes->data, part.text());
+  if (!root) return std::unexpected(Error(root.error()));
+  const El* c_sld = root->child("cSld");
+  const std::string name(c_sld ? c_sld->attr("name").value_or("") : "");
+
+  LayoutRead out;
+  Layout& layout = out.layout;
+  std::tie(layout.kind, layout.name) = kind_and_name(*root, name, existing);
+  auto show = root->attr("showMasterSp");
+  layout.show_master_shapes = (show ? fmt_ooxml::xml::parse_bool(*show) : std::nullopt).value_or(true);
+  layout.guides = props::read_p15_guides(*root, "sldGuideLst");
+  if (const El* bg = c_sld ? c_sld->child("bg") : nullptr) layout.background = read_background(reader, *bg, part);
+
+  const El* sp_tree = c_sld ? c_sld->child("spTree") : nullptr;
+  if (sp_tree) {
+    const auto title = layout.kind == LayoutKind{BuiltinLayout::Title} ? master::TitleLayout::Yes : master::TitleLayout::No;
+    for (const El* shape : sp_tree->elements()) {
+      if (shape->name != "sp" && shape->name != "pic") continue;
+      const El* ph = master::ph_of(*shape);
+      if (!ph) continue;
+      auto kind = master::kind_of_type(type_of(*ph), title);
+      if (!kind) {
+        reader.warnings.add(warn::Note::create("pptx.layout.placeholderType").with("phType", std::string(type_of(*ph))));
+        continue;
+      }
+      const auto* master_ph = master.placeholder_for(*kind);
+      PlaceholderBase base;
+      if (master_ph) {
+        base = {master_ph->paragraph_defaults, master_ph->run_defaults, master_ph->body_defaults};
+      } else {
+        auto [paragraph, run] = master.style_defaults(*kind);
+        base = {std::move(paragraph), std::move(run), model_prisk::text::BodyProps{}};
+      }
+      auto read = read_placeholder(*shape, *ph, *kind, base, reader.warnings);
+      if (!read.has_frame) {
+        if (!master_ph) {
+          reader.warnings.add(warn::Note::create("pptx.layout.placeholderNoPosition"));
+          continue;
+        }
+        read.def.transform = master_ph->transform;
+      }
+      layout.placeholders.push_back(std::move(read.def));
+      if (read.text) out.texts.push_back(std::move(*read.text));
+    }
+    layout.shapes = read_part_shapes(reader, part, *sp_tree);
+  }
+  if (const El* hf = root->child("hf")) {
+    auto flags = master::hf_flags(hf);
+    out.hf_off = !flags.date && !flags.footer && !flags.slide_number;
+  }
+  return std::optional<LayoutRead>(std::move(out));
+}
+
+void collect_ph_types(const El& tree, std::vector<std::string>& out) {
+  for (const El* child : tree.elements()) {
+    if (child->name == "grpSp") {
+      collect_ph_types(*child, out);
+    } else if (child->name == "AlternateContent") {
+      const El* branch = child->child("Fallback");
+      if (!branch) branch = child->child("Choice");
+      if (branch) collect_ph_types(*branch, out);
+    }
+    if (const El* ph = master::ph_of(*child)) out.emplace_back(type_of(*ph));
+  }
+}
+
+bool is_body_like(std::string_view type) {
+  constexpr std::array<std::string_view, 8> kBodyLike{"obj", "pic", "tbl", "dgm", "body", "chart", "media", "clipArt"};
+  return std::ranges::find(kBodyLike, type) != kBodyLike.end();
+}
+
+}  // namespace fmt_pptx::read
