@@ -2,15 +2,15 @@
 
 namespace json::detail {
 
-Result<void> read_unit_content(Source& src) {
+Result<void> read_unit_content(Source& src, std::string_view unit) {
   Type t = TRY(src.peek());
   if (t == Type::Null) return src.read_null();
   if (t == Type::Object && src.buffered()) {
     TRY(src.begin_object());
     if (!TRY(src.next_key())) return {};
-    return std::unexpected(src.fail(Error::invalid_type(Unexpected::map(), "unit variant")));
+    return std::unexpected(src.fail(Error::invalid_type(Unexpected::map(), unit)));
   }
-  return std::unexpected(src.invalid_type("unit variant"));
+  return std::unexpected(src.invalid_type(unit));
 }
 
 Result<std::size_t> read_variant_tag(Source& src, std::span<const std::string_view> names) {
@@ -44,7 +44,8 @@ Result<void> read_null_content(Source& src, std::string_view choice, std::string
   return std::unexpected(src.invalid_type(expected));
 }
 
-Result<std::size_t> read_adjacent_tag(Source& src, std::span<const std::string_view> names, TagIndex index) {
+Result<std::size_t> read_adjacent_tag(Source& src, std::span<const std::string_view> names, TagIndex index,
+                                      std::string_view unit) {
   Type t = TRY(src.peek());
   if (t == Type::String || (t == Type::Number && index == TagIndex::Accepted && src.buffered()))
     return read_variant_tag(src, names);
@@ -56,7 +57,7 @@ Result<std::size_t> read_adjacent_tag(Source& src, std::span<const std::string_v
     for (std::size_t i = 0; i < names.size(); ++i)
       if (names[i] == *key) idx = i;
     if (idx == names.size()) return std::unexpected(src.fail(Error::unknown_variant(*key, names)));
-    TRY(read_unit_content(src));
+    TRY(read_unit_content(src, unit));
     if (TRY(src.next_key()))
       return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
     return idx;

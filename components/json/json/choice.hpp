@@ -2,7 +2,8 @@
 // Choices.
 //
 // Without data (an enum class) — a string holding the name, or an object whose only key is the
-// name and whose value is null ({} too in buffered content):
+// name and whose value is null ({} too in buffered content; any other value there fails expecting
+// "unit variant", or the table's `unit_expectation` text):
 //   template <> struct json::Enum<Anchor> {
 //     static constexpr std::string_view name = "Anchor";
 //     static constexpr std::array<std::pair<Anchor, std::string_view>, 3> names{{
@@ -70,8 +71,16 @@ template <class E> const auto& enum_names() {
   return names;
 }
 
-// Reads the value of a variant without data in its one-key object form: null, or {} in buffered content.
-Result<void> read_unit_content(Source& src);
+// Reads the value of a variant without data in its one-key object form: null, or {} in buffered
+// content; any other value fails expecting `unit` (the choice's text for it).
+Result<void> read_unit_content(Source& src, std::string_view unit = "unit variant");
+
+// What a choice's one-key object form expects in place of a value that is neither null nor {}:
+// "unit variant", unless the choice's table names another text (`unit_expectation`).
+template <class Table> constexpr std::string_view unit_expectation() {
+  if constexpr (requires { Table::unit_expectation; }) return Table::unit_expectation;
+  else return "unit variant";
+}
 
 // Reads the tag of a tagged choice: a name, or (buffered content only) a variant index.
 Result<std::size_t> read_variant_tag(Source& src, std::span<const std::string_view> names);
@@ -92,7 +101,7 @@ template <class E> Result<E> read_enum(Source& src) {
   auto key = TRY(src.next_key());
   if (!key) return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
   E e = TRY(lookup(*key));
-  TRY(read_unit_content(src));
+  TRY(read_unit_content(src, unit_expectation<Enum<E>>()));
   if (TRY(src.next_key())) return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
   return e;
 }
@@ -111,13 +120,17 @@ template <class C> std::string choice_expectation(std::string_view prefix) {
   return std::string(prefix) + std::string(Choice<C>::name);
 }
 
-// Calls f(integral_constant<I>) for the runtime index idx.
+// Calls f(integral_constant<I>) for the runtime index idx (a default result when idx >= N).
+// Through a table of one function per index, so that a call's frame holds one result and not one
+// per alternative: a choice of many large alternatives read recursively (commands nested in
+// commands) would otherwise take a large frame per level.
 template <std::size_t N, class F> decltype(auto) with_index(std::size_t idx, F&& f) {
-  return [&]<std::size_t... I>(std::index_sequence<I...>) {
-    using R = decltype(f(std::integral_constant<std::size_t, 0>{}));
-    R r{};
-    (void)((idx == I ? (r = f(std::integral_constant<std::size_t, I>{}), true) : false) || ...);
-    return r;
+  using G = std::remove_reference_t<F>;
+  using R = decltype(f(std::integral_constant<std::size_t, 0>{}));
+  return [&]<std::size_t... I>(std::index_sequence<I...>) -> R {
+    static constexpr R (*table[])(G&) = {+[](G& g) -> R { return g(std::integral_constant<std::size_t, I>{}); }...};
+    if (idx >= N) return R{};
+    return table[idx](f);
   }(std::make_index_sequence<N>{});
 }
 
@@ -145,7 +158,8 @@ Result<void> read_null_content(Source& src, std::string_view choice, std::string
 // The tag of a {"kind","value"} choice: a name, or a one-key object {name: null}; an integer index
 // only where `index` allows it and only in buffered content.
 enum class TagIndex : bool { Refused, Accepted };
-Result<std::size_t> read_adjacent_tag(Source& src, std::span<const std::string_view> names, TagIndex index);
+Result<std::size_t> read_adjacent_tag(Source& src, std::span<const std::string_view> names, TagIndex index,
+                                      std::string_view unit);
 
 template <class C, std::size_t I> Result<C> read_adjacent_content(Source& src) {
   using A = std::variant_alternative_t<I, variant_of<C>>;
@@ -176,7 +190,7 @@ template <class C> Result<C> read_adjacent(Source& src) {
   if (t == Type::Array) {
     TRY(src.begin_array());
     if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::invalid_length(0, expected)));
-    std::size_t idx = TRY(read_adjacent_tag(src, names, TagIndex::Accepted));
+    std::size_t idx = TRY(read_adjacent_tag(src, names, TagIndex::Accepted, unit_expectation<Choice<C>>()));
     if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::invalid_length(1, expected)));
     C out = TRY(by_index(idx, src));
     if (TRY(src.next_element())) return std::unexpected(surplus_elements(src, 2));
@@ -191,7 +205,7 @@ template <class C> Result<C> read_adjacent(Source& src) {
   while (auto key = TRY(src.next_key())) {
     if (*key == tagging.tag) {
       if (idx) return std::unexpected(src.fail(Error::duplicate_field(tagging.tag)));
-      idx = TRY(read_adjacent_tag(src, names, TagIndex::Refused));
+      idx = TRY(read_adjacent_tag(src, names, TagIndex::Refused, unit_expectation<Choice<C>>()));
     } else if (*key == tagging.content) {
       if (content_seen) return std::unexpected(src.fail(Error::duplicate_field(tagging.content)));
       content_seen = true;
