@@ -37,7 +37,8 @@ TEST(SlideScale, NameOrOneKeyObject) {
                              {R"({"fit":{}})", SlideScale::Fit}});
   expect_fails<SlideScale>({
       {R"("Fit")", "unknown variant `Fit`, expected one of `none`, `fit`, `maximize`"},
-      {R"({"fit":1})", "invalid type: integer `1`, expected unit variant"},
+      {R"({"fit":1})", "invalid type: integer `1`, expected unit"},
+      {R"({"fit":[]})", "invalid type: sequence, expected unit"},
       {"{}", "invalid value: map, expected map with a single key"},
       {R"({"fit":null,"none":null})", "invalid value: map, expected map with a single key"},
       {"null", "invalid type: null, expected string or map"},
@@ -52,6 +53,7 @@ TEST(BackgroundTarget, EitherMemberOrderAndArrayForms) {
       {R"({"value":"titleOnly","kind":"layout"})", BackgroundTarget(title_only)},
       {R"({"kind":"master"})", BackgroundTarget(BackgroundTarget::Master{})},
       {R"({"kind":"master","value":null})", BackgroundTarget(BackgroundTarget::Master{})},
+      {R"({"kind":{"master":null}})", BackgroundTarget(BackgroundTarget::Master{})},
       {R"(["master",null])", BackgroundTarget(BackgroundTarget::Master{})},
       {R"([2,null])", BackgroundTarget(BackgroundTarget::Master{})},
       {R"([1,"titleOnly"])", BackgroundTarget(title_only)},
@@ -66,6 +68,8 @@ TEST(BackgroundTarget, EitherMemberOrderAndArrayForms) {
       {R"({"value":[5]})", "missing field `kind`"},
       {"{}", "missing field `kind`"},
       {R"({"kind":"Master"})", "unknown variant `Master`, expected one of `slides`, `layout`, `master`"},
+      {R"({"kind":{"master":1}})", "invalid type: integer `1`, expected unit"},
+      {R"({"kind":{"slides":null}})", "missing field `value`"},
       {R"(["master"])", "invalid length 1, expected adjacently tagged enum BackgroundTarget"},
       {R"(["master",null,1])", "invalid length 3, expected 2 elements in sequence"},
       {R"([3,null])", "invalid value: integer `3`, expected variant index 0 <= i < 3"},

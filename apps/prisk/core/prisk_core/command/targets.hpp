@@ -6,7 +6,8 @@
 //   BackgroundTarget: listed slides, one layout by kind, or the primary master.
 //   HfTarget: the whole presentation, or listed slides.
 // The three targets are written {"kind": name, "value": content} (either order, "value" absent or
-// null for a target without content) or [name, content].
+// null for a target without content) or [name, content]. A name given as a one-key object
+// ({"fit": null}) expects "unit" where its value is neither null nor {}.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -54,6 +55,7 @@ template <>
 struct json::Enum<prisk_core::command::SlideScale> {
   using E = prisk_core::command::SlideScale;
   static constexpr std::string_view name = "SlideScale";
+  static constexpr std::string_view unit_expectation = "unit";
   static constexpr std::array<std::pair<E, std::string_view>, 3> names{
       {{E::None, "none"}, {E::Fit, "fit"}, {E::Maximize, "maximize"}}};
 };
@@ -62,6 +64,7 @@ JSON_READ_CODEC(prisk_core::command::SlideScale);
 template <>
 struct json::Choice<prisk_core::command::DesignTarget> {
   static constexpr std::string_view name = "DesignTarget";
+  static constexpr std::string_view unit_expectation = "unit";
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 2> variants{"master", "layout"};
 };
@@ -70,6 +73,7 @@ JSON_READ_CODEC(prisk_core::command::DesignTarget);
 template <>
 struct json::Choice<prisk_core::command::BackgroundTarget> {
   static constexpr std::string_view name = "BackgroundTarget";
+  static constexpr std::string_view unit_expectation = "unit";
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 3> variants{"slides", "layout", "master"};
 };
@@ -78,6 +82,7 @@ JSON_READ_CODEC(prisk_core::command::BackgroundTarget);
 template <>
 struct json::Choice<prisk_core::command::HfTarget> {
   static constexpr std::string_view name = "HfTarget";
+  static constexpr std::string_view unit_expectation = "unit";
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 2> variants{"all", "slides"};
 };

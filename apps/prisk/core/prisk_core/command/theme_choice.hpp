@@ -22,6 +22,7 @@ struct ThemeChoice : std::variant<std::string, model_prisk::theme::Theme> {
 template <>
 struct json::Choice<prisk_core::command::ThemeChoice> {
   static constexpr std::string_view name = "ThemeChoice";
+  static constexpr std::string_view unit_expectation = "unit";
   static constexpr auto tagging = json::adjacently_tagged{"kind", "value"};
   static constexpr std::array<std::string_view, 2> variants{"builtin", "custom"};
 };
