@@ -64,13 +64,6 @@ TEST(CommandTag, NamesOrPositionsTheKind) {
   });
 }
 
-TEST(CommandTag, KindsWithoutARecordYetAreRefused) {
-  expect_fails({
-      {R"({"type":"addShape","slide":1,"shape":{}})", "unsupported command `addShape`"},
-      {R"([88,[1],true])", "unsupported command `setLockAspect`"},
-  });
-}
-
 TEST(CompoundCommand, ListsAnyKindsInEitherShapeAndNests) {
   expect_reads({
       {R"({"type":"compound","commands":[]})", Compound{}},

@@ -15,17 +15,24 @@
 
 #include "json/json.hpp"
 #include "json/read_codec.hpp"
+#include "prisk_core/command/animation_commands.hpp"
+#include "prisk_core/command/arrange_commands.hpp"
+#include "prisk_core/command/chart_commands.hpp"
 #include "prisk_core/command/design_commands.hpp"
 #include "prisk_core/command/kind.hpp"
 #include "prisk_core/command/layout_commands.hpp"
+#include "prisk_core/command/link_commands.hpp"
 #include "prisk_core/command/master_text_commands.hpp"
+#include "prisk_core/command/media_clip_commands.hpp"
 #include "prisk_core/command/media_commands.hpp"
+#include "prisk_core/command/picture_commands.hpp"
 #include "prisk_core/command/section_view_commands.hpp"
 #include "prisk_core/command/shape_commands.hpp"
 #include "prisk_core/command/size_background_commands.hpp"
 #include "prisk_core/command/slide_commands.hpp"
+#include "prisk_core/command/table_commands.hpp"
+#include "prisk_core/command/text_commands.hpp"
 #include "prisk_core/command/transition_commands.hpp"
-#include "prisk_core/command/unsupported.hpp"
 
 namespace prisk_core::command {
 
@@ -41,32 +48,21 @@ struct Compound {
 
 // One alternative per kind, at the kind's position.
 using PriskCommandVariant = std::variant<
-    AddSlide, DeleteSlides, DuplicateSlide, MoveSlide, SetSlideBackground, Unsupported<Kind::AddShape>,
-    DeleteShapes, Unsupported<Kind::SetTransform>, Unsupported<Kind::SetShapeStyle>,
-    Unsupported<Kind::SetTextBody>, Unsupported<Kind::SetRunProps>, Unsupported<Kind::SetParagraphProps>,
-    SetName, Unsupported<Kind::ZOrder>, Unsupported<Kind::Align>, Unsupported<Kind::Distribute>,
-    Unsupported<Kind::Group>, Unsupported<Kind::Ungroup>, Unsupported<Kind::InsertPicture>, SetSlideSize,
-    SetSlideLayout, SetSlidesHidden, SetNotes, Unsupported<Kind::SetAltText>,
-    Unsupported<Kind::ReplacePicture>, Unsupported<Kind::ResetPictureSize>, SetTransition,
-    ApplyTransitionToAll, SetTransitionSound, Unsupported<Kind::AddAnimation>,
-    Unsupported<Kind::UpdateAnimation>, Unsupported<Kind::RemoveAnimation>,
-    Unsupported<Kind::ReorderAnimation>, Unsupported<Kind::SetAnimationOrder>, Unsupported<Kind::SetGeometry>,
-    Unsupported<Kind::SetConnector>, Unsupported<Kind::InsertTable>, Unsupported<Kind::SetTableCellText>,
-    Unsupported<Kind::InsertTableRow>, Unsupported<Kind::InsertTableCol>, Unsupported<Kind::DeleteTableRow>,
-    Unsupported<Kind::DeleteTableCol>, Unsupported<Kind::MergeTableCells>, Unsupported<Kind::SplitTableCell>,
-    Unsupported<Kind::SplitTableCellGrid>, Unsupported<Kind::SetTableCellProps>,
-    Unsupported<Kind::SetTableStyle>, Unsupported<Kind::SetTableGrid>, ApplyTheme, SetThemeColors,
-    SetThemeFonts, SetThemeEffects, AddLayout, DuplicateLayout, DeleteLayout, RenameLayout, AddPlaceholder,
-    RemovePlaceholder, SetMasterTextStyle, SetPlaceholderPrompt, SetBackgroundPicture,
-    SetMasterPlaceholderProps, SetBackground, ResetSlide, SetHeaderFooter, AddSection, RenameSection,
-    RemoveSection, MoveSection, Unsupported<Kind::SetPictureProps>, Unsupported<Kind::CropPicture>,
-    Unsupported<Kind::ResetPicture>, Unsupported<Kind::InsertChart>, Unsupported<Kind::SetChartData>,
-    Unsupported<Kind::UpdateChart>, Unsupported<Kind::SetHyperlink>, Unsupported<Kind::SetClickAction>,
-    Unsupported<Kind::InsertMedia>, Unsupported<Kind::SetMediaProps>, Unsupported<Kind::SetMediaPoster>,
+    AddSlide, DeleteSlides, DuplicateSlide, MoveSlide, SetSlideBackground, AddShape,
+    DeleteShapes, SetTransform, SetShapeStyle, SetTextBody, SetRunProps, SetParagraphProps, SetName, ZOrder,
+    Align, Distribute, Group, Ungroup, InsertPicture, SetSlideSize, SetSlideLayout, SetSlidesHidden, SetNotes,
+    SetAltText, ReplacePicture, ResetPictureSize, SetTransition, ApplyTransitionToAll, SetTransitionSound,
+    AddAnimation, UpdateAnimation, RemoveAnimation, ReorderAnimation, SetAnimationOrder,
+    SetGeometry, SetConnector, InsertTable, SetTableCellText, InsertTableRow, InsertTableCol, DeleteTableRow,
+    DeleteTableCol, MergeTableCells, SplitTableCell, SplitTableCellGrid, SetTableCellProps, SetTableStyle,
+    SetTableGrid, ApplyTheme, SetThemeColors, SetThemeFonts, SetThemeEffects, AddLayout, DuplicateLayout,
+    DeleteLayout, RenameLayout, AddPlaceholder, RemovePlaceholder, SetMasterTextStyle, SetPlaceholderPrompt,
+    SetBackgroundPicture, SetMasterPlaceholderProps, SetBackground, ResetSlide, SetHeaderFooter, AddSection,
+    RenameSection, RemoveSection, MoveSection, SetPictureProps, CropPicture, ResetPicture, InsertChart,
+    SetChartData, UpdateChart, SetHyperlink, SetClickAction, InsertMedia, SetMediaProps, SetMediaPoster,
     InsertSlides, ImportDesign, SetViewProps, SetDesignGuides, SetShowSettings, SetCustomShows,
-    Unsupported<Kind::SetShapesHidden>, Unsupported<Kind::SetBodyProps>, Unsupported<Kind::SetLockAspect>,
-    Compound, RestoreSlides, RestoreSlideContent, RestoreSlideSize, RestoreDesign, RestoreSections,
-    RemoveMedia, RestoreMedia>;
+    SetShapesHidden, SetBodyProps, SetLockAspect, Compound, RestoreSlides, RestoreSlideContent,
+    RestoreSlideSize, RestoreDesign, RestoreSections, RemoveMedia, RestoreMedia>;
 
 struct PriskCommand : PriskCommandVariant {
   using variant::variant;

@@ -1,0 +1,6 @@
+// The readers of the hyperlink, click-action and connector commands, compiled once here.
+#include "prisk_core/command/link_commands.hpp"
+
+JSON_READ_CODEC_DEFINE(prisk_core::command::SetHyperlink)
+JSON_READ_CODEC_DEFINE(prisk_core::command::SetClickAction)
+JSON_READ_CODEC_DEFINE(prisk_core::command::SetConnector)

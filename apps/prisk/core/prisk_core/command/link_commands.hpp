@@ -1,0 +1,73 @@
+#pragma once
+// Hyperlinks on a character range of one paragraph, click actions of shapes, and the connector
+// command. None takes the links or actions away.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "json/json.hpp"
+#include "json/read_codec.hpp"
+#include "model_prisk/link/hyperlink.hpp"
+#include "model_prisk/node_id.hpp"
+#include "prisk_core/command/connector_patch.hpp"
+#include "prisk_core/command/kind.hpp"
+
+namespace prisk_core::command {
+
+struct SetHyperlink {
+  model_prisk::NodeId shape;
+  std::uint32_t paragraph = 0;
+  std::uint32_t from = 0;
+  std::uint32_t to = 0;
+  std::optional<model_prisk::link::Hyperlink> link;
+
+  bool operator==(const SetHyperlink&) const = default;
+};
+
+struct SetClickAction {
+  std::vector<model_prisk::NodeId> shapes;
+  std::optional<model_prisk::link::Hyperlink> action;
+
+  bool operator==(const SetClickAction&) const = default;
+};
+
+struct SetConnector {
+  model_prisk::NodeId shape;
+  ConnectorPatch patch;
+
+  bool operator==(const SetConnector&) const = default;
+};
+
+}  // namespace prisk_core::command
+
+template <>
+struct json::Record<prisk_core::command::SetHyperlink> {
+  using T = prisk_core::command::SetHyperlink;
+  static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetHyperlink);
+  static constexpr auto members = std::tuple{
+      json::required("shape", &T::shape), json::required("paragraph", &T::paragraph),
+      json::required("from", &T::from), json::required("to", &T::to), json::optional("link", &T::link)};
+};
+JSON_READ_CODEC(prisk_core::command::SetHyperlink);
+
+template <>
+struct json::Record<prisk_core::command::SetClickAction> {
+  using T = prisk_core::command::SetClickAction;
+  static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetClickAction);
+  static constexpr auto members =
+      std::tuple{json::required("shapes", &T::shapes), json::optional("action", &T::action)};
+};
+JSON_READ_CODEC(prisk_core::command::SetClickAction);
+
+template <>
+struct json::Record<prisk_core::command::SetConnector> {
+  using T = prisk_core::command::SetConnector;
+  static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetConnector);
+  static constexpr auto members =
+      std::tuple{json::required("shape", &T::shape), json::required("patch", &T::patch)};
+};
+JSON_READ_CODEC(prisk_core::command::SetConnector);
