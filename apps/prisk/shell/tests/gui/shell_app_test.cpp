@@ -138,6 +138,25 @@ TEST_F(ShellApp, AGuardedCloseAsksThePageFirst) {
   EXPECT_TRUE(exits.empty());  // closing a window is no quit
 }
 
+TEST_F(ShellApp, AGoneDocumentWindowTakesItsAudienceWindowAlong) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  EXPECT_EQ(invoke(main, "window_new"), R"({"ok":null})");
+  for (const char* label : {"audience", "audience-doc-1", "audience-doc-9"}) {
+    webapp::WindowSpec spec;
+    spec.label = label;
+    ASSERT_TRUE(shell->app().open_window(spec)) << label;
+  }
+  shell->app().window("audience-doc-9")->destroy();  // an audience window closes nothing further
+  shell->app().window("doc-1")->destroy();
+  ASSERT_TRUE(gone("audience-doc-1"));
+  EXPECT_NE(shell->app().window("audience"), nullptr);
+  EXPECT_NE(shell->app().window("main"), nullptr);
+  main->destroy();
+  ASSERT_TRUE(gone("audience"));
+  EXPECT_TRUE(exits.empty());
+}
+
 TEST_F(ShellApp, AQuitClosesUnguardedWindowsAndExitsWithZero) {
   webapp::Window* main = start();
   ASSERT_TRUE(main);
