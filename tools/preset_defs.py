@@ -3,10 +3,9 @@
 into the built-in definition block of the preset shapes, written as the C++ source
 components/core-model/core_model/geometry/presets/block.cpp.
 
-Run by hand when the block is to be rebuilt:
+Run by hand when the block is to be rebuilt, with the definitions file wherever it is kept:
 
-    tools/preset_defs.py /work/shared/standard/presetShapeDefinitions.xml \
-        components/core-model/core_model/geometry/presets/block.cpp
+    tools/preset_defs.py DEFINITIONS.xml components/core-model/core_model/geometry/presets/block.cpp
 
 The block has one entry per preset shape in catalogue order. An entry is the line "@name" and
 then, one record per line with single spaces between tokens:
@@ -155,7 +154,8 @@ def literal(line):
 
 def main():
     if len(sys.argv) != 3:
-        sys.exit('usage: preset_defs.py presetShapeDefinitions.xml block.cpp')
+        sys.exit('usage: preset_defs.py DEFINITIONS.xml OUTPUT.cpp\n'
+                 '  DEFINITIONS.xml: presetShapeDefinitions.xml; OUTPUT.cpp: the block source to write')
     root = ET.parse(sys.argv[1]).getroot()
     shapes = {local(el.tag): el for el in root}
     out = [
