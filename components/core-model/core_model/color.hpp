@@ -43,7 +43,6 @@ struct Color : std::variant<AutoColor, Rgb, ThemeColor> {
 
 }  // namespace core_model::color
 
-// {"slot":…,"tint":…}; both required, "tint" always written (also when 0).
 template <>
 struct json::Record<core_model::color::ThemeColor> {
   using T = core_model::color::ThemeColor;
@@ -52,7 +51,6 @@ struct json::Record<core_model::color::ThemeColor> {
 };
 JSON_CODEC(core_model::color::ThemeColor);
 
-// {"kind":"auto"}, {"kind":"rgb","value":"4472C4"}, {"kind":"theme","value":{"slot":…,"tint":…}}.
 template <>
 struct json::Choice<core_model::color::Color> {
   static constexpr std::string_view name = "Color";

@@ -23,8 +23,6 @@ struct FontFace : std::variant<std::string, ThemeFontSlot> {
 
 }  // namespace core_model::font
 
-// {"kind":"named","value":"Arial"} or {"kind":"theme","value":"majorLatin"}; "value" is required
-// for both kinds.
 template <>
 struct json::Choice<core_model::font::FontFace> {
   static constexpr std::string_view name = "FontFace";

@@ -24,7 +24,6 @@ struct FontScheme {
 
 }  // namespace core_model::font
 
-// All seven keys are always written and all are required on reading, empty faces included.
 template <>
 struct json::Record<core_model::font::FontScheme> {
   using T = core_model::font::FontScheme;

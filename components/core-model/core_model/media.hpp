@@ -20,7 +20,7 @@ struct Media {
 
 }  // namespace core_model::media
 
-// {"contentType":…,"data":"<Base64>"}, where a model holds media by value rather than by id.
+// Media held by value (rather than by id in the store).
 template <>
 struct json::Record<core_model::media::Media> {
   using T = core_model::media::Media;

@@ -22,7 +22,6 @@ struct MediaEntry {
 
 }  // namespace core_model::media
 
-// {"id":…,"contentType":…,"data":"<Base64>"}; all three required.
 template <>
 struct json::Record<core_model::media::MediaEntry> {
   using T = core_model::media::MediaEntry;

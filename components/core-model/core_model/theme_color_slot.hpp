@@ -37,7 +37,7 @@ std::optional<ThemeColorSlot> theme_color_slot_from_ooxml_name(std::string_view 
 
 }  // namespace core_model::color
 
-// Written as its name, "dark1" … "followedHyperlink"; the package names are not accepted here.
+// The package names are not accepted here.
 template <>
 struct json::Enum<core_model::color::ThemeColorSlot> {
   using E = core_model::color::ThemeColorSlot;

@@ -43,7 +43,6 @@ struct json::Enum<app_common::connector::EntryKind> {
 };
 JSON_CODEC(app_common::connector::EntryKind);
 
-// Absent members are written as null; the numbers as floats (1024.0), a non-finite one as null.
 template <>
 struct json::Record<app_common::connector::ConnectorEntry> {
   using E = app_common::connector::ConnectorEntry;

@@ -58,7 +58,7 @@ struct json::Enum<app_common::connector::ConnectorErrorKind> {
 };
 JSON_CODEC(app_common::connector::ConnectorErrorKind);
 
-// Written only: {"kind", "status" (null when absent), "message"}.
+// Written only.
 template <>
 struct json::Record<app_common::connector::ConnectorError> {
   using E = app_common::connector::ConnectorError;

@@ -62,7 +62,6 @@ struct json::Record<core_model::chart::area_fill::Solid> {
 };
 JSON_CODEC(core_model::chart::area_fill::Solid);
 
-// "stops" and "angle" are always written, "radial" only when true.
 template <>
 struct json::Record<core_model::chart::area_fill::Gradient> {
   using T = core_model::chart::area_fill::Gradient;

@@ -62,8 +62,6 @@ struct SubPath {
 
 }  // namespace core_model::geometry
 
-// JSON forms. Path commands are objects tagged inside by "kind"; the stored and evaluated paths are
-// objects too, never arrays.
 template <>
 struct json::Record<core_model::geometry::MoveTo> {
   using T = core_model::geometry::MoveTo;

@@ -84,8 +84,6 @@ struct Preset : std::variant<NamedPreset, CustomPreset> {
 
 }  // namespace core_model::geometry
 
-// JSON form: a named preset is the string of its prst name (or {"name":null}); custom is
-// {"custom":{"paths":[…]}}.
 template <>
 struct json::Record<core_model::geometry::CustomPreset> {
   using T = core_model::geometry::CustomPreset;

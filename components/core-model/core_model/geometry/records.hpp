@@ -46,7 +46,7 @@ struct AdjustHandle {
 
 }  // namespace core_model::geometry
 
-// JSON forms; these records are only ever written.
+// Only ever written.
 template <>
 struct json::Record<core_model::geometry::Site> {
   using T = core_model::geometry::Site;

@@ -56,7 +56,6 @@ struct Animation {
 
 }  // namespace model_prisk::anim
 
-// "trigger" and "delayMs" are always written.
 template <>
 struct json::Record<model_prisk::anim::Animation> {
   using T = model_prisk::anim::Animation;

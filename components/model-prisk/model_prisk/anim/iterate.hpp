@@ -19,7 +19,6 @@ struct Iterate {
 
 }  // namespace model_prisk::anim
 
-// {"unit":"letter","delayPct":10000}; both always written.
 template <>
 struct json::Record<model_prisk::anim::Iterate> {
   using T = model_prisk::anim::Iterate;

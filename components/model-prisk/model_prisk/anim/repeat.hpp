@@ -25,7 +25,6 @@ struct Repeat : std::variant<std::uint32_t, UntilNextClick, UntilEndOfSlide> {
 
 }  // namespace model_prisk::anim
 
-// {"kind":"times","value":2000}, {"kind":"untilNextClick"}, {"kind":"untilEndOfSlide"}
 template <>
 struct json::Choice<model_prisk::anim::Repeat> {
   static constexpr std::string_view name = "Repeat";

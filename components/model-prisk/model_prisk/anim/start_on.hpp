@@ -30,7 +30,6 @@ struct StartOn : std::variant<NodeId, BookmarkTrigger> {
 
 }  // namespace model_prisk::anim
 
-// The bookmark content is an object only.
 template <>
 struct json::Record<model_prisk::anim::BookmarkTrigger> {
   using T = model_prisk::anim::BookmarkTrigger;
@@ -40,7 +39,6 @@ struct json::Record<model_prisk::anim::BookmarkTrigger> {
 };
 JSON_CODEC(model_prisk::anim::BookmarkTrigger);
 
-// {"kind":"click","value":12}, {"kind":"bookmark","value":{"shape":7,"name":"intro"}}
 template <>
 struct json::Choice<model_prisk::anim::StartOn> {
   static constexpr std::string_view name = "StartOn";

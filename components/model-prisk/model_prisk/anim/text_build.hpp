@@ -19,7 +19,6 @@ struct TextBuild {
 
 }  // namespace model_prisk::anim
 
-// {"level":2,"reverse":true,"animateBackground":true}; "level" always written.
 template <>
 struct json::Record<model_prisk::anim::TextBuild> {
   using T = model_prisk::anim::TextBuild;

@@ -38,7 +38,6 @@ struct Transition {
 
 }  // namespace model_prisk::anim
 
-// "durationMs" is written also when 0 and "advanceOnClick" also when true.
 template <>
 struct json::Record<model_prisk::anim::Transition> {
   using T = model_prisk::anim::Transition;

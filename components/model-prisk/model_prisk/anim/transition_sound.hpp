@@ -28,7 +28,6 @@ struct TransitionSound : std::variant<StopPreviousSound, PlaySound> {
 
 }  // namespace model_prisk::anim
 
-// The content of play is an object only; "loop" is written when true.
 template <>
 struct json::Record<model_prisk::anim::PlaySound> {
   using T = model_prisk::anim::PlaySound;
@@ -39,7 +38,6 @@ struct json::Record<model_prisk::anim::PlaySound> {
 };
 JSON_CODEC(model_prisk::anim::PlaySound);
 
-// {"kind":"stopPrevious"}, {"kind":"play","value":{"media":7,"loop":true}}
 template <>
 struct json::Choice<model_prisk::anim::TransitionSound> {
   static constexpr std::string_view name = "TransitionSound";

@@ -19,7 +19,6 @@ struct Bookmark {
 
 }  // namespace model_prisk::clip
 
-// {"name":…,"timeMs":…}, both required; also [name, timeMs].
 template <>
 struct json::Record<model_prisk::clip::Bookmark> {
   using T = model_prisk::clip::Bookmark;

@@ -52,9 +52,6 @@ struct MediaClip {
 
 }  // namespace model_prisk::clip
 
-// "kind", "media" and "start" always written, every other key only when it differs from its
-// default: the smallest clip is {"kind":"audio","media":1,"start":"onClick"}. "kind" and "media"
-// are required; null reads as unset for "poster" only. Also an array of two to fifteen values.
 template <>
 struct json::Record<model_prisk::clip::MediaClip> {
   using T = model_prisk::clip::MediaClip;

@@ -19,7 +19,6 @@ struct ArrowEnd {
 
 }  // namespace model_prisk::connector
 
-// All three keys always written; each missing one takes its default. Also [kind, width, length].
 template <>
 struct json::Record<model_prisk::connector::ArrowEnd> {
   using T = model_prisk::connector::ArrowEnd;

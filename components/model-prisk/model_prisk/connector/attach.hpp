@@ -19,7 +19,6 @@ struct Attach {
 
 }  // namespace model_prisk::connector
 
-// {"shape":12,"site":3}, both required; also [shape, site].
 template <>
 struct json::Record<model_prisk::connector::Attach> {
   using T = model_prisk::connector::Attach;

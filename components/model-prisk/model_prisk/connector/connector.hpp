@@ -39,9 +39,7 @@ struct Connector {
 
 }  // namespace model_prisk::connector
 
-// "kind" always written; "bends" only when not 2; ends only when attached; an arrowhead only when
-// it draws one (so its sizes are dropped with it); "adjust" only when not empty. Every key may be
-// missing; also an array of at most seven values in key order.
+// An arrowhead that draws nothing is left out with its sizes.
 template <>
 struct json::Record<model_prisk::connector::Connector> {
   using T = model_prisk::connector::Connector;

@@ -32,7 +32,6 @@ struct Design {
 
 }  // namespace model_prisk::design
 
-// All four keys always written and all four required. Also read from [id, master, layouts, theme].
 template <>
 struct json::Record<model_prisk::design::Design> {
   using T = model_prisk::design::Design;

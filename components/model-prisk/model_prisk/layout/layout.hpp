@@ -65,9 +65,6 @@ struct Layout {
 
 }  // namespace model_prisk::layout
 
-// "kind" required; "placeholders" always written; "name", "background", "shapes" and "guides" only
-// when present or not empty; "showMasterShapes" only when false. Null reads as no background. Also
-// read from [kind, name?, placeholders?, background?, showMasterShapes?, shapes?, guides?].
 template <>
 struct json::Record<model_prisk::layout::Layout> {
   using T = model_prisk::layout::Layout;

@@ -58,8 +58,6 @@ struct PlaceholderDef {
 
 }  // namespace model_prisk::layout
 
-// "kind" and "transform" required, the rest defaulted; run and paragraph defaults always written
-// ({} when empty). Also read from [kind, idx, transform, …] (at least three values).
 template <>
 struct json::Record<model_prisk::layout::PlaceholderDef> {
   using T = model_prisk::layout::PlaceholderDef;

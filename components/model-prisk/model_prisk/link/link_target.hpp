@@ -31,7 +31,6 @@ struct LinkTarget : std::variant<std::string, SlideRef, EndShow, CustomShowJump>
 
 }  // namespace model_prisk::link
 
-// The custom-show payload is an object only; "returnAfter" is always written.
 template <>
 struct json::Record<model_prisk::link::CustomShowJump> {
   using T = model_prisk::link::CustomShowJump;

@@ -33,7 +33,6 @@ struct SlideRef : std::variant<NodeId, FirstSlide, LastSlide, NextSlide, Previou
 
 }  // namespace model_prisk::link
 
-// {"kind":"id","value":7}, {"kind":"first"}, …
 template <>
 struct json::Choice<model_prisk::link::SlideRef> {
   static constexpr std::string_view name = "SlideRef";

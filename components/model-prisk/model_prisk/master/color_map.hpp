@@ -21,7 +21,6 @@ struct ColorMap {
 
 }  // namespace model_prisk::master
 
-// All four always written and all four required; also read from [bg1, tx1, bg2, tx2].
 template <>
 struct json::Record<model_prisk::master::ColorMap> {
   using T = model_prisk::master::ColorMap;

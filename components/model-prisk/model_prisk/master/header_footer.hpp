@@ -23,8 +23,6 @@ struct HeaderFooter {
 
 }  // namespace model_prisk::master
 
-// The default is written {"date":{"kind":"off"}}; every key may be missing. Also read from
-// [date?, footer?, slideNumber?, notOnTitle?].
 template <>
 struct json::Record<model_prisk::master::HeaderFooter> {
   using T = model_prisk::master::HeaderFooter;

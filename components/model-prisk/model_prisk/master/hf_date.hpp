@@ -33,7 +33,6 @@ struct HfDate : std::variant<HfDateOff, HfDateAuto, HfDateFixed> {
 
 }  // namespace model_prisk::master
 
-// The carried data is always an object: an array in its place is refused.
 template <>
 struct json::Record<model_prisk::master::HfDateAuto> {
   using T = model_prisk::master::HfDateAuto;
@@ -51,8 +50,6 @@ struct json::Record<model_prisk::master::HfDateFixed> {
 };
 JSON_CODEC(model_prisk::master::HfDateFixed);
 
-// {"kind":"off"}, {"kind":"auto","value":{"format":N}}, {"kind":"fixed","value":{"text":"…"}};
-// also [tag, value], whose tag may be the variant number where the setting is held content.
 template <>
 struct json::Choice<model_prisk::master::HfDate> {
   static constexpr std::string_view name = "HfDate";

@@ -28,8 +28,6 @@ struct LevelStyle {
 
 }  // namespace model_prisk::master
 
-// Each part written only when set, so the empty style is {}; also read from
-// [paragraph?, run?, marginLeft?, indent?].
 template <>
 struct json::Record<model_prisk::master::LevelStyle> {
   using T = model_prisk::master::LevelStyle;

@@ -59,9 +59,6 @@ struct SlideMaster {
 
 }  // namespace model_prisk::master
 
-// Every key may be missing and takes the default above; "placeholders", "textStyles", "colorMap"
-// and "headerFooter" are always written, "name", "shapes" and "guides" only when not empty. Also
-// read from an array of up to eight values in field order.
 template <>
 struct json::Record<model_prisk::master::SlideMaster> {
   using T = model_prisk::master::SlideMaster;

@@ -14,7 +14,7 @@ enum class TextClass : std::uint8_t { Title, Body, Other };
 
 }  // namespace model_prisk::master
 
-// "title", "body" or "other"; only ever read (the class an edit of the master styles names).
+// Only ever read (the class an edit of the master styles names).
 template <>
 struct json::Enum<model_prisk::master::TextClass> {
   using E = model_prisk::master::TextClass;

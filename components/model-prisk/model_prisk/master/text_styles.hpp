@@ -36,8 +36,6 @@ struct TextStyles {
 
 }  // namespace model_prisk::master
 
-// All three lists always written, empty ones as []; all three required. Also read from
-// [title, body, other].
 template <>
 struct json::Record<model_prisk::master::TextStyles> {
   using T = model_prisk::master::TextStyles;

@@ -21,7 +21,6 @@ struct Crop {
 
 }  // namespace model_prisk::picture
 
-// All four edges always written; each missing one reads as 0. Also [left, top, right, bottom].
 template <>
 struct json::Record<model_prisk::picture::Crop> {
   using T = model_prisk::picture::Crop;

@@ -38,9 +38,6 @@ struct PictureProps {
 
 }  // namespace model_prisk::picture
 
-// Each key written only when it differs from the default, so the default record is {}. Every key
-// is optional; null reads as absent for "geometry" and "shadow" only. Also an array of at most
-// eight values in key order.
 template <>
 struct json::Record<model_prisk::picture::PictureProps> {
   using T = model_prisk::picture::PictureProps;

@@ -45,7 +45,6 @@ constexpr bool is_no_recolor(const Recolor& recolor) { return std::holds_alterna
 
 }  // namespace model_prisk::picture
 
-// The data of the two kinds that carry some is always an object, never an array.
 template <>
 struct json::Record<model_prisk::picture::BlackWhite> {
   using T = model_prisk::picture::BlackWhite;
@@ -64,8 +63,6 @@ struct json::Record<model_prisk::picture::Duotone> {
 };
 JSON_CODEC(model_prisk::picture::Duotone);
 
-// {"kind":"none"}, {"kind":"blackWhite","value":{"threshold":0.5}},
-// {"kind":"duotone","value":{"dark":"000000","light":"FFFFFF"}}; also [kind, value].
 template <>
 struct json::Choice<model_prisk::picture::Recolor> {
   static constexpr std::string_view name = "Recolor";

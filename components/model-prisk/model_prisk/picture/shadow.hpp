@@ -24,7 +24,6 @@ struct Shadow {
 
 }  // namespace model_prisk::picture
 
-// Every key required and always written; also an array of exactly the five values.
 template <>
 struct json::Record<model_prisk::picture::Shadow> {
   using T = model_prisk::picture::Shadow;

@@ -18,7 +18,6 @@ struct SlideSize {
 
 }  // namespace model_prisk::presentation
 
-// {"width":…,"height":…}, both always written and both required; also [width, height].
 template <>
 struct json::Record<model_prisk::presentation::SlideSize> {
   using T = model_prisk::presentation::SlideSize;

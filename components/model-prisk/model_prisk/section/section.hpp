@@ -21,8 +21,6 @@ struct Section {
 
 }  // namespace model_prisk::section
 
-// {"name":"Intro","slideIds":[1,7]}, both always written; "name" required, "slideIds" empty when
-// missing. Also read from [name] or [name, slideIds].
 template <>
 struct json::Record<model_prisk::section::Section> {
   using T = model_prisk::section::Section;

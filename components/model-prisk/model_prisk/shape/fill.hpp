@@ -23,7 +23,6 @@ struct Fill : std::variant<NoFill, core_model::color::Color> {
 
 }  // namespace model_prisk::shape
 
-// {"kind":"none"} or {"kind":"solid","value":<colour>}.
 template <>
 struct json::Choice<model_prisk::shape::Fill> {
   static constexpr std::string_view name = "Fill";

@@ -48,8 +48,6 @@ struct json::Enum<model_prisk::shape::LineCompound> {
 };
 JSON_CODEC(model_prisk::shape::LineCompound);
 
-// Every key may be missing; "fill", "width" and "dash" are always written, "compound" only when it
-// is not single. Also read from [fill?, width?, dash?, compound?].
 template <>
 struct json::Record<model_prisk::shape::Line> {
   using T = model_prisk::shape::Line;

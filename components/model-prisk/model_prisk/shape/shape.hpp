@@ -88,8 +88,6 @@ inline bool GroupShape::operator==(const GroupShape&) const = default;
 
 }  // namespace model_prisk::shape
 
-// "id", "name", "transform", "kind", "fill" and "line" always written; the rest only when present,
-// true or non-zero. "id", "transform" and "kind" required. Also an array of four to fourteen values.
 template <>
 struct json::Record<model_prisk::shape::Shape> {
   using T = model_prisk::shape::Shape;

@@ -67,7 +67,6 @@ struct ShapeKind : std::variant<AutoShape, PictureShape, GroupShape, connector::
 
 }  // namespace model_prisk::shape
 
-// {"kind": name, "value": payload}; the three record payloads are read from objects only.
 template <>
 struct json::Choice<model_prisk::shape::ShapeKind> {
   static constexpr std::string_view name = "ShapeKind";
@@ -77,7 +76,6 @@ struct json::Choice<model_prisk::shape::ShapeKind> {
 };
 JSON_CODEC(model_prisk::shape::ShapeKind);
 
-// "geometry" required; "adjust" written when not empty, "text" when present (null reads as none).
 template <>
 struct json::Record<model_prisk::shape::AutoShape> {
   using T = model_prisk::shape::AutoShape;
@@ -89,7 +87,6 @@ struct json::Record<model_prisk::shape::AutoShape> {
 };
 JSON_CODEC(model_prisk::shape::AutoShape);
 
-// "media" required; "props" written only when some picture property differs from its default.
 template <>
 struct json::Record<model_prisk::shape::PictureShape> {
   using T = model_prisk::shape::PictureShape;

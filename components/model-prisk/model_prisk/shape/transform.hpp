@@ -38,7 +38,6 @@ struct Transform {
 
 }  // namespace model_prisk::shape
 
-// Also read from [x, y, w, h, rotationDeg?, flipH?, flipV?].
 template <>
 struct json::Record<model_prisk::shape::Transform> {
   using T = model_prisk::shape::Transform;

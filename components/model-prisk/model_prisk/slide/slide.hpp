@@ -113,10 +113,7 @@ struct Slide {
 
 }  // namespace model_prisk::slide
 
-// "id", "layout" and "shapes" always written; "background", "notes", "transition" and "design"
-// when present, "hidden" when true, "animations" when not empty, "showMasterShapes" when false.
-// "id" and "layout" required; null reads as absent for the optional ones. "background" also takes
-// the older fill form. Also read from an array of two to ten values.
+// "background" also takes the older fill form.
 template <>
 struct json::Record<model_prisk::slide::Slide> {
   using T = model_prisk::slide::Slide;

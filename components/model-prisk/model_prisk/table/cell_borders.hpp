@@ -26,7 +26,6 @@ struct CellBorders {
 
 }  // namespace model_prisk::table
 
-// Every key may be missing or null (unset).
 template <>
 struct json::Record<model_prisk::table::CellBorders> {
   using T = model_prisk::table::CellBorders;

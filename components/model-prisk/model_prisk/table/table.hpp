@@ -102,9 +102,7 @@ struct Table {
 
 }  // namespace model_prisk::table
 
-// "rows", "cols" and "cells" are required; "styleId" may be missing or null and is written only
-// when set; "look" may be missing (all flags off) but is always written. The reader does not
-// check the grid. Also read from [rows, cols, cells, styleId?, look?].
+// The reader does not check the grid (validate() does).
 template <>
 struct json::Record<model_prisk::table::Table> {
   using T = model_prisk::table::Table;

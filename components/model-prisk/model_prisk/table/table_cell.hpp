@@ -34,8 +34,6 @@ struct TableCell {
 
 }  // namespace model_prisk::table
 
-// "text" is required; "fill" may be null (unset); "borders" is written only when a line is set,
-// the spans only when not 1 and "covered" only when true.
 template <>
 struct json::Record<model_prisk::table::TableCell> {
   using T = model_prisk::table::TableCell;

@@ -59,7 +59,6 @@ struct TableStyleDef {
 
 }  // namespace model_prisk::table
 
-// "id" and "name" are required; "whole" is always written; the other parts only when not empty.
 template <>
 struct json::Record<model_prisk::table::TableStyleDef> {
   using T = model_prisk::table::TableStyleDef;

@@ -89,8 +89,6 @@ struct json::Enum<model_prisk::text::TextDirection> {
 };
 JSON_CODEC(model_prisk::text::TextDirection);
 
-// Every key may be missing and takes its default; anchor, wrap, insets and autofit are always
-// written, the rest only when they differ from their defaults.
 template <>
 struct json::Record<model_prisk::text::BodyProps> {
   using T = model_prisk::text::BodyProps;

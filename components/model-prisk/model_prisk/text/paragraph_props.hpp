@@ -46,7 +46,6 @@ struct json::Enum<model_prisk::text::Alignment> {
 };
 JSON_CODEC(model_prisk::text::Alignment);
 
-// The empty set is written {}.
 template <>
 struct json::Record<model_prisk::text::TextParagraphProps> {
   using T = model_prisk::text::TextParagraphProps;

@@ -25,7 +25,6 @@ struct TextBody {
 
 }  // namespace model_prisk::text
 
-// Both keys are always written and may be missing when read.
 template <>
 struct json::Record<model_prisk::text::TextBody> {
   using T = model_prisk::text::TextBody;

@@ -54,7 +54,6 @@ struct json::Record<model_prisk::text::OtherField> {
 };
 JSON_CODEC(model_prisk::text::OtherField);
 
-// {"kind":"slideNumber"}, {"kind":"dateTime","value":{"format":3}}, {"kind":"other","value":{"type":"x"}}
 template <>
 struct json::Choice<model_prisk::text::TextField> {
   static constexpr std::string_view name = "TextField";

@@ -27,7 +27,6 @@ std::vector<TextParagraph> plain_paragraphs(std::string_view text);
 
 }  // namespace model_prisk::text
 
-// "runs" is always written; "props" is left out when empty.
 template <>
 struct json::Record<model_prisk::text::TextParagraph> {
   using T = model_prisk::text::TextParagraph;

@@ -24,7 +24,6 @@ struct TextRun {
 
 }  // namespace model_prisk::text
 
-// "text" is required and always written; "props" is left out when no property is set.
 template <>
 struct json::Record<model_prisk::text::TextRun> {
   using T = model_prisk::text::TextRun;

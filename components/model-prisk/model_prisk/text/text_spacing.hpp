@@ -35,7 +35,6 @@ template <>
 struct json::Codec<model_prisk::text::SpacingPoints>
     : json::NewtypeCodec<model_prisk::text::SpacingPoints, &model_prisk::text::SpacingPoints::value> {};
 
-// {"kind":"percent","value":150000}
 template <>
 struct json::Choice<model_prisk::text::TextSpacing> {
   static constexpr std::string_view name = "TextSpacing";

@@ -34,7 +34,6 @@ struct Background : std::variant<shape::Fill, BgStyleRef, PictureFill, BgGradien
 
 }  // namespace model_prisk::theme
 
-// {"index":…,"color":…}, both required; an object only, unlike the other background contents.
 template <>
 struct json::Record<model_prisk::theme::BgStyleRef> {
   using T = model_prisk::theme::BgStyleRef;
@@ -44,7 +43,6 @@ struct json::Record<model_prisk::theme::BgStyleRef> {
 };
 JSON_CODEC(model_prisk::theme::BgStyleRef);
 
-// {"kind":<kind>,"value":<content>}, both always written; also [kind, content].
 template <>
 struct json::Choice<model_prisk::theme::Background> {
   static constexpr std::string_view name = "Background";

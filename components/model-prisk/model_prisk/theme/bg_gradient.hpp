@@ -29,7 +29,6 @@ struct BgGradient {
 
 }  // namespace model_prisk::theme
 
-// All three keys always written; only "stops" is required. Also [stops, angleDeg?, shape?].
 template <>
 struct json::Record<model_prisk::theme::BgGradient> {
   using T = model_prisk::theme::BgGradient;

@@ -21,7 +21,6 @@ struct BgStop {
 
 }  // namespace model_prisk::theme
 
-// "transparency" left out when 0 (or -0); also [pos, color, transparency?].
 template <>
 struct json::Record<model_prisk::theme::BgStop> {
   using T = model_prisk::theme::BgStop;

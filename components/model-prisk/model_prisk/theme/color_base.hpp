@@ -25,7 +25,6 @@ struct ColorBase : std::variant<PlaceholderColor, core_model::color::ThemeColorS
 
 }  // namespace model_prisk::theme
 
-// {"kind":"placeholder"}, {"kind":"scheme","value":"accent1"}, {"kind":"rgb","value":"FFFFFF"}.
 template <>
 struct json::Choice<model_prisk::theme::ColorBase> {
   static constexpr std::string_view name = "ColorBase";

@@ -46,9 +46,8 @@ struct json::Enum<model_prisk::theme::ColorModKind> {
 };
 JSON_CODEC(model_prisk::theme::ColorModKind);
 
-// {"kind":"lumMod","value":75000} or ["lumMod",75000]. Every kind carries a value, so the
-// kind-and-value form is a plain record of two required members: the keys in either order, a
-// value an integer within the signed 32-bit range.
+// Every kind carries a value, so the kind-and-value form is a plain record of two members rather
+// than a choice.
 template <>
 struct json::Record<model_prisk::theme::ColorMod> {
   using T = model_prisk::theme::ColorMod;

@@ -18,8 +18,7 @@ struct EffectStyle {
 
 }  // namespace model_prisk::theme
 
-// {"shadow":…}, or {} without a shadow (never "shadow":null, which reads as none); also [] or
-// [shadow].
+// Without a shadow the style is {}, never "shadow":null.
 template <>
 struct json::Record<model_prisk::theme::EffectStyle> {
   using T = model_prisk::theme::EffectStyle;

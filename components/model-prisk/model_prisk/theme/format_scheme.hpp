@@ -39,7 +39,6 @@ struct FormatScheme {
 
 }  // namespace model_prisk::theme
 
-// All five keys required and always written, empty lists included; also an array of exactly five.
 template <>
 struct json::Record<model_prisk::theme::FormatScheme> {
   using T = model_prisk::theme::FormatScheme;

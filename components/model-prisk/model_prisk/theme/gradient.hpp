@@ -24,8 +24,6 @@ struct Gradient {
 
 }  // namespace model_prisk::theme
 
-// All four keys always written, also a zero angle, a linear shape, a false flag and no stops; only
-// "stops" is required. Also [stops, angleDeg?, shape?, rotateWithShape?].
 template <>
 struct json::Record<model_prisk::theme::Gradient> {
   using T = model_prisk::theme::Gradient;

@@ -19,7 +19,6 @@ struct GradientStop {
 
 }  // namespace model_prisk::theme
 
-// Both keys required and always written; also [pos, color].
 template <>
 struct json::Record<model_prisk::theme::GradientStop> {
   using T = model_prisk::theme::GradientStop;

@@ -28,7 +28,6 @@ bool is_pattern_preset(std::string_view name);
 
 }  // namespace model_prisk::theme
 
-// All three keys required and always written; also exactly [preset, fg, bg].
 template <>
 struct json::Record<model_prisk::theme::PatternFill> {
   using T = model_prisk::theme::PatternFill;

@@ -54,8 +54,6 @@ struct NumbersCodec {
 
 }  // namespace model_prisk::theme
 
-// Only "media" is required and always written; every other key is written only when it differs
-// from its default. Also [media, tile?, transparency?, offsets?, tileOffset?, tileScale?].
 template <>
 struct json::Record<model_prisk::theme::PictureFill> {
   using T = model_prisk::theme::PictureFill;

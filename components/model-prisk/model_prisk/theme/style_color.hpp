@@ -25,7 +25,6 @@ struct StyleColor {
 
 }  // namespace model_prisk::theme
 
-// {"base":…,"mods":[…]}, "mods" left out when empty; also [base] or [base, mods].
 template <>
 struct json::Record<model_prisk::theme::StyleColor> {
   using T = model_prisk::theme::StyleColor;

@@ -23,7 +23,6 @@ struct StyleFill : std::variant<NoStyleFill, StyleColor, Gradient> {
 
 }  // namespace model_prisk::theme
 
-// {"kind":"none"}, {"kind":"solid","value":<style colour>}, {"kind":"gradient","value":<gradient>}.
 template <>
 struct json::Choice<model_prisk::theme::StyleFill> {
   static constexpr std::string_view name = "StyleFill";

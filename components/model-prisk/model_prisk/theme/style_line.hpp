@@ -21,7 +21,6 @@ struct StyleLine {
 
 }  // namespace model_prisk::theme
 
-// All three keys always written; "dash" may be missing ("solid"). Also [width, fill, dash?].
 template <>
 struct json::Record<model_prisk::theme::StyleLine> {
   using T = model_prisk::theme::StyleLine;

@@ -22,7 +22,6 @@ struct StyleShadow {
 
 }  // namespace model_prisk::theme
 
-// All four keys required and always written; also exactly [blur, distance, directionDeg, color].
 template <>
 struct json::Record<model_prisk::theme::StyleShadow> {
   using T = model_prisk::theme::StyleShadow;

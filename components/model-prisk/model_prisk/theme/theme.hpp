@@ -35,8 +35,6 @@ struct Theme {
 
 }  // namespace model_prisk::theme
 
-// All four keys always written; "format" may be missing (the default scheme) but not null. Also
-// [name, colors, fonts, format?].
 template <>
 struct json::Record<model_prisk::theme::Theme> {
   using T = model_prisk::theme::Theme;

@@ -31,7 +31,6 @@ std::vector<BuiltinTheme> builtin_themes();
 
 }  // namespace model_prisk::themes
 
-// {"id":…,"theme":…,"background":…}, all three always written.
 template <>
 struct json::Record<model_prisk::themes::BuiltinTheme> {
   using T = model_prisk::themes::BuiltinTheme;

@@ -23,8 +23,6 @@ struct CustomShow {
 
 }  // namespace model_prisk::view
 
-// "id" and "name" required ("id" reported missing first); "slideIds" always written, read as
-// empty when missing. Also read from [id, name] or [id, name, slideIds].
 template <>
 struct json::Record<model_prisk::view::CustomShow> {
   using T = model_prisk::view::CustomShow;

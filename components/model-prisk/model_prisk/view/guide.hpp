@@ -26,7 +26,6 @@ struct Guide {
 
 }  // namespace model_prisk::view
 
-// Also read from [orient, pos] or [orient, pos, color].
 template <>
 struct json::Record<model_prisk::view::Guide> {
   using T = model_prisk::view::Guide;

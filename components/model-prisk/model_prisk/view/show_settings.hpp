@@ -35,8 +35,6 @@ struct ShowSettings {
 
 }  // namespace model_prisk::view
 
-// The six flags are always written, "showType" only when it is not speaker; every key may be
-// missing. Also read from an array of up to ten values.
 template <>
 struct json::Record<model_prisk::view::ShowSettings> {
   using T = model_prisk::view::ShowSettings;

@@ -18,7 +18,6 @@ struct SlideRange {
 
 }  // namespace model_prisk::view
 
-// Both keys required, "start" reported missing first; also read from [start, end].
 template <>
 struct json::Record<model_prisk::view::SlideRange> {
   using T = model_prisk::view::SlideRange;

@@ -39,8 +39,6 @@ struct ViewProps {
 
 }  // namespace model_prisk::view
 
-// Every key may be missing; the flags and "guides" are always written, "notesGuides" only when
-// it holds guides. Also read from an array of up to 13 values.
 template <>
 struct json::Record<model_prisk::view::ViewProps> {
   using T = model_prisk::view::ViewProps;
