@@ -1,0 +1,29 @@
+#pragma once
+// The parts that describe a presentation as a whole: presentation.xml with its lists of masters,
+// slides, custom shows and sections; the extended and core document properties; and the fixed
+// opening of every shape tree. Relationship ids inside presentation.xml follow from the order in
+// which the package writer adds the presentation's relationships: masters first, then slide i
+// (from 0) as "rId{i + 2}".
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fmt_ooxml/xml/out.hpp"
+#include "model_prisk/presentation/presentation.hpp"
+
+namespace fmt_pptx::parts {
+
+struct MasterRef {
+  std::string id;   // the p:sldMasterId id
+  std::string rid;  // its relationship id
+};
+
+std::string presentation_xml(const model_prisk::presentation::Presentation& presentation,
+                             const std::vector<MasterRef>& masters, const std::optional<std::string>& notes_master);
+std::string app_xml(std::size_t slide_count);
+std::string core_xml();
+// Opens p:spTree with its group properties (id 1) and leaves it open.
+void sp_tree_start(fmt_ooxml::xml::XmlOut& out);
+
+}  // namespace fmt_pptx::parts
