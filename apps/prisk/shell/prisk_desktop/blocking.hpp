@@ -14,9 +14,6 @@
 namespace app_prisk_lib {
 
 template <class T>
-using FileResult = std::expected<T, FileError>;
-
-template <class T>
 FileResult<T> run_guarded(std::move_only_function<FileResult<T>()>& work) {
   try {
     return work();

@@ -13,6 +13,7 @@
 
 #include "app_common/launch/args.hpp"
 #include "app_common/session/data_dir.hpp"
+#include "prisk_desktop/launch.hpp"
 #include "prisk_desktop/shell.hpp"
 #include "prisk_shell/app_context.hpp"
 
@@ -52,8 +53,8 @@ AppContext build_context(const AssetTable& assets) {
   if (rc != 0) fatal(std::string("unable to create thread with 8MiB stack: ") + std::strerror(rc));
   pthread_join(thread, nullptr);
   if (!job.built || !*job.built) {
-    std::fprintf(stderr, "the generated application context failed during its creation%s%s\n",
-                 job.built ? ": " : "", job.built ? job.built->error().c_str() : "");
+    std::fprintf(stderr, "the generated application context failed during its creation%s%s\n", job.built ? ": " : "",
+                 job.built ? job.built->error().c_str() : "");
     std::_Exit(kStartupFailed);
   }
   return std::move(**job.built);
@@ -100,6 +101,23 @@ void on_activate(GtkApplication* app, gpointer data) {
   r->shell->setup(r->data_dir);
 }
 
+// A command line reaches the first instance: its own (the start-up continues as "activate") or a
+// later start's, whose files it opens. The later start ends with the answer given here.
+int on_command_line(GApplication* app, GApplicationCommandLine* line, gpointer data) {
+  auto* r = static_cast<Running*>(data);
+  if (!g_application_command_line_get_is_remote(line)) {
+    g_application_activate(app);
+    return 0;
+  }
+  int argc = 0;
+  gchar** argv = g_application_command_line_get_arguments(line, &argc);
+  std::vector<std::string> args(argv, argv + argc);
+  g_strfreev(argv);
+  const gchar* cwd = g_application_command_line_get_cwd(line);
+  if (r->shell) launch::second_start(*r->shell, args, cwd ? std::filesystem::path(cwd) : std::filesystem::path());
+  return 0;
+}
+
 }  // namespace
 
 int run(const AssetTable& assets, int argc, char** argv) {
@@ -112,19 +130,21 @@ int run(const AssetTable& assets, int argc, char** argv) {
   Running r;
   r.context = &context;
   r.data_dir = *dir;
-  std::vector<std::string> args(argv, argv + argc);
-  std::error_code ec;
-  const std::filesystem::path cwd = std::filesystem::current_path(ec);
-  r.launch_files = app_common::launch::paths_from_args(args, cwd);
+  const std::vector<std::string> args(argv, argv + argc);
+  r.launch_files = launch::own_files(args);
 
-  // One instance per start until launches are handed to a running instance.
-  GtkApplication* app = gtk_application_new(context.config.identifier.c_str(), G_APPLICATION_NON_UNIQUE);
+  // A later start hands its command line to the running instance; a self-test runs on its own.
+  const bool unique = launch::single_instance(args);
+  GtkApplication* app = gtk_application_new(context.config.identifier.c_str(),
+                                            unique ? G_APPLICATION_HANDLES_COMMAND_LINE : G_APPLICATION_NON_UNIQUE);
   if (!app) fatal("error while building Velkora Prisk: the application could not be made");
   add_menu_actions(app, r);
   g_signal_connect(app, "activate", G_CALLBACK(on_activate), &r);
-  // The command line is ours (launch files); GApplication sees only the program's name.
+  if (unique) g_signal_connect(app, "command-line", G_CALLBACK(on_command_line), &r);
+  // Launch files are read here; GApplication sees the command line only to hand it over.
   char* program[] = {argv[0], nullptr};
-  const int status = g_application_run(G_APPLICATION(app), 1, program);
+  const int status =
+      unique ? g_application_run(G_APPLICATION(app), argc, argv) : g_application_run(G_APPLICATION(app), 1, program);
   r.shell.reset();
   g_object_unref(app);
   return status != 0 ? status : r.exit_code;

@@ -6,8 +6,10 @@
 #include "app_common/connectors_shell/storage_err.hpp"
 #include "app_common/windows/labels.hpp"
 #include "json/json.hpp"
+#include "prisk_desktop/file_work.hpp"
 #include "prisk_desktop/main_thread.hpp"
 #include "prisk_shell/command_handler.hpp"
+#include "prisk_shell/file_commands.hpp"
 
 namespace app_prisk_lib {
 namespace {
@@ -52,7 +54,7 @@ Shell::Shell(const AppContext& context, ShellSettings settings) : context_(conte
   desktop_ = std::make_unique<windows::desktop::Desktop>(*app_, docs_, definition, settings_.exit);
 }
 
-Shell::~Shell() = default;
+Shell::~Shell() { closing_->store(true); }
 
 void Shell::open_configured_windows() {
   for (const WindowConfig& def : context_.config.windows) {
@@ -63,6 +65,7 @@ void Shell::open_configured_windows() {
 
 void Shell::setup(const std::filesystem::path& data_dir) {
   connectors_ = std::make_shared<const cs::ConnectorState>(data_dir, settings_.http, settings_.secrets);
+  session_ = std::make_unique<SessionState>(data_dir);
   desktop_->start();
 }
 
@@ -74,19 +77,19 @@ void Shell::menu_item(std::string_view id) {
 }
 
 void Shell::on_command(webapp::Call call) {
-  ShellState state{docs_, menu_};
+  ShellState state{docs_, menu_, session_.get()};
   Handling h = handle_command(state, call.command, call.args, call.label);
   if (auto* done = std::get_if<handling::Answered>(&h)) {
     if (done->answer) return call.reply.ok(*done->answer);
     return call.reply.err(done->answer.error());
   }
   if (std::holds_alternative<handling::Connector>(h)) return run_connector(std::move(call));
+  if (auto* file = std::get_if<handling::FileWork>(&h)) return run_file_work(file->command, std::move(call));
   new_window(std::move(call));
 }
 
 void Shell::run_connector(webapp::Call call) {
-  if (!connectors_)
-    return call.reply.err("state `ConnectorState` is not managed for command `" + call.command + "`");
+  if (!connectors_) return call.reply.err("state `ConnectorState` is not managed for command `" + call.command + "`");
   // The label is the one the web-view layer gave the call (the window that sent it).
   pool_.submit([state = connectors_, call = std::move(call)]() mutable {
     std::string text;
@@ -100,6 +103,29 @@ void Shell::run_connector(webapp::Call call) {
     }
     on_main_thread([reply = std::move(call.reply), text = std::move(text)]() mutable { reply.send(text); });
   });
+}
+
+void Shell::run_file_work(Command command, webapp::Call call) {
+  if (!session_) return call.reply.err("state `SessionState` is not managed for command `" + call.command + "`");
+  MainThreadLink link{app_.get(), desktop_.get(), alive_, closing_};
+  // The window's Doc stays alive for the task even when the window closes meanwhile.
+  pool_.submit(
+      [command, link, session = session_.get(), doc = docs_.doc(call.label), call = std::move(call)]() mutable {
+        NativeDialogs dialogs(link, call.label);
+        FileServices services{dialogs, *session, *doc, [&](const std::filesystem::path& path) {
+                                return open_here_from_worker(link, call.label, path);
+                              }};
+        Answer answer = json::Value(nullptr);
+        try {
+          answer = run_file_command(command, call.args, services);
+        } catch (const std::exception& e) {
+          answer = std::unexpected(FileError::dialog_failed(e.what()).to_json());
+        }
+        on_main_thread([reply = std::move(call.reply), answer = std::move(answer)]() mutable {
+          if (answer) reply.ok(*answer);
+          else reply.err(answer.error());
+        });
+      });
 }
 
 void Shell::new_window(webapp::Call call) {

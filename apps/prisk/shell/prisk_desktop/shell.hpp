@@ -2,6 +2,7 @@
 // The assembled shell: the web-view application over the application context, the managed state
 // (the window registry, the menu texts, and from the setup hook on the remote-storage state), the
 // document windows and the one command handler for every page's calls.
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,8 +13,10 @@
 #include "prisk_desktop/desktop.hpp"
 #include "prisk_desktop/worker_pool.hpp"
 #include "prisk_shell/app_context.hpp"
+#include "prisk_shell/command_names.hpp"
 #include "prisk_shell/docs.hpp"
 #include "prisk_shell/menu_texts.hpp"
+#include "prisk_shell/session_state.hpp"
 #include "webapp/app.hpp"
 
 typedef struct _GtkApplication GtkApplication;
@@ -60,6 +63,7 @@ class Shell {
  private:
   void on_command(webapp::Call call);
   void run_connector(webapp::Call call);
+  void run_file_work(Command command, webapp::Call call);
   void new_window(webapp::Call call);
   void on_destroyed(const std::string& label);
 
@@ -68,6 +72,9 @@ class Shell {
   windows::Docs docs_;
   MenuState menu_;
   std::shared_ptr<const app_common::connectors_shell::ConnectorState> connectors_;
+  std::unique_ptr<SessionState> session_;
+  // Set when the shell begins to close: a task waiting on the main thread stops waiting.
+  std::shared_ptr<std::atomic<bool>> closing_ = std::make_shared<std::atomic<bool>>(false);
   // Declared after the state its tasks use, so that it is joined first.
   WorkerPool pool_{4};
   std::unique_ptr<webapp::App> app_;

@@ -1,9 +1,9 @@
 #pragma once
 // What the shell does with one IPC call of a page, decided without the window system: the commands
 // answered at once get their answer here; the remote-storage commands and "window_new" are handed
-// back to be run off the main thread; a command whose body is not built yet is reported as not
-// found, like a name that is no command at all. The calling window's label always comes from the
-// window registry that delivered the call, never from the page's message.
+// back to be run off the main thread, and so are the file commands, which wait on dialogs and disks; a command whose
+// body is not built yet is reported as not found, like a name that is no command at all. The calling window's label
+// always comes from the window registry that delivered the call, never from the page's message.
 #include <expected>
 #include <string>
 #include <string_view>
@@ -13,6 +13,7 @@
 #include "prisk_shell/command_names.hpp"
 #include "prisk_shell/docs.hpp"
 #include "prisk_shell/menu_texts.hpp"
+#include "prisk_shell/session_state.hpp"
 
 namespace app_prisk_lib {
 
@@ -27,12 +28,16 @@ struct Answered {
 };
 struct Connector {};  // run the remote-storage command on a worker thread
 struct NewWindow {};  // build one new empty document window
+struct FileWork {     // run the file command on a worker thread; it may wait on a dialog
+  Command command;
+};
 }  // namespace handling
-using Handling = std::variant<handling::Answered, handling::Connector, handling::NewWindow>;
+using Handling = std::variant<handling::Answered, handling::Connector, handling::NewWindow, handling::FileWork>;
 
 struct ShellState {
   windows::Docs& docs;
   MenuState& menu;
+  SessionState* session;  // none until the setup hook has made it
 };
 
 // "Command {name} not found"

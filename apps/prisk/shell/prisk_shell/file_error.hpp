@@ -2,6 +2,7 @@
 // FileError: the error of every file, session, launch, PDF and mobile-bridge command of the shell.
 // It keeps what went wrong until `message()`, the one text that reaches the page (as a JSON string).
 #include <cstdint>
+#include <expected>
 #include <string>
 #include <system_error>
 #include <variant>
@@ -13,7 +14,15 @@
 namespace app_prisk_lib {
 
 struct FileError {
-  enum class Kind : std::uint8_t { Io, InvalidBase64, NonFilePath, DialogFailed, SessionStore, NotRecent, MobileBridge };
+  enum class Kind : std::uint8_t {
+    Io,
+    InvalidBase64,
+    NonFilePath,
+    DialogFailed,
+    SessionStore,
+    NotRecent,
+    MobileBridge
+  };
   Kind kind = Kind::Io;
   // Io: the system error; InvalidBase64: the decoder's error; SessionStore: the store's error;
   // DialogFailed, NotRecent (the path), MobileBridge (the plugin's text): a text.
@@ -33,5 +42,8 @@ struct FileError {
   // What the page's call is rejected with: the message as one JSON string.
   json::Value to_json() const { return json::Value(message()); }
 };
+
+template <class T>
+using FileResult = std::expected<T, FileError>;
 
 }  // namespace app_prisk_lib

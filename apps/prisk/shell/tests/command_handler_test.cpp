@@ -6,6 +6,7 @@
 #include <set>
 
 #include "json/json.hpp"
+#include "temp_dir.hpp"
 
 namespace app_prisk_lib {
 namespace {
@@ -15,7 +16,9 @@ json::Value args_of(std::string_view text) { return *json::parse(text, 128); }
 struct Harness {
   windows::Docs docs;
   MenuState menu;
-  ShellState shell{docs, menu};
+  session_testing::TempDir data;
+  SessionState session{data.path()};
+  ShellState shell{docs, menu, &session};
 
   Handling call(std::string_view name, std::string_view args = "{}", std::string_view label = "main") {
     return handle_command(shell, name, args_of(args), label);
@@ -71,8 +74,9 @@ TEST(CommandHandler, ArgumentsAreReadBeforeAnyBodyRuns) {
   const Case cases[] = {
       {"dispatch", "{}",
        "invalid args `request` for command `dispatch`: command dispatch missing required key request"},
-      {"dispatch", R"({"request": 7})", "invalid args `request` for command `dispatch`: invalid type: integer `7`, "
-                                        "expected a string"},
+      {"dispatch", R"({"request": 7})",
+       "invalid args `request` for command `dispatch`: invalid type: integer `7`, "
+       "expected a string"},
       {"set_close_guard", R"({"on": "yes"})",
        "invalid args `on` for command `set_close_guard`: invalid type: string \"yes\", expected a boolean"},
       {"set_close_guard", "{}",
@@ -118,21 +122,106 @@ TEST(CommandHandler, CloseCancelledEndsTheQuitOfTheCallingWindowOnly) {
 
 TEST(CommandHandler, FilesSnapshotsLaunchFilesAndSecretsAreForDocumentWindows) {
   Harness h;
-  const std::string_view refused[] = {"recent_list", "recovery_get", "save_file", "take_launch_documents",
-                                      "connector_secret_get", "connector_secret_set", "export_pdf"};
+  const std::string_view refused[] = {
+      "recent_list",          "recovery_get",         "save_file", "take_launch_documents",
+      "connector_secret_get", "connector_secret_set", "export_pdf"};
   for (std::string_view name : refused) {
     EXPECT_EQ(h.answer(name, "{}", "audience-doc-2"),
               "{\"err\":\"Command " + std::string(name) + " not allowed by ACL\"}");
     EXPECT_EQ(h.answer(name, "{}", "audience"), "{\"err\":\"Command " + std::string(name) + " not allowed by ACL\"}");
   }
   // "dispatch" stays open to every window; a remote-storage listing is no secret.
-  EXPECT_EQ(h.answer("dispatch", "{}", "audience"),
-            R"({"err":"invalid args `request` for command `dispatch`: command dispatch missing required key request"})");
+  EXPECT_EQ(
+      h.answer("dispatch", "{}", "audience"),
+      R"({"err":"invalid args `request` for command `dispatch`: command dispatch missing required key request"})");
   EXPECT_TRUE(std::holds_alternative<handling::Connector>(h.call("connector_list", "{}", "audience")));
   EXPECT_TRUE(std::holds_alternative<handling::Connector>(h.call("connector_secret_get", "{}", "doc-4")));
   EXPECT_TRUE(std::holds_alternative<handling::NewWindow>(h.call("window_new")));
+  EXPECT_TRUE(std::holds_alternative<handling::FileWork>(h.call("save_file", "{}", "doc-4")));
   // A command whose body is not part of the shell yet.
-  EXPECT_EQ(h.answer("recent_list", "{}", "main"), R"({"err":"Command recent_list not found"})");
+  EXPECT_EQ(h.answer("show_monitors", "{}", "main"), R"({"err":"Command show_monitors not found"})");
+}
+
+// The snapshot texts of a recovery entry, by id.
+std::string entry(std::string_view id, double saved_at) {
+  return R"({"entry":{"id":")" + std::string(id) + R"(","name":null,"savedAt":)" + std::to_string(saved_at) +
+         R"(,"revision":1,"json":"{}"}})";
+}
+
+std::string ids(const std::string& list_answer) {
+  std::string out;
+  auto v = json::parse(list_answer, 64);
+  for (const auto& e : v->find("ok")->as_array()) out += e.find("id")->as_string() + std::string(" ");
+  return out;
+}
+
+TEST(CommandHandler, ASnapshotIsHiddenFromOtherWindowsWhileItsOwnerLives) {
+  Harness h;
+  EXPECT_EQ(h.answer("recovery_put", entry("x", 2), "main"), R"({"ok":null})");
+  EXPECT_EQ(h.answer("recovery_put", entry("y", 1), "doc-1"), R"({"ok":null})");
+  EXPECT_EQ(ids(h.answer("recovery_list", "{}", "main")), "x ");
+  EXPECT_EQ(ids(h.answer("recovery_list", "{}", "doc-1")), "y ");
+  EXPECT_EQ(ids(h.answer("recovery_list", "{}", "doc-2")), "");
+  // Any window reads any snapshot by id.
+  EXPECT_TRUE(h.answer("recovery_get", R"({"id":"x"})", "doc-1").starts_with(R"({"ok":{"id":"x")"));
+  // Storing the same id takes it over.
+  EXPECT_EQ(h.answer("recovery_put", entry("x", 3), "doc-1"), R"({"ok":null})");
+  EXPECT_EQ(ids(h.answer("recovery_list", "{}", "main")), "");
+  EXPECT_EQ(ids(h.answer("recovery_list", "{}", "doc-1")), "x y ");
+  // The owner is gone: its snapshots are everyone's.
+  (void)h.docs.remove("doc-1");
+  EXPECT_EQ(ids(h.answer("recovery_list", "{}", "main")), "x y ");
+}
+
+TEST(CommandHandler, RecoveryIdsAreCheckedButARefusedIdIsStillOwned) {
+  Harness h;
+  EXPECT_EQ(h.answer("recovery_put", entry("a/b", 1), "doc-1"), R"({"err":"invalid document id \"a/b\""})");
+  EXPECT_EQ(h.docs.recovery_of_others("main"), std::vector<std::string>{"a/b"});
+  EXPECT_EQ(h.answer("recovery_get", R"({"id":"a/b"})"), R"({"err":"invalid document id \"a/b\""})");
+  EXPECT_EQ(h.answer("recovery_remove", R"({"id":"a/b"})"), R"({"err":"invalid document id \"a/b\""})");
+  EXPECT_EQ(h.answer("recovery_get", R"({"id":"none"})"), R"({"ok":null})");
+  EXPECT_EQ(h.answer("recovery_remove", R"({"id":"none"})"), R"({"ok":null})");
+  EXPECT_EQ(h.answer("recovery_put", entry("x", 1)), R"({"ok":null})");
+  EXPECT_EQ(h.answer("recovery_remove", R"({"id":"x"})"), R"({"ok":null})");
+  EXPECT_EQ(h.answer("recovery_get", R"({"id":"x"})"), R"({"ok":null})");
+  EXPECT_EQ(h.answer("recovery_put", R"({"entry":{"id":"x"}})"),
+            R"({"err":"invalid args `entry` for command `recovery_put`: missing field `savedAt`"})");
+}
+
+TEST(CommandHandler, RecentListAndTheLaunchQueue) {
+  Harness h;
+  EXPECT_EQ(h.answer("recent_list"), R"({"ok":[]})");
+  session_testing::put_file(h.data / "recent.json", "{damaged");
+  EXPECT_EQ(h.answer("recent_list"), R"({"ok":[]})");
+  for (int i = 0; i < 11; ++i) (void)h.session.record("/d/" + std::to_string(i) + ".pptx");
+  (void)h.session.record("/");
+  auto list = json::parse(h.answer("recent_list"), 64)->find("ok")->as_array();
+  ASSERT_EQ(list.size(), 10u);
+  EXPECT_EQ(list[0].find("name")->as_string(), "/");  // no last component: the whole path names it
+  EXPECT_EQ(list[0].find("path")->as_string(), "/");
+  EXPECT_EQ(list[1].find("name")->as_string(), "10.pptx");
+  EXPECT_EQ(list[9].find("path")->as_string(), "/d/2.pptx");
+  for (std::size_t i = 1; i < list.size(); ++i)
+    EXPECT_GE(list[i - 1].find("openedAt")->as_number().as_double(), list[i].find("openedAt")->as_number().as_double());
+
+  EXPECT_EQ(h.answer("launch_pending", "{}", "doc-1"), R"({"ok":false})");
+  const std::filesystem::path text[] = {"/d/notes.txt"};
+  h.docs.doc("doc-1")->queue.push(text);
+  EXPECT_EQ(h.answer("launch_pending", "{}", "doc-1"), R"({"ok":false})");
+  const std::filesystem::path deck[] = {"/d/deck.PPTX"};
+  h.docs.doc("doc-1")->queue.push(deck);
+  EXPECT_EQ(h.answer("launch_pending", "{}", "doc-1"), R"({"ok":true})");
+  EXPECT_EQ(h.answer("launch_pending", "{}", "doc-1"), R"({"ok":true})");  // nothing was taken
+}
+
+TEST(CommandHandler, TheStoreIsThereOnlyAfterSetup) {
+  windows::Docs docs;
+  MenuState menu;
+  ShellState early{docs, menu, nullptr};
+  Handling h = handle_command(early, "recent_list", json::Value(nullptr), "main");
+  ASSERT_TRUE(std::holds_alternative<handling::Answered>(h));
+  EXPECT_EQ(json::to_text(std::get<handling::Answered>(h).answer.error()),
+            R"("state `SessionState` is not managed for command `recent_list`")");
 }
 
 TEST(CommandHandler, MenuTextsKeepTheLatestSet) {

@@ -1,0 +1,197 @@
+#include "prisk_shell/file_commands.hpp"
+
+#include <sys/stat.h>
+
+#include <exception>
+
+#include "app_common/launch/openable.hpp"
+#include "base/utf8.hpp"
+#include "core_model/base64.hpp"
+#include "json/json.hpp"
+#include "prisk_shell/ipc_args.hpp"
+#include "prisk_shell/replace_file.hpp"
+
+JSON_CODEC_DEFINE(app_prisk_lib::SavedFile)
+JSON_CODEC_DEFINE(app_prisk_lib::LaunchDocuments)
+
+namespace app_prisk_lib {
+namespace {
+
+using std::filesystem::path;
+
+Answer err(const FileError& e) { return std::unexpected(e.to_json()); }
+Answer err(std::string text) { return std::unexpected(json::Value(std::move(text))); }
+
+std::string text_of(const path& p) { return base::utf8::repaired(p.native()); }
+std::string name_of(const path& p) { return base::utf8::repaired(p.filename().native()); }
+
+FileResult<std::optional<DialogAnswer>> ask(FileServices& s, const DialogRequest& request) {
+  try {
+    return s.dialogs.ask(request);
+  } catch (const std::exception& e) {
+    return std::unexpected(FileError::dialog_failed(e.what()));
+  }
+}
+
+// Decodes first, so that bytes that do not decode never touch the disk.
+FileResult<void> write_base64(const path& target, std::string_view base64) {
+  auto bytes = core_model::media::base64_decode(base64);
+  if (!bytes) return std::unexpected(FileError::invalid_base64(bytes.error()));
+  auto written = replace_file(target, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  if (!written) return std::unexpected(FileError::io(written.error()));
+  return {};
+}
+
+// A dialog's file: none when cancelled; a non-local address is refused.
+FileResult<std::optional<path>> chosen(FileServices& s, const DialogRequest& request) {
+  auto answer = ask(s, request);
+  if (!answer) return std::unexpected(std::move(answer.error()));
+  if (!*answer) return std::optional<path>{};
+  auto local = into_path(**answer);
+  if (!local) return std::unexpected(std::move(local.error()));
+  return std::optional<path>(std::move(*local));
+}
+
+Answer open_file_dialog(const json::Value& args, FileServices& s) {
+  auto texts = read_optional_arg<DialogText>(args, "dialog", "open_file_dialog");
+  if (!texts) return err(std::move(texts.error()));
+  auto file = chosen(s, pptx_request(DialogKind::Open, *texts));
+  if (!file) return err(file.error());
+  if (!*file || !s.open_here(**file)) return nullptr;
+  auto opened = read_file(**file);
+  if (!opened) return err(opened.error());
+  (void)s.session.record(opened->path);
+  // The window is bound to the file the system named, not to its display text.
+  s.doc.binding.opening(**file);
+  return json::to_value(*opened);
+}
+
+Answer recent_open(const json::Value& args, FileServices& s) {
+  auto text = read_arg<std::string>(args, "path", "recent_open");
+  if (!text) return err(std::move(text.error()));
+  auto listed = s.session.is_recent(*text);
+  if (!listed) return err(listed.error());
+  if (!*listed) return err(FileError::not_recent(*text));
+  const path file{*text};
+  struct stat st{};
+  if (::stat(file.c_str(), &st) == 0 && !s.open_here(file)) return nullptr;
+  auto opened = s.session.open_recent(*text);
+  if (!opened) return err(opened.error());
+  s.doc.binding.opening(file);
+  return json::to_value(*opened);
+}
+
+Answer save_file(const json::Value& args, FileServices& s) {
+  constexpr std::string_view cmd = "save_file";
+  auto name = read_arg<std::string>(args, "suggestedName", cmd);
+  if (!name) return err(std::move(name.error()));
+  auto base64 = read_arg<std::string>(args, "bytesBase64", cmd);
+  if (!base64) return err(std::move(base64.error()));
+  auto save_as = read_arg<bool>(args, "saveAs", cmd);
+  if (!save_as) return err(std::move(save_as.error()));
+  auto texts = read_optional_arg<DialogText>(args, "dialog", cmd);
+  if (!texts) return err(std::move(texts.error()));
+
+  // The binding as it is now; a command that overlaps this one does not change where it writes.
+  const std::optional<path> bound = s.doc.binding.current();
+  path target;
+  if (!*save_as && bound) {
+    target = *bound;
+  } else {
+    DialogRequest request = pptx_request(DialogKind::Save, *texts);
+    request.file_name = *name;
+    if (bound && bound->has_parent_path()) request.folder = bound->parent_path();
+    auto file = chosen(s, request);
+    if (!file) return err(file.error());
+    if (!*file) return nullptr;
+    target = std::move(**file);
+  }
+  if (auto written = write_base64(target, *base64); !written) return err(written.error());
+  s.doc.binding.set(target);
+  const SavedFile saved = SavedFile::of(target);
+  (void)s.session.record(saved.path);
+  return json::to_value(saved);
+}
+
+Answer export_file(const json::Value& args, FileServices& s) {
+  constexpr std::string_view cmd = "export_file";
+  DialogRequest request;
+  request.kind = DialogKind::Save;
+  auto name = read_arg<std::string>(args, "suggestedName", cmd);
+  if (!name) return err(std::move(name.error()));
+  auto base64 = read_arg<std::string>(args, "bytesBase64", cmd);
+  if (!base64) return err(std::move(base64.error()));
+  auto filter = read_arg<std::string>(args, "filterName", cmd);
+  if (!filter) return err(std::move(filter.error()));
+  auto extension = read_arg<std::string>(args, "extension", cmd);
+  if (!extension) return err(std::move(extension.error()));
+  request.file_name = std::move(*name);
+  request.filter_name = std::move(*filter);
+  request.extension = std::move(*extension);
+
+  auto file = chosen(s, request);
+  if (!file) return err(file.error());
+  if (!*file) return nullptr;
+  if (auto written = write_base64(**file, *base64); !written) return err(written.error());
+  return json::Value(name_of(**file));
+}
+
+Answer take_launch_documents(const json::Value& args, FileServices& s) {
+  auto open = read_arg<bool>(args, "open", "take_launch_documents");
+  if (!open) return err(std::move(open.error()));
+  using app_common::launch::OpenFirst;
+  const auto taken = s.doc.queue.take(app_common::launch::pptx_extensions, *open ? OpenFirst::Yes : OpenFirst::No);
+
+  LaunchDocuments out;
+  // Files that are not opened now stay at hand in the recent list.
+  for (const path& p : taken.not_opened) {
+    (void)s.session.record(text_of(p));
+    out.not_opened.push_back(name_of(p));
+  }
+  for (const path& p : taken.unsupported) out.unsupported.push_back(name_of(p));
+  if (taken.file) {
+    auto opened = read_file(*taken.file);
+    if (!opened) return err(opened.error());
+    (void)s.session.record(opened->path);
+    s.doc.binding.opening(*taken.file);
+    out.file = std::move(*opened);
+  }
+  return json::to_value(out);
+}
+
+}  // namespace
+
+DialogRequest pptx_request(DialogKind kind, const std::optional<DialogText>& texts) {
+  DialogRequest r;
+  r.kind = kind;
+  if (texts) r.title = texts->title;
+  r.filter_name = texts ? texts->filter_or_default() : std::string(kDefaultFilterName);
+  r.extension = "pptx";
+  return r;
+}
+
+SavedFile SavedFile::of(const std::filesystem::path& p) { return {text_of(p), name_of(p)}; }
+
+bool is_file_command(Command command) {
+  switch (command) {
+    case Command::OpenFileDialog:
+    case Command::RecentOpen:
+    case Command::SaveFile:
+    case Command::ExportFile:
+    case Command::TakeLaunchDocuments: return true;
+    default: return false;
+  }
+}
+
+Answer run_file_command(Command command, const json::Value& args, FileServices& services) {
+  switch (command) {
+    case Command::OpenFileDialog: return open_file_dialog(args, services);
+    case Command::RecentOpen: return recent_open(args, services);
+    case Command::SaveFile: return save_file(args, services);
+    case Command::ExportFile: return export_file(args, services);
+    case Command::TakeLaunchDocuments: return take_launch_documents(args, services);
+    default: return err(std::string("Command ") + std::string(command_name(command)) + " not found");
+  }
+}
+
+}  // namespace app_prisk_lib
