@@ -104,3 +104,30 @@ TEST(CompoundCommand, NestingIsBoundByTheRequestDepth) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace prisk_core::command;
+using model_prisk::NodeId;
+
+TEST(CommandValue, AssignmentsBetweenKinds) {
+  const PriskCommand name = SetName{NodeId(3), "A"};
+  const PriskCommand nested = Compound{{name, MoveSlide{NodeId(4), 1}}};
+
+  PriskCommand c = DeleteShapes{{NodeId(1)}};
+  c = nested;
+  EXPECT_TRUE(c == nested);
+  const PriskCommand& same = c;
+  c = same;
+  EXPECT_TRUE(c == nested);
+  c = std::get<Compound>(c).commands[0];  // a part of itself
+  EXPECT_TRUE(c == name);
+  PriskCommand moved = nested;
+  c = std::move(moved);
+  EXPECT_TRUE(c == nested);
+  EXPECT_EQ(c.kind(), Kind::Compound);
+  c = PriskCommand(RemoveMedia{core_model::media::MediaId(2)});
+  EXPECT_EQ(c.kind(), Kind::RemoveMedia);
+}
+
+}  // namespace
