@@ -149,8 +149,12 @@ TEST(AnimationPatch, DropsWhatTheEffectCannotUse) {
             std::nullopt);
   EXPECT_EQ(patched<AnimationPatch>(R"({"effect":"wipe"})", with(Effect::FlyIn, Direction::Left)).direction,
             Direction::Left);
+  EXPECT_EQ(patched<AnimationPatch>(R"({"effect":"fade"})", with(Effect::FlyIn, Direction::Left)).direction,
+            std::nullopt);
   EXPECT_EQ(patched<AnimationPatch>(R"({"direction":null})", with(Effect::FlyIn, Direction::Left)).direction,
             std::nullopt);
+  EXPECT_EQ(patched<AnimationPatch>(R"({"direction":"up","effect":"fade"})", with(Effect::FlyIn)).direction,
+            Direction::Up);  // given, so kept for validation to refuse
 
   Animation decorated = with(Effect::PathCustom);
   decorated.amount = 30;

@@ -68,6 +68,13 @@ TEST(ArrangeCommands, ChoicesAndIds) {
       {R"({"type":"group","shapes":[4],"newId":9223372036854775808})",
        "invalid value: integer `9223372036854775808`, expected i64"},
       {R"(["zOrder",[5]])", "invalid length 1, expected struct variant PriskCommand::ZOrder with 2 elements"},
+      {R"({"type":"align","shapes":[5],"mode":"middle","to":"slide"})",
+       "unknown variant `middle`, expected one of `left`, `centerH`, `right`, `top`, `centerV`, `bottom`"},
+      {R"({"type":"align","shapes":[5],"mode":"left","to":{"slide":1}})",
+       "invalid type: integer `1`, expected unit variant"},
+      {R"({"type":"distribute","shapes":[5],"axis":"Horizontal"})",
+       "unknown variant `Horizontal`, expected `horizontal` or `vertical`"},
+      {R"(["align",[5],"left","slide",1])", "invalid length 4, expected 3 elements in sequence"},
   });
 }
 
