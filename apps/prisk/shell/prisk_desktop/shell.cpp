@@ -6,18 +6,17 @@
 #include "app_common/connectors_shell/storage_err.hpp"
 #include "app_common/windows/labels.hpp"
 #include "json/json.hpp"
+#include "prisk_desktop/display_commands.hpp"
 #include "prisk_desktop/file_work.hpp"
 #include "prisk_desktop/main_thread.hpp"
 #include "prisk_shell/command_handler.hpp"
+#include "prisk_shell/displays.hpp"
 #include "prisk_shell/file_commands.hpp"
 
 namespace app_prisk_lib {
 namespace {
 
 namespace cs = app_common::connectors_shell;
-
-// The audience window of a document window: "audience" for "main", else "audience-" + label.
-std::string audience_of(const std::string& label) { return label == "main" ? "audience" : "audience-" + label; }
 
 }  // namespace
 
@@ -85,6 +84,10 @@ void Shell::on_command(webapp::Call call) {
   }
   if (std::holds_alternative<handling::Connector>(h)) return run_connector(std::move(call));
   if (auto* file = std::get_if<handling::FileWork>(&h)) return run_file_work(file->command, std::move(call));
+  if (auto* shown = std::get_if<handling::Displays>(&h)) {
+    if (shown->command == Command::ShowMonitors) return call.reply.ok(show_monitors());
+    return call.reply.ok(json::Value(show_swap_displays(*app_, call.label)));
+  }
   new_window(std::move(call));
 }
 
@@ -140,7 +143,7 @@ void Shell::new_window(webapp::Call call) {
 void Shell::on_destroyed(const std::string& label) {
   desktop_->on_destroyed(label);
   if (!app_common::windows::is_document_label(label)) return;
-  if (webapp::Window* audience = app_->window(audience_of(label))) audience->request_close();
+  if (webapp::Window* audience = app_->window(displays::audience_label(label))) audience->request_close();
 }
 
 }  // namespace app_prisk_lib

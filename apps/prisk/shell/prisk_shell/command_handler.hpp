@@ -31,8 +31,12 @@ struct NewWindow {};  // build one new empty document window
 struct FileWork {     // run the file command on a worker thread; it may wait on a dialog
   Command command;
 };
+struct Displays {  // a display command, answered at once by the window system
+  Command command;
+};
 }  // namespace handling
-using Handling = std::variant<handling::Answered, handling::Connector, handling::NewWindow, handling::FileWork>;
+using Handling =
+    std::variant<handling::Answered, handling::Connector, handling::NewWindow, handling::FileWork, handling::Displays>;
 
 struct ShellState {
   windows::Docs& docs;

@@ -139,7 +139,8 @@ TEST(CommandHandler, FilesSnapshotsLaunchFilesAndSecretsAreForDocumentWindows) {
   EXPECT_TRUE(std::holds_alternative<handling::NewWindow>(h.call("window_new")));
   EXPECT_TRUE(std::holds_alternative<handling::FileWork>(h.call("save_file", "{}", "doc-4")));
   // A command whose body is not part of the shell yet.
-  EXPECT_EQ(h.answer("show_monitors", "{}", "main"), R"({"err":"Command show_monitors not found"})");
+  EXPECT_TRUE(std::holds_alternative<handling::Displays>(h.call("show_swap_displays", "{}", "audience")));
+  EXPECT_EQ(h.answer("print_webview", "{}", "main"), R"({"err":"Command print_webview not found"})");
 }
 
 // The snapshot texts of a recovery entry, by id.

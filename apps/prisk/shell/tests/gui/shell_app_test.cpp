@@ -92,10 +92,12 @@ TEST_F(ShellApp, ThePageOfMainReachesTheShell) {
 
   EXPECT_EQ(invoke(main, "ping", "{x: 1}"), R"({"ok":"Velkora Prisk 3.14159.0"})");
   EXPECT_EQ(invoke(main, "Ping"), R"({"err":"Command Ping not found"})");
-  EXPECT_EQ(invoke(main, "dispatch"),
-            R"({"err":"invalid args `request` for command `dispatch`: command dispatch missing required key request"})");
-  EXPECT_EQ(invoke(main, "set_close_guard", "{on: 'yes'}"),
-            R"({"err":"invalid args `on` for command `set_close_guard`: invalid type: string \"yes\", expected a boolean"})");
+  EXPECT_EQ(
+      invoke(main, "dispatch"),
+      R"({"err":"invalid args `request` for command `dispatch`: command dispatch missing required key request"})");
+  EXPECT_EQ(
+      invoke(main, "set_close_guard", "{on: 'yes'}"),
+      R"({"err":"invalid args `on` for command `set_close_guard`: invalid type: string \"yes\", expected a boolean"})");
   auto doc = shell->docs().get("main");
   EXPECT_TRUE(!doc || !doc->close_guard.load());
   EXPECT_EQ(invoke(main, "menu_texts", "{texts: {quit: 'Beenden'}}"), R"({"ok":null})");
@@ -127,8 +129,9 @@ TEST_F(ShellApp, AGuardedCloseAsksThePageFirst) {
   ASSERT_TRUE(main);
   EXPECT_EQ(invoke(main, "set_close_guard", "{on: true}"), R"({"ok":null})");
   // A trace the shell keeps after the window is gone: the request reached the page.
-  run_script(main->view(), "__velkora.listen('velkora://close-requested', () =>"
-                           " __velkora.invoke('menu_texts', {texts: {quit: 'asked'}})); return null");
+  run_script(main->view(),
+             "__velkora.listen('velkora://close-requested', () =>"
+             " __velkora.invoke('menu_texts', {texts: {quit: 'asked'}})); return null");
   main->request_close();
   // The page answers the request by turning its guard off and closing its window.
   ASSERT_TRUE(gone("main"));
@@ -192,8 +195,9 @@ TEST_F(ShellApp, ACancelledQuitLeavesTheWindowOpen) {
   webapp::Window* main = start();
   ASSERT_TRUE(main);
   // This page keeps its document: it cancels instead of closing.
-  run_script(main->view(), "__velkora.listen('velkora://close-requested', () => __velkora.invoke('close_cancelled'));"
-                           " return null");
+  run_script(main->view(),
+             "__velkora.listen('velkora://close-requested', () => __velkora.invoke('close_cancelled'));"
+             " return null");
   EXPECT_EQ(invoke(main, "set_close_guard", "{on: true}"), R"({"ok":null})");
   run_script(main->view(), "window.shellLog = []; return null");
   shell->menu_item("velkora-quit");
@@ -201,6 +205,17 @@ TEST_F(ShellApp, ACancelledQuitLeavesTheWindowOpen) {
   EXPECT_TRUE(exits.empty());
   EXPECT_NE(shell->app().window("main"), nullptr);
   EXPECT_EQ(run_script(main->view(), "return window.shellLog"), R"(["close-requested"])");
+}
+
+TEST_F(ShellApp, TheOneScreenOfTheDisplayIsListedAndNothingSwaps) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  EXPECT_EQ(run_script(main->view(),
+                       "const list = await __velkora.invoke('show_monitors', {});"
+                       " return list.map(d => [d.index, d.name, d.primary, d.x, d.y, d.width, d.height]);"),
+            R"([[0,"screen",true,0,0,1600,1200]])");
+  // Without an audience window, and from an audience window's own label, there is nothing to swap.
+  EXPECT_EQ(invoke(main, "show_swap_displays"), R"({"ok":false})");
 }
 
 TEST_F(ShellApp, NewWindowsCascadeFromTheFocusedOne) {
@@ -236,7 +251,10 @@ TEST_F(ShellApp, LaunchFilesWaitForStartUpThenGoToWindows) {
   run_for(100ms);
   EXPECT_EQ(shell->app().window("doc-2"), nullptr);
   EXPECT_FALSE(shell->docs().get("doc-1")->queue.is_empty());
-  EXPECT_EQ(shell->docs().get("doc-1")->queue.take(app_common::launch::pptx_extensions, app_common::launch::OpenFirst::No).unsupported,
+  EXPECT_EQ(shell->docs()
+                .get("doc-1")
+                ->queue.take(app_common::launch::pptx_extensions, app_common::launch::OpenFirst::No)
+                .unsupported,
             std::vector<std::filesystem::path>{notes});
 }
 
