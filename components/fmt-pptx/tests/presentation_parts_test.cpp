@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fmt_ooxml_testing/xml.hpp"
+#include "fmt_pptx/parts/notes_parts.hpp"
 #include "fmt_pptx/parts/presentation_parts.hpp"
 #include "drawing_fixture.hpp"
 
@@ -84,6 +85,31 @@ TEST(PresentationParts, DocumentPropertiesAndTreeStart) {
                         }),
                         cxml("p:spTree/(p:nvGrpSpPr/(p:cNvPr{id=1,name=\"\"},p:cNvGrpSpPr,p:nvPr),"
                              "p:grpSpPr/a:xfrm/(a:off{x=0,y=0},a:ext{cx=0,cy=0},a:chOff{x=0,y=0},a:chExt{cx=0,cy=0}))")));
+}
+
+TEST(NotesParts, NotesTextBecomesParagraphs) {
+  const auto body = [](std::optional<std::string> text) {
+    const auto xml = fmt_pptx::parts::notes_slide_xml(text);
+    const auto begin = xml.find("<a:lstStyle/>") + 13;
+    return xml.substr(begin, xml.find("</p:txBody>") - begin);
+  };
+  const std::string run = "<a:r><a:rPr lang=\"en-US\" dirty=\"0\"/>";
+  const std::vector<std::pair<std::optional<std::string>, std::string>> cases{
+      {"one\ntwo", "<a:p>" + run + "<a:t>one</a:t></a:r></a:p><a:p>" + run + "<a:t>two</a:t></a:r></a:p>"},
+      {"one\n", "<a:p>" + run + "<a:t>one</a:t></a:r></a:p><a:p/>"},
+      {"a\n\nb", "<a:p>" + run + "<a:t>a</a:t></a:r></a:p><a:p/><a:p>" + run + "<a:t>b</a:t></a:r></a:p>"},
+      {"cr\r\nx", "<a:p>" + run + "<a:t>cr&#13;</a:t></a:r></a:p><a:p>" + run + "<a:t>x</a:t></a:r></a:p>"},
+      {"", "<a:p/>"},
+      {std::nullopt, "<a:p/>"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(body(text), expected) << text.value_or("(none)");
+  const auto slide = fmt_pptx::parts::notes_slide_xml("x");
+  EXPECT_THAT(slide, HasSubstr("<p:cNvPr id=\"2\" name=\"Slide Image Placeholder 1\"/><p:cNvSpPr><a:spLocks "
+                               "noGrp=\"1\" noRot=\"1\" noChangeAspect=\"1\"/></p:cNvSpPr><p:nvPr><p:ph "
+                               "type=\"sldImg\"/></p:nvPr></p:nvSpPr><p:spPr/></p:sp>"));
+  const auto master = fmt_pptx::parts::notes_master_xml();
+  EXPECT_THAT(master, HasSubstr("<a:off x=\"685800\" y=\"4400550\"/><a:ext cx=\"5486400\" cy=\"3600450\"/>"));
+  EXPECT_THAT(master, HasSubstr("<a:lstStyle/><a:p/></p:txBody>"));
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// The two elements of a slide master that only the master writer writes: its colour map (p:clrMap)
+// and its text styles (p:txStyles, every level of the title, body and other lists).
+
+#include "fmt_ooxml/xml/out.hpp"
+#include "model_prisk/master/color_map.hpp"
+#include "model_prisk/master/text_styles.hpp"
+
+namespace fmt_pptx::master {
+
+void write_clr_map(fmt_ooxml::xml::XmlOut& out, const model_prisk::master::ColorMap& map);
+void write_text_styles(fmt_ooxml::xml::XmlOut& out, const model_prisk::master::TextStyles& styles);
+
+}  // namespace fmt_pptx::master

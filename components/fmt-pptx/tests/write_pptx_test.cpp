@@ -1,0 +1,200 @@
+// The package writer: which parts exist, their order and relationship ids, notes, themes, and the
+// errors of an inconsistent model, after which the thread's tables are as they were.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fmt_ooxml/package.hpp"
+#include "fmt_pptx/drawing/color_map.hpp"
+#include "fmt_pptx/drawing/date_texts.hpp"
+#include "fmt_pptx/theme/theme_xml.hpp"
+#include "fmt_pptx/write/write_pptx.hpp"
+#include "fmt_pptx/write/write_thmx.hpp"
+#include "write_fixture.hpp"
+
+namespace {
+
+using fmt_ooxml::package::Package;
+using fmt_ooxml::part_name::PartName;
+using fmt_pptx::write::write_with_context;
+using fmt_pptx_testing::shape_of;
+using model_prisk::NodeId;
+using model_prisk::layout::BuiltinLayout;
+using model_prisk::presentation::Presentation;
+using testing::HasSubstr;
+
+// A deck of one design with two layouts and `n` slides of the second one.
+Presentation deck(std::size_t n) {
+  auto p = Presentation::empty(9144000, 5143500);
+  p.layouts.resize(2);
+  for (std::size_t i = 0; i < n; ++i) {
+    model_prisk::slide::Slide s;
+    s.id = NodeId(100 + i);
+    s.layout = p.layouts[1].kind;
+    p.slides.push_back(s);
+  }
+  return p;
+}
+
+Package opened(const std::expected<std::string, fmt_pptx::Error>& bytes) {
+  EXPECT_TRUE(bytes) << (bytes ? "" : bytes.error().text());
+  auto package = Package::open(bytes ? *bytes : std::string());
+  EXPECT_TRUE(package);
+  return package ? std::move(*package) : Package::create();
+}
+
+std::vector<std::string> part_names(const Package& package) {
+  std::vector<std::string> out;
+  for (const auto& [name, part] : package.parts()) out.emplace_back(name.text());
+  return out;
+}
+
+std::vector<std::pair<std::string, std::string>> rels_of(const Package& package, std::string name) {
+  std::vector<std::pair<std::string, std::string>> out;
+  const auto* rels = package.relationships(*PartName::create(std::move(name)));
+  if (rels == nullptr) return out;
+  for (const auto& r : *rels) out.emplace_back(r.id, r.target);
+  return out;
+}
+
+TEST(WritePptx, TwoSlidesOneWithNotes) {
+  auto p = deck(2);
+  p.slides[1].notes = "Say hello";
+  const auto package = opened(write_with_context(p, {}));
+  EXPECT_EQ(part_names(package),
+            (std::vector<std::string>{"/ppt/presentation.xml", "/ppt/slideMasters/slideMaster1.xml",
+                                      "/ppt/slideLayouts/slideLayout1.xml", "/ppt/slideLayouts/slideLayout2.xml",
+                                      "/ppt/slides/slide1.xml", "/ppt/slides/slide2.xml",
+                                      "/ppt/notesMasters/notesMaster1.xml", "/ppt/notesSlides/notesSlide2.xml",
+                                      "/ppt/theme/theme2.xml", "/ppt/theme/theme1.xml", "/ppt/presProps.xml",
+                                      "/ppt/viewProps.xml", "/ppt/tableStyles.xml", "/docProps/core.xml",
+                                      "/docProps/app.xml"}));
+  EXPECT_EQ(rels_of(package, "/ppt/presentation.xml"),
+            (std::vector<std::pair<std::string, std::string>>{{"rId1", "slideMasters/slideMaster1.xml"},
+                                                              {"rId2", "slides/slide1.xml"},
+                                                              {"rId3", "slides/slide2.xml"},
+                                                              {"rId4", "presProps.xml"},
+                                                              {"rId5", "viewProps.xml"},
+                                                              {"rId6", "theme/theme1.xml"},
+                                                              {"rId7", "tableStyles.xml"},
+                                                              {"rId8", "notesMasters/notesMaster1.xml"}}));
+  EXPECT_EQ(rels_of(package, "/ppt/slides/slide2.xml"),
+            (std::vector<std::pair<std::string, std::string>>{{"rId1", "../slideLayouts/slideLayout2.xml"},
+                                                              {"rId2", "../notesSlides/notesSlide2.xml"}}));
+  EXPECT_EQ(rels_of(package, "/ppt/notesSlides/notesSlide2.xml"),
+            (std::vector<std::pair<std::string, std::string>>{{"rId1", "../notesMasters/notesMaster1.xml"},
+                                                              {"rId2", "../slides/slide2.xml"}}));
+  EXPECT_EQ(rels_of(package, "/ppt/notesMasters/notesMaster1.xml"),
+            (std::vector<std::pair<std::string, std::string>>{{"rId1", "../theme/theme2.xml"}}));
+  const auto* presentation = package.part(*PartName::create("/ppt/presentation.xml"));
+  ASSERT_NE(presentation, nullptr);
+  EXPECT_THAT(presentation->data, HasSubstr("<p:notesMasterIdLst><p:notesMasterId r:id=\"rId8\"/>"));
+  EXPECT_THAT(package.part(*PartName::create("/ppt/notesSlides/notesSlide2.xml"))->data, HasSubstr("<a:t>Say hello</a:t>"));
+  ASSERT_NE(package.package_relationships(), nullptr);
+  EXPECT_EQ(package.package_relationships()->size(), 3U);
+}
+
+TEST(WritePptx, NoSlidesAndKeptTheme) {
+  auto p = deck(0);
+  fmt_pptx::read::PptxContext context;
+  context.theme_part = fmt_pptx::theme::theme_xml(p.theme) + " ";  // still reads as the same theme
+  auto package = opened(write_with_context(p, context));
+  const auto names = part_names(package);
+  EXPECT_EQ(std::ranges::count_if(names, [](const auto& n) { return n.starts_with("/ppt/slides/"); }), 0);
+  EXPECT_EQ(std::ranges::count_if(names, [](const auto& n) { return n.starts_with("/ppt/notes"); }), 0);
+  EXPECT_EQ(package.part(*PartName::create("/ppt/theme/theme1.xml"))->data, *context.theme_part);
+  EXPECT_THAT(package.part(*PartName::create("/docProps/app.xml"))->data, HasSubstr("<Slides>0</Slides>"));
+
+  p.theme.name = "Edited";
+  package = opened(write_with_context(p, context));
+  EXPECT_EQ(package.part(*PartName::create("/ppt/theme/theme1.xml"))->data, fmt_pptx::theme::theme_xml(p.theme));
+}
+
+TEST(WritePptx, HiddenSlideAndMissingLayout) {
+  auto p = deck(1);
+  p.slides[0].hidden = true;
+  p.slides[0].show_master_shapes = false;
+  p.slides[0].design = 42;  // no such design: the primary one
+  p.slides[0].layout = model_prisk::layout::LayoutKind::custom("Nowhere");
+  const auto package = opened(write_with_context(p, {}));
+  EXPECT_THAT(package.part(*PartName::create("/ppt/slides/slide1.xml"))->data,
+              HasSubstr("xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\" showMasterSp=\"0\" "
+                        "show=\"0\"><p:cSld>"));
+  // The custom kind the slide names is added to the design as a third layout.
+  EXPECT_EQ(rels_of(package, "/ppt/slides/slide1.xml").at(0).second, "../slideLayouts/slideLayout3.xml");
+}
+
+TEST(WritePptx, InconsistentModelsFailAndRestoreTheThreadTables) {
+  struct Case {
+    const char* name;
+    std::function<void(Presentation&)> spoil;
+    std::string message;
+  };
+  const std::vector<Case> cases{
+      {"missing picture", [](Presentation& p) {
+         p.slides[1].shapes.push_back(shape_of(7, model_prisk::shape::PictureShape{core_model::media::MediaId(5), {}}));
+       }, "invalid presentation: a shape references missing media 5"},
+      {"missing sound", [](Presentation& p) {
+         model_prisk::anim::Transition t;
+         t.sound = model_prisk::anim::PlaySound{core_model::media::MediaId(6), false};
+         p.slides[0].transition = t;
+       }, "invalid presentation: a shape references missing media 6"},
+      {"animation on a missing shape", [](Presentation& p) {
+         model_prisk::anim::Animation a;
+         a.id = NodeId(42);
+         a.shape = NodeId(999);
+         p.slides[1].shapes.push_back(shape_of(7, {}));
+         p.slides[1].animations.push_back(a);
+       }, "invalid presentation: animation 42 targets a shape that is not on slide 2"},
+      {"missing master media", [](Presentation& p) {
+         p.master.shapes.push_back(shape_of(8, model_prisk::shape::PictureShape{core_model::media::MediaId(3), {}}));
+       }, "invalid presentation: a shape references missing media 3"},
+  };
+  model_prisk::master::ColorMap mine;
+  mine.bg1 = core_model::color::ThemeColorSlot::Dark1;
+  fmt_pptx::drawing::ColorMapGuard colors(mine);
+  fmt_pptx::drawing::DateTexts dates{{1, "Monday"}};
+  auto date_guard = fmt_pptx::drawing::use_date_texts(dates);
+  for (const auto& c : cases) {
+    auto p = deck(2);
+    p.master.color_map.bg1 = core_model::color::ThemeColorSlot::Light2;
+    fmt_pptx::read::PptxContext context;
+    context.date_texts = {{1, "Tuesday"}};
+    c.spoil(p);
+    auto written = write_with_context(p, context);
+    ASSERT_FALSE(written) << c.name;
+    EXPECT_EQ(written.error().text(), c.message) << c.name;
+    EXPECT_EQ(fmt_pptx::drawing::color_map(), mine) << c.name;
+    EXPECT_EQ(fmt_pptx::drawing::date_text(1), "Monday") << c.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WriteThmx, AThemeFileOfThePrimaryDesign) {
+  auto p = deck(1);
+  auto bytes = fmt_pptx::write::write_thmx(p);
+  const auto package = opened(bytes);
+  const auto main = package.main_document_part();
+  ASSERT_TRUE(main);
+  EXPECT_EQ(main->text(), "/theme/theme/theme1.xml");
+  EXPECT_EQ(package.content_type_of(*main), "application/vnd.openxmlformats-officedocument.theme+xml");
+  EXPECT_EQ(rels_of(package, "/theme/theme/theme1.xml"),
+            (std::vector<std::pair<std::string, std::string>>{{"rId1", "../slideMasters/slideMaster1.xml"}}));
+  EXPECT_EQ(part_names(package).size(), 4U);  // theme, master, two layouts
+  EXPECT_EQ(rels_of(package, "/theme/slideMasters/slideMaster1.xml").back().second, "../theme/theme1.xml");
+
+  model_prisk::master::ColorMap before = fmt_pptx::drawing::color_map();
+  p.master.color_map.tx1 = core_model::color::ThemeColorSlot::Accent2;
+  p.master.shapes.push_back(shape_of(9, model_prisk::shape::PictureShape{core_model::media::MediaId(4), {}}));
+  auto failed = fmt_pptx::write::write_thmx(p);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.error().text(), "invalid presentation: a shape references missing media 4");
+  EXPECT_EQ(fmt_pptx::drawing::color_map(), before);
+}
+
+}  // namespace
