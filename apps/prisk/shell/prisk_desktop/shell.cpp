@@ -9,6 +9,7 @@
 #include "prisk_desktop/display_commands.hpp"
 #include "prisk_desktop/file_work.hpp"
 #include "prisk_desktop/main_thread.hpp"
+#include "prisk_desktop/pdf.hpp"
 #include "prisk_shell/command_handler.hpp"
 #include "prisk_shell/displays.hpp"
 #include "prisk_shell/file_commands.hpp"
@@ -84,6 +85,10 @@ void Shell::on_command(webapp::Call call) {
   }
   if (std::holds_alternative<handling::Connector>(h)) return run_connector(std::move(call));
   if (auto* file = std::get_if<handling::FileWork>(&h)) return run_file_work(file->command, std::move(call));
+  if (std::holds_alternative<handling::PdfService>(h)) {
+    Answer answer = pdf::unsupported_pdf(call.command, call.args);
+    return answer ? call.reply.ok(*answer) : call.reply.err(answer.error());
+  }
   if (auto* shown = std::get_if<handling::Displays>(&h)) {
     if (shown->command == Command::ShowMonitors) return call.reply.ok(show_monitors());
     return call.reply.ok(json::Value(show_swap_displays(*app_, call.label)));

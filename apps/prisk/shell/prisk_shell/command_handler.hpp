@@ -34,9 +34,12 @@ struct FileWork {     // run the file command on a worker thread; it may wait on
 struct Displays {  // a display command, answered at once by the window system
   Command command;
 };
+struct PdfService {  // a PDF command whose service belongs to the platform
+  Command command;
+};
 }  // namespace handling
-using Handling =
-    std::variant<handling::Answered, handling::Connector, handling::NewWindow, handling::FileWork, handling::Displays>;
+using Handling = std::variant<handling::Answered, handling::Connector, handling::NewWindow, handling::FileWork,
+                              handling::Displays, handling::PdfService>;
 
 struct ShellState {
   windows::Docs& docs;

@@ -218,6 +218,23 @@ TEST_F(ShellApp, TheOneScreenOfTheDisplayIsListedAndNothingSwaps) {
   EXPECT_EQ(invoke(main, "show_swap_displays"), R"({"ok":false})");
 }
 
+TEST_F(ShellApp, PrintAndShareCheckThePaperThenAnswerUnsupported) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  struct Case {
+    std::string_view command, args, answer;
+  };
+  const Case cases[] = {
+      {"print_pdf", "{suggestedName: 'a', paper: {widthMm: 210, heightMm: 297}}",
+       R"({"err":"not supported on this platform"})"},
+      {"share_pdf", "{suggestedName: 'a', paper: [1, 297]}", R"({"err":"invalid paper size 1 × 297 mm"})"},
+      {"print_pdf", "{paper: [210, 297]}",
+       R"({"err":"invalid args `suggestedName` for command `print_pdf`: command print_pdf missing required key )"
+       R"(suggestedName"})"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(invoke(main, c.command, c.args), c.answer) << c.args;
+}
+
 TEST_F(ShellApp, NewWindowsCascadeFromTheFocusedOne) {
   webapp::Window* main = start();
   ASSERT_TRUE(main);
