@@ -1,0 +1,205 @@
+#include "fmt_pptx/read/read_pptx.hpp"
+
+#include <array>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "fmt_ooxml/package.hpp"
+#include "fmt_ooxml/xml/values.hpp"
+#include "fmt_pptx/link/links_mut.hpp"
+#include "fmt_pptx/link/resolve.hpp"
+#include "fmt_pptx/props/p15_guides.hpp"
+#include "fmt_pptx/props/pres_props.hpp"
+#include "fmt_pptx/props/view_props.hpp"
+#include "fmt_pptx/read/lookups.hpp"
+#include "fmt_pptx/read/master_reader.hpp"
+#include "fmt_pptx/read/reader.hpp"
+#include "fmt_pptx/read/sections.hpp"
+#include "fmt_pptx/read/slide_reader.hpp"
+#include "fmt_pptx/read/table_style_part.hpp"
+#include "fmt_pptx/theme/read_theme.hpp"
+#include "fmt_pptx/warn/note.hpp"
+
+namespace fmt_pptx::read {
+
+namespace {
+
+using fmt_ooxml::package::Package;
+using fmt_ooxml::part_name::PartName;
+using fmt_ooxml::xml::El;
+using model_prisk::presentation::Presentation;
+
+// The slide size of p:sldSz; both numbers or neither.
+std::pair<std::int64_t, std::int64_t> slide_size(const El& root) {
+  const El* size = root.child("sldSz");
+  auto cx = size ? size->attr("cx") : std::nullopt;
+  auto cy = size ? size->attr("cy") : std::nullopt;
+  auto w = cx ? fmt_ooxml::xml::parse_i64(*cx) : std::nullopt;
+  auto h = cy ? fmt_ooxml::xml::parse_i64(*cy) : std::nullopt;
+  if (w && h) return {*w, *h};
+  return {12192000, 6858000};
+}
+
+std::expected<void, Error> read_primary_theme(Reader& reader, const PartName& pres_part,
+                                              const std::optional<PartName>& first_master, PptxContext& context) {
+  std::optional<PartName> theme_part;
+  if (first_master) theme_part = related(reader.package, *first_master, "theme");
+  if (!theme_part) theme_part = related(reader.package, pres_part, "theme");
+  const auto* part = theme_part ? reader.package.part(*theme_part) : nullptr;
+  if (!part) return {};
+  auto theme = theme::read_theme(part->data, theme_part->text());
+  if (!theme) return std::unexpected(std::move(theme.error()));
+  reader.presentation.theme = *std::move(theme);
+  const auto* rels = reader.package.relationships(*theme_part);
+  if (rels && !rels->empty())
+    reader.warnings.add(warn::Note::create("pptx.theme.relationships").with("part", *theme_part));
+  else
+    context.theme_part = part->data;
+  return {};
+}
+
+// Each master after the first becomes an extra design, read in the primary design's place.
+std::expected<void, Error> read_extra_design(Reader& reader, const PartName& master_part, std::uint32_t id) {
+  auto& presentation = reader.presentation;
+  model_prisk::theme::Theme theme;
+  if (auto theme_part = related(reader.package, master_part, "theme"))
+    if (const auto* part = reader.package.part(*theme_part)) {
+      reader.consumed.insert(*theme_part);
+      auto read = theme::read_theme(part->data, theme_part->text());
+      if (!read) return std::unexpected(std::move(read.error()));
+      theme = *std::move(read);
+    }
+  model_prisk::design::Design design;
+  design.id = id;
+  design.master = model_prisk::master::SlideMaster::builtin(presentation.slide_size.width, presentation.slide_size.height);
+  design.theme = std::move(theme);
+  presentation.designs.push_back(std::move(design));
+  presentation.swap_design(id);
+  auto primary_kinds = std::exchange(reader.generated_kinds, {});
+  reader.design = id;
+  auto read = read_master(reader, master_part);
+  reader.design = std::nullopt;
+  reader.generated_kinds = std::move(primary_kinds);
+  presentation.swap_design(id);
+  return read;
+}
+
+// Links that name slide parts become links to the slides, in every design: a link left pending
+// would be saved as a broken relationship.
+void resolve_slide_links(Presentation& presentation, const SlidesByPart& slides, warn::Warnings& warnings) {
+  auto resolve = link::resolve_slide_links(slides, warnings);
+  for (auto& slide : presentation.slides) link::links_mut(slide.shapes, resolve);
+  link::links_mut(presentation.master.shapes, resolve);
+  for (auto& layout : presentation.layouts) link::links_mut(layout.shapes, resolve);
+  for (auto& design : presentation.designs) {
+    link::links_mut(design.master.shapes, resolve);
+    for (auto& layout : design.layouts) link::links_mut(layout.shapes, resolve);
+  }
+}
+
+std::optional<El> parsed_related(const Package& package, const PartName& source, std::string_view type,
+                                 std::set<PartName>& consumed) {
+  auto name = related(package, source, type);
+  const auto* part = name ? package.part(*name) : nullptr;
+  if (!part) return std::nullopt;
+  consumed.insert(*name);
+  auto root = fmt_ooxml::xml::parse(part->data, name->text());
+  if (!root) return std::nullopt;
+  return *std::move(root);
+}
+
+void report_unconsumed(const Package& package, const std::set<PartName>& consumed, warn::Warnings& warnings) {
+  constexpr std::array<std::string_view, 11> kQuiet{
+      "slideMaster+xml", "slideLayout+xml",         "theme+xml",           "presProps+xml",
+      "viewProps+xml",   "tableStyles+xml",         "core-properties+xml", "extended-properties+xml",
+      "notesMaster+xml", "handoutMaster+xml",       "printerSettings"};
+  for (const auto& [name, part] : package.parts()) {
+    if (consumed.contains(name)) continue;
+    const std::string& type = part.content_type;
+    if (std::ranges::any_of(kQuiet, [&](std::string_view end) { return type.ends_with(end); })) continue;
+    if (name.text().starts_with("/docProps/")) continue;
+    if (type.ends_with("notesSlide+xml"))
+      warnings.add(warn::Note::create("pptx.notes.dropped"));
+    else if (type.find("comment") != std::string::npos)
+      warnings.add(warn::Note::create("pptx.comments.dropped"));
+    else if (type.starts_with("image/"))
+      warnings.add(warn::Note::create("pptx.images.unused"));
+    else
+      warnings.add(warn::Note::create("pptx.package.partDropped").with("part", name).with("contentType", type));
+  }
+}
+
+}  // namespace
+
+std::expected<PptxRead, Error> read_with_context(std::string_view bytes) {
+  warn::Warnings warnings;
+  std::set<PartName> consumed;
+  auto package = Package::open(bytes);
+  if (!package) return std::unexpected(Error(package.error()));
+  auto pres_part = package->main_document_part();
+  if (!pres_part) return std::unexpected(Error(Error::MissingPart{"officeDocument relationship (ppt/presentation.xml)"}));
+  const auto* pres_bytes = package->part(*pres_part);
+  if (!pres_bytes) return std::unexpected(Error(Error::MissingPart{pres_part->text()}));
+  auto root = fmt_ooxml::xml::parse(pres_bytes->data, pres_part->text());
+  if (!root) return std::unexpected(Error(root.error()));
+  consumed.insert(*pres_part);
+
+  auto [width, height] = slide_size(*root);
+  Presentation presentation = Presentation::empty(width, height);
+  PptxContext context;
+  Reader reader{{}, {}, {}, *package, presentation, warnings, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit};
+
+  auto masters = id_list_parts(*package, *pres_part, root->child("sldMasterIdLst"), "sldMasterId");
+  std::optional<PartName> first_master;
+  if (!masters.empty())
+    first_master = masters.front();
+  else
+    first_master = related(*package, *pres_part, "slideMaster");
+  if (auto theme = read_primary_theme(reader, *pres_part, first_master, context); !theme)
+    return std::unexpected(std::move(theme.error()));
+  read_table_style_part(reader, *pres_part);
+  if (first_master)
+    if (auto read = read_master(reader, *first_master); !read) return std::unexpected(std::move(read.error()));
+  for (std::size_t i = 1; i < masters.size(); ++i)
+    if (auto read = read_extra_design(reader, masters[i], static_cast<std::uint32_t>(i)); !read)
+      return std::unexpected(std::move(read.error()));
+
+  SlidesByPart by_part;
+  SlidesByNumber by_number;
+  if (const El* list = root->child("sldIdLst"))
+    for (const El* entry : list->elements()) {
+      if (entry->name != "sldId") continue;
+      auto slide_part = id_target(*package, *pres_part, entry->attrs);
+      if (!slide_part) {
+        warnings.add(warn::Note::create("pptx.slide.dangling"));
+        continue;
+      }
+      auto id = read_slide(reader, *slide_part);
+      if (!id) return std::unexpected(std::move(id.error()));
+      by_part.insert_or_assign(slide_part->text(), *id);
+      for (const auto& [name, value] : entry->attrs)
+        if (name == "id")
+          if (auto number = fmt_ooxml::xml::parse_u32(value)) {
+            by_number.emplace_back(*number, *id);
+            break;
+          }
+    }
+
+  resolve_slide_links(presentation, by_part, warnings);
+  read_sections(*root, by_number, presentation, warnings);
+  read_custom_shows(*root, *package, *pres_part, by_part, presentation, warnings);
+
+  if (auto view = parsed_related(*package, *pres_part, "viewProps", consumed))
+    presentation.view = props::read_view_props(*view);
+  presentation.view.notes_guides = props::read_p15_guides(*root, "notesGuideLst");
+  if (auto pres_props = parsed_related(*package, *pres_part, "presProps", consumed))
+    presentation.show_settings = props::read_pres_props(*pres_props);
+  presentation.normalize();
+
+  report_unconsumed(*package, consumed, warnings);
+  auto finished = std::move(warnings).finish();
+  return PptxRead{std::move(presentation), std::move(finished.lines), std::move(finished.records), std::move(context)};
+}
+
+}  // namespace fmt_pptx::read
