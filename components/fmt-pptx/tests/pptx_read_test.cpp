@@ -1,0 +1,164 @@
+// Whole packages through read_with_context: masters as designs, slides of extra designs, slide
+// links in every design, layouts no master lists, sections, unused parts and the errors of a
+// package that cannot be read.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "deck_fixture.hpp"
+#include "fmt_pptx/drawing/color_map.hpp"
+#include "fmt_pptx/read/read_pptx.hpp"
+
+namespace {
+
+using fmt_pptx_testing::Deck;
+using model_prisk::layout::BuiltinLayout;
+using model_prisk::layout::LayoutKind;
+
+const std::string kSections = "{521415D9-36F7-43E2-AB2F-B90AF26B5E84}";
+
+std::string master_xml(const std::string& name, const std::string& extra_tree = "", const std::string& rest = "") {
+  return "p:sldMaster/(p:cSld{name=" + name + "}/p:spTree/(p:nvGrpSpPr,p:grpSpPr" + extra_tree + ")" + rest + ")";
+}
+
+// Three masters (the second with a layout, a slide link and a slide of its own), a layout that no
+// master lists, two slides in sections out of order, a broken notes part and two unused comments.
+Deck three_masters() {
+  Deck d;
+  d.part("/ppt/presentation.xml", "presentation.main+xml",
+         "p:presentation/(p:sldMasterIdLst/(p:sldMasterId{id=2147483648,r:id=rId1},p:sldMasterId{id=2147483650,r:id=rId2},"
+         "p:sldMasterId{id=2147483652,r:id=rId3}),p:sldIdLst/(p:sldId{id=256,r:id=rId11},p:sldId{id=257,r:id=rId12},"
+         "p:sldId{id=258,r:id=rId99}),p:sldSz{cx=9144000,cy=6858000},p:extLst/p:ext{uri=\"" + kSections +
+         "\"}/p14:sectionLst/(p14:section{name=A}/p14:sldIdLst/p14:sldId{id=257},p14:section{name=B}/p14:sldIdLst/"
+         "p14:sldId{id=256}))");
+  d.rel("/ppt/presentation.xml", "rId1", "slideMaster", "slideMasters/slideMaster1.xml");
+  d.rel("/ppt/presentation.xml", "rId2", "slideMaster", "slideMasters/slideMaster2.xml");
+  d.rel("/ppt/presentation.xml", "rId3", "slideMaster", "slideMasters/slideMaster3.xml");
+  d.rel("/ppt/presentation.xml", "rId11", "slide", "slides/slide1.xml");
+  d.rel("/ppt/presentation.xml", "rId12", "slide", "slides/slide2.xml");
+  d.part("/ppt/slideMasters/slideMaster1.xml", "slideMaster+xml", master_xml("M1", "", ",p:clrMap{bg1=dk2}"));
+  d.part("/ppt/slideMasters/slideMaster2.xml", "slideMaster+xml",
+         master_xml("M2",
+                    ",p:sp/(p:nvSpPr/p:cNvPr{id=5,name=Jump}/a:hlinkClick{r:id=rId5,action=ppaction://hlinksldjump},"
+                    "p:spPr/a:xfrm/(a:off,a:ext{cx=1,cy=1}))",
+                    ",p:sldLayoutIdLst/p:sldLayoutId{r:id=rId1}"));
+  d.rel("/ppt/slideMasters/slideMaster2.xml", "rId1", "slideLayout", "../slideLayouts/slideLayout2.xml");
+  d.rel("/ppt/slideMasters/slideMaster2.xml", "rId5", "slide", "../slides/slide1.xml");
+  d.part("/ppt/slideMasters/slideMaster3.xml", "slideMaster+xml", master_xml("M3"));
+  d.part("/ppt/slideLayouts/slideLayout2.xml", "slideLayout+xml", "p:sldLayout{type=blank}/p:cSld");
+  d.part("/ppt/slideLayouts/orphan.xml", "slideLayout+xml",
+         "p:sldLayout{type=secHead}/p:cSld/p:bg/p:bgPr/a:solidFill/a:schemeClr{val=bg1}");
+  d.part("/ppt/slides/slide1.xml", "slide+xml", "p:sld/p:cSld/p:spTree/(p:nvGrpSpPr,p:grpSpPr)");
+  d.rel("/ppt/slides/slide1.xml", "rId1", "slideLayout", "../slideLayouts/orphan.xml");
+  d.rel("/ppt/slides/slide1.xml", "rId2", "notesSlide", "../notesSlides/notesSlide1.xml");
+  d.raw("/ppt/notesSlides/notesSlide1.xml", fmt_pptx_testing::kPml + "notesSlide+xml", "<p:notes");
+  d.part("/ppt/slides/slide2.xml", "slide+xml", "p:sld/p:cSld/p:spTree/(p:nvGrpSpPr,p:grpSpPr)");
+  d.rel("/ppt/slides/slide2.xml", "rId1", "slideLayout", "../slideLayouts/slideLayout2.xml");
+  d.raw("/ppt/comments/comment1.xml", fmt_pptx_testing::kPml + "comments+xml", "<x/>");
+  d.raw("/ppt/comments/comment2.xml", fmt_pptx_testing::kPml + "comments+xml", "<x/>");
+  return d;
+}
+
+TEST(PptxRead, MastersBecomeDesignsAndSlidesFollowTheirDesign) {
+  auto read = fmt_pptx::read::read_with_context(three_masters().bytes());
+  ASSERT_TRUE(read) << read.error().text();
+  const auto& p = read->presentation;
+  ASSERT_EQ(p.designs.size(), 2u);
+  EXPECT_EQ(p.designs[0].id, 1u);
+  EXPECT_EQ(p.designs[1].id, 2u);
+  EXPECT_EQ(p.designs[0].master.name, "M2");
+  EXPECT_EQ(p.designs[1].master.name, "M3");
+  EXPECT_EQ(p.designs[0].layouts.size(), 11u);
+  ASSERT_EQ(p.slides.size(), 2u) << "the dangling entry is skipped";
+  EXPECT_EQ(p.slides[0].design, std::nullopt);
+  EXPECT_EQ(p.slides[1].design, 1u);
+  EXPECT_EQ(p.slides[1].layout, LayoutKind{BuiltinLayout::Blank});
+  EXPECT_EQ(p.master.name, "M1") << "the primary design is in place after the slide of design 1";
+  EXPECT_EQ(p.designs[0].master.name, "M2");
+  EXPECT_EQ(p.slide_size.width, 9144000);
+  EXPECT_EQ(fmt_pptx::drawing::color_map(), model_prisk::master::ColorMap{});
+}
+
+// A link on an extra design's master names a slide: it must end as that slide's id, since a
+// pending link would be written into a relationships part as it stands.
+TEST(PptxRead, SlideLinksOfEveryDesignAreResolved) {
+  auto read = fmt_pptx::read::read_with_context(three_masters().bytes());
+  ASSERT_TRUE(read);
+  const auto& shapes = read->presentation.designs.at(0).master.shapes;
+  ASSERT_EQ(shapes.size(), 1u);
+  ASSERT_TRUE(shapes[0].click_action);
+  using model_prisk::link::SlideRef;
+  EXPECT_EQ(shapes[0].click_action->target,
+            model_prisk::link::LinkTarget(SlideRef(read->presentation.slides.at(0).id)));
+}
+
+// A layout part no master lists is read when a slide names it, under the primary master's colour
+// map, like the layouts the master lists.
+TEST(PptxRead, AnOnDemandLayoutReadsThroughThePrimaryColourMap) {
+  auto read = fmt_pptx::read::read_with_context(three_masters().bytes());
+  ASSERT_TRUE(read);
+  const auto* layout = read->presentation.layout(LayoutKind{BuiltinLayout::SectionHeader});
+  ASSERT_TRUE(layout && layout->background);
+  const auto dark2 = core_model::color::Color(core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Dark2, 0});
+  EXPECT_EQ(*layout->background, model_prisk::theme::Background(model_prisk::shape::Fill(dark2)));
+  EXPECT_EQ(read->presentation.layouts.size(), 11u) << "it takes the generated layout's place";
+}
+
+TEST(PptxRead, WarningsOfThePackage) {
+  auto read = fmt_pptx::read::read_with_context(three_masters().bytes());
+  ASSERT_TRUE(read);
+  const std::vector<std::string> expected{"speaker notes dropped", "slide with dangling relationship dropped",
+                                          "sections out of slide order rearranged", "comments dropped (2x)"};
+  EXPECT_EQ(read->lines, expected);
+  const auto comments = std::ranges::find(read->records, std::string("pptx.comments.dropped"),
+                                          &fmt_pptx::warn::ReaderWarning::code);
+  ASSERT_NE(comments, read->records.end());
+  EXPECT_EQ(comments->count, 2u);
+  const auto& sections = read->presentation.sections;
+  ASSERT_EQ(sections.size(), 2u);
+  EXPECT_TRUE(sections[0].slide_ids.empty());
+  EXPECT_EQ(sections[1].slide_ids.size(), 2u);
+}
+
+TEST(PptxRead, PackagesThatCannotBeRead) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string error_start;
+  };
+  Deck no_presentation;
+  Deck no_rel;
+  no_rel.package.package_relationships_mut().list.clear();
+  Deck broken;
+  broken.raw("/ppt/presentation.xml", fmt_pptx_testing::kPml + "presentation.main+xml", "<p:presentation");
+  Deck slide_without_c_sld;
+  slide_without_c_sld.part("/ppt/presentation.xml", "presentation.main+xml", "p:presentation/p:sldIdLst/p:sldId{id=256,r:id=rId1}");
+  slide_without_c_sld.rel("/ppt/presentation.xml", "rId1", "slide", "slides/slide1.xml");
+  slide_without_c_sld.part("/ppt/slides/slide1.xml", "slide+xml", "p:sld");
+  const std::vector<Case> cases{
+      {"not a package", "hello", ""},
+      {"no presentation part", no_presentation.bytes(), "missing part: /ppt/presentation.xml"},
+      {"no officeDocument relationship", no_rel.bytes(), "missing part: officeDocument relationship"},
+      {"malformed presentation part", broken.bytes(), ""},
+      {"a slide without p:cSld", slide_without_c_sld.bytes(), "malformed /ppt/slides/slide1.xml: no p:cSld"},
+  };
+  for (const auto& c : cases) {
+    auto read = fmt_pptx::read::read_with_context(c.bytes);
+    ASSERT_FALSE(read) << c.what;
+    EXPECT_TRUE(read.error().text().starts_with(c.error_start)) << c.what << ": " << read.error().text();
+  }
+}
+
+TEST(PptxRead, AnEmptyPresentationKeepsTheBuiltInDesign) {
+  Deck d;
+  d.part("/ppt/presentation.xml", "presentation.main+xml", "p:presentation/p:sldSz{cx=100}");
+  auto read = fmt_pptx::read::read_with_context(d.bytes());
+  ASSERT_TRUE(read) << read.error().text();
+  EXPECT_EQ(read->presentation.slide_size.width, 12192000) << "both sizes or neither";
+  EXPECT_EQ(read->presentation.layouts.size(), 11u);
+  EXPECT_TRUE(read->lines.empty());
+  EXPECT_FALSE(read->context.theme_part);
+}
+
+}  // namespace
