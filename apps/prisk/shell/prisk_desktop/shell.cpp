@@ -9,10 +9,12 @@
 #include "prisk_desktop/display_commands.hpp"
 #include "prisk_desktop/file_work.hpp"
 #include "prisk_desktop/main_thread.hpp"
+#include "prisk_desktop/mobile.hpp"
 #include "prisk_desktop/pdf.hpp"
 #include "prisk_shell/command_handler.hpp"
 #include "prisk_shell/displays.hpp"
 #include "prisk_shell/file_commands.hpp"
+#include "velkora_mobile/plugin.hpp"
 
 namespace app_prisk_lib {
 namespace {
@@ -43,6 +45,7 @@ Shell::Shell(const AppContext& context, ShellSettings settings) : context_(conte
   webapp::Options o = page_options(context_);
   o.data_directory = settings_.web_data.string();
   o.application = settings_.application;
+  o.init_scripts.emplace_back(velkora_mobile::kInitScript);
   o.on_command = [this](webapp::Call call) { on_command(std::move(call)); };
   o.on_close_requested = [this](const std::string& label) { return desktop_->on_close_requested(label); };
   o.on_destroyed = [this](const std::string& label) { on_destroyed(label); };
@@ -85,8 +88,10 @@ void Shell::on_command(webapp::Call call) {
   }
   if (std::holds_alternative<handling::Connector>(h)) return run_connector(std::move(call));
   if (auto* file = std::get_if<handling::FileWork>(&h)) return run_file_work(file->command, std::move(call));
-  if (std::holds_alternative<handling::PdfService>(h)) {
-    Answer answer = pdf::unsupported_pdf(call.command, call.args);
+  if (auto* service = std::get_if<handling::PdfService>(&h)) {
+    Answer answer = mobile::is_document_service(service->command)
+                        ? mobile::unsupported_document(service->command, call.args)
+                        : pdf::unsupported_pdf(call.command, call.args);
     return answer ? call.reply.ok(*answer) : call.reply.err(answer.error());
   }
   if (auto* shown = std::get_if<handling::Displays>(&h)) {

@@ -108,7 +108,12 @@ Handling handle_command(ShellState& shell, std::string_view name, const json::Va
     case Command::LaunchPending:
       return ok(json::Value(shell.docs.doc(label)->queue.has_openable(app_common::launch::pptx_extensions)));
     case Command::PrintPdf:
-    case Command::SharePdf: return PdfService{*command};
+    case Command::SharePdf:
+    case Command::OpenDocument:
+    case Command::SaveDocument:
+    case Command::ExportDocument:
+    case Command::ShareDocument:
+    case Command::TakeLaunchDocument: return PdfService{*command};
     case Command::ShowMonitors:
     case Command::ShowSwapDisplays: return Displays{*command};
     case Command::WindowNew: return NewWindow{};

@@ -34,7 +34,7 @@ struct FileWork {     // run the file command on a worker thread; it may wait on
 struct Displays {  // a display command, answered at once by the window system
   Command command;
 };
-struct PdfService {  // a PDF command whose service belongs to the platform
+struct PdfService {  // a PDF or document command whose service belongs to the platform
   Command command;
 };
 }  // namespace handling

@@ -235,6 +235,32 @@ TEST_F(ShellApp, PrintAndShareCheckThePaperThenAnswerUnsupported) {
   for (const Case& c : cases) EXPECT_EQ(invoke(main, c.command, c.args), c.answer) << c.args;
 }
 
+TEST_F(ShellApp, TheDocumentServicesOfPhonesAreNotThere) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  struct Case {
+    std::string_view command, args, answer;
+  };
+  const Case cases[] = {
+      {"open_document", "{}", R"({"err":"not supported on this platform"})"},
+      {"take_launch_document", "{}", R"({"err":"not supported on this platform"})"},
+      {"share_document", "{suggestedName: 'a', bytesBase64: '!!'}", R"({"err":"not supported on this platform"})"},
+      {"save_document", "{suggestedName: 'a', bytesBase64: ''}",
+       R"({"err":"invalid args `saveAs` for command `save_document`: command save_document missing required key )"
+       R"(saveAs"})"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(invoke(main, c.command, c.args), c.answer) << c.command;
+}
+
+TEST_F(ShellApp, EveryPageKnowsThatPdfOutputIsThere) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  EXPECT_EQ(run_script(main->view(),
+                       "delete window.__VELKORA_PDF__; window.__VELKORA_PDF__ = false;"
+                       " return [window.__VELKORA_PDF__, Object.keys(window).includes('__VELKORA_PDF__')]"),
+            "[true,false]");
+}
+
 TEST_F(ShellApp, NewWindowsCascadeFromTheFocusedOne) {
   webapp::Window* main = start();
   ASSERT_TRUE(main);
