@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 #include "model_prisk/presentation/presentation.hpp"
@@ -123,12 +124,16 @@ void Presentation::fix_sections() {
   if (sections.empty()) return;
   std::vector<std::size_t> assigned;
   assigned.reserve(slides.size());
+  // Each id's first section, found in one pass over the sections rather than a search of every
+  // section per slide.
+  std::unordered_map<NodeId, std::size_t> first_section;
+  for (std::size_t i = 0; i < sections.size(); ++i)
+    for (NodeId id : sections[i].slide_ids) first_section.try_emplace(id, i);
   std::size_t running = 0;
   for (const slide::Slide& s : slides) {
-    auto it = std::ranges::find_if(sections, [&](const section::Section& sec) { return holds(sec, s.id); });
-    const std::size_t own = static_cast<std::size_t>(it - sections.begin());
+    const auto it = first_section.find(s.id);
     // In no section, or in one before its predecessor's: it joins its predecessor's section.
-    if (it != sections.end() && own >= running) running = own;
+    if (it != first_section.end() && it->second >= running) running = it->second;
     assigned.push_back(running);
   }
   for (section::Section& s : sections) s.slide_ids.clear();

@@ -1,0 +1,127 @@
+#pragma once
+// PriskDocument: the open presentation as the engine holds it, with its name and what a later
+// save keeps from the last PPTX read. Every edit comes through apply (the undo host's document
+// interface): the command runs through exec, the one frame that repairs sections and custom shows
+// after it, and its change record is built from what it reported.
+//
+// A command either succeeds with exactly one inverse command or fails with the presentation as it
+// was (the node-id counter may have moved on; ids are never handed back).
+#include <cstdint>
+#include <expected>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "app_common/host/document.hpp"
+#include "fmt_pptx/read/pptx_context.hpp"
+#include "model_prisk/node_id.hpp"
+#include "model_prisk/presentation/presentation.hpp"
+#include "model_prisk/shape/shape.hpp"
+#include "model_prisk/slide/slide.hpp"
+#include "model_prisk/table/table.hpp"
+#include "prisk_core/command/prisk_command.hpp"
+#include "prisk_core/doc/changes.hpp"
+#include "prisk_core/doc/prisk_error.hpp"
+#include "prisk_core/patch/prisk_patch.hpp"
+
+namespace prisk_core::doc {
+
+using command::PriskCommand;
+using model_prisk::NodeId;
+
+template <class T = PriskCommand>
+using Result = std::expected<T, PriskError>;
+
+using SlideEdit = std::function<Result<void>(model_prisk::slide::Slide&)>;
+using ShapeEdit = std::function<Result<void>(model_prisk::shape::Shape&)>;
+using TableEdit = std::function<Result<void>(model_prisk::table::Table&)>;
+
+class PriskDocument {
+ public:
+  using Command = PriskCommand;
+  using Patch = patch::PriskPatch;
+  using Error = PriskError;
+
+  model_prisk::presentation::Presentation presentation;
+  std::optional<std::string> name;
+  std::optional<fmt_pptx::read::PptxContext> read_context;
+
+  // The editor's new presentation, no name, no read context.
+  static PriskDocument create();
+  // A document over a presentation that arrived whole: no node id used twice (slides with their
+  // shapes and animations, then the primary master's and layouts' shapes), the model's checks,
+  // then every empty text body gets its paragraph. InvalidDocument names the first broken rule.
+  static Result<PriskDocument> from_presentation(model_prisk::presentation::Presentation presentation);
+  model_prisk::presentation::Presentation into_presentation() &&;
+  // The file name to offer when saving: the name with ".pptx" for its extension.
+  std::string suggested_name() const;
+
+  // The undo host's entry: runs the command and builds its change record. `run` says whether it
+  // is a new command (checked in full) or the replay of one of this document's own inverses.
+  Result<app_common::host::Applied<Patch, Command>> apply(const Command& command, app_common::host::Run run);
+
+  // One command with the section and custom-show repairs; the way in for nested commands too.
+  Result<> exec(const Command& command, Changes& changes);
+  // The arm of the command's kind, without repairs.
+  Result<> exec_inner(const Command& command, Changes& changes);
+  // The change record of a finished command.
+  Patch finish(std::span<const NodeId> before, const Changes& changes) const;
+
+  // ---- scopes: snapshot, edit in place, restore on failure; on success prune animations, order
+  // triggers, follow connectors, report the slides and answer the snapshot as the inverse ----
+  Result<> edit_slide(NodeId slide, Changes& changes, const SlideEdit& edit);
+  Result<> edit_slides(std::span<const NodeId> slides, Changes& changes, const SlideEdit& edit);
+  Result<> edit_shapes(std::span<const NodeId> shapes, Changes& changes, const ShapeEdit& edit);
+  Result<> edit_table(NodeId shape, Changes& changes, const TableEdit& edit);
+  // The distinct slides holding the shapes, in order of first appearance.
+  Result<std::vector<NodeId>> slides_of(std::span<const NodeId> shapes) const;
+  // The one slide on whose own shape list every shape lies, each listed once.
+  Result<NodeId> top_level_slide(std::span<const NodeId> shapes) const;
+
+  // Gives every top-level shape of the slide with id 0 a fresh id and its default name.
+  Result<void> fresh_ids(NodeId slide);
+
+  // True while the command running is a replay of the document's own inverse (undo, redo, or a
+  // failed compound rolling back): such commands install what they carry without checking it
+  // again, since the document made them.
+  bool replaying() const { return replaying_; }
+
+ private:
+  bool replaying_ = false;
+
+  friend class Replay;
+};
+
+// Marks the document as replaying for as long as it lives.
+class Replay {
+ public:
+  explicit Replay(PriskDocument& document, bool on = true) : document_(document), was_(document.replaying_) {
+    document_.replaying_ = was_ || on;
+  }
+  ~Replay() { document_.replaying_ = was_; }
+  Replay(const Replay&) = delete;
+  Replay& operator=(const Replay&) = delete;
+
+ private:
+  PriskDocument& document_;
+  bool was_;
+};
+
+// The checks of a presentation that arrives whole: no node id used twice, then the model's own
+// rules. InvalidDocument names the first broken one.
+std::optional<PriskError> check_whole(const model_prisk::presentation::Presentation& presentation);
+
+// The ids of the slides in order.
+std::vector<NodeId> slide_ids(const model_prisk::presentation::Presentation& presentation);
+
+// Re-routes the connectors of a slide after its shapes changed, comparing it with the slide as it
+// was: ends at shapes that are gone or cannot take them come loose, a connector dragged away from
+// shapes that stayed lets go of them, and a connector whose own members or attached shapes changed
+// is laid out again.
+void follow_connectors(const model_prisk::slide::Slide& old_slide, model_prisk::slide::Slide& new_slide);
+
+}  // namespace prisk_core::doc
+
+static_assert(app_common::host::Document<prisk_core::doc::PriskDocument>);
