@@ -25,33 +25,31 @@ const El* section_list(const El& root) {
   return nullptr;
 }
 
-// Trimmed of Unicode white space: the ASCII blanks, NEL, NBSP and the spaces of U+1680, U+2000 to
-// U+200A, U+2028, U+2029, U+202F, U+205F and U+3000.
+// The white space a custom show's name is trimmed of, besides the ASCII blanks: NEL, NBSP, U+1680,
+// U+2000 to U+200A, U+2028, U+2029, U+202F, U+205F and U+3000.
+constexpr std::string_view kWideSpaces[] = {"\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
+                                            "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A",
+                                            "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+
+bool ascii_space(char c) { return c == ' ' || (c >= 0x09 && c <= 0x0D); }
+
 std::string trimmed(std::string_view text) {
-  auto space_at_start = [](std::string_view s) -> std::size_t {
+  auto at_start = [](std::string_view s) -> std::size_t {
     if (s.empty()) return 0;
-    unsigned char c = s[0];
-    if (c == ' ' || (c >= 0x09 && c <= 0x0D)) return 1;
-    constexpr std::string_view kSpaces[] = {"\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002",
-                                            "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
-                                            "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
-    for (auto sp : kSpaces)
+    if (ascii_space(s.front())) return 1;
+    for (auto sp : kWideSpaces)
       if (s.starts_with(sp)) return sp.size();
     return 0;
   };
-  auto space_at_end = [](std::string_view s) -> std::size_t {
+  auto at_end = [](std::string_view s) -> std::size_t {
     if (s.empty()) return 0;
-    unsigned char c = s.back();
-    if (c == ' ' || (c >= 0x09 && c <= 0x0D)) return 1;
-    constexpr std::string_view kSpaces[] = {"\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002",
-                                            "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
-                                            "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
-    for (auto sp : kSpaces)
+    if (ascii_space(s.back())) return 1;
+    for (auto sp : kWideSpaces)
       if (s.ends_with(sp)) return sp.size();
     return 0;
   };
-  while (auto n = space_at_start(text)) text.remove_prefix(n);
-  while (auto n = space_at_end(text)) text.remove_suffix(n);
+  while (auto n = at_start(text)) text.remove_prefix(n);
+  while (auto n = at_end(text)) text.remove_suffix(n);
   return std::string(text);
 }
 
