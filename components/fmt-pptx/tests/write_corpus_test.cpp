@@ -1,0 +1,74 @@
+// Every corpus deck survives a write: read, write, read again gives the same presentation, and
+// writing that gives the same bytes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fmt_pptx/read/read_pptx.hpp"
+#include "fmt_pptx/write/write_pptx.hpp"
+#include "json/codec.hpp"
+
+namespace {
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// Differences the formats' rules make on purpose, restored before comparing: (deck, slide index,
+// reason). A slide's layout is read from the placeholders on the slide; table and chart frames are
+// written without a placeholder role, so a slide holding only such frames, or nothing, reads back
+// on the Blank layout.
+struct KnownDifference {
+  std::string_view deck;
+  std::size_t slide;
+  std::string_view reason;
+};
+constexpr KnownDifference kKnown[] = {
+    {"ph-populated-placeholders.pptx", 2, "layout: a table frame carries no placeholder role once written"},
+    {"ph-populated-placeholders.pptx", 3, "layout: a chart frame carries no placeholder role once written"},
+    {"ph-populated-placeholders.pptx", 7, "layout: a slide without placeholders reads as Blank"},
+};
+
+TEST(WriteCorpus, EveryDeckReadsBackEqualAndWritesTheSameBytes) {
+  const std::filesystem::path dir = PRISK_SOURCE_DIR "/../shared/corpus/pptx";
+  ASSERT_TRUE(std::filesystem::is_directory(dir));
+  std::vector<std::filesystem::path> decks;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().extension() == ".pptx") decks.push_back(entry.path());
+  std::ranges::sort(decks);
+  for (const auto& deck : decks) {
+    const auto name = deck.filename().string();
+    auto first = fmt_pptx::read::read_with_context(read_file(deck));
+    ASSERT_TRUE(first) << name;
+    auto bytes = fmt_pptx::write::write_with_context(first->presentation, first->context);
+    ASSERT_TRUE(bytes) << name << ": " << bytes.error().text();
+    auto second = fmt_pptx::read::read_with_context(*bytes);
+    ASSERT_TRUE(second) << name << ": " << second.error().text();
+    for (const auto& known : kKnown) {
+      if (known.deck != name) continue;
+      auto& slide = second->presentation.slides.at(known.slide);
+      EXPECT_EQ(slide.layout, model_prisk::layout::LayoutKind(model_prisk::layout::BuiltinLayout::Blank))
+          << name << " slide " << known.slide << ": " << known.reason;
+      slide.layout = first->presentation.slides.at(known.slide).layout;
+    }
+    if (second->presentation != first->presentation) {
+      ADD_FAILURE() << name << " reads back different:\n"
+                    << json::to_text(first->presentation) << "\n"
+                    << json::to_text(second->presentation);
+      continue;
+    }
+    auto again = fmt_pptx::write::write_with_context(second->presentation, second->context);
+    ASSERT_TRUE(again) << name;
+    EXPECT_TRUE(*again == *bytes) << name << " writes different bytes the second time";
+  }
+}
+
+}  // namespace
