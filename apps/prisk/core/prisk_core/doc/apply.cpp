@@ -61,21 +61,23 @@ Result<app_common::host::Applied<patch::PriskPatch, PriskCommand>> PriskDocument
 patch::PriskPatch PriskDocument::finish(std::span<const NodeId> before, const Changes& changes) const {
   const auto& p = presentation;
   patch::PriskPatch out;
-  const std::vector<NodeId> after = slide_ids(p);
-  const std::unordered_set<NodeId> before_set(before.begin(), before.end());
-  const std::unordered_set<NodeId> after_set(after.begin(), after.end());
-
-  for (NodeId id : before)
-    if (!after_set.contains(id)) out.deleted_slides.push_back(id);
-
+  std::vector<NodeId> after = slide_ids(p);
   std::unordered_set<NodeId> touched(changes.slides.begin(), changes.slides.end());
-  for (NodeId id : after)
-    if (!before_set.contains(id)) touched.insert(id);
+  // The same slides in the same order, the usual case: nothing was added or deleted, and no set
+  // of all slides is needed.
+  if (!std::ranges::equal(before, after)) {
+    const std::unordered_set<NodeId> before_set(before.begin(), before.end());
+    const std::unordered_set<NodeId> after_set(after.begin(), after.end());
+    for (NodeId id : before)
+      if (!after_set.contains(id)) out.deleted_slides.push_back(id);
+    for (NodeId id : after)
+      if (!before_set.contains(id)) touched.insert(id);
+    out.slides_order = std::move(after);
+  }
   if (!touched.empty())
     for (const auto& slide : p.slides)
       if (touched.contains(slide.id)) out.slides.push_back(slide);
 
-  if (!std::ranges::equal(before, after)) out.slides_order = after;
   if (changes.slide_size) out.slide_size = p.slide_size;
   if (changes.design) {
     out.theme = p.theme;

@@ -59,7 +59,8 @@ Result<> PriskDocument::exec(const PriskCommand& command, Changes& changes) {
     inverse = compound_of(std::move(steps));
   }
   if (!p.sections.empty() || !sections.empty()) {
-    p.fix_sections();
+    // Sound sections come out of the repair unchanged; the check walks them without allocating.
+    if (p.validate_sections()) p.fix_sections();
     if (p.sections != sections) {
       changes.sections = true;
       std::vector<PriskCommand> steps;
