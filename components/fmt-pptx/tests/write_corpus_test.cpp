@@ -1,5 +1,5 @@
-// Every corpus deck survives a write: read, write, read again gives the same presentation, and
-// writing that gives the same bytes.
+// Every corpus deck survives a write: the written package is sound, reading it back gives the same
+// presentation, and writing that gives the same bytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "fmt_pptx/read/read_pptx.hpp"
 #include "fmt_pptx/write/write_pptx.hpp"
 #include "json/codec.hpp"
+#include "package_soundness.hpp"
 
 namespace {
 
@@ -50,6 +51,7 @@ TEST(WriteCorpus, EveryDeckReadsBackEqualAndWritesTheSameBytes) {
     ASSERT_TRUE(first) << name;
     auto bytes = fmt_pptx::write::write_with_context(first->presentation, first->context);
     ASSERT_TRUE(bytes) << name << ": " << bytes.error().text();
+    fmt_pptx_testing::expect_sound(*bytes, name);
     auto second = fmt_pptx::read::read_with_context(*bytes);
     ASSERT_TRUE(second) << name << ": " << second.error().text();
     for (const auto& known : kKnown) {

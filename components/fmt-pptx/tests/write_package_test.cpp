@@ -13,6 +13,7 @@
 #include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/write/write_pptx.hpp"
 #include "fmt_pptx/write/write_thmx.hpp"
+#include "package_soundness.hpp"
 #include "write_fixture.hpp"
 
 namespace {
@@ -21,6 +22,7 @@ using fmt_ooxml::package::Package;
 using fmt_ooxml::part_name::PartName;
 using fmt_ooxml::relationships::TargetMode;
 using fmt_pptx_testing::add_media;
+using fmt_pptx_testing::expect_sound;
 using fmt_pptx_testing::shape_of;
 using model_prisk::NodeId;
 using model_prisk::presentation::Presentation;
@@ -66,49 +68,6 @@ Presentation rich_deck() {
   p.designs.push_back(extra);
   p.slides[2].design = 3;
   return p;
-}
-
-bool is_xml(std::string_view content_type) { return content_type.ends_with("xml"); }
-
-std::string lower(std::string s) {
-  std::ranges::transform(s, s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
-void expect_sound(const std::string& bytes) {
-  auto opened = Package::open(bytes);
-  ASSERT_TRUE(opened) << opened.error().text();
-  const Package& package = *opened;
-  std::set<std::string> names, lowered;
-  for (const auto& [name, part] : package.parts()) {
-    names.insert(name.text());
-    EXPECT_TRUE(lowered.insert(lower(name.text())).second) << name.text() << " twice ignoring case";
-    EXPECT_FALSE(part.content_type.empty()) << name.text();
-    if (is_xml(part.content_type)) {
-      EXPECT_TRUE(fmt_ooxml::xml::parse(part.data, name.text())) << name.text();
-    }
-  }
-  // Follow every internal relationship from the package root; each target must exist.
-  std::set<std::string> reached;
-  std::vector<PartName> todo;
-  const auto follow = [&](const fmt_ooxml::relationships::Relationships& rels, auto resolve) {
-    for (const auto& rel : rels) {
-      if (rel.target_mode == TargetMode::External) continue;
-      auto target = resolve(rel.target);
-      ASSERT_TRUE(target) << rel.target;
-      EXPECT_TRUE(names.contains(target->text())) << rel.target << " is not in the package";
-      if (reached.insert(target->text()).second) todo.push_back(*target);
-    }
-  };
-  ASSERT_NE(package.package_relationships(), nullptr);
-  follow(*package.package_relationships(), [](std::string_view t) { return fmt_ooxml::part_name::resolve_from("/", t); });
-  while (!todo.empty()) {
-    const PartName source = todo.back();
-    todo.pop_back();
-    if (const auto* rels = package.relationships(source))
-      follow(*rels, [&](std::string_view t) { return source.resolve(t); });
-  }
-  EXPECT_EQ(reached, names);
 }
 
 TEST(WritePackage, EveryPartIsSoundAndReachable) {
