@@ -5,14 +5,18 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <atomic>
+#include <cstdio>
 #include <fstream>
 #include <memory>
+#include <thread>
 
 #include "app_common/launch/openable.hpp"
 #include "page_driver.hpp"
 #include "prisk_desktop/file_dialog.hpp"
 #include "prisk_desktop/shell.hpp"
 #include "prisk_shell/app_context.hpp"
+#include "velkora_mobile/print_to_pdf.hpp"
 
 namespace app_prisk_lib {
 const AssetTable& test_page_assets();
@@ -250,6 +254,58 @@ TEST_F(ShellApp, TheDocumentServicesOfPhonesAreNotThere) {
        R"(saveAs"})"},
   };
   for (const Case& c : cases) EXPECT_EQ(invoke(main, c.command, c.args), c.answer) << c.command;
+}
+
+// Prints the window's page from a worker thread while the main loop runs, as the shell does.
+std::expected<void, velkora_mobile::error::Error> print_page(webapp::Window* w, const std::filesystem::path& out,
+                                                             velkora_mobile::pdf::Paper paper) {
+  std::atomic<bool> done{false};
+  std::expected<void, velkora_mobile::error::Error> result;
+  std::thread worker([&] {
+    result = velkora_mobile::pdf::print_to_pdf([w] { return w->view(); }, out, paper);
+    done = true;
+  });
+  EXPECT_TRUE(run_until([&] { return done.load(); }, std::chrono::seconds(120)));
+  worker.join();
+  return result;
+}
+
+std::string text_of_pdf(const std::filesystem::path& pdf) {
+  std::string out;
+  if (FILE* p = ::popen(("pdftotext '" + pdf.string() + "' -").c_str(), "r")) {
+    char buf[512];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    ::pclose(p);
+  }
+  return out;
+}
+
+TEST_F(ShellApp, ThePagePrintsToANewPdfFile) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  const std::filesystem::path out = dir / "page.pdf";
+  auto printed = print_page(main, out, {297, 210, false});
+  ASSERT_TRUE(printed) << printed.error().message();
+  std::ifstream in(out, std::ios::binary);
+  std::string head(5, '\0');
+  in.read(head.data(), 5);
+  EXPECT_EQ(head, "%PDF-");
+  EXPECT_NE(text_of_pdf(out).find("main"), std::string::npos);  // the probe page shows its label
+
+  // Refused before anything is printed; the file from before stays as it was.
+  const auto size = std::filesystem::file_size(out);
+  auto refused = print_page(main, out, {1, 297, false});
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().message(), "invalid paper size 1 × 297 mm");
+  refused = print_page(main, "relative.pdf", {210, 297, false});
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().message(), "not an absolute path: relative.pdf");
+  EXPECT_EQ(std::filesystem::file_size(out), size);
+
+  // A folder that does not exist: the print fails and nothing is left behind.
+  refused = print_page(main, dir / "gone" / "a.pdf", {210, 297, false});
+  EXPECT_FALSE(refused);
+  EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
 }
 
 TEST_F(ShellApp, EveryPageKnowsThatPdfOutputIsThere) {
