@@ -10,6 +10,7 @@
 #include "fmt_pptx/drawing/color_map.hpp"
 #include "fmt_pptx/drawing/date_texts.hpp"
 #include "fmt_pptx/theme/theme_xml.hpp"
+#include "fmt_pptx/read/design_file.hpp"
 #include "fmt_pptx/write/write_pptx.hpp"
 #include "fmt_pptx/write/write_thmx.hpp"
 #include "write_fixture.hpp"
@@ -195,6 +196,47 @@ TEST(WriteThmx, AThemeFileOfThePrimaryDesign) {
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.error().text(), "invalid presentation: a shape references missing media 4");
   EXPECT_EQ(fmt_pptx::drawing::color_map(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DesignFile, AWrittenThemeFileReadsBackAsATheme) {
+  auto p = deck(1);
+  p.master.name = "Mine";
+  p.theme.name = "Written";
+  auto bytes = fmt_pptx::write::write_thmx(p);
+  ASSERT_TRUE(bytes);
+  auto read = fmt_pptx::read_design_file(*bytes, 12192000, 6858000);
+  ASSERT_TRUE(read) << read.error().text();
+  EXPECT_EQ(read->presentation.theme.name, "Written");
+  EXPECT_EQ(read->presentation.master.name, "Mine");  // found through the theme's slideMaster relationship
+  EXPECT_EQ(read->presentation.slide_size.width, 12192000);
+  // The theme part relates its master, so its bytes are not kept for a later save.
+  EXPECT_EQ(read->context.theme_part, std::nullopt);
+
+  // Without a master: the theme, the built-in master and layouts, and one warning.
+  auto bare = Package::create();
+  bare.insert_part(*PartName::create("/theme/theme/theme1.xml"), "application/vnd.openxmlformats-officedocument.theme+xml",
+                   fmt_pptx::theme::theme_xml(p.theme));
+  bare.package_relationships_mut().add_with_mode(std::string(fmt_ooxml::package::kOfficeDocumentType),
+                                                 "theme/theme/theme1.xml",
+                                                 fmt_ooxml::relationships::TargetMode::Internal);
+  auto alone = fmt_pptx::read_design_file(*bare.write(), 9144000, 6858000);
+  ASSERT_TRUE(alone) << alone.error().text();
+  ASSERT_EQ(alone->records.size(), 1U);
+  EXPECT_EQ(alone->records[0].code, "pptx.theme.noMaster");
+  EXPECT_EQ(alone->presentation.master, model_prisk::master::SlideMaster::builtin(9144000, 6858000));
+  EXPECT_TRUE(alone->context.theme_part);  // no relationships of its own: kept
+
+  // A presentation is read whole, at its own size.
+  auto pptx = fmt_pptx::write::write_with_context(deck(1), {});
+  ASSERT_TRUE(pptx);
+  auto whole = fmt_pptx::read_design_file(*pptx, 100, 100);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->presentation.slides.size(), 1U);
+  EXPECT_EQ(whole->presentation.slide_size.width, 9144000);
 }
 
 }  // namespace
