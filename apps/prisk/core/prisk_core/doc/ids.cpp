@@ -26,7 +26,7 @@ void insert_shapes(std::unordered_set<NodeId>& out, std::span<const Shape> shape
 
 }  // namespace
 
-Ids Ids::create(const Presentation& presentation) { return Ids(presentation); }
+Ids Ids::create(const Presentation&) { return Ids(); }
 
 std::expected<NodeId, PriskError> Ids::resolve(Presentation& presentation, Changes& changes, RequestedId requested) {
   if (!requested) {

@@ -32,9 +32,8 @@ class Ids {
                                                          Changes& changes, RequestedId requested);
 
  private:
-  explicit Ids(const model_prisk::presentation::Presentation& presentation) : start_(&presentation) {}
+  Ids() = default;
 
-  const model_prisk::presentation::Presentation* start_;
   std::optional<std::unordered_set<model_prisk::NodeId>> in_use_;
   std::unordered_set<model_prisk::NodeId> claimed_;
   std::unordered_set<std::int64_t> temporaries_;
