@@ -89,6 +89,7 @@ void Shell::on_command(webapp::Call call) {
   if (std::holds_alternative<handling::Connector>(h)) return run_connector(std::move(call));
   if (auto* file = std::get_if<handling::FileWork>(&h)) return run_file_work(file->command, std::move(call));
   if (auto* service = std::get_if<handling::PdfService>(&h)) {
+    if (service->command == Command::ExportPdf) return run_export_pdf(std::move(call));
     Answer answer = mobile::is_document_service(service->command)
                         ? mobile::unsupported_document(service->command, call.args)
                         : pdf::unsupported_pdf(call.command, call.args);
@@ -139,6 +140,29 @@ void Shell::run_file_work(Command command, webapp::Call call) {
           else reply.err(answer.error());
         });
       });
+}
+
+void Shell::run_export_pdf(webapp::Call call) {
+  MainThreadLink link{app_.get(), desktop_.get(), alive_, closing_};
+  pool_.submit([link, call = std::move(call)]() mutable {
+    NativeDialogs dialogs(link, call.label);
+    // Asked on the main thread, where the window may be gone by then.
+    auto view = [link, label = call.label]() -> WebKitWebView* {
+      if (link.alive.expired()) return nullptr;
+      webapp::Window* w = link.app->window(label);
+      return w ? w->view() : nullptr;
+    };
+    Answer answer = json::Value(nullptr);
+    try {
+      answer = pdf::export_pdf(call.args, dialogs, view);
+    } catch (const std::exception& e) {
+      answer = std::unexpected(FileError::dialog_failed(e.what()).to_json());
+    }
+    on_main_thread([reply = std::move(call.reply), answer = std::move(answer)]() mutable {
+      if (answer) reply.ok(*answer);
+      else reply.err(answer.error());
+    });
+  });
 }
 
 void Shell::new_window(webapp::Call call) {

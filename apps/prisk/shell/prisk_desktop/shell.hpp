@@ -64,6 +64,7 @@ class Shell {
   void on_command(webapp::Call call);
   void run_connector(webapp::Call call);
   void run_file_work(Command command, webapp::Call call);
+  void run_export_pdf(webapp::Call call);
   void new_window(webapp::Call call);
   void on_destroyed(const std::string& label);
 

@@ -109,6 +109,7 @@ Handling handle_command(ShellState& shell, std::string_view name, const json::Va
       return ok(json::Value(shell.docs.doc(label)->queue.has_openable(app_common::launch::pptx_extensions)));
     case Command::PrintPdf:
     case Command::SharePdf:
+    case Command::ExportPdf:
     case Command::OpenDocument:
     case Command::SaveDocument:
     case Command::ExportDocument:

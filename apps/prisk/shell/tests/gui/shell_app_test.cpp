@@ -14,6 +14,7 @@
 #include "app_common/launch/openable.hpp"
 #include "page_driver.hpp"
 #include "prisk_desktop/file_dialog.hpp"
+#include "prisk_desktop/pdf.hpp"
 #include "prisk_desktop/shell.hpp"
 #include "prisk_shell/app_context.hpp"
 #include "velkora_mobile/print_to_pdf.hpp"
@@ -306,6 +307,47 @@ TEST_F(ShellApp, ThePagePrintsToANewPdfFile) {
   refused = print_page(main, dir / "gone" / "a.pdf", {210, 297, false});
   EXPECT_FALSE(refused);
   EXPECT_FALSE(std::filesystem::exists(dir / "gone"));
+}
+
+// Answers each save dialog with the next scripted answer (none: cancelled).
+struct ScriptedDialog : app_prisk_lib::DialogService {
+  std::vector<std::optional<app_prisk_lib::DialogAnswer>> answers;
+  std::vector<app_prisk_lib::DialogRequest> asked;
+  std::optional<app_prisk_lib::DialogAnswer> ask(const app_prisk_lib::DialogRequest& r) override {
+    asked.push_back(r);
+    auto a = answers.front();
+    answers.erase(answers.begin());
+    return a;
+  }
+};
+
+TEST_F(ShellApp, ExportPdfAsksWhereThenPrintsTheCallingPage) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  const std::filesystem::path out = dir / "Slides";
+  ScriptedDialog dialog;
+  dialog.answers = {out, std::nullopt, dir / "bad.pdf"};
+  auto run = [&](std::string_view args) {
+    std::atomic<bool> done{false};
+    app_prisk_lib::Answer answer;
+    std::thread worker([&] {
+      answer = app_prisk_lib::pdf::export_pdf(*json::parse(args, 16), dialog, [main] { return main->view(); });
+      done = true;
+    });
+    EXPECT_TRUE(run_until([&] { return done.load(); }, std::chrono::seconds(120)));
+    worker.join();
+    return answer ? "{\"ok\":" + json::to_text(*answer) + "}" : "{\"err\":" + json::to_text(answer.error()) + "}";
+  };
+  EXPECT_EQ(run(R"({"suggestedName":" Q3/Deck ","paper":[254,142.875],"dialog":{"title":"Export","filterName":"X"}})"),
+            R"({"ok":"Slides"})");
+  EXPECT_EQ(dialog.asked[0], (app_prisk_lib::DialogRequest{app_prisk_lib::DialogKind::Save, "Export", "PDF", "pdf",
+                                                           "Q3_Deck.pdf", std::nullopt}));
+  EXPECT_TRUE(velkora_mobile::pdf::is_new_pdf({}, out));  // written under exactly the chosen path
+  EXPECT_EQ(run(R"({"suggestedName":"a","paper":[210,297]})"), R"({"ok":null})");
+  // The paper is checked once the file is chosen; nothing is written then.
+  EXPECT_EQ(run(R"({"suggestedName":"a","paper":[1,297]})"), R"({"err":"invalid paper size 1 × 297 mm"})");
+  EXPECT_EQ(dialog.asked.size(), 3u);
+  EXPECT_FALSE(std::filesystem::exists(dir / "bad.pdf"));
 }
 
 TEST_F(ShellApp, EveryPageKnowsThatPdfOutputIsThere) {
