@@ -201,7 +201,8 @@ TEST_F(ShellApp, ACancelledQuitLeavesTheWindowOpen) {
   ASSERT_TRUE(main);
   // This page keeps its document: it cancels instead of closing.
   run_script(main->view(),
-             "__velkora.listen('velkora://close-requested', () => __velkora.invoke('close_cancelled'));"
+             "window.keepDocument = true; __velkora.listen('velkora://close-requested', () => "
+             "__velkora.invoke('close_cancelled'));"
              " return null");
   EXPECT_EQ(invoke(main, "set_close_guard", "{on: true}"), R"({"ok":null})");
   run_script(main->view(), "window.shellLog = []; return null");

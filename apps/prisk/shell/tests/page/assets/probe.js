@@ -25,8 +25,10 @@ async function openLaunchDocuments() {
   await answerOf(shell.invoke("plugin:window|set_title", { title }));
 }
 
+// A test that plays a page keeping its document sets window.keepDocument: then only the log.
 shell.listen("velkora://close-requested", async () => {
   window.shellLog.push("close-requested");
+  if (window.keepDocument) return;
   await shell.invoke("set_close_guard", { on: false });
   await shell.invoke("plugin:window|close", {});
 });
