@@ -53,7 +53,15 @@ struct Chart {
   std::optional<DataTable> data_table;
   std::optional<UpDownBars> up_down_bars;
   std::optional<LineFormat> high_low_lines;
-  bool operator==(const Chart&) const = default;
+  // Copies, moves and the destructor reach its series, axes and formatting: defined once in the library.
+  Chart() = default;
+  Chart(const Chart&);
+  Chart(Chart&&) noexcept;
+  Chart& operator=(const Chart&);
+  Chart& operator=(Chart&&) noexcept;
+  ~Chart();
+  // Every field compared; defined once in the library, the comparison of a whole chart being large.
+  bool operator==(const Chart&) const;
 };
 
 // Chart-wide data labels that show nothing are left out whatever else they hold: leader lines,

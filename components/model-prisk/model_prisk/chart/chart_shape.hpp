@@ -31,7 +31,8 @@ struct ChartShape {
   // unsupported kind keeps its series and references. Never fails.
   void canonicalize();
 
-  bool operator==(const ChartShape&) const = default;
+  // Every field compared; defined once in the library, the comparison of a whole chart shape being large.
+  bool operator==(const ChartShape&) const;
 };
 
 }  // namespace model_prisk::chart

@@ -28,6 +28,13 @@ std::vector<shape::Shape> Layout::placeholder_shapes() const {
   return shapes_out;
 }
 
+Layout::Layout(const Layout&) = default;
+Layout::Layout(Layout&&) noexcept = default;
+Layout& Layout::operator=(const Layout&) = default;
+Layout& Layout::operator=(Layout&&) noexcept = default;
+Layout::~Layout() = default;
+bool Layout::operator==(const Layout&) const = default;
+
 }  // namespace model_prisk::layout
 
 JSON_CODEC_DEFINE(model_prisk::layout::Layout)

@@ -60,7 +60,16 @@ struct Layout {
   // settings instead.
   std::vector<shape::Shape> placeholder_shapes() const;
 
-  bool operator==(const Layout&) const = default;
+  // Copies, moves and the destructor reach its placeholders and shapes: defined once in the library.
+  Layout() = default;
+  Layout(const Layout&);
+  Layout(Layout&&) noexcept;
+  Layout& operator=(const Layout&);
+  Layout& operator=(Layout&&) noexcept;
+  ~Layout();
+
+  // Every field compared; defined once in the library, the comparison of a whole layout being large.
+  bool operator==(const Layout&) const;
 };
 
 }  // namespace model_prisk::layout

@@ -18,6 +18,13 @@ std::pair<text::TextParagraphProps, core_model::run::RunProperties> SlideMaster:
   return {list.front().paragraph, list.front().run};
 }
 
+SlideMaster::SlideMaster(const SlideMaster&) = default;
+SlideMaster::SlideMaster(SlideMaster&&) noexcept = default;
+SlideMaster& SlideMaster::operator=(const SlideMaster&) = default;
+SlideMaster& SlideMaster::operator=(SlideMaster&&) noexcept = default;
+SlideMaster::~SlideMaster() = default;
+bool SlideMaster::operator==(const SlideMaster&) const = default;
+
 }  // namespace model_prisk::master
 
 JSON_CODEC_DEFINE(model_prisk::master::SlideMaster)

@@ -54,7 +54,16 @@ struct SlideMaster {
   std::pair<text::TextParagraphProps, core_model::run::RunProperties> style_defaults(
       layout::PlaceholderKind kind) const;
 
-  bool operator==(const SlideMaster&) const = default;
+  // Copies, moves and the destructor reach its placeholders and shapes: defined once in the library.
+  SlideMaster() = default;
+  SlideMaster(const SlideMaster&);
+  SlideMaster(SlideMaster&&) noexcept;
+  SlideMaster& operator=(const SlideMaster&);
+  SlideMaster& operator=(SlideMaster&&) noexcept;
+  ~SlideMaster();
+
+  // Every field compared; defined once in the library, the comparison of a whole slide master being large.
+  bool operator==(const SlideMaster&) const;
 };
 
 }  // namespace model_prisk::master

@@ -4,6 +4,13 @@
 
 namespace model_prisk::shape {
 
+Shape::Shape(const Shape&) = default;
+Shape::Shape(Shape&&) noexcept = default;
+Shape& Shape::operator=(const Shape&) = default;
+Shape& Shape::operator=(Shape&&) noexcept = default;
+Shape::~Shape() = default;
+bool Shape::operator==(const Shape&) const = default;
+
 Shape Shape::table(std::size_t rows, std::size_t cols, const Transform& frame) {
   Shape s;
   s.transform = frame;

@@ -81,10 +81,15 @@ struct Shape {
   // clips; none for groups and connectors.
   std::vector<core_model::geometry::Site> connection_sites() const;
 
-  bool operator==(const Shape&) const = default;
+  // Defined once in the library (shape.cpp): a shape's copies and comparison reach its kind's.
+  Shape() = default;
+  Shape(const Shape&);
+  Shape(Shape&&) noexcept;
+  Shape& operator=(const Shape&);
+  Shape& operator=(Shape&&) noexcept;
+  ~Shape();
+  bool operator==(const Shape&) const;
 };
-
-inline bool GroupShape::operator==(const GroupShape&) const = default;
 
 }  // namespace model_prisk::shape
 

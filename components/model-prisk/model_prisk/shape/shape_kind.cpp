@@ -1,8 +1,23 @@
-// The JSON reader and writer of ShapeKind, AutoShape, PictureShape, GroupShape, compiled once here.
+// The JSON reader and writer of ShapeKind, AutoShape, PictureShape, GroupShape, and the copies and
+// comparisons of a kind, compiled once here.
 #include "model_prisk/shape/shape_kind.hpp"
 
-// A group holds whole shapes: its reader and writer need Shape complete.
+// A group holds whole shapes: its reader, writer, copies and comparison need Shape complete.
 #include "model_prisk/shape/shape.hpp"
+
+namespace model_prisk::shape {
+
+ShapeKind::ShapeKind(const ShapeKind&) = default;
+ShapeKind::ShapeKind(ShapeKind&&) noexcept = default;
+ShapeKind& ShapeKind::operator=(const ShapeKind&) = default;
+ShapeKind& ShapeKind::operator=(ShapeKind&&) noexcept = default;
+ShapeKind::~ShapeKind() = default;
+bool ShapeKind::operator==(const ShapeKind&) const = default;
+
+bool AutoShape::operator==(const AutoShape&) const = default;
+bool GroupShape::operator==(const GroupShape&) const = default;
+
+}  // namespace model_prisk::shape
 
 JSON_CODEC_DEFINE(model_prisk::shape::ShapeKind)
 JSON_CODEC_DEFINE(model_prisk::shape::AutoShape)

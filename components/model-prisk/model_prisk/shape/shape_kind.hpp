@@ -32,7 +32,7 @@ struct AutoShape {
   core_model::geometry::Adjusts adjust;
   std::optional<text::TextBody> text;
 
-  bool operator==(const AutoShape&) const = default;
+  bool operator==(const AutoShape&) const;
 };
 
 struct PictureShape {
@@ -46,7 +46,7 @@ struct GroupShape {
   // Frames relative to the group's top-left corner; in stacking order, back to front.
   std::vector<Shape> children;
 
-  // Defined in shape.hpp, where a child can be compared.
+  // Defined in the library, where a child can be compared.
   bool operator==(const GroupShape&) const;
 };
 
@@ -62,7 +62,15 @@ struct ShapeKind : std::variant<AutoShape, PictureShape, GroupShape, connector::
   using Chart = base::Box<chart::ChartShape>;
   using Media = clip::MediaClip;
 
-  bool operator==(const ShapeKind&) const = default;
+  // Copying, moving, destroying and comparing a kind reach every payload (text, tables, charts,
+  // groups of whole shapes): defined once in the library, not in every file that handles shapes.
+  ShapeKind() = default;
+  ShapeKind(const ShapeKind&);
+  ShapeKind(ShapeKind&&) noexcept;
+  ShapeKind& operator=(const ShapeKind&);
+  ShapeKind& operator=(ShapeKind&&) noexcept;
+  ~ShapeKind();
+  bool operator==(const ShapeKind&) const;
 };
 
 }  // namespace model_prisk::shape

@@ -107,6 +107,14 @@ struct Slide {
   // order (id repeated, its own rules, its target, a media animation's target, its trigger).
   [[nodiscard]] std::optional<Error> validate() const;
 
+  // Copies, moves and the destructor reach its shapes: defined once in the library.
+  Slide() = default;
+  Slide(const Slide&);
+  Slide(Slide&&) noexcept;
+  Slide& operator=(const Slide&);
+  Slide& operator=(Slide&&) noexcept;
+  ~Slide();
+
   // Every field compared; defined once in the library, the comparison of a whole slide being large.
   bool operator==(const Slide&) const;
 };

@@ -58,6 +58,13 @@ Emu Table::height() const {
   return saturated_sum(rows, [](const RowSpec& r) { return r.height; });
 }
 
+Table::Table(const Table&) = default;
+Table::Table(Table&&) noexcept = default;
+Table& Table::operator=(const Table&) = default;
+Table& Table::operator=(Table&&) noexcept = default;
+Table::~Table() = default;
+bool Table::operator==(const Table&) const = default;
+
 }  // namespace model_prisk::table
 
 JSON_CODEC_DEFINE(model_prisk::table::Table)

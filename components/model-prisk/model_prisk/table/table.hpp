@@ -97,7 +97,15 @@ struct Table {
   // the empty style when the table has no style id or it names no built-in style.
   CellStyle style_cell(std::size_t row, std::size_t col) const;
 
-  bool operator==(const Table&) const = default;
+  // Copies, moves and the destructor reach every cell's text: defined once in the library.
+  Table() = default;
+  Table(const Table&);
+  Table(Table&&) noexcept;
+  Table& operator=(const Table&);
+  Table& operator=(Table&&) noexcept;
+  ~Table();
+  // Every field compared; defined once in the library, the comparison of a whole table being large.
+  bool operator==(const Table&) const;
 };
 
 }  // namespace model_prisk::table

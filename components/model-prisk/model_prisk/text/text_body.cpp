@@ -13,6 +13,8 @@ bool TextBody::is_empty() const {
   return true;
 }
 
+bool TextBody::operator==(const TextBody&) const = default;
+
 }  // namespace model_prisk::text
 
 JSON_CODEC_DEFINE(model_prisk::text::TextBody)

@@ -20,7 +20,8 @@ struct TextBody {
   // True when no run of any paragraph holds a character (a field run counts by its text alone).
   bool is_empty() const;
 
-  bool operator==(const TextBody&) const = default;
+  // Every field compared; defined once in the library, the comparison of a whole text body being large.
+  bool operator==(const TextBody&) const;
 };
 
 }  // namespace model_prisk::text

@@ -52,6 +52,8 @@ std::vector<StyleFill> FormatScheme::office_bg_fill_styles() {
   return {plain(), StyleFill{StyleColor::placeholder(bg2)}, mk::grad(table_c)};
 }
 
+bool FormatScheme::operator==(const FormatScheme&) const = default;
+
 }  // namespace model_prisk::theme
 
 JSON_CODEC_DEFINE(model_prisk::theme::FormatScheme)

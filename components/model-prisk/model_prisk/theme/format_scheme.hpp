@@ -34,7 +34,8 @@ struct FormatScheme {
   static std::vector<EffectStyle> office_effect_styles();
   static std::vector<StyleFill> office_bg_fill_styles();
 
-  bool operator==(const FormatScheme&) const = default;
+  // Every field compared; defined once in the library, the comparison of a whole format scheme being large.
+  bool operator==(const FormatScheme&) const;
 };
 
 }  // namespace model_prisk::theme

@@ -12,6 +12,8 @@ core_model::color::Rgb Theme::resolve(const core_model::color::Color& color) con
   return color.resolve(colors, colors.at(core_model::color::ThemeColorSlot::Dark1));
 }
 
+bool Theme::operator==(const Theme&) const = default;
+
 }  // namespace model_prisk::theme
 
 JSON_CODEC_DEFINE(model_prisk::theme::Theme)

@@ -30,7 +30,8 @@ struct Theme {
   // colour.
   core_model::color::Rgb resolve(const core_model::color::Color& color) const;
 
-  bool operator==(const Theme&) const = default;
+  // Every field compared; defined once in the library, the comparison of a whole theme being large.
+  bool operator==(const Theme&) const;
 };
 
 }  // namespace model_prisk::theme
