@@ -139,19 +139,19 @@ void Desktop::deliver(const std::string& label, const Paths& paths) {
 }
 
 webapp::WindowSpec Desktop::spec_for(const std::string& label, webapp::Window* focused) const {
-  webapp::WindowSpec spec = definition_ ? window_spec(*definition_, label) : webapp::WindowSpec{};
-  spec.label = label;
+  webapp::WindowSpec wanted = definition_ ? window_spec(*definition_, label) : webapp::WindowSpec{};
+  wanted.label = label;
   if (focused) {
     auto geometry = geometry_of(*focused);
     if (auto placed = cascade(geometry, geometry ? monitor_of(*focused) : std::nullopt)) {
-      spec.x = rounded(placed->x);
-      spec.y = rounded(placed->y);
-      spec.width = rounded(placed->width);
-      spec.height = rounded(placed->height);
-      spec.center = false;
+      wanted.x = rounded(placed->x);
+      wanted.y = rounded(placed->y);
+      wanted.width = rounded(placed->width);
+      wanted.height = rounded(placed->height);
+      wanted.center = false;
     }
   }
-  return spec;
+  return wanted;
 }
 
 std::expected<webapp::Window*, std::string> Desktop::create(const Paths& paths) {

@@ -151,9 +151,9 @@ TEST_F(ShellApp, AGoneDocumentWindowTakesItsAudienceWindowAlong) {
   ASSERT_TRUE(main);
   EXPECT_EQ(invoke(main, "window_new"), R"({"ok":null})");
   for (const char* label : {"audience", "audience-doc-1", "audience-doc-9"}) {
-    webapp::WindowSpec spec;
-    spec.label = label;
-    ASSERT_TRUE(shell->app().open_window(spec)) << label;
+    webapp::WindowSpec wanted;
+    wanted.label = label;
+    ASSERT_TRUE(shell->app().open_window(wanted)) << label;
   }
   shell->app().window("audience-doc-9")->destroy();  // an audience window closes nothing further
   shell->app().window("doc-1")->destroy();
