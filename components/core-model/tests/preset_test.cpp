@@ -22,7 +22,9 @@ TEST(Preset, CatalogueNamesRoundTrip) {
     const std::string text = json::to_text(preset);
     EXPECT_EQ(text, "\"" + std::string(preset.prst()) + "\"");
     EXPECT_EQ(json::from_text<Preset>(text), preset) << text;
-    EXPECT_EQ(json::from_value<Preset>(json::to_value(preset)), preset) << text;
+    const auto held = json::to_value(preset);
+    ASSERT_TRUE(held.has_value()) << text;
+    EXPECT_EQ(json::from_value<Preset>(*held), preset) << text;
   }
   const Preset custom{CustomPreset{}};
   prsts.insert(custom.prst());

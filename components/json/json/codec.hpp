@@ -129,15 +129,6 @@ struct Codec<double> {
 };
 
 template <>
-struct Codec<float> {
-  static Result<float> read(Source& src) {
-    if (TRY(src.peek()) != Type::Number) return std::unexpected(src.invalid_type("f32"));
-    return static_cast<float>(TRY(src.read_number()).as_double());
-  }
-  static void write(Writer& w, float v) { w.f64(static_cast<double>(v)); }
-};
-
-template <>
 struct Codec<std::string> {
   static Result<std::string> read(Source& src) {
     if (TRY(src.peek()) != Type::String) return std::unexpected(src.invalid_type("a string"));
@@ -300,10 +291,12 @@ std::string to_text(const T& v) {
   return out;
 }
 
-// The buffered content of a value (written and parsed back).
+// The buffered content of a value (written and parsed back); fails when its writer fails.
 template <class T>
-Value to_value(const T& v) {
-  return *parse(to_text(v), std::numeric_limits<std::size_t>::max());
+Result<Value> to_value(const T& v) {
+  std::string text;
+  TRY(write_to(text, v));
+  return parse(text, std::numeric_limits<std::size_t>::max());
 }
 
 }  // namespace json

@@ -26,6 +26,20 @@ Result<Unexpected> Source::describe_next() {
   return Unexpected::null();
 }
 
+Result<void> Source::expect_next(Type want) {
+  Type t = TRY(peek());
+  if (t == want) return {};
+  switch (want) {
+    case Type::Null: return std::unexpected(invalid_type("null"));
+    case Type::Bool: return std::unexpected(invalid_type("a boolean"));
+    case Type::Number: return std::unexpected(invalid_type("a number"));
+    case Type::String: return std::unexpected(invalid_type("a string"));
+    case Type::Array: return std::unexpected(invalid_type("a sequence"));
+    case Type::Object: return std::unexpected(invalid_type("a map"));
+  }
+  return {};
+}
+
 Error Source::invalid_type(std::string_view expected) {
   auto found = describe_next();
   if (!found) return found.error();

@@ -57,6 +57,12 @@ class Source {
   Result<Unexpected> describe_next();
 
   Error fail(Error e) const { return locate(std::move(e)); }
+
+ protected:
+  // Every read checks what it is about to consume: a read of another kind than the next value's
+  // fails with the "invalid type" error naming that value, from text and held content alike, so a
+  // reader that forgets to peek gets an error instead of misreading the input.
+  Result<void> expect_next(Type want);
 };
 
 // Names a number for messages.

@@ -61,13 +61,13 @@ Result<void> TextSource::ident(std::string_view rest) {
 }
 
 Result<void> TextSource::read_null() {
-  TRY(peek());
+  TRY(expect_next(Type::Null));
   ++i_;
   return ident("ull");
 }
 
 Result<bool> TextSource::read_bool() {
-  TRY(peek());
+  TRY(expect_next(Type::Bool));
   if (s_[i_++] == 't') {
     TRY(ident("rue"));
     return true;
@@ -77,7 +77,7 @@ Result<bool> TextSource::read_bool() {
 }
 
 Result<Number> TextSource::read_number() {
-  TRY(peek());
+  TRY(expect_next(Type::Number));
   std::size_t start = i_;
   bool integral = true;
   if (s_[i_] == '-') ++i_;
@@ -199,7 +199,7 @@ Result<std::string_view> TextSource::string_body() {
 }
 
 Result<std::string_view> TextSource::read_string() {
-  TRY(peek());
+  TRY(expect_next(Type::String));
   ++i_;
   return string_body();
 }
@@ -212,7 +212,7 @@ Result<void> TextSource::enter() {
 }
 
 Result<void> TextSource::begin_array() {
-  TRY(peek());
+  TRY(expect_next(Type::Array));
   return enter();
 }
 
@@ -242,7 +242,7 @@ Result<bool> TextSource::next_element() {
 }
 
 Result<void> TextSource::begin_object() {
-  TRY(peek());
+  TRY(expect_next(Type::Object));
   return enter();
 }
 

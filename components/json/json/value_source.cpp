@@ -22,21 +22,33 @@ Result<const Value*> ValueSource::take() {
 }
 
 Result<void> ValueSource::read_null() {
+  TRY(expect_next(Type::Null));
   TRY(take());
   return {};
 }
-Result<bool> ValueSource::read_bool() { return TRY(take())->as_bool(); }
-Result<Number> ValueSource::read_number() { return TRY(take())->as_number(); }
+Result<bool> ValueSource::read_bool() {
+  TRY(expect_next(Type::Bool));
+  return TRY(take())->as_bool();
+}
+Result<Number> ValueSource::read_number() {
+  TRY(expect_next(Type::Number));
+  return TRY(take())->as_number();
+}
 Result<std::string_view> ValueSource::read_string() {
+  TRY(expect_next(Type::String));
   return std::string_view(TRY(take())->as_string());
 }
 
 Result<void> ValueSource::begin_array() {
+  TRY(expect_next(Type::Array));
   stack_.push_back({TRY(take()), 0});
   return {};
 }
 
 Result<bool> ValueSource::next_element() {
+  // Outside an open array there is no element to give: the end of the input, as for text.
+  if (stack_.empty() || !stack_.back().container->is_array())
+    return std::unexpected(Error::eof_while_parsing_list());
   Frame& f = stack_.back();
   const auto& items = f.container->as_array();
   if (f.index < items.size()) {
@@ -48,11 +60,14 @@ Result<bool> ValueSource::next_element() {
 }
 
 Result<void> ValueSource::begin_object() {
+  TRY(expect_next(Type::Object));
   stack_.push_back({TRY(take()), 0});
   return {};
 }
 
 Result<std::optional<std::string_view>> ValueSource::next_key() {
+  if (stack_.empty() || !stack_.back().container->is_object())
+    return std::unexpected(Error::eof_while_parsing_object());
   Frame& f = stack_.back();
   const auto& members = f.container->as_object();
   if (f.index < members.size()) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/utf8.hpp"
 #include "json/value.hpp"
 
 namespace json {
@@ -13,6 +14,20 @@ void append_escaped(std::string& out, std::string_view v) {
   std::size_t run = 0;
   for (std::size_t i = 0; i < v.size(); ++i) {
     auto c = static_cast<unsigned char>(v[i]);
+    if (c >= 0x80) {
+      // A well-formed sequence is copied as it stands; each byte of an ill-formed one becomes
+      // U+FFFD, as the UTF-8 decoding of base reads it, so that whatever is written reads back.
+      std::size_t next = i;
+      base::utf8::decode(v, next);
+      if (next > i + 1) {
+        i = next - 1;
+        continue;
+      }
+      out.append(v.data() + run, i - run);
+      run = i + 1;
+      out += "\xEF\xBF\xBD";
+      continue;
+    }
     if (c >= 0x20 && c != '"' && c != '\\') continue;
     out.append(v.data() + run, i - run);
     run = i + 1;
