@@ -1,7 +1,8 @@
 #pragma once
-// Table helpers for the chart model's JSON forms: each case is read straight from text and from
-// buffered content (or only one of them where the two readings differ), and either gives a value
-// or fails with an exact message; a round trip reads a text, writes it, and reads the result back.
+// Table helpers for the chart model's JSON forms, in their own case form, run by json_testing's
+// runner: each case is read straight from text and from buffered content (or only one of them
+// where the two readings differ), and either gives a value or fails with an exact message; a round
+// trip reads a text, writes it, and reads the result back.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,7 +11,7 @@
 #include <vector>
 
 #include "json/json.hpp"
-#include "json_testing/read_paths.hpp"
+#include "json_testing/read_cases.hpp"
 
 namespace chart_cases {
 
@@ -32,40 +33,26 @@ struct ReadCase {
   Path path = Path::Both;
 };
 
+inline std::vector<json_testing::Path> paths_of(Path path) {
+  if (path == Path::Direct) return {json_testing::Path::Direct};
+  if (path == Path::Buffered) return {json_testing::Path::Buffered};
+  return {json_testing::Path::Direct, json_testing::Path::Buffered};
+}
+
 template <class T>
 void expect_reads(const std::vector<ReadCase<T>>& cases) {
   for (const auto& c : cases) {
-    std::vector<Path> paths;
-    if (c.path != Path::Buffered) paths.push_back(Path::Direct);
-    if (c.path != Path::Direct) paths.push_back(Path::Buffered);
-    for (Path p : paths) {
-      const char* where = p == Path::Direct ? " (direct)" : " (buffered)";
-      auto r = read_via<T>(p, c.text);
-      if (c.value) {
-        ASSERT_TRUE(r.has_value()) << c.text << where << ": " << r.error().text();
-        EXPECT_TRUE(*r == *c.value) << c.text << where;
-      } else {
-        ASSERT_FALSE(r.has_value()) << c.text << where;
-        EXPECT_EQ(r.error().message(), c.error) << c.text << where;
-        // Text that does not even parse fails with its position on both paths.
-        const bool parses = json::parse(c.text, 128).has_value();
-        EXPECT_EQ(r.error().has_position(), p == Path::Direct || !parses) << c.text << where;
-      }
-    }
+    json_testing::expect_read<T>({.text = std::string(c.text),
+                                  .value = c.value,
+                                  .error = c.value ? std::nullopt : std::optional<std::string>(c.error),
+                                  .paths = paths_of(c.path)});
   }
 }
 
 // `text` read through both paths is written as `written`, which reads back to an equal value.
 template <class T>
 void expect_round_trip(std::string_view text, std::string_view written) {
-  for (Path p : {Path::Direct, Path::Buffered}) {
-    auto r = read_via<T>(p, text);
-    ASSERT_TRUE(r.has_value()) << text << ": " << r.error().text();
-    EXPECT_EQ(json::to_text(*r), written) << text;
-    auto again = json::from_text<T>(json::to_text(*r));
-    ASSERT_TRUE(again.has_value()) << written << ": " << again.error().text();
-    EXPECT_TRUE(*again == *r) << written;
-  }
+  json_testing::expect_read<T>({.text = std::string(text), .written = std::string(written)});
 }
 
 struct RoundTrip {

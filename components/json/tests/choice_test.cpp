@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "json_testing/read_paths.hpp"
+#include "json_testing/read_cases.hpp"
 #include "probe_types.hpp"
 
 namespace {
@@ -20,41 +20,16 @@ using probe::Solid;
 using probe::Theme;
 
 using json_testing::Path;
-using json_testing::read_as;
-
-template <class T>
-struct Case {
-  std::string text;
-  std::optional<T> value;  // expected value, or none when the read fails
-  std::string error;       // message of the failure
-  std::vector<Path> paths{Path::Direct, Path::Buffered};
-};
-
-template <class T>
-void run(const std::vector<Case<T>>& cases) {
-  for (const auto& c : cases) {
-    for (Path p : c.paths) {
-      const char* where = p == Path::Direct ? " (direct)" : " (buffered)";
-      auto r = read_as<T>(p, c.text);
-      if (c.value) {
-        ASSERT_TRUE(r.has_value()) << c.text << where << ": " << r.error().text();
-        EXPECT_EQ(*r, *c.value) << c.text << where;
-      } else {
-        ASSERT_FALSE(r.has_value()) << c.text << where;
-        EXPECT_EQ(r.error().message(), c.error) << c.text << where;
-        EXPECT_EQ(r.error().has_position(), p == Path::Direct) << c.text << where;
-      }
-    }
-  }
-}
+using json_testing::expect_reads;
 
 constexpr auto kDirect = Path::Direct;
 constexpr auto kBuffered = Path::Buffered;
 
 TEST(UnitChoice, NamesAndOneKeyObjects) {
-  run<Anchor>({
+  expect_reads<Anchor>({
       {R"("ctr")", Anchor::Middle, ""},
       {R"({"b":null})", Anchor::Bottom, ""},
+      {.text = R"({"b":null})", .written = R"("b")"},
       {R"({"b":{}})", Anchor::Bottom, "", {kBuffered}},
       {R"({"b":{}})", std::nullopt, "invalid type: map, expected unit variant", {kDirect}},
       {R"({"b":1})", std::nullopt, "invalid type: integer `1`, expected unit variant"},
@@ -71,7 +46,7 @@ TEST(UnitChoice, NamesAndOneKeyObjects) {
 TEST(AdjacentChoice, KindAndValueInEitherOrder) {
   const Color rgb{std::string("4472C4")};
   const Color theme{Theme{"accent1", 40}};
-  run<Color>({
+  expect_reads<Color>({
       {R"({"kind":"auto"})", Color{Auto{}}, ""},
       {R"({"kind":"auto","value":null})", Color{Auto{}}, ""},
       {R"({"kind":"rgb","value":"4472C4"})", rgb, ""},
@@ -111,7 +86,7 @@ TEST(AdjacentChoice, KindAndValueInEitherOrder) {
 TEST(InternalChoice, TagAmongTheMembers) {
   const Fill solid{Solid{"FF0000"}};
   const Fill gradient{Gradient{90.0, {"a", "b"}}};
-  run<Fill>({
+  expect_reads<Fill>({
       {R"({"type":"none","ignored":[1]})", Fill{Auto{}}, ""},
       {R"({"color":"FF0000","type":"solid"})", solid, ""},
       {R"(["solid","FF0000"])", solid, ""},
@@ -139,7 +114,7 @@ TEST(InternalChoice, TagAmongTheMembers) {
 }
 
 TEST(ExternalChoice, NameOrOneKeyObject) {
-  run<Geometry>({
+  expect_reads<Geometry>({
       {R"("rect")", Geometry{Auto{}}, ""},
       {R"({"rect":null})", Geometry{Auto{}}, ""},
       {R"({"custom":{"points":[1,2]}})", Geometry{Custom{{1, 2}}}, ""},
@@ -153,7 +128,7 @@ TEST(ExternalChoice, NameOrOneKeyObject) {
 }
 
 TEST(UntaggedChoice, FirstAlternativeThatReads) {
-  run<CellValue>({
+  expect_reads<CellValue>({
       {"2.5", CellValue{2.5}, ""},
       {"7", CellValue{7.0}, ""},
       {R"("x")", CellValue{std::string("x")}, ""},

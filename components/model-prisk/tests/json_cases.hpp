@@ -1,7 +1,8 @@
 #pragma once
-// Table-driven JSON reading: each case is read directly from text and through buffered content
-// (as a value held inside a command), and must read as the expected value or fail (with its
-// message, for expect_read_errors).
+// Table-driven JSON reading in the model's tests' own case forms, run by json_testing's runner:
+// each case is read directly from text and through buffered content (as a value held inside a
+// command), and must read as the expected value or fail (with its message, for
+// expect_read_errors).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,7 +10,7 @@
 #include <vector>
 
 #include "json/json.hpp"
-#include "json_testing/read_paths.hpp"
+#include "json_testing/read_cases.hpp"
 
 namespace prisk_test {
 
@@ -25,20 +26,7 @@ struct ReadCase {
 
 template <class T>
 void expect_reads(const std::vector<ReadCase<T>>& cases) {
-  for (const auto& c : cases) {
-    for (Path p : c.paths) {
-      const char* where = p == Path::Direct ? " (direct)" : " (buffered)";
-      auto r = read_as<T>(p, c.text);
-      if (c.value) {
-        EXPECT_TRUE(r.has_value()) << c.text << where << ": " << r.error().text();
-        if (r) {
-          EXPECT_EQ(*r, *c.value) << c.text << where;
-        }
-      } else {
-        EXPECT_FALSE(r.has_value()) << c.text << where << " read, but should fail";
-      }
-    }
-  }
+  for (const auto& c : cases) json_testing::expect_read<T>({.text = c.text, .value = c.value, .paths = c.paths});
 }
 
 // A read that must fail with `message`; a direct read also names a position, buffered content none.
@@ -50,18 +38,7 @@ struct ReadError {
 
 template <class T>
 void expect_read_errors(const std::vector<ReadError>& cases) {
-  for (const auto& c : cases) {
-    for (Path p : c.paths) {
-      const char* where = p == Path::Direct ? " (direct)" : " (buffered)";
-      auto r = read_as<T>(p, c.text);
-      if (r) {
-        ADD_FAILURE() << c.text << where << " read, but should fail with " << c.message;
-        continue;
-      }
-      EXPECT_EQ(r.error().message(), c.message) << c.text << where;
-      EXPECT_EQ(r.error().has_position(), p == Path::Direct) << c.text << where;
-    }
-  }
+  for (const auto& c : cases) json_testing::expect_read<T>({.text = c.text, .error = c.message, .paths = c.paths});
 }
 
 // Reads `text` directly and writes the value back.
