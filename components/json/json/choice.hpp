@@ -185,18 +185,19 @@ template <class C> Result<C> read_adjacent(Source& src) {
       return is_unit_alternative<std::variant_alternative_t<decltype(ic)::value, variant_of<C>>>;
     });
   };
-  const std::string expected = choice_expectation<C>("adjacently tagged enum ");
+  // Written only for an error: a read that succeeds builds no message.
+  auto expected = [] { return choice_expectation<C>("adjacently tagged enum "); };
   Type t = TRY(src.peek());
   if (t == Type::Array) {
     TRY(src.begin_array());
-    if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::invalid_length(0, expected)));
+    if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::invalid_length(0, expected())));
     std::size_t idx = TRY(read_adjacent_tag(src, names, TagIndex::Accepted, unit_expectation<Choice<C>>()));
-    if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::invalid_length(1, expected)));
+    if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::invalid_length(1, expected())));
     C out = TRY(by_index(idx, src));
     if (TRY(src.next_element())) return std::unexpected(surplus_elements(src, 2));
     return out;
   }
-  if (t != Type::Object) return std::unexpected(src.invalid_type(expected));
+  if (t != Type::Object) return std::unexpected(src.invalid_type(expected()));
   TRY(src.begin_object());
   std::optional<std::size_t> idx;
   std::optional<Value> held;

@@ -20,22 +20,82 @@ std::string Unexpected::describe() const {
   return "value";
 }
 
-Error Error::missing_field(std::string_view key) { return Error("missing field `" + std::string(key) + "`"); }
-Error Error::duplicate_field(std::string_view key) { return Error("duplicate field `" + std::string(key) + "`"); }
+Error Error::missing_field(std::string_view key) {
+  Error e(ErrorCode::MissingField);
+  e.name_ = key;
+  return e;
+}
+
+Error Error::duplicate_field(std::string_view key) {
+  Error e(ErrorCode::DuplicateField);
+  e.name_ = key;
+  return e;
+}
 
 Error Error::invalid_type(const Unexpected& found, std::string_view expected) {
-  return Error("invalid type: " + found.describe() + ", expected " + std::string(expected));
+  Error e(ErrorCode::InvalidType);
+  e.found_ = found;
+  e.expected_ = expected;
+  return e;
 }
 
 Error Error::invalid_value(const Unexpected& found, std::string_view expected) {
-  return Error("invalid value: " + found.describe() + ", expected " + std::string(expected));
+  Error e(ErrorCode::InvalidValue);
+  e.found_ = found;
+  e.expected_ = expected;
+  return e;
 }
 
 Error Error::invalid_length(std::size_t length, std::string_view expected) {
-  return Error("invalid length " + std::to_string(length) + ", expected " + std::string(expected));
+  Error e(ErrorCode::InvalidLength);
+  e.length_ = length;
+  e.expected_ = expected;
+  return e;
 }
 
 Error Error::unknown_variant(std::string_view name, std::span<const std::string_view> expected) {
+  Error e(ErrorCode::UnknownVariant);
+  e.name_ = name;
+  e.variants_.assign(expected.begin(), expected.end());
+  return e;
+}
+
+Error Error::no_untagged_match(std::string_view choice) {
+  Error e(ErrorCode::NoUntaggedMatch);
+  e.name_ = choice;
+  return e;
+}
+
+namespace {
+
+std::string_view syntax_text(SyntaxError e) {
+  switch (e) {
+    case SyntaxError::EofWhileParsingValue: return "EOF while parsing a value";
+    case SyntaxError::EofWhileParsingList: return "EOF while parsing a list";
+    case SyntaxError::EofWhileParsingObject: return "EOF while parsing an object";
+    case SyntaxError::EofWhileParsingString: return "EOF while parsing a string";
+    case SyntaxError::ExpectedValue: return "expected value";
+    case SyntaxError::ExpectedColon: return "expected `:`";
+    case SyntaxError::ExpectedListCommaOrEnd: return "expected `,` or `]`";
+    case SyntaxError::ExpectedObjectCommaOrEnd: return "expected `,` or `}`";
+    case SyntaxError::ExpectedIdent: return "expected ident";
+    case SyntaxError::KeyMustBeAString: return "key must be a string";
+    case SyntaxError::TrailingComma: return "trailing comma";
+    case SyntaxError::TrailingCharacters: return "trailing characters";
+    case SyntaxError::RecursionLimitExceeded: return "recursion limit exceeded";
+    case SyntaxError::NumberOutOfRange: return "number out of range";
+    case SyntaxError::InvalidNumber: return "invalid number";
+    case SyntaxError::InvalidEscape: return "invalid escape";
+    case SyntaxError::InvalidUnicodeCodePoint: return "invalid unicode code point";
+    case SyntaxError::LoneLeadingSurrogate: return "lone leading surrogate in hex escape";
+    case SyntaxError::UnexpectedEndOfHexEscape: return "unexpected end of hex escape";
+    case SyntaxError::ControlCharacterInString:
+      return "control character (\\u0000-\\u001F) found while parsing a string";
+  }
+  return "syntax error";
+}
+
+std::string unknown_variant_text(const std::string& name, const std::vector<std::string>& expected) {
   std::string m = "unknown variant `";
   m.append(name).append("`, ");
   auto ticked = [&m](std::string_view n) { m.append("`").append(n).append("`"); };
@@ -56,16 +116,29 @@ Error Error::unknown_variant(std::string_view name, std::span<const std::string_
       ticked(expected[i]);
     }
   }
-  return Error(std::move(m));
+  return m;
 }
 
-Error Error::no_untagged_match(std::string_view choice) {
-  return Error("data did not match any variant of untagged enum " + std::string(choice));
+}  // namespace
+
+std::string Error::message() const {
+  switch (code_) {
+    case ErrorCode::Syntax: return std::string(syntax_text(syntax_));
+    case ErrorCode::InvalidType: return "invalid type: " + found_.describe() + ", expected " + expected_;
+    case ErrorCode::InvalidValue: return "invalid value: " + found_.describe() + ", expected " + expected_;
+    case ErrorCode::InvalidLength: return "invalid length " + std::to_string(length_) + ", expected " + expected_;
+    case ErrorCode::MissingField: return "missing field `" + name_ + "`";
+    case ErrorCode::DuplicateField: return "duplicate field `" + name_ + "`";
+    case ErrorCode::UnknownVariant: return unknown_variant_text(name_, variants_);
+    case ErrorCode::NoUntaggedMatch: return "data did not match any variant of untagged enum " + name_;
+    case ErrorCode::Custom: return name_;
+  }
+  return name_;
 }
 
 std::string Error::text() const {
-  if (!position_) return message_;
-  return message_ + " at line " + std::to_string(position_->line) + " column " + std::to_string(position_->column);
+  if (!position_) return message();
+  return message() + " at line " + std::to_string(position_->line) + " column " + std::to_string(position_->column);
 }
 
 std::string struct_expectation(std::string_view name, std::size_t members) {

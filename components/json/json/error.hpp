@@ -1,6 +1,6 @@
 #pragma once
-// The JSON layer's error: one English message, plus the position where a direct read of text
-// stopped. Every message text of the layer is built here and nowhere else.
+// The JSON layer's error: a code with the parts of its message, plus the position where a direct
+// read of text stopped. Every message text of the layer is written here and nowhere else.
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace json {
 
@@ -25,6 +26,7 @@ struct Unexpected {
   std::int64_t i = 0;
   double f = 0;
   std::string s;
+  bool operator==(const Unexpected&) const = default;
 
   static Unexpected null() { return {}; }
   static Unexpected boolean(bool v) { Unexpected x; x.kind = Kind::Bool; x.b = v; return x; }
@@ -38,35 +40,74 @@ struct Unexpected {
   std::string describe() const;
 };
 
+// What kind of error an Error is; the parts of its message are its fields.
+enum class ErrorCode : std::uint8_t {
+  Syntax,          // the text is not JSON (syntax())
+  InvalidType,     // a value of another type (found(), expected())
+  InvalidValue,    // a value of the right type but out of range (found(), expected())
+  InvalidLength,   // a sequence of another length (length(), expected())
+  MissingField,    // name(): the key
+  DuplicateField,  // name(): the key
+  UnknownVariant,  // name(): the name read; variants(): the names expected
+  NoUntaggedMatch, // name(): the choice
+  Custom,          // name(): the whole message
+};
+
+// The syntax errors of the text reader.
+enum class SyntaxError : std::uint8_t {
+  EofWhileParsingValue,
+  EofWhileParsingList,
+  EofWhileParsingObject,
+  EofWhileParsingString,
+  ExpectedValue,
+  ExpectedColon,
+  ExpectedListCommaOrEnd,
+  ExpectedObjectCommaOrEnd,
+  ExpectedIdent,
+  KeyMustBeAString,
+  TrailingComma,
+  TrailingCharacters,
+  RecursionLimitExceeded,
+  NumberOutOfRange,
+  InvalidNumber,
+  InvalidEscape,
+  InvalidUnicodeCodePoint,
+  LoneLeadingSurrogate,
+  UnexpectedEndOfHexEscape,
+  ControlCharacterInString,
+};
+
+// The JSON layer's error: a code with the parts of its message, and the position where a direct
+// read of text stopped. The text is written from the parts only when asked for (message()).
 class Error {
  public:
   Error() = default;
+  // A message of its own (Custom).
   explicit Error(std::string message, std::optional<Position> position = std::nullopt)
-      : message_(std::move(message)), position_(position) {}
+      : name_(std::move(message)), position_(position) {}
 
   // Syntax errors of the text reader.
-  static Error eof_while_parsing_value() { return Error("EOF while parsing a value"); }
-  static Error eof_while_parsing_list() { return Error("EOF while parsing a list"); }
-  static Error eof_while_parsing_object() { return Error("EOF while parsing an object"); }
-  static Error eof_while_parsing_string() { return Error("EOF while parsing a string"); }
-  static Error expected_value() { return Error("expected value"); }
-  static Error expected_colon() { return Error("expected `:`"); }
-  static Error expected_list_comma_or_end() { return Error("expected `,` or `]`"); }
-  static Error expected_object_comma_or_end() { return Error("expected `,` or `}`"); }
-  static Error expected_ident() { return Error("expected ident"); }
-  static Error key_must_be_a_string() { return Error("key must be a string"); }
-  static Error trailing_comma() { return Error("trailing comma"); }
-  static Error trailing_characters() { return Error("trailing characters"); }
-  static Error recursion_limit_exceeded() { return Error("recursion limit exceeded"); }
-  static Error number_out_of_range() { return Error("number out of range"); }
-  static Error invalid_number() { return Error("invalid number"); }
-  static Error invalid_escape() { return Error("invalid escape"); }
-  static Error invalid_unicode_code_point() { return Error("invalid unicode code point"); }
-  static Error lone_leading_surrogate() { return Error("lone leading surrogate in hex escape"); }
-  static Error unexpected_end_of_hex_escape() { return Error("unexpected end of hex escape"); }
-  static Error control_character_in_string() {
-    return Error("control character (\\u0000-\\u001F) found while parsing a string");
-  }
+  static Error syntax(SyntaxError e) { Error x(ErrorCode::Syntax); x.syntax_ = e; return x; }
+  static Error eof_while_parsing_value() { return syntax(SyntaxError::EofWhileParsingValue); }
+  static Error eof_while_parsing_list() { return syntax(SyntaxError::EofWhileParsingList); }
+  static Error eof_while_parsing_object() { return syntax(SyntaxError::EofWhileParsingObject); }
+  static Error eof_while_parsing_string() { return syntax(SyntaxError::EofWhileParsingString); }
+  static Error expected_value() { return syntax(SyntaxError::ExpectedValue); }
+  static Error expected_colon() { return syntax(SyntaxError::ExpectedColon); }
+  static Error expected_list_comma_or_end() { return syntax(SyntaxError::ExpectedListCommaOrEnd); }
+  static Error expected_object_comma_or_end() { return syntax(SyntaxError::ExpectedObjectCommaOrEnd); }
+  static Error expected_ident() { return syntax(SyntaxError::ExpectedIdent); }
+  static Error key_must_be_a_string() { return syntax(SyntaxError::KeyMustBeAString); }
+  static Error trailing_comma() { return syntax(SyntaxError::TrailingComma); }
+  static Error trailing_characters() { return syntax(SyntaxError::TrailingCharacters); }
+  static Error recursion_limit_exceeded() { return syntax(SyntaxError::RecursionLimitExceeded); }
+  static Error number_out_of_range() { return syntax(SyntaxError::NumberOutOfRange); }
+  static Error invalid_number() { return syntax(SyntaxError::InvalidNumber); }
+  static Error invalid_escape() { return syntax(SyntaxError::InvalidEscape); }
+  static Error invalid_unicode_code_point() { return syntax(SyntaxError::InvalidUnicodeCodePoint); }
+  static Error lone_leading_surrogate() { return syntax(SyntaxError::LoneLeadingSurrogate); }
+  static Error unexpected_end_of_hex_escape() { return syntax(SyntaxError::UnexpectedEndOfHexEscape); }
+  static Error control_character_in_string() { return syntax(SyntaxError::ControlCharacterInString); }
 
   // Errors of typed reading.
   static Error missing_field(std::string_view key);
@@ -78,7 +119,16 @@ class Error {
   static Error no_untagged_match(std::string_view choice);
   static Error custom(std::string message) { return Error(std::move(message)); }
 
-  const std::string& message() const { return message_; }
+  ErrorCode code() const { return code_; }
+  SyntaxError syntax() const { return syntax_; }
+  const Unexpected& found() const { return found_; }
+  const std::string& expected() const { return expected_; }
+  std::size_t length() const { return length_; }
+  const std::string& name() const { return name_; }
+  const std::vector<std::string>& variants() const { return variants_; }
+
+  // The English message, written from the parts.
+  std::string message() const;
   const std::optional<Position>& position() const { return position_; }
   bool has_position() const { return position_.has_value(); }
   Error& at(Position p) { if (!position_) position_ = p; return *this; }
@@ -86,10 +136,19 @@ class Error {
   // The message, followed by " at line L column C" when it carries a position.
   std::string text() const;
 
-  bool operator==(const Error&) const = default;
+  // Equal errors say the same at the same place, whichever parts the text was written from.
+  bool operator==(const Error& o) const { return position_ == o.position_ && message() == o.message(); }
 
  private:
-  std::string message_;
+  explicit Error(ErrorCode code) : code_(code) {}
+
+  ErrorCode code_ = ErrorCode::Custom;
+  SyntaxError syntax_ = SyntaxError::EofWhileParsingValue;
+  Unexpected found_;
+  std::size_t length_ = 0;
+  std::string name_;
+  std::string expected_;
+  std::vector<std::string> variants_;
   std::optional<Position> position_;
 };
 

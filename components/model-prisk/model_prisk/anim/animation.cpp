@@ -9,7 +9,7 @@
 
 namespace model_prisk::anim {
 
-std::optional<std::string> Animation::validate() const {
+Refusal Animation::validate() const {
   const EffectRule& rule = effect_rule(effect);
   const std::string effect_name = message_name(effect);
   if (!rule.available_for(kind))

@@ -19,6 +19,7 @@
 #include "model_prisk/anim/text_build.hpp"
 #include "model_prisk/anim/trigger.hpp"
 #include "model_prisk/node_id.hpp"
+#include "model_prisk/refusal.hpp"
 
 namespace model_prisk::anim {
 
@@ -45,7 +46,7 @@ struct Animation {
 
   // None when the animation is sound on its own; otherwise the message of the first rule broken.
   // Whether its shapes exist and ids are unique is the slide's check.
-  std::optional<std::string> validate() const;
+  Refusal validate() const;
 
   // The motion path the animation follows: its own path text, else the built-in path of its
   // effect and direction; none for effects without one.

@@ -5,7 +5,7 @@
 
 namespace model_prisk::anim {
 
-std::optional<std::string> Transition::validate() const {
+Refusal Transition::validate() const {
   const TransitionRule& rule = transition_rule(kind);
   if (direction && !rule.accepts(*direction))
     return "direction " + message_name(*direction) + " does not apply to transition " + message_name(kind);

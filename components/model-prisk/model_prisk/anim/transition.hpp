@@ -13,6 +13,7 @@
 #include "model_prisk/anim/transition_kind.hpp"
 #include "model_prisk/anim/transition_option.hpp"
 #include "model_prisk/anim/transition_sound.hpp"
+#include "model_prisk/refusal.hpp"
 
 namespace model_prisk::anim {
 
@@ -27,7 +28,7 @@ struct Transition {
 
   // None when the kind takes the direction and the option; otherwise the message of the first
   // that it does not take. Duration, advance and sound are not checked here.
-  std::optional<std::string> validate() const;
+  Refusal validate() const;
 
   // The option to play: the one set, whether or not the kind takes it, else the kind's default
   // option, else none.

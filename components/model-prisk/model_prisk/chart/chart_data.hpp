@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "json/json.hpp"
+#include "model_prisk/refusal.hpp"
 
 namespace model_prisk::chart {
 
@@ -34,7 +35,7 @@ struct ChartData {
 
   // Nothing when the table may be used, else the first broken rule: too many series, too many
   // categories, then the first series holding an infinite or NaN value.
-  [[nodiscard]] std::optional<std::string> validate() const;
+  Refusal validate() const;
   // Gives every series exactly one value per category: surplus values dropped, missing ones empty.
   void normalize();
   // The table of every new chart except scatter charts: four categories, three series.

@@ -5,7 +5,7 @@
 
 namespace model_prisk::chart {
 
-std::optional<std::string> ChartData::validate() const {
+Refusal ChartData::validate() const {
   if (series.size() > max_series) return "more than " + std::to_string(max_series) + " series";
   if (categories.size() > max_categories)
     return "more than " + std::to_string(max_categories) + " categories";

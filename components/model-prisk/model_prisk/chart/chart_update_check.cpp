@@ -4,7 +4,7 @@
 
 namespace model_prisk::chart {
 
-std::optional<std::string> check_chart_update(const core_model::chart::Chart& chart) {
+Refusal check_chart_update(const core_model::chart::Chart& chart) {
   if (std::holds_alternative<core_model::chart::ChartKind::Unsupported>(chart.kind))
     return "a chart cannot become an unsupported type";
   if (chart.style == 0 || chart.style > 48)

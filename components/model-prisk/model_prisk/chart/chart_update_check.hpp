@@ -6,10 +6,11 @@
 #include <string>
 
 #include "core_model/chart/chart.hpp"
+#include "model_prisk/refusal.hpp"
 
 namespace model_prisk::chart {
 
 // Nothing when the chart may replace a shape's chart, else the message of the first broken rule.
-[[nodiscard]] std::optional<std::string> check_chart_update(const core_model::chart::Chart& chart);
+Refusal check_chart_update(const core_model::chart::Chart& chart);
 
 }  // namespace model_prisk::chart

@@ -7,7 +7,7 @@
 
 namespace model_prisk::clip {
 
-std::optional<std::string> MediaClip::validate() const {
+Refusal MediaClip::validate() const {
   std::unordered_set<std::string_view> seen;
   for (const Bookmark& b : bookmarks) {
     if (b.name.empty()) return "bookmark without a name";

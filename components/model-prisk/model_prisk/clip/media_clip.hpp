@@ -15,6 +15,7 @@
 #include "model_prisk/clip/bookmark.hpp"
 #include "model_prisk/clip/media_kind.hpp"
 #include "model_prisk/clip/media_start.hpp"
+#include "model_prisk/refusal.hpp"
 
 namespace model_prisk::clip {
 
@@ -42,7 +43,7 @@ struct MediaClip {
   // The first broken rule of the bookmarks, in list order: "bookmark without a name", or
   // "bookmark "A" is used twice" for a name (compared byte by byte) that an earlier bookmark has.
   // Nothing when the clip is sound; the other members pass whatever their values.
-  std::optional<std::string> validate() const;
+  Refusal validate() const;
 
   // The ids the clip refers to: its media, then its poster when it has one.
   std::vector<MediaId> media_ids() const;

@@ -19,6 +19,7 @@
 
 #include "core_model/units.hpp"
 #include "json/json.hpp"
+#include "model_prisk/refusal.hpp"
 #include "model_prisk/table/cell_pos.hpp"
 #include "model_prisk/table/cell_style.hpp"
 #include "model_prisk/table/col_spec.hpp"
@@ -48,7 +49,7 @@ struct Table {
 
   // The message of the first broken rule of a sound table, or none. Reads only the sizes, spans
   // and covered flags.
-  [[nodiscard]] std::optional<std::string> validate() const;
+  Refusal validate() const;
 
   // Gives every cell without a paragraph one empty paragraph.
   void normalize();
@@ -67,25 +68,23 @@ struct Table {
   // Inserts a row at `at` (0 to the number of rows) made of blank copies of the row above it (of
   // the first row at 0), as high as that row. A region that the new row falls inside grows by one
   // row and covers it.
-  [[nodiscard]] std::optional<std::string> insert_row(std::size_t at);
+  Refusal insert_row(std::size_t at);
   // The same for a column, copying the column left of it (the first column at 0).
-  [[nodiscard]] std::optional<std::string> insert_col(std::size_t at);
+  Refusal insert_col(std::size_t at);
   // Removes row `at`. A region through it shrinks by one row; a region anchored in it moves its
   // anchor, content and formatting included, one row down.
-  [[nodiscard]] std::optional<std::string> delete_row(std::size_t at);
+  Refusal delete_row(std::size_t at);
   // The same for column `at`; a region anchored in it moves its anchor one column right.
-  [[nodiscard]] std::optional<std::string> delete_col(std::size_t at);
+  Refusal delete_col(std::size_t at);
   // Merges the rows × cols rectangle whose top-left cell is (row, col) into one region, absorbing
   // the regions inside it; the paragraphs of the cells holding text are gathered in the anchor.
-  [[nodiscard]] std::optional<std::string> merge(std::size_t row, std::size_t col, std::size_t rows,
-                                                 std::size_t cols);
+  Refusal merge(std::size_t row, std::size_t col, std::size_t rows, std::size_t cols);
   // Dissolves the region anchored at (row, col) into plain cells; texts stay where they are.
-  [[nodiscard]] std::optional<std::string> split(std::size_t row, std::size_t col);
+  Refusal split(std::size_t row, std::size_t col);
   // Splits cell (row, col) into a rows × cols grid (1 to 50 each): a merged cell into equal
   // blocks of its region, a plain cell by dividing its row and column, which widens the regions
   // that cross them. Works on a copy, so even a late failure leaves the table as it was.
-  [[nodiscard]] std::optional<std::string> split_grid(std::size_t row, std::size_t col, std::size_t rows,
-                                                      std::size_t cols);
+  Refusal split_grid(std::size_t row, std::size_t col, std::size_t rows, std::size_t cols);
 
   // Rescales the column widths to `width` and the row heights to `height` (scale_sizes).
   void scale_to(Emu width, Emu height);

@@ -4,7 +4,7 @@
 
 namespace model_prisk::table {
 
-std::optional<std::string> Table::insert_col(std::size_t at) {
+Refusal Table::insert_col(std::size_t at) {
   if (auto fault = validate()) return fault;
   const std::size_t m = cols.size();
   if (at > m) return "column index " + std::to_string(at) + " out of range 0..=" + std::to_string(m);
@@ -34,7 +34,7 @@ std::optional<std::string> Table::insert_col(std::size_t at) {
   return std::nullopt;
 }
 
-std::optional<std::string> Table::delete_col(std::size_t at) {
+Refusal Table::delete_col(std::size_t at) {
   if (auto fault = validate()) return fault;
   const std::size_t m = cols.size();
   if (at >= m) return "column index " + std::to_string(at) + " out of range 0.." + std::to_string(m);

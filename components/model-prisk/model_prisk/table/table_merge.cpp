@@ -12,7 +12,7 @@ std::vector<text::TextParagraph> one_empty_paragraph() { return std::vector<text
 
 }  // namespace
 
-std::optional<std::string> Table::merge(std::size_t row, std::size_t col, std::size_t rows_n, std::size_t cols_n) {
+Refusal Table::merge(std::size_t row, std::size_t col, std::size_t rows_n, std::size_t cols_n) {
   if (auto fault = validate()) return fault;
   // Written as differences so that no index sum can wrap.
   if (rows_n == 0 || cols_n == 0 || rows_n > rows.size() || row > rows.size() - rows_n || cols_n > cols.size() ||
@@ -59,7 +59,7 @@ std::optional<std::string> Table::merge(std::size_t row, std::size_t col, std::s
   return std::nullopt;
 }
 
-std::optional<std::string> Table::split(std::size_t row, std::size_t col) {
+Refusal Table::split(std::size_t row, std::size_t col) {
   if (auto fault = validate()) return fault;
   if (row >= cells.size() || col >= cells[row].size()) return "cell " + CellPos{row, col}.text() + " out of the table";
   const TableCell& anchor = cells[row][col];

@@ -4,7 +4,7 @@
 
 namespace model_prisk::table {
 
-std::optional<std::string> Table::insert_row(std::size_t at) {
+Refusal Table::insert_row(std::size_t at) {
   if (auto fault = validate()) return fault;
   const std::size_t n = rows.size();
   if (at > n) return "row index " + std::to_string(at) + " out of range 0..=" + std::to_string(n);
@@ -30,7 +30,7 @@ std::optional<std::string> Table::insert_row(std::size_t at) {
   return std::nullopt;
 }
 
-std::optional<std::string> Table::delete_row(std::size_t at) {
+Refusal Table::delete_row(std::size_t at) {
   if (auto fault = validate()) return fault;
   const std::size_t n = rows.size();
   if (at >= n) return "row index " + std::to_string(at) + " out of range 0.." + std::to_string(n);

@@ -82,8 +82,7 @@ std::optional<std::string> split_plain(Table& t, std::size_t row, std::size_t co
 
 }  // namespace
 
-std::optional<std::string> Table::split_grid(std::size_t row, std::size_t col, std::size_t rows_n,
-                                             std::size_t cols_n) {
+Refusal Table::split_grid(std::size_t row, std::size_t col, std::size_t rows_n, std::size_t cols_n) {
   if (auto fault = validate()) return fault;
   if (row >= cells.size() || col >= cells[row].size()) return "cell " + CellPos{row, col}.text() + " out of the table";
   const TableCell& cell = cells[row][col];

@@ -4,7 +4,7 @@
 
 namespace model_prisk::table {
 
-std::optional<std::string> Table::validate() const {
+Refusal Table::validate() const {
   const std::size_t n = rows.size();
   const std::size_t m = cols.size();
   if (n == 0 || m == 0) return "a table needs at least one row and one column";

@@ -2,7 +2,7 @@
 
 namespace model_prisk::text {
 
-std::optional<std::string> BodyProps::validate() const {
+Refusal BodyProps::validate() const {
   if (columns < 1 || columns > 16) return std::to_string(columns) + " text columns (1\u201316)";
   if (column_spacing < 0) return "negative column spacing";
   if (font_scale < 1000 || font_scale > 100000) return "font scale " + std::to_string(font_scale) + " out of range";

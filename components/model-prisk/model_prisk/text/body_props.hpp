@@ -12,6 +12,7 @@
 
 #include "core_model/units.hpp"
 #include "json/json.hpp"
+#include "model_prisk/refusal.hpp"
 
 namespace model_prisk::text {
 
@@ -43,7 +44,7 @@ struct BodyProps {
 
   // The message of the first rule broken, in rule order, or none when the properties are sound.
   // The rules hold whatever the autofit mode.
-  std::optional<std::string> validate() const;
+  Refusal validate() const;
 
   bool operator==(const BodyProps&) const = default;
 };

@@ -11,7 +11,7 @@ bool is_fraction(double v) { return v >= 0 && v <= 1; }
 
 }  // namespace
 
-std::optional<std::string> BgGradient::validate() const {
+Refusal BgGradient::validate() const {
   if (stops.size() < 2 || stops.size() > 10)
     return "a gradient needs 2\u201310 stops, not " + std::to_string(stops.size());
   for (const BgStop& s : stops)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "json/json.hpp"
+#include "model_prisk/refusal.hpp"
 #include "model_prisk/theme/bg_stop.hpp"
 #include "model_prisk/theme/gradient_shape.hpp"
 
@@ -22,7 +23,7 @@ struct BgGradient {
 
   // None when sound; otherwise the message of the first rule broken: 2 to 10 stops, every
   // position and transparency within 0 to 1, a finite angle.
-  std::optional<std::string> validate() const;
+  Refusal validate() const;
 
   bool operator==(const BgGradient&) const = default;
 };

@@ -5,7 +5,7 @@
 
 namespace model_prisk::view {
 
-std::optional<std::string> ShowSettings::validate() const {
+Refusal ShowSettings::validate() const {
   if (range && (range->start == 0 || range->start > range->end))
     return "slide range " + std::to_string(range->start) + "\u2013" + std::to_string(range->end) + " is invalid";
   if (pen_color && !is_rrggbb(*pen_color)) return "pen colour " + base::quoted(*pen_color) + " is not RRGGBB";

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "json/json.hpp"
+#include "model_prisk/refusal.hpp"
 #include "model_prisk/view/show_type.hpp"
 #include "model_prisk/view/slide_range.hpp"
 
@@ -28,7 +29,7 @@ struct ShowSettings {
 
   // The first broken rule as its message, or none when the settings are sound. Whether
   // custom_show names an existing custom show is the document's test, not this one.
-  [[nodiscard]] std::optional<std::string> validate() const;
+  Refusal validate() const;
 
   bool operator==(const ShowSettings&) const = default;
 };

@@ -21,7 +21,7 @@ std::string lower_case(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> CustomShowKeys::admit(std::uint32_t id, std::string_view trimmed_name) {
+Refusal CustomShowKeys::admit(std::uint32_t id, std::string_view trimmed_name) {
   if (!ids_.insert(id).second) return "custom show id " + std::to_string(id) + " is used twice";
   if (trimmed_name.empty()) return "a custom show needs a name";
   if (!names_.insert(lower_case(trimmed_name)).second)

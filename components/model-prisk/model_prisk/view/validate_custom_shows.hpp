@@ -16,6 +16,7 @@
 
 #include "base/white_space.hpp"
 #include "model_prisk/node_id.hpp"
+#include "model_prisk/refusal.hpp"
 #include "model_prisk/view/custom_show.hpp"
 
 namespace model_prisk::view {
@@ -26,7 +27,7 @@ namespace detail {
 class CustomShowKeys {
  public:
   // Takes a show's id and its trimmed name; the message of the first rule they break, if any.
-  std::optional<std::string> admit(std::uint32_t id, std::string_view trimmed_name);
+  Refusal admit(std::uint32_t id, std::string_view trimmed_name);
 
  private:
   std::unordered_set<std::uint32_t> ids_;
@@ -40,8 +41,7 @@ std::string unknown_slide_message(std::string_view trimmed_name, NodeId slide);
 // `slide_exists` tells whether a slide with the given id is in the presentation.
 template <class SlideExists>
   requires std::predicate<const SlideExists&, NodeId>
-[[nodiscard]] std::optional<std::string> validate_custom_shows(std::span<const CustomShow> shows,
-                                                               const SlideExists& slide_exists) {
+Refusal validate_custom_shows(std::span<const CustomShow> shows, const SlideExists& slide_exists) {
   detail::CustomShowKeys keys;
   for (const CustomShow& show : shows) {
     const std::string_view name = base::trim(show.name);

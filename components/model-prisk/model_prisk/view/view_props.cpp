@@ -25,7 +25,7 @@ std::optional<std::string> check_guide(const Guide& guide) {
 
 }  // namespace
 
-std::optional<std::string> ViewProps::validate() const {
+Refusal ViewProps::validate() const {
   if (grid_spacing < kMinGridSpacing || grid_spacing > kMaxGridSpacing)
     return "grid spacing " + std::to_string(grid_spacing) + " EMU out of range";
   if (zoom && !zoom_in_range(*zoom)) return "zoom " + std::to_string(*zoom) + " % out of range";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "json/json.hpp"
+#include "model_prisk/refusal.hpp"
 #include "model_prisk/view/guide.hpp"
 #include "model_prisk/view/view_kind.hpp"
 
@@ -32,7 +33,7 @@ struct ViewProps {
   std::vector<Guide> notes_guides;
 
   // The first broken rule as its message, or none when the value is sound. Changes nothing.
-  [[nodiscard]] std::optional<std::string> validate() const;
+  Refusal validate() const;
 
   bool operator==(const ViewProps&) const = default;
 };
