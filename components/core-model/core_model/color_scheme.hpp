@@ -37,12 +37,6 @@ struct ColorScheme {
   bool operator==(const ColorScheme&) const = default;
 };
 
-// The colours as a JSON array of exactly twelve hex strings; any other count fails the read.
-struct SlotColorsCodec {
-  static json::Result<SlotColors> read(json::Source& src);
-  static void write(json::Writer& w, const SlotColors& colors);
-};
-
 }  // namespace core_model::color
 
 template <>
@@ -51,6 +45,6 @@ struct json::Record<core_model::color::ColorScheme> {
   static constexpr std::string_view name = "ColorScheme";
   static constexpr auto members = std::tuple{
       json::required("name", &T::name),
-      json::required("colors", &T::colors).with<core_model::color::SlotColorsCodec>()};
+      json::required("colors", &T::colors)};
 };
 JSON_CODEC(core_model::color::ColorScheme);

@@ -50,16 +50,13 @@ Result<std::size_t> read_adjacent_tag(Source& src, std::span<const std::string_v
   if (t == Type::String || (t == Type::Number && index == TagIndex::Accepted && src.buffered()))
     return read_variant_tag(src, names);
   if (t == Type::Object) {
-    TRY(src.begin_object());
-    auto key = TRY(src.next_key());
-    if (!key) return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
+    const std::string_view key = TRY(begin_single_key(src));
     std::size_t idx = names.size();
     for (std::size_t i = 0; i < names.size(); ++i)
-      if (names[i] == *key) idx = i;
-    if (idx == names.size()) return std::unexpected(src.fail(Error::unknown_variant(*key, names)));
+      if (names[i] == key) idx = i;
+    if (idx == names.size()) return std::unexpected(src.fail(Error::unknown_variant(key, names)));
     TRY(read_unit_content(src, unit));
-    if (TRY(src.next_key()))
-      return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
+    TRY(end_single_key(src));
     return idx;
   }
   // The first element of [name, content] is an identifier only, as when read from text; the

@@ -97,12 +97,9 @@ template <class E> Result<E> read_enum(Source& src) {
   Type t = TRY(src.peek());
   if (t == Type::String) return lookup(TRY(src.read_string()));
   if (t != Type::Object) return std::unexpected(not_a_name(src));
-  TRY(src.begin_object());
-  auto key = TRY(src.next_key());
-  if (!key) return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
-  E e = TRY(lookup(*key));
+  E e = TRY(lookup(TRY(begin_single_key(src))));
   TRY(read_unit_content(src, unit_expectation<Enum<E>>()));
-  if (TRY(src.next_key())) return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
+  TRY(end_single_key(src));
   return e;
 }
 
@@ -304,14 +301,12 @@ template <class C> Result<C> read_external(Source& src) {
     return r;
   }
   if (t != Type::Object) return std::unexpected(not_a_name(src));
-  TRY(src.begin_object());
-  auto key = TRY(src.next_key());
-  if (!key) return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
+  const std::string_view key = TRY(begin_single_key(src));
   std::size_t idx = 0;
-  while (idx < N && names[idx] != *key) ++idx;
-  if (idx == N) return std::unexpected(src.fail(Error::unknown_variant(*key, names)));
+  while (idx < N && names[idx] != key) ++idx;
+  if (idx == N) return std::unexpected(src.fail(Error::unknown_variant(key, names)));
   C out = TRY(with_index<N>(idx, [&](auto ic) { return read_content<C, decltype(ic)::value>(src); }));
-  if (TRY(src.next_key())) return std::unexpected(src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")));
+  TRY(end_single_key(src));
   return out;
 }
 

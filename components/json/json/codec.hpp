@@ -2,6 +2,7 @@
 // Codec<T>: how a type is read from any source and written. Records (Record<T>), unit choices
 // (Enum<T>) and tagged choices (Choice<T>) get theirs from their declarations; plain values and
 // containers have theirs here; a type with a form of its own specialises Codec<T> by hand.
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -175,6 +176,30 @@ struct Codec<std::vector<T>> {
     w.end_array();
   }
 };
+
+// Exactly N values in an array.
+template <class T, std::size_t N>
+struct Codec<std::array<T, N>> {
+  static Result<std::array<T, N>> read(Source& src) {
+    auto list = TRY(read_value<std::vector<T>>(src));
+    if (list.size() != N)
+      return std::unexpected(src.fail(Error::invalid_length(list.size(), "an array of length " + std::to_string(N))));
+    std::array<T, N> out{};
+    for (std::size_t i = 0; i < N; ++i) out[i] = std::move(list[i]);
+    return out;
+  }
+  static void write(Writer& w, const std::array<T, N>& v) {
+    w.begin_array();
+    for (const auto& item : v) write_value(w, item);
+    w.end_array();
+  }
+};
+
+// The {name: content} form of a choice: the one key of an object, which the caller looks up
+// before reading its value, and the end of the object after that value. An object with no key or
+// with more than one is refused ("map with a single key").
+Result<std::string_view> begin_single_key(Source& src);
+Result<void> end_single_key(Source& src);
 
 // Counts the elements left in an array already read up to `given` elements, for the
 // "N elements in sequence" message.

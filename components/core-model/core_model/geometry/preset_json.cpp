@@ -22,10 +22,6 @@ const std::array<std::string_view, named_preset_count + 1>& names() {
   return table;
 }
 
-json::Error single_key(json::Source& src) {
-  return src.fail(json::Error::invalid_value(json::Unexpected::map(), "map with a single key"));
-}
-
 }  // namespace
 
 json::Result<Preset> json::Codec<Preset>::read(json::Source& src) {
@@ -37,12 +33,10 @@ json::Result<Preset> json::Codec<Preset>::read(json::Source& src) {
     return Preset{static_cast<NamedPreset>(idx)};
   }
   if (type != json::Type::Object) return std::unexpected(json::detail::not_a_name(src));
-  TRY(src.begin_object());
-  const auto key = TRY(src.next_key());
-  if (!key) return std::unexpected(single_key(src));
+  const std::string_view key = TRY(json::begin_single_key(src));
   std::size_t idx = 0;
-  while (idx < names().size() && names()[idx] != *key) ++idx;
-  if (idx == names().size()) return std::unexpected(src.fail(json::Error::unknown_variant(*key, names())));
+  while (idx < names().size() && names()[idx] != key) ++idx;
+  if (idx == names().size()) return std::unexpected(src.fail(json::Error::unknown_variant(key, names())));
   Preset out;
   if (idx == custom_index) {
     out = TRY(json::read_value<CustomPreset>(src));
@@ -50,7 +44,7 @@ json::Result<Preset> json::Codec<Preset>::read(json::Source& src) {
     TRY(json::detail::read_unit_content(src));
     out = static_cast<NamedPreset>(idx);
   }
-  if (TRY(src.next_key())) return std::unexpected(single_key(src));
+  TRY(json::end_single_key(src));
   return out;
 }
 

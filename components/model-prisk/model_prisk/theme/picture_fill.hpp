@@ -34,24 +34,6 @@ struct PictureFill {
   bool operator==(const PictureFill&) const = default;
 };
 
-// A JSON array of exactly N numbers.
-template <std::size_t N>
-struct NumbersCodec {
-  static json::Result<std::array<double, N>> read(json::Source& src) {
-    auto list = TRY(json::read_value<std::vector<double>>(src));
-    if (list.size() != N)
-      return std::unexpected(src.fail(json::Error::invalid_length(list.size(), "an array of length " + std::to_string(N))));
-    std::array<double, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = list[i];
-    return out;
-  }
-  static void write(json::Writer& w, const std::array<double, N>& v) {
-    w.begin_array();
-    for (double x : v) w.f64(x);
-    w.end_array();
-  }
-};
-
 }  // namespace model_prisk::theme
 
 template <>
@@ -62,11 +44,8 @@ struct json::Record<model_prisk::theme::PictureFill> {
       json::required("media", &T::media),
       json::defaulted("tile", &T::tile, json::omit_if_false),
       json::defaulted("transparency", &T::transparency, json::omit_if_zero),
-      json::defaulted("offsets", &T::offsets, json::omit_if(model_prisk::theme::is_zero4))
-          .with<model_prisk::theme::NumbersCodec<4>>(),
-      json::defaulted("tileOffset", &T::tile_offset, json::omit_if(model_prisk::theme::is_zero2))
-          .with<model_prisk::theme::NumbersCodec<2>>(),
-      json::defaulted("tileScale", &T::tile_scale, json::omit_if(model_prisk::theme::is_unit2))
-          .with<model_prisk::theme::NumbersCodec<2>>()};
+      json::defaulted("offsets", &T::offsets, json::omit_if(model_prisk::theme::is_zero4)),
+      json::defaulted("tileOffset", &T::tile_offset, json::omit_if(model_prisk::theme::is_zero2)),
+      json::defaulted("tileScale", &T::tile_scale, json::omit_if(model_prisk::theme::is_unit2))};
 };
 JSON_CODEC(model_prisk::theme::PictureFill);
