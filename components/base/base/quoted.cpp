@@ -1,10 +1,10 @@
 #include "base/quoted.hpp"
 
+#include "base/ascii.hpp"
 
 namespace base {
 
 std::string quoted(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
   out.reserve(text.size() + 2);
   out.push_back('"');
@@ -16,8 +16,8 @@ std::string quoted(std::string_view text) {
         static_cast<unsigned char>(text[i + 1]) >= 0x80) {
       unsigned cp = static_cast<unsigned char>(text[++i]);
       out += "\\u{";
-      out.push_back(kHex[cp >> 4]);
-      out.push_back(kHex[cp & 0xf]);
+      out.push_back(ascii::hex_digit(cp >> 4));
+      out.push_back(ascii::hex_digit(cp & 0xf));
       out.push_back('}');
       continue;
     }
@@ -31,8 +31,8 @@ std::string quoted(std::string_view text) {
       default:
         if (c < 0x20 || c == 0x7f) {
           out += "\\u{";
-          if (c >= 0x10) out.push_back(kHex[c >> 4]);
-          out.push_back(kHex[c & 0xf]);
+          if (c >= 0x10) out.push_back(ascii::hex_digit(c >> 4));
+          out.push_back(ascii::hex_digit(c & 0xf));
           out.push_back('}');
         } else {
           out.push_back(ch);

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "base/ascii.hpp"
 #include "base/box.hpp"
+#include "base/decimal.hpp"
 #include "base/exact.hpp"
 #include "base/quoted.hpp"
 #include "base/try.hpp"
@@ -152,6 +154,63 @@ TEST(WhiteSpace, TrimsUnicodeWhiteSpace) {
   // A truncated sequence that starts like U+0085 is not white space and never reads past the end.
   EXPECT_EQ(base::trim("\xE2\x85"), "\xE2\x85");
   EXPECT_EQ(base::trim(" \xC2"), "\xC2");
+}
+
+TEST(Ascii, FoldsOnlyAsciiLetters) {
+  EXPECT_EQ(base::ascii::lowered("Image/PNG; Q=0.5 \xC3\x89"), "image/png; q=0.5 \xC3\x89");
+  EXPECT_TRUE(base::ascii::equal_folded("/PPT/Slides", "/ppt/slides"));
+  EXPECT_FALSE(base::ascii::equal_folded("\xC3\x89", "\xC3\xA9"));  // É and é: not ASCII
+  EXPECT_FALSE(base::ascii::equal_folded("ab", "abc"));
+  EXPECT_FALSE(base::ascii::equal_folded("[", "{"));  // 0x5B and 0x7B differ by the case bit only
+  const std::string digits = "0123456789abcdefABCDEF";
+  for (std::size_t i = 0; i < digits.size(); ++i)
+    EXPECT_EQ(base::ascii::hex_value(digits[i]), static_cast<int>(i < 16 ? i : i - 6)) << digits[i];
+  for (char c : std::string("gG/:@`\0 "))
+    EXPECT_EQ(base::ascii::hex_value(c), std::nullopt) << c;
+  EXPECT_EQ(base::ascii::hex_digit(11), 'b');
+  EXPECT_EQ(base::ascii::hex_digit(11, base::ascii::HexCase::Upper), 'B');
+}
+
+TEST(Decimal, ReadsTheUsualNotationWithTheCallersUnderflowRule) {
+  using base::decimal::Failure;
+  using base::decimal::Underflow;
+  struct Case {
+    std::string_view text;
+    std::expected<double, Failure> to_zero;
+    std::expected<double, Failure> refused;
+  };
+  const auto bad = std::unexpected(Failure::Invalid);
+  const auto range = std::unexpected(Failure::OutOfRange);
+  const std::vector<Case> cases = {
+      {"12", 12.0, 12.0},
+      {"+1.5", 1.5, 1.5},
+      {"-.25", -0.25, -0.25},
+      {"5.", 5.0, 5.0},
+      {"2.5E-3", 0.0025, 0.0025},
+      {"1e+2", 100.0, 100.0},
+      {"1e-400", 0.0, range},
+      {"-0.0001e-330", -0.0, range},
+      {"1e400", range, range},
+      {"1000e306", range, range},
+      {"", bad, bad},
+      {".", bad, bad},
+      {"+-1", bad, bad},
+      {"1.2.3", bad, bad},
+      {"1e", bad, bad},
+      {"1e+", bad, bad},
+      {"0x10", bad, bad},
+      {"inf", bad, bad},
+      {" 1", bad, bad},
+  };
+  for (const auto& c : cases) {
+    const auto zero = base::decimal::read(c.text, Underflow::ToZero);
+    const auto refuse = base::decimal::read(c.text, Underflow::Refuse);
+    EXPECT_EQ(zero, c.to_zero) << c.text;
+    EXPECT_EQ(refuse, c.refused) << c.text;
+    if (zero && *zero == 0) {
+      EXPECT_EQ(std::signbit(*zero), c.text.front() == '-') << c.text;
+    }
+  }
 }
 
 }  // namespace

@@ -2,30 +2,24 @@
 
 #include <optional>
 
+#include "base/ascii.hpp"
+
 namespace core_model::color {
 
 namespace {
 
-std::optional<std::uint8_t> hex_digit(char c) {
-  if (c >= '0' && c <= '9') return static_cast<std::uint8_t>(c - '0');
-  if (c >= 'A' && c <= 'F') return static_cast<std::uint8_t>(c - 'A' + 10);
-  if (c >= 'a' && c <= 'f') return static_cast<std::uint8_t>(c - 'a' + 10);
-  return std::nullopt;
-}
-
 std::uint8_t pair_at(std::string_view digits, std::size_t i) {
-  return static_cast<std::uint8_t>(*hex_digit(digits[i]) * 16 + *hex_digit(digits[i + 1]));
+  return static_cast<std::uint8_t>(*base::ascii::hex_value(digits[i]) * 16 + *base::ascii::hex_value(digits[i + 1]));
 }
 
 }  // namespace
 
 std::string Rgb::to_hex() const {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out(6, '0');
   const std::uint8_t channels[] = {r, g, b};
   for (std::size_t i = 0; i < 3; ++i) {
-    out[2 * i] = kHex[channels[i] >> 4];
-    out[2 * i + 1] = kHex[channels[i] & 0xF];
+    out[2 * i] = base::ascii::hex_digit(channels[i] >> 4, base::ascii::HexCase::Upper);
+    out[2 * i + 1] = base::ascii::hex_digit(channels[i] & 0xF, base::ascii::HexCase::Upper);
   }
   return out;
 }
@@ -34,7 +28,7 @@ std::expected<Rgb, ColorParseError> Rgb::from_hex(std::string_view text) {
   std::string_view digits = text;
   if (digits.starts_with('#')) digits.remove_prefix(1);
   for (char c : digits)
-    if (!hex_digit(c)) return std::unexpected(ColorParseError::invalid_character(std::string(text)));
+    if (!base::ascii::hex_value(c)) return std::unexpected(ColorParseError::invalid_character(std::string(text)));
   if (digits.size() == 8) digits.remove_prefix(2);  // AARRGGBB: the alpha pair is dropped
   else if (digits.size() != 6)
     return std::unexpected(ColorParseError::invalid_length(std::string(text), digits.size()));

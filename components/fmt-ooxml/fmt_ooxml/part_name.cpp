@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "base/ascii.hpp"
+
 namespace fmt_ooxml::part_name {
 namespace {
-
-char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool ends_with_ignoring_case(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && equal_ignoring_ascii_case(text.substr(text.size() - suffix.size()), suffix);
@@ -44,18 +44,13 @@ std::string_view reason_text(Reason reason) {
   return {};
 }
 
-bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
+bool equal_ignoring_ascii_case(std::string_view a, std::string_view b) { return base::ascii::equal_folded(a, b); }
 
 std::strong_ordering compare_ignoring_ascii_case(std::string_view a, std::string_view b) {
   std::size_t n = a.size() < b.size() ? a.size() : b.size();
   for (std::size_t i = 0; i < n; ++i) {
-    auto x = static_cast<unsigned char>(lower(a[i]));
-    auto y = static_cast<unsigned char>(lower(b[i]));
+    auto x = static_cast<unsigned char>(base::ascii::lower(a[i]));
+    auto y = static_cast<unsigned char>(base::ascii::lower(b[i]));
     if (x != y) return x <=> y;
   }
   return a.size() <=> b.size();
@@ -127,7 +122,7 @@ std::size_t Hash::operator()(const PartName& name) const {
   // FNV-1a over the lowered bytes.
   std::size_t h = 1469598103934665603ull;
   for (char c : name.text()) {
-    h ^= static_cast<unsigned char>(lower(c));
+    h ^= static_cast<unsigned char>(base::ascii::lower(c));
     h *= 1099511628211ull;
   }
   return h;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <limits>
 
+#include "base/decimal.hpp"
+
 namespace json {
 
 double Number::as_double() const {
@@ -97,46 +99,10 @@ NumberParse parse_number(std::string_view text, bool integral, Number& out) {
     }
     // Integers beyond 64 bits read as floats.
   }
-  double d = 0;
-  auto r = std::from_chars(b, e, d);
-  if (r.ptr != e) return NumberParse::Invalid;
-  if (r.ec == std::errc::result_out_of_range) {
-    // Either too large (an error) or too small (rounds to zero). The decimal exponent tells which.
-    std::string_view t = text;
-    bool neg = !t.empty() && t.front() == '-';
-    if (neg) t.remove_prefix(1);
-    long long exp10 = 0;
-    auto epos = t.find_first_of("eE");
-    std::string_view mant = t.substr(0, epos);
-    if (epos != std::string_view::npos) {
-      std::string_view es = t.substr(epos + 1);
-      bool eneg = !es.empty() && es.front() == '-';
-      if (!es.empty() && (es.front() == '-' || es.front() == '+')) es.remove_prefix(1);
-      long long ev = 0;
-      for (char c : es) {
-        ev = ev * 10 + (c - '0');
-        if (ev > 100000) break;
-      }
-      exp10 = eneg ? -ev : ev;
-    }
-    // Position of the first non-zero digit relative to the decimal point.
-    auto dot = mant.find('.');
-    std::string_view ip = mant.substr(0, dot);
-    std::string_view fp = dot == std::string_view::npos ? std::string_view{} : mant.substr(dot + 1);
-    long long magnitude;
-    auto nz = ip.find_first_not_of('0');
-    if (nz != std::string_view::npos) {
-      magnitude = static_cast<long long>(ip.size() - nz);
-    } else {
-      auto fz = fp.find_first_not_of('0');
-      magnitude = fz == std::string_view::npos ? -100000 : -static_cast<long long>(fz);
-    }
-    if (magnitude + exp10 > 0) return NumberParse::OutOfRange;
-    d = neg ? -0.0 : 0.0;
-  } else if (r.ec != std::errc()) {
-    return NumberParse::Invalid;
-  }
-  out = Number::of_float(d);
+  // Too small a number reads as zero of its sign; too large a one is refused.
+  const auto d = base::decimal::read(text, base::decimal::Underflow::ToZero);
+  if (!d) return d.error() == base::decimal::Failure::OutOfRange ? NumberParse::OutOfRange : NumberParse::Invalid;
+  out = Number::of_float(*d);
   return NumberParse::Ok;
 }
 

@@ -1,5 +1,6 @@
 #include "json/text_source.hpp"
 
+#include "base/ascii.hpp"
 #include "base/try.hpp"
 #include "base/utf8.hpp"
 
@@ -7,12 +8,6 @@ namespace json {
 namespace {
 bool is_ws(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 }  // namespace
 
 void TextSource::skip_ws() {
@@ -118,10 +113,10 @@ Result<char32_t> TextSource::hex4() {
   char32_t v = 0;
   for (int k = 0; k < 4; ++k) {
     if (at_end()) return std::unexpected(locate(Error::eof_while_parsing_string()));
-    int h = hex_value(s_[i_]);
-    if (h < 0) return std::unexpected(peek_error(Error::invalid_escape()));
+    const auto h = base::ascii::hex_value(s_[i_]);
+    if (!h) return std::unexpected(peek_error(Error::invalid_escape()));
     ++i_;
-    v = (v << 4) | static_cast<char32_t>(h);
+    v = (v << 4) | static_cast<char32_t>(*h);
   }
   return v;
 }

@@ -3,13 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "base/ascii.hpp"
 #include "base/utf8.hpp"
 #include "json/value.hpp"
 
 namespace json {
 
 void append_escaped(std::string& out, std::string_view v) {
-  static constexpr char kHex[] = "0123456789abcdef";
   out.push_back('"');
   std::size_t run = 0;
   for (std::size_t i = 0; i < v.size(); ++i) {
@@ -41,8 +41,8 @@ void append_escaped(std::string& out, std::string_view v) {
       case '\t': out += "\\t"; break;
       default:
         out += "\\u00";
-        out.push_back(kHex[c >> 4]);
-        out.push_back(kHex[c & 0xf]);
+        out.push_back(base::ascii::hex_digit(c >> 4));
+        out.push_back(base::ascii::hex_digit(c & 0xf));
     }
   }
   out.append(v.data() + run, v.size() - run);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/ascii.hpp"
 #include "base/exact.hpp"
 
 namespace app_common::connector {
@@ -44,9 +45,7 @@ std::optional<int> month_of(std::string_view text) {
   for (std::size_t m = 0; m < kMonths.size(); ++m) {
     bool same = true;
     for (std::size_t i = 0; i < 3; ++i) {
-      char c = text[i];
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-      same = same && c == kMonths[m][i];
+      same = same && base::ascii::lower(text[i]) == kMonths[m][i];
     }
     if (same) return static_cast<int>(m) + 1;
   }

@@ -1,5 +1,6 @@
 #include "app_common/connector/path.hpp"
 
+#include "base/ascii.hpp"
 #include "base/quoted.hpp"
 #include "base/utf8.hpp"
 
@@ -10,13 +11,6 @@ namespace {
 bool is_unreserved(unsigned char c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
          c == '_' || c == '~';
-}
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
 }
 
 // Calls f on each "/"-separated piece, empty ones included.
@@ -51,7 +45,6 @@ std::expected<std::string, ConnectorError> normalize_path(std::string_view path)
 }
 
 std::string encode_segment(std::string_view segment) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(segment.size());
   for (char ch : segment) {
@@ -60,8 +53,8 @@ std::string encode_segment(std::string_view segment) {
       out.push_back(ch);
     } else {
       out.push_back('%');
-      out.push_back(kHex[c >> 4]);
-      out.push_back(kHex[c & 0xF]);
+      out.push_back(base::ascii::hex_digit(c >> 4, base::ascii::HexCase::Upper));
+      out.push_back(base::ascii::hex_digit(c & 0xF, base::ascii::HexCase::Upper));
     }
   }
   return out;
@@ -80,8 +73,8 @@ std::string decode_percent(std::string_view text) {
   std::string bytes;
   bytes.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && hex_value(text[i + 1]) >= 0 && hex_value(text[i + 2]) >= 0) {
-      bytes.push_back(static_cast<char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2])));
+    if (text[i] == '%' && i + 2 < text.size() && base::ascii::hex_value(text[i + 1]) && base::ascii::hex_value(text[i + 2])) {
+      bytes.push_back(static_cast<char>(*base::ascii::hex_value(text[i + 1]) * 16 + *base::ascii::hex_value(text[i + 2])));
       i += 2;
     } else {
       bytes.push_back(text[i]);

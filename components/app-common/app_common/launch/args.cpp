@@ -2,18 +2,12 @@
 
 #include <system_error>
 
+#include "base/ascii.hpp"
 #include "base/utf8.hpp"
 
 namespace app_common::launch {
 
 namespace {
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -36,10 +30,10 @@ std::optional<std::filesystem::path> file_url_path(std::string_view text) {
       decoded += rest[i];
       continue;
     }
-    const int hi = i + 1 < rest.size() ? hex_digit(rest[i + 1]) : -1;
-    const int lo = i + 2 < rest.size() ? hex_digit(rest[i + 2]) : -1;
-    if (hi < 0 || lo < 0) return std::nullopt;
-    decoded += static_cast<char>(hi * 16 + lo);
+    const auto hi = i + 1 < rest.size() ? base::ascii::hex_value(rest[i + 1]) : std::nullopt;
+    const auto lo = i + 2 < rest.size() ? base::ascii::hex_value(rest[i + 2]) : std::nullopt;
+    if (!hi || !lo) return std::nullopt;
+    decoded += static_cast<char>(*hi * 16 + *lo);
     i += 2;
   }
   if (!base::utf8::is_valid(decoded)) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/ascii.hpp"
 #include "base/utf8.hpp"
 
 namespace app_common::launch {
@@ -19,22 +20,13 @@ std::optional<std::string_view> extension_of(std::string_view p) {
   return name.substr(dot + 1);
 }
 
-char ascii_lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool ascii_iequal(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
-  return true;
-}
-
 }  // namespace
 
 bool openable(const std::filesystem::path& path, std::span<const std::string_view> extensions) {
   const auto ext = extension_of(path.native());
   if (!ext || !base::utf8::is_valid(*ext)) return false;
   for (std::string_view e : extensions)
-    if (ascii_iequal(*ext, e)) return true;
+    if (base::ascii::equal_folded(*ext, e)) return true;
   return false;
 }
 

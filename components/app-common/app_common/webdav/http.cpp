@@ -1,16 +1,11 @@
 #include "app_common/webdav/http.hpp"
 
+#include "base/ascii.hpp"
 #include "base/quoted.hpp"
 
 namespace app_common::webdav {
 
-bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (lower(a[i]) != lower(b[i])) return false;
-  return true;
-}
+bool equal_ignoring_case(std::string_view a, std::string_view b) { return base::ascii::equal_folded(a, b); }
 
 bool is_token(std::string_view text) {
   if (text.empty()) return false;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "base/ascii.hpp"
+
 namespace app_common::webdav {
 
 namespace {
@@ -22,12 +24,6 @@ std::optional<std::string> part(CURLU* u, CURLUPart which, unsigned flags) {
   return out;
 }
 
-std::string lower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 struct Origin {
   std::string scheme, host, port;
   bool has_user = false;
@@ -41,7 +37,7 @@ std::optional<Origin> origin(std::string_view text) {
   auto host = part(u.get(), CURLUPART_HOST, 0);
   auto port = part(u.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
   if (!scheme || !host || !port) return std::nullopt;
-  Origin o{lower(*scheme), lower(*host), *port};
+  Origin o{base::ascii::lowered(*scheme), base::ascii::lowered(*host), *port};
   o.has_user = part(u.get(), CURLUPART_USER, 0).has_value() || part(u.get(), CURLUPART_PASSWORD, 0).has_value();
   return o;
 }

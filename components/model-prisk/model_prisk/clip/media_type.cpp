@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "base/ascii.hpp"
+
 namespace model_prisk::clip {
 namespace {
 
@@ -28,9 +30,7 @@ constexpr std::array<Row, 13> content_types{{
 bool equals_lowered(std::string_view text, std::string_view key) {
   if (text.size() != key.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != key[i]) return false;
+    if (base::ascii::lower(text[i]) != key[i]) return false;
   }
   return true;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "base/ascii.hpp"
+#include "base/decimal.hpp"
 #include "base/quoted.hpp"
 #include "base/try.hpp"
 #include "base/utf8.hpp"
@@ -52,9 +54,8 @@ std::string char_literal(char32_t c) {
       if (c <= 0x10FFFF && u_isprint(cp) && !u_hasBinaryProperty(cp, UCHAR_GRAPHEME_EXTEND)) {
         base::utf8::append(out, c);
       } else {
-        static constexpr char kHex[] = "0123456789abcdef";
         std::string hex;
-        for (char32_t v = c; v != 0 || hex.empty(); v >>= 4) hex.insert(hex.begin(), kHex[v & 0xF]);
+        for (char32_t v = c; v != 0 || hex.empty(); v >>= 4) hex.insert(hex.begin(), base::ascii::hex_digit(v & 0xF));
         out += "\\u{" + hex + "}";
       }
     }
@@ -65,50 +66,12 @@ std::string char_literal(char32_t c) {
 
 std::string bad_number(std::string_view token) { return "bad number " + base::quoted(token) + " in motion path"; }
 
-// The value of a number token in the usual decimal notation: an optional sign, digits with an
-// optional point (at least one digit), an optional exponent with at least one digit. A value too
-// small for a double reads as zero; one too large, or another notation, gives none.
+// The value of a number token in the usual decimal notation. A value too small for a double
+// reads as zero; one too large, or another notation, gives none.
 std::optional<double> number_value(std::string_view t) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-  std::size_t digits = 0;
-  bool point = false;
-  // The decimal magnitude of the mantissa: how many places the first significant digit stands
-  // before the point (after it: zero or less). Only needed to tell underflow from overflow.
-  std::int64_t magnitude = 0;
-  bool significant = false;
-  for (; i < t.size() && (is_ascii_digit(t[i]) || t[i] == '.'); ++i) {
-    if (t[i] == '.') {
-      if (point) return std::nullopt;
-      point = true;
-      continue;
-    }
-    ++digits;
-    if (t[i] != '0') significant = true;
-    if (significant && !point) ++magnitude;
-    if (!significant && point) --magnitude;
-  }
-  if (digits == 0) return std::nullopt;
-  std::int64_t exponent = 0;
-  if (i < t.size()) {
-    if (t[i] != 'e' && t[i] != 'E') return std::nullopt;
-    ++i;
-    bool exp_negative = false;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) exp_negative = t[i++] == '-';
-    if (i == t.size()) return std::nullopt;
-    for (; i < t.size(); ++i) {
-      if (!is_ascii_digit(t[i])) return std::nullopt;
-      if (exponent < 1'000'000'000) exponent = exponent * 10 + (t[i] - '0');  // far beyond any range
-    }
-    if (exp_negative) exponent = -exponent;
-  }
-  const std::string_view body = t.substr(t[0] == '+' ? 1 : 0);  // from_chars takes no "+"
-  double v = 0;
-  auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), v);
-  if (ec == std::errc::result_out_of_range && magnitude + exponent <= 0) return negative ? -0.0 : 0.0;
-  if (ec != std::errc() || end != body.data() + body.size() || !std::isfinite(v)) return std::nullopt;
-  return v;
+  const auto v = base::decimal::read(t, base::decimal::Underflow::ToZero);
+  if (!v) return std::nullopt;
+  return *v;
 }
 
 // Pass 1: the whole text as tokens, or the first character or number error.

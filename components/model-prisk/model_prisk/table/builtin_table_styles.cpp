@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ascii.hpp"
 #include "model_prisk/table/builtin_table_style.hpp"
 
 namespace model_prisk::table {
@@ -75,16 +76,6 @@ constexpr std::array<CatalogueRow, 11> catalogue{{
       "{91EBBBCC-DAD2-459C-BE2E-F6DE35CF9A28}", "", "{46F890A9-2807-4EBB-B81D-B2AA78EC7F39}", ""}},
 }};
 
-char ascii_lower(char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; }
-
-bool same_ignoring_ascii_case(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (ascii_lower(a[i]) != ascii_lower(b[i])) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::span<const TableStyleDef> builtin_table_styles() {
@@ -104,7 +95,7 @@ std::span<const TableStyleDef> builtin_table_styles() {
 
 const TableStyleDef* builtin_table_style(std::string_view id) {
   for (const TableStyleDef& style : builtin_table_styles()) {
-    if (same_ignoring_ascii_case(style.id, id)) return &style;
+    if (base::ascii::equal_folded(style.id, id)) return &style;
   }
   return nullptr;
 }

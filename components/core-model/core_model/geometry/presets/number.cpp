@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "base/decimal.hpp"
+
 namespace core_model::geometry::presets {
 namespace {
 
@@ -31,17 +33,11 @@ std::optional<double> read_whole(std::string_view token) {
 }  // namespace
 
 std::optional<double> read_float(std::string_view token) {
-  token = without_plus(token);
-  if (const auto whole = read_whole(token)) return whole;
-  const std::string_view digits = (!token.empty() && token.front() == '-') ? token.substr(1) : token;
-  // from_chars would also take "inf" and "nan"; a number here starts with a digit or a point.
-  const bool starts_number =
-      !digits.empty() && (is_digit(digits[0]) || (digits[0] == '.' && digits.size() > 1 && is_digit(digits[1])));
-  if (!starts_number) return std::nullopt;
-  double value = 0;
-  const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
-  if (error != std::errc{} || end != token.data() + token.size()) return std::nullopt;
-  return value;
+  if (const auto whole = read_whole(without_plus(token))) return whole;
+  // A number too small for a double is refused, as one too large is.
+  const auto value = base::decimal::read(token, base::decimal::Underflow::Refuse);
+  if (!value) return std::nullopt;
+  return *value;
 }
 
 std::optional<std::int64_t> read_int(std::string_view token) {
