@@ -36,20 +36,19 @@ void evaluate(benchmark::State& state) {
       if constexpr (part == Part::Paths || part == Part::All) {
         for (const SubPath& path : preset.paths(none, w, h)) benchmark::DoNotOptimize(flatten(path.commands));
       }
-      if constexpr (part == Part::Sites || part == Part::All) benchmark::DoNotOptimize(preset.connection_sites(none, w, h));
+      if constexpr (part == Part::Sites || part == Part::All)
+        benchmark::DoNotOptimize(preset.connection_sites(none, w, h));
       if constexpr (part == Part::TextRect || part == Part::All) benchmark::DoNotOptimize(preset.text_rect(none, w, h));
       if constexpr (part == Part::Handles || part == Part::All) benchmark::DoNotOptimize(preset.handles(none, w, h));
     }
   }
   const auto shapes = static_cast<double>(presets().size());
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(presets().size()));
-  state.counters["per_shape"] = benchmark::Counter(shapes, benchmark::Counter::kIsIterationInvariantRate |
-                                                               benchmark::Counter::kInvert);
+  state.counters["per_shape"] =
+      benchmark::Counter(shapes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void sizes(benchmark::internal::Benchmark* b) {
-  b->Args({200, 100})->Args({100, 200})->Args({9144000, 6858000});
-}
+void sizes(benchmark::internal::Benchmark* b) { b->Args({200, 100})->Args({100, 200})->Args({9144000, 6858000}); }
 
 BENCHMARK(evaluate<Part::Paths>)->Name("geometry/paths")->Apply(sizes);
 BENCHMARK(evaluate<Part::Sites>)->Name("geometry/sites")->Apply(sizes);

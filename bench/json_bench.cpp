@@ -59,12 +59,14 @@ JSON_CODEC(Paragraph);
 template <>
 struct json::Record<Shape> {
   static constexpr std::string_view name = "Shape";
-  static constexpr auto members = std::tuple{
-      json::required("id", &Shape::id),          json::required("name", &Shape::name),
-      json::required("x", &Shape::x),            json::required("y", &Shape::y),
-      json::required("w", &Shape::w),            json::required("h", &Shape::h),
-      json::defaulted("rotation", &Shape::rotation, json::omit_if_zero),
-      json::defaulted("paragraphs", &Shape::paragraphs, json::omit_if_empty)};
+  static constexpr auto members = std::tuple{json::required("id", &Shape::id),
+                                             json::required("name", &Shape::name),
+                                             json::required("x", &Shape::x),
+                                             json::required("y", &Shape::y),
+                                             json::required("w", &Shape::w),
+                                             json::required("h", &Shape::h),
+                                             json::defaulted("rotation", &Shape::rotation, json::omit_if_zero),
+                                             json::defaulted("paragraphs", &Shape::paragraphs, json::omit_if_empty)};
 };
 JSON_CODEC(Shape);
 template <>

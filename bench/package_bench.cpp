@@ -27,7 +27,8 @@ const std::string& generated_package() {
                        fmt_ooxml::relationships::TargetMode::Internal);
     std::mt19937 rng(42);
     for (int i = 1; i <= 200; ++i) {
-      std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<p:sld xmlns:p=\"p\"><p:cSld><p:spTree>";
+      std::string xml =
+          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<p:sld xmlns:p=\"p\"><p:cSld><p:spTree>";
       for (int s = 0; s < 40; ++s)
         xml += "<p:sp><p:nvSpPr><p:cNvPr id=\"" + std::to_string(s + 2) + "\" name=\"Shape " + std::to_string(s) +
                "\"/></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"" + std::to_string(rng() % 9000000) + "\" y=\"" +
@@ -38,7 +39,8 @@ const std::string& generated_package() {
       p.insert_part(*fmt_ooxml::part_name::PartName::create(name),
                     "application/vnd.openxmlformats-officedocument.presentationml.slide+xml", std::move(xml));
       fmt_ooxml::relationships::Relationships slide_rels;
-      slide_rels.add_with_mode("t/layout", "../slideLayouts/slideLayout1.xml", fmt_ooxml::relationships::TargetMode::Internal);
+      slide_rels.add_with_mode("t/layout", "../slideLayouts/slideLayout1.xml",
+                               fmt_ooxml::relationships::TargetMode::Internal);
       slide_rels.add_with_mode("t/image", "../media/image" + std::to_string(i % 4 + 1) + ".png",
                                fmt_ooxml::relationships::TargetMode::Internal);
       p.set_relationships(*fmt_ooxml::part_name::PartName::create(name), std::move(slide_rels));

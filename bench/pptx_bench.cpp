@@ -52,8 +52,9 @@ const std::string& generated_deck() {
             model_prisk::text::TextParagraph::plain("Point " + std::to_string(k) + " of slide " + std::to_string(i)));
       slide.shapes.push_back(shape_at(id++, text, 0));
       slide.shapes.push_back(shape_at(id++, model_prisk::shape::PictureShape{pictures[i % 4], {}}, 3000000));
-      slide.shapes.push_back(shape_at(id++, model_prisk::shape::ShapeKind::Chart(model_prisk::chart::ChartShape::sample(
-                                                core_model::chart::ChartKind::Bar{})),
+      slide.shapes.push_back(shape_at(id++,
+                                      model_prisk::shape::ShapeKind::Chart(
+                                          model_prisk::chart::ChartShape::sample(core_model::chart::ChartKind::Bar{})),
                                       6000000));
       p.slides.push_back(std::move(slide));
     }

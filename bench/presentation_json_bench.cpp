@@ -31,8 +31,7 @@ void fill_text(Shape& s, int slide) {
   a->text->paragraphs.clear();
   for (std::uint8_t level = 0; level < 4; ++level)
     a->text->paragraphs.push_back(paragraph(
-        "Point " + std::to_string(level) + " of slide " + std::to_string(slide) + ": \"quoted\" \u00e9 text",
-        level));
+        "Point " + std::to_string(level) + " of slide " + std::to_string(slide) + ": \"quoted\" \u00e9 text", level));
 }
 
 Shape table_shape(NodeId id) {
@@ -88,8 +87,7 @@ const std::string& text() {
 }
 
 void set_rate(benchmark::State& state) {
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(text().size()));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text().size()));
   state.counters["MB"] = static_cast<double>(text().size()) / 1e6;
 }
 

@@ -43,13 +43,11 @@ bool finite_geometry(const fmt_pptx::geom::Geometry& g) {
       bool ok = std::visit(
           [](const auto& c) {
             using C = std::decay_t<decltype(c)>;
-            if constexpr (std::is_same_v<C, core_model::geometry::Close>)
-              return true;
+            if constexpr (std::is_same_v<C, core_model::geometry::Close>) return true;
             else if constexpr (std::is_same_v<C, core_model::geometry::ArcTo>)
               return std::isfinite(c.wr) && std::isfinite(c.hr) && std::isfinite(c.start_deg) &&
                      std::isfinite(c.sweep_deg);
-            else
-              return std::isfinite(c.x) && std::isfinite(c.y);
+            else return std::isfinite(c.x) && std::isfinite(c.y);
           },
           cmd);
       if (!ok) return false;
@@ -133,8 +131,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   auto geometry = fmt_pptx::geom::read_geometry(&*root, w, 914400, 457200);
   if (!finite_geometry(geometry)) std::abort();
-  El written = rewritten(
-      "p:spPr", [&](auto& out) { fmt_pptx::geom::write_geometry(out, geometry.preset, geometry.adjusts); });
+  El written =
+      rewritten("p:spPr", [&](auto& out) { fmt_pptx::geom::write_geometry(out, geometry.preset, geometry.adjusts); });
   if (!finite_geometry(fmt_pptx::geom::read_geometry(&written, w, 914400, 457200))) std::abort();
 
   if (auto theme = fmt_pptx::theme::read_theme(input, "/fuzz.xml")) {
@@ -142,8 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   if (auto t = fmt_pptx::transition::read_slide_transition(*root, w)) {
-    El slide = rewritten(
-        "p:sld", [&](auto& out) { fmt_pptx::transition::write_transition(out, t->transition, "rId1"); });
+    El slide =
+        rewritten("p:sld", [&](auto& out) { fmt_pptx::transition::write_transition(out, t->transition, "rId1"); });
     auto back = fmt_pptx::transition::read_slide_transition(slide, w);
     if (back && back->transition.kind != t->transition.kind) std::abort();
   }

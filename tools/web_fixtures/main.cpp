@@ -16,9 +16,9 @@
 // table-cells.json: resolved cells of the built-in table styles under four looks.
 // shape-paths.json: the engine's outline answers to the geometry queries of the third argument.
 #include <cstddef>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
   std::string message;
   const auto paths = queries ? web_fixtures::shape_paths_json(*queries, message) : std::nullopt;
   if (!paths) {
-    std::cerr << "web_fixtures: cannot read the queries in " << argv[3] << (message.empty() ? "" : ": ") << message << "\n";
+    std::cerr << "web_fixtures: cannot read the queries in " << argv[3] << (message.empty() ? "" : ": ") << message
+              << "\n";
     return 1;
   }
   std::error_code error;
@@ -89,7 +90,8 @@ int main(int argc, char** argv) {
   if (error || !write_file(tests / "text-masters.json", web_fixtures::text_masters_json()) ||
       !write_file(tests / "table-cells.json", web_fixtures::table_cells_json()) ||
       !write_file(tests / "shape-paths.json", *paths) ||
-      !write_file(folder / "table-styles.json", web_fixtures::table_styles_json()) || !write_file(folder / "preset-defaults.json", preset_defaults_json()) ||
+      !write_file(folder / "table-styles.json", web_fixtures::table_styles_json()) ||
+      !write_file(folder / "preset-defaults.json", preset_defaults_json()) ||
       !write_file(folder / "themes.json", web_fixtures::builtin_themes_json()) ||
       !write_file(folder / "tint-cases.json", web_fixtures::tint_cases_json()) ||
       !write_file(folder / "color-tables.json", web_fixtures::color_tables_json()) ||

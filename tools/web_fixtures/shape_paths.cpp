@@ -67,9 +67,9 @@ template <>
 struct json::Record<web_fixtures::queries::Query> {
   using T = web_fixtures::queries::Query;
   static constexpr std::string_view name = "Query";
-  static constexpr auto members = std::tuple{json::required("kind", &T::kind), json::required("w", &T::w),
-                                             json::required("h", &T::h),
-                                             json::defaulted("adjust", &T::adjust, json::omit_if_empty)};
+  static constexpr auto members =
+      std::tuple{json::required("kind", &T::kind), json::required("w", &T::w), json::required("h", &T::h),
+                 json::defaulted("adjust", &T::adjust, json::omit_if_empty)};
 };
 JSON_CODEC(web_fixtures::queries::Query);
 

@@ -46,8 +46,10 @@ std::string name_list(const std::vector<std::string_view>& names) {
 std::string builtin_themes_json() { return json::to_text(model_prisk::themes::builtin_themes()) + "\n"; }
 
 std::string tint_cases_json() {
-  constexpr std::array<std::string_view, 8> colours{"000000", "FFFFFF", "4472C4", "ED7D31", "808080", "123456", "FF0000", "7FFF00"};
-  constexpr std::array<double, 15> tints{0, 0.4, -0.25, 0.8, 0.5, -0.5, 1, -1, 1.5, -2, 1e-9, -1e-9, 0.05, -0.95, 0.333};
+  constexpr std::array<std::string_view, 8> colours{"000000", "FFFFFF", "4472C4", "ED7D31",
+                                                    "808080", "123456", "FF0000", "7FFF00"};
+  constexpr std::array<double, 15> tints{0,   0.4, -0.25, 0.8,   0.5,  -0.5,  1,    -1,
+                                         1.5, -2,  1e-9,  -1e-9, 0.05, -0.95, 0.333};
   std::string out = "[\n";
   bool first = true;
   for (std::string_view hex : colours) {
@@ -82,7 +84,8 @@ std::string anim_tables_json() {
       if (auto path = model_prisk::motion::default_path(effect, direction))
         paths += ", " + quoted(name_of(direction)) + ": " + json::to_text(*path);
     }
-    if (auto path = model_prisk::motion::default_path(effect, std::nullopt)) paths = "\"default\": " + json::to_text(*path) + paths;
+    if (auto path = model_prisk::motion::default_path(effect, std::nullopt))
+      paths = "\"default\": " + json::to_text(*path) + paths;
     out += "    {\"effect\": " + quoted(name_of(effect)) + ", \"directions\": " + name_list(directions) +
            ", \"paths\": {" + paths + "}}" + (e + 1 < anim::kEffectCount ? ",\n" : "\n");
   }

@@ -62,7 +62,8 @@ class ConnectorCommandsTest : public testing::Test {
 TEST_F(ConnectorCommandsTest, FilesAndFolders) {
   EXPECT_EQ(ok("connector_mkdir", R"("path":"/cmd")"), "null");
   const ConnectorError taken = failed(run("connector_mkdir", R"("path":"/cmd")"));
-  EXPECT_EQ(taken, (ConnectorError{ConnectorErrorKind::Conflict, 405, "a file or folder with this name already exists"}));
+  EXPECT_EQ(taken,
+            (ConnectorError{ConnectorErrorKind::Conflict, 405, "a file or folder with this name already exists"}));
   EXPECT_EQ(ok("connector_list", R"("path":"/cmd")"), "[]");
   const std::string root = ok("connector_list", R"("path":"/")");
   EXPECT_NE(root.find(R"("name":"cmd","path":"/cmd","kind":"folder")"), std::string::npos) << root;
@@ -117,7 +118,8 @@ TEST_F(ConnectorCommandsTest, ConditionalWrites) {
 
 TEST_F(ConnectorCommandsTest, RefusedBeforeAnyRequest) {
   for (std::string_view base64 : {"Zh==", "Zm9v\nYmFy", "Zg="}) {
-    const std::string members = R"("path":"/never-sent.bin","bytesBase64":")" + json::to_text(std::string(base64)).substr(1);
+    const std::string members =
+        R"("path":"/never-sent.bin","bytesBase64":")" + json::to_text(std::string(base64)).substr(1);
     const ConnectorError e = failed(run("connector_write", members));
     EXPECT_EQ(e.kind, ConnectorErrorKind::Invalid) << base64;
     EXPECT_TRUE(e.message.starts_with("invalid base64: ")) << e.message;
@@ -128,8 +130,10 @@ TEST_F(ConnectorCommandsTest, RefusedBeforeAnyRequest) {
     EXPECT_TRUE(std::get<ConnectorError>(r.error()).message.starts_with("invalid base64: "));
   }
   for (std::string_view path : {"/", "", "/./", "//"}) {
-    const ConnectorError e = failed(run("connector_delete", "\"path\":" + json::to_text(std::string(path)), "/root-kept"));
-    EXPECT_EQ(e, (ConnectorError{ConnectorErrorKind::Invalid, std::nullopt, "the root folder cannot be deleted"})) << path;
+    const ConnectorError e =
+        failed(run("connector_delete", "\"path\":" + json::to_text(std::string(path)), "/root-kept"));
+    EXPECT_EQ(e, (ConnectorError{ConnectorErrorKind::Invalid, std::nullopt, "the root folder cannot be deleted"}))
+        << path;
   }
   const std::string log = log_through("marker-refused");
   EXPECT_EQ(log.find("never-sent"), std::string::npos) << log;

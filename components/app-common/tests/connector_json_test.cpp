@@ -23,7 +23,8 @@ TEST(ConnectorTargetJson, ReadsEveryAuthAndTheDefaults) {
       {R"({"auth":{"password":"pw","kind":"basic","username":"alice","extra":1},"rootPath":"Docs",)"
        R"("allowHttp":true,"baseUrl":"http://h","other":[1]})",
        {"http://h", "Docs", BasicAuth{"alice", "pw"}, true}},
-      {R"({"baseUrl":"https://h","auth":{"token":"t0k","kind":"bearer"}})", {"https://h", "", BearerAuth{"t0k"}, false}},
+      {R"({"baseUrl":"https://h","auth":{"token":"t0k","kind":"bearer"}})",
+       {"https://h", "", BearerAuth{"t0k"}, false}},
       {R"({"baseUrl":"https://h","auth":{"kind":"none","token":5}})", {"https://h", "", NoAuth{}, false}},
   };
   for (const auto& c : cases) {
@@ -67,7 +68,8 @@ TEST(ConnectorJson, WritesEntriesFilesAndErrors) {
        R"({"name":"x","path":"/x","kind":"file","size":null,"modified":0.0,"etag":null})"},
       {json::to_text(ConnectorFile{"aGk=", "\"e1\""}), R"({"bytesBase64":"aGk=","etag":"\"e1\""})"},
       {json::to_text(ConnectorFile{"", std::nullopt}), R"({"bytesBase64":"","etag":null})"},
-      {json::to_text(ConnectorError::from_status(423, "PUT")), R"({"kind":"http","status":423,"message":"PUT failed: HTTP 423"})"},
+      {json::to_text(ConnectorError::from_status(423, "PUT")),
+       R"({"kind":"http","status":423,"message":"PUT failed: HTTP 423"})"},
       {json::to_text(connector_error(ConnectorErrorKind::NotFound, "/a not found")),
        R"({"kind":"notFound","status":null,"message":"/a not found"})"},
   };

@@ -129,8 +129,8 @@ TEST(SecretIds, CheckedBeforeTheStore) {
     std::string id;
     bool valid;
   } cases[] = {
-      {id64, true},     {"conn-1_B", true}, {id64 + "a", false}, {"", false},     {"a.b", false},
-      {"a/b", false},   {"a b", false},     {"\xc3\xa9", false}, {"a\nb", false},
+      {id64, true},   {"conn-1_B", true}, {id64 + "a", false}, {"", false},     {"a.b", false},
+      {"a/b", false}, {"a b", false},     {"\xc3\xa9", false}, {"a\nb", false},
   };
   for (const auto& c : cases) {
     const auto checked = check_secret_id(c.id);
@@ -148,9 +148,17 @@ TEST(CanonicalBase64, OnlyTheOneFormPasses) {
     std::string_view text;
     std::optional<std::string_view> bytes;
   } cases[] = {
-      {"", ""},           {"Zg==", "f"},      {"Zm8=", "fo"},      {"Zm9v", "foo"}, {"Zh==", std::nullopt},
-      {"Zm9=", std::nullopt}, {"Zg=", std::nullopt}, {"Zm9v\n", std::nullopt}, {"Zm\n9v", std::nullopt},
-      {"Zm 9", std::nullopt}, {"Zg-_", std::nullopt},
+      {"", ""},
+      {"Zg==", "f"},
+      {"Zm8=", "fo"},
+      {"Zm9v", "foo"},
+      {"Zh==", std::nullopt},
+      {"Zm9=", std::nullopt},
+      {"Zg=", std::nullopt},
+      {"Zm9v\n", std::nullopt},
+      {"Zm\n9v", std::nullopt},
+      {"Zm 9", std::nullopt},
+      {"Zg-_", std::nullopt},
   };
   for (const auto& c : cases) {
     const auto decoded = decode_canonical_base64(c.text);

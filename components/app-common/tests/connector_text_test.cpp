@@ -87,8 +87,13 @@ TEST(NormalizePath, GivesTheCanonicalForm) {
   struct Case {
     std::string_view path, normalized;
   } cases[] = {
-      {"", "/"},           {"/", "/"},           {"a/b", "/a/b"},           {"//a/./b/", "/a/b"},
-      {"a/.../b", "/a/.../b"}, {".hidden", "/.hidden"}, {" a /%41", "/ a /%41"},
+      {"", "/"},
+      {"/", "/"},
+      {"a/b", "/a/b"},
+      {"//a/./b/", "/a/b"},
+      {"a/.../b", "/a/.../b"},
+      {".hidden", "/.hidden"},
+      {" a /%41", "/ a /%41"},
   };
   for (const auto& c : cases) EXPECT_EQ(normalize_path(c.path), std::string(c.normalized)) << c.path;
 }
@@ -125,9 +130,8 @@ TEST(PercentEncoding, DecodesEscapesAndRepairsUtf8) {
   struct Case {
     std::string_view in, out;
   } cases[] = {
-      {"a%20b%2fc", "a b/c"}, {"100%", "100%"},       {"%zz", "%zz"},
-      {"%4", "%4"},           {"%e4", "\xEF\xBF\xBD"}, {"%FF", "\xEF\xBF\xBD"},
-      {"%C3%A4", "\xC3\xA4"}, {"%%41", "%A"},
+      {"a%20b%2fc", "a b/c"},  {"100%", "100%"},        {"%zz", "%zz"},         {"%4", "%4"},
+      {"%e4", "\xEF\xBF\xBD"}, {"%FF", "\xEF\xBF\xBD"}, {"%C3%A4", "\xC3\xA4"}, {"%%41", "%A"},
   };
   for (const auto& c : cases) EXPECT_EQ(decode_percent(c.in), c.out) << c.in;
 }
@@ -136,7 +140,9 @@ TEST(OriginOf, IsTheTextBeforeThePath) {
   struct Case {
     std::string_view url, origin;
   } cases[] = {
-      {"https://h:8443/remote/x", "https://h:8443"}, {"https://h", "https://h"}, {"/remote/x", ""},
+      {"https://h:8443/remote/x", "https://h:8443"},
+      {"https://h", "https://h"},
+      {"/remote/x", ""},
       {"http://h/", "http://h"},
   };
   for (const auto& c : cases) EXPECT_EQ(origin_of(c.url), c.origin) << c.url;
@@ -155,8 +161,8 @@ TEST(ParseHttpDate, ReadsTheFixedDateForm) {
       {"Thu, 01 Jan 1970 00:00:00 GMT", 0.0},
       {"Wed, 31 Dec 1969 23:59:59 GMT", -1000.0},
       {"Mon, 29 Feb 2000 00:00:00 GMT", 951782400000.0},
-      {"31 Feb 2021 00:00:00 GMT", 1614729600000.0},   // 3 March 2021
-      {"06 NOV 1994 25:00:00 GMT", 784170000000.0},    // an hour into 7 November
+      {"31 Feb 2021 00:00:00 GMT", 1614729600000.0},  // 3 March 2021
+      {"06 NOV 1994 25:00:00 GMT", 784170000000.0},   // an hour into 7 November
       {"06 nov 1994 +8:49:37 GMT", 784111777000.0},
       {"Sun, 06 Nov 1994 08:49:37 gmt", std::nullopt},
       {"Sun, 06 Nov 1994 08:49:37 +0100", std::nullopt},

@@ -1,6 +1,7 @@
-#include <sys/stat.h>
+#include "app_common/session/dir_storage.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -8,7 +9,6 @@
 #include <vector>
 
 #include "app_common/session/data_dir.hpp"
-#include "app_common/session/dir_storage.hpp"
 #include "app_common/session/names.hpp"
 #include "temp_dir.hpp"
 
@@ -59,15 +59,15 @@ TEST(SessionNames, DocumentIdsAndStorageNames) {
     std::string_view name;
     bool valid;
   } names[] = {
-      {"recent.json", true}, {"a.b.c.json", true}, {"A-z_0", true},        {"", false},
+      {"recent.json", true}, {"a.b.c.json", true}, {"A-z_0", true},           {"", false},
       {".hidden", false},    {"a/b", false},       {"../recent.json", false}, {"a b", false},
   };
   for (const auto& c : names) {
     EXPECT_EQ(is_storage_name(c.name), c.valid) << c.name;
     if (c.valid) continue;
     const auto error_of = [](const auto& r) { return r ? SessionError{} : r.error(); };
-    for (const auto& r : {error_of(storage.read(c.name)), error_of(storage.write(c.name, "x")),
-                          error_of(storage.remove(c.name))}) {
+    for (const auto& r :
+         {error_of(storage.read(c.name)), error_of(storage.write(c.name, "x")), error_of(storage.remove(c.name))}) {
       EXPECT_EQ(r.kind, SessionErrorKind::InvalidName) << c.name;
       EXPECT_EQ(r.text(), "invalid storage name \"" + std::string(c.name) + "\"");
     }

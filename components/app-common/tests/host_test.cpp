@@ -1,3 +1,5 @@
+#include "app_common/host/host.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -5,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/host/host.hpp"
 #include "json_testing/read_paths.hpp"
 
 namespace toy {
@@ -199,9 +200,9 @@ TEST(UndoHost, TrimsTheOldestEntriesBeyondTheLimit) {
     std::size_t undos;        // then undone after all 250 commands
     bool dirty;
   } cases[] = {
-      {10, 0, true},     // the saved state was trimmed away
-      {10, 200, true},   // and cannot be reached by undoing either
-      {100, 150, false}, // still reachable: 50 entries were dropped below it
+      {10, 0, true},      // the saved state was trimmed away
+      {10, 200, true},    // and cannot be reached by undoing either
+      {100, 150, false},  // still reachable: 50 entries were dropped below it
       {250, 0, false},
   };
   for (const auto& c : cases) {
@@ -239,7 +240,9 @@ TEST(UndoHost, TellsTheDocumentWhatItRuns) {
   ASSERT_TRUE(host.apply({1}));
   ASSERT_TRUE(host.undo());
   ASSERT_TRUE(host.redo());
-  EXPECT_EQ(host.document().runs, (std::vector<app_common::host::Run>{app_common::host::Run::Command, app_common::host::Run::Undo, app_common::host::Run::Redo}));
+  EXPECT_EQ(host.document().runs,
+            (std::vector<app_common::host::Run>{app_common::host::Run::Command, app_common::host::Run::Undo,
+                                                app_common::host::Run::Redo}));
 }
 
 TEST(UndoHost, EnvelopeJson) {
@@ -248,10 +251,12 @@ TEST(UndoHost, EnvelopeJson) {
   ASSERT_TRUE(first);
   EXPECT_EQ(json::to_text(*first), R"({"revision":1,"patch":{"value":5},"canUndo":true,"canRedo":false,"dirty":true})");
   ASSERT_TRUE(host.undo());
-  EXPECT_EQ(json::to_text(host.current({0})), R"({"revision":2,"patch":{"value":0},"canUndo":false,"canRedo":true,"dirty":false})");
+  EXPECT_EQ(json::to_text(host.current({0})),
+            R"({"revision":2,"patch":{"value":0},"canUndo":false,"canRedo":true,"dirty":false})");
 
   EXPECT_EQ(json_testing::read_both<Revision>("18446744073709551615"), Revision{18446744073709551615u});
-  for (std::string_view bad : {"-1", "1.5", "1e3", "\"1\"", "null"}) EXPECT_FALSE(json_testing::read_both<Revision>(bad)) << bad;
+  for (std::string_view bad : {"-1", "1.5", "1e3", "\"1\"", "null"})
+    EXPECT_FALSE(json_testing::read_both<Revision>(bad)) << bad;
 }
 
 }  // namespace

@@ -56,10 +56,19 @@ TEST(PathsFromArgs, ExistingFilesInArgumentOrder) {
   fs::create_directories(tmp / "folder.pptx");
   fs::create_symlink(tmp / "deck.pptx", tmp / "link.pptx");
   fs::create_symlink(tmp / "folder.pptx", tmp / "dirlink.pptx");
-  const std::vector<std::string> args = {
-      "velkora-prisk", "--smoke", "", "-x", "deck.pptx", "folder.pptx", "missing.pptx", "dirlink.pptx",
-      "file://" + (tmp / "My%20Deck.pptx").string(), "link.pptx", "\xff.pptx", (tmp / "deck.pptx").string(),
-      "File:///deck.pptx"};
+  const std::vector<std::string> args = {"velkora-prisk",
+                                         "--smoke",
+                                         "",
+                                         "-x",
+                                         "deck.pptx",
+                                         "folder.pptx",
+                                         "missing.pptx",
+                                         "dirlink.pptx",
+                                         "file://" + (tmp / "My%20Deck.pptx").string(),
+                                         "link.pptx",
+                                         "\xff.pptx",
+                                         (tmp / "deck.pptx").string(),
+                                         "File:///deck.pptx"};
   EXPECT_EQ(paths_from_args(args, tmp.path()),
             (Paths{tmp / "deck.pptx", tmp / "My Deck.pptx", tmp / "link.pptx", tmp / "\xff.pptx", tmp / "deck.pptx"}));
   EXPECT_EQ(paths_from_args(std::vector<std::string>{(tmp / "deck.pptx").string()}, tmp.path()), Paths{});
@@ -70,9 +79,9 @@ TEST(Openable, ByExtensionIgnoringAsciiCase) {
     std::string_view path;
     bool openable;
   } cases[] = {
-      {"Deck.PPTX", true},   {"/d/a.b.pptx", true}, {"/d/x.pptx/", true}, {".pptx", false},
-      {"/d/.pptx", false},   {"deck", false},       {"deck.", false},     {"deck.pptx.bak", false},
-      {"..", false},         {"/d/..", false},      {"deck.ppt", false},  {"deck.\xff", false},
+      {"Deck.PPTX", true}, {"/d/a.b.pptx", true}, {"/d/x.pptx/", true}, {".pptx", false},
+      {"/d/.pptx", false}, {"deck", false},       {"deck.", false},     {"deck.pptx.bak", false},
+      {"..", false},       {"/d/..", false},      {"deck.ppt", false},  {"deck.\xff", false},
   };
   for (const auto& c : cases) EXPECT_EQ(openable(c.path, pptx_extensions), c.openable) << c.path;
 }
@@ -83,7 +92,7 @@ TEST(SamePath, ComponentsWithoutResolving) {
     bool same;
   } cases[] = {
       {"/a//b/", "/a/b", true}, {"/a/./b", "/a/b", true}, {"./a", "./a/", true},
-      {"./a", "a", false},      {"/a/../b", "/b", false},  {"/a", "a", false},
+      {"./a", "a", false},      {"/a/../b", "/b", false}, {"/a", "a", false},
   };
   for (const auto& c : cases) EXPECT_EQ(same_path(c.a, c.b), c.same) << c.a << " vs " << c.b;
 }

@@ -1,3 +1,5 @@
+#include "app_common/webdav/multistatus.hpp"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "app_common/webdav/entries.hpp"
-#include "app_common/webdav/multistatus.hpp"
 
 namespace {
 
@@ -151,10 +152,11 @@ TEST(EntriesOf, TurnsResponsesIntoEntries) {
             (std::vector<ConnectorEntry>{root_entry, sub_entry, file_entry, old_entry, root_again}));
   // A listing leaves out the listed folder, with or without its trailing slash.
   EXPECT_EQ(entries_of(all, "/dav/Docs", "/"), (std::vector<ConnectorEntry>{sub_entry, file_entry, old_entry}));
-  EXPECT_EQ(entries_of(all, "/dav", "/Docs"),
-            (std::vector<ConnectorEntry>{{"Sub", "/Docs/Sub", EntryKind::Folder, std::nullopt, std::nullopt, "\"f\""},
-                                         {"a b.pptx", "/Docs/a b.pptx", EntryKind::File, 10.0, 784111777000.0, "W/\"e\""},
-                                         {"old.pptx", "/Docs/old.pptx", EntryKind::File, {}, {}, {}}}));
+  EXPECT_EQ(
+      entries_of(all, "/dav", "/Docs"),
+      (std::vector<ConnectorEntry>{{"Sub", "/Docs/Sub", EntryKind::Folder, std::nullopt, std::nullopt, "\"f\""},
+                                   {"a b.pptx", "/Docs/a b.pptx", EntryKind::File, 10.0, 784111777000.0, "W/\"e\""},
+                                   {"old.pptx", "/Docs/old.pptx", EntryKind::File, {}, {}, {}}}));
 }
 
 }  // namespace

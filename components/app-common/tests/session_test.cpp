@@ -1,3 +1,5 @@
+#include "app_common/session/session.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/session/session.hpp"
 #include "json_testing/read_paths.hpp"
 #include "temp_dir.hpp"
 
@@ -31,7 +32,8 @@ TEST(SessionRecords, WrittenCompactlyWithNulls) {
   EXPECT_EQ(json::to_text(RecoveryEntry{"x", std::nullopt, 1e15, 18446744073709551615u, "{\"é\":\"\\n\"}"}),
             R"({"id":"x","name":null,"savedAt":1000000000000000.0,"revision":18446744073709551615,)"
             R"("json":"{\"é\":\"\\n\"}"})");
-  EXPECT_EQ(json::to_text(RecoveryInfo::of(snapshot("y", 2))), R"({"id":"y","name":"Deck y","savedAt":2.0,"revision":7})");
+  EXPECT_EQ(json::to_text(RecoveryInfo::of(snapshot("y", 2))),
+            R"({"id":"y","name":"Deck y","savedAt":2.0,"revision":7})");
 }
 
 TEST(SessionRecords, ReadingRules) {
@@ -74,7 +76,8 @@ TEST(SessionRecent, NewestFirstAtMostTenOneEntryPerKey) {
   TempDir tmp;
   Session session(DirStorage(tmp / "data"));
   EXPECT_EQ(ok(session.recent()), std::vector<RecentEntry>{});
-  for (int i = 0; i < 11; ++i) ASSERT_TRUE(session.add_recent(recent("d" + std::to_string(i), "/d/" + std::to_string(i), i)));
+  for (int i = 0; i < 11; ++i)
+    ASSERT_TRUE(session.add_recent(recent("d" + std::to_string(i), "/d/" + std::to_string(i), i)));
   auto list = session.recent();
   ASSERT_TRUE(list);
   ASSERT_EQ(list->size(), 10u);
@@ -110,7 +113,8 @@ TEST(SessionRecent, NewestFirstAtMostTenOneEntryPerKey) {
 }
 
 TEST(SessionRecent, DamagedListIsForgottenAndReplaced) {
-  for (std::string_view damaged : {R"({})", "[1,2]", R"([{"name":"a","openedAt":1})", R"([] x)", "", R"([{"name":"a"}])"}) {
+  for (std::string_view damaged :
+       {R"({})", "[1,2]", R"([{"name":"a","openedAt":1})", R"([] x)", "", R"([{"name":"a"}])"}) {
     TempDir tmp;
     put_file(tmp / "recent.json", damaged);
     Session session(DirStorage(tmp.path()));
@@ -181,8 +185,8 @@ TEST(SessionRecovery, ListIsNewestFirstAndSkipsWhatDoesNotRead) {
   const auto names = ok(session.storage().names());
   const auto tie1 = std::find(names.begin(), names.end(), "recovery-tie1.json");
   const auto tie2 = std::find(names.begin(), names.end(), "recovery-tie2.json");
-  const std::vector<std::string> ties = tie1 < tie2 ? std::vector<std::string>{"tie1", "tie2"}
-                                                    : std::vector<std::string>{"tie2", "tie1"};
+  const std::vector<std::string> ties =
+      tie1 < tie2 ? std::vector<std::string>{"tie1", "tie2"} : std::vector<std::string>{"tie2", "tie1"};
   EXPECT_EQ(ids, (std::vector<std::string>{"new", ties[0], ties[1], "old", "poszero", "negzero"}));
   EXPECT_EQ(list->front(), RecoveryInfo::of(snapshot("new", 9)));
 }

@@ -62,7 +62,8 @@ TEST(WebDavClientCreate, RefusesBadTargets) {
   } cases[] = {
       {{"http://h", "", NoAuth{}, false},
        connector_error(ConnectorErrorKind::Insecure, "plain http:// is not allowed for this connection")},
-      {{"https://h", "a/../b", NoAuth{}, false}, connector_error(ConnectorErrorKind::Invalid, "invalid path \"a/../b\"")},
+      {{"https://h", "a/../b", NoAuth{}, false},
+       connector_error(ConnectorErrorKind::Invalid, "invalid path \"a/../b\"")},
       {{"https://h", "", BearerAuth{"abc\r\nX-Evil: 1"}, false},
        connector_error(ConnectorErrorKind::Invalid, "the token holds a line break or NUL")},
       {{"https://h", "", BearerAuth{std::string("abc\0def", 7)}, false},
@@ -84,7 +85,8 @@ TEST(WebDavClientSend, RefusesLineBreaksInHeadersBeforeAnyRequest) {
     r.header("If-Match", value).with_body("x");
     const auto sent = client.send(r, "PUT");
     ASSERT_FALSE(sent);
-    EXPECT_EQ(sent.error(), connector_error(ConnectorErrorKind::Invalid, "the If-Match header holds a line break or NUL"));
+    EXPECT_EQ(sent.error(),
+              connector_error(ConnectorErrorKind::Invalid, "the If-Match header holds a line break or NUL"));
   }
   HttpRequest bad_name = client.request("GET", *client.url("/a.pptx", As::File));
   bad_name.header("If Match", "x");
@@ -101,9 +103,9 @@ TEST(RedirectPolicy, FollowsFourSameOriginRedirectsAtMost) {
     std::string_view target;
     bool follow;
   } cases[] = {
-      {"https://h/dav/x/", true},       {"https://H:443/y", true},           {"https://h:8443/dav/x", false},
-      {"http://h/dav/x/", false},       {"https://other/dav/x", false},      {"https://u:p@h/dav/x", false},
-      {"https://u@h/dav/x", false},     {"not a url", false},
+      {"https://h/dav/x/", true},   {"https://H:443/y", true},      {"https://h:8443/dav/x", false},
+      {"http://h/dav/x/", false},   {"https://other/dav/x", false}, {"https://u:p@h/dav/x", false},
+      {"https://u@h/dav/x", false}, {"not a url", false},
   };
   for (const auto& c : cases) EXPECT_EQ(follow_redirect(one, c.target), c.follow) << c.target;
   const std::vector<std::string> four(4, "http://h/a"), five(5, "http://h/a");
@@ -115,20 +117,21 @@ TEST(RedirectPolicy, FollowsFourSameOriginRedirectsAtMost) {
 }
 
 TEST(Header, GivesVisibleAsciiValuesByName) {
-  const Headers headers{{"ETag", "\"abc\""}, {"X-Empty", ""}, {"X-Tab", "a\tb"}, {"X-High", "caf\xC3\xA9"},
-                        {"etag", "\"second\""}};
+  const Headers headers{
+      {"ETag", "\"abc\""}, {"X-Empty", ""}, {"X-Tab", "a\tb"}, {"X-High", "caf\xC3\xA9"}, {"etag", "\"second\""}};
   struct Case {
     std::string_view name;
     std::optional<std::string> value;
   } cases[] = {
-      {"etag", "\"abc\""}, {"ETAG", "\"abc\""}, {"x-empty", ""},         {"X-Tab", "a\tb"},
-      {"X-High", {}},      {"Missing", {}},     {"bad name", {}},        {"", {}},
+      {"etag", "\"abc\""}, {"ETAG", "\"abc\""}, {"x-empty", ""},  {"X-Tab", "a\tb"},
+      {"X-High", {}},      {"Missing", {}},     {"bad name", {}}, {"", {}},
   };
   for (const auto& c : cases) EXPECT_EQ(header(headers, c.name), c.value) << c.name;
 }
 
 TEST(Net, JoinsTheCausesAndMasksCredentials) {
-  const ConnectorError e = net({{"request to https://alice:s3cret@h/dav failed", "Timeout was reached", "after 1000 ms"}});
+  const ConnectorError e =
+      net({{"request to https://alice:s3cret@h/dav failed", "Timeout was reached", "after 1000 ms"}});
   EXPECT_EQ(e, connector_error(ConnectorErrorKind::Network,
                                "request to https://***@h/dav failed: Timeout was reached: after 1000 ms"));
 }

@@ -120,13 +120,13 @@ TEST_F(DavServerTest, StatusesAndTransportFailuresBecomeErrors) {
     std::string message;  // the start of it
   } cases[] = {
       {"missing", dav(), "/missing.pptx", ConnectorErrorKind::NotFound, 404, "PROPFIND failed: HTTP 404"},
-      {"wrong password", dav(server->https_base(), "", BasicAuth{"alice", "wrong"}), "/docs",
-       ConnectorErrorKind::Auth, 401, "PROPFIND failed: HTTP 401"},
+      {"wrong password", dav(server->https_base(), "", BasicAuth{"alice", "wrong"}), "/docs", ConnectorErrorKind::Auth,
+       401, "PROPFIND failed: HTTP 401"},
       {"no credentials", dav(server->https_base(), "", NoAuth{}), "/docs", ConnectorErrorKind::Auth, 401,
        "PROPFIND failed: HTTP 401"},
       // The reply lists only a resource outside the root.
-      {"nothing listed", dav(server->https_base(), "elsewhere"), "/x.pptx", ConnectorErrorKind::NotFound,
-       std::nullopt, "/x.pptx not found"},
+      {"nothing listed", dav(server->https_base(), "elsewhere"), "/x.pptx", ConnectorErrorKind::NotFound, std::nullopt,
+       "/x.pptx not found"},
       {"server error", dav(), "/busy", ConnectorErrorKind::Http, 503, "PROPFIND failed: HTTP 503"},
       {"certificate of an unknown CA", dav(server->https_base(), "", kAlice, system_cas), "/docs",
        ConnectorErrorKind::Network, std::nullopt, "request to https://127.0.0.1:"},

@@ -65,7 +65,9 @@ TEST(Box, CopiesDeeplyAndComparesByValue) {
 }
 
 TEST(Exact, FloorDivisionRoundsDown) {
-  struct Case { std::int64_t a, b, q; };
+  struct Case {
+    std::int64_t a, b, q;
+  };
   for (auto c : std::vector<Case>{{7, 2, 3}, {-7, 2, -4}, {7, -2, -4}, {-7, -2, 3}, {-8, 2, -4}, {0, 5, 0}}) {
     EXPECT_EQ(base::floor_div(c.a, c.b), c.q) << c.a << "/" << c.b;
   }
@@ -76,7 +78,10 @@ TEST(Exact, FloorDivisionRoundsDown) {
 
 TEST(Exact, RoundsHalfAwayFromZeroAndSaturates) {
   const double inf = std::numeric_limits<double>::infinity();
-  struct Case { double v; std::int64_t r; };
+  struct Case {
+    double v;
+    std::int64_t r;
+  };
   for (auto c : std::vector<Case>{{0.5, 1},
                                   {-0.5, -1},
                                   {2.4999, 2},
@@ -106,14 +111,18 @@ TEST(Exact, CheckedArithmeticRefusesOverflow) {
 }
 
 TEST(Quoted, EscapesQuotesBackslashesAndControls) {
-  struct Case { std::string in, out; };
+  struct Case {
+    std::string in, out;
+  };
   for (const auto& c : std::vector<Case>{{"x", "\"x\""},
                                          {"a\"b", "\"a\\\"b\""},
                                          {"back\\slash", "\"back\\\\slash\""},
                                          {"l1\nl2\t", "\"l1\\nl2\\t\""},
                                          {std::string("\x1b", 1), "\"\\u{1b}\""},
                                          {"h\xC3\xA9", "\"h\xC3\xA9\""},
-                                         {"a\xC2\x85" "b\xC2\xA0", "\"a\\u{85}b\xC2\xA0\""}}) {
+                                         {"a\xC2\x85"
+                                          "b\xC2\xA0",
+                                          "\"a\\u{85}b\xC2\xA0\""}}) {
     EXPECT_EQ(base::quoted(c.in), c.out);
   }
 }
@@ -165,8 +174,7 @@ TEST(Ascii, FoldsOnlyAsciiLetters) {
   const std::string digits = "0123456789abcdefABCDEF";
   for (std::size_t i = 0; i < digits.size(); ++i)
     EXPECT_EQ(base::ascii::hex_value(digits[i]), static_cast<int>(i < 16 ? i : i - 6)) << digits[i];
-  for (char c : std::string("gG/:@`\0 "))
-    EXPECT_EQ(base::ascii::hex_value(c), std::nullopt) << c;
+  for (char c : std::string("gG/:@`\0 ")) EXPECT_EQ(base::ascii::hex_value(c), std::nullopt) << c;
   EXPECT_EQ(base::ascii::hex_digit(11), 'b');
   EXPECT_EQ(base::ascii::hex_digit(11, base::ascii::HexCase::Upper), 'B');
 }
@@ -182,25 +190,11 @@ TEST(Decimal, ReadsTheUsualNotationWithTheCallersUnderflowRule) {
   const auto bad = std::unexpected(Failure::Invalid);
   const auto range = std::unexpected(Failure::OutOfRange);
   const std::vector<Case> cases = {
-      {"12", 12.0, 12.0},
-      {"+1.5", 1.5, 1.5},
-      {"-.25", -0.25, -0.25},
-      {"5.", 5.0, 5.0},
-      {"2.5E-3", 0.0025, 0.0025},
-      {"1e+2", 100.0, 100.0},
-      {"1e-400", 0.0, range},
-      {"-0.0001e-330", -0.0, range},
-      {"1e400", range, range},
-      {"1000e306", range, range},
-      {"", bad, bad},
-      {".", bad, bad},
-      {"+-1", bad, bad},
-      {"1.2.3", bad, bad},
-      {"1e", bad, bad},
-      {"1e+", bad, bad},
-      {"0x10", bad, bad},
-      {"inf", bad, bad},
-      {" 1", bad, bad},
+      {"12", 12.0, 12.0},         {"+1.5", 1.5, 1.5},         {"-.25", -0.25, -0.25}, {"5.", 5.0, 5.0},
+      {"2.5E-3", 0.0025, 0.0025}, {"1e+2", 100.0, 100.0},     {"1e-400", 0.0, range}, {"-0.0001e-330", -0.0, range},
+      {"1e400", range, range},    {"1000e306", range, range}, {"", bad, bad},         {".", bad, bad},
+      {"+-1", bad, bad},          {"1.2.3", bad, bad},        {"1e", bad, bad},       {"1e+", bad, bad},
+      {"0x10", bad, bad},         {"inf", bad, bad},          {" 1", bad, bad},
   };
   for (const auto& c : cases) {
     const auto zero = base::decimal::read(c.text, Underflow::ToZero);

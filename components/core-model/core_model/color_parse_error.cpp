@@ -9,8 +9,7 @@ std::string ColorParseError::message() const {
     case Kind::InvalidLength:
       return "invalid hex color length " + std::to_string(digits) + " in " + base::quoted(input) +
              ": expected 6 or 8 hex digits";
-    case Kind::InvalidCharacter:
-      return "invalid character in hex color " + base::quoted(input);
+    case Kind::InvalidCharacter: return "invalid character in hex color " + base::quoted(input);
   }
   return {};
 }

@@ -2,7 +2,8 @@
 
 #include "core_model/base64.hpp"
 
-void json::Codec<core_model::media::MediaEntryRef>::write(json::Writer& w, const core_model::media::MediaEntryRef& entry) {
+void json::Codec<core_model::media::MediaEntryRef>::write(json::Writer& w,
+                                                          const core_model::media::MediaEntryRef& entry) {
   w.begin_object();
   w.key("id");
   json::write_value(w, entry.id);

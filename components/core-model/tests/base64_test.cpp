@@ -16,8 +16,13 @@ TEST(Base64, Rfc4648Vectors) {
   struct Case {
     std::string_view plain, encoded;
   } cases[] = {
-      {"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-      {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(base64_encode(bytes_of(c.plain)), c.encoded) << c.plain;
@@ -38,7 +43,7 @@ TEST(Base64, EveryByteValueAndLengthRoundTrips) {
 }
 
 TEST(Base64, IgnoresLeftoverBitsOfThePaddedQuartet) {
-  EXPECT_EQ(base64_decode("Zh=="), bytes_of("f"));  // canonical "Zg=="
+  EXPECT_EQ(base64_decode("Zh=="), bytes_of("f"));   // canonical "Zg=="
   EXPECT_EQ(base64_decode("Zm9="), bytes_of("fo"));  // canonical "Zm8="
 }
 

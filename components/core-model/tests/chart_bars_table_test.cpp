@@ -21,7 +21,8 @@ TEST(DataTableJson, BordersDefaultToOn) {
       {R"({"keys":null})", std::nullopt, "invalid type: null, expected a boolean"},
       {R"({"outline":0})", std::nullopt, "invalid type: integer `0`, expected a boolean"},
       {R"({"keys":true,"keys":true})", std::nullopt, "duplicate field `keys`"},
-      {R"([true,true,true,false,null,1])", std::nullopt, "invalid length 6, expected 5 elements in sequence", chart_cases::Path::Buffered},
+      {R"([true,true,true,false,null,1])", std::nullopt, "invalid length 6, expected 5 elements in sequence",
+       chart_cases::Path::Buffered},
       {R"(null)", std::nullopt, "invalid type: null, expected struct DataTable"},
   });
   expect_round_trips<DataTable>({
@@ -44,7 +45,8 @@ TEST(UpDownBarsJson, EveryMemberIsOptional) {
       {R"({"gapWidth":-1})", std::nullopt, "invalid value: integer `-1`, expected u16"},
       {R"({"gapWidth":1.5})", std::nullopt, "invalid type: floating point `1.5`, expected u16"},
       {R"({"up":{},"up":{}})", std::nullopt, "duplicate field `up`"},
-      {R"([null,null,null,null])", std::nullopt, "invalid length 4, expected 3 elements in sequence", chart_cases::Path::Buffered},
+      {R"([null,null,null,null])", std::nullopt, "invalid length 4, expected 3 elements in sequence",
+       chart_cases::Path::Buffered},
   });
   expect_round_trips<UpDownBars>({
       {R"({})", ""},

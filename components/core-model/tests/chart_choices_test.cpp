@@ -80,10 +80,8 @@ TEST(ChartChoicesJson, NamesAndOneKeyObjectsOnly) {
   });
   expect_reads<TickLabels>({
       {R"("nextTo")", TickLabels::NextTo},
-      {R"("NextTo")", std::nullopt,
-       "unknown variant `NextTo`, expected one of `nextTo`, `high`, `low`, `none`"},
-      {R"({"type":"nextTo"})", std::nullopt,
-       "unknown variant `type`, expected one of `nextTo`, `high`, `low`, `none`"},
+      {R"("NextTo")", std::nullopt, "unknown variant `NextTo`, expected one of `nextTo`, `high`, `low`, `none`"},
+      {R"({"type":"nextTo"})", std::nullopt, "unknown variant `type`, expected one of `nextTo`, `high`, `low`, `none`"},
   });
   expect_reads<BarDirection>({
       {R"("col")", std::nullopt, "unknown variant `col`, expected `column` or `bar`"},

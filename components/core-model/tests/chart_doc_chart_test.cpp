@@ -37,8 +37,8 @@ TEST(ChartJson, OnlyKindIsRequiredAndDefaultsAreLeftOut) {
 }
 
 TEST(ChartJson, SkipRulesOfTheSettings) {
-  const std::string head = std::string("{") + std::string(kPie) +
-                           R"(,"series":[],"axes":{"cat":{},"val":{"majorGridlines":true}})";
+  const std::string head =
+      std::string("{") + std::string(kPie) + R"(,"series":[],"axes":{"cat":{},"val":{"majorGridlines":true}})";
   expect_round_trips<Chart>({
       {head + R"(,"style":0,"varyColors":true,"plotVisibleOnly":false,"displayBlanksAs":"span"})", ""},
       {head + R"(,"gapWidth":0,"holeSize":0,"firstSliceAngle":0,"roundedCorners":true})", ""},

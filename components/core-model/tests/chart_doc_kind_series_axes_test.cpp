@@ -55,12 +55,10 @@ TEST(SeriesJson, ReadsDefaultsAndWritesOnlyWhatIsSet) {
   only_values.values = DataRef{DataRef::Ref{"Sheet1!$B$2:$B$5", std::nullopt}};
   expect_reads<Series>({
       {R"({"values":)" + values + "}", only_values},
-      {R"({"values":)" + values + R"(,"axis":"primary","smooth":null,"dataPoints":[],"color":3})",
-       only_values},
+      {R"({"values":)" + values + R"(,"axis":"primary","smooth":null,"dataPoints":[],"color":3})", only_values},
       {"[null," + values + "]", only_values},
       {R"({"Values":)" + values + "}", std::nullopt, "missing field `values`"},
-      {R"({"values":)" + values + R"(,"dataPoints":null})", std::nullopt,
-       "invalid type: null, expected a sequence"},
+      {R"({"values":)" + values + R"(,"dataPoints":null})", std::nullopt, "invalid type: null, expected a sequence"},
       {"[null]", std::nullopt, "invalid length 1, expected struct Series with 13 elements"},
       {R"({"name":{"type":"literal","text":"a"},"name":null,"values":)" + values + "}", std::nullopt,
        "duplicate field `name`"},
@@ -82,8 +80,7 @@ TEST(AxesJson, DefaultAxesAndAxisSkipRules) {
   hidden.number_format = "";
   expect_reads<Axes>({
       {R"({"cat":{"colour":1},"val":{},"secondVal":null})", Axes{}},
-      {R"({"cat":{"crosses":{"type":"autoZero"},"tickLabels":"nextTo","reverse":false},"val":{}})",
-       Axes{}},
+      {R"({"cat":{"crosses":{"type":"autoZero"},"tickLabels":"nextTo","reverse":false},"val":{}})", Axes{}},
       {R"({"cat":{"delete":true,"numberFormat":""},"val":{}})", Axes{hidden, {}, std::nullopt}},
       {R"({})", std::nullopt, "missing field `cat`"},
       {R"({"cat":{}})", std::nullopt, "missing field `val`"},

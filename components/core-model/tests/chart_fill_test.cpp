@@ -32,14 +32,12 @@ TEST(FillJson, ReadsTheTypeTaggedForms) {
       {R"({"color":{"kind":"auto"},"type":"solid"})", solid_auto},
       {R"(["solid",{"kind":"rgb","value":"FF0000"}])", Fill{Fill::Solid{kRed}}},
       {R"({"type":1,"color":{"kind":"auto"}})", solid_auto, "", Path::Buffered},
-      {R"({"type":1,"color":{"kind":"auto"}})", std::nullopt,
-       "invalid type: integer `1`, expected variant identifier", Path::Direct},
-      {R"({"type":2})", std::nullopt, "invalid value: integer `2`, expected variant index 0 <= i < 2",
-       Path::Buffered},
+      {R"({"type":1,"color":{"kind":"auto"}})", std::nullopt, "invalid type: integer `1`, expected variant identifier",
+       Path::Direct},
+      {R"({"type":2})", std::nullopt, "invalid value: integer `2`, expected variant index 0 <= i < 2", Path::Buffered},
       {R"({"type":"Solid","color":{"kind":"auto"}})", std::nullopt,
        "unknown variant `Solid`, expected `none` or `solid`"},
-      {R"({"type":"gradient","stops":[]})", std::nullopt,
-       "unknown variant `gradient`, expected `none` or `solid`"},
+      {R"({"type":"gradient","stops":[]})", std::nullopt, "unknown variant `gradient`, expected `none` or `solid`"},
       {R"({"color":{"kind":"auto"}})", std::nullopt, "missing field `type`"},
       {R"([])", std::nullopt, "missing field `type`"},
       {R"({"type":"none","type":"none"})", std::nullopt, "duplicate field `type`"},
@@ -52,8 +50,7 @@ TEST(FillJson, ReadsTheTypeTaggedForms) {
   expect_round_trips<Fill>({
       {R"({"color":{"kind":"auto"},"type":"solid"})", R"({"type":"solid","color":{"kind":"auto"}})"},
       {R"({"type":"none","color":{"kind":"auto"}})", R"({"type":"none"})"},
-      {R"(["solid",{"kind":"rgb","value":"FF0000"}])",
-       R"({"type":"solid","color":{"kind":"rgb","value":"FF0000"}})"},
+      {R"(["solid",{"kind":"rgb","value":"FF0000"}])", R"({"type":"solid","color":{"kind":"rgb","value":"FF0000"}})"},
   });
 }
 
@@ -69,10 +66,8 @@ TEST(AreaFillJson, ReadsGradientsAndPictures) {
        AreaFill{AreaFill::Picture{{"image/png", {}}, false}}},
       {R"(["picture",{"contentType":"image/png","data":"AAE="},true])",
        AreaFill{AreaFill::Picture{{"image/png", std::vector<std::uint8_t>{0, 1}}, true}}},
-      {R"({"type":3,"media":{"contentType":"","data":""}})", AreaFill{AreaFill::Picture{}}, "",
-       Path::Buffered},
-      {R"({"type":4})", std::nullopt, "invalid value: integer `4`, expected variant index 0 <= i < 4",
-       Path::Buffered},
+      {R"({"type":3,"media":{"contentType":"","data":""}})", AreaFill{AreaFill::Picture{}}, "", Path::Buffered},
+      {R"({"type":4})", std::nullopt, "invalid value: integer `4`, expected variant index 0 <= i < 4", Path::Buffered},
       {R"({"type":"gradient","angle":45})", std::nullopt, "missing field `stops`"},
       {R"({"type":"picture"})", std::nullopt, "missing field `media`"},
       {R"({"type":"gradient","stops":[{"color":{"kind":"auto"}}]})", std::nullopt, "missing field `pos`"},
@@ -80,21 +75,17 @@ TEST(AreaFillJson, ReadsGradientsAndPictures) {
        "invalid length 1, expected struct GradientStop with 2 elements"},
       {R"({"type":"gradient","stops":[[0.5,{"kind":"auto"},1]]})", std::nullopt,
        "invalid length 3, expected 2 elements in sequence"},
-      {R"(["gradient"])", std::nullopt,
-       "invalid length 0, expected struct variant AreaFill::Gradient with 3 elements"},
-      {R"(["picture"])", std::nullopt,
-       "invalid length 0, expected struct variant AreaFill::Picture with 2 elements"},
+      {R"(["gradient"])", std::nullopt, "invalid length 0, expected struct variant AreaFill::Gradient with 3 elements"},
+      {R"(["picture"])", std::nullopt, "invalid length 0, expected struct variant AreaFill::Picture with 2 elements"},
       {R"(["gradient",[],0,false,1])", std::nullopt, "invalid length 4, expected 3 elements in sequence"},
       {R"({"type":"gradient","stops":[],"stops":[]})", std::nullopt, "duplicate field `stops`"},
-      {R"({"type":"gradient","stops":[],"radial":null})", std::nullopt,
-       "invalid type: null, expected a boolean"},
+      {R"({"type":"gradient","stops":[],"radial":null})", std::nullopt, "invalid type: null, expected a boolean"},
       {R"({"type":"Picture"})", std::nullopt,
        "unknown variant `Picture`, expected one of `none`, `solid`, `gradient`, `picture`"},
       {R"(7)", std::nullopt, "invalid type: integer `7`, expected internally tagged enum AreaFill"},
   });
   // A data text that is not Base64 fails with the decoder's message.
-  EXPECT_FALSE(
-      json::from_text<AreaFill>(R"({"type":"picture","media":{"contentType":"image/png","data":"A"}})"));
+  EXPECT_FALSE(json::from_text<AreaFill>(R"({"type":"picture","media":{"contentType":"image/png","data":"A"}})"));
 }
 
 TEST(AreaFillJson, Writes) {
@@ -110,10 +101,8 @@ TEST(AreaFillJson, Writes) {
        R"({"type":"picture","media":{"contentType":"image/png","data":"AAE="},"tile":true})"},
   });
   // Positions and angles that are not finite are written as null; that text does not read back.
-  const AreaFill odd{
-      AreaFill::Gradient{{GradientStop{std::numeric_limits<double>::quiet_NaN(), kAuto}}, 0, false}};
-  EXPECT_EQ(json::to_text(odd),
-            R"({"type":"gradient","stops":[{"pos":null,"color":{"kind":"auto"}}],"angle":0.0})");
+  const AreaFill odd{AreaFill::Gradient{{GradientStop{std::numeric_limits<double>::quiet_NaN(), kAuto}}, 0, false}};
+  EXPECT_EQ(json::to_text(odd), R"({"type":"gradient","stops":[{"pos":null,"color":{"kind":"auto"}}],"angle":0.0})");
   EXPECT_FALSE(json::from_text<AreaFill>(json::to_text(odd)));
   const AreaFill copy = odd;
   EXPECT_FALSE(copy == odd);
@@ -133,8 +122,7 @@ TEST(ShapeFormatJson, ReadsAndTellsEmptiness) {
       {R"({"shadow":true})", false, R"({"shadow":true})"},
       {R"({"fill":{"type":"none"}})", false, R"({"fill":{"type":"none"}})"},
       {R"({"line":{}})", false, R"({"line":{}})"},
-      {R"({"line":{"none":true},"fill":{"type":"none"}})", false,
-       R"({"fill":{"type":"none"},"line":{"none":true}})"},
+      {R"({"line":{"none":true},"fill":{"type":"none"}})", false, R"({"fill":{"type":"none"},"line":{"none":true}})"},
       {R"([null,{},true])", false, R"({"line":{},"shadow":true})"},
   };
   for (const auto& c : cases) {
@@ -147,11 +135,9 @@ TEST(ShapeFormatJson, ReadsAndTellsEmptiness) {
       {R"({"shadow":null})", std::nullopt, "invalid type: null, expected a boolean"},
       {R"({"shadow":1})", std::nullopt, "invalid type: integer `1`, expected a boolean"},
       {R"({"fill":{"type":"solid"}})", std::nullopt, "missing field `color`"},
-      {R"({"fill":"none"})", std::nullopt,
-       "invalid type: string \"none\", expected internally tagged enum AreaFill"},
+      {R"({"fill":"none"})", std::nullopt, "invalid type: string \"none\", expected internally tagged enum AreaFill"},
       {R"({"line":{},"line":{}})", std::nullopt, "duplicate field `line`"},
-      {R"([null,null,false,1])", std::nullopt, "invalid length 4, expected 3 elements in sequence",
-       Path::Buffered},
+      {R"([null,null,false,1])", std::nullopt, "invalid length 4, expected 3 elements in sequence", Path::Buffered},
       {R"("x")", std::nullopt, "invalid type: string \"x\", expected struct ShapeFormat"},
   });
 }

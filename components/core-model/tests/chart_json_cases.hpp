@@ -19,14 +19,14 @@ enum class Path { Both, Direct, Buffered };
 
 template <class T>
 json::Result<T> read_via(Path path, std::string_view text) {
-  return json_testing::read_as<T>(
-      path == Path::Direct ? json_testing::Path::Direct : json_testing::Path::Buffered, text);
+  return json_testing::read_as<T>(path == Path::Direct ? json_testing::Path::Direct : json_testing::Path::Buffered,
+                                  text);
 }
 
 template <class T>
 struct ReadCase {
   std::string_view text;
-  std::optional<T> value;       // the value read, or none when the read fails
+  std::optional<T> value;  // the value read, or none when the read fails
   // The message of the failure. Initialised from "", not {}: g++ 12 then calls a default
   // constructor of string_view that it emits nowhere, and the link fails.
   std::string_view error = "";

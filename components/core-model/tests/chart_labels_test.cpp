@@ -22,8 +22,7 @@ const std::string kPositions =
 TEST(LabelPositionNames, FromOoxmlName) {
   const std::string_view ooxml[] = {"bestFit", "b", "ctr", "inBase", "inEnd", "l", "outEnd", "r", "t"};
   for (std::size_t i = 0; i < std::size(ooxml); ++i)
-    EXPECT_EQ(label_position_from_ooxml_name(ooxml[i]), json::Enum<LabelPosition>::names[i].first)
-        << ooxml[i];
+    EXPECT_EQ(label_position_from_ooxml_name(ooxml[i]), json::Enum<LabelPosition>::names[i].first) << ooxml[i];
   for (std::string_view other : {"", "B", "top", "outsideEnd", "bestfit", "BestFit", "center"})
     EXPECT_EQ(label_position_from_ooxml_name(other), std::nullopt) << other;
 }

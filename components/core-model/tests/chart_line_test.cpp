@@ -40,20 +40,19 @@ TEST(LineFormatJson, Reads) {
       {R"({"none":true,"style":"x"})", off},
       {R"([true])", off},
       {R"([false,null,9525,"dot"])", LineFormat{false, {}, 9525, LineDash::Dot}},
-      {R"({"color":{"kind":"rgb","value":"FF0000"},"width":-5})",
-       LineFormat{false, Color{Rgb{255, 0, 0}}, -5, {}}},
+      {R"({"color":{"kind":"rgb","value":"FF0000"},"width":-5})", LineFormat{false, Color{Rgb{255, 0, 0}}, -5, {}}},
       {R"({"dash":{"lgDash":null}})", LineFormat{false, {}, {}, LineDash::LgDash}},
       {R"({"dash":{"lgDash":{}}})", LineFormat{false, {}, {}, LineDash::LgDash}, "", Path::Buffered},
       {R"({"dash":"SysDash"})", std::nullopt, "unknown variant `SysDash`, " + kDashes},
       {R"({"dash":2})", std::nullopt, "expected value", Path::Direct},
       {R"({"dash":2})", std::nullopt, "invalid type: integer `2`, expected string or map", Path::Buffered},
       {R"({"width":1.5})", std::nullopt, "invalid type: floating point `1.5`, expected i64"},
-      {R"({"width":9223372036854775808})", std::nullopt,
-       "invalid value: integer `9223372036854775808`, expected i64"},
+      {R"({"width":9223372036854775808})", std::nullopt, "invalid value: integer `9223372036854775808`, expected i64"},
       {R"({"none":1})", std::nullopt, "invalid type: integer `1`, expected a boolean"},
       {R"({"none":null})", std::nullopt, "invalid type: null, expected a boolean"},
       {R"({"width":1,"width":2})", std::nullopt, "duplicate field `width`"},
-      {R"([false,null,null,null,null])", std::nullopt, "invalid length 5, expected 4 elements in sequence", chart_cases::Path::Buffered},
+      {R"([false,null,null,null,null])", std::nullopt, "invalid length 5, expected 4 elements in sequence",
+       chart_cases::Path::Buffered},
       {R"("solid")", std::nullopt, "invalid type: string \"solid\", expected struct LineFormat"},
   });
 }
@@ -78,8 +77,7 @@ TEST(LineFormatEquality, MemberByMember) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_FALSE((LineFormat{false, {}, 0, {}}) == LineFormat{});
   EXPECT_FALSE((LineFormat{true, {}, {}, {}}) == LineFormat{});
-  EXPECT_TRUE((LineFormat{false, Color{AutoColor{}}, {}, {}}) ==
-              (LineFormat{false, Color{AutoColor{}}, {}, {}}));
+  EXPECT_TRUE((LineFormat{false, Color{AutoColor{}}, {}, {}}) == (LineFormat{false, Color{AutoColor{}}, {}, {}}));
   const LineFormat odd{false, Color{ThemeColor{ThemeColorSlot::Accent1, nan}}, {}, {}};
   const LineFormat copy = odd;
   EXPECT_FALSE(copy == odd);

@@ -20,8 +20,7 @@ const std::string kSymbols =
     "`triangle`, `x`";
 
 TEST(MarkerSymbolNames, FromNameIsExact) {
-  for (const auto& [symbol, name] : json::Enum<MarkerSymbol>::names)
-    EXPECT_EQ(marker_symbol_from_name(name), symbol);
+  for (const auto& [symbol, name] : json::Enum<MarkerSymbol>::names) EXPECT_EQ(marker_symbol_from_name(name), symbol);
   for (std::string_view other : {"picture", "", "Circle", "X", "circle "})
     EXPECT_EQ(marker_symbol_from_name(other), std::nullopt) << other;
 }
@@ -43,7 +42,8 @@ TEST(MarkerJson, Reads) {
       {R"({"symbol":"x","size":2.5})", std::nullopt, "invalid type: floating point `2.5`, expected u8"},
       {R"({"symbol":"x","symbol":"x"})", std::nullopt, "duplicate field `symbol`"},
       {R"([])", std::nullopt, "invalid length 0, expected struct Marker with 4 elements"},
-      {R"(["x",null,null,null,null])", std::nullopt, "invalid length 5, expected 4 elements in sequence", chart_cases::Path::Buffered},
+      {R"(["x",null,null,null,null])", std::nullopt, "invalid length 5, expected 4 elements in sequence",
+       chart_cases::Path::Buffered},
       {R"({"symbol":"x","fill":{"type":"gradient"}})", std::nullopt,
        "unknown variant `gradient`, expected `none` or `solid`"},
       {R"("x")", std::nullopt, "invalid type: string \"x\", expected struct Marker"},

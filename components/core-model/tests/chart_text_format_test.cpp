@@ -32,8 +32,8 @@ TEST(TextFormatJson, Reads) {
       {R"({"bold":"yes"})", std::nullopt, "invalid type: string \"yes\", expected a boolean"},
       {R"({"font":1})", std::nullopt, "invalid type: integer `1`, expected a string"},
       {R"({"italic":true,"italic":true})", std::nullopt, "duplicate field `italic`"},
-      {R"([null,null,null,null,null,null,null])", std::nullopt,
-       "invalid length 7, expected 6 elements in sequence", chart_cases::Path::Buffered},
+      {R"([null,null,null,null,null,null,null])", std::nullopt, "invalid length 7, expected 6 elements in sequence",
+       chart_cases::Path::Buffered},
       {R"(true)", std::nullopt, "invalid type: boolean `true`, expected struct TextFormat"},
   });
 }

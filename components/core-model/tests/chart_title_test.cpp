@@ -27,7 +27,8 @@ TEST(ManualLayoutJson, ReadsRequiredCornerAndOptionalSize) {
       {R"({"x":null,"y":0})", std::nullopt, "invalid type: null, expected f64"},
       {R"({"x":"0.5","y":0})", std::nullopt, "invalid type: string \"0.5\", expected f64"},
       {R"([0.1])", std::nullopt, "invalid length 1, expected struct ManualLayout with 4 elements"},
-      {R"([0,0,0,0,0])", std::nullopt, "invalid length 5, expected 4 elements in sequence", chart_cases::Path::Buffered},
+      {R"([0,0,0,0,0])", std::nullopt, "invalid length 5, expected 4 elements in sequence",
+       chart_cases::Path::Buffered},
       {R"("x")", std::nullopt, "invalid type: string \"x\", expected struct ManualLayout"},
   });
   expect_round_trips<ManualLayout>({
@@ -39,8 +40,7 @@ TEST(ManualLayoutJson, ReadsRequiredCornerAndOptionalSize) {
 TEST(ManualLayoutEquality, ByValue) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   EXPECT_TRUE((ManualLayout{0.1, 0.2, 0.3, 0.4}) == (ManualLayout{0.1, 0.2, 0.3, 0.4}));
-  EXPECT_FALSE((ManualLayout{0.1, 0.2, 0.3, std::nullopt}) ==
-               (ManualLayout{0.1, 0.2, std::nullopt, std::nullopt}));
+  EXPECT_FALSE((ManualLayout{0.1, 0.2, 0.3, std::nullopt}) == (ManualLayout{0.1, 0.2, std::nullopt, std::nullopt}));
   const ManualLayout odd{nan, 0, std::nullopt, std::nullopt};
   const ManualLayout copy = odd;
   EXPECT_FALSE(copy == odd);
@@ -71,12 +71,11 @@ TEST(ChartTitleJson, EveryMemberIsOptional) {
       {R"({})", empty},
       {R"([])", empty},
       {R"({"text":null,"textFormat":null,"layout":null})", empty},
-      {R"([{"type":"literal","text":"T"},true])",
-       ChartTitle{TextSource{TextSource::Literal{"T"}}, true, {}, {}}},
+      {R"([{"type":"literal","text":"T"},true])", ChartTitle{TextSource{TextSource::Literal{"T"}}, true, {}, {}}},
       {R"({"overlay":1})", std::nullopt, "invalid type: integer `1`, expected a boolean"},
-      {R"({"text":"T"})", std::nullopt,
-       "invalid type: string \"T\", expected internally tagged enum TextSource"},
-      {R"([null,false,null,null,1])", std::nullopt, "invalid length 5, expected 4 elements in sequence", chart_cases::Path::Buffered},
+      {R"({"text":"T"})", std::nullopt, "invalid type: string \"T\", expected internally tagged enum TextSource"},
+      {R"([null,false,null,null,1])", std::nullopt, "invalid length 5, expected 4 elements in sequence",
+       chart_cases::Path::Buffered},
       {R"(1)", std::nullopt, "invalid type: integer `1`, expected struct ChartTitle"},
   });
   expect_round_trips<ChartTitle>({

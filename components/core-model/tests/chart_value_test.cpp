@@ -47,8 +47,7 @@ TEST(ChartValueJson, WritesNumbersTextsAndBlanks) {
   for (double v : {kNaN, kInf, -kInf}) EXPECT_EQ(json::to_text(ChartValue{v}), "null");
   const Values list{ChartValue{kNaN}, ChartValue{1.0}};
   EXPECT_EQ(json::to_text(list), "[null,1.0]");
-  EXPECT_TRUE(*json::from_text<Values>(json::to_text(list)) ==
-              (Values{ChartValue{Blank{}}, ChartValue{1.0}}));
+  EXPECT_TRUE(*json::from_text<Values>(json::to_text(list)) == (Values{ChartValue{Blank{}}, ChartValue{1.0}}));
   EXPECT_EQ(json::to_text(Values{}), "[]");
 }
 
@@ -88,10 +87,8 @@ TEST(DataRefJson, ReadsReferencesAndLiterals) {
       {R"([])", std::nullopt, "missing field `type`"},
       {R"({"type":"ref","type":"ref","formula":"A1"})", std::nullopt, "duplicate field `type`"},
       {R"({"type":"ref","formula":"A1","formula":"A1"})", std::nullopt, "duplicate field `formula`"},
-      {R"({"type":"Ref","formula":"A1"})", std::nullopt,
-       "unknown variant `Ref`, expected `ref` or `literal`"},
-      {R"(["literal"])", std::nullopt,
-       "invalid length 0, expected struct variant DataRef::Literal with 1 element"},
+      {R"({"type":"Ref","formula":"A1"})", std::nullopt, "unknown variant `Ref`, expected `ref` or `literal`"},
+      {R"(["literal"])", std::nullopt, "invalid length 0, expected struct variant DataRef::Literal with 1 element"},
       {R"(["ref","A1",[],1])", std::nullopt, "invalid length 3, expected 2 elements in sequence"},
       {R"({"type":"ref","formula":"A1","cache":{}})", std::nullopt, "invalid type: map, expected a sequence"},
       {R"({"type":"literal","values":[true]})", std::nullopt,
@@ -118,8 +115,7 @@ TEST(DataRefEquality, CachesFormulasAndNumbers) {
   const DataRef nan{DataRef::Literal{{ChartValue{kNaN}}}};
   const DataRef copy = nan;
   EXPECT_FALSE(copy == nan);
-  EXPECT_TRUE((DataRef{DataRef::Literal{{ChartValue{0.0}}}}) ==
-              (DataRef{DataRef::Literal{{ChartValue{-0.0}}}}));
+  EXPECT_TRUE((DataRef{DataRef::Literal{{ChartValue{0.0}}}}) == (DataRef{DataRef::Literal{{ChartValue{-0.0}}}}));
 }
 
 TEST(TextSourceJson, ReadsLiteralsAndReferences) {
@@ -132,8 +128,7 @@ TEST(TextSourceJson, ReadsLiteralsAndReferences) {
       {R"({"type":1,"formula":"B1"})", TextSource{TextSource::Ref{"B1", std::nullopt}}, "",
        chart_cases::Path::Buffered},
       {R"({"type":"literal"})", std::nullopt, "missing field `text`"},
-      {R"({"type":"ref","formula":"B1","cache":["x"]})", std::nullopt,
-       "invalid type: sequence, expected a string"},
+      {R"({"type":"ref","formula":"B1","cache":["x"]})", std::nullopt, "invalid type: sequence, expected a string"},
       {R"({"type":"text","text":"x"})", std::nullopt, "unknown variant `text`, expected `literal` or `ref`"},
       {R"(5)", std::nullopt, "invalid type: integer `5`, expected internally tagged enum TextSource"},
   });
@@ -141,8 +136,7 @@ TEST(TextSourceJson, ReadsLiteralsAndReferences) {
       {R"({"text":"","type":"literal"})", R"({"type":"literal","text":""})"},
       {R"({"type":"ref","formula":"B1","cache":"Sales"})", ""},
   });
-  EXPECT_FALSE((TextSource{TextSource::Literal{"Sales"}}) ==
-               (TextSource{TextSource::Ref{"B1", std::string("Sales")}}));
+  EXPECT_FALSE((TextSource{TextSource::Literal{"Sales"}}) == (TextSource{TextSource::Ref{"B1", std::string("Sales")}}));
 }
 
 }  // namespace

@@ -20,16 +20,26 @@ TEST(ApplyTint, MovesLightness) {
     double tint;
     std::string_view expected;
   } cases[] = {
-      {"4472C4", 0.4, "8FAADC"},  {"4472C4", 0.8, "DAE3F3"},  {"4472C4", -0.25, "2F5597"},
-      {"4472C4", -0.5, "203864"}, {"ED7D31", 0.6, "F8CBAD"},
+      {"4472C4", 0.4, "8FAADC"},
+      {"4472C4", 0.8, "DAE3F3"},
+      {"4472C4", -0.25, "2F5597"},
+      {"4472C4", -0.5, "203864"},
+      {"ED7D31", 0.6, "F8CBAD"},
       // Lightness 0.5 of a grey is 127.5, which rounds up.
-      {"000000", 0.5, "808080"},  {"FFFFFF", -0.5, "808080"},
-      {"4472C4", 1, "FFFFFF"},    {"4472C4", -1, "000000"},  {"4472C4", 2, "FFFFFF"},
-      {"ED7D31", -3, "000000"},   {"4472C4", 0, "4472C4"},   {"4472C4", -0.0, "4472C4"},
+      {"000000", 0.5, "808080"},
+      {"FFFFFF", -0.5, "808080"},
+      {"4472C4", 1, "FFFFFF"},
+      {"4472C4", -1, "000000"},
+      {"4472C4", 2, "FFFFFF"},
+      {"ED7D31", -3, "000000"},
+      {"4472C4", 0, "4472C4"},
+      {"4472C4", -0.0, "4472C4"},
       {"4472C4", std::numeric_limits<double>::quiet_NaN(), "4472C4"},
       {"4472C4", std::numeric_limits<double>::infinity(), "FFFFFF"},
       // Hues on each branch and across the wrap-around of red.
-      {"FF0000", 0.5, "FF8080"},  {"00FF00", -0.5, "008000"}, {"0000FF", 0.25, "4040FF"},
+      {"FF0000", 0.5, "FF8080"},
+      {"00FF00", -0.5, "008000"},
+      {"0000FF", 0.25, "4040FF"},
       {"FF0080", -0.5, "800040"},
   };
   for (const auto& c : cases)
@@ -49,13 +59,23 @@ TEST(ThemeColorSlot, FromOoxmlName) {
     std::string_view name;
     std::optional<ThemeColorSlot> expected;
   } cases[] = {
-      {"dk1", ThemeColorSlot::Dark1},         {"tx1", ThemeColorSlot::Dark1},   {"lt1", ThemeColorSlot::Light1},
-      {"bg1", ThemeColorSlot::Light1},        {"tx2", ThemeColorSlot::Dark2},   {"bg2", ThemeColorSlot::Light2},
-      {"accent6", ThemeColorSlot::Accent6},   {"hlink", ThemeColorSlot::Hyperlink},
+      {"dk1", ThemeColorSlot::Dark1},
+      {"tx1", ThemeColorSlot::Dark1},
+      {"lt1", ThemeColorSlot::Light1},
+      {"bg1", ThemeColorSlot::Light1},
+      {"tx2", ThemeColorSlot::Dark2},
+      {"bg2", ThemeColorSlot::Light2},
+      {"accent6", ThemeColorSlot::Accent6},
+      {"hlink", ThemeColorSlot::Hyperlink},
       {"folHlink", ThemeColorSlot::FollowedHyperlink},
-      {"phClr", std::nullopt},                {"dk3", std::nullopt},            {"DK1", std::nullopt},
-      {"Accent1", std::nullopt},              {"accent10", std::nullopt},       {" dk1", std::nullopt},
-      {"dark1", std::nullopt},                {"", std::nullopt},
+      {"phClr", std::nullopt},
+      {"dk3", std::nullopt},
+      {"DK1", std::nullopt},
+      {"Accent1", std::nullopt},
+      {"accent10", std::nullopt},
+      {" dk1", std::nullopt},
+      {"dark1", std::nullopt},
+      {"", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(theme_color_slot_from_ooxml_name(c.name), c.expected) << c.name;
 }
@@ -120,7 +140,8 @@ TEST(ColorJson, Refuses) {
       {R"({"kind":"Rgb","value":"FFFFFF"})", "unknown variant `Rgb`, expected one of `auto`, `rgb`, `theme`"},
       {R"({"kind":"rgb","kind":"rgb","value":"FFFFFF"})", "duplicate field `kind`"},
       {R"({"kind":"theme","value":{"slot":"accent1","tint":0,"tint":1}})", "duplicate field `tint`"},
-      {R"({"kind":"theme","value":"accent1"})", R"(invalid type: string "accent1", expected struct variant Color::Theme)"},
+      {R"({"kind":"theme","value":"accent1"})",
+       R"(invalid type: string "accent1", expected struct variant Color::Theme)"},
       {R"({"kind":"theme","value":{"slot":"tx1","tint":0}})",
        "unknown variant `tx1`, expected one of `dark1`, `light1`, `dark2`, `light2`, `accent1`, `accent2`, "
        "`accent3`, `accent4`, `accent5`, `accent6`, `hyperlink`, `followedHyperlink`"},
@@ -145,9 +166,8 @@ TEST(ColorSchemeJson, DefaultRoundTripsAndCountIsExact) {
   const ColorScheme office;
   EXPECT_EQ(office.name, "Office");
   const std::string text = json::to_text(office);
-  EXPECT_EQ(text,
-            R"({"name":"Office","colors":["000000","FFFFFF","44546A","E7E6E6","4472C4","ED7D31","A5A5A5",)"
-            R"("FFC000","5B9BD5","70AD47","0563C1","954F72"]})");
+  EXPECT_EQ(text, R"({"name":"Office","colors":["000000","FFFFFF","44546A","E7E6E6","4472C4","ED7D31","A5A5A5",)"
+                  R"("FFC000","5B9BD5","70AD47","0563C1","954F72"]})");
   EXPECT_EQ(read_both<ColorScheme>(text), office);
 
   const std::string eleven = R"({"name":"X","colors":["000000","FFFFFF","44546A","E7E6E6","4472C4","ED7D31",)"

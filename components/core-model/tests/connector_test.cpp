@@ -1,11 +1,11 @@
+#include "core_model/geometry/connector.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "core_model/geometry/connector.hpp"
 
 namespace {
 
@@ -58,8 +58,7 @@ TEST(ConnectorKind, Points) {
   EXPECT_EQ(elbow.points(2, {{"adj1", -50000}}, 100, 50)[1], (ConnectorKind::Point{-50, 0}));
   EXPECT_EQ(elbow.points(0, {}, 100, 50), (P{{0, 0}, {100, 0}, {100, 50}}));
   EXPECT_EQ(elbow.points(3, {{"adj2", 20000}}, 100, 50), (P{{0, 0}, {50, 0}, {50, 10}, {100, 10}, {100, 50}}));
-  EXPECT_EQ(elbow.points(7, {{"adj3", 80000}}, 100, 50),
-            (P{{0, 0}, {50, 0}, {50, 25}, {80, 25}, {80, 50}, {100, 50}}));
+  EXPECT_EQ(elbow.points(7, {{"adj3", 80000}}, 100, 50), (P{{0, 0}, {50, 0}, {50, 25}, {80, 25}, {80, 50}, {100, 50}}));
   EXPECT_EQ(ConnectorKind{ConnectorKind::Straight}.points(4, {{"adj1", 1}}, 100, 50), (P{{0, 0}, {100, 50}}));
 }
 
@@ -73,9 +72,8 @@ TEST(ConnectorKind, Paths) {
             (Cmds{MoveTo{0, 0}, CubicTo{25, 0, 50, 12.5, 50, 25}, CubicTo{50, 37.5, 75, 50, 100, 50}}));
   EXPECT_EQ(curved.path(3, {}, 100, 50),
             (Cmds{MoveTo{0, 0}, QuadTo{50, 0, 50, 12.5}, QuadTo{50, 25, 75, 25}, QuadTo{100, 25, 100, 50}}));
-  EXPECT_EQ(curved.path(4, {}, 100, 50),
-            (Cmds{MoveTo{0, 0}, QuadTo{50, 0, 50, 12.5}, QuadTo{50, 25, 50, 25}, QuadTo{50, 25, 50, 37.5},
-                  QuadTo{50, 50, 100, 50}}));
+  EXPECT_EQ(curved.path(4, {}, 100, 50), (Cmds{MoveTo{0, 0}, QuadTo{50, 0, 50, 12.5}, QuadTo{50, 25, 50, 25},
+                                               QuadTo{50, 25, 50, 37.5}, QuadTo{50, 50, 100, 50}}));
   EXPECT_EQ(ConnectorKind{ConnectorKind::Straight}.path(7, {}, 100, 50), (Cmds{MoveTo{0, 0}, LineTo{100, 50}}));
 }
 

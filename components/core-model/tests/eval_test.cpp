@@ -1,3 +1,5 @@
+#include "core_model/geometry/presets/eval.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <string_view>
 
 #include "core_model/geometry/presets/defs.hpp"
-#include "core_model/geometry/presets/eval.hpp"
 
 namespace {
 
@@ -53,14 +54,16 @@ TEST(Eval, Tokens) {
     std::string_view token;
     double value;
   } cases[] = {
-      {"w", 200},        {"r", 200},         {"h", 100},         {"b", 100},          {"l", 0},
-      {"t", 0},          {"hc", 100},        {"vc", 50},         {"ss", 100},         {"ls", 200},
-      {"cd2", 10800000}, {"cd4", 5400000},   {"cd8", 2700000},   {"3cd4", 16200000},  {"3cd8", 8100000},
-      {"5cd8", 13500000}, {"7cd8", 18900000}, {"cd3", 0},        {"cd6", 0},          {"wd2", 100},
-      {"hd4", 25},       {"ssd8", 12.5},     {"wd32", 6.25},     {"wd", 0},           {"ssd", 0},
-      {"wdx", 0},        {"21600", 21600},   {"-5400000", -5400000}, {"+3", 3},       {"1.5e2", 150},
-      {"adj", 7},        {"next", 5},        {"later", 0},       {"nope", 0},         {"", 0},
-      {"W", 0},          {"inf", 0},         {"nan", 0},         {"+-1", 0},
+      {"w", 200},         {"r", 200},         {"h", 100},        {"b", 100},
+      {"l", 0},           {"t", 0},           {"hc", 100},       {"vc", 50},
+      {"ss", 100},        {"ls", 200},        {"cd2", 10800000}, {"cd4", 5400000},
+      {"cd8", 2700000},   {"3cd4", 16200000}, {"3cd8", 8100000}, {"5cd8", 13500000},
+      {"7cd8", 18900000}, {"cd3", 0},         {"cd6", 0},        {"wd2", 100},
+      {"hd4", 25},        {"ssd8", 12.5},     {"wd32", 6.25},    {"wd", 0},
+      {"ssd", 0},         {"wdx", 0},         {"21600", 21600},  {"-5400000", -5400000},
+      {"+3", 3},          {"1.5e2", 150},     {"adj", 7},        {"next", 5},
+      {"later", 0},       {"nope", 0},        {"", 0},           {"W", 0},
+      {"inf", 0},         {"nan", 0},         {"+-1", 0},
   };
   for (const auto& c : cases) EXPECT_EQ(e.val(c.token), c.value) << c.token;
   EXPECT_EQ(e.val("wd0"), std::numeric_limits<double>::infinity());

@@ -14,9 +14,8 @@ using namespace core_model::font;
 TEST(FontScheme, DefaultJsonByteForByte) {
   const FontScheme office;
   const std::string text = json::to_text(office);
-  EXPECT_EQ(text,
-            R"({"name":"Office","majorLatin":"Calibri Light","minorLatin":"Calibri","majorEastAsian":"",)"
-            R"("minorEastAsian":"","majorComplexScript":"","minorComplexScript":""})");
+  EXPECT_EQ(text, R"({"name":"Office","majorLatin":"Calibri Light","minorLatin":"Calibri","majorEastAsian":"",)"
+                  R"("minorEastAsian":"","majorComplexScript":"","minorComplexScript":""})");
   EXPECT_EQ(read_both<FontScheme>(text), office);
   auto extra = read_both<FontScheme>(text.substr(0, text.size() - 1) + R"(,"script":"Latn"})");
   EXPECT_EQ(extra, office);

@@ -23,8 +23,8 @@ bool finite(const PathCmd& c) {
         } else if constexpr (std::is_same_v<C, QuadTo>) {
           return std::isfinite(cmd.x1) && std::isfinite(cmd.y1) && std::isfinite(cmd.x) && std::isfinite(cmd.y);
         } else if constexpr (std::is_same_v<C, CubicTo>) {
-          return std::isfinite(cmd.x1) && std::isfinite(cmd.y1) && std::isfinite(cmd.x2) &&
-                 std::isfinite(cmd.y2) && std::isfinite(cmd.x) && std::isfinite(cmd.y);
+          return std::isfinite(cmd.x1) && std::isfinite(cmd.y1) && std::isfinite(cmd.x2) && std::isfinite(cmd.y2) &&
+                 std::isfinite(cmd.x) && std::isfinite(cmd.y);
         } else {
           return true;
         }

@@ -1,10 +1,11 @@
+#include "core_model/geometry/presets/handles.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string_view>
 
 #include "core_model/geometry/preset.hpp"
 #include "core_model/geometry/presets/defs.hpp"
-#include "core_model/geometry/presets/handles.hpp"
 
 namespace {
 

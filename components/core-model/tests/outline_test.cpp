@@ -31,17 +31,16 @@ TEST(PresetOutline, LineAndRect) {
 
   const std::vector<Site> rect_sites{{50, 0, 270}, {0, 25, 180}, {50, 50, 90}, {100, 25, 0}, {50, 25, 0}};
   EXPECT_EQ(rect.connection_sites({}, 100, 50), rect_sites);
-  EXPECT_EQ(rect.paths({}, 100, 50),
-            (std::vector<SubPath>{
-                {true, true, {MoveTo{0, 0}, LineTo{100, 0}, LineTo{100, 50}, LineTo{0, 50}, Close{}}, 0}}));
+  EXPECT_EQ(
+      rect.paths({}, 100, 50),
+      (std::vector<SubPath>{{true, true, {MoveTo{0, 0}, LineTo{100, 0}, LineTo{100, 50}, LineTo{0, 50}, Close{}}, 0}}));
   EXPECT_EQ(rect.text_rect({}, 100, 50), (TextRect{0, 0, 100, 50}));
   EXPECT_TRUE(rect.adjust_defaults().empty());
 }
 
 TEST(PresetOutline, CustomGeometry) {
   const Preset unscaled{CustomPreset{{GeomPath{0, 0, false, true, {MoveTo{3, 4}, LineTo{30, 40}}}}}};
-  EXPECT_EQ(unscaled.paths({}, 200, 100),
-            (std::vector<SubPath>{{false, true, {MoveTo{3, 4}, LineTo{30, 40}}, 0}}));
+  EXPECT_EQ(unscaled.paths({}, 200, 100), (std::vector<SubPath>{{false, true, {MoveTo{3, 4}, LineTo{30, 40}}, 0}}));
   EXPECT_EQ(unscaled.connection_sites({}, 100, 50), rect.connection_sites({}, 100, 50));
   EXPECT_EQ(unscaled.text_rect({}, 200, 100), (TextRect{0, 0, 200, 100}));
   EXPECT_TRUE(unscaled.adjust_defaults().empty());
@@ -138,8 +137,8 @@ TEST(Flatten, SpecialSweeps) {
   EXPECT_NEAR(first[0].y, -10, 1e-9);
 
   // A counter-clockwise half turn after a close continues from the figure's start.
-  const auto back = all_of<CubicTo>(
-      flatten(std::vector<PathCmd>{MoveTo{0, 0}, LineTo{50, 50}, Close{}, ArcTo{10, 10, 180, -180}}));
+  const auto back =
+      all_of<CubicTo>(flatten(std::vector<PathCmd>{MoveTo{0, 0}, LineTo{50, 50}, Close{}, ArcTo{10, 10, 180, -180}}));
   ASSERT_EQ(back.size(), 2u);
   EXPECT_NEAR(back[1].x, 20, 1e-9);
   EXPECT_NEAR(back[1].y, 0, 1e-9);

@@ -1,9 +1,10 @@
+#include "core_model/geometry/path.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 
-#include "core_model/geometry/path.hpp"
 #include "core_model/geometry/records.hpp"
 #include "read_both.hpp"
 
@@ -61,18 +62,21 @@ TEST(GeomPathJson, ReadsAndRefuses) {
   ASSERT_TRUE(unfilled);
   EXPECT_EQ(*unfilled, (GeomPath{0, 0, false, true, {}}));
 
-  for (std::string_view bad : {R"({"w":10,"h":20})", R"({"h":20,"commands":[]})",
-                               R"({"w":1,"w":1,"h":20,"commands":[]})", R"({"w":1,"h":1,"commands":[{"kind":"bogus"}]})",
-                               R"([1,2,true,true,[]])", R"({"w":1,"h":1,"commands":{}})"}) {
+  for (std::string_view bad :
+       {R"({"w":10,"h":20})", R"({"h":20,"commands":[]})", R"({"w":1,"w":1,"h":20,"commands":[]})",
+        R"({"w":1,"h":1,"commands":[{"kind":"bogus"}]})", R"([1,2,true,true,[]])", R"({"w":1,"h":1,"commands":{}})"}) {
     EXPECT_FALSE(read_both<GeomPath>(bad)) << bad;
   }
   EXPECT_EQ(read_both<GeomPath>(R"({"w":1,"h":2})").error().message(), "missing field `commands`");
 }
 
 TEST(GeometryJson, WritesKeysInOrder) {
-  const GeomPath path{10, 20, true, false,
-                      {MoveTo{0, 0}, LineTo{1, 2}, ArcTo{3, 4, 90, 180}, QuadTo{1, 2, 3, 4},
-                       CubicTo{1, 2, 3, 4, 5, 6}, Close{}}};
+  const GeomPath path{
+      10,
+      20,
+      true,
+      false,
+      {MoveTo{0, 0}, LineTo{1, 2}, ArcTo{3, 4, 90, 180}, QuadTo{1, 2, 3, 4}, CubicTo{1, 2, 3, 4, 5, 6}, Close{}}};
   const std::string text = json::to_text(path);
   EXPECT_EQ(text,
             R"({"w":10.0,"h":20.0,"fill":true,"stroke":false,"commands":[{"kind":"moveTo","x":0.0,"y":0.0},)"
@@ -81,9 +85,11 @@ TEST(GeometryJson, WritesKeysInOrder) {
             R"({"kind":"cubicTo","x1":1.0,"y1":2.0,"x2":3.0,"y2":4.0,"x":5.0,"y":6.0},{"kind":"close"}]})");
   EXPECT_EQ(json::from_text<GeomPath>(text), path);
 
-  EXPECT_EQ(json::to_text(SubPath{true, true, {Close{}}, 0}), R"({"fill":true,"stroke":true,"commands":[{"kind":"close"}]})");
+  EXPECT_EQ(json::to_text(SubPath{true, true, {Close{}}, 0}),
+            R"({"fill":true,"stroke":true,"commands":[{"kind":"close"}]})");
   EXPECT_EQ(json::to_text(SubPath{false, true, {}, -0.0}), R"({"fill":false,"stroke":true,"commands":[]})");
-  EXPECT_EQ(json::to_text(SubPath{true, false, {}, -0.2}), R"({"fill":true,"stroke":false,"commands":[],"darken":-0.2})");
+  EXPECT_EQ(json::to_text(SubPath{true, false, {}, -0.2}),
+            R"({"fill":true,"stroke":false,"commands":[],"darken":-0.2})");
   EXPECT_EQ(json::to_text(Site{1, 2, 270}), R"({"x":1.0,"y":2.0,"angleDeg":270.0})");
   EXPECT_EQ(json::to_text(TextRect{1, 2, 3, 4}), R"({"l":1.0,"t":2.0,"r":3.0,"b":4.0})");
   EXPECT_EQ(json::to_text(AdjustHandle{1, 2, false, {}, {}}), R"({"x":1.0,"y":2.0})");

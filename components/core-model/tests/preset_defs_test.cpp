@@ -16,8 +16,8 @@
 
 namespace {
 
-using core_model::geometry::NamedPreset;
 using core_model::geometry::named_preset_count;
+using core_model::geometry::NamedPreset;
 using core_model::geometry::Preset;
 namespace presets = core_model::geometry::presets;
 
@@ -80,9 +80,9 @@ TEST(PresetBlock, HasTheShapeOfTheStandardsTranscription) {
     ++kinds[std::string(tokens[0])];
   }
   EXPECT_EQ(most_tokens, 9u);
-  const std::map<std::string, int> expected{
-      {"@", 176}, {"v", 288}, {"g", 3583}, {"h", 208}, {"p", 23}, {"c", 856}, {"r", 173},
-      {"P", 309}, {"M", 435}, {"L", 1678}, {"A", 393}, {"Q", 33}, {"C", 18},  {"Z", 320}};
+  const std::map<std::string, int> expected{{"@", 176}, {"v", 288}, {"g", 3583}, {"h", 208}, {"p", 23},
+                                            {"c", 856}, {"r", 173}, {"P", 309},  {"M", 435}, {"L", 1678},
+                                            {"A", 393}, {"Q", 33},  {"C", 18},   {"Z", 320}};
   EXPECT_EQ(kinds, expected);
 }
 
@@ -123,19 +123,18 @@ TEST(PresetDefs, CountsOverTheWholeTable) {
   }
   EXPECT_EQ(with_adjusts, 117);
   EXPECT_EQ(most_adjusts, 8u);
-  EXPECT_EQ(most_adjusted, (std::set<std::string_view>{"callout3", "accentCallout3", "borderCallout3",
-                                                        "accentBorderCallout3"}));
+  EXPECT_EQ(most_adjusted,
+            (std::set<std::string_view>{"callout3", "accentCallout3", "borderCallout3", "accentBorderCallout3"}));
   EXPECT_EQ(with_guides, 167);
-  EXPECT_EQ(without_guides,
-            (std::set<std::string_view>{"rect", "flowChartProcess", "actionButtonBlank", "flowChartInternalStorage",
-                                        "flowChartManualInput", "flowChartPunchedCard", "chartPlus", "chartStar",
-                                        "chartX"}));
+  EXPECT_EQ(without_guides, (std::set<std::string_view>{"rect", "flowChartProcess", "actionButtonBlank",
+                                                        "flowChartInternalStorage", "flowChartManualInput",
+                                                        "flowChartPunchedCard", "chartPlus", "chartStar", "chartX"}));
   EXPECT_EQ(with_handles, 114);
   EXPECT_EQ(handles, 231);
   EXPECT_EQ(most_handles, 5u);
-  EXPECT_EQ(with_polar, (std::set<std::string_view>{"mathNotEqual", "chord", "pie", "blockArc", "donut", "noSmoking",
-                                                     "arc", "circularArrow", "leftCircularArrow",
-                                                     "leftRightCircularArrow"}));
+  EXPECT_EQ(with_polar,
+            (std::set<std::string_view>{"mathNotEqual", "chord", "pie", "blockArc", "donut", "noSmoking", "arc",
+                                        "circularArrow", "leftCircularArrow", "leftRightCircularArrow"}));
   EXPECT_EQ(most_paths, 6u);
   EXPECT_EQ(without_text_rect, (std::set<std::string_view>{"chartPlus", "chartStar", "chartX"}));
   EXPECT_EQ(without_sites, (std::set<std::string_view>{"funnel", "chartPlus", "chartStar", "chartX"}));
@@ -202,8 +201,8 @@ TEST(PresetDefs, ChartXAndCloud) {
 }
 
 TEST(PresetDefs, NamesWithoutEntries) {
-  for (std::string_view name : {"Rect", "line", "custom", "lineInv", "straightConnector1", "bentConnector3",
-                                "curvedConnector5", "", "rect "}) {
+  for (std::string_view name :
+       {"Rect", "line", "custom", "lineInv", "straightConnector1", "bentConnector3", "curvedConnector5", "", "rect "}) {
     EXPECT_EQ(presets::def(name), nullptr) << name;
   }
 }

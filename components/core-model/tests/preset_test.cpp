@@ -1,10 +1,10 @@
+#include "core_model/geometry/preset.hpp"
+
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <string_view>
-
-#include "core_model/geometry/preset.hpp"
 
 namespace {
 
@@ -85,8 +85,9 @@ TEST(Preset, JsonForms) {
     EXPECT_EQ(json::from_value<Preset>(*json::parse(c.text, 128)), c.expected) << c.text;
   }
   EXPECT_EQ(json::to_text(Preset{CustomPreset{}}), R"({"custom":{"paths":[]}})");
-  EXPECT_EQ(json::to_text(Preset{CustomPreset{{path}}}),
-            R"({"custom":{"paths":[{"w":0.0,"h":50.0,"fill":false,"stroke":true,"commands":[{"kind":"moveTo","x":1.0,"y":2.0},{"kind":"close"}]}]}})");
+  EXPECT_EQ(
+      json::to_text(Preset{CustomPreset{{path}}}),
+      R"({"custom":{"paths":[{"w":0.0,"h":50.0,"fill":false,"stroke":true,"commands":[{"kind":"moveTo","x":1.0,"y":2.0},{"kind":"close"}]}]}})");
 
   for (std::string_view bad : {R"("Ellipse")", R"("custom")", R"("straightConnector1")", R"("lineInv")", "6",
                                R"({"custom":{}})", R"({"rect":null,"ellipse":null})", R"({})",

@@ -28,8 +28,8 @@ TEST(RgbHex, Parses) {
     std::string_view text;
     Rgb expected;
   } cases[] = {
-      {"#4472c4", {68, 114, 196}},  {"4472C4", {68, 114, 196}}, {"ff4472c4", {68, 114, 196}},
-      {"80FF0000", {255, 0, 0}},    {"4472C4FF", {0x72, 0xC4, 0xFF}}, {"#AbCdEf", {0xAB, 0xCD, 0xEF}},
+      {"#4472c4", {68, 114, 196}}, {"4472C4", {68, 114, 196}},       {"ff4472c4", {68, 114, 196}},
+      {"80FF0000", {255, 0, 0}},   {"4472C4FF", {0x72, 0xC4, 0xFF}}, {"#AbCdEf", {0xAB, 0xCD, 0xEF}},
   };
   for (const auto& c : cases) EXPECT_EQ(Rgb::from_hex(c.text), c.expected) << c.text;
 }
@@ -41,8 +41,10 @@ TEST(RgbHex, RefusesWithMessages) {
     std::string_view message;
   } cases[] = {
       {"", ColorParseError::invalid_length("", 0), R"(invalid hex color length 0 in "": expected 6 or 8 hex digits)"},
-      {"#", ColorParseError::invalid_length("#", 0), R"(invalid hex color length 0 in "#": expected 6 or 8 hex digits)"},
-      {"FFF", ColorParseError::invalid_length("FFF", 3), R"(invalid hex color length 3 in "FFF": expected 6 or 8 hex digits)"},
+      {"#", ColorParseError::invalid_length("#", 0),
+       R"(invalid hex color length 0 in "#": expected 6 or 8 hex digits)"},
+      {"FFF", ColorParseError::invalid_length("FFF", 3),
+       R"(invalid hex color length 3 in "FFF": expected 6 or 8 hex digits)"},
       {"1234567", ColorParseError::invalid_length("1234567", 7),
        R"(invalid hex color length 7 in "1234567": expected 6 or 8 hex digits)"},
       {"#1234", ColorParseError::invalid_length("#1234", 4),
@@ -85,7 +87,8 @@ TEST(EmuJson, IsAPlainSignedInteger) {
   EXPECT_EQ(json::to_text(Emu{-914400}), "-914400");
   EXPECT_EQ(read_both<Emu>("-914400"), Emu{-914400});
   EXPECT_EQ(read_both<Emu>("9223372036854775807"), Emu{9223372036854775807});
-  for (std::string_view text : {"1.5", "\"5\"", "9223372036854775808", "1e3"}) EXPECT_FALSE(read_both<Emu>(text)) << text;
+  for (std::string_view text : {"1.5", "\"5\"", "9223372036854775808", "1e3"})
+    EXPECT_FALSE(read_both<Emu>(text)) << text;
 }
 
 }  // namespace

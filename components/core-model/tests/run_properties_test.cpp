@@ -144,7 +144,8 @@ TEST(RunPropertiesEquality, ComparesColoursByCaseAndTint) {
   RunProperties minus_zero;
   minus_zero.color = Color(ThemeColor{ThemeColorSlot::Accent1, -0.0});
   EXPECT_EQ(a, minus_zero);
-  EXPECT_NE(props(R"({"font":{"kind":"named","value":"Arial"}})"), props(R"({"font":{"kind":"named","value":"arial"}})"));
+  EXPECT_NE(props(R"({"font":{"kind":"named","value":"Arial"}})"),
+            props(R"({"font":{"kind":"named","value":"arial"}})"));
 }
 
 }  // namespace

@@ -18,12 +18,12 @@ namespace fmt_ooxml::part_name {
 
 // Why a text is not a part name.
 enum class Reason : unsigned char {
-  MustStartWithSlash,  // "must start with '/'"
-  MustNotBeRoot,       // "must not be the root"
-  MustNotEndWithSlash, // "must not end with '/'"
-  DotSegment,          // "'.' or '..' segment"
-  EmptySegment,        // "empty segment"
-  EscapesRoot,         // "target escapes the package root"
+  MustStartWithSlash,   // "must start with '/'"
+  MustNotBeRoot,        // "must not be the root"
+  MustNotEndWithSlash,  // "must not end with '/'"
+  DotSegment,           // "'.' or '..' segment"
+  EmptySegment,         // "empty segment"
+  EscapesRoot,          // "target escapes the package root"
 };
 std::string_view reason_text(Reason reason);
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "base/quoted.hpp"
-#include "fmt_ooxml/xml/out.hpp"
 #include "base/try.hpp"
+#include "fmt_ooxml/xml/out.hpp"
 #include "fmt_ooxml/xml/tags.hpp"
 #include "fmt_ooxml/xml/tree.hpp"
 
@@ -75,8 +75,7 @@ std::string Relationships::to_xml() const {
     if (rel.target_mode == TargetMode::External)
       out.empty("Relationship",
                 {{"Id", rel.id}, {"Type", rel.rel_type}, {"Target", rel.target}, {"TargetMode", "External"}});
-    else
-      out.empty("Relationship", {{"Id", rel.id}, {"Type", rel.rel_type}, {"Target", rel.target}});
+    else out.empty("Relationship", {{"Id", rel.id}, {"Type", rel.rel_type}, {"Target", rel.target}});
   }
   out.end("Relationships");
   return std::move(out).finish();

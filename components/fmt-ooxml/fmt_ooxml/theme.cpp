@@ -14,8 +14,7 @@ void set_if_present(std::string& field, const xml::El* el, std::string_view attr
   if (auto v = el->attr(attr)) field = std::string(*v);
 }
 
-void read_faces(const xml::El* font, std::string& latin, std::string& east_asian,
-                std::string& complex_script) {
+void read_faces(const xml::El* font, std::string& latin, std::string& east_asian, std::string& complex_script) {
   if (!font) return;
   set_if_present(latin, font->child("latin"), "typeface");
   set_if_present(east_asian, font->child("ea"), "typeface");
@@ -32,21 +31,17 @@ core_model::color::ColorScheme color_scheme_of(const xml::El& clr_scheme) {
     if (!slot) continue;
     for (const xml::El* c : slot_el->elements()) {
       std::optional<std::string_view> hex;
-      if (c->name == "sysClr")
-        hex = c->attr("lastClr");
-      else if (c->name == "srgbClr")
-        hex = c->attr("val");
+      if (c->name == "sysClr") hex = c->attr("lastClr");
+      else if (c->name == "srgbClr") hex = c->attr("val");
       if (!hex) continue;
-      if (auto rgb = core_model::color::Rgb::from_hex(*hex))
-        scheme.colors[core_model::color::slot_index(*slot)] = *rgb;
+      if (auto rgb = core_model::color::Rgb::from_hex(*hex)) scheme.colors[core_model::color::slot_index(*slot)] = *rgb;
       break;
     }
   }
   return scheme;
 }
 
-std::expected<core_model::theme::Theme, error::Error> parse_theme(std::string_view bytes,
-                                                                  std::string_view part) {
+std::expected<core_model::theme::Theme, error::Error> parse_theme(std::string_view bytes, std::string_view part) {
   xml::El root = TRY(xml::parse(bytes, part));
   core_model::theme::Theme theme;
   set_if_present(theme.name, &root, "name");

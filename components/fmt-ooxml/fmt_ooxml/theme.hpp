@@ -13,8 +13,7 @@
 namespace fmt_ooxml::theme {
 
 // Fails only when the bytes do not parse (`part` names the part in the message).
-std::expected<core_model::theme::Theme, error::Error> parse_theme(std::string_view bytes,
-                                                                  std::string_view part);
+std::expected<core_model::theme::Theme, error::Error> parse_theme(std::string_view bytes, std::string_view part);
 
 // The colour scheme of one a:clrScheme: each slot from its first srgbClr val or sysClr lastClr
 // that reads as hex; other colour forms and modifiers are not read.

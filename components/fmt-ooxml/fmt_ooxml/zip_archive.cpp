@@ -54,8 +54,7 @@ std::string mib(std::uint64_t bytes) {
 // Inflates one entry in chunks, refusing it as soon as it crosses a limit. `total` is what the
 // entries before it inflated to.
 std::expected<std::string, error::Error> inflate(zip_t* za, zip_uint64_t index, const zip_stat_t& st,
-                                                 const std::string& name, const Limits& limits,
-                                                 std::uint64_t& total) {
+                                                 const std::string& name, const Limits& limits, std::uint64_t& total) {
   std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(za, index, 0));
   if (!file) return io_error("cannot read " + name + ": " + describe(zip_get_error(za)));
   std::string data;

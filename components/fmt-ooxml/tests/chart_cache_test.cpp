@@ -11,10 +11,10 @@
 namespace {
 
 using namespace fmt_ooxml::chart;
+using chart_fixture::el;
 using core_model::chart::Blank;
 using core_model::chart::ChartValue;
 using core_model::chart::TextSource;
-using chart_fixture::el;
 
 std::vector<ChartValue> values_of(const char* cache, Numeric numeric) {
   ChartReadContext ctx;
@@ -32,9 +32,10 @@ TEST(ChartCache, Values) {
   EXPECT_EQ(values_of("c:strCache/(c:ptCount{val=2},c:pt{idx=0}/c:v\"7\",c:pt{idx=1})", Numeric::No),
             (std::vector<ChartValue>{std::string("7"), std::string()}));
   // Unreadable indexes are passed over; "+7" is 7.
-  auto passed = values_of("c:numCache/(c:pt{idx=-1}/c:v\"1\",c:pt{idx=}/c:v\"1\",c:pt{idx=+}/c:v\"1\","
-                          "c:pt{idx=2a}/c:v\"1\",c:pt{idx=\" 1\"}/c:v\"1\",c:pt{idx=+7}/c:v\"9\")",
-                          Numeric::Yes);
+  auto passed = values_of(
+      "c:numCache/(c:pt{idx=-1}/c:v\"1\",c:pt{idx=}/c:v\"1\",c:pt{idx=+}/c:v\"1\","
+      "c:pt{idx=2a}/c:v\"1\",c:pt{idx=\" 1\"}/c:v\"1\",c:pt{idx=+7}/c:v\"9\")",
+      Numeric::Yes);
   ASSERT_EQ(passed.size(), 8u);
   EXPECT_EQ(passed[7], ChartValue{9.0});
   EXPECT_EQ(std::ranges::count(passed, blank), 7);
@@ -72,7 +73,8 @@ TEST(ChartCache, PartBudgetBoundsAllCachesTogether) {
   // A caller's smaller budget cuts a cache short: only the points inside it are kept.
   ChartReadContext small;
   small.values_left = 3;
-  auto cut = cache_values(el("c:numCache/(c:ptCount{val=5},c:pt{idx=1}/c:v\"1\",c:pt{idx=4}/c:v\"2\")"), Numeric::Yes, small);
+  auto cut =
+      cache_values(el("c:numCache/(c:ptCount{val=5},c:pt{idx=1}/c:v\"1\",c:pt{idx=4}/c:v\"2\")"), Numeric::Yes, small);
   EXPECT_EQ(cut, (std::vector<ChartValue>{Blank{}, 1.0, Blank{}}));
   EXPECT_EQ(small.values_left, 0u);
   EXPECT_TRUE(small.dropped.contains("chart data beyond the size limit"));

@@ -56,7 +56,8 @@ TEST(ChartTitle, ReadAndWritten) {
     return "c:title/(c:tx/c:strRef/(c:f\"Sheet1!$A$1\",c:strCache/(c:ptCount{val=1},c:pt{idx=0}/c:v\"" +
            std::string(text) + "\")),c:overlay{val=0})";
   };
-  EXPECT_TRUE(xml_equal(written([&](auto& out) { write_title(out, ref, Vertical::No, data); }), cxml(with_cache("new"))));
+  EXPECT_TRUE(
+      xml_equal(written([&](auto& out) { write_title(out, ref, Vertical::No, data); }), cxml(with_cache("new"))));
   EXPECT_TRUE(xml_equal(written([&](auto& out) { write_title(out, ref, Vertical::No, NoChartData{}); }),
                         cxml(with_cache("old"))));
 

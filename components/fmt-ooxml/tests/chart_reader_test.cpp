@@ -1,11 +1,12 @@
 // The chart part reader: groups, kinds, axes, series order, notes and the read-only path.
+#include "fmt_ooxml/chart/chart_reader.hpp"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "fmt_ooxml/chart/chart_reader.hpp"
 #include "fmt_ooxml_testing/xml.hpp"
 
 namespace {
@@ -70,14 +71,15 @@ TEST(ChartReader, ComboWithSecondaryAxis) {
 }
 
 TEST(ChartReader, SeriesComeInOrder) {
-  ChartRead r = read(space(
-      "c:barChart/(c:ser/(c:order{val=2},c:tx/c:v\"two\"),c:ser/(c:order{val=0},c:tx/c:v\"zero\"),"
-      "c:ser/(c:order{val=x},c:tx/c:v\"none\"),c:ser/(c:order{val=1},c:tx/c:v\"one\","
-      "c:val/c:numRef/(c:f\"S!$B$2\",c:numCache/(c:formatCode\"0.0\",c:ptCount{val=1}))))"));
+  ChartRead r =
+      read(space("c:barChart/(c:ser/(c:order{val=2},c:tx/c:v\"two\"),c:ser/(c:order{val=0},c:tx/c:v\"zero\"),"
+                 "c:ser/(c:order{val=x},c:tx/c:v\"none\"),c:ser/(c:order{val=1},c:tx/c:v\"one\","
+                 "c:val/c:numRef/(c:f\"S!$B$2\",c:numCache/(c:formatCode\"0.0\",c:ptCount{val=1}))))"));
   std::vector<std::string> names;
   for (const Series& s : r.chart.series) names.push_back(std::get<TextSource::Literal>(*s.name).text);
   EXPECT_EQ(names, (std::vector<std::string>{"zero", "one", "two", "none"}));
-  EXPECT_EQ(r.value_formats, (std::vector<std::optional<std::string>>{std::nullopt, "0.0", std::nullopt, std::nullopt}));
+  EXPECT_EQ(r.value_formats,
+            (std::vector<std::optional<std::string>>{std::nullopt, "0.0", std::nullopt, std::nullopt}));
   // One series and no title: the chart shows its series name as an automatic title.
   EXPECT_EQ(read(space("c:pieChart/c:ser")).chart.title, ChartTitle{});
   EXPECT_EQ(read(space("c:pieChart/c:ser", "", ",c:autoTitleDeleted{val=1}")).chart.title, std::nullopt);
@@ -117,9 +119,9 @@ TEST(ChartReader, PictureFillsAreReported) {
 }
 
 TEST(ChartReader, CachedValuesShareTheCallersBudget) {
-  const std::string two_caches =
-      space("c:lineChart/(c:ser/(c:order{val=0},c:val/c:numLit/c:ptCount{val=3}),"
-            "c:ser/(c:order{val=1},c:val/c:numLit/c:ptCount{val=3}))");
+  const std::string two_caches = space(
+      "c:lineChart/(c:ser/(c:order{val=0},c:val/c:numLit/c:ptCount{val=3}),"
+      "c:ser/(c:order{val=1},c:val/c:numLit/c:ptCount{val=3}))");
   ChartRead whole = read(two_caches);
   EXPECT_EQ(whole.values_kept, 6u);
   EXPECT_TRUE(whole.notes.empty());
@@ -164,8 +166,9 @@ TEST(ChartReader, ChartWideValues) {
   for (const Case& c : cases) EXPECT_TRUE(c.holds(read(c.xml).chart)) << c.what;
 
   // Without a plot area: the default bar chart, and the chart's own settings still read.
-  ChartRead none = read(part("c:chartSpace/c:chart/(c:title/c:tx/c:v\"T\",c:plotVisOnly,c:dispBlanksAs{val=span},"
-                             "c:legend/(c:legendPos{val=tr},c:legendEntry))"));
+  ChartRead none =
+      read(part("c:chartSpace/c:chart/(c:title/c:tx/c:v\"T\",c:plotVisOnly,c:dispBlanksAs{val=span},"
+                "c:legend/(c:legendPos{val=tr},c:legendEntry))"));
   EXPECT_EQ(none.notes, (std::vector<std::string>{"chart without a plot area or chart group",
                                                   "chart elements dropped: legendEntry"}));
   EXPECT_EQ(none.chart.kind, ChartKind{ChartKind::Bar{}});

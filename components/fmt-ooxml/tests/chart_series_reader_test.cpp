@@ -29,9 +29,10 @@ TEST(ChartSeriesReader, DataSources) {
   EXPECT_EQ(s.categories, DataRef{(DataRef::Ref{"S!$A$2:$B$3", std::nullopt})});
   EXPECT_EQ(ctx.dropped, Dropped{"multi-level categories"});
 
-  Series scatter = read_series(el("c:ser/(c:xVal/c:strLit/(c:ptCount{val=1},c:pt{idx=0}/c:v\"5\"),"
-                                  "c:yVal/c:numRef/(c:f\"S!$C$2\",c:strCache/(c:ptCount{val=1},c:pt{idx=0}/c:v\"5\")))"),
-                               kScatter, ctx);
+  Series scatter =
+      read_series(el("c:ser/(c:xVal/c:strLit/(c:ptCount{val=1},c:pt{idx=0}/c:v\"5\"),"
+                     "c:yVal/c:numRef/(c:f\"S!$C$2\",c:strCache/(c:ptCount{val=1},c:pt{idx=0}/c:v\"5\")))"),
+                  kScatter, ctx);
   EXPECT_EQ(scatter.categories, DataRef{DataRef::Literal{{std::string("5")}}});
   EXPECT_EQ(scatter.values, DataRef{(DataRef::Ref{"S!$C$2", std::vector<ChartValue>{std::string("5")}})});
 }
@@ -43,8 +44,10 @@ TEST(ChartSeriesReader, Smoothing) {
     std::optional<bool> smooth;
   };
   const Case cases[] = {
-      {"c:ser/c:smooth{val=0}", &kLine, std::nullopt}, {"c:ser/c:smooth", &kLine, true},
-      {"c:ser/c:smooth{val=0}", &kScatter, false},     {"c:ser/c:smooth", &kScatter, true},
+      {"c:ser/c:smooth{val=0}", &kLine, std::nullopt},
+      {"c:ser/c:smooth", &kLine, true},
+      {"c:ser/c:smooth{val=0}", &kScatter, false},
+      {"c:ser/c:smooth", &kScatter, true},
       {"c:ser", &kScatter, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -55,15 +58,17 @@ TEST(ChartSeriesReader, Smoothing) {
 
 TEST(ChartSeriesReader, Annotations) {
   ChartReadContext ctx;
-  Series s = read_series(
-      el("c:ser/(c:dPt/(c:idx{val=1},c:explosion{val=0},c:spPr/a:noFill),c:dPt/c:spPr,c:dPt/c:idx{val=1},"
-         "c:trendline/c:trendlineType{val=spline},c:trendline/(c:trendlineType{val=poly},c:order{val=9},c:name\" fit \"),"
-         "c:trendline/c:trendlineType{val=movingAvg},"
-         "c:errBars/(c:errValType{val=cust},c:errDir{val=x}),c:errBars/c:errValType{val=weird},"
-         "c:errBars/(c:errValType{val=percentage},c:val{val=5}),c:errBars/c:errValType{val=stdErr},"
-         "c:explosion{val=25},c:bubble3D,c:invertIfNegative,"
-         "c:extLst/c:ext/c15:datalabelsRange/(c15:f\"S!$D$2:$D$3\",c15:dlblRangeCache/(c:ptCount{val=2},c:pt{idx=1}/c:v\"b\")))"),
-      kLine, ctx);
+  Series s =
+      read_series(el("c:ser/(c:dPt/(c:idx{val=1},c:explosion{val=0},c:spPr/a:noFill),c:dPt/c:spPr,c:dPt/c:idx{val=1},"
+                     "c:trendline/c:trendlineType{val=spline},c:trendline/"
+                     "(c:trendlineType{val=poly},c:order{val=9},c:name\" fit \"),"
+                     "c:trendline/c:trendlineType{val=movingAvg},"
+                     "c:errBars/(c:errValType{val=cust},c:errDir{val=x}),c:errBars/c:errValType{val=weird},"
+                     "c:errBars/(c:errValType{val=percentage},c:val{val=5}),c:errBars/c:errValType{val=stdErr},"
+                     "c:explosion{val=25},c:bubble3D,c:invertIfNegative,"
+                     "c:extLst/c:ext/c15:datalabelsRange/(c15:f\"S!$D$2:$D$3\",c15:dlblRangeCache/"
+                     "(c:ptCount{val=2},c:pt{idx=1}/c:v\"b\")))"),
+                  kLine, ctx);
   ASSERT_EQ(s.data_points.size(), 2u);
   EXPECT_EQ(s.data_points[0].fill, Fill{Fill::None{}});
   EXPECT_EQ(s.data_points[1].idx, 1u);

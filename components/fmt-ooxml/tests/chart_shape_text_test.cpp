@@ -80,7 +80,8 @@ TEST(ChartShape, AreaFills) {
   EXPECT_FALSE(g.radial);
 
   // The first fill element decides, even when it yields nothing.
-  EXPECT_FALSE(read_shape(el("c:spPr/(a:gradFill,a:solidFill/a:srgbClr{val=FF0000})"), pictures, PictureSlot::ChartArea).fill);
+  EXPECT_FALSE(
+      read_shape(el("c:spPr/(a:gradFill,a:solidFill/a:srgbClr{val=FF0000})"), pictures, PictureSlot::ChartArea).fill);
 
   auto pic = read_shape(el("c:spPr/(a:blipFill/(a:blip{r:embed=rId7},a:tile),a:effectLst/a:outerShdw)"), pictures,
                         PictureSlot::ChartArea);
@@ -116,15 +117,16 @@ TEST(ChartShape, Lines) {
     EXPECT_EQ(parts.line, c.line) << c.sp_pr;
     EXPECT_EQ(parts.fill, c.fill) << c.sp_pr;
   }
-  EXPECT_TRUE(xml_equal(written([](auto& out) { write_line(out, LineFormat{false, std::nullopt, -5, LineDash::Dash}); }),
-                        cxml("a:ln{w=0}/a:prstDash{val=dash}")));
+  EXPECT_TRUE(
+      xml_equal(written([](auto& out) { write_line(out, LineFormat{false, std::nullopt, -5, LineDash::Dash}); }),
+                cxml("a:ln{w=0}/a:prstDash{val=dash}")));
   EXPECT_EQ(written([](auto& out) { write_line(out, LineFormat{}); }), "<a:ln></a:ln>");
 }
 
 TEST(ChartText, Read) {
-  auto tf = read_text_format(el(
-      "c:txPr/(a:bodyPr{rot=-5400000},a:p/(a:pPr/a:defRPr{sz=1050,b=1}/(a:solidFill/a:srgbClr{val=FF0000},"
-      "a:latin{typeface=+mn-lt}),a:r/a:rPr{b=0,i=yes}/a:latin{typeface=Arial}))"));
+  auto tf = read_text_format(
+      el("c:txPr/(a:bodyPr{rot=-5400000},a:p/(a:pPr/a:defRPr{sz=1050,b=1}/(a:solidFill/a:srgbClr{val=FF0000},"
+         "a:latin{typeface=+mn-lt}),a:r/a:rPr{b=0,i=yes}/a:latin{typeface=Arial}))"));
   ASSERT_TRUE(tf);
   EXPECT_EQ(tf->rotation, -90);
   EXPECT_EQ(tf->size, 10.5);

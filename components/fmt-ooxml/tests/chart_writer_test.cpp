@@ -1,4 +1,6 @@
 // The chart part writer: document form, group planning, axes, series and data caches.
+#include "fmt_ooxml/chart/chart_writer.hpp"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "chart_fixture.hpp"
-#include "fmt_ooxml/chart/chart_writer.hpp"
 #include "fmt_ooxml/chart/series_writer.hpp"
 
 namespace {
@@ -38,8 +39,10 @@ Series literal_series(double value) {
 
 std::string literal_ser(int i, std::string_view value) {
   std::string n = std::to_string(i);
-  return "c:ser/(c:idx{val=" + n + "},c:order{val=" + n + "},c:invertIfNegative{val=0},c:val/c:numLit/(c:formatCode\"General\","
-         "c:ptCount{val=1},c:pt{idx=0}/c:v\"" + std::string(value) + "\"))";
+  return "c:ser/(c:idx{val=" + n + "},c:order{val=" + n +
+         "},c:invertIfNegative{val=0},c:val/c:numLit/(c:formatCode\"General\","
+         "c:ptCount{val=1},c:pt{idx=0}/c:v\"" +
+         std::string(value) + "\"))";
 }
 
 TEST(ChartWriter, ClusteredColumns) {
@@ -115,7 +118,8 @@ TEST(ChartWriter, SecondaryAxesAndPartOptions) {
   std::string xml = write_chart_with(chart, NoChartData{}, ChartPartOptions{"rId1", true});
   // Horizontal bars turn the axes; the secondary value axis crosses at the maximum.
   for (const char* piece : {"<c:catAx><c:axId val=\"500000001\"/>", "<c:axPos val=\"l\"/>",
-                            "<c:catAx><c:axId val=\"500000003\"/><c:scaling><c:orientation val=\"minMax\"/></c:scaling><c:delete val=\"1\"/>",
+                            "<c:catAx><c:axId val=\"500000003\"/><c:scaling><c:orientation "
+                            "val=\"minMax\"/></c:scaling><c:delete val=\"1\"/>",
                             "<c:axPos val=\"t\"/>", "<c:crossAx val=\"500000003\"/><c:crosses val=\"max\"/>",
                             "</c:chart><c:spPr><a:noFill/><a:ln><a:noFill/></a:ln></c:spPr>"
                             "<c:externalData r:id=\"rId1\"><c:autoUpdate val=\"0\"/></c:externalData></c:chartSpace>"})
@@ -140,7 +144,8 @@ TEST(ChartWriter, DataCaches) {
        "c:pt{idx=2}/c:v\"2.5\"))"},
       {DataRef::Ref{"S!$A$2:$A$3", std::nullopt}, Numeric::No,
        "c:strRef/(c:f\"S!$A$2:$A$3\",c:strCache/(c:ptCount{val=2},c:pt{idx=0}/c:v\"A\",c:pt{idx=1}/c:v\"2.00\"))"},
-      {DataRef::Ref{"S!$C$2:$C$3", std::nullopt}, Numeric::No, "c:strRef/(c:f\"S!$C$2:$C$3\",c:strCache/c:ptCount{val=2})"},
+      {DataRef::Ref{"S!$C$2:$C$3", std::nullopt}, Numeric::No,
+       "c:strRef/(c:f\"S!$C$2:$C$3\",c:strCache/c:ptCount{val=2})"},
       // Not known to the caller: the model's cache, else the bare formula.
       {DataRef::Ref{"S!$D$2", std::vector<ChartValue>{1e20, -0.0}}, Numeric::No,
        "c:numRef/(c:f\"S!$D$2\",c:numCache/(c:formatCode\"General\",c:ptCount{val=2},"
@@ -150,7 +155,8 @@ TEST(ChartWriter, DataCaches) {
        "c:numLit/(c:formatCode\"General\",c:ptCount{val=1},c:pt{idx=0}/c:v\"0.1\")"},
   };
   for (const Case& c : cases)
-    EXPECT_TRUE(xml_equal(written([&](auto& out) { write_data(out, c.ref, cells, c.numeric); }), fmt_ooxml_testing::cxml(c.xml)))
+    EXPECT_TRUE(xml_equal(written([&](auto& out) { write_data(out, c.ref, cells, c.numeric); }),
+                          fmt_ooxml_testing::cxml(c.xml)))
         << c.xml;
 }
 
@@ -162,33 +168,38 @@ TEST(ChartWriter, SeriesFollowTheirGroup) {
   s.error_bars = {ErrorBars{ErrorBarDirection::X, ErrorBarType::Both, ErrorAmount::StdErr{}, false, std::nullopt},
                   ErrorBars{ErrorBarDirection::Y, ErrorBarType::Plus, ErrorAmount::Fixed{5}, true, std::nullopt}};
   chart.series = {literal_series(0), s};
-  Cells names({{"S!$B$1", RefData{{{std::string("North"), "North"}, {Blank{}, ""}, {std::string("East"), "East"}}, std::nullopt}}});
+  Cells names({{"S!$B$1", RefData{{{std::string("North"), "North"}, {Blank{}, ""}, {std::string("East"), "East"}},
+                                  std::nullopt}}});
   auto ser = [&](const ChartKind& group, const ChartData& data) {
     return written([&](auto& out) { write_series(out, chart, group, 1, data); });
   };
   const std::string values = "c:val/c:numLit/(c:formatCode\"General\",c:ptCount{val=1},c:pt{idx=0}/c:v\"1\")";
   const std::string name = "c:tx/c:strRef/(c:f\"S!$B$1\",c:strCache/(c:ptCount{val=1},c:pt{idx=0}/c:v\"North East\"))";
   // A line group without markers: a no-marker marker, the y error bars only, no smoothing.
-  EXPECT_TRUE(xml_equal(ser(ChartKind::Line{Grouping::Standard, false}, names),
-                        fmt_ooxml_testing::cxml(
-                            "c:ser/(c:idx{val=1},c:order{val=1}," + name + ",c:marker/c:symbol{val=none},"
-                            "c:trendline/(c:trendlineType{val=poly},c:order{val=6},c:dispRSqr{val=0},c:dispEq{val=0}),"
-                            "c:errBars/(c:errBarType{val=plus},c:errValType{val=fixedVal},c:noEndCap{val=1},c:val{val=5})," +
-                            values + ",c:smooth{val=0})")));
+  EXPECT_TRUE(
+      xml_equal(ser(ChartKind::Line{Grouping::Standard, false}, names),
+                fmt_ooxml_testing::cxml(
+                    "c:ser/(c:idx{val=1},c:order{val=1}," + name +
+                    ",c:marker/c:symbol{val=none},"
+                    "c:trendline/(c:trendlineType{val=poly},c:order{val=6},c:dispRSqr{val=0},c:dispEq{val=0}),"
+                    "c:errBars/(c:errBarType{val=plus},c:errValType{val=fixedVal},c:noEndCap{val=1},c:val{val=5})," +
+                    values + ",c:smooth{val=0})")));
   // A scatter group of markers only: the series line is switched off and both error bars name their axis.
-  EXPECT_TRUE(xml_equal(ser(ChartKind::Scatter{ScatterStyle::Marker}, NoChartData{}),
-                        fmt_ooxml_testing::cxml(
-                            "c:ser/(c:idx{val=1},c:order{val=1},c:tx/c:strRef/(c:f\"S!$B$1\",c:strCache/(c:ptCount{val=1},"
-                            "c:pt{idx=0}/c:v\"cached\")),c:spPr/a:ln/a:noFill,"
-                            "c:trendline/(c:trendlineType{val=poly},c:order{val=6},c:dispRSqr{val=0},c:dispEq{val=0}),"
-                            "c:errBars/(c:errDir{val=x},c:errBarType{val=both},c:errValType{val=stdErr},c:noEndCap{val=0}),"
-                            "c:errBars/(c:errDir{val=y},c:errBarType{val=plus},c:errValType{val=fixedVal},"
-                            "c:noEndCap{val=1},c:val{val=5}),c:yVal/c:numLit/(c:formatCode\"General\",c:ptCount{val=1},"
-                            "c:pt{idx=0}/c:v\"1\"),c:smooth{val=0})")));
+  EXPECT_TRUE(
+      xml_equal(ser(ChartKind::Scatter{ScatterStyle::Marker}, NoChartData{}),
+                fmt_ooxml_testing::cxml(
+                    "c:ser/(c:idx{val=1},c:order{val=1},c:tx/c:strRef/(c:f\"S!$B$1\",c:strCache/(c:ptCount{val=1},"
+                    "c:pt{idx=0}/c:v\"cached\")),c:spPr/a:ln/a:noFill,"
+                    "c:trendline/(c:trendlineType{val=poly},c:order{val=6},c:dispRSqr{val=0},c:dispEq{val=0}),"
+                    "c:errBars/(c:errDir{val=x},c:errBarType{val=both},c:errValType{val=stdErr},c:noEndCap{val=0}),"
+                    "c:errBars/(c:errDir{val=y},c:errBarType{val=plus},c:errValType{val=fixedVal},"
+                    "c:noEndCap{val=1},c:val{val=5}),c:yVal/c:numLit/(c:formatCode\"General\",c:ptCount{val=1},"
+                    "c:pt{idx=0}/c:v\"1\"),c:smooth{val=0})")));
   // Pie series have neither trendlines nor error bars.
   EXPECT_TRUE(xml_equal(ser(ChartKind::Pie{}, NoChartData{}),
                         fmt_ooxml_testing::cxml("c:ser/(c:idx{val=1},c:order{val=1},c:tx/c:strRef/(c:f\"S!$B$1\","
-                                                "c:strCache/(c:ptCount{val=1},c:pt{idx=0}/c:v\"cached\"))," + values + ")")));
+                                                "c:strCache/(c:ptCount{val=1},c:pt{idx=0}/c:v\"cached\"))," +
+                                                values + ")")));
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
+#include "fmt_ooxml/content_types.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "fmt_ooxml/content_types.hpp"
 #include "fmt_ooxml_testing/xml.hpp"
 
 namespace {
@@ -24,7 +25,7 @@ TEST(ContentTypes, ParsesDefaultsAndOverridesFromTags) {
   ASSERT_TRUE(table) << table.error().text();
   EXPECT_EQ(table->get(name("/a/b.xml")), "application/xml");
   EXPECT_EQ(table->get(name("/ppt/A.bin")), "x/a");  // the first override wins, case ignored
-  EXPECT_EQ(table->get(name("/a/b.")), "x/empty");    // an empty extension matches an empty Extension
+  EXPECT_EQ(table->get(name("/a/b.")), "x/empty");   // an empty extension matches an empty Extension
   EXPECT_EQ(table->get(name("/a/b")), std::nullopt);
   EXPECT_EQ(table->get(name("/a/b.jpg")), std::nullopt);
   EXPECT_EQ(table->default_for("PNG"), "image/png");
@@ -82,11 +83,12 @@ TEST(ContentTypes, WritesTheTableAndReadsItBack) {
   ContentTypes table;
   table.defaults = {{"rels", "r"}, {"xml", "application/xml"}};
   table.overrides = {{name("/ppt/a&b.xml"), "x/y\"z"}};
-  EXPECT_EQ(table.to_xml(),
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
-            "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-            "<Default Extension=\"rels\" ContentType=\"r\"/><Default Extension=\"xml\" ContentType=\"application/xml\"/>"
-            "<Override PartName=\"/ppt/a&amp;b.xml\" ContentType=\"x/y&quot;z\"/></Types>");
+  EXPECT_EQ(
+      table.to_xml(),
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n"
+      "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
+      "<Default Extension=\"rels\" ContentType=\"r\"/><Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+      "<Override PartName=\"/ppt/a&amp;b.xml\" ContentType=\"x/y&quot;z\"/></Types>");
   EXPECT_EQ(ContentTypes::parse(table.to_xml()), table);
 }
 

@@ -1,8 +1,8 @@
+#include "fmt_ooxml/error.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "fmt_ooxml/error.hpp"
 
 namespace {
 
@@ -18,10 +18,14 @@ TEST(OoxmlError, Messages) {
   };
   const Case cases[] = {
       {{Error::Zip{"Not a zip archive"}}, "zip error: Not a zip archive"},
-      {{Error::Xml{"/ppt/a.xml", {4, "unterminated comment"}}}, "xml error in /ppt/a.xml: unterminated comment at byte 4"},
-      {{Error::InvalidPartName{"ppt/a.xml", Reason::MustStartWithSlash}}, "invalid part name \"ppt/a.xml\": must start with '/'"},
-      {{Error::InvalidPartName{"/a\"b\nc\\", Reason::EmptySegment}}, "invalid part name \"/a\\\"b\\nc\\\\\": empty segment"},
-      {{Error::InvalidPartName{"..", Reason::EscapesRoot}}, "invalid part name \"..\": target escapes the package root"},
+      {{Error::Xml{"/ppt/a.xml", {4, "unterminated comment"}}},
+       "xml error in /ppt/a.xml: unterminated comment at byte 4"},
+      {{Error::InvalidPartName{"ppt/a.xml", Reason::MustStartWithSlash}},
+       "invalid part name \"ppt/a.xml\": must start with '/'"},
+      {{Error::InvalidPartName{"/a\"b\nc\\", Reason::EmptySegment}},
+       "invalid part name \"/a\\\"b\\nc\\\\\": empty segment"},
+      {{Error::InvalidPartName{"..", Reason::EscapesRoot}},
+       "invalid part name \"..\": target escapes the package root"},
       {{Error::NoContentTypes{}}, "package has no [Content_Types].xml"},
       {{Error::NoContentType{a}}, "no content type for part /ppt/A.xml"},
       {{Error::DuplicatePart{a}}, "duplicate part /ppt/A.xml"},

@@ -1,10 +1,11 @@
+#include "fmt_ooxml/package.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "fmt_ooxml/package.hpp"
 #include "fmt_ooxml/zip_archive.hpp"
 #include "fmt_ooxml_testing/xml.hpp"
 #include "zip_fixture.hpp"
@@ -54,7 +55,9 @@ TEST(Package, OpensEntriesIntoPartsAndRelationships) {
   };
   const Case cases[] = {
       {"the four usual entries",
-       {{"[Content_Types].xml", kTypes}, {"_rels/.rels", kRels}, {"ppt/presentation.xml", "<p/>"},
+       {{"[Content_Types].xml", kTypes},
+        {"_rels/.rels", kRels},
+        {"ppt/presentation.xml", "<p/>"},
         {"ppt/_rels/presentation.xml.rels", kRels}},
        "/ppt/presentation.xml x/pres <p/>\nrels package: rId1\nrels /ppt/presentation.xml: rId1\n"},
       {"directories are skipped, a leading slash is one slash",
@@ -72,11 +75,14 @@ TEST(Package, OpensEntriesIntoPartsAndRelationships) {
        {{"/[Content_Types].xml", "junk"}, {"/[CONTENT_TYPES].xml", "junk"}, {"[Content_Types].xml", kTypes}},
        ""},
       {"a name that is not UTF-8 is read as code page 437",
-       {{"caf\x82.xml", "c"}, {"[Content_Types].xml", kTypes}}, "/caf\xC3\xA9.xml application/xml c\n"},
-      {"a flagged UTF-8 name stays", {{"\xC3\xA9.xml", "e", 0, 0x800}, {"[Content_Types].xml", kTypes}},
+       {{"caf\x82.xml", "c"}, {"[Content_Types].xml", kTypes}},
+       "/caf\xC3\xA9.xml application/xml c\n"},
+      {"a flagged UTF-8 name stays",
+       {{"\xC3\xA9.xml", "e", 0, 0x800}, {"[Content_Types].xml", kTypes}},
        "/\xC3\xA9.xml application/xml e\n"},
       {"a rels part outside a _rels folder is an ordinary part",
-       {{"[Content_Types].xml", kTypes}, {"ppt/_rels/.rels", "x"}}, "/ppt/_rels/.rels r x\n"},
+       {{"[Content_Types].xml", kTypes}, {"ppt/_rels/.rels", "x"}},
+       "/ppt/_rels/.rels r x\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(opened(zip_fixture::archive(c.entries)), c.expected) << c.what;
 }
@@ -93,11 +99,11 @@ TEST(Package, OpenFailures) {
       {"only a content-types name below a slash", zip_fixture::archive({{"/[Content_Types].xml", kTypes}}),
        "package has no [Content_Types].xml"},
       {"names equal but for case",
-       zip_fixture::archive({{"[Content_Types].xml", kTypes}, {"PPT/Slides/Slide1.xml", "a"},
-                             {"ppt/slides/slide1.xml", "b"}}),
+       zip_fixture::archive(
+           {{"[Content_Types].xml", kTypes}, {"PPT/Slides/Slide1.xml", "a"}, {"ppt/slides/slide1.xml", "b"}}),
        "duplicate part /ppt/slides/slide1.xml"},
-      {"a part without a content type",
-       zip_fixture::archive({{"[Content_Types].xml", kTypes}, {"ppt/x.bin", "a"}}), "no content type for part /ppt/x.bin"},
+      {"a part without a content type", zip_fixture::archive({{"[Content_Types].xml", kTypes}, {"ppt/x.bin", "a"}}),
+       "no content type for part /ppt/x.bin"},
       {"an invalid entry name", zip_fixture::archive({{"[Content_Types].xml", kTypes}, {"ppt//a.xml", "a"}}),
        "invalid part name \"/ppt//a.xml\": empty segment"},
       {"faulty relationships",
@@ -108,8 +114,7 @@ TEST(Package, OpenFailures) {
       {"one raw name twice",
        zip_fixture::archive({{"[Content_Types].xml", kTypes}, {"a.xml", "1"}, {"b.xml", "b"}, {"a.xml", "2"}}),
        "zip error: the central directory names one entry twice"},
-      {"an encrypted entry",
-       zip_fixture::archive({{"[Content_Types].xml", kTypes}, {"a.xml", "aaaaaaaaaaaaa", 0, 1}}),
+      {"an encrypted entry", zip_fixture::archive({{"[Content_Types].xml", kTypes}, {"a.xml", "aaaaaaaaaaaaa", 0, 1}}),
        "zip error: entry a.xml is encrypted: a password would be needed"},
       {"an unsupported method", zip_fixture::archive({{"[Content_Types].xml", kTypes}, {"a.xml", "BZh9", 12}}),
        "zip error: entry a.xml uses compression method 12; only Stored and Deflate are read"},
@@ -148,7 +153,8 @@ TEST(Package, RefusesAnArchiveThatInflatesPastALimit) {
       {{.max_total_size = 1000}, "zip error: entries inflate past the total limit of 1000 bytes"},
       {{.max_entry_size = 599}, "zip error: entry a.bin inflates past the limit of 599 bytes"},
       {{.max_entries = 2}, "zip error: archive has 3 entries, more than the limit of 2"},
-      {{.max_ratio = 10, .ratio_from_size = 500}, "zip error: entry a.bin inflates more than 10 times its compressed size"},
+      {{.max_ratio = 10, .ratio_from_size = 500},
+       "zip error: entry a.bin inflates more than 10 times its compressed size"},
       {{.max_ratio = 10, .ratio_from_size = 600}, ""},  // the ratio counts only past the size
   };
   for (const auto& c : cases) {
@@ -165,8 +171,10 @@ TEST(Package, RefusesAnArchiveThatInflatesPastALimit) {
   auto refused = Package::open(*bomb.write());
   ASSERT_FALSE(refused);
   EXPECT_EQ(refused.error().text(), "zip error: entry zeros.bin inflates more than 200 times its compressed size");
-  std::string lying = zip_fixture::archive({{"[Content_Types].xml", kTypes}, {"a.bin", std::string(2000, 'x'), 0, 0, {}, 10}});
-  EXPECT_EQ(opened(lying, {.max_entry_size = 1000}), "error: zip error: entry a.bin inflates past the limit of 1000 bytes");
+  std::string lying =
+      zip_fixture::archive({{"[Content_Types].xml", kTypes}, {"a.bin", std::string(2000, 'x'), 0, 0, {}, 10}});
+  EXPECT_EQ(opened(lying, {.max_entry_size = 1000}),
+            "error: zip error: entry a.bin inflates past the limit of 1000 bytes");
 }
 
 TEST(Package, WritesEntriesInOrderWithFixedMetadata) {
@@ -190,15 +198,19 @@ TEST(Package, WritesEntriesInOrderWithFixedMetadata) {
                                              "_rels/A.xml.rels", "ppt/slides/_rels/slide9.xml.rels"}));
   EXPECT_TRUE(fmt_ooxml_testing::xml_equal(
       entries->at(0).data,
-      fmt_ooxml_testing::part("Types{xmlns=http://schemas.openxmlformats.org/package/2006/content-types}/("
-                              "Default{Extension=rels,ContentType=application/vnd.openxmlformats-package.relationships+xml},"
-                              "Default{Extension=xml,ContentType=application/xml},"
-                              "Override{PartName=/ppt/presentation.xml,ContentType=x/pres},"
-                              "Override{PartName=/ppt/media/image1.png,ContentType=image/png})")));
+      fmt_ooxml_testing::part(
+          "Types{xmlns=http://schemas.openxmlformats.org/package/2006/content-types}/("
+          "Default{Extension=rels,ContentType=application/vnd.openxmlformats-package.relationships+xml},"
+          "Default{Extension=xml,ContentType=application/xml},"
+          "Override{PartName=/ppt/presentation.xml,ContentType=x/pres},"
+          "Override{PartName=/ppt/media/image1.png,ContentType=image/png})")));
 
   // Every local header: Deflate, 00:00 on 1980-01-01, no extra field; every central record made on
   // Unix with mode 0100644.
-  auto u16 = [&](std::size_t at) { return static_cast<unsigned>(static_cast<unsigned char>((*bytes)[at]) | static_cast<unsigned char>((*bytes)[at + 1]) << 8); };
+  auto u16 = [&](std::size_t at) {
+    return static_cast<unsigned>(static_cast<unsigned char>((*bytes)[at]) | static_cast<unsigned char>((*bytes)[at + 1])
+                                                                                << 8);
+  };
   std::size_t locals = 0, centrals = 0;
   for (std::size_t i = 0; i + 46 <= bytes->size(); ++i) {
     if (bytes->compare(i, 4, "PK\x03\x04") == 0) {
@@ -289,7 +301,8 @@ TEST(Package, FindsTheMainPart) {
   };
   for (const auto& c : cases) {
     Package p = Package::create();
-    for (const Rel& r : c.rels) p.package_relationships_mut().add_with_mode(std::string(r.type), std::string(r.target), r.mode);
+    for (const Rel& r : c.rels)
+      p.package_relationships_mut().add_with_mode(std::string(r.type), std::string(r.target), r.mode);
     auto main = p.main_document_part();
     EXPECT_EQ(main ? std::optional<std::string_view>(main->text()) : std::nullopt, c.main);
   }

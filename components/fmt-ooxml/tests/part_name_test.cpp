@@ -1,10 +1,10 @@
+#include "fmt_ooxml/part_name.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <unordered_set>
-
-#include "fmt_ooxml/part_name.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
+#include "fmt_ooxml/xml/pull_reader.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "fmt_ooxml/xml/pull_reader.hpp"
 
 namespace {
 
@@ -62,16 +62,15 @@ TEST(PullReader, ReportsEachEventWithItsSourceRange) {
   };
   const Case cases[] = {
       {"<a:p x=\"1\"><b/>t&amp;</a:p>",
-       {"start a:p x=1 @0-11", "empty b @11-15", "text 't' @15-16", "ref amp @16-21", "end a:p @21-27",
-        "eof @27-27"}},
+       {"start a:p x=1 @0-11", "empty b @11-15", "text 't' @15-16", "ref amp @16-21", "end a:p @21-27", "eof @27-27"}},
       {"<?xml version=\"1.0\"?><!--c--><?pi data?><r><![CDATA[<x>]]></r >",
        {"decl xml 'version=\"1.0\"' @0-21", "comment 'c' @21-29", "pi pi 'data' @29-40", "start r @40-43",
         "cdata '<x>' @43-58", "end r @58-63", "eof @63-63"}},
       // The document type is skipped whole, a ">" in its internal subset included; its entity is
       // never defined, so the reference stays an unknown one.
       {"<!DOCTYPE r [<!ENTITY e \"a>b\"> <!-- ] > -->]><r>&e;</r>",
-       {"doctype ' r [<!ENTITY e \"a>b\"> <!-- ] > -->]' @0-45", "start r @45-48", "ref e @48-51",
-        "end r @51-55", "eof @55-55"}},
+       {"doctype ' r [<!ENTITY e \"a>b\"> <!-- ] > -->]' @0-45", "start r @45-48", "ref e @48-51", "end r @51-55",
+        "eof @55-55"}},
       {"\xEF\xBB\xBF<r/>", {"empty r @3-7", "eof @7-7"}},
       // Content after the root and elements left open are the caller's to judge.
       {"<a/><b>", {"empty a @0-4", "start b @4-7", "eof @7-7"}},
@@ -81,9 +80,9 @@ TEST(PullReader, ReportsEachEventWithItsSourceRange) {
 }
 
 TEST(PullReader, KeepsTheTagAndMarksMalformedAttributes) {
-  EXPECT_EQ(events("<x a=\"&nbsp;\" b=\"1\" c=2 d e=\"x<y\" f='q&#x41;&#0;' g=\"&amp\" h=\"1\r\n\t2\"/>"),
-            (Lines{"empty x a(dropped) b=1 c(dropped) d(dropped) e(dropped) f=qA g(dropped) h=1  2 @0-70",
-                   "eof @70-70"}));
+  EXPECT_EQ(
+      events("<x a=\"&nbsp;\" b=\"1\" c=2 d e=\"x<y\" f='q&#x41;&#0;' g=\"&amp\" h=\"1\r\n\t2\"/>"),
+      (Lines{"empty x a(dropped) b=1 c(dropped) d(dropped) e(dropped) f=qA g(dropped) h=1  2 @0-70", "eof @70-70"}));
   EXPECT_EQ(events("<x = \"v\" k='1'>"), (Lines{"start x (dropped) (dropped) k=1 @0-15", "eof @15-15"}));
 
   PullReader reader("<x r:id=\"5\" id=\"6\"/>");
@@ -162,9 +161,18 @@ TEST(PullReader, ReferenceCharacters) {
     std::optional<char32_t> expected;
   };
   const Case cases[] = {
-      {"quot", U'"'}, {"apos", U'\''}, {"#65", U'A'}, {"#x41", U'A'}, {"#X41", std::nullopt},
-      {"#x10FFFF", U'\U0010FFFF'}, {"#x110000", std::nullopt}, {"#99999999999999999999", std::nullopt},
-      {"#xFFFE", std::nullopt}, {"#x9", U'\t'}, {"#1", std::nullopt}, {"nbsp", std::nullopt},
+      {"quot", U'"'},
+      {"apos", U'\''},
+      {"#65", U'A'},
+      {"#x41", U'A'},
+      {"#X41", std::nullopt},
+      {"#x10FFFF", U'\U0010FFFF'},
+      {"#x110000", std::nullopt},
+      {"#99999999999999999999", std::nullopt},
+      {"#xFFFE", std::nullopt},
+      {"#x9", U'\t'},
+      {"#1", std::nullopt},
+      {"nbsp", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(fmt_ooxml::xml::reference_char(c.name), c.expected) << c.name;
 }

@@ -1,9 +1,10 @@
+#include "fmt_ooxml/relationships.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "fmt_ooxml/relationships.hpp"
 #include "fmt_ooxml_testing/xml.hpp"
 
 namespace {
@@ -16,15 +17,14 @@ using fmt_ooxml_testing::cxml;
 constexpr std::string_view kPart = "/ppt/_rels/presentation.xml.rels";
 
 TEST(Relationships, ParsesEveryRelationshipTag) {
-  auto rels = Relationships::parse(
-      cxml("Relationships/(Relationship{Id=rId1,Type=t/a,Target=slides/slide1.xml},"
-           "x/pr:Relationship{Id=rId2,Type=t/b,Target=http://x?a&b,TargetMode=External},"
-           "Relationship{Id=rId3,Type=t/c,Target=c.xml,TargetMode=Internal})"),
-      kPart);
+  auto rels = Relationships::parse(cxml("Relationships/(Relationship{Id=rId1,Type=t/a,Target=slides/slide1.xml},"
+                                        "x/pr:Relationship{Id=rId2,Type=t/b,Target=http://x?a&b,TargetMode=External},"
+                                        "Relationship{Id=rId3,Type=t/c,Target=c.xml,TargetMode=Internal})"),
+                                   kPart);
   ASSERT_TRUE(rels) << rels.error().text();
   EXPECT_EQ(rels->list, (std::vector<Relationship>{{"rId1", "t/a", "slides/slide1.xml", TargetMode::Internal},
-                                                  {"rId2", "t/b", "http://x?a&b", TargetMode::External},
-                                                  {"rId3", "t/c", "c.xml", TargetMode::Internal}}));
+                                                   {"rId2", "t/b", "http://x?a&b", TargetMode::External},
+                                                   {"rId3", "t/c", "c.xml", TargetMode::Internal}}));
   ASSERT_NE(rels->get("rId2"), nullptr);
   EXPECT_EQ(rels->get("rId2")->rel_type, "t/b");
   EXPECT_EQ(rels->get("RID1"), nullptr);

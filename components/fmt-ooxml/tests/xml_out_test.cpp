@@ -33,11 +33,15 @@ TEST(XmlOut, DropsWhatXmlForbidsAndReadsBackWhatItKeeps) {
     std::string kept;  // what a reader gets back from the attribute
   };
   const Case cases[] = {
-      {"a\x01\x08\x0B\x0C\x1F" "b", "ab"},
-      {"\xEF\xBF\xBE\xEF\xBF\xBF" "c", "c"},                   // U+FFFE and U+FFFF
+      {"a\x01\x08\x0B\x0C\x1F"
+       "b",
+       "ab"},
+      {"\xEF\xBF\xBE\xEF\xBF\xBF"
+       "c",
+       "c"},                                                             // U+FFFE and U+FFFF
       {"\xEF\xBF\xBD\xF0\x9F\x98\x80", "\xEF\xBF\xBD\xF0\x9F\x98\x80"},  // U+FFFD and an emoji stay
-      {"x\xFFy\xC3", "xy"},                                    // bytes that are not UTF-8
-      {"t\tl\nc\r\nend", "t\tl\nc\r\nend"},                    // kept exactly through references
+      {"x\xFFy\xC3", "xy"},                                              // bytes that are not UTF-8
+      {"t\tl\nc\r\nend", "t\tl\nc\r\nend"},                              // kept exactly through references
   };
   for (const auto& c : cases) {
     auto out = XmlOut::create();

@@ -25,18 +25,23 @@ TEST(XmlTesting, NotationGivesTheXmlItDescribes) {
       {"a:p/(a:r/a:t\"x\",a:br)", "<a:p><a:r><a:t>x</a:t></a:r><a:br/></a:p>"},
   };
   for (const auto& c : cases) EXPECT_EQ(cxml(c.notation), c.xml) << c.notation;
-  EXPECT_EQ(fmt_ooxml_testing::part("p:sld/a:p{r:id=1}"),
-            std::string(fmt_ooxml::xml::kDeclaration) +
-                "<p:sld xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
-                "xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\" "
-                "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><a:p r:id=\"1\"/></p:sld>");
+  EXPECT_EQ(
+      fmt_ooxml_testing::part("p:sld/a:p{r:id=1}"),
+      std::string(fmt_ooxml::xml::kDeclaration) +
+          "<p:sld xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+          "xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\" "
+          "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><a:p r:id=\"1\"/></p:sld>");
 }
 
 TEST(XmlTesting, ComparisonIgnoresAttributeOrderOnly) {
   EXPECT_TRUE(xml_equal("<a y=\"2\" x=\"1\"><b/>t&amp;</a>", "<a x='1' y='2'><b></b>t<![CDATA[&]]><!--c--></a>"));
   const std::string_view different[] = {
-      "<a x=\"1\" y=\"3\"><b/>t&amp;</a>", "<a x=\"1\"><b/>t&amp;</a>", "<a x=\"1\" y=\"2\"><c/>t&amp;</a>",
-      "<a x=\"1\" y=\"2\">t&amp;<b/></a>", "<a x=\"1\" y=\"2\"><b/>t</a>", "<p:a x=\"1\" y=\"2\"><b/>t&amp;</p:a>",
+      "<a x=\"1\" y=\"3\"><b/>t&amp;</a>",
+      "<a x=\"1\"><b/>t&amp;</a>",
+      "<a x=\"1\" y=\"2\"><c/>t&amp;</a>",
+      "<a x=\"1\" y=\"2\">t&amp;<b/></a>",
+      "<a x=\"1\" y=\"2\"><b/>t</a>",
+      "<p:a x=\"1\" y=\"2\"><b/>t&amp;</p:a>",
       "<?xml version=\"1.0\"?><a x=\"1\" y=\"2\"><b/>t&amp;</a>",
   };
   for (std::string_view d : different) EXPECT_FALSE(xml_equal(d, "<a y=\"2\" x=\"1\"><b/>t&amp;</a>")) << d;

@@ -89,7 +89,7 @@ TEST(XmlTree, LooksUpByLocalName) {
   EXPECT_EQ(root->child("nope"), nullptr);
   ASSERT_NE(root->find("x"), nullptr);
   EXPECT_EQ(root->find("x")->attr("id"), "1");  // depth first: a's subtree before the next child
-  EXPECT_EQ(root->find("r"), nullptr);           // the element itself is not tested
+  EXPECT_EQ(root->find("r"), nullptr);          // the element itself is not tested
   EXPECT_EQ(root->elements().size(), 3u);
   EXPECT_EQ(root->text(), "onetwo");
   EXPECT_EQ(root->children.size(), 4u);  // the two appended pieces form one text child

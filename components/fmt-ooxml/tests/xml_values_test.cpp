@@ -15,9 +15,19 @@ TEST(XmlValues, ParseBool) {
     std::string_view text;
     std::optional<bool> expected;
   };
-  const Case cases[] = {{"1", true},          {"true", true},        {" on ", true},       {"0", false},
-                        {"false", false},     {"off", false},        {"True", std::nullopt}, {"yes", std::nullopt},
-                        {"", std::nullopt},   {"\xC2\xA0" "1", true}, {"2", std::nullopt}};
+  const Case cases[] = {{"1", true},
+                        {"true", true},
+                        {" on ", true},
+                        {"0", false},
+                        {"false", false},
+                        {"off", false},
+                        {"True", std::nullopt},
+                        {"yes", std::nullopt},
+                        {"", std::nullopt},
+                        {"\xC2\xA0"
+                         "1",
+                         true},
+                        {"2", std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(parse_bool(c.text), c.expected) << c.text;
 }
 

@@ -11,12 +11,12 @@
 namespace zip_fixture {
 
 struct Entry {
-  std::string name;                        // raw name bytes
-  std::string data;                        // the entry's bytes as stored
-  std::uint16_t method = 0;                // 0 Stored, 8 Deflate, anything else to be refused
-  std::uint16_t flags = 0;                 // bit 0: encrypted; bit 11: UTF-8 name
-  std::optional<std::uint32_t> crc;        // default: the CRC-32 of `data`
-  std::optional<std::uint32_t> size;       // uncompressed size; default: the size of `data`
+  std::string name;                   // raw name bytes
+  std::string data;                   // the entry's bytes as stored
+  std::uint16_t method = 0;           // 0 Stored, 8 Deflate, anything else to be refused
+  std::uint16_t flags = 0;            // bit 0: encrypted; bit 11: UTF-8 name
+  std::optional<std::uint32_t> crc;   // default: the CRC-32 of `data`
+  std::optional<std::uint32_t> size;  // uncompressed size; default: the size of `data`
 
   Entry(std::string name_, std::string data_, std::uint16_t method_ = 0, std::uint16_t flags_ = 0,
         std::optional<std::uint32_t> crc_ = std::nullopt, std::optional<std::uint32_t> size_ = std::nullopt)

@@ -44,7 +44,7 @@ struct Error {
   Error(Kind k) : kind(std::move(k)) {}  // NOLINT: every case converts
   template <class Case>
     requires std::is_constructible_v<Kind, Case>
-  Error(Case c) : kind(std::move(c)) {}  // NOLINT
+  Error(Case c) : kind(std::move(c)) {}                            // NOLINT
   Error(fmt_ooxml::error::Error e) : kind(Ooxml{std::move(e)}) {}  // NOLINT: package errors pass unchanged
 
   bool operator==(const Error&) const = default;

@@ -40,10 +40,8 @@ std::vector<Animation> read(std::string_view notation, std::vector<std::string>*
   fmt_pptx::warn::Warnings w;
   auto out = fmt_pptx::anim::read_timing(el(notation), kShapes, w);
   auto got = lines(w);
-  if (warned)
-    *warned = got;
-  else
-    EXPECT_TRUE(got.empty()) << got.front();
+  if (warned) *warned = got;
+  else EXPECT_TRUE(got.empty()) << got.front();
   return out;
 }
 
@@ -79,9 +77,8 @@ TEST(AnimRead, Warnings) {
                    "p:seq/p:cTn{nodeType=other},p:par/p:cTn,p:video/p:cMediaNode,p:par)",
                    &warned)
                   .empty());
-  EXPECT_EQ(warned,
-            (std::vector<std::string>{"triggered animations dropped",
-                                      "animation timing nodes outside the main sequence dropped (2x)"}));
+  EXPECT_EQ(warned, (std::vector<std::string>{"triggered animations dropped",
+                                              "animation timing nodes outside the main sequence dropped (2x)"}));
   EXPECT_TRUE(read("p:timing/p:bldLst").empty());
 }
 
@@ -93,8 +90,7 @@ Animation one(std::string_view effect) {
 }
 
 TEST(AnimRead, DirectionsAmountsAndColours) {
-  auto fx = [](std::string_view attrs,
-               std::string_view behaviours = "p:set/p:cBhvr/p:tgtEl/p:spTgt{spid=4}") {
+  auto fx = [](std::string_view attrs, std::string_view behaviours = "p:set/p:cBhvr/p:tgtEl/p:spTgt{spid=4}") {
     return "{" + std::string(attrs) + "}/p:childTnLst/(" + std::string(behaviours) + ")";
   };
   EXPECT_EQ(one(fx("presetClass=entr,presetID=2,presetSubtype=8")).direction, Direction::Left);
@@ -143,11 +139,11 @@ TEST(AnimRead, DurationsTriggersAndRepeats) {
                 "p:stCondLst/p:cond{delay=100},p:tgtEl/p:spTgt{spid=4})")
                 .duration_ms,
             900u);
-  auto list = read(main_seq(
-      sub({"{presetClass=entr,presetID=1}/" + std::string(kTarget4),
-           "{presetClass=entr,presetID=1}/" + std::string(kTarget4)}) +
-      "," + sub({"{presetClass=entr,presetID=1,repeatCount=1000}/" + std::string(kTarget4)}) + "," +
-      sub({"{presetClass=entr,presetID=1,nodeType=clickEffect,repeatCount=1500}/" + std::string(kTarget4)})));
+  auto list = read(
+      main_seq(sub({"{presetClass=entr,presetID=1}/" + std::string(kTarget4),
+                    "{presetClass=entr,presetID=1}/" + std::string(kTarget4)}) +
+               "," + sub({"{presetClass=entr,presetID=1,repeatCount=1000}/" + std::string(kTarget4)}) + "," +
+               sub({"{presetClass=entr,presetID=1,nodeType=clickEffect,repeatCount=1500}/" + std::string(kTarget4)})));
   ASSERT_EQ(list.size(), 4u);
   EXPECT_EQ(list[0].trigger, Trigger::OnClick);
   EXPECT_EQ(list[1].trigger, Trigger::WithPrevious);
@@ -168,11 +164,10 @@ TEST(AnimRead, ParagraphTargets) {
   // Without a build entry each paragraph effect is kept on the whole shape, with one warning.
   std::vector<std::string> warned;
   EXPECT_EQ(read(seq, &warned).size(), 3u);
-  EXPECT_EQ(warned,
-            std::vector<std::string>{"animations of text paragraphs applied to the whole shape (3x)"});
+  EXPECT_EQ(warned, std::vector<std::string>{"animations of text paragraphs applied to the whole shape (3x)"});
   // With the entry of the group: one animation with its build.
-  std::string built = "p:timing/(" + seq.substr(std::string("p:timing/").size()) +
-                      ",p:bldLst/p:bldP{spid=4,grpId=0,build=p})";
+  std::string built =
+      "p:timing/(" + seq.substr(std::string("p:timing/").size()) + ",p:bldLst/p:bldP{spid=4,grpId=0,build=p})";
   auto list = read(built);
   ASSERT_EQ(list.size(), 1u);
   EXPECT_EQ(list[0].build, (model_prisk::anim::TextBuild{1, false, false}));
@@ -186,22 +181,21 @@ TEST(AnimRead, InteractiveSequenceInAlternateContent) {
       "p:childTnLst/p:par/p:cTn/p:childTnLst/" +
       sub({"{presetClass=entr,presetID=10}/" + std::string(kTarget4)}) + "),mc:Fallback)");
   ASSERT_EQ(list.size(), 1u);
-  EXPECT_EQ(list[0].start_on,
-            (model_prisk::anim::StartOn{model_prisk::anim::BookmarkTrigger{NodeId{50}, "chorus"}}));
+  EXPECT_EQ(list[0].start_on, (model_prisk::anim::StartOn{model_prisk::anim::BookmarkTrigger{NodeId{50}, "chorus"}}));
 }
 
 TEST(AnimRead, MediaTiming) {
-  auto timing = el(
-      "p:timing/p:tnLst/p:par/p:cTn/p:childTnLst/(p:seq/p:cTn{nodeType=mainSeq}/p:childTnLst/("
-      "p:par/p:cTn/(p:stCondLst/p:cond{delay=indefinite},p:childTnLst/p:par/p:cTn/p:childTnLst/p:par/"
-      "p:cTn{presetClass=mediacall,presetID=1,nodeType=clickEffect}/p:childTnLst/p:cmd/p:cBhvr/p:tgtEl/"
-      "p:spTgt{spid=4}),"
-      "p:par/p:cTn/(p:stCondLst/(p:cond{delay=indefinite},p:cond{evt=onBegin}),p:childTnLst/p:par/p:cTn/"
-      "p:childTnLst/p:par/"
-      "p:cTn{presetClass=mediacall,nodeType=withEffect}/p:childTnLst/p:cmd/p:cBhvr/p:tgtEl/p:spTgt{spid=5})),"
-      "p:video/p:cMediaNode{vol=120000,mute=1,showWhenStopped=0,numSld=999}/"
-      "(p:cTn{repeatCount=indefinite,fill=remove},"
-      "p:tgtEl/p:spTgt{spid=4}),p:audio/p:cMediaNode{showWhenStopped=x}/p:tgtEl/p:spTgt{spid=6})");
+  auto timing =
+      el("p:timing/p:tnLst/p:par/p:cTn/p:childTnLst/(p:seq/p:cTn{nodeType=mainSeq}/p:childTnLst/("
+         "p:par/p:cTn/(p:stCondLst/p:cond{delay=indefinite},p:childTnLst/p:par/p:cTn/p:childTnLst/p:par/"
+         "p:cTn{presetClass=mediacall,presetID=1,nodeType=clickEffect}/p:childTnLst/p:cmd/p:cBhvr/p:tgtEl/"
+         "p:spTgt{spid=4}),"
+         "p:par/p:cTn/(p:stCondLst/(p:cond{delay=indefinite},p:cond{evt=onBegin}),p:childTnLst/p:par/p:cTn/"
+         "p:childTnLst/p:par/"
+         "p:cTn{presetClass=mediacall,nodeType=withEffect}/p:childTnLst/p:cmd/p:cBhvr/p:tgtEl/p:spTgt{spid=5})),"
+         "p:video/p:cMediaNode{vol=120000,mute=1,showWhenStopped=0,numSld=999}/"
+         "(p:cTn{repeatCount=indefinite,fill=remove},"
+         "p:tgtEl/p:spTgt{spid=4}),p:audio/p:cMediaNode{showWhenStopped=x}/p:tgtEl/p:spTgt{spid=6})");
   auto media = fmt_pptx::anim::read_media_timing(timing);
   using model_prisk::clip::MediaStart;
   EXPECT_EQ(media.at(4),

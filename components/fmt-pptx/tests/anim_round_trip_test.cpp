@@ -19,8 +19,8 @@ namespace {
 using namespace fmt_pptx_testing;
 using model_prisk::anim::Direction;
 
-const std::map<NodeId, fmt_pptx::anim::Target> kTargets{
-    {NodeId{10}, text_target(4, {0, 1, 0})}, {NodeId{11}, fmt_pptx::anim::Target{{}, 5, false, false}}};
+const std::map<NodeId, fmt_pptx::anim::Target> kTargets{{NodeId{10}, text_target(4, {0, 1, 0})},
+                                                        {NodeId{11}, fmt_pptx::anim::Target{{}, 5, false, false}}};
 const fmt_pptx::anim::ShapeMap kShapes{{4, NodeId{10}}, {5, NodeId{11}}};
 
 // What the reader gives back for a written animation.
@@ -77,8 +77,8 @@ TEST(AnimRoundTrip, EveryEffectDirectionAndAmount) {
           if (rule.takes_colour()) a.color = "00FF00";
           if (kind == AnimationKind::Media) a.start_on = model_prisk::anim::StartOn{NodeId{11}};
           if (a.validate()) continue;
-          SCOPED_TRACE(std::to_string(e) + " kind " + std::to_string(k) + " dir " + std::to_string(d) +
-                       " amount " + (amount ? std::to_string(*amount) : "-"));
+          SCOPED_TRACE(std::to_string(e) + " kind " + std::to_string(k) + " dir " + std::to_string(d) + " amount " +
+                       (amount ? std::to_string(*amount) : "-"));
           check_round_trip(a);
           ++checked;
         }
@@ -104,25 +104,13 @@ TEST(AnimRoundTrip, TimingOptions) {
       {"until end of slide", [](Animation& a) { a.repeat = Repeat{model_prisk::anim::UntilEndOfSlide{}}; }},
       {"rewind", [](Animation& a) { a.rewind = true; }},
       {"by letter",
-       [](Animation& a) {
-         a.iterate = model_prisk::anim::Iterate{model_prisk::anim::IterateUnit::Letter, 5000};
-       }},
+       [](Animation& a) { a.iterate = model_prisk::anim::Iterate{model_prisk::anim::IterateUnit::Letter, 5000}; }},
       {"by word",
-       [](Animation& a) {
-         a.iterate = model_prisk::anim::Iterate{model_prisk::anim::IterateUnit::Word, 100000};
-       }},
-      {"all at once",
-       [](Animation& a) {
-         a.build = model_prisk::anim::TextBuild{0, false, false};
-       }},
-      {"by paragraph",
-       [](Animation& a) {
-         a.build = model_prisk::anim::TextBuild{1, false, false};
-       }},
+       [](Animation& a) { a.iterate = model_prisk::anim::Iterate{model_prisk::anim::IterateUnit::Word, 100000}; }},
+      {"all at once", [](Animation& a) { a.build = model_prisk::anim::TextBuild{0, false, false}; }},
+      {"by paragraph", [](Animation& a) { a.build = model_prisk::anim::TextBuild{1, false, false}; }},
       {"second level, reversed, with background",
-       [](Animation& a) {
-         a.build = model_prisk::anim::TextBuild{2, true, true};
-       }},
+       [](Animation& a) { a.build = model_prisk::anim::TextBuild{2, true, true}; }},
       {"after previous by paragraph",
        [](Animation& a) {
          a.trigger = Trigger::AfterPrevious, a.build = model_prisk::anim::TextBuild{1, false, true};

@@ -24,10 +24,9 @@ const El* by_id(const El& timing, int id) {
 }
 
 TEST(AnimWrite, TheSpid4Example) {
-  std::vector<Animation> animations{
-      animation(1, 10, AnimationKind::Entrance, Effect::Fade),
-      animation(2, 10, AnimationKind::Entrance, Effect::FlyIn, Trigger::WithPrevious),
-      animation(3, 10, AnimationKind::Exit, Effect::Fade, Trigger::AfterPrevious)};
+  std::vector<Animation> animations{animation(1, 10, AnimationKind::Entrance, Effect::Fade),
+                                    animation(2, 10, AnimationKind::Entrance, Effect::FlyIn, Trigger::WithPrevious),
+                                    animation(3, 10, AnimationKind::Exit, Effect::Fade, Trigger::AfterPrevious)};
   El timing = timing_of(animations, {{NodeId{10}, text_target(4)}});
   auto all = ctns(timing);
   ASSERT_EQ(all.size(), 15u);
@@ -40,9 +39,8 @@ TEST(AnimWrite, TheSpid4Example) {
     int id;
     std::string_view preset, cls, subtype, grp, type;
   };
-  for (const Node& n :
-       {Node{5, "10", "entr", "0", "0", "clickEffect"}, Node{8, "2", "entr", "4", "1", "withEffect"},
-        Node{13, "10", "exit", "0", "2", "afterEffect"}}) {
+  for (const Node& n : {Node{5, "10", "entr", "0", "0", "clickEffect"}, Node{8, "2", "entr", "4", "1", "withEffect"},
+                        Node{13, "10", "exit", "0", "2", "afterEffect"}}) {
     const El* c = by_id(timing, n.id);
     SCOPED_TRACE(n.id);
     EXPECT_EQ(attr(c, "presetID"), n.preset);
@@ -61,8 +59,7 @@ TEST(AnimWrite, TheSpid4Example) {
   ASSERT_NE(bld, nullptr);
   std::vector<std::string> records;
   for (const El* b : bld->elements())
-    records.push_back(attr(b, "spid") + "/" + attr(b, "grpId") + "/" + attr(b, "animBg") + "/" +
-                      attr(b, "build"));
+    records.push_back(attr(b, "spid") + "/" + attr(b, "grpId") + "/" + attr(b, "animBg") + "/" + attr(b, "build"));
   EXPECT_EQ(records, (std::vector<std::string>{"4/0/1/-", "4/1/1/-", "4/2/1/-"}));
 }
 
@@ -99,8 +96,7 @@ TEST(AnimWrite, Behaviours) {
   const Case cases[] = {
       {animation(1, 1, AnimationKind::Entrance, Effect::Fade),
        {"4", BehaviourTarget::Part::Whole, 0},
-       vis +
-           ",p:animEffect{transition=in,filter=fade}/p:cBhvr/(p:cTn{id=2,dur=500},p:tgtEl/p:spTgt{spid=4})"},
+       vis + ",p:animEffect{transition=in,filter=fade}/p:cBhvr/(p:cTn{id=2,dur=500},p:tgtEl/p:spTgt{spid=4})"},
       {exit_fade,
        {"4", BehaviourTarget::Part::Paragraph, 2},
        "p:animEffect{transition=out,filter=fade}/p:cBhvr/(p:cTn{id=1,dur=500},p:tgtEl/p:spTgt{spid=4}/p:txEl/"
@@ -173,8 +169,7 @@ TEST(AnimWrite, BuildSteps) {
       {{{false, 0}}, false, 1, {}},
       {{{true, 1}, {true, 4}}, false, 1, {{0, 1}}},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(fmt_pptx::anim::build_steps(c.paragraphs, c.reverse, c.level), c.steps);
+  for (const auto& c : cases) EXPECT_EQ(fmt_pptx::anim::build_steps(c.paragraphs, c.reverse, c.level), c.steps);
 }
 
 TEST(AnimWrite, AMissingTargetFailsHavingWrittenNothing) {
@@ -219,8 +214,7 @@ TEST(AnimWrite, SubGroupsStartAfterTheLongestBefore) {
   first.delay_ms = 100;
   Animation second = animation(2, 10, AnimationKind::Entrance, Effect::Fade, Trigger::AfterPrevious);
   El timing = timing_of({first, second}, {{NodeId{10}, Target{{}, 4, false, false}}});
-  auto subs = fmt_pptx::anim::node_children(
-      *fmt_pptx::anim::node_children(*fmt_pptx::anim::root_nodes(timing)[0])[0]);
+  auto subs = fmt_pptx::anim::node_children(*fmt_pptx::anim::node_children(*fmt_pptx::anim::root_nodes(timing)[0])[0]);
   ASSERT_EQ(subs.size(), 2u);
   EXPECT_EQ(attr(subs[1]->child("cTn")->find("cond"), "delay"), "1100");
   EXPECT_EQ(timing.child("bldLst"), nullptr);
@@ -260,10 +254,9 @@ TEST(AnimWrite, MediaClips) {
   auto click = animation(1, 10, AnimationKind::Entrance, Effect::Fade);
   EXPECT_EQ(shape(timing_of({click}, targets, {{clip(MediaStart::Automatically), 7}})),
             (std::vector<std::string>{"begin:mediacall.afterEffect ", "entr.clickEffect "}));
-  EXPECT_EQ(
-      shape(timing_of({click}, targets,
-                      {{clip(MediaStart::InClickSequence), 7}, {clip(MediaStart::InClickSequence), 8}})),
-      (std::vector<std::string>{"entr.clickEffect ", "mediacall.clickEffect ", "mediacall.clickEffect "}));
+  EXPECT_EQ(shape(timing_of({click}, targets,
+                            {{clip(MediaStart::InClickSequence), 7}, {clip(MediaStart::InClickSequence), 8}})),
+            (std::vector<std::string>{"entr.clickEffect ", "mediacall.clickEffect ", "mediacall.clickEffect "}));
 }
 
 TEST(AnimWrite, InteractiveSequences) {

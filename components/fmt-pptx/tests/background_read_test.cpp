@@ -32,9 +32,10 @@ std::optional<Background> bg(const std::string& notation, std::vector<std::strin
 }
 
 TEST(Background, GradientStopsAreSortedClampedAndCapped) {
-  auto g = bg("p:bg/p:bgPr/a:gradFill/(a:gsLst/(a:gs{pos=100000}/a:srgbClr{val=0000FF},"
-              "a:gs{pos=0}/a:srgbClr{val=FF0000}/a:alpha{val=40000},a:gs{pos=50000}/a:srgbClr{val=00FF00},"
-              "a:gs{pos=50000}/a:srgbClr{val=000001}),a:lin{ang=5400000})");
+  auto g =
+      bg("p:bg/p:bgPr/a:gradFill/(a:gsLst/(a:gs{pos=100000}/a:srgbClr{val=0000FF},"
+         "a:gs{pos=0}/a:srgbClr{val=FF0000}/a:alpha{val=40000},a:gs{pos=50000}/a:srgbClr{val=00FF00},"
+         "a:gs{pos=50000}/a:srgbClr{val=000001}),a:lin{ang=5400000})");
   ASSERT_TRUE(g && std::holds_alternative<BgGradient>(*g));
   const auto& grad = std::get<BgGradient>(*g);
   ASSERT_EQ(grad.stops.size(), 4u);
@@ -74,7 +75,8 @@ TEST(Background, FormsOtherThanGradients) {
   const std::vector<Case> cases{
       {"one stop reads as a solid fill", "p:bg/p:bgPr/a:gradFill/a:gsLst/a:gs{pos=0}/a:srgbClr{val=112233}",
        Background(Fill(rgb(0x11, 0x22, 0x33))), 1},
-      {"a supported pattern", "p:bg/p:bgPr/a:pattFill{prst=dkDnDiag}/(a:fgClr/a:srgbClr{val=FF0000},a:bgClr/a:srgbClr{val=00FF00})",
+      {"a supported pattern",
+       "p:bg/p:bgPr/a:pattFill{prst=dkDnDiag}/(a:fgClr/a:srgbClr{val=FF0000},a:bgClr/a:srgbClr{val=00FF00})",
        Background(PatternFill{"dkDnDiag", rgb(255, 0, 0), rgb(0, 255, 0)}), 0},
       {"an unknown pattern is kept with a warning", "p:bg/p:bgPr/a:pattFill{prst=zigZag}",
        Background(PatternFill{"zigZag", rgb(0, 0, 0), rgb(255, 255, 255)}), 1},
@@ -82,7 +84,9 @@ TEST(Background, FormsOtherThanGradients) {
        Background(PatternFill{"pct5", rgb(0, 0, 0), rgb(255, 255, 255)}), 0},
       {"no fill child", "p:bg/p:bgPr/a:effectLst", std::nullopt, 0},
       {"a style reference", "p:bg/p:bgRef{idx=1003}/a:schemeClr{val=accent1}",
-       Background(model_prisk::theme::BgStyleRef{1003, Color(core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Accent1, 0})}), 0},
+       Background(model_prisk::theme::BgStyleRef{
+           1003, Color(core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Accent1, 0})}),
+       0},
       {"phClr has no slot", "p:bg/p:bgRef{idx=1003}/a:schemeClr{val=phClr}", std::nullopt, 0},
       {"nothing", "p:bg", std::nullopt, 0},
   };
@@ -103,14 +107,21 @@ TEST(Background, PicturesComeFromThePackage) {
     std::array<double, 2> tile_scale{1, 1};
   };
   const std::vector<Case> cases{
-      {"stretched with an alpha", "a:blipFill/(a:blip{r:embed=rId1}/a:alphaModFix{amt=25000},a:stretch/a:fillRect{l=10000})",
-       true, {}, 0.75},
+      {"stretched with an alpha",
+       "a:blipFill/(a:blip{r:embed=rId1}/a:alphaModFix{amt=25000},a:stretch/a:fillRect{l=10000})",
+       true,
+       {},
+       0.75},
       {"alpha above 100 %", "a:blipFill/a:blip{r:embed=rId1}/a:alphaModFix{amt=150000}", true, {}, 0},
       {"tiled", "a:blipFill/(a:blip{r:embed=rId1},a:tile{sx=50000,sy=0,tx=7})", true, {}, 0, {0.5, 0.01}},
       {"no embed", "a:blipFill/a:blip", false, {"background picture without image dropped"}},
-      {"dangling", "a:blipFill/a:blip{r:embed=rId9}", false,
+      {"dangling",
+       "a:blipFill/a:blip{r:embed=rId9}",
+       false,
        {"background picture with dangling relationship rId9 dropped"}},
-      {"missing part", "a:blipFill/a:blip{r:embed=rId2}", false,
+      {"missing part",
+       "a:blipFill/a:blip{r:embed=rId2}",
+       false,
        {"image part /ppt/media/gone.png missing; background picture dropped"}},
   };
   for (const auto& c : cases) {

@@ -33,8 +33,7 @@ DataRef ref(std::string formula, std::optional<Cells> cache = std::nullopt) {
   return DataRef::Ref{.formula = std::move(formula), .cache = std::move(cache)};
 }
 
-Series series(std::optional<TextSource> name, DataRef values,
-              std::optional<DataRef> categories = std::nullopt) {
+Series series(std::optional<TextSource> name, DataRef values, std::optional<DataRef> categories = std::nullopt) {
   Series s;
   s.name = std::move(name);
   s.values = std::move(values);
@@ -118,8 +117,7 @@ TEST(ShapeFromChart, DataTableFromCaches) {
   } cases[] = {
       {"two series under shared categories",
        chart_of(
-           {series(name_ref("Sheet1!$B$1", "East"),
-                   ref("Sheet1!$B$2:$B$5", Cells{num(1), num(2), num(3), num(4)})),
+           {series(name_ref("Sheet1!$B$1", "East"), ref("Sheet1!$B$2:$B$5", Cells{num(1), num(2), num(3), num(4)})),
             series(name_ref("Sheet1!$C$1"), ref("Sheet1!$C$2:$C$5", Cells{num(5), num(6), num(7), num(8)}))},
            ref("Sheet1!$A$2:$A$5", quarters)),
        {{"Q1", "Q2", "Q3", "Q4"}, {{"East", {1, 2, 3, 4}, {}}, {"", {5, 6, 7, 8}, {}}}}},
@@ -136,8 +134,7 @@ TEST(ShapeFromChart, DataTableFromCaches) {
                 ref("S!$A$2:$A$4", Cells{txt("a"), txt("b"), txt("c")})),
        {{"a", "b", "c", "", ""}, {{"", {1, 2, 3, 4, 5}, {}}, {"", {9, {}, {}, {}, {}}, {}}}}},
       {"texts read as numbers",
-       chart_of({series(
-           {}, DataRef::Literal{{txt(" 12 "), txt("n/a"), txt("1e3"), txt("inf"), ChartValue(Blank{})}})}),
+       chart_of({series({}, DataRef::Literal{{txt(" 12 "), txt("n/a"), txt("1e3"), txt("inf"), ChartValue(Blank{})}})}),
        {{"1", "2", "3", "4", "5"}, {{"", {12, {}, 1000, {}, {}}, {}}}}},
       {"first series' own categories win over the shared ones",
        chart_of({series({}, ref("S!$B$2", Cells{num(1)}), ref("S!$X$2", Cells{txt("own")}))},
@@ -172,9 +169,8 @@ TEST(ShapeFromChart, DataTableFromCaches) {
 }
 
 TEST(ShapeFromChart, FormatCodesAndWorkbookById) {
-  Chart chart =
-      chart_of({series({}, ref("S!$B$2", Cells{num(0.25)})), series({}, ref("S!$C$2", Cells{num(1)})),
-                series({}, ref("S!$D$2", Cells{num(2)}))});
+  Chart chart = chart_of({series({}, ref("S!$B$2", Cells{num(0.25)})), series({}, ref("S!$C$2", Cells{num(1)})),
+                          series({}, ref("S!$D$2", Cells{num(2)}))});
   // The third series lies beyond the formats given.
   std::vector<std::optional<std::string>> formats{"0%", std::nullopt};
   ChartShape shape = fmt_pptx::chart::shape_from_chart(chart, core_model::media::MediaId(7), formats);
@@ -187,26 +183,22 @@ TEST(ShapeFromChart, FormatCodesAndWorkbookById) {
 
 TEST(TableData, ResolvesEachReferenceFromTheTable) {
   ChartShape shape;
-  shape.chart =
-      chart_of({series(name_ref("Sheet1!$B$1"), ref("Sheet1!$B$2:$B$5")),
-                // Same values formula as the first series: the first entry stays.
-                series(TextSource::Literal{"literal"}, ref("Sheet1!$B$2:$B$5"), ref("Sheet1!$X$2:$X$5")),
-                // No data-table series at this position: nothing of it resolves.
-                series(name_ref("Sheet1!$D$1"), ref("Sheet1!$D$2:$D$5"), ref("Sheet1!$Y$2:$Y$5"))},
-               ref("Sheet1!$A$2:$A$5"));
-  shape.data = {{"7", "007", " 7 ", "2021.5"},
-                {{"Share", {3, 2.5, {}, -0.0}, "0%"}, {"Other", {1, 1, 1, 1}, {}}}};
+  shape.chart = chart_of({series(name_ref("Sheet1!$B$1"), ref("Sheet1!$B$2:$B$5")),
+                          // Same values formula as the first series: the first entry stays.
+                          series(TextSource::Literal{"literal"}, ref("Sheet1!$B$2:$B$5"), ref("Sheet1!$X$2:$X$5")),
+                          // No data-table series at this position: nothing of it resolves.
+                          series(name_ref("Sheet1!$D$1"), ref("Sheet1!$D$2:$D$5"), ref("Sheet1!$Y$2:$Y$5"))},
+                         ref("Sheet1!$A$2:$A$5"));
+  shape.data = {{"7", "007", " 7 ", "2021.5"}, {{"Share", {3, 2.5, {}, -0.0}, "0%"}, {"Other", {1, 1, 1, 1}, {}}}};
   TableData table = TableData::create(shape);
 
-  const RefData categories{{{num(7), "7"}, {txt("007"), "007"}, {txt(" 7 "), " 7 "}, {num(2021.5), "2021.5"}},
-                           {}};
+  const RefData categories{{{num(7), "7"}, {txt("007"), "007"}, {txt(" 7 "), " 7 "}, {num(2021.5), "2021.5"}}, {}};
   struct Case {
     std::string formula;
     std::optional<RefData> data;
   } cases[] = {
       {"Sheet1!$B$1", RefData{{{txt("Share"), "Share"}}, {}}},
-      {"Sheet1!$B$2:$B$5",
-       RefData{{{num(3), "3"}, {num(2.5), "2.5"}, {ChartValue(Blank{}), ""}, {num(0), "0"}}, "0%"}},
+      {"Sheet1!$B$2:$B$5", RefData{{{num(3), "3"}, {num(2.5), "2.5"}, {ChartValue(Blank{}), ""}, {num(0), "0"}}, "0%"}},
       {"Sheet1!$A$2:$A$5", categories},
       {"Sheet1!$X$2:$X$5", categories},
       {"Sheet1!$D$1", std::nullopt},

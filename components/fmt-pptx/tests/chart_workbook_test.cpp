@@ -50,16 +50,14 @@ std::string sheet_data(const ChartData& data) {
 }
 
 std::string text_cell(std::string_view ref, std::string_view text) {
-  return "<c r=\"" + std::string(ref) + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">" +
-         std::string(text) + "</t></is></c>";
+  return "<c r=\"" + std::string(ref) + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">" + std::string(text) +
+         "</t></is></c>";
 }
 std::string number_cell(std::string_view ref, std::string_view v, std::string_view style = "") {
   std::string s = style.empty() ? "" : " s=\"" + std::string(style) + "\"";
   return "<c r=\"" + std::string(ref) + "\"" + s + "><v>" + std::string(v) + "</v></c>";
 }
-std::string row(int r, const std::string& cells) {
-  return "<row r=\"" + std::to_string(r) + "\">" + cells + "</row>";
-}
+std::string row(int r, const std::string& cells) { return "<row r=\"" + std::to_string(r) + "\">" + cells + "</row>"; }
 
 TEST(ChartWorkbook, SheetRows) {
   struct Case {
@@ -69,15 +67,13 @@ TEST(ChartWorkbook, SheetRows) {
   } cases[] = {
       {"Q1, Q2 and Sales",
        {{"Q1", "Q2"}, {{"Sales", {10, 2.5}, {}}}},
-       "<sheetData>" + row(1, text_cell("B1", "Sales")) +
-           row(2, text_cell("A2", "Q1") + number_cell("B2", "10")) +
+       "<sheetData>" + row(1, text_cell("B1", "Sales")) + row(2, text_cell("A2", "Q1") + number_cell("B2", "10")) +
            row(3, text_cell("A3", "Q2") + number_cell("B3", "2.5")) + "</sheetData>"},
       {"categories: only a number's own text is a number",
        {{"2024", "2021.5", " 7 ", "007", "1,000", "", "a<&>b"}, {}},
        "<sheetData>" + row(2, number_cell("A2", "2024")) + row(3, number_cell("A3", "2021.5")) +
-           row(4, text_cell("A4", " 7 ")) + row(5, text_cell("A5", "007")) +
-           row(6, text_cell("A6", "1,000")) + row(7, text_cell("A7", "")) +
-           row(8, text_cell("A8", "a&lt;&amp;&gt;b")) + "</sheetData>"},
+           row(4, text_cell("A4", " 7 ")) + row(5, text_cell("A5", "007")) + row(6, text_cell("A6", "1,000")) +
+           row(7, text_cell("A7", "")) + row(8, text_cell("A8", "a&lt;&amp;&gt;b")) + "</sheetData>"},
       {"empty name, empty and non-finite values, rows past the categories",
        {{"a"}, {{"", {{}, 1e15, std::numeric_limits<double>::infinity(), {}}, {}}}},
        "<sheetData>" + row(1, text_cell("B1", "")) + row(2, text_cell("A2", "a")) +
@@ -106,13 +102,12 @@ TEST(ChartWorkbook, PackageParts) {
   auto package = Package::open(bytes);
   ASSERT_TRUE(package) << package.error().text();
   std::vector<std::pair<std::string, std::string>> parts;
-  for (const auto& [name, part] : package->parts())
-    parts.emplace_back(std::string(name.text()), part.content_type);
+  for (const auto& [name, part] : package->parts()) parts.emplace_back(std::string(name.text()), part.content_type);
   const std::string ct = "application/vnd.openxmlformats-officedocument.spreadsheetml.";
-  EXPECT_EQ(parts, (std::vector<std::pair<std::string, std::string>>{
-                       {"/xl/workbook.xml", ct + "sheet.main+xml"},
-                       {"/xl/worksheets/sheet1.xml", ct + "worksheet+xml"},
-                       {"/xl/styles.xml", ct + "styles+xml"}}));
+  EXPECT_EQ(parts,
+            (std::vector<std::pair<std::string, std::string>>{{"/xl/workbook.xml", ct + "sheet.main+xml"},
+                                                              {"/xl/worksheets/sheet1.xml", ct + "worksheet+xml"},
+                                                              {"/xl/styles.xml", ct + "styles+xml"}}));
   EXPECT_EQ(package->main_document_part()->text(), "/xl/workbook.xml");
   const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
   const auto* wb_rels = package->relationships(*package->main_document_part());
@@ -133,8 +128,7 @@ TEST(ChartWorkbook, PackageParts) {
                 "<sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
 }
 
-const std::string kStylesHead =
-    "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
+const std::string kStylesHead = "<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">";
 const std::string kStylesBody =
     "<fonts count=\"1\"><font><sz val=\"11\"/><name val=\"Calibri\"/></font></fonts>"
     "<fills count=\"2\"><fill><patternFill patternType=\"none\"/></fill>"
@@ -161,8 +155,7 @@ TEST(ChartWorkbook, SeriesFormatsStyleTheirValues) {
             kStylesHead +
                 "<numFmts count=\"2\"><numFmt numFmtId=\"164\" formatCode=\"0%\"/>"
                 "<numFmt numFmtId=\"165\" formatCode=\"0.00&quot;€&quot;\"/></numFmts>" +
-                kStylesBody + "<cellXfs count=\"3\">" + kPlainXf + xf(164) + xf(165) +
-                "</cellXfs></styleSheet>");
+                kStylesBody + "<cellXfs count=\"3\">" + kPlainXf + xf(164) + xf(165) + "</cellXfs></styleSheet>");
   EXPECT_EQ(sheet_data(data),
             "<sheetData>" + row(1, text_cell("B1", "p") + text_cell("C1", "q") + text_cell("D1", "r")) +
                 row(2, text_cell("A2", "a") + number_cell("B2", "0.25", "1") + number_cell("C2", "1", "2") +

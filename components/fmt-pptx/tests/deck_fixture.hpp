@@ -31,7 +31,7 @@ struct Deck {
   }
   void rel(std::string_view source, std::string id, std::string_view type, std::string target) {
     auto rels = package.relationships(pn(source)) ? *package.relationships(pn(source))
-                                                   : fmt_ooxml::relationships::Relationships{};
+                                                  : fmt_ooxml::relationships::Relationships{};
     rels.list.push_back({std::move(id), rel_type(type), std::move(target)});
     package.set_relationships(pn(source), std::move(rels));
   }

@@ -151,9 +151,8 @@ TEST(DrawingColor, Writes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.xml);
-    EXPECT_TRUE(xml_equal(
-        written([&](auto& out) { fmt_pptx::drawing::write_color_with_alpha(out, c.color, c.alpha); }),
-        cxml(c.xml)));
+    EXPECT_TRUE(xml_equal(written([&](auto& out) { fmt_pptx::drawing::write_color_with_alpha(out, c.color, c.alpha); }),
+                          cxml(c.xml)));
   }
 }
 
@@ -170,8 +169,7 @@ TEST(DrawingColor, ThemeColoursRoundTripThroughTheirModifiers) {
 }
 
 TEST(DrawingColorMap, MappedNamesFollowTheInstalledMap) {
-  ColorMap swapped{ThemeColorSlot::Dark1, ThemeColorSlot::Light1, ThemeColorSlot::Accent1,
-                   ThemeColorSlot::Dark2};
+  ColorMap swapped{ThemeColorSlot::Dark1, ThemeColorSlot::Light1, ThemeColorSlot::Accent1, ThemeColorSlot::Dark2};
   fmt_pptx::warn::Warnings w;
   {
     ColorMapGuard guard(swapped);
@@ -181,9 +179,7 @@ TEST(DrawingColorMap, MappedNamesFollowTheInstalledMap) {
               (Color{ThemeColor{ThemeColorSlot::Dark1, 0}}));
     // Written back: tx1 is tested first, then bg1; a slot no mapped name plays keeps its own name.
     auto name = [](ThemeColorSlot slot) {
-      return written([&](auto& out) {
-        fmt_pptx::drawing::write_color_with_alpha(out, ThemeColor{slot, 0}, 1);
-      });
+      return written([&](auto& out) { fmt_pptx::drawing::write_color_with_alpha(out, ThemeColor{slot, 0}, 1); });
     };
     EXPECT_TRUE(xml_equal(name(ThemeColorSlot::Light1), cxml("a:schemeClr{val=tx1}")));
     EXPECT_TRUE(xml_equal(name(ThemeColorSlot::Dark1), cxml("a:schemeClr{val=bg1}")));
@@ -193,8 +189,7 @@ TEST(DrawingColorMap, MappedNamesFollowTheInstalledMap) {
     std::thread([&] { EXPECT_EQ(fmt_pptx::drawing::color_map(), ColorMap{}); }).join();
   }
   EXPECT_EQ(fmt_pptx::drawing::color_map(), ColorMap{});
-  EXPECT_EQ(fmt_pptx::drawing::color_of(el("a:schemeClr{val=tx1}"), w),
-            (Color{ThemeColor{ThemeColorSlot::Dark1, 0}}));
+  EXPECT_EQ(fmt_pptx::drawing::color_of(el("a:schemeClr{val=tx1}"), w), (Color{ThemeColor{ThemeColorSlot::Dark1, 0}}));
 }
 
 }  // namespace

@@ -77,10 +77,7 @@ TEST(DrawingLine, ReadsOverTheInheritedLine) {
       {"a:ln{w=x}", true, inherited, {}},
       {"a:ln{w=38100}", true, Line{inherited.fill, 38100, LineDash::Dot, LineCompound::Triple}, {}},
       {"a:ln/a:noFill", true, Line{kNone, 25400, LineDash::Dot, LineCompound::Triple}, {}},
-      {"a:ln/a:prstDash{val=sysDash}",
-       true,
-       Line{inherited.fill, 25400, LineDash::Dash, LineCompound::Triple},
-       {}},
+      {"a:ln/a:prstDash{val=sysDash}", true, Line{inherited.fill, 25400, LineDash::Dash, LineCompound::Triple}, {}},
       {"a:ln/a:prstDash{val=sysDot}", false, Line{kNone, 12700, LineDash::Dot, LineCompound::Single}, {}},
       {"a:ln/a:prstDash", true, Line{inherited.fill, 25400, LineDash::Solid, LineCompound::Triple}, {}},
       {"a:ln/a:prstDash{val=lgDashDot}",
@@ -106,8 +103,7 @@ TEST(DrawingLine, ReadsOverTheInheritedLine) {
     fmt_pptx::warn::Warnings w;
     std::optional<fmt_ooxml::xml::El> ln;
     if (!c.fixture.empty()) ln = el(c.fixture);
-    EXPECT_EQ(fmt_pptx::drawing::read_line(ln ? &*ln : nullptr,
-                                           c.inherit ? std::optional{inherited} : std::nullopt, w),
+    EXPECT_EQ(fmt_pptx::drawing::read_line(ln ? &*ln : nullptr, c.inherit ? std::optional{inherited} : std::nullopt, w),
               c.line);
     EXPECT_EQ(lines(w), c.warnings);
   }
@@ -122,9 +118,7 @@ TEST(DrawingLine, ReadsArrowheads) {
   const ArrowEnd none{};
   const Case cases[] = {
       {"a:ln", {none, none}, {}},
-      {"a:ln/a:headEnd{type=arrow,w=lg}",
-       {{ArrowKind::Arrow, ArrowSize::Large, ArrowSize::Medium}, none},
-       {}},
+      {"a:ln/a:headEnd{type=arrow,w=lg}", {{ArrowKind::Arrow, ArrowSize::Large, ArrowSize::Medium}, none}, {}},
       {"a:ln/(a:tailEnd{type=oval,w=sm,len=lg},a:headEnd)",
        {none, {ArrowKind::Oval, ArrowSize::Small, ArrowSize::Large}},
        {}},
@@ -167,10 +161,9 @@ TEST(DrawingLine, Writes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.xml);
-    EXPECT_TRUE(xml_equal(written([&](auto& out) {
-                            fmt_pptx::drawing::write_line_with_ends(out, "a:ln", c.line, c.head, c.tail);
-                          }),
-                          cxml(c.xml)));
+    EXPECT_TRUE(xml_equal(
+        written([&](auto& out) { fmt_pptx::drawing::write_line_with_ends(out, "a:ln", c.line, c.head, c.tail); }),
+        cxml(c.xml)));
   }
 }
 
@@ -178,9 +171,8 @@ TEST(DrawingLine, ADotLineComesBackAsSysDot) {
   fmt_pptx::warn::Warnings w;
   auto ln = el("a:ln/a:prstDash{val=dot}");
   Line line = fmt_pptx::drawing::read_line(&ln, std::nullopt, w);
-  EXPECT_TRUE(xml_equal(
-      written([&](auto& out) { fmt_pptx::drawing::write_line_with_ends(out, "a:ln", line, {}, {}); }),
-      cxml("a:ln{w=12700}/(a:noFill,a:prstDash{val=sysDot})")));
+  EXPECT_TRUE(xml_equal(written([&](auto& out) { fmt_pptx::drawing::write_line_with_ends(out, "a:ln", line, {}, {}); }),
+                        cxml("a:ln{w=12700}/(a:noFill,a:prstDash{val=sysDot})")));
 }
 
 TEST(DrawingXfrm, Reads) {
@@ -212,16 +204,10 @@ TEST(DrawingXfrm, Writes) {
   };
   const Case cases[] = {
       {{1, 2, 3, 4, 360, false, false}, XfrmOf::Shape, "a:xfrm/(a:off{x=1,y=2},a:ext{cx=3,cy=4})"},
-      {{0, 0, 3, 4, 450, true, false},
-       XfrmOf::Shape,
-       "a:xfrm{rot=5400000,flipH=1}/(a:off{x=0,y=0},a:ext{cx=3,cy=4})"},
-      {{0, 0, 3, 4, -90, false, true},
-       XfrmOf::Shape,
-       "a:xfrm{rot=16200000,flipV=1}/(a:off{x=0,y=0},a:ext{cx=3,cy=4})"},
+      {{0, 0, 3, 4, 450, true, false}, XfrmOf::Shape, "a:xfrm{rot=5400000,flipH=1}/(a:off{x=0,y=0},a:ext{cx=3,cy=4})"},
+      {{0, 0, 3, 4, -90, false, true}, XfrmOf::Shape, "a:xfrm{rot=16200000,flipV=1}/(a:off{x=0,y=0},a:ext{cx=3,cy=4})"},
       {{0, 0, 3, 4, 0.0000083, false, false}, XfrmOf::Shape, "a:xfrm/(a:off{x=0,y=0},a:ext{cx=3,cy=4})"},
-      {{0, 0, 3, 4, -720.5, false, false},
-       XfrmOf::Shape,
-       "a:xfrm{rot=21570000}/(a:off{x=0,y=0},a:ext{cx=3,cy=4})"},
+      {{0, 0, 3, 4, -720.5, false, false}, XfrmOf::Shape, "a:xfrm{rot=21570000}/(a:off{x=0,y=0},a:ext{cx=3,cy=4})"},
       {{0, 0, 3, 4, std::numeric_limits<double>::infinity(), false, false},
        XfrmOf::Shape,
        "a:xfrm/(a:off{x=0,y=0},a:ext{cx=3,cy=4})"},
@@ -232,8 +218,7 @@ TEST(DrawingXfrm, Writes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.xml);
-    EXPECT_TRUE(
-        xml_equal(written([&](auto& out) { fmt_pptx::drawing::write_xfrm(out, c.t, c.of); }), cxml(c.xml)));
+    EXPECT_TRUE(xml_equal(written([&](auto& out) { fmt_pptx::drawing::write_xfrm(out, c.t, c.of); }), cxml(c.xml)));
   }
 }
 

@@ -29,8 +29,6 @@ std::string written(Write&& write) {
 }
 
 // The lines of the warnings, in first-seen order.
-inline std::vector<std::string> lines(fmt_pptx::warn::Warnings& warnings) {
-  return std::move(warnings).finish().lines;
-}
+inline std::vector<std::string> lines(fmt_pptx::warn::Warnings& warnings) { return std::move(warnings).finish().lines; }
 
 }  // namespace fmt_pptx_testing

@@ -1,10 +1,11 @@
+#include "fmt_ooxml/error.hpp"
+
 #include <gtest/gtest.h>
 
 #include <expected>
 #include <string>
 
 #include "base/try.hpp"
-#include "fmt_ooxml/error.hpp"
 #include "fmt_pptx/error.hpp"
 
 namespace {

@@ -196,8 +196,7 @@ TEST(GeomRead, CustomGeometry) {
     SCOPED_TRACE(c.paths);
     fmt_pptx::warn::Warnings w;
     auto result = geometry(
-        "p:spPr/a:custGeom/(a:gdLst/a:gd{name=g,fmla=\"*/ w 1 2\"},a:pathLst/(" + std::string(c.paths) + "))",
-        w);
+        "p:spPr/a:custGeom/(a:gdLst/a:gd{name=g,fmla=\"*/ w 1 2\"},a:pathLst/(" + std::string(c.paths) + "))", w);
     EXPECT_EQ(result, (Geometry{CustomPreset{c.result}, {}}));
     EXPECT_EQ(lines(w), c.warnings);
   }
@@ -234,17 +233,15 @@ TEST(GeomWrite, PresetsAndCustomPaths) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.xml);
-    EXPECT_TRUE(xml_equal(written([&](auto& out) {
-                            fmt_pptx::geom::write_geometry(out, c.geometry.preset, c.geometry.adjusts);
-                          }),
-                          cxml(c.xml)));
+    EXPECT_TRUE(xml_equal(
+        written([&](auto& out) { fmt_pptx::geom::write_geometry(out, c.geometry.preset, c.geometry.adjusts); }),
+        cxml(c.xml)));
   }
 }
 
 TEST(GeomWrite, CustomGeometryReadsBack) {
-  Geometry g{
-      CustomPreset{{{100, 200, false, true, {MoveTo{0, 0}, LineTo{100, 200}, ArcTo{5, 6, 45, 90}, Close{}}}}},
-      {}};
+  Geometry g{CustomPreset{{{100, 200, false, true, {MoveTo{0, 0}, LineTo{100, 200}, ArcTo{5, 6, 45, 90}, Close{}}}}},
+             {}};
   std::string xml = written([&](auto& out) { fmt_pptx::geom::write_geometry(out, g.preset, g.adjusts); });
   auto sp_pr = fmt_ooxml::xml::parse("<p:spPr>" + xml + "</p:spPr>", "/t.xml");
   ASSERT_TRUE(sp_pr);

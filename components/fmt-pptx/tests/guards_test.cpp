@@ -18,12 +18,10 @@ using fmt_pptx::drawing::ColorMap;
 using fmt_pptx::drawing::date_text;
 using fmt_pptx::drawing::DateTexts;
 
-const ColorMap kDark{ThemeColorSlot::Dark1, ThemeColorSlot::Light1, ThemeColorSlot::Dark2,
-                     ThemeColorSlot::Light2};
+const ColorMap kDark{ThemeColorSlot::Dark1, ThemeColorSlot::Light1, ThemeColorSlot::Dark2, ThemeColorSlot::Light2};
 
 std::expected<int, fmt_pptx::Error> fail_halfway() {
-  return std::unexpected(
-      fmt_pptx::Error{fmt_pptx::Error::InvalidPresentation{"a shape references missing media 7"}});
+  return std::unexpected(fmt_pptx::Error{fmt_pptx::Error::InvalidPresentation{"a shape references missing media 7"}});
 }
 
 // A write in the shape of the package writer's: both tables installed, a failure in the middle.
@@ -65,8 +63,7 @@ TEST(DrawingGuards, DateTextsNestAndStayOnTheirThread) {
 }
 
 TEST(DrawingGuards, ColourMapsNest) {
-  ColorMap accent{ThemeColorSlot::Accent1, ThemeColorSlot::Accent2, ThemeColorSlot::Accent3,
-                  ThemeColorSlot::Accent4};
+  ColorMap accent{ThemeColorSlot::Accent1, ThemeColorSlot::Accent2, ThemeColorSlot::Accent3, ThemeColorSlot::Accent4};
   {
     fmt_pptx::drawing::ColorMapGuard outer(kDark);
     {

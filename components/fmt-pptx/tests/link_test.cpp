@@ -22,6 +22,7 @@
 
 namespace {
 
+using fmt_ooxml::relationships::TargetMode;
 using fmt_pptx_testing::el;
 using fmt_pptx_testing::lines;
 using model_prisk::NodeId;
@@ -30,12 +31,15 @@ using model_prisk::link::EndShow;
 using model_prisk::link::Hyperlink;
 using model_prisk::link::LinkTarget;
 using model_prisk::link::SlideRef;
-using fmt_ooxml::relationships::TargetMode;
 namespace link = fmt_pptx::link;
 
-fmt_ooxml::part_name::PartName name(std::string text) { return *fmt_ooxml::part_name::PartName::create(std::move(text)); }
+fmt_ooxml::part_name::PartName name(std::string text) {
+  return *fmt_ooxml::part_name::PartName::create(std::move(text));
+}
 
-Hyperlink to(LinkTarget target, std::optional<std::string> tooltip = std::nullopt) { return Hyperlink{std::move(target), std::move(tooltip)}; }
+Hyperlink to(LinkTarget target, std::optional<std::string> tooltip = std::nullopt) {
+  return Hyperlink{std::move(target), std::move(tooltip)};
+}
 
 TEST(ReadHlink, Actions) {
   struct Case {
@@ -85,11 +89,16 @@ TEST(ReadHlink, PendingTargetsHoldTheirNul) {
 fmt_ooxml::package::Package slide_package() {
   auto package = fmt_ooxml::package::Package::create();
   fmt_ooxml::relationships::Relationships rels;
-  rels.list = {{"rId1", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink", "http://x.org/a b", TargetMode::External},
-               {"rId2", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide", "slide2.xml", TargetMode::Internal},
-               {"rId3", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideLayout", "../slideLayouts/slideLayout1.xml", TargetMode::Internal},
-               {"rId4", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide", "http://elsewhere/slide9.xml", TargetMode::External},
-               {"rId5", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide", "../../../x.xml", TargetMode::Internal}};
+  rels.list = {{"rId1", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink",
+                "http://x.org/a b", TargetMode::External},
+               {"rId2", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide", "slide2.xml",
+                TargetMode::Internal},
+               {"rId3", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideLayout",
+                "../slideLayouts/slideLayout1.xml", TargetMode::Internal},
+               {"rId4", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide",
+                "http://elsewhere/slide9.xml", TargetMode::External},
+               {"rId5", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide", "../../../x.xml",
+                TargetMode::Internal}};
   package.set_relationships(name("/ppt/slides/slide1.xml"), rels);
   return package;
 }
@@ -104,14 +113,35 @@ TEST(ResolveLinks, PartStageThenSlideStage) {
   const std::vector<Case> cases{
       {"empty slot", std::nullopt, std::nullopt, {}},
       {"a plain url is left alone", to(std::string("http://y")), to(std::string("http://y")), {}},
-      {"external, kept as written", to(link::rel_pending("rId1"), "tip"), to(std::string("http://x.org/a b"), "tip"), {}},
+      {"external, kept as written",
+       to(link::rel_pending("rId1"), "tip"),
+       to(std::string("http://x.org/a b"), "tip"),
+       {}},
       {"a slide of the presentation", to(link::rel_pending("rId2")), to(SlideRef{NodeId{42}}), {}},
-      {"an external slide relationship is a url", to(link::rel_pending("rId4")), to(std::string("http://elsewhere/slide9.xml")), {}},
-      {"a layout", to(link::rel_pending("rId3")), std::nullopt, {"hyperlinks to other parts (files, custom shows) dropped"}},
-      {"an unknown id", to(link::rel_pending("rId9")), std::nullopt, {"hyperlinks with a dangling relationship dropped"}},
-      {"a target that does not resolve", to(link::rel_pending("rId5")), std::nullopt, {"hyperlinks with a dangling relationship dropped"}},
-      {"a slide that was not read", to(link::slide_pending("/ppt/slides/slide3.xml")), std::nullopt, {"hyperlinks to missing slides dropped"}},
-      {"part names compare exactly", to(link::slide_pending("/ppt/slides/Slide2.xml")), std::nullopt, {"hyperlinks to missing slides dropped"}},
+      {"an external slide relationship is a url",
+       to(link::rel_pending("rId4")),
+       to(std::string("http://elsewhere/slide9.xml")),
+       {}},
+      {"a layout",
+       to(link::rel_pending("rId3")),
+       std::nullopt,
+       {"hyperlinks to other parts (files, custom shows) dropped"}},
+      {"an unknown id",
+       to(link::rel_pending("rId9")),
+       std::nullopt,
+       {"hyperlinks with a dangling relationship dropped"}},
+      {"a target that does not resolve",
+       to(link::rel_pending("rId5")),
+       std::nullopt,
+       {"hyperlinks with a dangling relationship dropped"}},
+      {"a slide that was not read",
+       to(link::slide_pending("/ppt/slides/slide3.xml")),
+       std::nullopt,
+       {"hyperlinks to missing slides dropped"}},
+      {"part names compare exactly",
+       to(link::slide_pending("/ppt/slides/Slide2.xml")),
+       std::nullopt,
+       {"hyperlinks to missing slides dropped"}},
   };
   auto package = slide_package();
   auto resolver = link::part_resolver(package, name("/ppt/slides/slide1.xml"));
@@ -146,7 +176,8 @@ TEST(ResolveLinks, LinksMutVisitsEverySlotInOrder) {
   inner.click_action = to(std::string("inner"));
   std::vector<Shape> shapes{text, Shape::group({inner, table})};
   std::vector<std::string> seen;
-  link::links_mut(shapes, [&](link::LinkSlot& slot) { seen.push_back(slot ? std::get<std::string>(slot->target) : "-"); });
+  link::links_mut(shapes,
+                  [&](link::LinkSlot& slot) { seen.push_back(slot ? std::get<std::string>(slot->target) : "-"); });
   EXPECT_EQ(seen, (std::vector<std::string>{"click", "r1", "r2", "-", "inner", "-", "c1", "c2", "c3", "c4"}));
 }
 
@@ -161,19 +192,38 @@ TEST(PartLinks, WritesTheRelationshipsLinksNeed) {
   using link::kHyperlinkRelType;
   using link::kSlideRelType;
   const std::vector<Case> cases{
-      {"a slide link in a layout", "../slides/", to(SlideRef{NodeId{7}}, "t"),
+      {"a slide link in a layout",
+       "../slides/",
+       to(SlideRef{NodeId{7}}, "t"),
        link::LinkXml{"rId1", "ppaction://hlinksldjump", "t"},
        {{"rId1", std::string(kSlideRelType), "../slides/slide2.xml", TargetMode::Internal}}},
-      {"a slide link in a slide", "", to(SlideRef{NodeId{7}}), link::LinkXml{"rId1", "ppaction://hlinksldjump", std::nullopt},
+      {"a slide link in a slide",
+       "",
+       to(SlideRef{NodeId{7}}),
+       link::LinkXml{"rId1", "ppaction://hlinksldjump", std::nullopt},
        {{"rId1", std::string(kSlideRelType), "slide2.xml", TargetMode::Internal}}},
       {"a slide no longer there", "", to(SlideRef{NodeId{8}}), std::nullopt, {}},
-      {"next slide", "", to(SlideRef{model_prisk::link::NextSlide{}}),
-       link::LinkXml{"", "ppaction://hlinkshowjump?jump=nextslide", std::nullopt}, {}},
+      {"next slide",
+       "",
+       to(SlideRef{model_prisk::link::NextSlide{}}),
+       link::LinkXml{"", "ppaction://hlinkshowjump?jump=nextslide", std::nullopt},
+       {}},
       {"end show", "", to(EndShow{}), link::LinkXml{"", "ppaction://hlinkshowjump?jump=endshow", std::nullopt}, {}},
-      {"custom show and back", "", to(CustomShowJump{3, true}), link::LinkXml{"", "ppaction://customshow?id=3&return=true", std::nullopt}, {}},
-      {"custom show", "", to(CustomShowJump{3, false}), link::LinkXml{"", "ppaction://customshow?id=3", std::nullopt}, {}},
+      {"custom show and back",
+       "",
+       to(CustomShowJump{3, true}),
+       link::LinkXml{"", "ppaction://customshow?id=3&return=true", std::nullopt},
+       {}},
+      {"custom show",
+       "",
+       to(CustomShowJump{3, false}),
+       link::LinkXml{"", "ppaction://customshow?id=3", std::nullopt},
+       {}},
       {"blanks only", "", to(std::string(" \t")), std::nullopt, {}},
-      {"a url keeps its blanks", "", to(std::string(" http://a ")), link::LinkXml{"rId1", std::nullopt, std::nullopt},
+      {"a url keeps its blanks",
+       "",
+       to(std::string(" http://a ")),
+       link::LinkXml{"rId1", std::nullopt, std::nullopt},
        {{"rId1", std::string(kHyperlinkRelType), " http://a ", TargetMode::External}}},
   };
   auto slide_number = [](NodeId id) -> std::optional<std::uint32_t> {
@@ -194,8 +244,9 @@ TEST(PartLinks, LinksOfOnePartShareRelationships) {
   std::map<std::string, std::string> link_map;
   link::PartLinks sink(rels, [](NodeId) { return std::optional<std::uint32_t>(1); }, "", link_map);
   std::vector<std::string> ids;
-  for (const auto& target : std::vector<LinkTarget>{std::string("http://a"), SlideRef{NodeId{5}}, std::string("http://a"),
-                                                    std::string("http://b"), SlideRef{NodeId{5}}})
+  for (const auto& target :
+       std::vector<LinkTarget>{std::string("http://a"), SlideRef{NodeId{5}}, std::string("http://a"),
+                               std::string("http://b"), SlideRef{NodeId{5}}})
     ids.push_back(sink.link(to(target))->rid);
   EXPECT_EQ(ids, (std::vector<std::string>{"rId1", "rId2", "rId1", "rId3", "rId2"}));
   EXPECT_EQ(rels.size(), 3u);
@@ -209,9 +260,11 @@ TEST(PartLinks, WrittenElementReadsBack) {
   };
   const std::vector<Case> cases{
       {{"", "ppaction://hlinkshowjump?jump=nextslide", std::nullopt},
-       "a:hlinkClick{r:id=,action=\"ppaction://hlinkshowjump?jump=nextslide\"}", to(SlideRef{model_prisk::link::NextSlide{}})},
+       "a:hlinkClick{r:id=,action=\"ppaction://hlinkshowjump?jump=nextslide\"}",
+       to(SlideRef{model_prisk::link::NextSlide{}})},
       {{"", "ppaction://customshow?id=3&return=true", "tip"},
-       "a:hlinkClick{r:id=,action=\"ppaction://customshow?id=3&return=true\",tooltip=tip}", to(CustomShowJump{3, true}, "tip")},
+       "a:hlinkClick{r:id=,action=\"ppaction://customshow?id=3&return=true\",tooltip=tip}",
+       to(CustomShowJump{3, true}, "tip")},
       {{"rId2", std::nullopt, std::nullopt}, "a:hlinkClick{r:id=rId2}", to(link::rel_pending("rId2"))},
   };
   for (const auto& c : cases) {

@@ -86,10 +86,13 @@ TEST(MasterRead, PlaceholdersTheFileLacksComeFromTheBuiltInMaster) {
   }
   {
     MasterFixture f;
-    f.master("," + ph_sp("p:ph{type=body}", "/a:xfrm/(a:off{x=1,y=2},a:ext{cx=3,cy=4})") + "," + ph_sp("p:ph{type=hdr}"), {});
+    f.master(
+        "," + ph_sp("p:ph{type=body}", "/a:xfrm/(a:off{x=1,y=2},a:ext{cx=3,cy=4})") + "," + ph_sp("p:ph{type=hdr}"),
+        {});
     f.read();
-    const std::vector<PlaceholderKind> body_first{PlaceholderKind::Body, PlaceholderKind::Title, PlaceholderKind::DateTime,
-                                                  PlaceholderKind::Footer, PlaceholderKind::SlideNumber};
+    const std::vector<PlaceholderKind> body_first{PlaceholderKind::Body, PlaceholderKind::Title,
+                                                  PlaceholderKind::DateTime, PlaceholderKind::Footer,
+                                                  PlaceholderKind::SlideNumber};
     EXPECT_EQ(kinds_of(f.presentation.master), body_first);
     EXPECT_EQ(f.presentation.master.placeholders[0].transform.w, 3);
     EXPECT_EQ(f.lines(), std::vector<std::string>{"master placeholder type hdr dropped"});
@@ -102,7 +105,8 @@ TEST(MasterRead, TheColourMapHoldsForTheMasterAndItsLayoutsOnly) {
   f.read();
   const auto& bg = f.presentation.layouts.at(0).background;
   ASSERT_TRUE(bg);
-  const auto dark1 = core_model::color::Color(core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Dark1, 0});
+  const auto dark1 =
+      core_model::color::Color(core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Dark1, 0});
   EXPECT_EQ(*bg, model_prisk::theme::Background(model_prisk::shape::Fill(dark1)));
   EXPECT_EQ(f.presentation.master.color_map.tx1, core_model::color::ThemeColorSlot::Light1);
   EXPECT_EQ(fmt_pptx::drawing::color_map(), model_prisk::master::ColorMap{}) << "the previous map is back";
@@ -116,10 +120,14 @@ TEST(LayoutRead, KindsAndNames) {
   f.read();
   auto kinds = f.kinds();
   kinds.resize(8);
-  const std::vector<LayoutKind> expected{LayoutKind{BuiltinLayout::TitleContent}, LayoutKind::custom("Mine"),
-                                         LayoutKind::custom("Custom Layout"),      LayoutKind::custom("Custom Layout 2"),
-                                         LayoutKind::custom("Mine 2"),             LayoutKind::custom("Custom Layout 3"),
-                                         LayoutKind::custom("Words"),              LayoutKind{BuiltinLayout::Title}};
+  const std::vector<LayoutKind> expected{LayoutKind{BuiltinLayout::TitleContent},
+                                         LayoutKind::custom("Mine"),
+                                         LayoutKind::custom("Custom Layout"),
+                                         LayoutKind::custom("Custom Layout 2"),
+                                         LayoutKind::custom("Mine 2"),
+                                         LayoutKind::custom("Custom Layout 3"),
+                                         LayoutKind::custom("Words"),
+                                         LayoutKind{BuiltinLayout::Title}};
   EXPECT_EQ(kinds, expected);
   for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(f.presentation.layouts[i].name, "") << i;
   EXPECT_FALSE(f.presentation.layouts[7].show_master_shapes);
@@ -130,7 +138,7 @@ TEST(LayoutRead, PlaceholdersInheritTheMastersFrames) {
   MasterFixture f;
   f.master("," + ph_sp("p:ph{type=body,idx=1}", "/a:xfrm/(a:off{x=10,y=20},a:ext{cx=30,cy=40})"),
            {"{type=title}/p:cSld/p:spTree/(" + ph_sp("p:ph{type=title}") + "," + ph_sp("p:ph{type=pic,idx=3}") + "," +
-            ph_sp("p:ph{type=sldImg}") + ")",
+                ph_sp("p:ph{type=sldImg}") + ")",
             "{type=titleOnly}/p:cSld/p:spTree/" + ph_sp("p:ph{type=title}")});
   f.read();
   const auto& title_layout = f.presentation.layouts.at(0);
@@ -164,10 +172,8 @@ TEST(HeaderFooter, FromTheFlagsAndThePlaceholderTexts) {
   using model_prisk::text::SlideNumberField;
   using TitleHides = fmt_pptx::master::TitleHides;
   const std::vector<PlaceholderText> texts{
-      {PlaceholderKind::DateTime, {"", SlideNumberField{}}},
-      {PlaceholderKind::DateTime, {"", std::nullopt}},
-      {PlaceholderKind::DateTime, {"", DateTimeField{4}}},
-      {PlaceholderKind::Footer, {"", std::nullopt}},
+      {PlaceholderKind::DateTime, {"", SlideNumberField{}}}, {PlaceholderKind::DateTime, {"", std::nullopt}},
+      {PlaceholderKind::DateTime, {"", DateTimeField{4}}},   {PlaceholderKind::Footer, {"", std::nullopt}},
       {PlaceholderKind::Footer, {"Acme", std::nullopt}},
   };
   const std::vector<PlaceholderText> fixed{{PlaceholderKind::DateTime, {"1 May", std::nullopt}}};
@@ -182,8 +188,16 @@ TEST(HeaderFooter, FromTheFlagsAndThePlaceholderTexts) {
       {"no hf", "", texts, TitleHides::Yes, {HfDate::Off{}, std::nullopt, false, false}},
       {"an empty hf turns all on", "p:hf", {}, TitleHides::No, {HfDate::Auto{1}, "", true, false}},
       {"the first usable texts", "p:hf{sldNum=0}", texts, TitleHides::Yes, {HfDate::Auto{4}, "Acme", false, true}},
-      {"a plain date text is fixed", "p:hf{ftr=0,sldNum=0}", fixed, TitleHides::No, {HfDate::Fixed{"1 May"}, std::nullopt, false, false}},
-      {"all off hides nothing on the title", "p:hf{dt=0,ftr=0,sldNum=0}", {}, TitleHides::Yes, {HfDate::Off{}, std::nullopt, false, false}},
+      {"a plain date text is fixed",
+       "p:hf{ftr=0,sldNum=0}",
+       fixed,
+       TitleHides::No,
+       {HfDate::Fixed{"1 May"}, std::nullopt, false, false}},
+      {"all off hides nothing on the title",
+       "p:hf{dt=0,ftr=0,sldNum=0}",
+       {},
+       TitleHides::Yes,
+       {HfDate::Off{}, std::nullopt, false, false}},
   };
   for (const auto& c : cases) {
     auto hf = c.hf.empty() ? fmt_ooxml::xml::El{} : el(c.hf);

@@ -1,13 +1,14 @@
 // The designs a package writes and their master and layout parts: numbering over the package,
 // layouts added for the kinds slides use, the master's lists and flags, layout placeholders as
 // differences from the master's.
+#include "fmt_pptx/write/master_writer.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "fmt_pptx/write/master_writer.hpp"
 #include "write_fixture.hpp"
 
 namespace {
@@ -54,10 +55,10 @@ TEST(WrittenDesigns, NumberingAndLayoutsTheSlidesNeed) {
   const auto designs = written_designs(p);
   ASSERT_EQ(designs.size(), 2U);
   // An unknown design id is the primary design; each missing kind is added once, in first use.
-  EXPECT_EQ(kinds(designs[0]), (std::vector<LayoutKind>{BuiltinLayout::Title, BuiltinLayout::Blank,
-                                                          BuiltinLayout::TitleOnly}));
-  EXPECT_EQ(designs[0].layouts[1], model_prisk::layout::Layout::from_master(BuiltinLayout::Blank, p.master,
-                                                                           9144000, 5143500));
+  EXPECT_EQ(kinds(designs[0]),
+            (std::vector<LayoutKind>{BuiltinLayout::Title, BuiltinLayout::Blank, BuiltinLayout::TitleOnly}));
+  EXPECT_EQ(designs[0].layouts[1],
+            model_prisk::layout::Layout::from_master(BuiltinLayout::Blank, p.master, 9144000, 5143500));
   EXPECT_EQ(designs[0].id, std::nullopt);
   EXPECT_EQ(designs[0].index, 1U);
   EXPECT_EQ(designs[0].layouts_before, 0U);

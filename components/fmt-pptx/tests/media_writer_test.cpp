@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "drawing_fixture.hpp"
 #include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/master/write_background.hpp"
 #include "fmt_pptx/parts/builtin_poster.hpp"
-#include "drawing_fixture.hpp"
 #include "write_fixture.hpp"
 
 namespace {
@@ -26,12 +26,14 @@ using model_prisk::shape::Shape;
 using testing::HasSubstr;
 using testing::Not;
 
-model_prisk::presentation::Presentation deck() { return model_prisk::presentation::Presentation::empty(9144000, 5143500); }
+model_prisk::presentation::Presentation deck() {
+  return model_prisk::presentation::Presentation::empty(9144000, 5143500);
+}
 
 TEST(MediaParts, NamesEachItemOnceByItsKind) {
   auto p = deck();
   const std::vector<std::pair<std::string, std::string>> types{
-      {"image/png", "media/image1.png"}, {"image/jpg", "media/image2.jpeg"}, {"image/x-emf", "media/image3.emf"},
+      {"image/png", "media/image1.png"},     {"image/jpg", "media/image2.jpeg"}, {"image/x-emf", "media/image3.emf"},
       {"image/svg+xml", "media/image4.svg"}, {"image/heic", "media/image5.bin"}, {"image/pn", "media/image6.bin"}};
   MediaParts parts;
   for (std::size_t i = 0; i < types.size(); ++i) {
@@ -60,21 +62,29 @@ TEST(PictureWriter, BlipEffectsCropAndShadow) {
     std::vector<std::string> present;
   };
   const std::vector<Case> cases{
-      {"plain", [](PictureProps&) {}, {"<p:blipFill><a:blip r:embed=\"rId1\"/><a:stretch><a:fillRect/></a:stretch>",
-                                        "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>"}},
+      {"plain",
+       [](PictureProps&) {},
+       {"<p:blipFill><a:blip r:embed=\"rId1\"/><a:stretch><a:fillRect/></a:stretch>",
+        "<a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom>"}},
       {"transparency", [](PictureProps& p) { p.transparency = 0.25; }, {"<a:alphaModFix amt=\"75000\"/>"}},
       {"transparency beyond 1", [](PictureProps& p) { p.transparency = 1.5; }, {"<a:alphaModFix amt=\"0\"/>"}},
-      {"sepia", [](PictureProps& p) { p.recolor = model_prisk::picture::Sepia{}; },
+      {"sepia",
+       [](PictureProps& p) { p.recolor = model_prisk::picture::Sepia{}; },
        {"<a:duotone><a:srgbClr val=\"000000\"/><a:srgbClr val=\"D9C3A5\"/></a:duotone>"}},
-      {"black and white", [](PictureProps& p) { p.recolor = model_prisk::picture::BlackWhite{0.5}; },
+      {"black and white",
+       [](PictureProps& p) { p.recolor = model_prisk::picture::BlackWhite{0.5}; },
        {"<a:biLevel thresh=\"50000\"/>"}},
       {"brightness only", [](PictureProps& p) { p.brightness = -0.2; }, {"<a:lum bright=\"-20000\"/>"}},
-      {"crop left", [](PictureProps& p) { p.crop.left = 0.1; }, {"<a:blip r:embed=\"rId1\"/><a:srcRect l=\"10000\"/><a:stretch>"}},
+      {"crop left",
+       [](PictureProps& p) { p.crop.left = 0.1; },
+       {"<a:blip r:embed=\"rId1\"/><a:srcRect l=\"10000\"/><a:stretch>"}},
       {"tiny crops", [](PictureProps& p) { p.crop = {0.000004, 0.000004, 0, 0}; }, {"<a:srcRect/>"}},
       {"negative crop", [](PictureProps& p) { p.crop.bottom = -0.5; }, {"<a:srcRect b=\"-50000\"/>"}},
-      {"shadow", [](PictureProps& p) { p.shadow = model_prisk::picture::Shadow{{}, 0.5, -3, 40, -45}; },
+      {"shadow",
+       [](PictureProps& p) { p.shadow = model_prisk::picture::Shadow{{}, 0.5, -3, 40, -45}; },
        {"<a:effectLst><a:outerShdw blurRad=\"0\" dist=\"40\" dir=\"18900000\" algn=\"tl\" rotWithShape=\"0\">"}},
-      {"crop geometry", [](PictureProps& p) { p.geometry = core_model::geometry::NamedPreset::Ellipse; },
+      {"crop geometry",
+       [](PictureProps& p) { p.geometry = core_model::geometry::NamedPreset::Ellipse; },
        {"<a:prstGeom prst=\"ellipse\">"}},
   };
   for (const auto& c : cases) {
@@ -116,8 +126,9 @@ TEST(PictureWriter, MissingMediaFailsEveryKind) {
   const MediaId missing(9);
   model_prisk::clip::MediaClip clip;
   clip.media = missing;
-  const std::vector<Shape> shapes{shape_of(2, PictureShape{missing, {}}), shape_of(3, clip),
-                                  shape_of(4, model_prisk::shape::GroupShape{{shape_of(5, PictureShape{missing, {}})}})};
+  const std::vector<Shape> shapes{
+      shape_of(2, PictureShape{missing, {}}), shape_of(3, clip),
+      shape_of(4, model_prisk::shape::GroupShape{{shape_of(5, PictureShape{missing, {}})}})};
   for (const auto& shape : shapes) {
     MediaParts parts;
     auto w = write_shapes(p, parts, {shape});
@@ -151,7 +162,8 @@ TEST(MediaWriter, ClipsWithTheBuiltInPoster) {
 
   // The poster is stored once, after the two images already named, and shared.
   EXPECT_EQ(parts.default_poster, "media/image3.png");
-  const auto poster = std::ranges::find(parts.parts, std::string("media/image3.png"), &fmt_pptx::write::MediaPart::name);
+  const auto poster =
+      std::ranges::find(parts.parts, std::string("media/image3.png"), &fmt_pptx::write::MediaPart::name);
   ASSERT_NE(poster, parts.parts.end());
   EXPECT_EQ(poster->bytes, fmt_pptx::parts::builtin_poster());
   std::vector<std::pair<std::string, std::string>> rels;
@@ -179,7 +191,8 @@ TEST(MediaWriter, AClickActionReplacesTheMediaAction) {
   model_prisk::clip::MediaClip clip;
   clip.media = add_media(p, "video/mp4", "movie");
   Shape shape = shape_of(2, clip);
-  shape.click_action = model_prisk::link::Hyperlink{model_prisk::link::SlideRef(model_prisk::link::NextSlide{}), std::nullopt};
+  shape.click_action =
+      model_prisk::link::Hyperlink{model_prisk::link::SlideRef(model_prisk::link::NextSlide{}), std::nullopt};
   MediaParts parts;
   auto w = write_shapes(p, parts, {shape});
   ASSERT_TRUE(w);
@@ -206,7 +219,8 @@ TEST(BackgroundWriter, EveryKind) {
       {Background(circle),
        "p:bg/p:bgPr/(a:gradFill{flip=none,rotWithShape=1}/(a:gsLst,a:path{path=circle}/"
        "a:fillToRect{l=50000,t=50000,r=50000,b=50000},a:tileRect),a:effectLst)"},
-      {Background(model_prisk::theme::PatternFill{"dkDnDiag", core_model::color::Rgb{}, core_model::color::Rgb{255, 255, 255}}),
+      {Background(model_prisk::theme::PatternFill{"dkDnDiag", core_model::color::Rgb{},
+                                                  core_model::color::Rgb{255, 255, 255}}),
        "p:bg/p:bgPr/(a:pattFill{prst=dkDnDiag}/(a:fgClr/a:srgbClr{val=000000},a:bgClr/a:srgbClr{val=FFFFFF}),"
        "a:effectLst)"},
   };

@@ -58,7 +58,8 @@ inline void expect_sound(const std::string& bytes, const std::string& what = "pa
     }
   };
   ASSERT_NE(package.package_relationships(), nullptr);
-  follow(*package.package_relationships(), [](std::string_view t) { return fmt_ooxml::part_name::resolve_from("/", t); });
+  follow(*package.package_relationships(),
+         [](std::string_view t) { return fmt_ooxml::part_name::resolve_from("/", t); });
   while (!todo.empty()) {
     const PartName source = todo.back();
     todo.pop_back();

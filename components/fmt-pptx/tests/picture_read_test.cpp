@@ -67,19 +67,30 @@ TEST(Picture, PropertiesFromTheBlipAndShapeProperties) {
   const std::vector<Case> cases{
       {"crop", pic("(a:blip{r:embed=rId1},a:srcRect{l=10000,b=25000})"), crop, {}},
       {"lum, then the alpha; a later child wins",
-       pic("a:blip{r:embed=rId1}/(a:lum{bright=10000},a:lum{bright=20000,contrast=-10000},a:alphaModFix{amt=40000})"), lum, {}},
+       pic("a:blip{r:embed=rId1}/(a:lum{bright=10000},a:lum{bright=20000,contrast=-10000},a:alphaModFix{amt=40000})"),
+       lum,
+       {}},
       {"black and D9C3A5 is sepia",
-       pic("a:blip{r:embed=rId1}/a:duotone/(a:srgbClr{val=000000},a:srgbClr{val=D9C3A5})"), sepia, {}},
+       pic("a:blip{r:embed=rId1}/a:duotone/(a:srgbClr{val=000000},a:srgbClr{val=D9C3A5})"),
+       sepia,
+       {}},
       {"other colours are a duotone",
-       pic("a:blip{r:embed=rId1}/a:duotone/(a:srgbClr{val=000000},a:srgbClr{val=FFFFFF})"), duo, {}},
-      {"three colours", pic("a:blip{r:embed=rId1}/a:duotone/(a:srgbClr{val=000000},a:srgbClr{val=D9C3A5},a:srgbClr{val=111111})"),
-       {}, {"picture duotone without two colours dropped"}},
-      {"an unknown effect and a tile", pic("(a:blip{r:embed=rId1}/a:clrChange,a:tile)"), {},
+       pic("a:blip{r:embed=rId1}/a:duotone/(a:srgbClr{val=000000},a:srgbClr{val=FFFFFF})"),
+       duo,
+       {}},
+      {"three colours",
+       pic("a:blip{r:embed=rId1}/a:duotone/(a:srgbClr{val=000000},a:srgbClr{val=D9C3A5},a:srgbClr{val=111111})"),
+       {},
+       {"picture duotone without two colours dropped"}},
+      {"an unknown effect and a tile",
+       pic("(a:blip{r:embed=rId1}/a:clrChange,a:tile)"),
+       {},
        {"tiled picture fill read as stretched", "picture effect clrChange dropped"}},
       {"a rect preset is no crop shape", pic("a:blip{r:embed=rId1}", ",a:prstGeom{prst=rect}"), {}, {}},
       {"an ellipse is", pic("a:blip{r:embed=rId1}", ",a:prstGeom{prst=ellipse}"), ellipse, {}},
       {"an outer shadow without a colour is black; other effects are dropped",
-       pic("a:blip{r:embed=rId1}", ",a:effectLst/(a:glow,a:outerShdw{blurRad=5,dist=6,dir=5400000})"), shadow,
+       pic("a:blip{r:embed=rId1}", ",a:effectLst/(a:glow,a:outerShdw{blurRad=5,dist=6,dir=5400000})"),
+       shadow,
        {"picture effects other than an outer shadow dropped"}},
   };
   for (const auto& c : cases) {
@@ -133,8 +144,8 @@ TEST(Picture, ImagesAreImportedOnceAndMissingOnesDropThePicture) {
 
 TEST(Picture, ClipsWithTheirPartsPostersAndExtensionData) {
   auto video = [](const std::string& file, const std::string& media, const std::string& poster_rid) {
-    return "p:pic/(p:nvPicPr/(p:cNvPr{id=7,name=Clip},p:nvPr/(" + file + media + ")),p:blipFill/a:blip{r:embed=" +
-           poster_rid + "}," + kFrame + ")";
+    return "p:pic/(p:nvPicPr/(p:cNvPr{id=7,name=Clip},p:nvPr/(" + file + media +
+           ")),p:blipFill/a:blip{r:embed=" + poster_rid + "}," + kFrame + ")";
   };
   {
     PicFixture f;
@@ -155,11 +166,12 @@ TEST(Picture, ClipsWithTheirPartsPostersAndExtensionData) {
   }
   {
     PicFixture f;
-    auto shape = f.read(video("a:audioFile{r:link=rId5}",
-                              ",p:extLst/p:ext/p14:media{r:embed=rId4}/(p14:trim{st=1500.6,end=-20},p14:fade{in=NaN,out=inf},"
-                              "p14:bmkLst/(p14:bmk{name=Intro,time=5},p14:bmk{name=Intro,time=9},p14:bmk{time=3},"
-                              "p14:bmk{name=End,time=10.5}))",
-                              "rId6"));
+    auto shape =
+        f.read(video("a:audioFile{r:link=rId5}",
+                     ",p:extLst/p:ext/p14:media{r:embed=rId4}/(p14:trim{st=1500.6,end=-20},p14:fade{in=NaN,out=inf},"
+                     "p14:bmkLst/(p14:bmk{name=Intro,time=5},p14:bmk{name=Intro,time=9},p14:bmk{time=3},"
+                     "p14:bmk{name=End,time=10.5}))",
+                     "rId6"));
     ASSERT_TRUE(shape);
     const auto* clip = std::get_if<model_prisk::clip::MediaClip>(&shape->kind);
     ASSERT_TRUE(clip);
@@ -187,7 +199,12 @@ TEST(Picture, MillisecondsRoundAndClamp) {
     std::optional<std::string_view> text;
     std::uint32_t ms;
   };
-  for (auto c : std::vector<Case>{{"1500.5", 1501}, {"-20", 0}, {"NaN", 0}, {"inf", 0}, {"x", 0}, {std::nullopt, 0},
+  for (auto c : std::vector<Case>{{"1500.5", 1501},
+                                  {"-20", 0},
+                                  {"NaN", 0},
+                                  {"inf", 0},
+                                  {"x", 0},
+                                  {std::nullopt, 0},
                                   {"4294967295.4", std::numeric_limits<std::uint32_t>::max()},
                                   {"1e300", std::numeric_limits<std::uint32_t>::max()}})
     EXPECT_EQ(fmt_pptx::read::read_ms(c.text), c.ms) << c.text.value_or("(none)");

@@ -1,5 +1,7 @@
 // One placeholder shape of a master or layout read into its definition, with the text of a header
 // or footer placeholder and a custom prompt.
+#include "fmt_pptx/read/placeholder_def.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 
 #include "drawing_fixture.hpp"
 #include "fmt_pptx/master/placeholder_type.hpp"
-#include "fmt_pptx/read/placeholder_def.hpp"
 #include "fmt_pptx/read/placeholder_idx.hpp"
 
 namespace {
@@ -133,7 +134,8 @@ TEST(PlaceholderDef, CustomPrompt) {
     std::optional<std::string> prompt;
   };
   const std::vector<Case> cases{
-      {sp("p:ph{hasCustomPrompt=1}", "p:txBody/(a:p/(a:r/a:t\"Click \",a:r/(a:rPr{b=1},a:t\"here\")),a:p/a:r/a:t\"to add\")"),
+      {sp("p:ph{hasCustomPrompt=1}",
+          "p:txBody/(a:p/(a:r/a:t\"Click \",a:r/(a:rPr{b=1},a:t\"here\")),a:p/a:r/a:t\"to add\")"),
        "Click here\nto add"},
       {sp("p:ph", "p:txBody/a:p/a:r/a:t\"Title\""), std::nullopt},
       {sp("p:ph{hasCustomPrompt=yes}", "p:txBody/a:p/a:r/a:t\"Title\""), std::nullopt},
@@ -144,8 +146,9 @@ TEST(PlaceholderDef, CustomPrompt) {
 }
 
 TEST(PlaceholderDef, WarningsOfListStyleThenBodyThenLevels) {
-  auto shape = el(sp("p:ph", "p:txBody/(a:bodyPr{anchor=mid},a:lstStyle/(a:lvl2pPr{algn=two},a:lvl1pPr{algn=one}),"
-                             "a:p/a:r/(a:rPr{cap=all},a:t\"x\"))"));
+  auto shape = el(sp("p:ph",
+                     "p:txBody/(a:bodyPr{anchor=mid},a:lstStyle/(a:lvl2pPr{algn=two},a:lvl1pPr{algn=one}),"
+                     "a:p/a:r/(a:rPr{cap=all},a:t\"x\"))"));
   fmt_pptx::warn::Warnings w;
   fmt_pptx::read::read_placeholder(shape, *fmt_pptx::master::ph_of(shape), Kind::Body, {}, w);
   std::vector<std::string> seen;
@@ -163,7 +166,8 @@ TEST(PlaceholderDef, SlideBodiesFindTheLayoutsIndex) {
     fmt_pptx::warn::Warnings w;
     auto kind = fmt_pptx::master::kind_of_type(fmt_pptx::master::ph_of(shape)->attr("type").value_or("obj"),
                                                fmt_pptx::master::TitleLayout::No);
-    layout.placeholders.push_back(fmt_pptx::read::read_placeholder(shape, *fmt_pptx::master::ph_of(shape), *kind, {}, w).def);
+    layout.placeholders.push_back(
+        fmt_pptx::read::read_placeholder(shape, *fmt_pptx::master::ph_of(shape), *kind, {}, w).def);
   }
   std::vector<model_prisk::shape::Shape> shapes(2);
   for (auto& s : shapes) s.placeholder = Kind::Body;

@@ -1,14 +1,15 @@
 // Placeholder definitions written as the p:sp shapes of masters and layouts: names, p:ph, frames,
 // body properties and list styles as differences, default texts and prompts.
+#include "fmt_pptx/master/placeholder_sp.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "fmt_ooxml_testing/xml.hpp"
-#include "fmt_pptx/master/placeholder_sp.hpp"
 #include "drawing_fixture.hpp"
+#include "fmt_ooxml_testing/xml.hpp"
 
 namespace {
 
@@ -29,8 +30,8 @@ struct Bases {
 std::string sp(const PlaceholderDef& def, const Bases& bases = {}, const model_prisk::text::BodyProps* body = nullptr,
                PromptLevels levels = PromptLevels::Yes, std::uint32_t id = 4) {
   return fmt_pptx_testing::written([&](auto& out) {
-    fmt_pptx::master::placeholder_sp(out, PlaceholderSp{bases.paragraph, bases.run, body, def, bases.hf, id,
-                                                        WriteFrame::Yes, levels});
+    fmt_pptx::master::placeholder_sp(
+        out, PlaceholderSp{bases.paragraph, bases.run, body, def, bases.hf, id, WriteFrame::Yes, levels});
   });
 }
 
@@ -47,7 +48,8 @@ TEST(PlaceholderSp, NamesTypesAndDefaultTexts) {
     std::string name, ph, text;
   };
   const std::vector<Case> cases{
-      {PlaceholderKind::Title, false, "Title Placeholder 3", "<p:ph type=\"title\"/>", "Click to edit Master title style"},
+      {PlaceholderKind::Title, false, "Title Placeholder 3", "<p:ph type=\"title\"/>",
+       "Click to edit Master title style"},
       {PlaceholderKind::Body, false, "Content Placeholder 3", "<p:ph/>", "Click to edit Master text styles"},
       {PlaceholderKind::Body, true, "Text Placeholder 3", "<p:ph type=\"body\"/>", "Click to edit Master text styles"},
       {PlaceholderKind::Picture, true, "Picture Placeholder 3", "<p:ph type=\"pic\"/>", "Click icon to add picture"},

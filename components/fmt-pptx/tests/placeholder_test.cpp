@@ -57,8 +57,10 @@ TEST(PlaceholderIdx, FreeLayoutIndicesGoToIndexlessShapes) {
        {{}, 1}},
       {"a layout index of 0 is no index", {{Kind::Title, 0}}, {placeholder(Kind::Title, {})}, {{}}},
       {"a compatible kind", {{Kind::Title, 0}, {Kind::Body, 1}}, {placeholder(Kind::Subtitle, {})}, {1}},
-      {"a footer kind only finds its own kind", {{Kind::Body, 1}, {Kind::Footer, 11}},
-       {placeholder(Kind::DateTime, {}), placeholder(Kind::Footer, {})}, {{}, 11}},
+      {"a footer kind only finds its own kind",
+       {{Kind::Body, 1}, {Kind::Footer, 11}},
+       {placeholder(Kind::DateTime, {}), placeholder(Kind::Footer, {})},
+       {{}, 11}},
       {"a shape without a role is left alone", {{Kind::Body, 1}}, {placeholder(std::nullopt, {})}, {{}}},
   };
   for (const auto& c : cases) {
@@ -72,7 +74,8 @@ TEST(PlaceholderIdx, FreeLayoutIndicesGoToIndexlessShapes) {
 
 TEST(PlaceholderIdx, GroupMembersCountBeforeAnyIsFilled) {
   // The index-less body comes first, but the group after it already holds index 1.
-  std::vector<Shape> shapes{placeholder(Kind::Body, {}), Shape::group({placeholder(Kind::Body, 1), placeholder(Kind::Title, {})})};
+  std::vector<Shape> shapes{placeholder(Kind::Body, {}),
+                            Shape::group({placeholder(Kind::Body, 1), placeholder(Kind::Title, {})})};
   fmt_pptx::read::normalize_placeholder_idx(shapes, layout_of({{Kind::Title, 5}, {Kind::Body, 1}}));
   const auto& members = std::get<model_prisk::shape::GroupShape>(shapes[1].kind).children;
   EXPECT_EQ(shapes[0].placeholder_idx, std::nullopt);
@@ -86,12 +89,18 @@ TEST(PlaceholderType, KindOfType) {
     std::optional<Kind> master, title_layout;
   };
   const std::vector<Case> cases{
-      {"title", Kind::Title, Kind::CenteredTitle},   {"ctrTitle", Kind::Title, Kind::CenteredTitle},
-      {"subTitle", Kind::Subtitle, Kind::Subtitle},  {"obj", Kind::Body, Kind::Body},
-      {"clipArt", Kind::Body, Kind::Body},           {"pic", Kind::Picture, Kind::Picture},
-      {"tbl", Kind::Table, Kind::Table},             {"sldNum", Kind::SlideNumber, Kind::SlideNumber},
-      {"dt", Kind::DateTime, Kind::DateTime},        {"hdr", std::nullopt, std::nullopt},
-      {"Title", std::nullopt, std::nullopt},         {"sldImg", std::nullopt, std::nullopt},
+      {"title", Kind::Title, Kind::CenteredTitle},
+      {"ctrTitle", Kind::Title, Kind::CenteredTitle},
+      {"subTitle", Kind::Subtitle, Kind::Subtitle},
+      {"obj", Kind::Body, Kind::Body},
+      {"clipArt", Kind::Body, Kind::Body},
+      {"pic", Kind::Picture, Kind::Picture},
+      {"tbl", Kind::Table, Kind::Table},
+      {"sldNum", Kind::SlideNumber, Kind::SlideNumber},
+      {"dt", Kind::DateTime, Kind::DateTime},
+      {"hdr", std::nullopt, std::nullopt},
+      {"Title", std::nullopt, std::nullopt},
+      {"sldImg", std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(fmt_pptx::master::kind_of_type(c.type, TitleLayout::No), c.master) << c.type;
@@ -118,9 +127,10 @@ TEST(PlaceholderType, HfFlags) {
 }
 
 TEST(PlaceholderShapes, PlaceholderElementsLeftOutWhateverTheirName) {
-  auto tree = el("p:spTree/(p:nvGrpSpPr,p:sp/p:nvSpPr/p:nvPr/p:ph{type=title},p:sp/p:nvSpPr/p:nvPr,"
-                 "p:pic/p:nvPicPr/p:nvPr/p:ph,p:grpSp/(p:spPr,p:nvGrpSpPr/p:nvPr/p:ph),"
-                 "p:cxnSp/(p:nvCxnSpPr/p:cNvPr,p:nvSpPr/p:nvPr/p:ph))");
+  auto tree =
+      el("p:spTree/(p:nvGrpSpPr,p:sp/p:nvSpPr/p:nvPr/p:ph{type=title},p:sp/p:nvSpPr/p:nvPr,"
+         "p:pic/p:nvPicPr/p:nvPr/p:ph,p:grpSp/(p:spPr,p:nvGrpSpPr/p:nvPr/p:ph),"
+         "p:cxnSp/(p:nvCxnSpPr/p:cNvPr,p:nvSpPr/p:nvPr/p:ph))");
   std::vector<std::string> kept;
   for (const auto* node : fmt_pptx::read::without_placeholders(tree.elements())) kept.push_back(node->name);
   // The grpSp's first nv element holds a ph; the cxnSp's does not (only the first counts).

@@ -26,12 +26,14 @@ std::string master_xml(const std::string& name, const std::string& extra_tree = 
 // master lists, two slides in sections out of order, a broken notes part and two unused comments.
 Deck three_masters() {
   Deck d;
-  d.part("/ppt/presentation.xml", "presentation.main+xml",
-         "p:presentation/(p:sldMasterIdLst/(p:sldMasterId{id=2147483648,r:id=rId1},p:sldMasterId{id=2147483650,r:id=rId2},"
-         "p:sldMasterId{id=2147483652,r:id=rId3}),p:sldIdLst/(p:sldId{id=256,r:id=rId11},p:sldId{id=257,r:id=rId12},"
-         "p:sldId{id=258,r:id=rId99}),p:sldSz{cx=9144000,cy=6858000},p:extLst/p:ext{uri=\"" + kSections +
-         "\"}/p14:sectionLst/(p14:section{name=A}/p14:sldIdLst/p14:sldId{id=257},p14:section{name=B}/p14:sldIdLst/"
-         "p14:sldId{id=256}))");
+  d.part(
+      "/ppt/presentation.xml", "presentation.main+xml",
+      "p:presentation/(p:sldMasterIdLst/(p:sldMasterId{id=2147483648,r:id=rId1},p:sldMasterId{id=2147483650,r:id=rId2},"
+      "p:sldMasterId{id=2147483652,r:id=rId3}),p:sldIdLst/(p:sldId{id=256,r:id=rId11},p:sldId{id=257,r:id=rId12},"
+      "p:sldId{id=258,r:id=rId99}),p:sldSz{cx=9144000,cy=6858000},p:extLst/p:ext{uri=\"" +
+          kSections +
+          "\"}/p14:sectionLst/(p14:section{name=A}/p14:sldIdLst/p14:sldId{id=257},p14:section{name=B}/p14:sldIdLst/"
+          "p14:sldId{id=256}))");
   d.rel("/ppt/presentation.xml", "rId1", "slideMaster", "slideMasters/slideMaster1.xml");
   d.rel("/ppt/presentation.xml", "rId2", "slideMaster", "slideMasters/slideMaster2.xml");
   d.rel("/ppt/presentation.xml", "rId3", "slideMaster", "slideMasters/slideMaster3.xml");
@@ -100,7 +102,8 @@ TEST(PptxRead, AnOnDemandLayoutReadsThroughThePrimaryColourMap) {
   ASSERT_TRUE(read);
   const auto* layout = read->presentation.layout(LayoutKind{BuiltinLayout::SectionHeader});
   ASSERT_TRUE(layout && layout->background);
-  const auto dark2 = core_model::color::Color(core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Dark2, 0});
+  const auto dark2 =
+      core_model::color::Color(core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Dark2, 0});
   EXPECT_EQ(*layout->background, model_prisk::theme::Background(model_prisk::shape::Fill(dark2)));
   EXPECT_EQ(read->presentation.layouts.size(), 11u) << "it takes the generated layout's place";
 }
@@ -111,8 +114,8 @@ TEST(PptxRead, WarningsOfThePackage) {
   const std::vector<std::string> expected{"speaker notes dropped", "slide with dangling relationship dropped",
                                           "sections out of slide order rearranged", "comments dropped (2x)"};
   EXPECT_EQ(read->lines, expected);
-  const auto comments = std::ranges::find(read->records, std::string("pptx.comments.dropped"),
-                                          &fmt_pptx::warn::ReaderWarning::code);
+  const auto comments =
+      std::ranges::find(read->records, std::string("pptx.comments.dropped"), &fmt_pptx::warn::ReaderWarning::code);
   ASSERT_NE(comments, read->records.end());
   EXPECT_EQ(comments->count, 2u);
   const auto& sections = read->presentation.sections;
@@ -133,7 +136,8 @@ TEST(PptxRead, PackagesThatCannotBeRead) {
   Deck broken;
   broken.raw("/ppt/presentation.xml", fmt_pptx_testing::kPml + "presentation.main+xml", "<p:presentation");
   Deck slide_without_c_sld;
-  slide_without_c_sld.part("/ppt/presentation.xml", "presentation.main+xml", "p:presentation/p:sldIdLst/p:sldId{id=256,r:id=rId1}");
+  slide_without_c_sld.part("/ppt/presentation.xml", "presentation.main+xml",
+                           "p:presentation/p:sldIdLst/p:sldId{id=256,r:id=rId1}");
   slide_without_c_sld.rel("/ppt/presentation.xml", "rId1", "slide", "slides/slide1.xml");
   slide_without_c_sld.part("/ppt/slides/slide1.xml", "slide+xml", "p:sld");
   const std::vector<Case> cases{

@@ -1,15 +1,16 @@
 // The presentation-level parts: presentation.xml's lists and sizes, the document properties and
 // the shape-tree opening.
+#include "fmt_pptx/parts/presentation_parts.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "drawing_fixture.hpp"
 #include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/parts/notes_parts.hpp"
-#include "fmt_pptx/parts/presentation_parts.hpp"
-#include "drawing_fixture.hpp"
 
 namespace {
 
@@ -79,12 +80,13 @@ TEST(PresentationParts, DocumentPropertiesAndTreeStart) {
             "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\">"
             "<Application>Velkora</Application><Slides>3</Slides></Properties>");
   EXPECT_THAT(fmt_pptx::parts::core_xml(), HasSubstr("<cp:coreProperties xmlns:cp="));
-  EXPECT_TRUE(xml_equal(fmt_pptx_testing::written([](auto& out) {
-                          fmt_pptx::parts::sp_tree_start(out);
-                          out.end("p:spTree");
-                        }),
-                        cxml("p:spTree/(p:nvGrpSpPr/(p:cNvPr{id=1,name=\"\"},p:cNvGrpSpPr,p:nvPr),"
-                             "p:grpSpPr/a:xfrm/(a:off{x=0,y=0},a:ext{cx=0,cy=0},a:chOff{x=0,y=0},a:chExt{cx=0,cy=0}))")));
+  EXPECT_TRUE(
+      xml_equal(fmt_pptx_testing::written([](auto& out) {
+                  fmt_pptx::parts::sp_tree_start(out);
+                  out.end("p:spTree");
+                }),
+                cxml("p:spTree/(p:nvGrpSpPr/(p:cNvPr{id=1,name=\"\"},p:cNvGrpSpPr,p:nvPr),"
+                     "p:grpSpPr/a:xfrm/(a:off{x=0,y=0},a:ext{cx=0,cy=0},a:chOff{x=0,y=0},a:chExt{cx=0,cy=0}))")));
 }
 
 TEST(NotesParts, NotesTextBecomesParagraphs) {

@@ -56,28 +56,25 @@ TEST(PresProps, WrittenForms) {
   struct Case {
     const char* what;
     ShowSettings settings;
-    std::string expected;  // after the root's name and namespaces
+    std::string expected;                             // after the root's name and namespaces
     std::optional<ShowSettings> read = std::nullopt;  // what reads back, when not the settings
   };
   const std::vector<Case> cases{
       {"defaults", {}, "}"},
       {"loop alone", settings([](auto& s) { s.loop = true; }), "}/p:showPr{loop=1}/(p:present,p:sldAll)"},
-      {"every flag off its default, a window without scrollbar",
-       settings([](auto& s) {
+      {"every flag off its default, a window without scrollbar", settings([](auto& s) {
          s.without_narration = s.without_animation = true;
          s.use_timings = false;
          s.show_type = ShowType::Window;
          s.show_scrollbar = false;
        }),
        "}/p:showPr{showNarration=0,showAnimation=0,useTimings=0}/(p:browse{showScrollbar=0},p:sldAll)"},
-      {"a custom show wins over a range",
-       settings([](auto& s) {
+      {"a custom show wins over a range", settings([](auto& s) {
          s.custom_show = 7;
          s.range = SlideRange{2, 4};
        }),
        "}/p:showPr/(p:present,p:custShow{id=7})", settings([](auto& s) { s.custom_show = 7; })},
-      {"kiosk with a range, a lower-case pen colour and no media controls",
-       settings([](auto& s) {
+      {"kiosk with a range, a lower-case pen colour and no media controls", settings([](auto& s) {
          s.show_type = ShowType::Kiosk;
          s.range = SlideRange{2, 4};
          s.pen_color = "ff0000";
@@ -113,8 +110,7 @@ TEST(PresProps, ReadsWhatOtherProgramsWrite) {
       {"p:presentationPr/p:showPr/p:sldRg{st=0,end=5}", {}},
       {"p:presentationPr/p:showPr/p:sldRg{st=6,end=5}", {}},
       {"p:presentationPr/p:showPr/p:sldRg{st=5,end=5}", settings([](auto& s) { s.range = SlideRange{5, 5}; })},
-      {"p:presentationPr/p:showPr/(p:browse{showScrollbar=0},p:kiosk)",
-       settings([](auto& s) {
+      {"p:presentationPr/p:showPr/(p:browse{showScrollbar=0},p:kiosk)", settings([](auto& s) {
          s.show_type = ShowType::Kiosk;
          s.show_scrollbar = false;
        })},
@@ -217,7 +213,8 @@ TEST(ViewProps, ReadsWhatOtherProgramsWrite) {
       {"p:viewPr/p:slideViewPr/p:cSldViewPr{snapToGrid=0}/(p:cViewPr{varScale=1}/p:scale/a:sx{n=55,d=100},"
        "p:guideLst/(p:guide{orient=horz,pos=630},p:guide{orient=vert,pos=x}))",
        view([](auto& v) {
-         v.guides = {Guide{GuideOrient::Horizontal, 1000125, std::nullopt}, Guide{GuideOrient::Vertical, 0, std::nullopt}};
+         v.guides = {Guide{GuideOrient::Horizontal, 1000125, std::nullopt},
+                     Guide{GuideOrient::Vertical, 0, std::nullopt}};
        })},
       {"p:viewPr/p:gridSpacing{cx=5}", view([](auto& v) { v.grid_spacing = 18000; })},
       {"p:viewPr/p:gridSpacing{cx=99999999}", view([](auto& v) { v.grid_spacing = 1800000; })},
@@ -262,25 +259,30 @@ TEST(ViewProps, ReadScale) {
 
 TEST(P15Guides, WrittenFormAndRoundTrip) {
   const std::vector<Guide> guides{Guide{GuideOrient::Horizontal, 1000000, std::nullopt},
-                                  Guide{GuideOrient::Vertical, 3175, "FBAE40"}, Guide{GuideOrient::Vertical, 0, "12ab34"}};
-  std::string body = fmt_pptx_testing::written(
-      [&](auto& out) { props::write_p15_guides(out, "{27BBF7A9-308A-43DC-89C8-2F10F3537804}", "p15:sldGuideLst", guides); });
-  EXPECT_TRUE(xml_equal(
-      body, cxml("p:ext{uri=\"{27BBF7A9-308A-43DC-89C8-2F10F3537804}\"}/"
-                 "p15:sldGuideLst{xmlns:p15=http://schemas.microsoft.com/office/powerpoint/2012/main}/("
-                 "p15:guide{id=1,orient=horz,pos=630,userDrawn=1}/p15:clr/a:srgbClr{val=FBAE40},"
-                 "p15:guide{id=2,pos=2,userDrawn=1}/p15:clr/a:srgbClr{val=FBAE40},"
-                 "p15:guide{id=3,pos=0,userDrawn=1}/p15:clr/a:srgbClr{val=12ab34})")));
+                                  Guide{GuideOrient::Vertical, 3175, "FBAE40"},
+                                  Guide{GuideOrient::Vertical, 0, "12ab34"}};
+  std::string body = fmt_pptx_testing::written([&](auto& out) {
+    props::write_p15_guides(out, "{27BBF7A9-308A-43DC-89C8-2F10F3537804}", "p15:sldGuideLst", guides);
+  });
+  EXPECT_TRUE(
+      xml_equal(body, cxml("p:ext{uri=\"{27BBF7A9-308A-43DC-89C8-2F10F3537804}\"}/"
+                           "p15:sldGuideLst{xmlns:p15=http://schemas.microsoft.com/office/powerpoint/2012/main}/("
+                           "p15:guide{id=1,orient=horz,pos=630,userDrawn=1}/p15:clr/a:srgbClr{val=FBAE40},"
+                           "p15:guide{id=2,pos=2,userDrawn=1}/p15:clr/a:srgbClr{val=FBAE40},"
+                           "p15:guide{id=3,pos=0,userDrawn=1}/p15:clr/a:srgbClr{val=12ab34})")));
   auto owner = el("p:sldMaster/p:extLst/(p:ext/other,p:ext/p15:notesGuideLst/p15:guide{pos=1})");
   EXPECT_TRUE(props::read_p15_guides(owner, "sldGuideLst").empty());
-  EXPECT_EQ(props::read_p15_guides(owner, "notesGuideLst"), (std::vector<Guide>{Guide{GuideOrient::Vertical, 1588, std::nullopt}}));
+  EXPECT_EQ(props::read_p15_guides(owner, "notesGuideLst"),
+            (std::vector<Guide>{Guide{GuideOrient::Vertical, 1588, std::nullopt}}));
 
   auto wrapped = fmt_ooxml::xml::parse("<p:sldMaster><p:extLst>" + body + "</p:extLst></p:sldMaster>", "/m.xml");
   ASSERT_TRUE(wrapped);
   EXPECT_EQ(props::read_p15_guides(*wrapped, "sldGuideLst"),
-            (std::vector<Guide>{Guide{GuideOrient::Horizontal, 1000125, std::nullopt}, Guide{GuideOrient::Vertical, 3175, std::nullopt},
+            (std::vector<Guide>{Guide{GuideOrient::Horizontal, 1000125, std::nullopt},
+                                Guide{GuideOrient::Vertical, 3175, std::nullopt},
                                 Guide{GuideOrient::Vertical, 0, "12AB34"}}));
-  std::string nothing = fmt_pptx_testing::written([&](auto& out) { props::write_p15_guides(out, "{u}", "p15:sldGuideLst", {}); });
+  std::string nothing =
+      fmt_pptx_testing::written([&](auto& out) { props::write_p15_guides(out, "{u}", "p15:sldGuideLst", {}); });
   EXPECT_EQ(nothing, "");
 }
 

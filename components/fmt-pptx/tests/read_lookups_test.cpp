@@ -37,12 +37,13 @@ fmt_ooxml::package::Package package_with(std::string source, std::vector<fmt_oox
 std::string type(std::string_view last) { return std::string(kRel) + std::string(last); }
 
 TEST(ReadLookups, Related) {
-  auto package = package_with("/ppt/slides/slide1.xml",
-                              {{"rId1", type("slideLayout"), "../../../escape.xml", TargetMode::Internal},
-                               {"rId2", type("slideLayout"), "http://x/y.xml", TargetMode::External},
-                               {"rId3", type("slideLayoutX"), "../slideLayouts/slideLayout9.xml", TargetMode::Internal},
-                               {"rId4", type("slideLayout"), "../slideLayouts/slideLayout2.xml", TargetMode::Internal},
-                               {"rId5", type("slideLayout"), "../slideLayouts/slideLayout3.xml", TargetMode::Internal}});
+  auto package =
+      package_with("/ppt/slides/slide1.xml",
+                   {{"rId1", type("slideLayout"), "../../../escape.xml", TargetMode::Internal},
+                    {"rId2", type("slideLayout"), "http://x/y.xml", TargetMode::External},
+                    {"rId3", type("slideLayoutX"), "../slideLayouts/slideLayout9.xml", TargetMode::Internal},
+                    {"rId4", type("slideLayout"), "../slideLayouts/slideLayout2.xml", TargetMode::Internal},
+                    {"rId5", type("slideLayout"), "../slideLayouts/slideLayout3.xml", TargetMode::Internal}});
   const PartName slide = name("/ppt/slides/slide1.xml");
   EXPECT_EQ(read::related(package, slide, "slideLayout"), name("/ppt/slideLayouts/slideLayout2.xml"));
   EXPECT_EQ(read::related(package, slide, "notesSlide"), std::nullopt);
@@ -68,8 +69,9 @@ TEST(ReadLookups, IdTargetAndIdLists) {
   };
   for (const auto& c : cases) EXPECT_EQ(read::id_target(package, pres, el(c.xml).attrs), c.part) << c.xml;
 
-  auto list = el("p:sldMasterIdLst/(p:sldMasterId{id=2147483648,r:id=rId1},p:sldMasterId{r:id=rId7},"
-                 "p:other{r:id=rId2},p:sldMasterId{r:id=rId2})");
+  auto list =
+      el("p:sldMasterIdLst/(p:sldMasterId{id=2147483648,r:id=rId1},p:sldMasterId{r:id=rId7},"
+         "p:other{r:id=rId2},p:sldMasterId{r:id=rId2})");
   EXPECT_EQ(read::id_list_parts(package, pres, &list, "sldMasterId"),
             (std::vector<PartName>{name("/ppt/slideMasters/slideMaster1.xml"), name("/ppt/slides/slide1.xml")}));
   EXPECT_TRUE(read::id_list_parts(package, pres, nullptr, "sldMasterId").empty());

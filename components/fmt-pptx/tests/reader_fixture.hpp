@@ -37,15 +37,15 @@ struct ReaderFixture {
   void rel(std::string_view source, std::string id, std::string_view type, std::string target,
            fmt_ooxml::relationships::TargetMode mode = fmt_ooxml::relationships::TargetMode::Internal) {
     auto rels = package.relationships(pn(source)) ? *package.relationships(pn(source))
-                                                   : fmt_ooxml::relationships::Relationships{};
+                                                  : fmt_ooxml::relationships::Relationships{};
     rels.list.push_back({std::move(id), rel_type(type), std::move(target), mode});
     package.set_relationships(pn(source), std::move(rels));
   }
   // The reader, made on first use (after the package is complete).
   fmt_pptx::read::Reader& reader() {
     if (!reader_)
-      reader_ = std::make_unique<fmt_pptx::read::Reader>(
-          fmt_pptx::read::Reader{{}, {}, {}, package, presentation, warnings, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit});
+      reader_ = std::make_unique<fmt_pptx::read::Reader>(fmt_pptx::read::Reader{
+          {}, {}, {}, package, presentation, warnings, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit});
     return *reader_;
   }
   std::vector<std::string> lines() { return std::move(warnings).finish().lines; }

@@ -29,9 +29,14 @@ TEST(Sections, ReadAndRepaired) {
   };
   const std::vector<Case> cases{
       {"in order", sec("A", "67") + "," + sec("B", "8"), {{1, 2}, {3}}, {}},
-      {"out of order", sec("A", "7") + "," + sec("B", "6"), {{}, {1, 2, 3}}, {"sections out of slide order rearranged"}},
+      {"out of order",
+       sec("A", "7") + "," + sec("B", "6"),
+       {{}, {1, 2, 3}},
+       {"sections out of slide order rearranged"}},
       {"a slide in two sections stays in the first", sec("A", "67") + "," + sec("B", "78"), {{1, 2}, {3}}, {}},
-      {"unlisted slides join the one before them", sec("A", "7") + "," + sec("B", "x"), {{1, 2, 3}, {}},
+      {"unlisted slides join the one before them",
+       sec("A", "7") + "," + sec("B", "x"),
+       {{1, 2, 3}, {}},
        {"sections out of slide order rearranged"}},
   };
   const fmt_pptx::read::SlidesByNumber slides{{256, NodeId{1}}, {257, NodeId{2}}, {258, NodeId{3}}};

@@ -1,5 +1,7 @@
 // The context every shape reader shares: coordinate frames, rotations, style references, the
 // non-visual properties, placeholder references and inherited placeholder frames.
+#include "fmt_pptx/read/shape_context.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 #include "drawing_fixture.hpp"
 #include "fmt_pptx/drawing/color.hpp"
 #include "fmt_pptx/read/child_frame.hpp"
-#include "fmt_pptx/read/shape_context.hpp"
 #include "fmt_pptx/read/style_refs.hpp"
 
 namespace {
@@ -25,7 +26,9 @@ using model_prisk::shape::Transform;
 namespace read = fmt_pptx::read;
 
 // An xfrm without rotation, flips or child frame.
-Xfrm plain(std::int64_t x, std::int64_t y, std::int64_t cx, std::int64_t cy) { return Xfrm{x, y, cx, cy, 0, false, false, std::nullopt, std::nullopt}; }
+Xfrm plain(std::int64_t x, std::int64_t y, std::int64_t cx, std::int64_t cy) {
+  return Xfrm{x, y, cx, cy, 0, false, false, std::nullopt, std::nullopt};
+}
 
 Transform box(std::int64_t x, std::int64_t y, std::int64_t w, std::int64_t h, double rot = 0) {
   Transform t;
@@ -43,24 +46,15 @@ TEST(ChildFrame, GroupChildrenAreRelativeToTheGroup) {
   const std::vector<Case> cases{
       {"chOff (0, 0), chExt (4000, 4000) halves the child",
        Xfrm{1000, 1000, 2000, 2000, 0, false, false, std::pair{0, 0}, std::pair{4000, 4000}},
-       plain(2000, 0, 4000, 2000),
-       box(1000, 1000, 2000, 2000),
-       box(1000, 0, 2000, 1000)},
-      {"without a child frame, off and ext stand for it",
-       plain(500, 500, 100, 100),
-       plain(600, 550, 50, 10),
-       box(500, 500, 100, 100),
-       box(100, 50, 50, 10)},
+       plain(2000, 0, 4000, 2000), box(1000, 1000, 2000, 2000), box(1000, 0, 2000, 1000)},
+      {"without a child frame, off and ext stand for it", plain(500, 500, 100, 100), plain(600, 550, 50, 10),
+       box(500, 500, 100, 100), box(100, 50, 50, 10)},
       {"a chExt cx of 0 keeps that axis unscaled",
-       Xfrm{0, 0, 100, 100, 0, false, false, std::pair{0, 0}, std::pair{0, 50}},
-       plain(10, 10, 10, 10),
-       box(0, 0, 100, 100),
-       box(10, 20, 10, 20)},
+       Xfrm{0, 0, 100, 100, 0, false, false, std::pair{0, 0}, std::pair{0, 50}}, plain(10, 10, 10, 10),
+       box(0, 0, 100, 100), box(10, 20, 10, 20)},
       {"positions beyond the range saturate",
-       Xfrm{0, 0, 100, 100, 0, false, false, std::pair{-kMax, 0}, std::pair{1, 100}},
-       plain(kMax, 0, kMax, 1),
-       box(0, 0, 100, 100),
-       box(kMax, 0, kMax, 1)},
+       Xfrm{0, 0, 100, 100, 0, false, false, std::pair{-kMax, 0}, std::pair{1, 100}}, plain(kMax, 0, kMax, 1),
+       box(0, 0, 100, 100), box(kMax, 0, kMax, 1)},
   };
   for (const auto& c : cases) {
     Transform group = ChildFrame{}.map(c.group);
@@ -74,7 +68,8 @@ TEST(ChildFrame, RotationsLieInAFullTurn) {
     std::int64_t rot;
     double degrees;
   };
-  for (auto c : std::vector<Case>{{-5400000, 270}, {21600000, 0}, {5400000, 90}, {-21600000, 0}, {45000000, 30}, {-1, 360 - 1 / 60000.0}}) {
+  for (auto c : std::vector<Case>{
+           {-5400000, 270}, {21600000, 0}, {5400000, 90}, {-21600000, 0}, {45000000, 30}, {-1, 360 - 1 / 60000.0}}) {
     double d = read::rotation_of(c.rot);
     EXPECT_DOUBLE_EQ(d, c.degrees) << c.rot;
     EXPECT_FALSE(std::signbit(d)) << c.rot;
@@ -95,7 +90,8 @@ TEST(StyleRefs, ReadStyle) {
       {"p:style/(a:lnRef{idx=1}/a:srgbClr{val=FF0000},a:fillRef{idx=1}/a:schemeClr{val=accent2},a:effectRef{idx=-2})",
        true, false, 6350, 0},
       {"p:style/(a:lnRef{idx=2}/a:srgbClr{val=FF0000},a:effectRef{idx=2},a:fontRef)", false, false, 12700, 2},
-      {"p:style/(a:lnRef{idx=0}/a:srgbClr{val=FF0000},a:fillRef{idx=x}/a:srgbClr{val=FF0000})", false, false, std::nullopt, 0},
+      {"p:style/(a:lnRef{idx=0}/a:srgbClr{val=FF0000},a:fillRef{idx=x}/a:srgbClr{val=FF0000})", false, false,
+       std::nullopt, 0},
       {"p:style/a:lnRef{idx=3}", false, false, std::nullopt, 0},
   };
   for (const auto& c : cases) {
@@ -115,9 +111,10 @@ TEST(StyleRefs, ReadStyle) {
 }
 
 TEST(ShapeContext, NonVisualProperties) {
-  auto sp = el(
-      "p:sp/(p:nvSpPr/(p:cNvPr{id=7,name=Box 1,descr=A box,hidden=1}/(a:hlinkClick{action=ppaction://hlinkshowjump?jump=endshow},"
-      "a:hlinkMouseOver{r:id=rId2}),p:cNvSpPr/a:spLocks{noChangeAspect=1},p:nvPr),p:spPr)");
+  auto sp =
+      el("p:sp/(p:nvSpPr/(p:cNvPr{id=7,name=Box 1,descr=A "
+         "box,hidden=1}/(a:hlinkClick{action=ppaction://hlinkshowjump?jump=endshow},"
+         "a:hlinkMouseOver{r:id=rId2}),p:cNvSpPr/a:spLocks{noChangeAspect=1},p:nvPr),p:spPr)");
   EXPECT_EQ(read::read_non_visual(sp, "nvSpPr"), (read::NonVisual{7, "Box 1", "A box"}));
   EXPECT_EQ(read::read_non_visual(sp, "nvPicPr"), (read::NonVisual{7, "", "A box"}));
   fmt_pptx::warn::Warnings warnings;
@@ -135,10 +132,14 @@ TEST(ShapeContext, NonVisualProperties) {
   };
   const std::vector<Case> cases{
       {"p:pic", {}, false},
-      {"p:pic/(p:nvPicPr/(p:cNvPr{id=x,name=P},p:cNvPicPr/a:picLocks{noChangeAspect=1}))", {0, "P", std::nullopt}, true},
+      {"p:pic/(p:nvPicPr/(p:cNvPr{id=x,name=P},p:cNvPicPr/a:picLocks{noChangeAspect=1}))",
+       {0, "P", std::nullopt},
+       true},
       // Only the first cNv…Pr counts, and in it only a …Locks element.
-      {"p:pic/p:nvPicPr/(p:cNvPr{id=4294967295},p:cNvPicPr/a:extLst{noChangeAspect=1},p:cNvSpPr/a:spLocks{noChangeAspect=1})",
-       {4294967295u, "", std::nullopt}, false},
+      {"p:pic/p:nvPicPr/(p:cNvPr{id=4294967295},p:cNvPicPr/a:extLst{noChangeAspect=1},p:cNvSpPr/"
+       "a:spLocks{noChangeAspect=1})",
+       {4294967295u, "", std::nullopt},
+       false},
   };
   for (const auto& c : cases) {
     auto element = el(c.xml);
@@ -177,13 +178,18 @@ TEST(ShapeContext, PlaceholderReferences) {
       {"p:ph{type=title}", &title_ctx, read::PlaceholderOf::Sp, PlaceholderKind::CenteredTitle, std::nullopt, {}},
       {"p:ph{idx=0}", &other_ctx, read::PlaceholderOf::Sp, PlaceholderKind::Body, std::nullopt, {}},
       {"p:ph{type=pic,idx=13}", &other_ctx, read::PlaceholderOf::Pic, PlaceholderKind::Picture, 13, {}},
-      {"p:ph{type=hdr,idx=2}", &other_ctx, read::PlaceholderOf::Sp, std::nullopt, std::nullopt,
+      {"p:ph{type=hdr,idx=2}",
+       &other_ctx,
+       read::PlaceholderOf::Sp,
+       std::nullopt,
+       std::nullopt,
        {"placeholder type hdr read as a plain text box"}},
       {"p:ph{type=hdr}", &other_ctx, read::PlaceholderOf::Pic, std::nullopt, std::nullopt, {}},
   };
   for (const auto& c : cases) {
     fmt_pptx::warn::Warnings warnings;
-    auto ref = read::placeholder_ref(el(std::string("p:sp/p:nvSpPr/(p:cNvPr,p:nvPr/") + c.ph + ")"), *c.ctx, c.of, warnings);
+    auto ref =
+        read::placeholder_ref(el(std::string("p:sp/p:nvSpPr/(p:cNvPr,p:nvPr/") + c.ph + ")"), *c.ctx, c.of, warnings);
     ASSERT_TRUE(ref) << c.ph;
     EXPECT_NE(ref->ph, nullptr) << c.ph;
     EXPECT_EQ(ref->kind, c.kind) << c.ph;
@@ -198,7 +204,8 @@ TEST(ShapeContext, InheritedFrames) {
   auto presentation = model_prisk::presentation::Presentation::empty(12192000, 6858000);
   const Transform master_body = presentation.master.placeholder_for(PlaceholderKind::Body)->transform;
   auto ctx = read::SlideCtx::for_part(*fmt_ooxml::part_name::PartName::create("/ppt/slides/slide1.xml"));
-  ctx.layout.placeholders = {def(PlaceholderKind::Body, 0, box(1, 1, 1, 1)), def(PlaceholderKind::Body, 2, box(2, 2, 2, 2))};
+  ctx.layout.placeholders = {def(PlaceholderKind::Body, 0, box(1, 1, 1, 1)),
+                             def(PlaceholderKind::Body, 2, box(2, 2, 2, 2))};
   auto with_own = ctx;
   with_own.own_layout = model_prisk::layout::Layout{};
   with_own.own_layout->placeholders = {def(PlaceholderKind::Body, 2, box(3, 3, 3, 3))};

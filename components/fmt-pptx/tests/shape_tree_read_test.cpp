@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "drawing_fixture.hpp"
+#include "fmt_ooxml/chart/chart_reader.hpp"
 #include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/chart/shape_from_chart.hpp"
 #include "fmt_pptx/chart/workbook_xlsx.hpp"
-#include "fmt_ooxml/chart/chart_reader.hpp"
 #include "fmt_pptx/read/shape_tree.hpp"
 #include "reader_fixture.hpp"
 
@@ -89,18 +89,30 @@ TEST(ShapeTree, LinesConnectorsAndArrowheads) {
   };
   const std::vector<Case> cases{
       {"a line with an arrow becomes a connector",
-       "p:sp/(p:spPr/(" + xfrm(0, 0, 10, 10) + ",a:prstGeom{prst=line}," + tail + "))", true, {}},
+       "p:sp/(p:spPr/(" + xfrm(0, 0, 10, 10) + ",a:prstGeom{prst=line}," + tail + "))",
+       true,
+       {}},
       {"with text it stays a line and loses the arrow",
-       "p:sp/(p:spPr/(" + xfrm(0, 0, 10, 10) + ",a:prstGeom{prst=line}," + tail + "),p:txBody/(a:bodyPr,a:p/a:r/a:t\"x\"))",
-       false, {"arrowheads dropped"}},
-      {"a plain cxnSp line is a line shape", "p:cxnSp/p:spPr/(" + xfrm(0, 0, 10, 10) + ",a:prstGeom{prst=line})", false, {}},
+       "p:sp/(p:spPr/(" + xfrm(0, 0, 10, 10) + ",a:prstGeom{prst=line}," + tail +
+           "),p:txBody/(a:bodyPr,a:p/a:r/a:t\"x\"))",
+       false,
+       {"arrowheads dropped"}},
+      {"a plain cxnSp line is a line shape",
+       "p:cxnSp/p:spPr/(" + xfrm(0, 0, 10, 10) + ",a:prstGeom{prst=line})",
+       false,
+       {}},
       {"attached, it is a connector",
-       "p:cxnSp/(p:nvCxnSpPr/p:cNvCxnSpPr/p:stCxn{id=5,idx=2},p:spPr/(" + xfrm(0, 0, 10, 10) + ",a:prstGeom{prst=line}))",
-       true, {}},
+       "p:cxnSp/(p:nvCxnSpPr/p:cNvCxnSpPr/p:stCxn{id=5,idx=2},p:spPr/(" + xfrm(0, 0, 10, 10) +
+           ",a:prstGeom{prst=line}))",
+       true,
+       {}},
       {"an unknown kind reads as straight",
-       "p:cxnSp/p:spPr/(" + xfrm(0, 0, 10, 10) + ",a:prstGeom{prst=bentConnector9}," + tail + ")", true,
+       "p:cxnSp/p:spPr/(" + xfrm(0, 0, 10, 10) + ",a:prstGeom{prst=bentConnector9}," + tail + ")",
+       true,
        {"connector bentConnector9 read as a straight line"}},
-      {"custom geometry", "p:cxnSp/p:spPr/(" + xfrm(0, 0, 10, 10) + ",a:custGeom," + tail + ")", true,
+      {"custom geometry",
+       "p:cxnSp/p:spPr/(" + xfrm(0, 0, 10, 10) + ",a:custGeom," + tail + ")",
+       true,
        {"custom connector geometry read as a straight line"}},
   };
   for (const auto& c : cases) {
@@ -132,12 +144,21 @@ TEST(ShapeTree, ElementsKeptAndDropped) {
   const std::string sp = "p:sp/p:spPr/" + xfrm(0, 0, 10, 10);
   const std::vector<Case> cases{
       {"alternate content: only the fallback",
-       "mc:AlternateContent/(mc:Choice/(" + sp + "," + sp + "),mc:Fallback/" + sp + ")", 1, {}},
-      {"alternate content without a fallback: the choice", "mc:AlternateContent/mc:Choice/(" + sp + "," + sp + ")", 2, {}},
-      {"a diagram", "p:graphicFrame/(p:xfrm,a:graphic/a:graphicData{uri=http://schemas.openxmlformats.org/drawingml/2006/diagram})",
-       0, {"graphic frames (diagrams, embedded objects) dropped"}},
+       "mc:AlternateContent/(mc:Choice/(" + sp + "," + sp + "),mc:Fallback/" + sp + ")",
+       1,
+       {}},
+      {"alternate content without a fallback: the choice",
+       "mc:AlternateContent/mc:Choice/(" + sp + "," + sp + ")",
+       2,
+       {}},
+      {"a diagram",
+       "p:graphicFrame/(p:xfrm,a:graphic/a:graphicData{uri=http://schemas.openxmlformats.org/drawingml/2006/diagram})",
+       0,
+       {"graphic frames (diagrams, embedded objects) dropped"}},
       {"ink", "p:contentPart", 0, {"ink (content parts) dropped"}},
-      {"unknown elements by their qualified name", "p14:thing,other", 0,
+      {"unknown elements by their qualified name",
+       "p14:thing,other",
+       0,
        {"shape element p14:thing dropped", "shape element other dropped"}},
       {"silently skipped", "p:extLst,p:nvGrpSpPr,p:grpSpPr", 0, {}},
       {"no position", "p:sp/p:spPr,p:cxnSp/p:spPr", 0, {"shape without position dropped (2x)"}},
@@ -156,7 +177,8 @@ TEST(ShapeTree, StyleFillsAndTableFrames) {
     model_prisk::shape::Fill fill;
   };
   const auto red = model_prisk::shape::Fill(core_model::color::Color(core_model::color::Rgb{255, 0, 0}));
-  const std::string style_ref = "p:style/(a:lnRef{idx=0},a:fillRef{idx=IDX}/a:srgbClr{val=FF0000},a:effectRef{idx=0},a:fontRef{idx=minor})";
+  const std::string style_ref =
+      "p:style/(a:lnRef{idx=0},a:fillRef{idx=IDX}/a:srgbClr{val=FF0000},a:effectRef{idx=0},a:fontRef{idx=minor})";
   auto with_idx = [&](const char* idx, const std::string& sp_pr_extra) {
     std::string s = style_ref;
     s.replace(s.find("IDX"), 3, idx);
@@ -175,10 +197,12 @@ TEST(ShapeTree, StyleFillsAndTableFrames) {
   }
   TreeFixture f;
   auto tables = f.read(
-      "p:graphicFrame/(p:nvGraphicFramePr/p:cNvPr{id=9,name=T},p:xfrm{rot=5400000}/(a:off{x=1,y=2},a:ext{cx=300,cy=200}),"
+      "p:graphicFrame/(p:nvGraphicFramePr/p:cNvPr{id=9,name=T},p:xfrm{rot=5400000}/"
+      "(a:off{x=1,y=2},a:ext{cx=300,cy=200}),"
       "a:graphic/a:graphicData{uri=http://schemas.openxmlformats.org/drawingml/2006/table}/a:tbl/"
       "(a:tblGrid/a:gridCol{w=300},a:tr{h=200}/a:tc/a:txBody/(a:bodyPr,a:p))),"
-      "p:graphicFrame/(p:xfrm/(a:off,a:ext),a:graphic/a:graphicData{uri=http://schemas.openxmlformats.org/drawingml/2006/table})");
+      "p:graphicFrame/(p:xfrm/(a:off,a:ext),a:graphic/a:graphicData{uri=http://schemas.openxmlformats.org/drawingml/"
+      "2006/table})");
   ASSERT_EQ(tables.size(), 1u) << "a frame without a table is dropped";
   EXPECT_TRUE(std::holds_alternative<model_prisk::table::Table>(tables[0].kind));
   EXPECT_EQ(tables[0].transform, box(1, 2, 300, 200)) << "no rotation";
@@ -188,9 +212,10 @@ TEST(ShapeTree, StyleFillsAndTableFrames) {
 
 TEST(ShapeTree, PartShapesLeaveTopLevelPlaceholdersOut) {
   TreeFixture f;
-  auto tree = el("p:spTree/(p:sp/(p:nvSpPr/(p:cNvPr{id=2},p:nvPr/p:ph{type=title}),p:spPr/" + xfrm(0, 0, 1, 1) +
-                 "),p:sp/(p:nvSpPr/(p:cNvPr{id=3},p:nvPr),p:spPr/" + xfrm(0, 0, 1, 1) +
-                 "),p:cxnSp/(p:nvCxnSpPr/p:cNvCxnSpPr/(p:stCxn{id=3},p:endCxn{id=2}),p:spPr/" + xfrm(0, 0, 1, 1) + "))");
+  auto tree =
+      el("p:spTree/(p:sp/(p:nvSpPr/(p:cNvPr{id=2},p:nvPr/p:ph{type=title}),p:spPr/" + xfrm(0, 0, 1, 1) +
+         "),p:sp/(p:nvSpPr/(p:cNvPr{id=3},p:nvPr),p:spPr/" + xfrm(0, 0, 1, 1) +
+         "),p:cxnSp/(p:nvCxnSpPr/p:cNvCxnSpPr/(p:stCxn{id=3},p:endCxn{id=2}),p:spPr/" + xfrm(0, 0, 1, 1) + "))");
   auto shapes = fmt_pptx::read::read_part_shapes(f.reader(), pn("/ppt/slideLayouts/slideLayout1.xml"), tree);
   ASSERT_EQ(shapes.size(), 2u);
   const auto& connector = std::get<model_prisk::connector::Connector>(shapes[1].kind);
@@ -203,7 +228,8 @@ TEST(ShapeTree, PartShapesLeaveTopLevelPlaceholdersOut) {
 
 const std::string kChart = fmt_ooxml_testing::part(
     "c:chartSpace/(c:chart/c:plotArea/(c:barChart/(c:barDir{val=col},c:grouping{val=clustered},"
-    "c:ser/(c:idx{val=0},c:order{val=0},c:tx/c:strRef/(c:f\"Sheet1!$B$1\",c:strCache/(c:ptCount{val=1},c:pt{idx=0}/c:v\"S\")),"
+    "c:ser/(c:idx{val=0},c:order{val=0},c:tx/c:strRef/(c:f\"Sheet1!$B$1\",c:strCache/(c:ptCount{val=1},c:pt{idx=0}/"
+    "c:v\"S\")),"
     "c:cat/c:strRef/(c:f\"Sheet1!$A$2\",c:strCache/(c:ptCount{val=1},c:pt{idx=0}/c:v\"a\")),"
     "c:val/c:numRef/(c:f\"Sheet1!$B$2\",c:numCache/(c:ptCount{val=1},c:pt{idx=0}/c:v\"3\"))),"
     "c:axId{val=1},c:axId{val=2}),c:catAx/(c:axId{val=1},c:crossAx{val=2}),c:valAx/(c:axId{val=2},c:crossAx{val=1})),"
@@ -218,7 +244,8 @@ std::string chart_frame(const std::string& xfrm_attrs = "") {
 TEST(ChartFrame, TheWorkbookIsKeptOnlyWhenItHoldsMore) {
   auto read = fmt_ooxml::chart::read_chart_ext(kChart, "/ppt/charts/chart1.xml");
   ASSERT_TRUE(read);
-  auto generated = fmt_pptx::chart::workbook_xlsx(fmt_pptx::chart::shape_from_chart(read->chart, std::nullopt, read->value_formats).data);
+  auto generated = fmt_pptx::chart::workbook_xlsx(
+      fmt_pptx::chart::shape_from_chart(read->chart, std::nullopt, read->value_formats).data);
   ASSERT_TRUE(generated);
   const std::string kXlsx = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
   struct Case {
@@ -230,7 +257,10 @@ TEST(ChartFrame, TheWorkbookIsKeptOnlyWhenItHoldsMore) {
   const std::vector<Case> cases{
       {"the chart's own data", kXlsx, *generated, false, {}},
       {"edited elsewhere", kXlsx, *generated + "x", true, {}},
-      {"an OLE object", "application/vnd.openxmlformats-officedocument.oleObject", "OLE", false,
+      {"an OLE object",
+       "application/vnd.openxmlformats-officedocument.oleObject",
+       "OLE",
+       false,
        {"chart data embedded as an OLE object dropped (the chart keeps its data)"}},
   };
   for (const auto& c : cases) {
@@ -266,7 +296,12 @@ TEST(ChartFrame, DanglingAndUnreadableCharts) {
   };
   using fmt_ooxml::relationships::TargetMode;
   const std::vector<Case> cases{
-      {"external", "http://example.com/c.xml", TargetMode::External, kChart, {"chart with a dangling relationship dropped"}, 0},
+      {"external",
+       "http://example.com/c.xml",
+       TargetMode::External,
+       kChart,
+       {"chart with a dangling relationship dropped"},
+       0},
       {"missing part", "../charts/none.xml", TargetMode::Internal, kChart, {}, 0},
       {"not XML", "../charts/chart1.xml", TargetMode::Internal, "<c:chartSpace>", {}, 1},
   };
@@ -276,10 +311,8 @@ TEST(ChartFrame, DanglingAndUnreadableCharts) {
     f.rel(kSlide, "rId7", "chart", c.target, c.mode);
     EXPECT_TRUE(f.read(chart_frame()).empty()) << c.what;
     auto lines = f.lines();
-    if (c.data == kChart)
-      EXPECT_EQ(lines, c.warnings) << c.what;
-    else
-      EXPECT_TRUE(lines.size() == 1 && lines[0].starts_with("unreadable chart dropped (")) << c.what;
+    if (c.data == kChart) EXPECT_EQ(lines, c.warnings) << c.what;
+    else EXPECT_TRUE(lines.size() == 1 && lines[0].starts_with("unreadable chart dropped (")) << c.what;
     EXPECT_EQ(f.consumed.size(), c.consumed) << c.what;
   }
 }

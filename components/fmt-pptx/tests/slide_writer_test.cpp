@@ -12,10 +12,10 @@
 
 namespace {
 
+using fmt_pptx::write::MediaParts;
 using fmt_pptx_testing::shape_of;
 using fmt_pptx_testing::tree;
 using fmt_pptx_testing::write_shapes;
-using fmt_pptx::write::MediaParts;
 using model_prisk::NodeId;
 using model_prisk::shape::AutoShape;
 using model_prisk::shape::GroupShape;
@@ -24,7 +24,9 @@ using testing::HasSubstr;
 using testing::Not;
 using NamedPreset = core_model::geometry::NamedPreset;
 
-model_prisk::presentation::Presentation deck() { return model_prisk::presentation::Presentation::empty(9144000, 5143500); }
+model_prisk::presentation::Presentation deck() {
+  return model_prisk::presentation::Presentation::empty(9144000, 5143500);
+}
 
 Shape auto_of(std::uint64_t id, NamedPreset preset, std::optional<std::string> text = std::nullopt) {
   AutoShape a;
@@ -96,9 +98,15 @@ TEST(SlideWriter, LineShapesAndTextBoxes) {
       {"line placeholder", line_ph, {"<p:sp>", "<p:ph/>"}, {"<p:cxnSp>"}},
       {"text box", text_box, {"<p:cNvSpPr txBox=\"1\"/>"}, {}},
       {"filled box", filled_box, {"<p:cNvSpPr/>", "<a:solidFill><a:srgbClr val=\"010203\"/>"}, {"txBox"}},
-      {"placeholder box", ph_box, {"<p:cNvSpPr><a:spLocks noGrp=\"1\"/></p:cNvSpPr>", "<p:ph type=\"title\"/>"}, {"txBox"}},
-      {"effect 5", effect, {"<a:effectRef idx=\"3\"><a:schemeClr val=\"accent1\"/></a:effectRef>",
-                            "<a:fontRef idx=\"minor\"><a:schemeClr val=\"tx1\"/></a:fontRef>", "<a:noFill/>"}, {}},
+      {"placeholder box",
+       ph_box,
+       {"<p:cNvSpPr><a:spLocks noGrp=\"1\"/></p:cNvSpPr>", "<p:ph type=\"title\"/>"},
+       {"txBox"}},
+      {"effect 5",
+       effect,
+       {"<a:effectRef idx=\"3\"><a:schemeClr val=\"accent1\"/></a:effectRef>",
+        "<a:fontRef idx=\"minor\"><a:schemeClr val=\"tx1\"/></a:fontRef>", "<a:noFill/>"},
+       {}},
   };
   for (const auto& c : cases) {
     const auto xml = written({c.shape});

@@ -17,7 +17,8 @@
 namespace {
 
 constexpr std::string_view kSlideType = "application/vnd.openxmlformats-officedocument.presentationml.slide+xml";
-constexpr std::string_view kTableStylesType = "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml";
+constexpr std::string_view kTableStylesType =
+    "application/vnd.openxmlformats-officedocument.presentationml.tableStyles+xml";
 
 std::string read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -47,7 +48,8 @@ TEST(TableCorpus, EveryTableAndTableStyleSurvivesAWrite) {
     if (!package) continue;  // decks that do not open are another reader's concern
 
     std::optional<std::string> def;
-    model_prisk::presentation::Presentation styles_only = model_prisk::presentation::Presentation::empty(9144000, 6858000);
+    model_prisk::presentation::Presentation styles_only =
+        model_prisk::presentation::Presentation::empty(9144000, 6858000);
     for (const auto& [name, part] : package->parts()) {
       if (part.content_type != kTableStylesType) continue;
       SCOPED_TRACE(file + " " + name.text());

@@ -23,19 +23,22 @@ struct TableRead {
   std::vector<std::string> warnings;  // rendered lines
 };
 
-inline TableRead read_table_el(const fmt_ooxml::xml::El& tbl, std::optional<std::string_view> default_style = std::nullopt,
+inline TableRead read_table_el(const fmt_ooxml::xml::El& tbl,
+                               std::optional<std::string_view> default_style = std::nullopt,
                                fmt_pptx::table::CellBudget budget = {}) {
   fmt_pptx::warn::Warnings w;
   auto table = fmt_pptx::table::read_table(tbl, default_style, w, budget);
   return {std::move(table), lines(w)};
 }
 
-inline TableRead read_table_xml(std::string_view notation, std::optional<std::string_view> default_style = std::nullopt) {
+inline TableRead read_table_xml(std::string_view notation,
+                                std::optional<std::string_view> default_style = std::nullopt) {
   return read_table_el(el(notation), default_style);
 }
 
 // Written XML (no declaration) read back as a table.
-inline TableRead read_table_bytes(std::string_view bytes, std::optional<std::string_view> default_style = std::nullopt) {
+inline TableRead read_table_bytes(std::string_view bytes,
+                                  std::optional<std::string_view> default_style = std::nullopt) {
   auto root = fmt_ooxml::xml::parse(bytes, "/table.xml");
   EXPECT_TRUE(root) << bytes;
   return root ? read_table_el(*root, default_style) : TableRead{};
@@ -44,7 +47,8 @@ inline TableRead read_table_bytes(std::string_view bytes, std::optional<std::str
 struct LinkRecorder {
   fmt_ooxml::relationships::Relationships rels;
   std::map<std::string, std::string> link_map;
-  fmt_pptx::link::PartLinks links{rels, [](model_prisk::NodeId) { return std::optional<std::uint32_t>(); }, "", link_map};
+  fmt_pptx::link::PartLinks links{rels, [](model_prisk::NodeId) { return std::optional<std::uint32_t>(); }, "",
+                                  link_map};
 };
 
 inline std::string write_table_xml(const model_prisk::table::Table& table) {
@@ -59,12 +63,9 @@ inline std::string regions(const model_prisk::table::Table& table) {
     std::string line;
     for (const auto& cell : row) {
       if (!line.empty()) line += ' ';
-      if (cell.covered)
-        line += 'c';
-      else if (cell.row_span == 1 && cell.col_span == 1)
-        line += '.';
-      else
-        line += std::to_string(cell.row_span) + "x" + std::to_string(cell.col_span);
+      if (cell.covered) line += 'c';
+      else if (cell.row_span == 1 && cell.col_span == 1) line += '.';
+      else line += std::to_string(cell.row_span) + "x" + std::to_string(cell.col_span);
     }
     out += line;
   }

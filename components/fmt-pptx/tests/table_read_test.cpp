@@ -28,7 +28,8 @@ std::string row(const std::vector<std::string>& cells) {
   std::string out = "a:tr{h=50}/(";
   for (std::size_t i = 0; i < cells.size(); ++i) {
     out += i ? "," : "";
-    out += "a:tc" + (cells[i].empty() ? "" : "{" + cells[i] + "}") + "/a:txBody/a:p/a:r/a:t\"" + std::to_string(i) + "\"";
+    out +=
+        "a:tc" + (cells[i].empty() ? "" : "{" + cells[i] + "}") + "/a:txBody/a:p/a:r/a:t\"" + std::to_string(i) + "\"";
   }
   return out + ")";
 }
@@ -54,8 +55,10 @@ TEST(TableRead, GridAndRows) {
     std::vector<std::string> warnings;
   };
   const std::vector<Case> cases{
-      {"cells beyond the grid dropped, counted per row", tbl(3, {{"", "", "", ""}, {"", "", "", "", ""}, {"", "", ""}}),
-       "012|012|012", {"table cells beyond the grid dropped (2x)"}},
+      {"cells beyond the grid dropped, counted per row",
+       tbl(3, {{"", "", "", ""}, {"", "", "", "", ""}, {"", "", ""}}),
+       "012|012|012",
+       {"table cells beyond the grid dropped (2x)"}},
       {"a short row filled up with default cells", tbl(3, {{""}}), "0--", {}},
       {"no grid", "a:tbl/a:tr/a:tc", std::nullopt, {"empty table dropped"}},
       {"no rows", "a:tbl/" + grid(2), std::nullopt, {"empty table dropped"}},
@@ -75,8 +78,9 @@ TEST(TableRead, GridAndRows) {
     EXPECT_EQ(read.table->validate(), std::nullopt) << c.what;
   }
 
-  auto sizes = read_table_xml("a:tbl/(a:tblGrid/(a:gridCol{w=-5},a:gridCol{w=wide},a:gridCol{w=914400}),"
-                              "a:tr{h=-1}/a:tc,a:tr/a:tc,a:tr{h=370840}/a:tc)");
+  auto sizes = read_table_xml(
+      "a:tbl/(a:tblGrid/(a:gridCol{w=-5},a:gridCol{w=wide},a:gridCol{w=914400}),"
+      "a:tr{h=-1}/a:tc,a:tr/a:tc,a:tr{h=370840}/a:tc)");
   ASSERT_TRUE(sizes.table);
   std::vector<std::int64_t> widths, heights;
   for (const auto& col : sizes.table->cols) widths.push_back(col.width);
@@ -94,13 +98,19 @@ TEST(TableRead, MergedRegions) {
     bool split;
   };
   const std::vector<Case> cases{
-      {"a region with its covered cells", 3, {{"gridSpan=2,rowSpan=2", "hMerge=1", ""}, {"vMerge=1", "hMerge=1,vMerge=1", ""}},
-       "2x2 c . | c c .", false},
+      {"a region with its covered cells",
+       3,
+       {{"gridSpan=2,rowSpan=2", "hMerge=1", ""}, {"vMerge=1", "hMerge=1,vMerge=1", ""}},
+       "2x2 c . | c c .",
+       false},
       {"a gridSpan of 5 clipped to the grid", 3, {{"", "gridSpan=5", "hMerge=1"}}, ". 1x2 c", false},
       {"a rowSpan past the last row clipped", 2, {{"rowSpan=9", ""}, {"vMerge=1", ""}}, "2x1 . | c .", false},
       {"a merge flag outside any region is a plain cell", 2, {{"hMerge=1", ""}}, ". .", false},
-      {"an anchor inside an earlier region stays covered", 2, {{"rowSpan=2,gridSpan=2", "gridSpan=2"}, {"rowSpan=2", ""}},
-       "2x2 c | c c", false},
+      {"an anchor inside an earlier region stays covered",
+       2,
+       {{"rowSpan=2,gridSpan=2", "gridSpan=2"}, {"rowSpan=2", ""}},
+       "2x2 c | c c",
+       false},
       {"overlapping regions split every merge", 2, {{"", "rowSpan=2"}, {"gridSpan=2", "vMerge=1"}}, ". . | . .", true},
       {"spans of 0, negative or not a number read as 1", 2, {{"rowSpan=0,gridSpan=x", "rowSpan=-2"}}, ". .", false},
       {"the merge flag wins over spans", 2, {{"", ""}, {"vMerge=1,gridSpan=2", ""}}, ". . | . .", false},
@@ -113,7 +123,8 @@ TEST(TableRead, MergedRegions) {
     EXPECT_EQ(read.warnings, c.split ? split : std::vector<std::string>{}) << c.what;
     // Merging never moves text: every cell keeps its own.
     for (const auto& r : read.table->cells)
-      for (std::size_t i = 0; i < r.size() && i < c.rows[0].size(); ++i) EXPECT_EQ(text_of(r[i]), std::to_string(i)) << c.what;
+      for (std::size_t i = 0; i < r.size() && i < c.rows[0].size(); ++i)
+        EXPECT_EQ(text_of(r[i]), std::to_string(i)) << c.what;
   }
 }
 
@@ -128,16 +139,22 @@ TEST(TableRead, StyleIdAndLook) {
   };
   const std::vector<Case> cases{
       {"trimmed", "a:tblPr/a:tableStyleId\" " + def + " \"", std::nullopt, def, {}},
-      {"lower case kept as written", "a:tblPr/a:tableStyleId\"{5c22544a-7ee6-4342-b048-85bdc9fd1c3a}\"", std::nullopt,
-       "{5c22544a-7ee6-4342-b048-85bdc9fd1c3a}", {}},
+      {"lower case kept as written",
+       "a:tblPr/a:tableStyleId\"{5c22544a-7ee6-4342-b048-85bdc9fd1c3a}\"",
+       std::nullopt,
+       "{5c22544a-7ee6-4342-b048-85bdc9fd1c3a}",
+       {}},
       {"the no-style id", "a:tblPr/a:tableStyleId\"{2D5ABB26-0587-4C30-8999-92F81FD0307C}\"", def, std::nullopt, {}},
       {"only white space", "a:tblPr/a:tableStyleId\"  \"", def, std::nullopt, {}},
       {"the presentation's default, unchanged", "a:tblPr", " {X} ", " {X} ", {}},
       {"no tblPr", "", def, def, {}},
       {"neither", "a:tblPr", std::nullopt, std::nullopt, {}},
       {"an inline style", "a:tblPr/a:tableStyle/a:wholeTbl", def, def, {"inline table style dropped"}},
-      {"right to left and a background, once", "a:tblPr{rtl=1}/(a:noFill,a:solidFill/a:srgbClr{val=FF0000},a:blipFill)",
-       std::nullopt, std::nullopt, {"right-to-left tables read as left-to-right", "table background fill dropped"}},
+      {"right to left and a background, once",
+       "a:tblPr{rtl=1}/(a:noFill,a:solidFill/a:srgbClr{val=FF0000},a:blipFill)",
+       std::nullopt,
+       std::nullopt,
+       {"right-to-left tables read as left-to-right", "table background fill dropped"}},
   };
   for (const auto& c : cases) {
     auto read = read_table_xml(tbl(1, {{""}}, c.tbl_pr), c.default_style);
@@ -162,15 +179,35 @@ TEST(TableRead, CellProperties) {
   const Insets defaults{91440, 45720, 91440, 45720};
   const std::vector<Case> cases{
       {"no tcPr", "a:tc", defaults, Anchor::Top, TextDirection::Horizontal, {}},
-      {"margins, a negative one kept", "a:tc/a:tcPr{marL=0,marR=-5,marT=x,marB=7}", {0, 45720, -5, 7}, Anchor::Top,
-       TextDirection::Horizontal, {}},
-      {"the body's own bodyPr is ignored", "a:tc/(a:txBody/(a:bodyPr{lIns=0,anchor=ctr,vert=vert},a:p),a:tcPr{anchor=b})",
-       defaults, Anchor::Bottom, TextDirection::Horizontal, {}},
-      {"middle and East Asian vertical", "a:tc/a:tcPr{anchor=ctr,vert=eaVert}", defaults, Anchor::Middle,
-       TextDirection::Rotate90, {}},
-      {"justified", "a:tc/a:tcPr{anchor=just,vert=mongolianVert}", defaults, Anchor::Top, TextDirection::Rotate270,
+      {"margins, a negative one kept",
+       "a:tc/a:tcPr{marL=0,marR=-5,marT=x,marB=7}",
+       {0, 45720, -5, 7},
+       Anchor::Top,
+       TextDirection::Horizontal,
+       {}},
+      {"the body's own bodyPr is ignored",
+       "a:tc/(a:txBody/(a:bodyPr{lIns=0,anchor=ctr,vert=vert},a:p),a:tcPr{anchor=b})",
+       defaults,
+       Anchor::Bottom,
+       TextDirection::Horizontal,
+       {}},
+      {"middle and East Asian vertical",
+       "a:tc/a:tcPr{anchor=ctr,vert=eaVert}",
+       defaults,
+       Anchor::Middle,
+       TextDirection::Rotate90,
+       {}},
+      {"justified",
+       "a:tc/a:tcPr{anchor=just,vert=mongolianVert}",
+       defaults,
+       Anchor::Top,
+       TextDirection::Rotate270,
        {"justified vertical cell alignment read as top"}},
-      {"unknown values", "a:tc/a:tcPr{anchor=ctrx,vert=sideways}", defaults, Anchor::Top, TextDirection::Horizontal,
+      {"unknown values",
+       "a:tc/a:tcPr{anchor=ctrx,vert=sideways}",
+       defaults,
+       Anchor::Top,
+       TextDirection::Horizontal,
        {"cell text direction sideways read as horizontal"}},
       {"stacked", "a:tc/a:tcPr{anchor=t,vert=wordArtVertRtl}", defaults, Anchor::Top, TextDirection::Stacked, {}},
   };
@@ -191,10 +228,11 @@ TEST(TableRead, CellProperties) {
 }
 
 TEST(TableRead, BordersFillAndTheirWarnings) {
-  auto read = read_table_xml("a:tbl/(" + grid(1) +
-                             ",a:tr/a:tc/(a:txBody/(a:p/a:r/(a:rPr{cap=all},a:t\"x\")),"
-                             "a:tcPr{anchor=dist,vert=bad}/(a:lnL,a:lnB{w=25400}/(a:solidFill/a:srgbClr{val=00FF00},a:prstDash{val=dash}),"
-                             "a:lnTlToBr{w=1},a:cell3D,a:gradFill/a:gsLst/a:gs{pos=0}/a:srgbClr{val=0000FF})))");
+  auto read = read_table_xml(
+      "a:tbl/(" + grid(1) +
+      ",a:tr/a:tc/(a:txBody/(a:p/a:r/(a:rPr{cap=all},a:t\"x\")),"
+      "a:tcPr{anchor=dist,vert=bad}/(a:lnL,a:lnB{w=25400}/(a:solidFill/a:srgbClr{val=00FF00},a:prstDash{val=dash}),"
+      "a:lnTlToBr{w=1},a:cell3D,a:gradFill/a:gsLst/a:gs{pos=0}/a:srgbClr{val=0000FF})))");
   ASSERT_TRUE(read.table);
   const auto& cell = read.table->cells[0][0];
   using model_prisk::shape::Line;
@@ -219,7 +257,8 @@ TEST(TableRead, BordersFillAndTheirWarnings) {
 TEST(TableRead, DefaultStyleFormattingLeftToTheStyle) {
   // A table in the default style whose cells repeat what the style gives them, and one cell that
   // differs; written and read again, only the difference stays.
-  for (std::string style : {std::string(fmt_pptx::table::kDefaultStyleId), std::string("{073A0DAA-6AF3-43AB-8588-CEC1D06C72B9}")}) {
+  for (std::string style :
+       {std::string(fmt_pptx::table::kDefaultStyleId), std::string("{073A0DAA-6AF3-43AB-8588-CEC1D06C72B9}")}) {
     auto table = model_prisk::table::Table::create(2, 2, 2000, 1000);
     table.style_id = style;
     for (std::size_t r = 0; r < 2; ++r)
@@ -250,7 +289,8 @@ TEST(TableRead, WhatOneReadBuildsIsBounded) {
   using fmt_ooxml::xml::Node;
   auto table_el = [](std::size_t cols, std::size_t rows) {
     El grid_el{"tblGrid", "a", {}, {}};
-    for (std::size_t i = 0; i < cols; ++i) grid_el.children.push_back(Node::element(El{"gridCol", "a", {{"w", "10"}}, {}}));
+    for (std::size_t i = 0; i < cols; ++i)
+      grid_el.children.push_back(Node::element(El{"gridCol", "a", {{"w", "10"}}, {}}));
     El tbl_el{"tbl", "a", {}, {Node::element(grid_el)}};
     for (std::size_t i = 0; i < rows; ++i)
       tbl_el.children.push_back(Node::element(El{"tr", "a", {}, {Node::element(El{"tc", "a", {}, {}})}}));

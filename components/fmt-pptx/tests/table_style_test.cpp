@@ -42,7 +42,8 @@ StylesRead read(const std::string& notation) {
 
 // One custom style holding the given children.
 std::string custom(const std::string& children) {
-  return "a:tblStyleLst/a:tblStyle{styleId=\"{C0FFEE00-0000-0000-0000-000000000001}\",styleName=Mine}/(" + children + ")";
+  return "a:tblStyleLst/a:tblStyle{styleId=\"{C0FFEE00-0000-0000-0000-000000000001}\",styleName=Mine}/(" + children +
+         ")";
 }
 
 TEST(TableStyleRead, OnlyCustomStylesAreRead) {
@@ -57,12 +58,13 @@ TEST(TableStyleRead, OnlyCustomStylesAreRead) {
 }
 
 TEST(TableStyleRead, PartsAndTheirWarnings) {
-  auto r = read(custom("a:firstRow/a:tcTxStyle{b=on,i=off}/(a:fontRef{idx=minor}/a:prstClr{val=black},a:srgbClr{val=112233}),"
-                       "a:extLst,a:band1H/a:tcStyle/(a:tcBdr/(a:tl2br/a:ln,a:tr2bl,a:top/a:ln{w=9525}/a:noFill),a:cell3D),"
-                       "a:firstRow/a:tcTxStyle{b=def,i=on},"
-                       "a:lastCol/a:tcStyle/(a:fill/a:noFill,a:fillRef{idx=1}/a:srgbClr{val=FF0000}),"
-                       "a:lastRow/a:tcStyle/a:fillRef{idx=1}/a:srgbClr{val=00FF00},"
-                       "a:band2V/a:tcStyle/a:fillRef{idx=1}"));
+  auto r = read(
+      custom("a:firstRow/a:tcTxStyle{b=on,i=off}/(a:fontRef{idx=minor}/a:prstClr{val=black},a:srgbClr{val=112233}),"
+             "a:extLst,a:band1H/a:tcStyle/(a:tcBdr/(a:tl2br/a:ln,a:tr2bl,a:top/a:ln{w=9525}/a:noFill),a:cell3D),"
+             "a:firstRow/a:tcTxStyle{b=def,i=on},"
+             "a:lastCol/a:tcStyle/(a:fill/a:noFill,a:fillRef{idx=1}/a:srgbClr{val=FF0000}),"
+             "a:lastRow/a:tcStyle/a:fillRef{idx=1}/a:srgbClr{val=00FF00},"
+             "a:band2V/a:tcStyle/a:fillRef{idx=1}"));
   ASSERT_EQ(r.styles.size(), 1u);
   const auto& s = r.styles[0];
   EXPECT_EQ(s.name, "Mine");
@@ -74,8 +76,9 @@ TEST(TableStyleRead, PartsAndTheirWarnings) {
   EXPECT_EQ(s.last_col.fill, std::optional<Fill>{Fill::None{}});
   EXPECT_EQ(s.last_row.fill, (std::optional<Fill>{Fill{Color{core_model::color::Rgb{0, 255, 0}}}}));
   EXPECT_EQ(s.band2_v.fill, std::nullopt);
-  EXPECT_EQ(r.warnings, (std::vector<std::string>{"table style part extLst dropped", "diagonal table style borders dropped (2x)",
-                                                  "3-D table style effects dropped"}));
+  EXPECT_EQ(r.warnings,
+            (std::vector<std::string>{"table style part extLst dropped", "diagonal table style borders dropped (2x)",
+                                      "3-D table style effects dropped"}));
 
   auto colored = read(custom("a:wholeTbl/a:tcTxStyle/(a:font,a:schemeClr{val=accent2})"));
   EXPECT_EQ(colored.styles[0].whole.text_color, (Color{ThemeColor{ThemeColorSlot::Accent2, 0}}));
@@ -169,14 +172,15 @@ TEST(TableStyleWrite, WhichStylesAreWritten) {
       {"no table uses a style", [](auto&) {}, {kDefault}},
       {"the default id in both cases, once and first",
        [&](auto& p) {
-         p.slides[0].shapes = {table_shape(medium1), table_shape("{5c22544a-7ee6-4342-b048-85bdc9fd1c3a}"), table_shape(kDefault),
-                               table_shape(std::nullopt)};
+         p.slides[0].shapes = {table_shape(medium1), table_shape("{5c22544a-7ee6-4342-b048-85bdc9fd1c3a}"),
+                               table_shape(kDefault), table_shape(std::nullopt)};
        },
        {kDefault, medium1}},
       {"an id that names no style", [](auto& p) { p.slides[0].shapes = {table_shape("{NOWHERE}")}; }, {kDefault}},
       {"a custom style, found without regard to case, in a group on a layout",
        [](auto& p) {
-         p.layouts[0].shapes = {model_prisk::shape::Shape::group({table_shape("{c0ffee00-0000-0000-0000-000000000001}")})};
+         p.layouts[0].shapes = {
+             model_prisk::shape::Shape::group({table_shape("{c0ffee00-0000-0000-0000-000000000001}")})};
        },
        {kDefault, "{C0FFEE00-0000-0000-0000-000000000001}"}},
       {"a custom style used only on an extra design",
@@ -219,12 +223,14 @@ TEST(TableStyleWrite, ExactFormOfAStyle) {
   auto end = body.find("</a:tblStyle>", start);
   EXPECT_TRUE(fmt_ooxml_testing::xml_equal(
       body.substr(start, end + 13 - start),
-      fmt_ooxml_testing::cxml("a:tblStyle{styleId=\"{MINE}\",styleName=\"Mine & yours\"}/(a:tblBg/a:solidFill/a:schemeClr{val=accent1},"
-                              "a:wholeTbl/a:tcStyle,"
-                              "a:band1H/a:tcStyle/a:tcBdr/(a:bottom/a:ln{w=12700}/(a:solidFill/a:srgbClr{val=000000},a:prstDash{val=solid}),"
-                              "a:insideH/a:ln{w=6350}/(a:noFill,a:prstDash{val=solid})),"
-                              "a:firstRow/(a:tcTxStyle{b=on,i=off}/(a:fontRef{idx=minor}/a:prstClr{val=black},a:srgbClr{val=FFFFFF}),"
-                              "a:tcStyle/a:fill/a:noFill))")));
+      fmt_ooxml_testing::cxml(
+          "a:tblStyle{styleId=\"{MINE}\",styleName=\"Mine & yours\"}/(a:tblBg/a:solidFill/a:schemeClr{val=accent1},"
+          "a:wholeTbl/a:tcStyle,"
+          "a:band1H/a:tcStyle/a:tcBdr/(a:bottom/a:ln{w=12700}/(a:solidFill/"
+          "a:srgbClr{val=000000},a:prstDash{val=solid}),"
+          "a:insideH/a:ln{w=6350}/(a:noFill,a:prstDash{val=solid})),"
+          "a:firstRow/(a:tcTxStyle{b=on,i=off}/(a:fontRef{idx=minor}/a:prstClr{val=black},a:srgbClr{val=FFFFFF}),"
+          "a:tcStyle/a:fill/a:noFill))")));
   EXPECT_EQ(body.find("<a:tblStyle "), body.find(std::string("<a:tblStyle styleId=\"") + kDefault));
 
   // What is written reads back as the same style.
@@ -241,7 +247,8 @@ TEST(TableStylePart, FoundThroughThePresentation) {
   using fmt_ooxml::part_name::PartName;
   const auto pres = *PartName::create("/ppt/presentation.xml");
   const std::string type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/tableStyles";
-  const std::string part = fmt_ooxml_testing::part(std::string("a:tblStyleLst{def=\" {X} \"}/a:tblStyle{styleId=\"{MINE}\"}/a:wholeTbl/a:tcTxStyle{b=on}"));
+  const std::string part = fmt_ooxml_testing::part(
+      std::string("a:tblStyleLst{def=\" {X} \"}/a:tblStyle{styleId=\"{MINE}\"}/a:wholeTbl/a:tcTxStyle{b=on}"));
   struct Case {
     const char* what;
     std::string target;  // of the relationship; empty for none
@@ -255,20 +262,25 @@ TEST(TableStylePart, FoundThroughThePresentation) {
       {"read", "tableStyles.xml", part, " {X} ", 1, true, {}},
       {"no relationship", "", part, std::nullopt, 0, false, {}},
       {"no part", "tableStyles.xml", "", std::nullopt, 0, false, {}},
-      {"not well-formed", "tableStyles.xml", "<a:tblStyleLst def=\"x\">", std::nullopt, 0, true,
+      {"not well-formed",
+       "tableStyles.xml",
+       "<a:tblStyleLst def=\"x\">",
+       std::nullopt,
+       0,
+       true,
        {"part /ppt/tableStyles.xml (application/xml) dropped"}},
   };
   for (const auto& c : cases) {
     auto package = fmt_ooxml::package::Package::create();
-    if (!c.data.empty())
-      package.insert_part(*PartName::create("/ppt/tableStyles.xml"), "application/xml", c.data);
+    if (!c.data.empty()) package.insert_part(*PartName::create("/ppt/tableStyles.xml"), "application/xml", c.data);
     fmt_ooxml::relationships::Relationships rels;
     if (!c.target.empty()) rels.list.push_back({"rId1", type, c.target});
     package.set_relationships(pres, rels);
     auto presentation = model_prisk::presentation::Presentation::empty(9144000, 6858000);
     fmt_pptx::warn::Warnings w;
     std::set<PartName> consumed;
-    fmt_pptx::read::Reader reader{{}, {}, {}, package, presentation, w, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit};
+    fmt_pptx::read::Reader reader{
+        {}, {}, {}, package, presentation, w, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit};
     fmt_pptx::read::read_table_style_part(reader, pres);
     EXPECT_EQ(reader.default_table_style, c.def) << c.what;
     EXPECT_EQ(presentation.table_styles.size(), c.styles) << c.what;

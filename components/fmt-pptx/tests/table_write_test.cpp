@@ -38,19 +38,19 @@ TEST(TableWrite, TableAndGrid) {
   t.cols[1].width = -3;
   t.look.first_row = true;
   t.look.band_cols = true;
-  EXPECT_TRUE(xml_equal(write_table_xml(t),
-                        cxml("a:tbl/(a:tblPr{firstRow=1,bandCol=1}/a:tableStyleId\"{2D5ABB26-0587-4C30-8999-92F81FD0307C}\","
-                             "a:tblGrid/(a:gridCol{w=200},a:gridCol{w=0}),a:tr{h=100}/(" +
-                             kEmptyTc + "," + kEmptyTc + "))")));
+  EXPECT_TRUE(
+      xml_equal(write_table_xml(t),
+                cxml("a:tbl/(a:tblPr{firstRow=1,bandCol=1}/a:tableStyleId\"{2D5ABB26-0587-4C30-8999-92F81FD0307C}\","
+                     "a:tblGrid/(a:gridCol{w=200},a:gridCol{w=0}),a:tr{h=100}/(" +
+                     kEmptyTc + "," + kEmptyTc + "))")));
   // The no-style id reads back as no style; any other id is written as it stands.
   auto back = read_back(write_table_xml(t));
   ASSERT_TRUE(back.table);
   EXPECT_EQ(back.table->style_id, std::nullopt);
   t.style_id = "{CUSTOM}";
-  EXPECT_TRUE(xml_equal(write_table_xml(t),
-                        cxml("a:tbl/(a:tblPr{firstRow=1,bandCol=1}/a:tableStyleId\"{CUSTOM}\","
-                             "a:tblGrid/(a:gridCol{w=200},a:gridCol{w=0}),a:tr{h=100}/(" +
-                             kEmptyTc + "," + kEmptyTc + "))")));
+  EXPECT_TRUE(xml_equal(write_table_xml(t), cxml("a:tbl/(a:tblPr{firstRow=1,bandCol=1}/a:tableStyleId\"{CUSTOM}\","
+                                                 "a:tblGrid/(a:gridCol{w=200},a:gridCol{w=0}),a:tr{h=100}/(" +
+                                                 kEmptyTc + "," + kEmptyTc + "))")));
 }
 
 TEST(TableWrite, MergedRegions) {
@@ -74,8 +74,8 @@ TEST(TableWrite, MergedRegions) {
       attrs.push_back(a);
     }
   }
-  EXPECT_EQ(attrs, (std::vector<std::string>{"rowSpan=2,gridSpan=2", "hMerge=1", "", "vMerge=1", "hMerge=1,vMerge=1", "", "",
-                                             "gridSpan=2", "hMerge=1"}));
+  EXPECT_EQ(attrs, (std::vector<std::string>{"rowSpan=2,gridSpan=2", "hMerge=1", "", "vMerge=1", "hMerge=1,vMerge=1",
+                                             "", "", "gridSpan=2", "hMerge=1"}));
   auto back = read_back(bytes);
   ASSERT_TRUE(back.table);
   EXPECT_EQ(*back.table, t);
@@ -139,8 +139,10 @@ TEST(TableWrite, CellProperties) {
   for (const auto& c : cases) {
     auto t = plain(1, 1);
     c.change(t.cells[0][0]);
-    EXPECT_TRUE(xml_equal(write_table_xml(t), cxml("a:tbl/(" + kNoStyle + ",a:tblGrid/a:gridCol{w=200},a:tr{h=100}/a:tc/"
-                                                   "(a:txBody/(a:bodyPr,a:lstStyle,a:p)," + c.tc_pr + "))")))
+    EXPECT_TRUE(xml_equal(write_table_xml(t), cxml("a:tbl/(" + kNoStyle +
+                                                   ",a:tblGrid/a:gridCol{w=200},a:tr{h=100}/a:tc/"
+                                                   "(a:txBody/(a:bodyPr,a:lstStyle,a:p)," +
+                                                   c.tc_pr + "))")))
         << c.what;
   }
 }

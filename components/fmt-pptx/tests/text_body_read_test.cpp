@@ -45,14 +45,19 @@ TEST(TextBodyRead, RunsMergeWhenFormatAndLinkAgree) {
   };
   const std::vector<Case> cases{
       {"A, br, B with one format give one run", "a:r/a:t\"A\",a:br,a:r/a:t\"B\"", {{"A\nB", {}, {}}}},
-      {"runs that differ only in lang merge", "a:r/(a:rPr{lang=en-US,b=1},a:t\"A\"),a:r/(a:rPr{lang=de-DE,b=1},a:t\"B\")",
+      {"runs that differ only in lang merge",
+       "a:r/(a:rPr{lang=en-US,b=1},a:t\"A\"),a:r/(a:rPr{lang=de-DE,b=1},a:t\"B\")",
        {{"AB", true, {}}}},
-      {"runs that differ in b do not", "a:r/(a:rPr{b=1},a:t\"A\"),a:r/(a:rPr{b=0},a:t\"B\")", {{"A", true, {}}, {"B", false, {}}}},
+      {"runs that differ in b do not",
+       "a:r/(a:rPr{b=1},a:t\"A\"),a:r/(a:rPr{b=0},a:t\"B\")",
+       {{"A", true, {}}, {"B", false, {}}}},
       {"an empty run adds nothing", "a:r/a:t\"A\",a:r/(a:rPr{b=1},a:t),a:r/a:t\"B\"", {{"AB", {}, {}}}},
-      {"a field stands alone, also empty", "a:r/a:t\"A\",a:fld{type=slidenum}/a:t\"3\",a:r/a:t\"B\",a:fld{type=datetime1}/a:t",
+      {"a field stands alone, also empty",
+       "a:r/a:t\"A\",a:fld{type=slidenum}/a:t\"3\",a:r/a:t\"B\",a:fld{type=datetime1}/a:t",
        {{"A", {}, {}}, {"3", {}, "slidenum"}, {"B", {}, {}}, {"", {}, "datetime1"}}},
       {"links split runs",
-       "a:r/(a:rPr/a:hlinkClick{r:id=rId1},a:t\"A\"),a:r/(a:rPr/a:hlinkClick{r:id=rId2},a:t\"B\"),a:r/(a:rPr/a:hlinkClick{r:id=rId2},a:t\"C\")",
+       "a:r/(a:rPr/a:hlinkClick{r:id=rId1},a:t\"A\"),a:r/(a:rPr/a:hlinkClick{r:id=rId2},a:t\"B\"),a:r/(a:rPr/"
+       "a:hlinkClick{r:id=rId2},a:t\"C\")",
        {{"A", {}, {}}, {"BC", {}, {}}}},
       {"equations and unknown content are dropped",
        "a:r/a:t\"A\",mc:AlternateContent/mc:Choice/a14:m,a:endParaRPr{b=1},a:extLst,a:x/a:t\"gone\",a:r/a:t\"B\"",
@@ -61,7 +66,8 @@ TEST(TextBodyRead, RunsMergeWhenFormatAndLinkAgree) {
   };
   for (const auto& c : cases) {
     fmt_pptx::warn::Warnings warnings;
-    auto body = drawing::read_text_body(el("p:txBody/(a:bodyPr,a:lstStyle,a:p/(" + c.paragraph + "))"), BodyProps{}, warnings);
+    auto body =
+        drawing::read_text_body(el("p:txBody/(a:bodyPr,a:lstStyle,a:p/(" + c.paragraph + "))"), BodyProps{}, warnings);
     ASSERT_EQ(body.paragraphs.size(), 1u) << c.what;
     EXPECT_EQ(runs_of(body.paragraphs[0]), c.runs) << c.what;
     EXPECT_EQ(lines(warnings), c.warnings) << c.what;
@@ -73,12 +79,13 @@ TEST(TextBodyRead, BodyLevelContent) {
   BodyProps base;
   base.anchor = model_prisk::text::Anchor::Bottom;
   auto body = drawing::read_text_body(
-      el("p:txBody/(a:bodyPr{anchor=just,wrap=none},a:lstStyle/a:lvl1pPr,a:p,a:p/a:r/a:t\"x\",a:lstStyle/a:lvl2pPr)"), base,
-      warnings);
+      el("p:txBody/(a:bodyPr{anchor=just,wrap=none},a:lstStyle/a:lvl1pPr,a:p,a:p/a:r/a:t\"x\",a:lstStyle/a:lvl2pPr)"),
+      base, warnings);
   EXPECT_EQ(body.paragraphs.size(), 2u);
   EXPECT_EQ(body.props.anchor, model_prisk::text::Anchor::Bottom);
   EXPECT_FALSE(body.props.wrap);
-  EXPECT_EQ(lines(warnings), (std::vector<std::string>{"text anchor just read as top", "shape list styles (a:lstStyle) dropped"}));
+  EXPECT_EQ(lines(warnings),
+            (std::vector<std::string>{"text anchor just read as top", "shape list styles (a:lstStyle) dropped"}));
   fmt_pptx::warn::Warnings none;
   EXPECT_TRUE(drawing::read_text_body(el("p:txBody/a:bodyPr"), BodyProps{}, none).paragraphs.empty());
 }
@@ -118,9 +125,10 @@ TEST(TextBodyRead, BodyProperties) {
          p.anchor = model_prisk::text::Anchor::Middle;
          p.autofit = Autofit::Resize;
        })},
-      {"a:bodyPr{vert=sideways,rot=60000}/(a:prstTxWarp,a:scene3d,a:sp3d)", {},
-       {"text direction sideways read as horizontal", "text rotation (a:bodyPr rot) dropped", "text warp (WordArt) dropped",
-        "3-D text dropped (2x)"}},
+      {"a:bodyPr{vert=sideways,rot=60000}/(a:prstTxWarp,a:scene3d,a:sp3d)",
+       {},
+       {"text direction sideways read as horizontal", "text rotation (a:bodyPr rot) dropped",
+        "text warp (WordArt) dropped", "3-D text dropped (2x)"}},
   };
   for (const auto& c : cases) {
     fmt_pptx::warn::Warnings warnings;
@@ -148,16 +156,20 @@ TEST(TextBodyRead, ParagraphProperties) {
     std::vector<std::string> warnings = {};
   };
   const std::vector<Case> cases{
-      {"a:pPr{algn=dist,lvl=12,marL=457200}", para([](auto& p) {
+      {"a:pPr{algn=dist,lvl=12,marL=457200}",
+       para([](auto& p) {
          p.alignment = Alignment::Justify;
          p.level = 8;
        }),
        {"paragraph alignment dist read as justified"}},
       {"a:pPr/a:buAutoNum", para([](auto& p) { p.bullet = AutoNumScheme::ArabicPeriod; })},
-      {"a:pPr/a:buAutoNum{type=romanUcPeriod,startAt=1}", para([](auto& p) { p.bullet = AutoNumScheme::RomanUcPeriod; })},
-      {"a:pPr/a:buAutoNum{type=circleNumDbPlain,startAt=3}", para([](auto& p) { p.bullet = AutoNumScheme::ArabicPeriod; }),
+      {"a:pPr/a:buAutoNum{type=romanUcPeriod,startAt=1}",
+       para([](auto& p) { p.bullet = AutoNumScheme::RomanUcPeriod; })},
+      {"a:pPr/a:buAutoNum{type=circleNumDbPlain,startAt=3}",
+       para([](auto& p) { p.bullet = AutoNumScheme::ArabicPeriod; }),
        {"numbering scheme circleNumDbPlain read as arabicPeriod", "numbered list start value (startAt) dropped"}},
-      {"a:pPr/(a:buChar{char=-},a:buNone,a:buBlip)", para([](auto& p) { p.bullet = std::string("\u2022"); }),
+      {"a:pPr/(a:buChar{char=-},a:buNone,a:buBlip)",
+       para([](auto& p) { p.bullet = std::string("\u2022"); }),
        {"picture bullets read as \u2022"}},
       {"a:pPr/(a:spcBef/a:spcPct{val=150%},a:spcAft/a:spcPts{val=600},a:lnSpc/(a:spcPct,a:spcPts{val=1200}))",
        para([](auto& p) {
@@ -165,7 +177,8 @@ TEST(TextBodyRead, ParagraphProperties) {
          p.spacing_after = SpacingPoints{600};
          p.line_spacing = SpacingPoints{1200};
        })},
-      {"a:pPr{rtl=1}/(a:tabLst/a:tab,a:buFont,a:defRPr,a:foo)", {},
+      {"a:pPr{rtl=1}/(a:tabLst/a:tab,a:buFont,a:defRPr,a:foo)",
+       {},
        {"right-to-left paragraph direction dropped", "tab stops dropped", "paragraph property a:foo dropped"}},
   };
   for (const auto& c : cases) {
@@ -203,9 +216,11 @@ TEST(TextBodyRead, RunProperties) {
          r.font = FontFace::theme(ThemeFontSlot::MinorEastAsian);
        })},
       {"a:rPr{u=wavyDbl}/(a:latin{typeface=},a:ea{typeface=X})", run([](auto& r) { r.underline = Underline::Wavy; })},
-      {"a:rPr{cap=all,spc=100}/(a:noFill,a:ln,a:effectLst/a:glow,a:hlinkMouseOver,a:pattFill)", {},
-       {"capitalization (cap) dropped", "character spacing (spc) dropped", "invisible text (a:noFill) read as normal text",
-        "text outline dropped", "text effects dropped", "mouse-over hyperlinks dropped", "run property a:pattFill dropped"}},
+      {"a:rPr{cap=all,spc=100}/(a:noFill,a:ln,a:effectLst/a:glow,a:hlinkMouseOver,a:pattFill)",
+       {},
+       {"capitalization (cap) dropped", "character spacing (spc) dropped",
+        "invisible text (a:noFill) read as normal text", "text outline dropped", "text effects dropped",
+        "mouse-over hyperlinks dropped", "run property a:pattFill dropped"}},
   };
   for (const auto& c : cases) {
     fmt_pptx::warn::Warnings warnings;
@@ -213,7 +228,8 @@ TEST(TextBodyRead, RunProperties) {
     EXPECT_EQ(lines(warnings), c.warnings) << c.xml;
   }
   fmt_pptx::warn::Warnings warnings;
-  auto colored = drawing::read_rpr(el("a:rPr/(a:gradFill/a:gsLst/a:gs/a:srgbClr{val=00FF00},a:highlight/a:srgbClr{val=FFFF00})"), warnings);
+  auto colored = drawing::read_rpr(
+      el("a:rPr/(a:gradFill/a:gsLst/a:gs/a:srgbClr{val=00FF00},a:highlight/a:srgbClr{val=FFFF00})"), warnings);
   EXPECT_TRUE(colored.color && colored.highlight);
   EXPECT_EQ(lines(warnings), std::vector<std::string>{"gradient text fill read as its first color"});
 }

@@ -28,10 +28,13 @@ namespace drawing = fmt_pptx::drawing;
 struct Sink {
   fmt_ooxml::relationships::Relationships rels;
   std::map<std::string, std::string> link_map;
-  fmt_pptx::link::PartLinks links{rels, [](model_prisk::NodeId) { return std::optional<std::uint32_t>(); }, "", link_map};
+  fmt_pptx::link::PartLinks links{rels, [](model_prisk::NodeId) { return std::optional<std::uint32_t>(); }, "",
+                                  link_map};
 };
 
-TextRun text_run(std::string text, core_model::run::RunProperties props = {}) { return TextRun{props, std::move(text), std::nullopt, std::nullopt}; }
+TextRun text_run(std::string text, core_model::run::RunProperties props = {}) {
+  return TextRun{props, std::move(text), std::nullopt, std::nullopt};
+}
 
 TextParagraph paragraph(std::vector<TextRun> runs, model_prisk::text::TextParagraphProps props = {}) {
   TextParagraph p;
@@ -69,7 +72,8 @@ TEST(TextBodyWrite, Paragraphs) {
       {"a character bullet at level 2", paragraph({text_run("x")}, char_bullet_2),
        "a:p/(a:pPr{marL=1143000,lvl=2,indent=-228600}/(a:buFont{typeface=Arial},a:buChar{char=-}),a:r/a:t\"x\")"},
       {"numbering at level 0, centred", paragraph({text_run("x")}, numbered_center),
-       "a:p/(a:pPr{marL=342900,indent=-342900,algn=ctr}/(a:buFont{typeface=+mj-lt},a:buAutoNum{type=arabicParenR}),a:r/a:t\"x\")"},
+       "a:p/(a:pPr{marL=342900,indent=-342900,algn=ctr}/(a:buFont{typeface=+mj-lt},a:buAutoNum{type=arabicParenR}),a:r/"
+       "a:t\"x\")"},
       {"an automatic colour has no written form", paragraph({text_run("x", auto_color)}), "a:p/a:r/(a:rPr,a:t\"x\")"},
       {"a slide number field, text without controls",
        paragraph({TextRun{{}, "4\t\n", model_prisk::text::SlideNumberField{}, std::nullopt}}),
@@ -77,7 +81,8 @@ TEST(TextBodyWrite, Paragraphs) {
   };
   for (const auto& c : cases) {
     Sink sink;
-    std::string body = fmt_pptx_testing::written([&](auto& out) { drawing::write_paragraph(out, c.paragraph, sink.links); });
+    std::string body =
+        fmt_pptx_testing::written([&](auto& out) { drawing::write_paragraph(out, c.paragraph, sink.links); });
     EXPECT_TRUE(xml_equal(body, cxml(c.expected))) << c.what;
   }
 }
@@ -115,14 +120,17 @@ TEST(TextBodyWrite, BodyProperties) {
   columns.wrap = false;
   const std::string insets = "lIns=91440,tIns=45720,rIns=91440,bIns=45720,rtlCol=0,anchor=t";
   const std::vector<Case> cases{
-      {"one column writes no spacing", one_column, drawing::ForceEaVert::No, "a:bodyPr{wrap=square," + insets + "}/a:noAutofit"},
-      {"forced East Asian text", one_column, drawing::ForceEaVert::Yes, "a:bodyPr{vert=eaVert,wrap=square," + insets + "}/a:noAutofit"},
+      {"one column writes no spacing", one_column, drawing::ForceEaVert::No,
+       "a:bodyPr{wrap=square," + insets + "}/a:noAutofit"},
+      {"forced East Asian text", one_column, drawing::ForceEaVert::Yes,
+       "a:bodyPr{vert=eaVert,wrap=square," + insets + "}/a:noAutofit"},
       {"shrink at full scale", shrink, drawing::ForceEaVert::No, "a:bodyPr{wrap=square," + insets + "}/a:normAutofit"},
       {"two columns", columns, drawing::ForceEaVert::No,
        "a:bodyPr{vert=wordArtVert,wrap=none," + insets + ",numCol=2,spcCol=5000}/a:normAutofit{fontScale=62500}"},
   };
   for (const auto& c : cases) {
-    std::string body = fmt_pptx_testing::written([&](auto& out) { drawing::write_body_pr_with(out, c.props, c.ea_vert); });
+    std::string body =
+        fmt_pptx_testing::written([&](auto& out) { drawing::write_body_pr_with(out, c.props, c.ea_vert); });
     EXPECT_TRUE(xml_equal(body, cxml(c.expected))) << c.what;
   }
 }
@@ -130,9 +138,11 @@ TEST(TextBodyWrite, BodyProperties) {
 TEST(TextBodyWrite, BodiesReadBack) {
   TextBody empty;
   Sink sink;
-  std::string written = fmt_pptx_testing::written([&](auto& out) { drawing::write_text_body(out, "p:txBody", empty, sink.links); });
-  EXPECT_TRUE(xml_equal(written, cxml("p:txBody/(a:bodyPr{wrap=square,lIns=91440,tIns=45720,rIns=91440,bIns=45720,rtlCol=0,anchor=t}/"
-                                      "a:noAutofit,a:lstStyle,a:p)")));
+  std::string written =
+      fmt_pptx_testing::written([&](auto& out) { drawing::write_text_body(out, "p:txBody", empty, sink.links); });
+  EXPECT_TRUE(xml_equal(
+      written, cxml("p:txBody/(a:bodyPr{wrap=square,lIns=91440,tIns=45720,rIns=91440,bIns=45720,rtlCol=0,anchor=t}/"
+                    "a:noAutofit,a:lstStyle,a:p)")));
 
   core_model::run::RunProperties rich;
   rich.size = 2400;
@@ -151,7 +161,8 @@ TEST(TextBodyWrite, BodiesReadBack) {
   spaced.level = 1;
   TextBody body;
   body.paragraphs = {paragraph({text_run("A\nB", rich), linked}, spaced), paragraph({text_run("plain")})};
-  std::string bytes = fmt_pptx_testing::written([&](auto& out) { drawing::write_text_body(out, "p:txBody", body, sink.links); });
+  std::string bytes =
+      fmt_pptx_testing::written([&](auto& out) { drawing::write_text_body(out, "p:txBody", body, sink.links); });
   auto parsed = fmt_ooxml::xml::parse(bytes, "/x.xml");
   ASSERT_TRUE(parsed);
   fmt_pptx::warn::Warnings warnings;

@@ -30,8 +30,9 @@ TEST(TextStylesRead, MissingLevelsRepeatTheLevelAbove) {
   fmt_pptx::warn::Warnings w;
   EXPECT_EQ(read_text_styles(nullptr, w), office);
 
-  auto styles = el("p:txStyles/(p:bodyStyle/(a:lvl1pPr/a:defRPr{sz=3200},a:lvl3pPr/a:defRPr{sz=2000}),"
-                   "p:titleStyle/a:lvl2pPr/a:defRPr{sz=4400})");
+  auto styles =
+      el("p:txStyles/(p:bodyStyle/(a:lvl1pPr/a:defRPr{sz=3200},a:lvl3pPr/a:defRPr{sz=2000}),"
+         "p:titleStyle/a:lvl2pPr/a:defRPr{sz=4400})");
   auto read = read_text_styles(&styles, w);
   std::vector<LevelStyle> body{sized(3200), sized(3200), sized(2000), sized(2000), sized(2000),
                                sized(2000), sized(2000), sized(2000), sized(2000)};
@@ -81,12 +82,14 @@ TEST(TextStylesRead, PlaceholderListStyleLevels) {
     std::vector<LevelStyle> levels;
   };
   const std::vector<Case> cases{
-      {"level 3 alone keeps an empty level 2 before it", "p:txBody/a:lstStyle/a:lvl3pPr/a:defRPr{sz=1400}",
+      {"level 3 alone keeps an empty level 2 before it",
+       "p:txBody/a:lstStyle/a:lvl3pPr/a:defRPr{sz=1400}",
        {LevelStyle{}, sized(1400)}},
       {"level 1 is not an override", "p:txBody/a:lstStyle/a:lvl1pPr/a:defRPr{sz=1400}", {}},
       {"empty level elements", "p:txBody/a:lstStyle/(a:lvl2pPr,a:lvl5pPr/a:defRPr)", {}},
       {"no list style", "p:txBody/(a:bodyPr,a:p)", {}},
-      {"the last level", "p:txBody/a:lstStyle/(a:lvl2pPr/a:defRPr{sz=900},a:lvl9pPr/a:defRPr{sz=800})",
+      {"the last level",
+       "p:txBody/a:lstStyle/(a:lvl2pPr/a:defRPr{sz=900},a:lvl9pPr/a:defRPr{sz=800})",
        {sized(900), {}, {}, {}, {}, {}, {}, sized(800)}},
   };
   for (const auto& c : cases) {

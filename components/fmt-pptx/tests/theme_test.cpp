@@ -26,9 +26,7 @@ mt::Theme read(std::string_view notation) {
   return theme ? *theme : mt::Theme{};
 }
 
-mt::StyleColor scheme(ThemeColorSlot slot, std::vector<mt::ColorMod> mods = {}) {
-  return {slot, std::move(mods)};
-}
+mt::StyleColor scheme(ThemeColorSlot slot, std::vector<mt::ColorMod> mods = {}) { return {slot, std::move(mods)}; }
 
 TEST(PptxTheme, FormatSchemePresenceDecides) {
   EXPECT_EQ(read("a:theme{name=T}/a:themeElements").format, mt::FormatScheme::office());
@@ -49,12 +47,10 @@ TEST(PptxTheme, StyleFills) {
   };
   const Case cases[] = {
       {"a:noFill", mt::StyleFill{mt::NoStyleFill{}}},
-      {"a:solidFill/(a:srgbClr{val=zz},a:schemeClr{val=accent2})",
-       mt::StyleFill{scheme(ThemeColorSlot::Accent2)}},
+      {"a:solidFill/(a:srgbClr{val=zz},a:schemeClr{val=accent2})", mt::StyleFill{scheme(ThemeColorSlot::Accent2)}},
       {"a:solidFill/a:schemeClr{val=tx1}", mt::StyleFill{scheme(ThemeColorSlot::Dark1)}},
       {"a:solidFill/a:prstClr{val=hotPink}", mt::StyleFill{mt::StyleColor{Rgb{}, {}}}},
-      {"a:solidFill/a:sysClr{val=window,lastClr=FFFFFF}",
-       mt::StyleFill{mt::StyleColor{Rgb{0xFF, 0xFF, 0xFF}, {}}}},
+      {"a:solidFill/a:sysClr{val=window,lastClr=FFFFFF}", mt::StyleFill{mt::StyleColor{Rgb{0xFF, 0xFF, 0xFF}, {}}}},
       {"a:solidFill/(a:schemeClr{val=nope},a:hslClr)", mt::StyleFill{mt::StyleColor::placeholder()}},
       {"a:pattFill/a:fgClr/a:srgbClr{val=FF0000}", mt::StyleFill{mt::StyleColor::placeholder()}},
       {"a:blipFill", mt::StyleFill{mt::StyleColor::placeholder()}},
@@ -62,10 +58,9 @@ TEST(PptxTheme, StyleFills) {
       // Modifiers are stored as given; unknown names and values outside 32 bits are dropped.
       {"a:solidFill/a:schemeClr{val=phClr}/(a:tint{val=50000},a:alphaOff{val=1},a:satMod{val=3000000000},"
        "a:lumMod{val=-5},a:gamma,a:hueMod{val=x},a:alpha{val=2147483647})",
-       mt::StyleFill{mt::StyleColor{mt::PlaceholderColor{},
-                                    {{mt::ColorModKind::Tint, 50000},
-                                     {mt::ColorModKind::LumMod, -5},
-                                     {mt::ColorModKind::Alpha, 2147483647}}}}},
+       mt::StyleFill{mt::StyleColor{
+           mt::PlaceholderColor{},
+           {{mt::ColorModKind::Tint, 50000}, {mt::ColorModKind::LumMod, -5}, {mt::ColorModKind::Alpha, 2147483647}}}}},
       {"a:gradFill{rotWithShape=true}/(a:gsLst/(a:gs{pos=100000}/a:schemeClr{val=phClr},a:gs{pos=50000},"
        "a:gs{pos=0}/a:srgbClr{val=000000}),a:lin{ang=5400000,scaled=1})",
        mt::StyleFill{mt::Gradient{{{1, mt::StyleColor::placeholder()}, {0, mt::StyleColor{Rgb{}, {}}}},
@@ -100,10 +95,7 @@ TEST(PptxTheme, LineAndEffectStyles) {
   EXPECT_EQ(
       t.format.effect_styles,
       (std::vector<mt::EffectStyle>{
-          {},
-          {mt::StyleShadow{57150, 19050, 90, mt::StyleColor{Rgb{}, {{mt::ColorModKind::Alpha, 63000}}}}},
-          {},
-          {}}));
+          {}, {mt::StyleShadow{57150, 19050, 90, mt::StyleColor{Rgb{}, {{mt::ColorModKind::Alpha, 63000}}}}}, {}, {}}));
   EXPECT_TRUE(t.format.fill_styles.empty());
   EXPECT_TRUE(t.format.bg_fill_styles.empty());
 }
@@ -111,8 +103,7 @@ TEST(PptxTheme, LineAndEffectStyles) {
 TEST(PptxTheme, TheColourMapPlaysNoPartInStyles) {
   fmt_pptx::drawing::ColorMapGuard guard(
       {ThemeColorSlot::Dark1, ThemeColorSlot::Light1, ThemeColorSlot::Dark2, ThemeColorSlot::Light2});
-  EXPECT_EQ(fmt_pptx::theme::color_child(el("a:solidFill/a:schemeClr{val=tx1}")),
-            scheme(ThemeColorSlot::Dark1));
+  EXPECT_EQ(fmt_pptx::theme::color_child(el("a:solidFill/a:schemeClr{val=tx1}")), scheme(ThemeColorSlot::Dark1));
   mt::Theme theme;
   theme.format.fill_styles = {mt::StyleFill{scheme(ThemeColorSlot::Dark1)}};
   EXPECT_NE(fmt_pptx::theme::theme_xml(theme).find("<a:solidFill><a:schemeClr val=\"dk1\"/></a:solidFill>"),
@@ -125,16 +116,14 @@ TEST(PptxTheme, WrittenThemeReadsBackEqualUpToRounding) {
   theme.colors.name = "Colours";
   theme.colors.colors[4] = {0x12, 0x34, 0x56};
   theme.fonts = {"Fonts", "Major", "Minor", "MajorEa", "", "MajorCs", "MinorCs"};
-  mt::StyleColor modded{ThemeColorSlot::Accent6,
-                        {{mt::ColorModKind::SatMod, 105000}, {mt::ColorModKind::Shade, -1}}};
+  mt::StyleColor modded{ThemeColorSlot::Accent6, {{mt::ColorModKind::SatMod, 105000}, {mt::ColorModKind::Shade, -1}}};
   theme.format = mt::FormatScheme{
       "Formats",
       {mt::StyleFill{mt::NoStyleFill{}}, mt::StyleFill{modded},
-       mt::StyleFill{
-           mt::Gradient{{{0.123456, mt::StyleColor::placeholder()}, {1.5, mt::StyleColor{Rgb{1, 2, 3}, {}}}},
-                        45.0000001,
-                        mt::GradientShape::Linear,
-                        true}},
+       mt::StyleFill{mt::Gradient{{{0.123456, mt::StyleColor::placeholder()}, {1.5, mt::StyleColor{Rgb{1, 2, 3}, {}}}},
+                                  45.0000001,
+                                  mt::GradientShape::Linear,
+                                  true}},
        mt::StyleFill{mt::Gradient{{}, 30, mt::GradientShape::Rect, false}}},
       {{-5, mt::StyleFill{modded}, LineDash::Dot}, {12700, mt::StyleFill{mt::NoStyleFill{}}, LineDash::Dash}},
       {{}, {mt::StyleShadow{-1, 38100, -33.3333333, mt::StyleColor::placeholder()}}},

@@ -34,30 +34,25 @@ Transition make(TransitionKind kind, std::optional<Direction> d = {}, std::optio
   return t;
 }
 
-std::optional<SlideTransition> read(std::string_view slide_children,
-                                    std::vector<std::string>* warned = nullptr) {
+std::optional<SlideTransition> read(std::string_view slide_children, std::vector<std::string>* warned = nullptr) {
   fmt_pptx::warn::Warnings w;
-  auto result =
-      fmt_pptx::transition::read_slide_transition(el("p:sld/(" + std::string(slide_children) + ")"), w);
+  auto result = fmt_pptx::transition::read_slide_transition(el("p:sld/(" + std::string(slide_children) + ")"), w);
   auto got = lines(w);
-  if (warned)
-    *warned = got;
-  else
-    EXPECT_TRUE(got.empty()) << got.front();
+  if (warned) *warned = got;
+  else EXPECT_TRUE(got.empty()) << got.front();
   return result;
 }
 
 TEST(TransitionWrite, GlitterExample) {
   Transition t = make(TransitionKind::Glitter, Direction::Up, TransitionOption::Hexagons, 2000);
   std::string xml = written([&](auto& out) { fmt_pptx::transition::write_transition(out, t, std::nullopt); });
-  EXPECT_EQ(
-      xml,
-      "<mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
-      "<mc:Choice xmlns:p14=\"http://schemas.microsoft.com/office/powerpoint/2010/main\" Requires=\"p14\">"
-      "<p:transition spd=\"slow\" p14:dur=\"2000\"><p14:glitter dir=\"u\" "
-      "pattern=\"hexagon\"/></p:transition>"
-      "</mc:Choice><mc:Fallback><p:transition spd=\"slow\"><p:fade/></p:transition></mc:Fallback>"
-      "</mc:AlternateContent>");
+  EXPECT_EQ(xml,
+            "<mc:AlternateContent xmlns:mc=\"http://schemas.openxmlformats.org/markup-compatibility/2006\">"
+            "<mc:Choice xmlns:p14=\"http://schemas.microsoft.com/office/powerpoint/2010/main\" Requires=\"p14\">"
+            "<p:transition spd=\"slow\" p14:dur=\"2000\"><p14:glitter dir=\"u\" "
+            "pattern=\"hexagon\"/></p:transition>"
+            "</mc:Choice><mc:Fallback><p:transition spd=\"slow\"><p:fade/></p:transition></mc:Fallback>"
+            "</mc:AlternateContent>");
 }
 
 TEST(TransitionWrite, Forms) {
@@ -112,12 +107,9 @@ TEST(TransitionWrite, Forms) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.xml);
-    std::string xml =
-        written([&](auto& out) { fmt_pptx::transition::write_transition(out, c.t, c.sound_id); });
-    if (c.xml.empty())
-      EXPECT_EQ(xml, "");
-    else
-      EXPECT_TRUE(xml_equal(xml, cxml(c.xml)));
+    std::string xml = written([&](auto& out) { fmt_pptx::transition::write_transition(out, c.t, c.sound_id); });
+    if (c.xml.empty()) EXPECT_EQ(xml, "");
+    else EXPECT_TRUE(xml_equal(xml, cxml(c.xml)));
   }
 }
 
@@ -163,9 +155,7 @@ TEST(TransitionRead, Effects) {
       {"p14:shred{pattern=rectangle,dir=out}",
        make(TransitionKind::Shred, Direction::Out, TransitionOption::Particles),
        {}},
-      {"p14:reveal{thruBlk=0,dir=r}",
-       make(TransitionKind::Reveal, Direction::Right, TransitionOption::Smoothly),
-       {}},
+      {"p14:reveal{thruBlk=0,dir=r}", make(TransitionKind::Reveal, Direction::Right, TransitionOption::Smoothly), {}},
       {"p14:doors{dir=vert}", make(TransitionKind::Doors, Direction::Vertical), {}},
       {"p159:morph{option=byChar}", make(TransitionKind::Morph, {}, TransitionOption::Characters), {}},
       {"p14:flythrough", std::nullopt, {"slide transition p14:flythrough dropped"}},
@@ -216,8 +206,7 @@ TEST(TransitionRead, AlternateContent) {
   EXPECT_EQ(got->transition, make(TransitionKind::Push, Direction::Left, {}, 1500));
   EXPECT_TRUE(warned.empty());
 
-  got = read("mc:AlternateContent/mc:Choice{Requires=p14}/p:transition{spd=slow,p14:dur=1500}/p14:flythrough",
-             &warned);
+  got = read("mc:AlternateContent/mc:Choice{Requires=p14}/p:transition{spd=slow,p14:dur=1500}/p14:flythrough", &warned);
   EXPECT_FALSE(got);
   EXPECT_EQ(warned, std::vector<std::string>{"slide transition p14:flythrough dropped"});
 
@@ -266,8 +255,7 @@ TEST(TransitionRoundTrip, EveryValidTransitionReadsBack) {
           v.duration_ms = 400 + 300 * static_cast<std::uint32_t>(variant);
           if (variant == 1) v.advance_on_click = false, v.advance_after_ms = 2500;
           if (variant == 2) v.sound = model_prisk::anim::PlaySound{core_model::media::MediaId{1}, true};
-          std::string body =
-              written([&](auto& out) { fmt_pptx::transition::write_transition(out, v, "rId5"); });
+          std::string body = written([&](auto& out) { fmt_pptx::transition::write_transition(out, v, "rId5"); });
           SCOPED_TRACE(body);
           auto slide = fmt_ooxml::xml::parse("<p:sld>" + body + "</p:sld>", "/ppt/slides/slide1.xml");
           ASSERT_TRUE(slide);
@@ -282,8 +270,7 @@ TEST(TransitionRoundTrip, EveryValidTransitionReadsBack) {
           ASSERT_TRUE(back);
           Transition expected = v;
           expected.sound.reset();
-          if (v.kind == TransitionKind::PageCurl && v.option == TransitionOption::Double)
-            expected.option.reset();
+          if (v.kind == TransitionKind::PageCurl && v.option == TransitionOption::Double) expected.option.reset();
           EXPECT_EQ(back->transition, expected);
           EXPECT_EQ(back->sound, (variant == 2 ? SoundRef{PlaySoundRef{"rId5", true}} : SoundRef{}));
         }

@@ -74,10 +74,9 @@ TEST(WarnWarnings, RepeatsAreCountedByText) {
   w.add(fmt_pptx::warn::chart_note("tab stops dropped"));
   w.add(Note::create("pptx.picture.imageMissing").with("rid", "rId1").with("part", "/ppt/media/a.png"));
   auto done = std::move(w).finish();
-  EXPECT_EQ(done.lines,
-            (std::vector<std::string>{"tab stops dropped (4x)", "line dash lgDashDot read as dashed",
-                                      "line dash sysDash read as dashed",
-                                      "image part /ppt/media/a.png missing; picture dropped"}));
+  EXPECT_EQ(done.lines, (std::vector<std::string>{"tab stops dropped (4x)", "line dash lgDashDot read as dashed",
+                                                  "line dash sysDash read as dashed",
+                                                  "image part /ppt/media/a.png missing; picture dropped"}));
   ASSERT_EQ(done.records.size(), 4u);
   EXPECT_EQ(done.records[0].code, "pptx.paragraph.tabs");
   EXPECT_EQ(done.records[0].count, 4u);

@@ -45,9 +45,9 @@ Presentation rich_deck() {
     model_prisk::clip::MediaClip clip;
     clip.media = movie;
     slide.shapes.push_back(shape_of(1101 + s * 10, clip));
-    slide.shapes.push_back(shape_of(1102 + s * 10, model_prisk::shape::ShapeKind::Chart(
-                                                       model_prisk::chart::ChartShape::sample(
-                                                           core_model::chart::ChartKind::Bar{}))));
+    slide.shapes.push_back(
+        shape_of(1102 + s * 10, model_prisk::shape::ShapeKind::Chart(
+                                    model_prisk::chart::ChartShape::sample(core_model::chart::ChartKind::Bar{}))));
     slide.shapes.push_back(shape_of(1103 + s * 10, model_prisk::shape::Shape::table(2, 2, {.w = 100, .h = 100}).kind));
     model_prisk::connector::Connector connector;
     connector.start = model_prisk::connector::Attach{NodeId(1100 + s * 10), 1};

@@ -1,5 +1,7 @@
 // The package writer: which parts exist, their order and relationship ids, notes, themes, and the
 // errors of an inconsistent model, after which the thread's tables are as they were.
+#include "fmt_pptx/write/write_pptx.hpp"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,9 +11,8 @@
 #include "fmt_ooxml/package.hpp"
 #include "fmt_pptx/drawing/color_map.hpp"
 #include "fmt_pptx/drawing/date_texts.hpp"
-#include "fmt_pptx/theme/theme_xml.hpp"
 #include "fmt_pptx/read/design_file.hpp"
-#include "fmt_pptx/write/write_pptx.hpp"
+#include "fmt_pptx/theme/theme_xml.hpp"
 #include "fmt_pptx/write/write_thmx.hpp"
 #include "write_fixture.hpp"
 
@@ -65,13 +66,12 @@ TEST(WritePptx, TwoSlidesOneWithNotes) {
   p.slides[1].notes = "Say hello";
   const auto package = opened(write_with_context(p, {}));
   EXPECT_EQ(part_names(package),
-            (std::vector<std::string>{"/ppt/presentation.xml", "/ppt/slideMasters/slideMaster1.xml",
-                                      "/ppt/slideLayouts/slideLayout1.xml", "/ppt/slideLayouts/slideLayout2.xml",
-                                      "/ppt/slides/slide1.xml", "/ppt/slides/slide2.xml",
-                                      "/ppt/notesMasters/notesMaster1.xml", "/ppt/notesSlides/notesSlide2.xml",
-                                      "/ppt/theme/theme2.xml", "/ppt/theme/theme1.xml", "/ppt/presProps.xml",
-                                      "/ppt/viewProps.xml", "/ppt/tableStyles.xml", "/docProps/core.xml",
-                                      "/docProps/app.xml"}));
+            (std::vector<std::string>{
+                "/ppt/presentation.xml", "/ppt/slideMasters/slideMaster1.xml", "/ppt/slideLayouts/slideLayout1.xml",
+                "/ppt/slideLayouts/slideLayout2.xml", "/ppt/slides/slide1.xml", "/ppt/slides/slide2.xml",
+                "/ppt/notesMasters/notesMaster1.xml", "/ppt/notesSlides/notesSlide2.xml", "/ppt/theme/theme2.xml",
+                "/ppt/theme/theme1.xml", "/ppt/presProps.xml", "/ppt/viewProps.xml", "/ppt/tableStyles.xml",
+                "/docProps/core.xml", "/docProps/app.xml"}));
   EXPECT_EQ(rels_of(package, "/ppt/presentation.xml"),
             (std::vector<std::pair<std::string, std::string>>{{"rId1", "slideMasters/slideMaster1.xml"},
                                                               {"rId2", "slides/slide1.xml"},
@@ -92,7 +92,8 @@ TEST(WritePptx, TwoSlidesOneWithNotes) {
   const auto* presentation = package.part(*PartName::create("/ppt/presentation.xml"));
   ASSERT_NE(presentation, nullptr);
   EXPECT_THAT(presentation->data, HasSubstr("<p:notesMasterIdLst><p:notesMasterId r:id=\"rId8\"/>"));
-  EXPECT_THAT(package.part(*PartName::create("/ppt/notesSlides/notesSlide2.xml"))->data, HasSubstr("<a:t>Say hello</a:t>"));
+  EXPECT_THAT(package.part(*PartName::create("/ppt/notesSlides/notesSlide2.xml"))->data,
+              HasSubstr("<a:t>Say hello</a:t>"));
   ASSERT_NE(package.package_relationships(), nullptr);
   EXPECT_EQ(package.package_relationships()->size(), 3U);
 }
@@ -134,24 +135,32 @@ TEST(WritePptx, InconsistentModelsFailAndRestoreTheThreadTables) {
     std::string message;
   };
   const std::vector<Case> cases{
-      {"missing picture", [](Presentation& p) {
+      {"missing picture",
+       [](Presentation& p) {
          p.slides[1].shapes.push_back(shape_of(7, model_prisk::shape::PictureShape{core_model::media::MediaId(5), {}}));
-       }, "invalid presentation: a shape references missing media 5"},
-      {"missing sound", [](Presentation& p) {
+       },
+       "invalid presentation: a shape references missing media 5"},
+      {"missing sound",
+       [](Presentation& p) {
          model_prisk::anim::Transition t;
          t.sound = model_prisk::anim::PlaySound{core_model::media::MediaId(6), false};
          p.slides[0].transition = t;
-       }, "invalid presentation: a shape references missing media 6"},
-      {"animation on a missing shape", [](Presentation& p) {
+       },
+       "invalid presentation: a shape references missing media 6"},
+      {"animation on a missing shape",
+       [](Presentation& p) {
          model_prisk::anim::Animation a;
          a.id = NodeId(42);
          a.shape = NodeId(999);
          p.slides[1].shapes.push_back(shape_of(7, {}));
          p.slides[1].animations.push_back(a);
-       }, "invalid presentation: animation 42 targets a shape that is not on slide 2"},
-      {"missing master media", [](Presentation& p) {
+       },
+       "invalid presentation: animation 42 targets a shape that is not on slide 2"},
+      {"missing master media",
+       [](Presentation& p) {
          p.master.shapes.push_back(shape_of(8, model_prisk::shape::PictureShape{core_model::media::MediaId(3), {}}));
-       }, "invalid presentation: a shape references missing media 3"},
+       },
+       "invalid presentation: a shape references missing media 3"},
   };
   model_prisk::master::ColorMap mine;
   mine.bg1 = core_model::color::ThemeColorSlot::Dark1;
@@ -218,8 +227,8 @@ TEST(DesignFile, AWrittenThemeFileReadsBackAsATheme) {
 
   // Without a master: the theme, the built-in master and layouts, and one warning.
   auto bare = Package::create();
-  bare.insert_part(*PartName::create("/theme/theme/theme1.xml"), "application/vnd.openxmlformats-officedocument.theme+xml",
-                   fmt_pptx::theme::theme_xml(p.theme));
+  bare.insert_part(*PartName::create("/theme/theme/theme1.xml"),
+                   "application/vnd.openxmlformats-officedocument.theme+xml", fmt_pptx::theme::theme_xml(p.theme));
   bare.package_relationships_mut().add_with_mode(std::string(fmt_ooxml::package::kOfficeDocumentType),
                                                  "theme/theme/theme1.xml",
                                                  fmt_ooxml::relationships::TargetMode::Internal);

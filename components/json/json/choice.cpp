@@ -25,8 +25,8 @@ Result<std::size_t> read_variant_tag(Source& src, std::span<const std::string_vi
     Number n = TRY(src.read_number());
     if (n.kind == Number::Kind::Unsigned) {
       if (n.u < names.size()) return static_cast<std::size_t>(n.u);
-      return std::unexpected(src.fail(Error::invalid_value(
-          Unexpected::unsigned_int(n.u), "variant index 0 <= i < " + std::to_string(names.size()))));
+      return std::unexpected(src.fail(Error::invalid_value(Unexpected::unsigned_int(n.u),
+                                                           "variant index 0 <= i < " + std::to_string(names.size()))));
     }
     return std::unexpected(src.fail(Error::invalid_type(unexpected_number(n), "variant identifier")));
   }

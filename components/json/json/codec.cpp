@@ -3,9 +3,7 @@
 namespace json {
 
 namespace {
-Error not_single_key(Source& src) {
-  return src.fail(Error::invalid_value(Unexpected::map(), "map with a single key"));
-}
+Error not_single_key(Source& src) { return src.fail(Error::invalid_value(Unexpected::map(), "map with a single key")); }
 }  // namespace
 
 Result<std::string_view> begin_single_key(Source& src) {

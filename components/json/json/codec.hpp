@@ -29,9 +29,18 @@ template <class T> struct Record;  // member table of a record type
 template <class T> struct Enum;    // name table of a choice without data
 template <class T> struct Choice;  // tagging and names of a choice with data
 
-template <class T> concept HasRecord = requires { Record<T>::members; Record<T>::name; };
-template <class T> concept HasEnum = requires { Enum<T>::names; };
-template <class T> concept HasChoice = requires { Choice<T>::variants; Choice<T>::tagging; };
+template <class T>
+concept HasRecord = requires {
+  Record<T>::members;
+  Record<T>::name;
+};
+template <class T>
+concept HasEnum = requires { Enum<T>::names; };
+template <class T>
+concept HasChoice = requires {
+  Choice<T>::variants;
+  Choice<T>::tagging;
+};
 
 namespace detail {
 template <class T> Result<T> read_record(Source& src);
@@ -335,11 +344,11 @@ Result<Value> to_value(const T& v) {
 // call these compiled functions. A record template declares both for each of its types in use.
 // A type local to one .cpp may use both there; one that is only read or only written there leaves
 // the other unused, which is no fault.
-#define JSON_CODEC(...)                                                              \
-  template <>                                                                        \
-  struct json::Codec<__VA_ARGS__> {                                                  \
-    [[maybe_unused]] static ::json::Result<__VA_ARGS__> read(::json::Source& src);   \
-    [[maybe_unused]] static void write(::json::Writer& w, const __VA_ARGS__& v);     \
+#define JSON_CODEC(...)                                                            \
+  template <>                                                                      \
+  struct json::Codec<__VA_ARGS__> {                                                \
+    [[maybe_unused]] static ::json::Result<__VA_ARGS__> read(::json::Source& src); \
+    [[maybe_unused]] static void write(::json::Writer& w, const __VA_ARGS__& v);   \
   }
 #define JSON_CODEC_DEFINE(...)                                                      \
   ::json::Result<__VA_ARGS__> json::Codec<__VA_ARGS__>::read(::json::Source& src) { \

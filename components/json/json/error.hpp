@@ -29,28 +29,65 @@ struct Unexpected {
   bool operator==(const Unexpected&) const = default;
 
   static Unexpected null() { return {}; }
-  static Unexpected boolean(bool v) { Unexpected x; x.kind = Kind::Bool; x.b = v; return x; }
-  static Unexpected unsigned_int(std::uint64_t v) { Unexpected x; x.kind = Kind::Unsigned; x.u = v; return x; }
-  static Unexpected signed_int(std::int64_t v) { Unexpected x; x.kind = Kind::Signed; x.i = v; return x; }
-  static Unexpected floating(double v) { Unexpected x; x.kind = Kind::Float; x.f = v; return x; }
-  static Unexpected string(std::string_view v) { Unexpected x; x.kind = Kind::String; x.s = v; return x; }
-  static Unexpected seq() { Unexpected x; x.kind = Kind::Seq; return x; }
-  static Unexpected map() { Unexpected x; x.kind = Kind::Map; return x; }
-  static Unexpected unit() { Unexpected x; x.kind = Kind::Unit; return x; }
+  static Unexpected boolean(bool v) {
+    Unexpected x;
+    x.kind = Kind::Bool;
+    x.b = v;
+    return x;
+  }
+  static Unexpected unsigned_int(std::uint64_t v) {
+    Unexpected x;
+    x.kind = Kind::Unsigned;
+    x.u = v;
+    return x;
+  }
+  static Unexpected signed_int(std::int64_t v) {
+    Unexpected x;
+    x.kind = Kind::Signed;
+    x.i = v;
+    return x;
+  }
+  static Unexpected floating(double v) {
+    Unexpected x;
+    x.kind = Kind::Float;
+    x.f = v;
+    return x;
+  }
+  static Unexpected string(std::string_view v) {
+    Unexpected x;
+    x.kind = Kind::String;
+    x.s = v;
+    return x;
+  }
+  static Unexpected seq() {
+    Unexpected x;
+    x.kind = Kind::Seq;
+    return x;
+  }
+  static Unexpected map() {
+    Unexpected x;
+    x.kind = Kind::Map;
+    return x;
+  }
+  static Unexpected unit() {
+    Unexpected x;
+    x.kind = Kind::Unit;
+    return x;
+  }
   std::string describe() const;
 };
 
 // What kind of error an Error is; the parts of its message are its fields.
 enum class ErrorCode : std::uint8_t {
-  Syntax,          // the text is not JSON (syntax())
-  InvalidType,     // a value of another type (found(), expected())
-  InvalidValue,    // a value of the right type but out of range (found(), expected())
-  InvalidLength,   // a sequence of another length (length(), expected())
-  MissingField,    // name(): the key
-  DuplicateField,  // name(): the key
-  UnknownVariant,  // name(): the name read; variants(): the names expected
-  NoUntaggedMatch, // name(): the choice
-  Custom,          // name(): the whole message
+  Syntax,           // the text is not JSON (syntax())
+  InvalidType,      // a value of another type (found(), expected())
+  InvalidValue,     // a value of the right type but out of range (found(), expected())
+  InvalidLength,    // a sequence of another length (length(), expected())
+  MissingField,     // name(): the key
+  DuplicateField,   // name(): the key
+  UnknownVariant,   // name(): the name read; variants(): the names expected
+  NoUntaggedMatch,  // name(): the choice
+  Custom,           // name(): the whole message
 };
 
 // The syntax errors of the text reader.
@@ -87,7 +124,11 @@ class Error {
       : name_(std::move(message)), position_(position) {}
 
   // Syntax errors of the text reader.
-  static Error syntax(SyntaxError e) { Error x(ErrorCode::Syntax); x.syntax_ = e; return x; }
+  static Error syntax(SyntaxError e) {
+    Error x(ErrorCode::Syntax);
+    x.syntax_ = e;
+    return x;
+  }
   static Error eof_while_parsing_value() { return syntax(SyntaxError::EofWhileParsingValue); }
   static Error eof_while_parsing_list() { return syntax(SyntaxError::EofWhileParsingList); }
   static Error eof_while_parsing_object() { return syntax(SyntaxError::EofWhileParsingObject); }
@@ -131,7 +172,10 @@ class Error {
   std::string message() const;
   const std::optional<Position>& position() const { return position_; }
   bool has_position() const { return position_.has_value(); }
-  Error& at(Position p) { if (!position_) position_ = p; return *this; }
+  Error& at(Position p) {
+    if (!position_) position_ = p;
+    return *this;
+  }
 
   // The message, followed by " at line L column C" when it carries a position.
   std::string text() const;

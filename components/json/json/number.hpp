@@ -13,12 +13,25 @@ struct Number {
   std::int64_t i = 0;   // Signed (always negative)
   double f = 0;         // Float
 
-  static Number of_unsigned(std::uint64_t v) { Number n; n.kind = Kind::Unsigned; n.u = v; return n; }
+  static Number of_unsigned(std::uint64_t v) {
+    Number n;
+    n.kind = Kind::Unsigned;
+    n.u = v;
+    return n;
+  }
   static Number of_signed(std::int64_t v) {
     if (v >= 0) return of_unsigned(static_cast<std::uint64_t>(v));
-    Number n; n.kind = Kind::Signed; n.i = v; return n;
+    Number n;
+    n.kind = Kind::Signed;
+    n.i = v;
+    return n;
   }
-  static Number of_float(double v) { Number n; n.kind = Kind::Float; n.f = v; return n; }
+  static Number of_float(double v) {
+    Number n;
+    n.kind = Kind::Float;
+    n.f = v;
+    return n;
+  }
   double as_double() const;
   bool operator==(const Number&) const = default;
 };

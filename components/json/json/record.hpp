@@ -78,7 +78,7 @@ struct Member {
   using Type = M;
   using Codec = C;
   std::string_view key;
-  M T::*ptr;
+  M T::* ptr;
   Presence presence;
   Omit omit;
   Def def;
@@ -88,15 +88,15 @@ struct Member {
 };
 
 template <class T, class M, class Omit = Never>
-constexpr Member<T, M, Omit, NoDefault, json::Codec<M>> required(std::string_view key, M T::*ptr, Omit omit = {}) {
+constexpr Member<T, M, Omit, NoDefault, json::Codec<M>> required(std::string_view key, M T::* ptr, Omit omit = {}) {
   return {key, ptr, Presence::Required, omit, {}};
 }
 template <class T, class M, class Omit = OmitIfNone>
-constexpr Member<T, M, Omit, NoDefault, json::Codec<M>> optional(std::string_view key, M T::*ptr, Omit omit = {}) {
+constexpr Member<T, M, Omit, NoDefault, json::Codec<M>> optional(std::string_view key, M T::* ptr, Omit omit = {}) {
   return {key, ptr, Presence::Optional, omit, {}};
 }
 template <class T, class M, class Omit = Never, class Def = NoDefault>
-constexpr Member<T, M, Omit, Def, json::Codec<M>> defaulted(std::string_view key, M T::*ptr, Omit omit = {},
+constexpr Member<T, M, Omit, Def, json::Codec<M>> defaulted(std::string_view key, M T::* ptr, Omit omit = {},
                                                             Def def = {}) {
   return {key, ptr, Presence::Defaulted, omit, def};
 }

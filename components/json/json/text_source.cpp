@@ -186,9 +186,7 @@ Result<std::string_view> TextSource::string_body() {
         base::utf8::append(scratch_, cp);
         break;
       }
-      default:
-        --i_;
-        return std::unexpected(peek_error(Error::invalid_escape()));
+      default: --i_; return std::unexpected(peek_error(Error::invalid_escape()));
     }
   }
 }

@@ -47,8 +47,7 @@ Result<void> ValueSource::begin_array() {
 
 Result<bool> ValueSource::next_element() {
   // Outside an open array there is no element to give: the end of the input, as for text.
-  if (stack_.empty() || !stack_.back().container->is_array())
-    return std::unexpected(Error::eof_while_parsing_list());
+  if (stack_.empty() || !stack_.back().container->is_array()) return std::unexpected(Error::eof_while_parsing_list());
   Frame& f = stack_.back();
   const auto& items = f.container->as_array();
   if (f.index < items.size()) {

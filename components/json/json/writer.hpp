@@ -1,7 +1,8 @@
 #pragma once
 // The compact streaming writer: no blanks, keys in the order they are given, integers exact,
 // strings with quotes, backslashes and control characters escaped and everything else raw UTF-8
-// (each byte of an ill-formed UTF-8 sequence written as U+FFFD), doubles in their shortest form (non-finite ones as null).
+// (each byte of an ill-formed UTF-8 sequence written as U+FFFD), doubles in their shortest form (non-finite ones as
+// null).
 #include <cstdint>
 #include <optional>
 #include <string>

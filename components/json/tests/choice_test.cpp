@@ -19,8 +19,8 @@ using probe::Gradient;
 using probe::Solid;
 using probe::Theme;
 
-using json_testing::Path;
 using json_testing::expect_reads;
+using json_testing::Path;
 
 constexpr auto kDirect = Path::Direct;
 constexpr auto kBuffered = Path::Buffered;
@@ -61,9 +61,13 @@ TEST(AdjacentChoice, KindAndValueInEitherOrder) {
       {R"([1,"4472C4"])", rgb, "", {kBuffered}},
       {R"([1,"4472C4"])", std::nullopt, "invalid type: integer `1`, expected variant identifier", {kDirect}},
       {R"([3,"x"])", std::nullopt, "invalid value: integer `3`, expected variant index 0 <= i < 3", {kBuffered}},
-      {R"({"kind":1,"value":"4472C4"})", std::nullopt, "invalid type: integer `1`, expected string or map",
+      {R"({"kind":1,"value":"4472C4"})",
+       std::nullopt,
+       "invalid type: integer `1`, expected string or map",
        {kBuffered}},
-      {R"({"kind":1,"value":"4472C4"})", std::nullopt, "invalid type: integer `1`, expected variant identifier",
+      {R"({"kind":1,"value":"4472C4"})",
+       std::nullopt,
+       "invalid type: integer `1`, expected variant identifier",
        {kDirect}},
       {R"({"kind":{"auto":null}})", Color{Auto{}}, ""},
       {R"({"kind":{"auto":{}}})", Color{Auto{}}, "", {kBuffered}},
@@ -92,7 +96,9 @@ TEST(InternalChoice, TagAmongTheMembers) {
       {R"(["solid","FF0000"])", solid, ""},
       {R"(["gradient",90,["a","b"]])", gradient, ""},
       {R"({"type":1,"color":"FF0000"})", solid, "", {kBuffered}},
-      {R"({"type":1,"color":"FF0000"})", std::nullopt, "invalid type: integer `1`, expected variant identifier",
+      {R"({"type":1,"color":"FF0000"})",
+       std::nullopt,
+       "invalid type: integer `1`, expected variant identifier",
        {kDirect}},
       {R"({"type":3})", std::nullopt, "invalid value: integer `3`, expected variant index 0 <= i < 3", {kBuffered}},
       {R"({"type":-1})", std::nullopt, "invalid type: integer `-1`, expected variant identifier"},
@@ -119,7 +125,8 @@ TEST(ExternalChoice, NameOrOneKeyObject) {
       {R"({"rect":null})", Geometry{Auto{}}, ""},
       {R"({"custom":{"points":[1,2]}})", Geometry{Custom{{1, 2}}}, ""},
       {R"({"named":"cloud"})", Geometry{std::string("cloud")}, ""},
-      {R"({"custom":{"points":[1,2]},"rect":null})", std::nullopt, "invalid value: map, expected map with a single key"},
+      {R"({"custom":{"points":[1,2]},"rect":null})", std::nullopt,
+       "invalid value: map, expected map with a single key"},
       {R"({"oval":null})", std::nullopt, "unknown variant `oval`, expected one of `rect`, `custom`, `named`"},
       {R"([])", std::nullopt, "invalid type: sequence, expected string or map", {kBuffered}},
   });

@@ -88,17 +88,17 @@ JSON_CODEC(probe::SetName);
 template <>
 struct json::Record<probe::Frame> {
   static constexpr std::string_view name = "Frame";
-  static constexpr auto members = std::tuple{
-      json::required("x", &probe::Frame::x),
-      json::required("y", &probe::Frame::y),
-      json::defaulted("rotationDeg", &probe::Frame::rotation_deg, json::omit_if_zero),
-      json::defaulted("flipH", &probe::Frame::flip_h, json::omit_if_false),
-      json::optional("count", &probe::Frame::count),
-      json::defaulted("span", &probe::Frame::span, json::omit_if_default,
-                      [] { return std::pair<std::int64_t, std::int64_t>{0, 0}; }),
-      json::defaulted("bytes", &probe::Frame::bytes, json::omit_if_empty),
-      json::defaulted("offsets", &probe::Frame::offsets, json::omit_if_empty),
-      json::optional("label", &probe::Frame::label, json::write_null)};
+  static constexpr auto members =
+      std::tuple{json::required("x", &probe::Frame::x),
+                 json::required("y", &probe::Frame::y),
+                 json::defaulted("rotationDeg", &probe::Frame::rotation_deg, json::omit_if_zero),
+                 json::defaulted("flipH", &probe::Frame::flip_h, json::omit_if_false),
+                 json::optional("count", &probe::Frame::count),
+                 json::defaulted("span", &probe::Frame::span, json::omit_if_default,
+                                 [] { return std::pair<std::int64_t, std::int64_t>{0, 0}; }),
+                 json::defaulted("bytes", &probe::Frame::bytes, json::omit_if_empty),
+                 json::defaulted("offsets", &probe::Frame::offsets, json::omit_if_empty),
+                 json::optional("label", &probe::Frame::label, json::write_null)};
 };
 JSON_CODEC(probe::Frame);
 
@@ -144,8 +144,8 @@ JSON_CODEC(probe::Solid);
 template <>
 struct json::Record<probe::Gradient> {
   static constexpr std::string_view name = "variant Fill::Gradient";
-  static constexpr auto members = std::tuple{json::required("angle", &probe::Gradient::angle),
-                                             json::defaulted("stops", &probe::Gradient::stops)};
+  static constexpr auto members =
+      std::tuple{json::required("angle", &probe::Gradient::angle), json::defaulted("stops", &probe::Gradient::stops)};
 };
 JSON_CODEC(probe::Gradient);
 

@@ -142,9 +142,8 @@ TEST(Record, WriterLeavesOutByEachMembersRule) {
   f.offsets = {{"z", 1}, {"a", -1}};
   f.label = "t\"x";
   const std::string text = json::to_text(f);
-  EXPECT_EQ(text,
-            R"({"x":1,"y":-2,"rotationDeg":90.0,"flipH":true,"count":3,"span":[5,6],"bytes":[1,2],)"
-            R"("offsets":{"a":-1,"z":1},"label":"t\"x"})");
+  EXPECT_EQ(text, R"({"x":1,"y":-2,"rotationDeg":90.0,"flipH":true,"count":3,"span":[5,6],"bytes":[1,2],)"
+                  R"("offsets":{"a":-1,"z":1},"label":"t\"x"})");
   auto back = json::from_text<Frame>(text);
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(*back, f);

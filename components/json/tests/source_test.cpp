@@ -25,9 +25,21 @@ struct Read {
 const std::vector<Read>& reads() {
   static const std::vector<Read> all = {
       {Type::Null, "null", [](Source& s) { return s.read_null(); }},
-      {Type::Bool, "a boolean", [](Source& s) -> json::Result<void> { TRY(s.read_bool()); return {}; }},
-      {Type::Number, "a number", [](Source& s) -> json::Result<void> { TRY(s.read_number()); return {}; }},
-      {Type::String, "a string", [](Source& s) -> json::Result<void> { TRY(s.read_string()); return {}; }},
+      {Type::Bool, "a boolean",
+       [](Source& s) -> json::Result<void> {
+         TRY(s.read_bool());
+         return {};
+       }},
+      {Type::Number, "a number",
+       [](Source& s) -> json::Result<void> {
+         TRY(s.read_number());
+         return {};
+       }},
+      {Type::String, "a string",
+       [](Source& s) -> json::Result<void> {
+         TRY(s.read_string());
+         return {};
+       }},
       {Type::Array, "a sequence", [](Source& s) { return s.begin_array(); }},
       {Type::Object, "a map", [](Source& s) { return s.begin_object(); }},
   };
@@ -104,10 +116,10 @@ TEST(Writer, IllFormedUtf8IsWrittenAsReplacementCharacters) {
   const std::vector<Case> cases = {
       {"\xff", fffd},
       {"a\x80z", "a" + fffd + "z"},
-      {"\xE2\x82", fffd + fffd},                // cut short
-      {"\xE2\x82\"", fffd + fffd + "\\\""},     // cut short by an escaped character
-      {"\xC0\xAF", fffd + fffd},                // overlong
-      {"\xED\xA0\x80", fffd + fffd + fffd},     // a surrogate
+      {"\xE2\x82", fffd + fffd},                        // cut short
+      {"\xE2\x82\"", fffd + fffd + "\\\""},             // cut short by an escaped character
+      {"\xC0\xAF", fffd + fffd},                        // overlong
+      {"\xED\xA0\x80", fffd + fffd + fffd},             // a surrogate
       {"\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},  // past U+10FFFF
       {"\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" + fffd, "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80" + fffd},
       {"\xC3\xA9\xC3", "\xC3\xA9" + fffd},

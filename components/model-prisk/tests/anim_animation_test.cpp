@@ -75,9 +75,10 @@ TEST(Animation, EveryMemberWritten) {
   EXPECT_EQ(json::to_text(full), text);
   expect_reads<Animation>({{text, full}});
   // False flags are left out, also when they were given.
-  EXPECT_EQ(rewritten<Animation>(
-                R"({"id":1,"shape":2,"kind":"exit","effect":"appear","durationMs":0,"autoReverse":false,"rewind":false})"),
-            R"({"id":1,"shape":2,"kind":"exit","effect":"appear","trigger":"onClick","durationMs":0,"delayMs":0})");
+  EXPECT_EQ(
+      rewritten<Animation>(
+          R"({"id":1,"shape":2,"kind":"exit","effect":"appear","durationMs":0,"autoReverse":false,"rewind":false})"),
+      R"({"id":1,"shape":2,"kind":"exit","effect":"appear","trigger":"onClick","durationMs":0,"delayMs":0})");
 }
 
 TEST(Animation, ReadErrors) {
@@ -108,7 +109,8 @@ TEST(Animation, ReadErrors) {
       {R"({"id":1,"shape":2,"kind":"exit","effect":"fade","durationMs":1,"delayMs":null})",
        "invalid type: null, expected u32"},
       {R"({"id":1,"shape":2,"kind":"exit","effect":"fade","durationMs":1,"trigger":null})",
-       "invalid type: null, expected string or map", {Path::Buffered}},
+       "invalid type: null, expected string or map",
+       {Path::Buffered}},
       {R"("fade")", "invalid type: string \"fade\", expected struct Animation"},
   });
 }
@@ -119,7 +121,9 @@ TEST(Animation, ValidationInCheckOrder) {
     std::optional<std::string> message;
   };
   auto with = [](AnimationKind k, Effect e, const std::function<void(Animation&)>& edit) { return make(k, e, edit); };
-  auto amount = [](Effect e, std::int32_t v) { return make(e <= Effect::Bounce ? kEntrance : kEmphasis, e, [v](Animation& a) { a.amount = v; }); };
+  auto amount = [](Effect e, std::int32_t v) {
+    return make(e <= Effect::Bounce ? kEntrance : kEmphasis, e, [v](Animation& a) { a.amount = v; });
+  };
   auto colour = [](Effect e, const char* c) { return make(kEmphasis, e, [c](Animation& a) { a.color = c; }); };
   const std::vector<Case> cases = {
       // 1. kind
@@ -144,10 +148,11 @@ TEST(Animation, ValidationInCheckOrder) {
       {with(kPath, Effect::PathTurns, [](Animation& a) { a.direction = Direction::Left; }),
        "direction Left does not apply to effect PathTurns"},
       {with(kPath, Effect::PathTurns, [](Animation& a) { a.direction = Direction::RightDown; }), std::nullopt},
-      {with(kEntrance, Effect::Split, [](Animation& a) {
-         a.direction = Direction::Horizontal;
-         a.amount = 3;
-       }),
+      {with(kEntrance, Effect::Split,
+            [](Animation& a) {
+              a.direction = Direction::Horizontal;
+              a.amount = 3;
+            }),
        "direction Horizontal does not apply to effect Split"},
       // 3. amount
       {amount(Effect::Wheel, 1), std::nullopt},
@@ -209,11 +214,12 @@ TEST(Animation, ValidationInCheckOrder) {
        std::nullopt},
       {with(kExit, Effect::Fade, [](Animation& a) { a.start_on = StartOn{NodeId{99}}; }), std::nullopt},
       // Duration, delay and trigger take any value.
-      {with(kExit, Effect::Fade, [](Animation& a) {
-         a.duration_ms = 0;
-         a.delay_ms = 4294967295u;
-         a.trigger = Trigger::WithPrevious;
-       }),
+      {with(kExit, Effect::Fade,
+            [](Animation& a) {
+              a.duration_ms = 0;
+              a.delay_ms = 4294967295u;
+              a.trigger = Trigger::WithPrevious;
+            }),
        std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(c.animation.validate(), c.message) << json::to_text(c.animation);

@@ -54,7 +54,8 @@ TEST(Direction, NullOptionalMemberIsNoDirection) {
   // A number stands for no direction in neither path.
   expect_read_errors<Transition>({
       {R"({"kind":"push","direction":18,"durationMs":1})", "expected value", {Path::Direct}},
-      {R"({"kind":"push","direction":18,"durationMs":1})", "invalid type: integer `18`, expected string or map",
+      {R"({"kind":"push","direction":18,"durationMs":1})",
+       "invalid type: integer `18`, expected string or map",
        {Path::Buffered}},
   });
 }

@@ -1,3 +1,5 @@
+#include "model_prisk/theme/background.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "json_cases.hpp"
-#include "model_prisk/theme/background.hpp"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "model_prisk/table/builtin_table_style.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "core_model/color.hpp"
-#include "model_prisk/table/builtin_table_style.hpp"
 #include "model_prisk/table/table.hpp"
 
 namespace {
@@ -24,8 +25,7 @@ using model_prisk::table::TableStyleDef;
 
 ThemeColor theme(ThemeColorSlot slot, double tint = 0) { return ThemeColor{slot, tint}; }
 Fill solid(ThemeColorSlot slot, double tint = 0) { return core_model::color::Color{theme(slot, tint)}; }
-Line line(ThemeColorSlot slot, core_model::units::Emu width,
-          LineCompound compound = LineCompound::Single) {
+Line line(ThemeColorSlot slot, core_model::units::Emu width, LineCompound compound = LineCompound::Single) {
   Line l;
   l.fill = solid(slot);
   l.width = width;
@@ -64,9 +64,16 @@ TEST(BuiltinTableStyle, CatalogueOrderAndLookup) {
 TEST(BuiltinTableStyle, RecipesFillTheirParts) {
   TableStyleDef no_grid = TableStyleDef::create(builtin_table_styles()[0].id, "No Style, No Grid");
   const Line none_line{.fill = Fill::None{}, .width = 12700};
-  no_grid.whole = {.fill = Fill::None{}, .left = none_line, .right = none_line, .top = none_line,
-                   .bottom = none_line, .inside_h = none_line, .inside_v = none_line,
-                   .bold = {}, .italic = {}, .text_color = theme(ThemeColorSlot::Dark1)};
+  no_grid.whole = {.fill = Fill::None{},
+                   .left = none_line,
+                   .right = none_line,
+                   .top = none_line,
+                   .bottom = none_line,
+                   .inside_h = none_line,
+                   .inside_v = none_line,
+                   .bold = {},
+                   .italic = {},
+                   .text_color = theme(ThemeColorSlot::Dark1)};
   EXPECT_EQ(builtin_table_styles()[0], no_grid);
 
   const auto& grid = named("No Style, Table Grid");

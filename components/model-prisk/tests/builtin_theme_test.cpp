@@ -1,3 +1,5 @@
+#include "model_prisk/themes/builtin_theme.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -6,7 +8,6 @@
 #include <variant>
 #include <vector>
 
-#include "model_prisk/themes/builtin_theme.hpp"
 #include "model_prisk/themes/builtin_theme_parts.hpp"
 
 namespace {
@@ -71,9 +72,9 @@ TEST(BuiltinThemes, EmberIsBuiltFromItsRow) {
   EXPECT_EQ(t.format.name, "Ember");
   EXPECT_EQ(t.fonts.major_latin, "Franklin Gothic Medium");
   EXPECT_EQ(t.fonts.minor_latin, "Franklin Gothic Book");
-  EXPECT_EQ(t.fonts.major_east_asian + t.fonts.minor_east_asian + t.fonts.major_complex_script +
-                t.fonts.minor_complex_script,
-            "");
+  EXPECT_EQ(
+      t.fonts.major_east_asian + t.fonts.minor_east_asian + t.fonts.major_complex_script + t.fonts.minor_complex_script,
+      "");
   EXPECT_EQ(t.colors.at(ThemeColorSlot::Accent1), (Rgb{0xC2, 0x46, 0x2B}));
   EXPECT_EQ(t.colors.at(ThemeColorSlot::FollowedHyperlink), (Rgb{0x8E, 0x5A, 0x9A}));
   ASSERT_EQ(t.format.line_styles.size(), 3u);
@@ -91,9 +92,10 @@ TEST(BuiltinThemes, EmberIsBuiltFromItsRow) {
   EXPECT_EQ(stop_mods(t.format.bg_fill_styles[2], 0), (std::vector<ColorMod>{{K::Tint, 63333}}));
   EXPECT_EQ(stop_mods(t.format.bg_fill_styles[2], 1), (std::vector<ColorMod>{{K::Shade, 82500}, {K::SatMod, 110000}}));
   ASSERT_EQ(t.format.effect_styles.size(), 3u);
-  EXPECT_EQ(json::to_text(t.format.effect_styles[2]),
-            R"({"shadow":{"blur":50800,"distance":25400,"directionDeg":90.0,"color":{"base":{"kind":"rgb","value":"000000"},)"
-            R"("mods":[{"kind":"alpha","value":55000}]}}})");
+  EXPECT_EQ(
+      json::to_text(t.format.effect_styles[2]),
+      R"({"shadow":{"blur":50800,"distance":25400,"directionDeg":90.0,"color":{"base":{"kind":"rgb","value":"000000"},)"
+      R"("mods":[{"kind":"alpha","value":55000}]}}})");
   EXPECT_EQ(ember.background, style(1003, ThemeColorSlot::Light2));
 }
 

@@ -71,9 +71,7 @@ TEST(ChartDataJson, ReadErrorsNameTheRecord) {
       {R"({"name":"S","name":"T","values":[]})", "duplicate field `name`"},
       {R"(["S"])", "invalid length 1, expected struct ChartSeriesData with 3 elements"},
       {R"(["S",[],null,1])", "trailing characters", {prisk_test::Path::Direct}},
-      {R"(["S",[],null,1])",
-       "invalid length 4, expected 3 elements in sequence",
-       {prisk_test::Path::Buffered}},
+      {R"(["S",[],null,1])", "invalid length 4, expected 3 elements in sequence", {prisk_test::Path::Buffered}},
       {R"("S")", "invalid type: string \"S\", expected struct ChartSeriesData"},
   });
   prisk_test::expect_read_errors<ChartData>({
@@ -89,8 +87,7 @@ TEST(ChartDataJson, ValuesCompareAsNumbers) {
   const ChartSeriesData nan{"S", {kNaN}, std::nullopt};
   EXPECT_NE(nan, nan);
   EXPECT_EQ((ChartSeriesData{"S", {0.0}, std::nullopt}), (ChartSeriesData{"S", {-0.0}, std::nullopt}));
-  EXPECT_NE((ChartSeriesData{"S", {0.0}, std::nullopt}),
-            (ChartSeriesData{"S", {std::nullopt}, std::nullopt}));
+  EXPECT_NE((ChartSeriesData{"S", {0.0}, std::nullopt}), (ChartSeriesData{"S", {std::nullopt}, std::nullopt}));
   EXPECT_NE((ChartSeriesData{"S", {}, std::nullopt}), (ChartSeriesData{"S", {}, ""}));
   EXPECT_NE((ChartData{{"a"}, {}}), (ChartData{{"a"}, {{"S", {}, std::nullopt}}}));
 }
@@ -105,8 +102,7 @@ ChartData table_of(std::size_t series, std::size_t categories) {
 ChartData with_values(std::vector<std::vector<std::optional<double>>> columns) {
   ChartData t{{"a", "b"}, {}};
   const char* names[] = {"first", "say \"hi\"", "third"};
-  for (std::size_t k = 0; k < columns.size(); ++k)
-    t.series.push_back({names[k % 3], columns[k], std::nullopt});
+  for (std::size_t k = 0; k < columns.size(); ++k) t.series.push_back({names[k % 3], columns[k], std::nullopt});
   return t;
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "json_cases.hpp"
 #include "core_model/chart/chart.hpp"
+#include "json_cases.hpp"
 #include "model_prisk/chart/chart_shape.hpp"
 
 namespace {
@@ -26,8 +26,7 @@ ChartShape shape(std::optional<MediaId> workbook) {
 
 TEST(ChartShapeJson, WritesTheWorkbookOnlyWhenPresent) {
   EXPECT_EQ(json::to_text(shape(std::nullopt)), R"({"chart":)" + kChart + R"(,"data":)" + kData + "}");
-  EXPECT_EQ(json::to_text(shape(MediaId{0})),
-            R"({"chart":)" + kChart + R"(,"data":)" + kData + R"(,"workbook":0})");
+  EXPECT_EQ(json::to_text(shape(MediaId{0})), R"({"chart":)" + kChart + R"(,"data":)" + kData + R"(,"workbook":0})");
   EXPECT_EQ(json::to_text(shape(MediaId{4294967295u})),
             R"({"chart":)" + kChart + R"(,"data":)" + kData + R"(,"workbook":4294967295})");
 }

@@ -44,14 +44,12 @@ struct Case {
 
 TEST(ChartShapeSample, EveryKindGetsItsChartAndTable) {
   const std::vector<Case> cases = {
-      {"clustered columns", ChartKind::Bar{BarDirection::Column, Grouping::Clustered}, 3, 5, true, true,
-       false, 219, -27},
-      {"standard bars", ChartKind::Bar{BarDirection::Bar, Grouping::Standard}, 3, 5, true, true, false, 219,
+      {"clustered columns", ChartKind::Bar{BarDirection::Column, Grouping::Clustered}, 3, 5, true, true, false, 219,
        -27},
-      {"stacked columns", ChartKind::Bar{BarDirection::Column, Grouping::Stacked}, 3, 5, true, true, false,
+      {"standard bars", ChartKind::Bar{BarDirection::Bar, Grouping::Standard}, 3, 5, true, true, false, 219, -27},
+      {"stacked columns", ChartKind::Bar{BarDirection::Column, Grouping::Stacked}, 3, 5, true, true, false, 150, 100},
+      {"percent-stacked bars", ChartKind::Bar{BarDirection::Bar, Grouping::PercentStacked}, 3, 5, true, true, false,
        150, 100},
-      {"percent-stacked bars", ChartKind::Bar{BarDirection::Bar, Grouping::PercentStacked}, 3, 5, true, true,
-       false, 150, 100},
       {"line with markers", ChartKind::Line{Grouping::Stacked, true}, 3, 5, true, true},
       {"area", ChartKind::Area{}, 3, 5, true, true},
       {"combination", ChartKind::Combo{}, 3, 5, true, true},
@@ -76,8 +74,8 @@ TEST(ChartShapeSample, EveryKindGetsItsChartAndTable) {
     expected.hole_size = c.hole_size;
     EXPECT_EQ(shape.chart, expected) << c.what << ": " << json::to_text(shape.chart);
 
-    ChartData table = std::holds_alternative<ChartKind::Scatter>(c.kind) ? ChartData::sample_scatter()
-                                                                         : ChartData::sample();
+    ChartData table =
+        std::holds_alternative<ChartKind::Scatter>(c.kind) ? ChartData::sample_scatter() : ChartData::sample();
     table.series.resize(static_cast<std::size_t>(c.chart_series));
     EXPECT_EQ(shape.data, table) << c.what;
     EXPECT_EQ(shape.workbook, std::nullopt) << c.what;

@@ -16,15 +16,29 @@ using model_prisk::clip::MediaKind;
 
 TEST(MediaType, ExtensionOfContentType) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"video/mp4", "mp4"},        {"video/webm", "webm"},      {"video/ogg", "ogv"},
-      {"video/quicktime", "mov"},  {"video/x-msvideo", "avi"},  {"video/avi", "avi"},
-      {"video/x-ms-wmv", "wmv"},   {"audio/mpeg", "mp3"},       {"audio/mp3", "mp3"},
-      {"audio/wav", "wav"},        {"audio/wave", "wav"},       {"audio/x-wav", "wav"},
-      {"audio/ogg", "ogg"},        {"audio/mp4", "m4a"},        {"audio/x-m4a", "m4a"},
+      {"video/mp4", "mp4"},
+      {"video/webm", "webm"},
+      {"video/ogg", "ogv"},
+      {"video/quicktime", "mov"},
+      {"video/x-msvideo", "avi"},
+      {"video/avi", "avi"},
+      {"video/x-ms-wmv", "wmv"},
+      {"audio/mpeg", "mp3"},
+      {"audio/mp3", "mp3"},
+      {"audio/wav", "wav"},
+      {"audio/wave", "wav"},
+      {"audio/x-wav", "wav"},
+      {"audio/ogg", "ogg"},
+      {"audio/mp4", "m4a"},
+      {"audio/x-m4a", "m4a"},
       {"audio/webm", "weba"},
       // Compared whole and exactly.
-      {"VIDEO/MP4", "bin"},        {"Audio/x-wav", "bin"},      {"video/mp4; codecs=avc1", "bin"},
-      {" video/mp4", "bin"},       {"", "bin"},                 {"image/png", "bin"},
+      {"VIDEO/MP4", "bin"},
+      {"Audio/x-wav", "bin"},
+      {"video/mp4; codecs=avc1", "bin"},
+      {" video/mp4", "bin"},
+      {"", "bin"},
+      {"image/png", "bin"},
       {std::string("video/mp4\0", 10), "bin"},
   };
   for (const auto& [type, ext] : cases) EXPECT_EQ(media_extension(type), ext) << type;
@@ -32,12 +46,30 @@ TEST(MediaType, ExtensionOfContentType) {
 
 TEST(MediaType, ContentTypeOfExtension) {
   const std::vector<std::pair<std::string, std::optional<std::string_view>>> cases = {
-      {"mp4", "video/mp4"},  {"MP4", "video/mp4"},       {"Mp4", "video/mp4"},      {"m4v", "video/mp4"},
-      {"webm", "video/webm"}, {"ogv", "video/ogg"},      {"mov", "video/quicktime"}, {"avi", "video/x-msvideo"},
-      {"wmv", "video/x-ms-wmv"}, {"mp3", "audio/mpeg"},  {"wav", "audio/wav"},      {"ogg", "audio/ogg"},
-      {"oga", "audio/ogg"},  {"m4a", "audio/mp4"},       {"weba", "audio/webm"},    {"WEBA", "audio/webm"},
-      {".mp4", std::nullopt}, {"", std::nullopt},        {"bin", std::nullopt},     {"mp4 ", std::nullopt},
-      {"mpeg", std::nullopt}, {"m\xC3\xA4" "4", std::nullopt},
+      {"mp4", "video/mp4"},
+      {"MP4", "video/mp4"},
+      {"Mp4", "video/mp4"},
+      {"m4v", "video/mp4"},
+      {"webm", "video/webm"},
+      {"ogv", "video/ogg"},
+      {"mov", "video/quicktime"},
+      {"avi", "video/x-msvideo"},
+      {"wmv", "video/x-ms-wmv"},
+      {"mp3", "audio/mpeg"},
+      {"wav", "audio/wav"},
+      {"ogg", "audio/ogg"},
+      {"oga", "audio/ogg"},
+      {"m4a", "audio/mp4"},
+      {"weba", "audio/webm"},
+      {"WEBA", "audio/webm"},
+      {".mp4", std::nullopt},
+      {"", std::nullopt},
+      {"bin", std::nullopt},
+      {"mp4 ", std::nullopt},
+      {"mpeg", std::nullopt},
+      {"m\xC3\xA4"
+       "4",
+       std::nullopt},
   };
   for (const auto& [ext, type] : cases) EXPECT_EQ(media_content_type(ext), type) << ext;
 }
@@ -47,9 +79,11 @@ TEST(MediaType, TypesThatAnExtensionGivesSurviveTheRoundTrip) {
                                 "video/x-ms-wmv", "audio/mpeg", "audio/wav", "audio/ogg", "audio/mp4", "audio/webm"})
     EXPECT_EQ(media_content_type(media_extension(type)), type);
   // The other names of a type come back as the one its extension maps to.
-  const std::vector<std::pair<std::string_view, std::string_view>> aliases = {
-      {"video/avi", "video/x-msvideo"}, {"audio/mp3", "audio/mpeg"}, {"audio/wave", "audio/wav"},
-      {"audio/x-wav", "audio/wav"},     {"audio/x-m4a", "audio/mp4"}};
+  const std::vector<std::pair<std::string_view, std::string_view>> aliases = {{"video/avi", "video/x-msvideo"},
+                                                                              {"audio/mp3", "audio/mpeg"},
+                                                                              {"audio/wave", "audio/wav"},
+                                                                              {"audio/x-wav", "audio/wav"},
+                                                                              {"audio/x-m4a", "audio/mp4"}};
   for (const auto& [alias, type] : aliases) EXPECT_EQ(media_content_type(media_extension(alias)), type);
 }
 

@@ -50,17 +50,46 @@ TEST(ConnectorReroute, ElbowLayouts) {
   };
   const Transform left_box = frame(0, 0, 1000000, 1000000);
   const std::vector<Case> cases = {
-      {"facing sides: straight route, simple layout", left_box, frame(2000000, 0, 1000000, 1000000), right_side,
-       left_side, frame(1000000, 500000, 1000000, 0), 2, {}},
-      {"side to top: the L", left_box, frame(2000000, 2000000, 1000000, 1000000), right_side, top,
-       frame(1000000, 500000, 1500000, 1500000), 1, {}},
-      {"two tops at different heights: over both, the bend outside the frame", left_box,
-       frame(2000000, 500000, 1000000, 1000000), top, top,
-       frame(1500000 - 250000, 250000 - 1000000, 500000, 2000000, 90, false, true), 2, {{"adj1", -45720}}},
-      {"two tops at one height: no frame to bend on, simple layout", left_box, frame(2000000, 0, 1000000, 1000000), top,
-       top, frame(1500000, -1000000, 0, 2000000, 90, false, true), 2, {}},
-      {"two right sides one above the other: simple layout", left_box, frame(0, 2000000, 1000000, 1000000), right_side,
-       right_side, frame(1000000, 500000, 0, 2000000), 2, {}},
+      {"facing sides: straight route, simple layout",
+       left_box,
+       frame(2000000, 0, 1000000, 1000000),
+       right_side,
+       left_side,
+       frame(1000000, 500000, 1000000, 0),
+       2,
+       {}},
+      {"side to top: the L",
+       left_box,
+       frame(2000000, 2000000, 1000000, 1000000),
+       right_side,
+       top,
+       frame(1000000, 500000, 1500000, 1500000),
+       1,
+       {}},
+      {"two tops at different heights: over both, the bend outside the frame",
+       left_box,
+       frame(2000000, 500000, 1000000, 1000000),
+       top,
+       top,
+       frame(1500000 - 250000, 250000 - 1000000, 500000, 2000000, 90, false, true),
+       2,
+       {{"adj1", -45720}}},
+      {"two tops at one height: no frame to bend on, simple layout",
+       left_box,
+       frame(2000000, 0, 1000000, 1000000),
+       top,
+       top,
+       frame(1500000, -1000000, 0, 2000000, 90, false, true),
+       2,
+       {}},
+      {"two right sides one above the other: simple layout",
+       left_box,
+       frame(0, 2000000, 1000000, 1000000),
+       right_side,
+       right_side,
+       frame(1000000, 500000, 0, 2000000),
+       2,
+       {}},
   };
   for (const ConnectorKind kind : {ConnectorKind::Elbow, ConnectorKind::Curved}) {
     for (const Case& c : cases) {
@@ -97,11 +126,11 @@ TEST(ConnectorReroute, SimpleLayoutKeepsAdjustOnlyWithEqualBends) {
 
 TEST(ConnectorReroute, InsideGroups) {
   const auto slide_in = [](Transform group) {
-    return slide_of({picture_at(1, frame(0, 0, 1000, 500)),
-                     group_at(9, group,
-                              {connector_at(5, frame(0, 0, 10, 10), ConnectorKind::Straight, on(1, right_side),
-                                            on(2, left_side)),
-                               picture_at(2, frame(2000, 0, 1000, 500))})});
+    return slide_of(
+        {picture_at(1, frame(0, 0, 1000, 500)),
+         group_at(9, group,
+                  {connector_at(5, frame(0, 0, 10, 10), ConnectorKind::Straight, on(1, right_side), on(2, left_side)),
+                   picture_at(2, frame(2000, 0, 1000, 500))})});
   };
   // The group's corner is the frame's origin; the second picture sits at (3000, 1000) on the slide.
   auto plain = slide_in(frame(1000, 1000, 5000, 5000));
@@ -117,8 +146,8 @@ TEST(ConnectorReroute, InsideGroups) {
 }
 
 TEST(ConnectorReroute, LeavesOtherShapesAndFreeConnectorsAlone) {
-  auto slide = slide_of({picture_at(1, frame(0, 0, 1000, 500)),
-                         connector_at(5, frame(0, 0, 10, 10), ConnectorKind::Elbow, {}, {})});
+  auto slide = slide_of(
+      {picture_at(1, frame(0, 0, 1000, 500)), connector_at(5, frame(0, 0, 10, 10), ConnectorKind::Elbow, {}, {})});
   const auto before = slide;
   EXPECT_FALSE(slide.reroute_connector(NodeId{5})) << "two free ends";
   EXPECT_FALSE(slide.reroute_connector(NodeId{1})) << "a picture";

@@ -25,10 +25,10 @@ std::vector<std::uint64_t> values(const std::vector<NodeId>& ids) {
 TEST(ConnectorSites, ConnectorsAreListedInDocumentOrderThroughGroups) {
   const auto slide = slide_of({
       connector_at(1, frame(0, 0, 10, 10), ConnectorKind::Straight, {}, {}),
-      group_at(10, frame(0, 0, 100, 100),
-               {picture_at(11, frame(0, 0, 5, 5)),
-                connector_at(2, frame(0, 0, 10, 10), ConnectorKind::Elbow, {}, {}),
-                group_at(12, frame(0, 0, 50, 50), {connector_at(3, frame(0, 0, 1, 1), ConnectorKind::Curved, {}, {})})}),
+      group_at(
+          10, frame(0, 0, 100, 100),
+          {picture_at(11, frame(0, 0, 5, 5)), connector_at(2, frame(0, 0, 10, 10), ConnectorKind::Elbow, {}, {}),
+           group_at(12, frame(0, 0, 50, 50), {connector_at(3, frame(0, 0, 1, 1), ConnectorKind::Curved, {}, {})})}),
       connector_at(4, frame(0, 0, 10, 10), ConnectorKind::Straight, {}, {}),
   });
   EXPECT_EQ(values(slide.connector_ids()), (std::vector<std::uint64_t>{1, 2, 3, 4}));
@@ -64,9 +64,9 @@ TEST(ConnectorSites, AbsoluteFrameComposesThroughGroups) {
 }
 
 TEST(ConnectorSites, AncestorsStacksGroupFramesAndRestoresOnMiss) {
-  const auto slide = slide_of({group_at(8, frame(1000, 0, 5000, 5000),
-                                        {picture_at(2, frame(0, 0, 1, 1)),
-                                         group_at(9, frame(10, 20, 100, 100), {picture_at(1, frame(0, 0, 1, 1))})})});
+  const auto slide = slide_of({group_at(
+      8, frame(1000, 0, 5000, 5000),
+      {picture_at(2, frame(0, 0, 1, 1)), group_at(9, frame(10, 20, 100, 100), {picture_at(1, frame(0, 0, 1, 1))})})});
   std::vector<Transform> stack;
   ASSERT_TRUE(model_prisk::connector::ancestors(slide.shapes, NodeId{1}, stack));
   EXPECT_EQ(stack, (std::vector<Transform>{frame(1000, 0, 5000, 5000), frame(1010, 20, 100, 100)}));
@@ -84,9 +84,10 @@ TEST(ConnectorSites, AncestorsStacksGroupFramesAndRestoresOnMiss) {
 TEST(ConnectorSites, SitesByKind) {
   const std::vector<Site> rect = {{500, 0, 270}, {0, 250, 180}, {500, 500, 90}, {1000, 250, 0}, {500, 250, 0}};
   EXPECT_EQ(picture_at(1, frame(0, 0, 1000, 500)).connection_sites(), rect);
-  EXPECT_EQ(framed(1, frame(0, 0, 1000, 500), model_prisk::shape::AutoShape{core_model::geometry::NamedPreset::Rect, {}, {}})
-                .connection_sites(),
-            rect);
+  EXPECT_EQ(
+      framed(1, frame(0, 0, 1000, 500), model_prisk::shape::AutoShape{core_model::geometry::NamedPreset::Rect, {}, {}})
+          .connection_sites(),
+      rect);
   EXPECT_TRUE(group_at(1, frame(0, 0, 1000, 500), {}).connection_sites().empty());
   EXPECT_TRUE(connector_at(1, frame(0, 0, 1000, 500), ConnectorKind::Elbow, {}, {}).connection_sites().empty());
 }
@@ -114,13 +115,14 @@ TEST(ConnectorSites, SitePositionOnTheSlide) {
     EXPECT_NEAR(got->angle_deg, c.expected.angle_deg, 1e-9) << c.name;
   }
   // A picture in a flipped group: the group's mirror reaches the site too.
-  const auto in_group = slide_of({group_at(9, frame(1000, 0, 3000, 500, 0, true), {picture_at(1, frame(0, 0, 1000, 500))})})
-                            .site_position(NodeId{1}, 3);
+  const auto in_group =
+      slide_of({group_at(9, frame(1000, 0, 3000, 500, 0, true), {picture_at(1, frame(0, 0, 1000, 500))})})
+          .site_position(NodeId{1}, 3);
   ASSERT_TRUE(in_group);
   EXPECT_EQ(*in_group, (Site{3000, 250, 180}));
 
-  const auto slide = slide_of({group_at(1, frame(0, 0, 10, 10), {}),
-                               connector_at(2, frame(0, 0, 10, 10), ConnectorKind::Straight, {}, {})});
+  const auto slide = slide_of(
+      {group_at(1, frame(0, 0, 10, 10), {}), connector_at(2, frame(0, 0, 10, 10), ConnectorKind::Straight, {}, {})});
   EXPECT_FALSE(slide.site_position(NodeId{1}, 0)) << "group";
   EXPECT_FALSE(slide.site_position(NodeId{2}, 0)) << "connector";
   EXPECT_FALSE(slide.site_position(NodeId{3}, 0)) << "missing";

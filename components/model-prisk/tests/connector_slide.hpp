@@ -30,7 +30,8 @@ inline model_prisk::shape::Shape picture_at(std::uint64_t id, Transform t) {
   return framed(id, t, model_prisk::shape::PictureShape{});
 }
 
-inline model_prisk::shape::Shape group_at(std::uint64_t id, Transform t, std::vector<model_prisk::shape::Shape> children) {
+inline model_prisk::shape::Shape group_at(std::uint64_t id, Transform t,
+                                          std::vector<model_prisk::shape::Shape> children) {
   return framed(id, t, model_prisk::shape::GroupShape{std::move(children)});
 }
 

@@ -1,3 +1,5 @@
+#include "model_prisk/connector/connector.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "json_cases.hpp"
-#include "model_prisk/connector/connector.hpp"
 
 namespace {
 
@@ -33,10 +34,10 @@ TEST(Connector, PresetNameFollowsKindAndBends) {
     std::string prst;
   };
   const std::vector<Case> cases = {
-      {ConnectorKind::Elbow, 0, "bentConnector2"},    {ConnectorKind::Elbow, 1, "bentConnector2"},
-      {ConnectorKind::Elbow, 2, "bentConnector3"},    {ConnectorKind::Elbow, 3, "bentConnector4"},
-      {ConnectorKind::Elbow, 4, "bentConnector5"},    {ConnectorKind::Elbow, 255, "bentConnector5"},
-      {ConnectorKind::Curved, 2, "curvedConnector3"}, {ConnectorKind::Curved, 0, "curvedConnector2"},
+      {ConnectorKind::Elbow, 0, "bentConnector2"},        {ConnectorKind::Elbow, 1, "bentConnector2"},
+      {ConnectorKind::Elbow, 2, "bentConnector3"},        {ConnectorKind::Elbow, 3, "bentConnector4"},
+      {ConnectorKind::Elbow, 4, "bentConnector5"},        {ConnectorKind::Elbow, 255, "bentConnector5"},
+      {ConnectorKind::Curved, 2, "curvedConnector3"},     {ConnectorKind::Curved, 0, "curvedConnector2"},
       {ConnectorKind::Straight, 0, "straightConnector1"}, {ConnectorKind::Straight, 7, "straightConnector1"},
   };
   for (const auto& c : cases) {

@@ -1,3 +1,5 @@
+#include "model_prisk/design/design.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "model_prisk/design/design.hpp"
 #include "model_prisk/design/design_ref.hpp"
 #include "model_prisk/presentation/presentation.hpp"
 
@@ -45,13 +46,9 @@ TEST(PresentationNextDesignId, OneAboveTheLargestOrTheSmallestFreeAtTheTop) {
     std::uint32_t expected;
   };
   const std::vector<Case> cases = {
-      {{}, 1},
-      {{3, 1}, 4},
-      {{7}, 8},
+      {{}, 1},     {{3, 1}, 4},         {{7}, 8},
       {{2, 0}, 3},  // an id 0 (refused by validation) counts like any other
-      {{top}, 1},
-      {{1, top, 2, 4}, 3},
-      {{top, 3, 1, 2}, 4},
+      {{top}, 1},  {{1, top, 2, 4}, 3}, {{top, 3, 1, 2}, 4},
   };
   for (const auto& c : cases) {
     Presentation p;
@@ -148,7 +145,7 @@ TEST(PresentationLayout, FallsBackToTheBuiltInLayoutOfTheSlidesDesign) {
   constexpr std::int64_t w = 9144000, h = 6858000;
   Presentation p = Presentation::empty(w, h);
   p.layouts.erase(p.layouts.begin());  // the primary design lacks the title layout now
-  p.layouts[0].name = "stored";         // its title-and-content layout is told apart
+  p.layouts[0].name = "stored";        // its title-and-content layout is told apart
   Design second = design(2);
   second.master = SlideMaster::builtin(4000000, 3000000);  // a master of its own geometry
   second.layouts = {layout(BuiltinLayout::Blank, "second blank")};
@@ -198,8 +195,8 @@ TEST(DesignSameAs, LooksAtNameThemeTextStylesBackgroundAndColorMap) {
       {"text styles", [](SlideMaster& m, Theme&) { m.text_styles.other.pop_back(); }, false},
       {"background",
        [](SlideMaster& m, Theme&) { m.background = model_prisk::shape::Fill{model_prisk::shape::NoFill{}}; }, false},
-      {"colour map",
-       [](SlideMaster& m, Theme&) { m.color_map.tx2 = core_model::color::ThemeColorSlot::Accent1; }, false},
+      {"colour map", [](SlideMaster& m, Theme&) { m.color_map.tx2 = core_model::color::ThemeColorSlot::Accent1; },
+       false},
   };
   for (const auto& c : cases) {
     SlideMaster m = base.master;

@@ -1,3 +1,5 @@
+#include "model_prisk/theme/format_scheme.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "json_cases.hpp"
-#include "model_prisk/theme/format_scheme.hpp"
 
 namespace {
 
@@ -42,9 +43,10 @@ TEST(FormatSchemeOffice, WritesTheDefaultStyles) {
   EXPECT_EQ(office.line_styles[2].width, 19050);
   EXPECT_EQ(json::to_text(office.effect_styles[0]), "{}");
   EXPECT_EQ(json::to_text(office.effect_styles[1]), "{}");
-  EXPECT_EQ(json::to_text(office.effect_styles[2]),
-            R"({"shadow":{"blur":57150,"distance":19050,"directionDeg":90.0,"color":{"base":{"kind":"rgb","value":"000000"},)"
-            R"("mods":[{"kind":"alpha","value":63000}]}}})");
+  EXPECT_EQ(
+      json::to_text(office.effect_styles[2]),
+      R"({"shadow":{"blur":57150,"distance":19050,"directionDeg":90.0,"color":{"base":{"kind":"rgb","value":"000000"},)"
+      R"("mods":[{"kind":"alpha","value":63000}]}}})");
 
   EXPECT_EQ(office.fill_styles[0], StyleFill{StyleColor::placeholder()});
   EXPECT_EQ(stop_mods(office.fill_styles[1], 0),
@@ -84,7 +86,8 @@ TEST(FormatScheme, OneChangedModifierMakesItUnequal) {
 }
 
 TEST(FormatSchemeJson, ReadingRules) {
-  constexpr const char* kEmptyJson = R"({"name":"","fillStyles":[],"lineStyles":[],"effectStyles":[],"bgFillStyles":[]})";
+  constexpr const char* kEmptyJson =
+      R"({"name":"","fillStyles":[],"lineStyles":[],"effectStyles":[],"bgFillStyles":[]})";
   expect_reads<FormatScheme>({
       {kEmptyJson, kEmpty},
       {R"({"bgFillStyles":[],"effectStyles":[],"lineStyles":[],"fillStyles":[],"name":"","v":2})", kEmpty},
@@ -92,7 +95,8 @@ TEST(FormatSchemeJson, ReadingRules) {
       {R"({"name":"","fillStyles":[],"lineStyles":[],"effectStyles":[]})", std::nullopt},
       {R"({"fillStyles":[],"lineStyles":[],"effectStyles":[],"bgFillStyles":[]})", std::nullopt},
       {R"({"name":"","name":"","fillStyles":[],"lineStyles":[],"effectStyles":[],"bgFillStyles":[]})", std::nullopt},
-      {R"({"name":"","fillStyles":[{"kind":"solid"}],"lineStyles":[],"effectStyles":[],"bgFillStyles":[]})", std::nullopt},
+      {R"({"name":"","fillStyles":[{"kind":"solid"}],"lineStyles":[],"effectStyles":[],"bgFillStyles":[]})",
+       std::nullopt},
       {R"({"name":"","fillStyles":null,"lineStyles":[],"effectStyles":[],"bgFillStyles":[]})", std::nullopt},
       {R"(["",[],[],[]])", std::nullopt},
       {R"(["",[],[],[],[],[]])", std::nullopt},

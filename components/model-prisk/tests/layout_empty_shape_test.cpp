@@ -39,18 +39,17 @@ TEST(PlaceholderEmptyShape, TakesFrameBodyPropsKindAndIndexOnly) {
   const std::string kind =
       R"({"kind":"auto","value":{"geometry":"rect","text":{"props":{"anchor":"bottom","wrap":true,)"
       R"("insets":{"left":0,"top":0,"right":0,"bottom":0},"autofit":"none"},"paragraphs":[{"runs":[]}]}}})";
-  const std::string rest =
-      R"(,"fill":{"kind":"none"},"line":{"fill":{"kind":"none"},"width":12700,"dash":"solid"})";
+  const std::string rest = R"(,"fill":{"kind":"none"},"line":{"fill":{"kind":"none"},"width":12700,"dash":"solid"})";
   struct Case {
     PlaceholderDef def;
     std::string shape;
   };
   const std::vector<Case> cases = {
-      {busy(PlaceholderKind::Body, 12), R"({"id":0,"name":"","transform":)" + frame + R"(,"kind":)" + kind +
-                                            rest + R"(,"placeholder":"body","placeholderIdx":12})"},
+      {busy(PlaceholderKind::Body, 12), R"({"id":0,"name":"","transform":)" + frame + R"(,"kind":)" + kind + rest +
+                                            R"(,"placeholder":"body","placeholderIdx":12})"},
       // Index 0 means no index: the shape carries none, rather than 0.
-      {busy(PlaceholderKind::DateTime, 0), R"({"id":0,"name":"","transform":)" + frame + R"(,"kind":)" +
-                                               kind + rest + R"(,"placeholder":"dateTime"})"},
+      {busy(PlaceholderKind::DateTime, 0),
+       R"({"id":0,"name":"","transform":)" + frame + R"(,"kind":)" + kind + rest + R"(,"placeholder":"dateTime"})"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(json::to_text(c.def.empty_shape()), c.shape);

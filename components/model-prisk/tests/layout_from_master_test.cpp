@@ -60,8 +60,7 @@ constexpr Transform kMasterBody{838200, 1825625, 10515600, 4351338};
 std::vector<Want> then_footer_row(std::vector<Want> wants) {
   wants.push_back({K::DateTime, 10, {838200, 6356350, 2743200, 365125}, Middle, Left, Unset, 1200, Muted});
   wants.push_back({K::Footer, 11, {4038600, 6356350, 4114800, 365125}, Middle, Center, Unset, 1200, Muted});
-  wants.push_back(
-      {K::SlideNumber, 12, {8610600, 6356350, 2743200, 365125}, Middle, Right, Unset, 1200, Muted});
+  wants.push_back({K::SlideNumber, 12, {8610600, 6356350, 2743200, 365125}, Middle, Right, Unset, 1200, Muted});
   return wants;
 }
 
@@ -177,12 +176,11 @@ TEST(LayoutFromMaster, FramesOnOtherSlideSizes) {
       {L::Title, 6096000, 3429000, 1, {762000, 1801019, 4572000, 827881}},
   };
   for (const auto& c : cases) {
-    const Layout layout =
-        Layout::from_master(c.kind, SlideMaster::builtin(c.width, c.height), c.width, c.height);
+    const Layout layout = Layout::from_master(c.kind, SlideMaster::builtin(c.width, c.height), c.width, c.height);
     ASSERT_GT(layout.placeholders.size(), c.position);
     const Transform& got = layout.placeholders[c.position].transform;
-    EXPECT_EQ(got, c.frame) << LayoutKind(c.kind).key() << " at " << c.width << " x " << c.height
-                            << ", placeholder " << c.position << ": " << json::to_text(got);
+    EXPECT_EQ(got, c.frame) << LayoutKind(c.kind).key() << " at " << c.width << " x " << c.height << ", placeholder "
+                            << c.position << ": " << json::to_text(got);
   }
 }
 
@@ -284,10 +282,7 @@ TEST(LayoutFromMaster, InheritsFromTheDesignMaster) {
               d.run_defaults.size = 3200;
             })},
       {L::TwoContent, kWide, kHigh, 2,
-       from(body, K::Body, 2,
-            [](PlaceholderDef& d) {
-              d.transform = {6172200, 1825625, 5181600, 4351338};
-            })},
+       from(body, K::Body, 2, [](PlaceholderDef& d) { d.transform = {6172200, 1825625, 5181600, 4351338}; })},
       {L::VerticalTitleText, kWide, kHigh, 1,
        from(body, K::Body, 1,
             [](PlaceholderDef& d) {
@@ -298,8 +293,8 @@ TEST(LayoutFromMaster, InheritsFromTheDesignMaster) {
   for (const auto& c : cases) {
     const Layout layout = Layout::from_master(c.kind, design, c.width, c.height);
     ASSERT_GT(layout.placeholders.size(), c.position);
-    EXPECT_EQ(layout.placeholders[c.position], c.want) << LayoutKind(c.kind).key() << " at " << c.width
-                                                       << " x " << c.height << ", placeholder " << c.position;
+    EXPECT_EQ(layout.placeholders[c.position], c.want)
+        << LayoutKind(c.kind).key() << " at " << c.width << " x " << c.height << ", placeholder " << c.position;
   }
 }
 

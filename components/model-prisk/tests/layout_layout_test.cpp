@@ -1,3 +1,5 @@
+#include "model_prisk/layout/layout.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 
 #include "json_cases.hpp"
 #include "layout_print.hpp"
-#include "model_prisk/layout/layout.hpp"
 
 namespace {
 
@@ -38,11 +39,10 @@ Layout with(LayoutKind kind, std::vector<PlaceholderDef> placeholders) {
   return l;
 }
 
-const std::string kDef =
-    R"({"kind":"title","transform":{"x":0,"y":0,"w":100,"h":100},)"
-    R"("bodyDefaults":{"anchor":"top","wrap":true,)"
-    R"("insets":{"left":91440,"top":45720,"right":91440,"bottom":45720},"autofit":"none"},)"
-    R"("runDefaults":{},"paragraphDefaults":{}})";
+const std::string kDef = R"({"kind":"title","transform":{"x":0,"y":0,"w":100,"h":100},)"
+                         R"("bodyDefaults":{"anchor":"top","wrap":true,)"
+                         R"("insets":{"left":91440,"top":45720,"right":91440,"bottom":45720},"autofit":"none"},)"
+                         R"("runDefaults":{},"paragraphDefaults":{}})";
 
 Layout full() {
   Layout l = with(LayoutKind::custom("Agenda"), {def(PlaceholderKind::Title, 0)});
@@ -165,16 +165,13 @@ TEST(Layout, Find) {
 
 TEST(Layout, PlaceholderShapes) {
   using K = PlaceholderKind;
-  const Layout blank =
-      with(BuiltinLayout::Blank, {def(K::DateTime, 10), def(K::Footer, 11), def(K::SlideNumber, 12)});
+  const Layout blank = with(BuiltinLayout::Blank, {def(K::DateTime, 10), def(K::Footer, 11), def(K::SlideNumber, 12)});
   EXPECT_TRUE(blank.placeholder_shapes().empty());
 
-  const Layout mixed =
-      with(BuiltinLayout::Title, {def(K::SlideNumber, 12), def(K::Title, 0), def(K::DateTime, 10),
-                                  def(K::Table, 3), def(K::Subtitle, 1)});
-  const std::vector<model_prisk::shape::Shape> expected = {mixed.placeholders[1].empty_shape(),
-                                                           mixed.placeholders[3].empty_shape(),
-                                                           mixed.placeholders[4].empty_shape()};
+  const Layout mixed = with(BuiltinLayout::Title, {def(K::SlideNumber, 12), def(K::Title, 0), def(K::DateTime, 10),
+                                                   def(K::Table, 3), def(K::Subtitle, 1)});
+  const std::vector<model_prisk::shape::Shape> expected = {
+      mixed.placeholders[1].empty_shape(), mixed.placeholders[3].empty_shape(), mixed.placeholders[4].empty_shape()};
   EXPECT_EQ(mixed.placeholder_shapes(), expected);
 }
 

@@ -123,13 +123,11 @@ TEST(PlaceholderDef, WrittenFormsReadBack) {
   full.prompt = "";
   full.levels = {kEmpty, set(-5)};
   const std::vector<std::pair<PlaceholderDef, std::string>> cases = {
-      {body100(),
-       R"({"kind":"body",)" + kFrame + "," + kDefaultBody + R"(,"runDefaults":{},"paragraphDefaults":{}})"},
-      {full,
-       R"({"kind":"footer","idx":4294967295,"transform":{"x":0,"y":0,"w":100,"h":100,"rotationDeg":90.0},)"
-       R"("bodyDefaults":{"anchor":"top","wrap":true,"insets":{"left":0,"top":0,"right":0,"bottom":0},)"
-       R"("autofit":"none"},"runDefaults":{"size":1200},"paragraphDefaults":{"alignment":"right"},)"
-       R"("textOnly":true,"vertical":true,"prompt":"","levels":[{},{"marginLeft":-5}]})"},
+      {body100(), R"({"kind":"body",)" + kFrame + "," + kDefaultBody + R"(,"runDefaults":{},"paragraphDefaults":{}})"},
+      {full, R"({"kind":"footer","idx":4294967295,"transform":{"x":0,"y":0,"w":100,"h":100,"rotationDeg":90.0},)"
+             R"("bodyDefaults":{"anchor":"top","wrap":true,"insets":{"left":0,"top":0,"right":0,"bottom":0},)"
+             R"("autofit":"none"},"runDefaults":{"size":1200},"paragraphDefaults":{"alignment":"right"},)"
+             R"("textOnly":true,"vertical":true,"prompt":"","levels":[{},{"marginLeft":-5}]})"},
   };
   for (const auto& [def, text] : cases) {
     EXPECT_EQ(json::to_text(def), text);
@@ -172,24 +170,18 @@ TEST(PlaceholderDef, Reads) {
       {R"(["body",1])", "invalid length 2, expected struct PlaceholderDef with 10 elements"},
       {R"({"kind":"body","kind":"title",)" + kFrame + "}", "duplicate field `kind`"},
       {R"({"kind":"body",)" + kFrame + R"(,"levels":[],"levels":[]})", "duplicate field `levels`"},
-      {R"({"kind":"body","idx":4294967296,)" + kFrame + "}",
-       "invalid value: integer `4294967296`, expected u32"},
+      {R"({"kind":"body","idx":4294967296,)" + kFrame + "}", "invalid value: integer `4294967296`, expected u32"},
       {R"({"kind":"body","idx":-1,)" + kFrame + "}", "invalid value: integer `-1`, expected u32"},
-      {R"({"kind":"body",)" + kFrame + R"(,"textOnly":"yes"})",
-       "invalid type: string \"yes\", expected a boolean"},
-      {R"({"kind":"body",)" + kFrame + R"(,"levels":[{"indent":"x"}]})",
-       "invalid type: string \"x\", expected i64"},
+      {R"({"kind":"body",)" + kFrame + R"(,"textOnly":"yes"})", "invalid type: string \"yes\", expected a boolean"},
+      {R"({"kind":"body",)" + kFrame + R"(,"levels":[{"indent":"x"}]})", "invalid type: string \"x\", expected i64"},
       {R"(true)", "invalid type: boolean `true`, expected struct PlaceholderDef"},
       // A kind of another type: a document read from text and a command held as content word it
       // differently.
       {R"({"kind":3,)" + kFrame + "}", "expected value", {Path::Direct}},
       {R"({"kind":3,)" + kFrame + "}", "invalid type: integer `3`, expected string or map", {Path::Buffered}},
-      {R"({"kind":{},)" + kFrame + "}",
-       "invalid value: map, expected map with a single key",
-       {Path::Buffered}},
+      {R"({"kind":{},)" + kFrame + "}", "invalid value: map, expected map with a single key", {Path::Buffered}},
   });
-  EXPECT_EQ(rewritten<PlaceholderDef>(R"({"kind":"body",)" + kFrame +
-                                      R"(,"idx":0,"textOnly":false,"levels":[{}]})"),
+  EXPECT_EQ(rewritten<PlaceholderDef>(R"({"kind":"body",)" + kFrame + R"(,"idx":0,"textOnly":false,"levels":[{}]})"),
             R"({"kind":"body",)" + kFrame + "," + kDefaultBody +
                 R"(,"runDefaults":{},"paragraphDefaults":{},"levels":[{}]})");
 }

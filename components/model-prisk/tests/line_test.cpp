@@ -1,3 +1,5 @@
+#include "model_prisk/shape/line.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "json_cases.hpp"
-#include "model_prisk/shape/line.hpp"
 
 namespace {
 

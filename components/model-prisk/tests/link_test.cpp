@@ -80,7 +80,8 @@ TEST(LinkTargetJson, WrittenForms) {
       {LinkTarget{SlideRef{PreviousSlide{}}}, R"({"kind":"slide","value":{"kind":"previous"}})"},
       {LinkTarget{EndShow{}}, R"({"kind":"endShow"})"},
       {LinkTarget{CustomShowJump{7, false}}, R"({"kind":"customShow","value":{"id":7,"returnAfter":false}})"},
-      {LinkTarget{CustomShowJump{4294967295u, true}}, R"({"kind":"customShow","value":{"id":4294967295,"returnAfter":true}})"},
+      {LinkTarget{CustomShowJump{4294967295u, true}},
+       R"({"kind":"customShow","value":{"id":4294967295,"returnAfter":true}})"},
   };
   for (const auto& [target, text] : cases) {
     EXPECT_EQ(json::to_text(target), text);
@@ -168,7 +169,8 @@ TEST(HyperlinkJson, TooltipAndRecordForms) {
       {R"(null)", std::nullopt},
   });
   EXPECT_EQ(json::to_text(end), R"({"target":{"kind":"endShow"}})");
-  EXPECT_EQ(rewritten<Hyperlink>(R"({"target":{"kind":"endShow"},"tooltip":null})"), R"({"target":{"kind":"endShow"}})");
+  EXPECT_EQ(rewritten<Hyperlink>(R"({"target":{"kind":"endShow"},"tooltip":null})"),
+            R"({"target":{"kind":"endShow"}})");
   EXPECT_EQ(rewritten<Hyperlink>(R"({"tooltip":"","target":{"kind":"endShow"}})"),
             R"({"target":{"kind":"endShow"},"tooltip":""})");
   // Where a hyperlink is optional, null is none.

@@ -83,8 +83,7 @@ TEST(BuiltinMaster, FramesScaleToTheSlide) {
     ASSERT_EQ(m.placeholders.size(), 5u);
     for (std::size_t i = 0; i < 5; ++i) {
       const auto& t = m.placeholders[i].transform;
-      EXPECT_EQ((Frame{t.x, t.y, t.w, t.h}), c.frames[i])
-          << c.width << " × " << c.height << ", placeholder " << i;
+      EXPECT_EQ((Frame{t.x, t.y, t.w, t.h}), c.frames[i]) << c.width << " × " << c.height << ", placeholder " << i;
       EXPECT_EQ(t.rotation_deg, 0);
       EXPECT_FALSE(t.flip_h || t.flip_v);
     }
@@ -126,15 +125,14 @@ TEST(BuiltinMaster, Placeholders) {
     TextParagraphProps paragraph_defaults;
   };
   const std::vector<Case> cases = {
-      {PlaceholderKind::Title, 0, false, Anchor::Middle, Autofit::Shrink,
-       run(ThemeFontSlot::MajorLatin, 4400, 0),
+      {PlaceholderKind::Title, 0, false, Anchor::Middle, Autofit::Shrink, run(ThemeFontSlot::MajorLatin, 4400, 0),
        spaced(Alignment::Left, Bullet{Bullet::None{}}, TextSpacing{TextSpacing::Percent{0}})},
       {PlaceholderKind::Body, 1, true, Anchor::Top, Autofit::Shrink, run(ThemeFontSlot::MinorLatin, 2800, 0),
        spaced(Alignment::Left, Bullet{std::string("\u2022")}, TextSpacing{TextSpacing::Points{1000}})},
-      {PlaceholderKind::DateTime, 2, false, Anchor::Middle, Autofit::None,
-       run(ThemeFontSlot::MinorLatin, 1200, 0.25), aligned(Alignment::Left)},
-      {PlaceholderKind::Footer, 3, false, Anchor::Middle, Autofit::None,
-       run(ThemeFontSlot::MinorLatin, 1200, 0.25), aligned(Alignment::Center)},
+      {PlaceholderKind::DateTime, 2, false, Anchor::Middle, Autofit::None, run(ThemeFontSlot::MinorLatin, 1200, 0.25),
+       aligned(Alignment::Left)},
+      {PlaceholderKind::Footer, 3, false, Anchor::Middle, Autofit::None, run(ThemeFontSlot::MinorLatin, 1200, 0.25),
+       aligned(Alignment::Center)},
       {PlaceholderKind::SlideNumber, 4, false, Anchor::Middle, Autofit::None,
        run(ThemeFontSlot::MinorLatin, 1200, 0.25), aligned(Alignment::Right)},
   };

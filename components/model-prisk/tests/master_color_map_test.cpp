@@ -17,8 +17,7 @@ using prisk_test::expect_reads;
 TEST(ColorMap, JsonForm) {
   const ColorMap swapped{Slot::Dark1, Slot::Light1, Slot::Accent6, Slot::FollowedHyperlink};
   EXPECT_EQ(json::to_text(ColorMap{}), R"({"bg1":"light1","tx1":"dark1","bg2":"light2","tx2":"dark2"})");
-  EXPECT_EQ(json::to_text(swapped),
-            R"({"bg1":"dark1","tx1":"light1","bg2":"accent6","tx2":"followedHyperlink"})");
+  EXPECT_EQ(json::to_text(swapped), R"({"bg1":"dark1","tx1":"light1","bg2":"accent6","tx2":"followedHyperlink"})");
   expect_reads<ColorMap>({
       {R"({"tx2":"dark2","bg2":"light2","tx1":"dark1","bg1":"light1","x":[]})", ColorMap{}},
       {R"(["dark1","light1","accent6","followedHyperlink"])", swapped},

@@ -41,8 +41,7 @@ TEST(ScaleToSlide, Horizontal) {
       {kMin, kMax, kMin},
       {kMin, kMin, kMax},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(scale_horizontal(c.value, c.size), c.scaled) << c.value << " × " << c.size;
+  for (const auto& c : cases) EXPECT_EQ(scale_horizontal(c.value, c.size), c.scaled) << c.value << " × " << c.size;
 }
 
 TEST(ScaleToSlide, Vertical) {
@@ -58,8 +57,7 @@ TEST(ScaleToSlide, Vertical) {
       {13716000, kMax, kMax},
       {kMin, kMin, kMax},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(scale_vertical(c.value, c.size), c.scaled) << c.value << " × " << c.size;
+  for (const auto& c : cases) EXPECT_EQ(scale_vertical(c.value, c.size), c.scaled) << c.value << " × " << c.size;
 }
 
 TEST(ScaleToSlide, FrameScalesEachAxisWithItsOwnSize) {

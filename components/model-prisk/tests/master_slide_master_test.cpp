@@ -47,9 +47,9 @@ const std::vector<K> kAllKinds = {K::Title, K::CenteredTitle, K::Subtitle, K::Bo
 TEST(SlideMaster, PlaceholderFor) {
   // Placeholders under the kinds a master does not use are stored but never found; of two of one
   // kind the first wins.
-  const SlideMaster m = with_placeholders({def(K::CenteredTitle, 1), def(K::Subtitle, 2), def(K::Picture, 3),
-                                           def(K::Chart, 4), def(K::Table, 5), def(K::Title, 6),
-                                           def(K::Title, 7), def(K::Footer, 8), def(K::Footer, 9)});
+  const SlideMaster m =
+      with_placeholders({def(K::CenteredTitle, 1), def(K::Subtitle, 2), def(K::Picture, 3), def(K::Chart, 4),
+                         def(K::Table, 5), def(K::Title, 6), def(K::Title, 7), def(K::Footer, 8), def(K::Footer, 9)});
   struct Case {
     K kind;
     std::optional<std::uint32_t> idx;
@@ -89,8 +89,7 @@ TEST(SlideMaster, PlaceholderForOnBuiltin) {
 TEST(SlideMaster, StyleDefaultsOnBuiltinFooter) {
   const SlideMaster m = SlideMaster::builtin(12192000, 6858000);
   const auto [paragraph, run] = m.style_defaults(K::Footer);
-  const core_model::color::Color dark1{
-      core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Dark1, 0}};
+  const core_model::color::Color dark1{core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Dark1, 0}};
   EXPECT_EQ(run.size, 1800u);
   EXPECT_EQ(run.color, dark1);
   EXPECT_EQ(run.font, core_model::font::FontFace::theme(core_model::font::ThemeFontSlot::MinorLatin));
@@ -155,8 +154,7 @@ std::vector<std::string> keys_of(const std::string& text) {
 SlideMaster full_master() {
   SlideMaster m = with_placeholders({def(K::Title, 0), def(K::Body, 1)});
   m.name = "Office Theme";
-  m.background =
-      model_prisk::theme::BgStyleRef{1002, core_model::color::Color{core_model::color::AutoColor{}}};
+  m.background = model_prisk::theme::BgStyleRef{1002, core_model::color::Color{core_model::color::AutoColor{}}};
   model_prisk::shape::Shape logo;
   logo.id = model_prisk::NodeId{7};
   logo.name = "Logo";
@@ -182,9 +180,8 @@ TEST(SlideMaster, Writes) {
     EXPECT_EQ(json::from_value<SlideMaster>(json::parse(text).value()).value(), master) << text;
   }
   const std::string empty = json::to_text(SlideMaster{});
-  EXPECT_TRUE(
-      empty.starts_with(R"({"background":{"kind":"style","value":{"index":1001,"color":)"
-                        R"({"kind":"theme","value":{"slot":"light1","tint":0.0}}}},"placeholders":[],)"))
+  EXPECT_TRUE(empty.starts_with(R"({"background":{"kind":"style","value":{"index":1001,"color":)"
+                                R"({"kind":"theme","value":{"slot":"light1","tint":0.0}}}},"placeholders":[],)"))
       << empty;
   EXPECT_NE(empty.find(R"("colorMap":{"bg1":"light1","tx1":"dark1","bg2":"light2","tx2":"dark2"},)"
                        R"("headerFooter":{"date":{"kind":"off"}}})"),
@@ -196,8 +193,7 @@ TEST(SlideMaster, Reads) {
   SlideMaster named;
   named.name = "Plain";
   SlideMaster swapped;
-  swapped.color_map = {ColorMap::Slot::Dark1, ColorMap::Slot::Light1, ColorMap::Slot::Dark2,
-                       ColorMap::Slot::Light2};
+  swapped.color_map = {ColorMap::Slot::Dark1, ColorMap::Slot::Light1, ColorMap::Slot::Dark2, ColorMap::Slot::Light2};
   SlideMaster no_styles;
   no_styles.text_styles = {{}, {}, {}};
   expect_reads<SlideMaster>({
@@ -221,8 +217,7 @@ TEST(SlideMaster, Reads) {
       {R"({"name":"a","name":"a"})", "duplicate field `name`"},
       {R"({"guides":[],"placeholders":[],"guides":[]})", "duplicate field `guides`"},
       {R"({"colorMap":{"bg1":"light1","tx1":"dark1","bg2":"light2"}})", "missing field `tx2`"},
-      {R"({"colorMap":["light1","dark1","light2"]})",
-       "invalid length 3, expected struct ColorMap with 4 elements"},
+      {R"({"colorMap":["light1","dark1","light2"]})", "invalid length 3, expected struct ColorMap with 4 elements"},
       {R"({"colorMap":null})", "invalid type: null, expected struct ColorMap"},
       {R"({"textStyles":{"body":[],"other":[]}})", "missing field `title`"},
       {R"({"placeholders":[{"kind":"body"}]})", "missing field `transform`"},

@@ -204,9 +204,7 @@ TEST(TextClass, Reads) {
       {R"("Title")", "unknown variant `Title`, expected one of `title`, `body`, `other`"},
       {R"(3)", "invalid type: integer `3`, expected string or map", {Path::Buffered}},
       {R"({})", "invalid value: map, expected map with a single key", {Path::Buffered}},
-      {R"({"title":null,"body":null})",
-       "invalid value: map, expected map with a single key",
-       {Path::Buffered}},
+      {R"({"title":null,"body":null})", "invalid value: map, expected map with a single key", {Path::Buffered}},
   });
 }
 

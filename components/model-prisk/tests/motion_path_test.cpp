@@ -95,10 +95,20 @@ TEST(MotionPath, ReportsTheFirstError) {
 
 TEST(MotionPath, Numbers) {
   const std::vector<std::pair<double, std::string>> cases = {
-      {0.25, "0.25"},      {1, "1"},           {-0.1, "-0.1"},         {1.0 / 3, "0.33333"},
-      {2.0 / 3, "0.66667"}, {100, "100"},       {0.000004, "0"},        {-0.000004, "0"},
-      {0.000005, "0.00001"}, {-0.0000049, "0"}, {-0.0, "0"},            {-0.000005, "-0.00001"},
-      {12, "12"},           {0.0690001, "0.069"},
+      {0.25, "0.25"},
+      {1, "1"},
+      {-0.1, "-0.1"},
+      {1.0 / 3, "0.33333"},
+      {2.0 / 3, "0.66667"},
+      {100, "100"},
+      {0.000004, "0"},
+      {-0.000004, "0"},
+      {0.000005, "0.00001"},
+      {-0.0000049, "0"},
+      {-0.0, "0"},
+      {-0.000005, "-0.00001"},
+      {12, "12"},
+      {0.0690001, "0.069"},
   };
   for (const auto& [v, text] : cases) EXPECT_EQ(num(v), text) << v;
   // Beyond about 1e303 the scaled value is not finite; the number is written whole.
@@ -136,7 +146,8 @@ TEST(MotionPath, PresetPaths) {
   const std::string shapes =
       "M 0 0 C 0 0.069 0.056 0.125 0.125 0.125 C 0.194 0.125 0.25 0.069 0.25 0 C 0.25 -0.069 0.194 -0.125 0.125 "
       "-0.125 C 0.056 -0.125 0 -0.069 0 0 Z E";
-  const std::string loops = "M 0 0 C 0.05 0.1 0.15 0.1 0.15 0 C 0.15 -0.1 0.05 -0.1 0.08 0 C 0.11 0.1 0.21 0.1 0.25 0 E";
+  const std::string loops =
+      "M 0 0 C 0.05 0.1 0.15 0.1 0.15 0 C 0.15 -0.1 0.05 -0.1 0.08 0 C 0.11 0.1 0.21 0.1 0.25 0 E";
   const std::vector<Case> cases = {
       {Effect::PathLines, Direction::Left, "M 0 0 L -0.25 0 E"},
       {Effect::PathLines, Direction::Up, "M 0 0 L 0 -0.25 E"},
@@ -146,7 +157,8 @@ TEST(MotionPath, PresetPaths) {
       {Effect::PathLines, std::nullopt, lines_down},
       {Effect::PathArcs, Direction::Left,
        "M 0 0 C -0.069 0 -0.125 0.056 -0.125 0.125 C -0.125 0.194 -0.069 0.25 0 0.25 E"},
-      {Effect::PathArcs, Direction::Up, "M 0 0 C 0 -0.069 0.056 -0.125 0.125 -0.125 C 0.194 -0.125 0.25 -0.069 0.25 0 E"},
+      {Effect::PathArcs, Direction::Up,
+       "M 0 0 C 0 -0.069 0.056 -0.125 0.125 -0.125 C 0.194 -0.125 0.25 -0.069 0.25 0 E"},
       {Effect::PathArcs, Direction::Right, "M 0 0 C 0.069 0 0.125 0.056 0.125 0.125 C 0.125 0.194 0.069 0.25 0 0.25 E"},
       {Effect::PathArcs, std::nullopt, arcs_down},
       {Effect::PathArcs, Direction::In, arcs_down},

@@ -1,3 +1,5 @@
+#include "model_prisk/node_id.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "model_prisk/error.hpp"
-#include "model_prisk/node_id.hpp"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "model_prisk/picture/picture_props.hpp"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "json_cases.hpp"
-#include "model_prisk/picture/picture_props.hpp"
 
 namespace {
 
@@ -107,8 +108,7 @@ TEST(PictureProps, Reads) {
       {R"({"shadow":null,"foo":1})", PictureProps{}},
       {R"({"geometry":null})", PictureProps{}},
       {R"({"adjust":{"adj":1,"adj":2}})", later_adjust_wins},
-      {std::string(R"([[0.1,0.2,0.3,0.4],1,2,{"kind":"grayscale"},0.5,"ellipse",{"adj":5},)") + grey_shadow_json +
-           "]",
+      {std::string(R"([[0.1,0.2,0.3,0.4],1,2,{"kind":"grayscale"},0.5,"ellipse",{"adj":5},)") + grey_shadow_json + "]",
        all},
       // Failures.
       {R"({"recolor":null})", std::nullopt},
@@ -147,8 +147,7 @@ TEST(Shadow, ReadsAllFiveValues) {
       {R"([{"kind":"rgb","value":"808080"},0.5,38100,25400])", std::nullopt},
       {R"([{"kind":"rgb","value":"808080"},0.5,38100,25400,45,0])", std::nullopt},
       {R"({"color":{"kind":"auto"},"alpha":1,"blur":1.5,"distance":0,"directionDeg":0})", std::nullopt},
-      {R"({"color":{"kind":"auto"},"alpha":1,"blur":0,"distance":9223372036854775808,"directionDeg":0})",
-       std::nullopt},
+      {R"({"color":{"kind":"auto"},"alpha":1,"blur":0,"distance":9223372036854775808,"directionDeg":0})", std::nullopt},
   });
   EXPECT_EQ(json::to_text(grey_shadow), grey_shadow_json);
   EXPECT_EQ(rewritten<Shadow>(R"({"directionDeg":0,"distance":0,"blur":0,"alpha":1,"color":{"kind":"auto"}})"),

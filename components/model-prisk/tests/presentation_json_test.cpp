@@ -26,10 +26,9 @@ using L = BuiltinLayout;
 
 constexpr std::int64_t kWide = 12192000, kHigh = 6858000;
 
-const std::vector<L> kinds_in_order = {L::Title,        L::TitleContent,       L::SectionHeader,
-                                       L::TwoContent,   L::Comparison,         L::TitleOnly,
-                                       L::Blank,        L::ContentWithCaption, L::PictureWithCaption,
-                                       L::VerticalText, L::VerticalTitleText};
+const std::vector<L> kinds_in_order = {
+    L::Title, L::TitleContent,       L::SectionHeader,      L::TwoContent,   L::Comparison,       L::TitleOnly,
+    L::Blank, L::ContentWithCaption, L::PictureWithCaption, L::VerticalText, L::VerticalTitleText};
 
 std::vector<std::string> keys_of(const std::string& text) {
   std::vector<std::string> keys;
@@ -69,8 +68,8 @@ Presentation sample() {
   s.hidden = true;
   s.shapes.push_back(prisk_test::group(40, {prisk_test::node(41), prisk_test::picture(42, 1)}));
   s.animations = {prisk_test::animation(43, 41, prisk_test::click_on(42))};
-  p.designs = {model_prisk::design::Design{
-      7, SlideMaster::builtin(kWide, kHigh), {layout_named(L::Blank, "Plain")}, {}}};
+  p.designs = {
+      model_prisk::design::Design{7, SlideMaster::builtin(kWide, kHigh), {layout_named(L::Blank, "Plain")}, {}}};
   p.slides[2].design = 7;
   p.sections = {{"Intro", {p.slides[0].id}}, {"Body", {p.slides[1].id, p.slides[2].id}}};
   p.media.insert("image/png", std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'});
@@ -94,16 +93,15 @@ TEST(PresentationJson, AnEmptyDocumentIsAnEmptyWidePresentation) {
   EXPECT_EQ(kinds_of(empty), kinds_of(read("{}")));
   EXPECT_EQ(keys_of(json::to_text(empty)),
             (std::vector<std::string>{"slideSize", "slides", "master", "layouts", "theme", "media"}));
-  EXPECT_TRUE(json::to_text(empty).starts_with(
-      R"({"slideSize":{"width":12192000,"height":6858000},"slides":[],"master":{)"));
+  EXPECT_TRUE(
+      json::to_text(empty).starts_with(R"({"slideSize":{"width":12192000,"height":6858000},"slides":[],"master":{)"));
 }
 
 TEST(PresentationJson, OptionalKeysAreWrittenOnlyWhenTheyHoldSomething) {
   const Presentation p = sample();
-  EXPECT_EQ(
-      keys_of(json::to_text(p)),
-      (std::vector<std::string>{"slideSize", "slides", "master", "layouts", "theme", "designs", "sections",
-                                "media", "view", "showSettings", "customShows", "tableStyles"}));
+  EXPECT_EQ(keys_of(json::to_text(p)),
+            (std::vector<std::string>{"slideSize", "slides", "master", "layouts", "theme", "designs", "sections",
+                                      "media", "view", "showSettings", "customShows", "tableStyles"}));
   // One setting away from its default is enough to write the whole value.
   Presentation q = Presentation::empty(kWide, kHigh);
   q.view.show_grid = true;
@@ -147,16 +145,14 @@ TEST(PresentationJson, LayoutsAreCompletedWithTheMissingBuiltInKinds) {
   }
   EXPECT_TRUE(listed.master == own);
 
-  const Presentation two =
-      read(R"({"layouts":[)" + json::to_text(custom) + "," + json::to_text(title) + "]}");
+  const Presentation two = read(R"({"layouts":[)" + json::to_text(custom) + "," + json::to_text(title) + "]}");
   std::vector<std::string> expected = {"custom:Agenda", "title"};
   for (L kind : kinds_in_order)
     if (kind != L::Title) expected.push_back(LayoutKind(kind).key());
   EXPECT_EQ(kinds_of(two), expected);
   EXPECT_EQ(two.layouts[1].name, "Mine");
 
-  const Presentation twice =
-      read(R"({"layouts":[)" + json::to_text(title) + "," + json::to_text(title) + "]}");
+  const Presentation twice = read(R"({"layouts":[)" + json::to_text(title) + "," + json::to_text(title) + "]}");
   EXPECT_EQ(twice.layouts.size(), 12u);
   EXPECT_EQ(twice.layouts[1].kind, LayoutKind(L::Title));
   EXPECT_EQ(twice.layouts[2].kind, LayoutKind(L::TitleContent));
@@ -181,8 +177,7 @@ TEST(PresentationJson, TheCounterIsOneAboveTheLargestIdInUse) {
       {"deep in an extra design's layout", R"({"designs":[)" + design + "]}", 42},
       {"an animation", R"({"slides":[)" + json::to_text(slide) + "]}", 10},
       {"a show naming a deleted slide", R"({"customShows":[{"id":1,"name":"A","slideIds":[60]}]})", 61},
-      {"the top id leaves none", R"({"customShows":[{"id":1,"name":"A","slideIds":[18446744073709551615]}]})",
-       top},
+      {"the top id leaves none", R"({"customShows":[{"id":1,"name":"A","slideIds":[18446744073709551615]}]})", top},
   };
   for (const auto& c : cases) EXPECT_EQ(read(c.text).next_id, c.counter) << c.what;
 
@@ -194,13 +189,10 @@ TEST(PresentationJson, ReadingErrors) {
   // The twelve values of a written document as an array, which reads the same; a thirteenth fails.
   const Presentation wide = Presentation::empty(kWide, kHigh);
   std::string positional = R"([{"width":12192000,"height":6858000},[],)" + json::to_text(wide.master) + "," +
-                           json::to_text(wide.layouts) + "," + json::to_text(wide.theme) +
-                           ",[],[],[],{},{},[],[]";
+                           json::to_text(wide.layouts) + "," + json::to_text(wide.theme) + ",[],[],[],{},{},[],[]";
   EXPECT_TRUE(read(positional + "]") == wide);
   // Nested arrays under an unknown key: the object and 127 arrays are 128 levels, one more is too deep.
-  const auto nested = [](int arrays) {
-    return R"({"x":)" + std::string(arrays, '[') + std::string(arrays, ']') + "}";
-  };
+  const auto nested = [](int arrays) { return R"({"x":)" + std::string(arrays, '[') + std::string(arrays, ']') + "}"; };
   prisk_test::expect_read_errors<Presentation>({
       {"null", "invalid type: null, expected struct PresentationData"},
       {"5", "invalid type: integer `5`, expected struct PresentationData"},

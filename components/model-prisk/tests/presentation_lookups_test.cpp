@@ -46,8 +46,9 @@ TEST(PresentationLookups, ShapesSlidesAndAnimationsById) {
     std::optional<std::uint64_t> animation_on;  // the slide holding an animation of this id
   };
   const std::vector<Case> cases = {
-      {1, std::nullopt, 0, std::nullopt},  {10, std::nullopt, 1, std::nullopt}, {2, 1, std::nullopt, std::nullopt},
-      {13, 10, std::nullopt, std::nullopt}, {11, 10, std::nullopt, std::nullopt}, {3, std::nullopt, std::nullopt, 1},
+      {1, std::nullopt, 0, std::nullopt},   {10, std::nullopt, 1, std::nullopt},
+      {2, 1, std::nullopt, std::nullopt},   {13, 10, std::nullopt, std::nullopt},
+      {11, 10, std::nullopt, std::nullopt}, {3, std::nullopt, std::nullopt, 1},
       {14, std::nullopt, std::nullopt, 10}, {99, std::nullopt, std::nullopt, std::nullopt},
   };
   Presentation p = two_slides();
@@ -114,9 +115,9 @@ TEST(PresentationEmpty, BuiltInDesignForTheSizeAndNothingElse) {
   EXPECT_TRUE(p.slides.empty());
   EXPECT_EQ(p.master, model_prisk::master::SlideMaster::builtin(9144000, 6858000));
   using L = model_prisk::layout::BuiltinLayout;
-  const std::vector<L> order = {L::Title,     L::TitleContent,       L::SectionHeader,      L::TwoContent,
-                                L::Comparison, L::TitleOnly,          L::Blank,              L::ContentWithCaption,
-                                L::PictureWithCaption, L::VerticalText, L::VerticalTitleText};
+  const std::vector<L> order = {
+      L::Title, L::TitleContent,       L::SectionHeader,      L::TwoContent,   L::Comparison,       L::TitleOnly,
+      L::Blank, L::ContentWithCaption, L::PictureWithCaption, L::VerticalText, L::VerticalTitleText};
   ASSERT_EQ(p.layouts.size(), order.size());
   for (std::size_t i = 0; i < order.size(); ++i)
     EXPECT_EQ(p.layouts[i], model_prisk::layout::Layout::from_master(order[i], p.master, 9144000, 6858000)) << i;

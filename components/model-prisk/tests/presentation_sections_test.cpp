@@ -75,13 +75,7 @@ TEST(PresentationAddSection, SplitsAtTheFirstSlide) {
       {"no slides at all", {}, {}, "Intro", std::nullopt, 0, {{"Intro", {}}}},
       {"none yet, at the second slide", {1, 2, 3}, {}, "N", 2, 1, {{"Default Section", {1}}, {"N", {2, 3}}}},
       {"none yet, at the first slide", {1, 2, 3}, {}, "All", 1, 0, {{"All", {1, 2, 3}}}},
-      {"inside a section",
-       {1, 2, 3},
-       {{"A", {1, 2}}, {"B", {3}}},
-       "N",
-       2,
-       1,
-       {{"A", {1}}, {"N", {2}}, {"B", {3}}}},
+      {"inside a section", {1, 2, 3}, {{"A", {1, 2}}, {"B", {3}}}, "N", 2, 1, {{"A", {1}}, {"N", {2}}, {"B", {3}}}},
       {"at a section's first slide",
        {1, 2, 3},
        {{"A", {1, 2}}, {"B", {3}}},
@@ -200,10 +194,7 @@ TEST(PresentationFixSections, RestoresSlideOrderWithoutMovingSlides) {
     std::vector<Sec> after;
   };
   const std::vector<Case> cases = {
-      {"a new slide joins the one before",
-       {1, 2, 9, 3},
-       {{"A", {1, 2}}, {"B", {3}}},
-       {{"A", {1, 2, 9}}, {"B", {3}}}},
+      {"a new slide joins the one before", {1, 2, 9, 3}, {{"A", {1, 2}}, {"B", {3}}}, {{"A", {1, 2, 9}}, {"B", {3}}}},
       {"leading strays join the first", {9, 1, 2}, {{"A", {1}}, {"B", {2}}}, {{"A", {9, 1}}, {"B", {2}}}},
       {"a section behind its predecessor's", {1, 2}, {{"A", {2}}, {"B", {1}}}, {{"A", {}}, {"B", {1, 2}}}},
       {"listed twice counts in the first", {1, 2}, {{"A", {1, 2}}, {"B", {2}}}, {{"A", {1, 2}}, {"B", {}}}},

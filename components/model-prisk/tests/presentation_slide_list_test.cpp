@@ -83,19 +83,10 @@ TEST(PresentationAddSlide, HeaderAndFooterShapesFollowTheMasterSettings) {
       {"all off", {}, BuiltinLayout::TitleContent, {}},
       {"all on", all, BuiltinLayout::TitleContent, {K::DateTime, K::Footer, K::SlideNumber}},
       {"not on title, title", {{}, std::nullopt, true, true}, BuiltinLayout::Title, {}},
-      {"not on title, content",
-       {{}, std::nullopt, true, true},
-       BuiltinLayout::TitleContent,
-       {K::SlideNumber}},
-      {"not on title, section header",
-       {{}, std::string("x"), false, true},
-       BuiltinLayout::SectionHeader,
-       {K::Footer}},
+      {"not on title, content", {{}, std::nullopt, true, true}, BuiltinLayout::TitleContent, {K::SlideNumber}},
+      {"not on title, section header", {{}, std::string("x"), false, true}, BuiltinLayout::SectionHeader, {K::Footer}},
       {"an empty footer is a footer", {{}, std::string(), false, false}, BuiltinLayout::Blank, {K::Footer}},
-      {"fixed date",
-       {HfDateFixed{"1 May"}, std::nullopt, false, false},
-       BuiltinLayout::TitleOnly,
-       {K::DateTime}},
+      {"fixed date", {HfDateFixed{"1 May"}, std::nullopt, false, false}, BuiltinLayout::TitleOnly, {K::DateTime}},
   };
   for (const auto& c : cases) {
     Presentation p = Presentation::empty(12192000, 6858000);
@@ -105,10 +96,8 @@ TEST(PresentationAddSlide, HeaderAndFooterShapesFollowTheMasterSettings) {
     ASSERT_TRUE(id.has_value()) << c.what;
     const auto& shapes = p.slides.back().shapes;
     ASSERT_EQ(shapes.size(), own + c.extra.size()) << c.what;
-    for (std::size_t i = 0; i < c.extra.size(); ++i)
-      EXPECT_EQ(shapes[own + i].placeholder, c.extra[i]) << c.what;
-    for (std::size_t i = 0; i < shapes.size(); ++i)
-      EXPECT_EQ(shapes[i].id, NodeId{id->value + 1 + i}) << c.what;
+    for (std::size_t i = 0; i < c.extra.size(); ++i) EXPECT_EQ(shapes[own + i].placeholder, c.extra[i]) << c.what;
+    for (std::size_t i = 0; i < shapes.size(); ++i) EXPECT_EQ(shapes[i].id, NodeId{id->value + 1 + i}) << c.what;
     EXPECT_EQ(p.next_id, id->value + 1 + shapes.size()) << c.what;
   }
 }
@@ -134,8 +123,7 @@ TEST(PresentationAddSlide, TheRunsOfHeaderAndFooterShapes) {
     EXPECT_TRUE(only_run(s).props == core_model::run::RunProperties{});
   }
 
-  const auto fixed =
-      header_footer_shapes({HfDateFixed{"1 May"}, std::nullopt, false, false}, layout, master, {});
+  const auto fixed = header_footer_shapes({HfDateFixed{"1 May"}, std::nullopt, false, false}, layout, master, {});
   ASSERT_EQ(fixed.size(), 1u);
   EXPECT_EQ(only_run(fixed[0]).text, "1 May");
   EXPECT_FALSE(only_run(fixed[0]).field.has_value());
@@ -151,8 +139,7 @@ TEST(PresentationAddSlide, FallbackFramesFitTheSlideSize) {
     Presentation p = Presentation::empty(c.width, c.height);
     p.master.header_footer.slide_number = true;
     std::erase_if(p.master.placeholders, [](const auto& d) { return d.kind == K::SlideNumber; });
-    for (Layout& l : p.layouts)
-      std::erase_if(l.placeholders, [](const auto& d) { return d.kind == K::SlideNumber; });
+    for (Layout& l : p.layouts) std::erase_if(l.placeholders, [](const auto& d) { return d.kind == K::SlideNumber; });
     ASSERT_TRUE(p.add_slide(BuiltinLayout::Blank).has_value());
     const Shape& number = p.slides.back().shapes.back();
     EXPECT_EQ(number.placeholder, K::SlideNumber);
@@ -256,8 +243,8 @@ TEST(PresentationMoveSlide, RefusesUnknownIdsAndTargetsPastTheEnd) {
     std::size_t target;
     const char* text;
   };
-  for (const Case c : {Case{1, 1, "slide index 1 out of range (0..1)"},
-                       Case{99, 0, "unknown slide NodeId(99)"}, Case{99, 5, "unknown slide NodeId(99)"}}) {
+  for (const Case c : {Case{1, 1, "slide index 1 out of range (0..1)"}, Case{99, 0, "unknown slide NodeId(99)"},
+                       Case{99, 5, "unknown slide NodeId(99)"}}) {
     Presentation p = numbered(1, {1});
     const Presentation before = p;
     auto r = p.move_slide(NodeId{c.id}, c.target);
@@ -278,10 +265,8 @@ Shape connector(std::uint64_t id, std::optional<std::uint64_t> start, std::optio
 
 TEST(RemapAttachments, RewritesMappedEndsThroughGroupsAndKeepsTheSite) {
   std::vector<Shape> shapes = {connector(1, 4, std::nullopt),
-                               prisk_test::group(2, {prisk_test::group(3, {connector(6, 4, 5)})}),
-                               prisk_test::node(4)};
-  model_prisk::presentation::remap_attachments(shapes,
-                                               std::unordered_map<NodeId, NodeId>{{NodeId{4}, NodeId{14}}});
+                               prisk_test::group(2, {prisk_test::group(3, {connector(6, 4, 5)})}), prisk_test::node(4)};
+  model_prisk::presentation::remap_attachments(shapes, std::unordered_map<NodeId, NodeId>{{NodeId{4}, NodeId{14}}});
   const auto& top = std::get<model_prisk::connector::Connector>(shapes[0].kind);
   EXPECT_EQ(top.start, (model_prisk::connector::Attach{NodeId{14}, 1}));
   EXPECT_FALSE(top.end.has_value());

@@ -28,9 +28,7 @@ Layout layout(LayoutKind kind) {
   return l;
 }
 
-Design design(std::uint32_t id, std::vector<Layout> layouts = {}) {
-  return Design{id, {}, std::move(layouts), {}};
-}
+Design design(std::uint32_t id, std::vector<Layout> layouts = {}) { return Design{id, {}, std::move(layouts), {}}; }
 
 model_prisk::slide::Slide slide(std::uint64_t id, LayoutKind kind = BuiltinLayout::Blank,
                                 std::optional<std::uint32_t> design = std::nullopt) {
@@ -66,10 +64,7 @@ TEST(PresentationValidate, TheFirstBrokenRuleInStepOrder) {
        "invalid layouts: layout custom:Agenda is listed twice"},
       {"design id 0 alone", [](Presentation& p) { p.designs = {design(0)}; },
        "invalid layouts: design id 0 is 0 or used twice"},
-      {"design id twice",
-       [](Presentation& p) {
-         p.designs = {design(4), design(4)};
-       },
+      {"design id twice", [](Presentation& p) { p.designs = {design(4), design(4)}; },
        "invalid layouts: design id 4 is 0 or used twice"},
       {"the first design's checks come first",
        [](Presentation& p) {
@@ -151,8 +146,7 @@ TEST(PresentationNormalize, EveryTextBodyGetsAParagraph) {
   t.cells[0][1].text.paragraphs.clear();
   table.kind = t;
   p.slides = {slide(1)};
-  p.slides[0].shapes = {with_text(2, 0), with_text(3, 2),
-                        prisk_test::group(4, {prisk_test::group(5, {table})})};
+  p.slides[0].shapes = {with_text(2, 0), with_text(3, 2), prisk_test::group(4, {prisk_test::group(5, {table})})};
   p.master.shapes = {with_text(7, 0)};
   p.layouts[0].shapes = {with_text(8, 0)};
   p.designs = {design(2, {layout(BuiltinLayout::Title)})};
@@ -165,8 +159,7 @@ TEST(PresentationNormalize, EveryTextBodyGetsAParagraph) {
   EXPECT_EQ(paragraphs_of(shapes[1]), 2u);
   const auto& deep = std::get<model_prisk::shape::GroupShape>(
       std::get<model_prisk::shape::GroupShape>(shapes[2].kind).children[0].kind);
-  EXPECT_EQ(std::get<model_prisk::table::Table>(deep.children[0].kind).cells[0][1].text.paragraphs.size(),
-            1u);
+  EXPECT_EQ(std::get<model_prisk::table::Table>(deep.children[0].kind).cells[0][1].text.paragraphs.size(), 1u);
   EXPECT_EQ(paragraphs_of(p.master.shapes[0]), 1u);
   EXPECT_EQ(paragraphs_of(p.layouts[0].shapes[0]), 1u);
   EXPECT_EQ(paragraphs_of(p.designs[0].layouts[0].shapes[0]), 0u);  // extra designs are not visited

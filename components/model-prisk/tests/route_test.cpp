@@ -1,3 +1,5 @@
+#include "model_prisk/route/route.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,8 +7,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "model_prisk/route/route.hpp"
 
 namespace {
 
@@ -46,17 +46,42 @@ TEST(Route, Paths) {
     Path expected;
   };
   const std::vector<Case> cases = {
-      {"facing sides give a straight line", {1000000, 500000}, right, {2000000, 500000}, left, {a, b},
+      {"facing sides give a straight line",
+       {1000000, 500000},
+       right,
+       {2000000, 500000},
+       left,
+       {a, b},
        std::vector<Point>{{1000000, 500000}, {2000000, 500000}}},
-      {"two tops go over both shapes", {500000, 0}, up, {2500000, 0}, up, {a, b},
+      {"two tops go over both shapes",
+       {500000, 0},
+       up,
+       {2500000, 0},
+       up,
+       {a, b},
        std::vector<Point>{{500000, 0}, {500000, -228600}, {2500000, -228600}, {2500000, 0}}},
       {"no line to turn on without obstacles", {0, 0}, right, {1000000, 0}, right, {}, std::nullopt},
-      {"of two paths with two bends the shorter", {0, 0}, up, {1000000, 100000}, up, {},
+      {"of two paths with two bends the shorter",
+       {0, 0},
+       up,
+       {1000000, 100000},
+       up,
+       {},
        std::vector<Point>{{0, 0}, {0, -128600}, {1000000, -128600}, {1000000, 100000}}},
-      {"lines closer than 0.5 are one", {100.2, 0}, down, {100.5, 1000000}, up, {},
+      {"lines closer than 0.5 are one",
+       {100.2, 0},
+       down,
+       {100.5, 1000000},
+       up,
+       {},
        std::vector<Point>{{100.2, 0}, {100.2, 1000000}}},
-      {"an obstacle 2 EMU wide blocks nothing", {0, 0}, right, {1000000, 0}, left,
-       {Box{500000, -500000, 500002, 500000}}, std::vector<Point>{{0, 0}, {1000000, 0}}},
+      {"an obstacle 2 EMU wide blocks nothing",
+       {0, 0},
+       right,
+       {1000000, 0},
+       left,
+       {Box{500000, -500000, 500002, 500000}},
+       std::vector<Point>{{0, 0}, {1000000, 0}}},
       {"same node, opposite directions", {7, 7}, right, {7, 7}, left, {}, std::vector<Point>{{7, 7}}},
   };
   for (const Case& c : cases) {

@@ -150,7 +150,8 @@ TEST(ShapeAlignJson, ModesAndAxesReadFromTheirNamesOnly) {
                            {R"("bottom")", AlignMode::Bottom}});
   expect_reads<Axis>({{R"("horizontal")", Axis::Horizontal}, {R"("vertical")", Axis::Vertical}});
   expect_read_errors<AlignMode>({
-      {R"("centerh")", "unknown variant `centerh`, expected one of `left`, `centerH`, `right`, `top`, `centerV`, `bottom`"},
+      {R"("centerh")",
+       "unknown variant `centerh`, expected one of `left`, `centerH`, `right`, `top`, `centerV`, `bottom`"},
       {"0", "invalid type: integer `0`, expected string or map", {prisk_test::Path::Buffered}},
   });
   expect_read_errors<Axis>({

@@ -127,11 +127,8 @@ TEST(ShapeDefaultName, FillsOnlyAnEmptyName) {
   group.id = NodeId{7};
 
   const std::vector<Case> cases = {
-      {picture, "Picture 42"},
-      {blank, " "},
-      {numbered, "Rounded Rectangle 18446744073709551615"},
-      {Shape{}, "Rectangle 0"},
-      {group, "Group 7"},
+      {picture, "Picture 42"},  {blank, " "},       {numbered, "Rounded Rectangle 18446744073709551615"},
+      {Shape{}, "Rectangle 0"}, {group, "Group 7"},
   };
   for (Case c : cases) {
     Shape expected = c.shape;

@@ -36,9 +36,14 @@ TEST(ShapeAbsoluteTransform, ComposesWithTheParentsFrame) {
   const Transform plain{10, 20, 30, 40};
   const std::vector<Case> cases = {
       {"plain parent", plain, {100, 200, 300, 400}, {110, 220, 30, 40}},
-      {"mirrored left to right", {10, 20, 30, 40, 30.0}, {100, 200, 300, 400, 0, true}, {360, 220, 30, 40, 330.0, true}},
+      {"mirrored left to right",
+       {10, 20, 30, 40, 30.0},
+       {100, 200, 300, 400, 0, true},
+       {360, 220, 30, 40, 330.0, true}},
       {"mirrored child under a mirror", {10, 20, 30, 40, 0, true}, {100, 200, 300, 400, 0, true}, {360, 220, 30, 40}},
-      {"mirrored both ways", {10, 20, 30, 40, 30.0}, {100, 200, 300, 400, 0, true, true},
+      {"mirrored both ways",
+       {10, 20, 30, 40, 30.0},
+       {100, 200, 300, 400, 0, true, true},
        {360, 540, 30, 40, 30.0, true, true}},
       {"turned a quarter", {0, 0, 100, 100}, {0, 0, 200, 200, 90.0}, {100, 0, 100, 100, 90.0}},
       {"turned a half", {0, 0, 100, 50}, {0, 0, 200, 200, 180.0}, {100, 150, 100, 50, 180.0}},

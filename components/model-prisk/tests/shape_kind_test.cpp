@@ -57,8 +57,7 @@ TEST(ShapeKindJson, ReadsEveryFormOfTheTaggedChoice) {
       {R"(["picture",{"media":7}])", picture(7)},
       {R"({"kind":"picture","value":{"media":4294967295,"props":{}}})", picture(4294967295u)},
       {R"({"value":{"children":[]},"kind":"group"})", ShapeKind{GroupShape{}}},
-      {R"(["media",{"kind":"audio","media":2,"start":"onClick"}])",
-       audio(2)},
+      {R"(["media",{"kind":"audio","media":2,"start":"onClick"}])", audio(2)},
       {R"({"kind":"connector","value":{}})", ShapeKind{model_prisk::connector::Connector{}}},
   });
 }
@@ -75,7 +74,8 @@ TEST(ShapeKindJson, WritesKindThenValueWithThePayloadsOmissions) {
       {R"(["picture",{"media":3,"props":{"brightness":0.5}}])",
        R"({"kind":"picture","value":{"media":3,"props":{"brightness":0.5}}})"},
       {R"({"value":{"children":[]},"kind":"group"})", R"({"kind":"group","value":{"children":[]}})"},
-      {R"(["media",{"kind":"video","media":1}])", R"({"kind":"media","value":{"kind":"video","media":1,"start":"onClick"}})"},
+      {R"(["media",{"kind":"video","media":1}])",
+       R"({"kind":"media","value":{"kind":"video","media":1,"start":"onClick"}})"},
   };
   for (const auto& [in, out] : cases) EXPECT_EQ(rewritten<ShapeKind>(in), out) << in;
 }

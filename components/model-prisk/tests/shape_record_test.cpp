@@ -121,8 +121,7 @@ TEST(ShapeJson, ArrayFormTakesFourToFourteenValues) {
   expect_reads<Shape>({
       {four + "]", minimal_shape()},
       {four + R"(,{"kind":"none"}])", minimal_shape()},
-      {four + R"(,{"kind":"none"},)" + default_line + R"(,null,7,null,null,false,true,null,2])",
-       with([](Shape& s) {
+      {four + R"(,{"kind":"none"},)" + default_line + R"(,null,7,null,null,false,true,null,2])", with([](Shape& s) {
          s.placeholder_idx = 7;
          s.lock_aspect = true;
          s.effect_ref = 2;

@@ -39,8 +39,8 @@ std::optional<std::string> name_clash(const std::string& a, const std::string& b
 
 void expect_root_case_rules() {
   EXPECT_EQ(name_clash("I", "i"), R"(custom show name "i" is used twice)");
-  EXPECT_EQ(name_clash("I", "\u0131"), std::nullopt);                  // dotless ı is its own letter
-  EXPECT_EQ(name_clash("\u0130", "i"), std::nullopt);                  // İ lowers to i with a combining dot
+  EXPECT_EQ(name_clash("I", "\u0131"), std::nullopt);  // dotless ı is its own letter
+  EXPECT_EQ(name_clash("\u0130", "i"), std::nullopt);  // İ lowers to i with a combining dot
   EXPECT_EQ(name_clash("\u0130stanbul", "i\u0307stanbul"), "custom show name \"i\u0307stanbul\" is used twice");
   EXPECT_EQ(name_clash("\u039F\u0394\u039F\u03A3", "\u03BF\u03B4\u03BF\u03C2"),  // ΟΔΟΣ, οδος: final sigma
             "custom show name \"\u03BF\u03B4\u03BF\u03C2\" is used twice");

@@ -40,14 +40,14 @@ TEST(SlideAnimations, PruneDropsWhatNoLongerFitsTheShapes) {
   Slide s;
   s.shapes = {node(1), group(2, {node(3)}), clip(4, 1, std::nullopt, {"intro"}), node(5)};
   s.animations = {
-      animation(20, 3),                             // kept: its target is a group's child
-      animation(21, 9),                             // target gone
-      animation(22, 1, click_on(3)),                // kept: click on a child
-      animation(23, 1, click_on(9)),                // click trigger gone
-      animation(24, 1, bookmark_of(4, "intro")),    // kept
-      animation(25, 1, bookmark_of(4, "Intro")),    // bookmark names compare byte for byte
-      animation(26, 1, bookmark_of(5, "intro")),    // the trigger shape is no clip
-      animation(27, 1, bookmark_of(9, "intro")),    // the trigger shape is gone
+      animation(20, 3),                           // kept: its target is a group's child
+      animation(21, 9),                           // target gone
+      animation(22, 1, click_on(3)),              // kept: click on a child
+      animation(23, 1, click_on(9)),              // click trigger gone
+      animation(24, 1, bookmark_of(4, "intro")),  // kept
+      animation(25, 1, bookmark_of(4, "Intro")),  // bookmark names compare byte for byte
+      animation(26, 1, bookmark_of(5, "intro")),  // the trigger shape is no clip
+      animation(27, 1, bookmark_of(9, "intro")),  // the trigger shape is gone
   };
   EXPECT_EQ(s.prune_animations(), 5u);
   EXPECT_EQ(ids(s.animations), (std::vector<std::uint64_t>{20, 22, 24}));
@@ -77,10 +77,7 @@ TEST(SlideAnimations, OrderTriggeredPutsTheMainSequenceFirstThenEachTrigger) {
        {1, 3, 2, 5, 4},
        true},
       {"already grouped", {animation(1, 50), animation(2, 50, click_on(50))}, {1, 2}, false},
-      {"a triggered one first",
-       {animation(1, 50, click_on(50)), animation(2, 50), animation(3, 50)},
-       {2, 3, 1},
-       true},
+      {"a triggered one first", {animation(1, 50, click_on(50)), animation(2, 50), animation(3, 50)}, {2, 3, 1}, true},
       {"bookmarks differ by name",
        {animation(1, 50, bookmark_of(60, "x")), animation(2, 50, bookmark_of(60, "y")),
         animation(3, 50, bookmark_of(60, "x"))},

@@ -65,14 +65,13 @@ Slide slide_with(std::vector<Shape> shapes, BuiltinLayout kind) {
 const model_prisk::text::TextBody& body(const Shape& s) { return *std::get<AutoShape>(s.kind).text; }
 
 const Layout title_body = layout_of(BuiltinLayout::TitleContent, {def(K::Title, 0, 10), def(K::Body, 1, 20)});
-const Layout centred =
-    layout_of(BuiltinLayout::Title, {def(K::CenteredTitle, 0, 30, Anchor::Bottom),
-                                     def(K::Subtitle, 1, 40, Anchor::Middle), def(K::Footer, 11, 50)});
+const Layout centred = layout_of(
+    BuiltinLayout::Title,
+    {def(K::CenteredTitle, 0, 30, Anchor::Bottom), def(K::Subtitle, 1, 40, Anchor::Middle), def(K::Footer, 11, 50)});
 
 TEST(SlideApplyLayout, UntouchedPlaceholdersFollowTheNewLayout) {
-  Slide s =
-      slide_with({from(title_body.placeholders[0], 2, "Hello"), from(title_body.placeholders[1], 3, "World")},
-                 BuiltinLayout::TitleContent);
+  Slide s = slide_with({from(title_body.placeholders[0], 2, "Hello"), from(title_body.placeholders[1], 3, "World")},
+                       BuiltinLayout::TitleContent);
   s.apply_layout(title_body, centred);
   EXPECT_EQ(s.layout, model_prisk::layout::LayoutKind(BuiltinLayout::Title));
   ASSERT_EQ(s.shapes.size(), 2u);
@@ -105,8 +104,8 @@ TEST(SlideApplyLayout, MovedAndRestyledShapesKeepTheirOwn) {
 
 TEST(SlideApplyLayout, UnpairedShapesStayUnlessEmptyText) {
   const Layout one_body = layout_of(BuiltinLayout::TitleContent, {def(K::Body, 2, 60)});
-  const Layout two_bodies = layout_of(BuiltinLayout::TwoContent,
-                                      {def(K::Body, 1, 10), def(K::Body, 2, 20), def(K::Footer, 11, 50)});
+  const Layout two_bodies =
+      layout_of(BuiltinLayout::TwoContent, {def(K::Body, 1, 10), def(K::Body, 2, 20), def(K::Footer, 11, 50)});
   struct Case {
     const char* what;
     Shape first;  // a body of index 1, left unpaired by the one-body layout
@@ -130,8 +129,7 @@ TEST(SlideApplyLayout, UnpairedShapesStayUnlessEmptyText) {
     std::vector<std::uint64_t> ids;
     for (const Shape& shape : s.shapes) ids.push_back(shape.id.value);
     // Pass 1 pairs the second body (index 2); the footer has no place and stays as it was.
-    EXPECT_EQ(ids, c.kept ? (std::vector<std::uint64_t>{2, 3, 4}) : (std::vector<std::uint64_t>{3, 4}))
-        << c.what;
+    EXPECT_EQ(ids, c.kept ? (std::vector<std::uint64_t>{2, 3, 4}) : (std::vector<std::uint64_t>{3, 4})) << c.what;
     if (c.kept) {
       EXPECT_EQ(s.shapes[0], c.first) << c.what;
     }
@@ -144,9 +142,8 @@ TEST(SlideApplyLayout, UnpairedShapesStayUnlessEmptyText) {
 TEST(SlideApplyLayout, NewPlaceholdersComeFirstWithIdZero) {
   Shape note = prisk_test::node(5);  // not a placeholder
   Slide s = slide_with({note, from(title_body.placeholders[0], 2, "T")}, BuiltinLayout::TitleContent);
-  s.apply_layout(title_body,
-                 layout_of(BuiltinLayout::TitleContent,
-                           {def(K::Body, 4, 70), def(K::Title, 0, 10), def(K::SlideNumber, 12, 80)}));
+  s.apply_layout(title_body, layout_of(BuiltinLayout::TitleContent,
+                                       {def(K::Body, 4, 70), def(K::Title, 0, 10), def(K::SlideNumber, 12, 80)}));
   ASSERT_EQ(s.shapes.size(), 3u);
   EXPECT_EQ(s.shapes[0].id, NodeId{0});
   EXPECT_EQ(s.shapes[0].placeholder, K::Body);

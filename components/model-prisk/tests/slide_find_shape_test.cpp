@@ -32,7 +32,7 @@ TEST(SlideFindShape, FindsThroughGroupsAndNamesTheHoldingList) {
     bool found = true;
   };
   const std::vector<Case> cases = {
-      {1, std::nullopt}, {2, std::nullopt}, {7, std::nullopt}, {3, 2}, {4, 2}, {5, 4}, {6, 4},
+      {1, std::nullopt},          {2, std::nullopt}, {7, std::nullopt}, {3, 2}, {4, 2}, {5, 4}, {6, 4},
       {8, std::nullopt, false},    // an animation's id
       {100, std::nullopt, false},  // the slide's own id
       {0, std::nullopt, false},
@@ -52,7 +52,8 @@ TEST(SlideFindShape, FindsThroughGroupsAndNamesTheHoldingList) {
     EXPECT_EQ(hit->id, NodeId{c.id});
     EXPECT_EQ(hit_mut, hit) << c.id;
     const std::vector<Shape>* expected = &s.shapes;
-    if (c.holder) expected = &std::get<model_prisk::shape::GroupShape>(s.find_shape_mut(NodeId{*c.holder})->kind).children;
+    if (c.holder)
+      expected = &std::get<model_prisk::shape::GroupShape>(s.find_shape_mut(NodeId{*c.holder})->kind).children;
     EXPECT_EQ(list, expected) << c.id;
   }
 }

@@ -54,12 +54,11 @@ TEST(SlideJson, ReadsDefaultsNullsAndTheOlderBackground) {
        with(blank(7), [](Slide& s) { s.background = kNoFill; })},
       {R"({"id":7,"layout":"blank","background":{"kind":"solid","value":{"kind":"auto"}}})",
        with(blank(7), [](Slide& s) { s.background = kAutoFill; })},
-      {R"([7,"custom:Agenda",[],null,true])",
-       with(blank(7),
-            [](Slide& s) {
-              s.layout = model_prisk::layout::LayoutKind::custom("Agenda");
-              s.hidden = true;
-            })},
+      {R"([7,"custom:Agenda",[],null,true])", with(blank(7),
+                                                   [](Slide& s) {
+                                                     s.layout = model_prisk::layout::LayoutKind::custom("Agenda");
+                                                     s.hidden = true;
+                                                   })},
   });
 }
 
@@ -100,7 +99,8 @@ TEST(SlideJson, ReadingErrors) {
       {R"({"id":7,"layout":"blank","background":{"kind":"plaid"}})", either},
       {R"({"id":7,"layout":"blank","background":5})", either},
       {R"([7,"blank",[],null,false,null,null,[],true,null,1])", "trailing characters", {Path::Direct}},
-      {R"([7,"blank",[],null,false,null,null,[],true,null,1])", "invalid length 11, expected 10 elements in sequence",
+      {R"([7,"blank",[],null,false,null,null,[],true,null,1])",
+       "invalid length 11, expected 10 elements in sequence",
        {Path::Buffered}},
   });
 }

@@ -1,3 +1,5 @@
+#include "model_prisk/theme/style_color.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "json_cases.hpp"
-#include "model_prisk/theme/style_color.hpp"
 
 namespace {
 
@@ -21,7 +22,9 @@ using prisk_test::expect_reads;
 using prisk_test::rewritten;
 using K = ColorModKind;
 
-StyleColor scheme(ThemeColorSlot slot, std::vector<ColorMod> mods = {}) { return StyleColor{ColorBase{slot}, std::move(mods)}; }
+StyleColor scheme(ThemeColorSlot slot, std::vector<ColorMod> mods = {}) {
+  return StyleColor{ColorBase{slot}, std::move(mods)};
+}
 
 TEST(StyleColorJson, ReadingRules) {
   const StyleColor placeholder = StyleColor::placeholder();
@@ -84,10 +87,10 @@ TEST(StyleColor, ModifierOrderAndRepetitionsCount) {
 
 TEST(ColorMod, FromOoxmlMapsTheEightNamesExactly) {
   const std::vector<std::pair<std::string, std::optional<ColorModKind>>> cases = {
-      {"tint", K::Tint},        {"shade", K::Shade},   {"satMod", K::SatMod}, {"satOff", K::SatOff},
-      {"lumMod", K::LumMod},    {"lumOff", K::LumOff}, {"hueMod", K::HueMod}, {"alpha", K::Alpha},
+      {"tint", K::Tint},        {"shade", K::Shade},      {"satMod", K::SatMod},    {"satOff", K::SatOff},
+      {"lumMod", K::LumMod},    {"lumOff", K::LumOff},    {"hueMod", K::HueMod},    {"alpha", K::Alpha},
       {"SatMod", std::nullopt}, {"satmod", std::nullopt}, {"hueOff", std::nullopt}, {"alphaMod", std::nullopt},
-      {"gamma", std::nullopt},  {"", std::nullopt},    {" tint", std::nullopt},
+      {"gamma", std::nullopt},  {"", std::nullopt},       {" tint", std::nullopt},
   };
   for (const auto& [name, kind] : cases) {
     auto mod = ColorMod::from_ooxml(name, -350000);

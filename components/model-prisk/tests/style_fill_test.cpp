@@ -1,3 +1,5 @@
+#include "model_prisk/theme/style_fill.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,15 +11,14 @@
 
 #include "json_cases.hpp"
 #include "model_prisk/theme/grad.hpp"
-#include "model_prisk/theme/style_fill.hpp"
 
 namespace {
 
 using model_prisk::theme::ColorMod;
-using model_prisk::theme::GradientShape;
-using model_prisk::theme::GradStop;
 using model_prisk::theme::Gradient;
+using model_prisk::theme::GradientShape;
 using model_prisk::theme::GradientStop;
+using model_prisk::theme::GradStop;
 using model_prisk::theme::StyleColor;
 using model_prisk::theme::StyleFill;
 using prisk_test::expect_reads;

@@ -1,3 +1,5 @@
+#include "model_prisk/theme/style_line.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,7 +10,6 @@
 
 #include "json_cases.hpp"
 #include "model_prisk/theme/effect_style.hpp"
-#include "model_prisk/theme/style_line.hpp"
 
 namespace {
 
@@ -70,7 +71,8 @@ TEST(EffectStyleJson, ReadingRules) {
       {R"({"shadow":{"blur":50800,"distance":25400,"directionDeg":90}})", std::nullopt},
       {R"({"shadow":[50800,25400,90]})", std::nullopt},
       {R"({"shadow":[50800,25400,90,{"base":{"kind":"placeholder"}},1]})", std::nullopt},
-      {R"({"shadow":{"blur":1.5,"distance":0,"directionDeg":0,"color":{"base":{"kind":"placeholder"}}}})", std::nullopt},
+      {R"({"shadow":{"blur":1.5,"distance":0,"directionDeg":0,"color":{"base":{"kind":"placeholder"}}}})",
+       std::nullopt},
       {R"({"shadow":null,"shadow":null})", std::nullopt},
       {R"([null,null])", std::nullopt},
       {"true", std::nullopt},
@@ -80,9 +82,10 @@ TEST(EffectStyleJson, ReadingRules) {
 TEST(EffectStyleJson, WritesShadowInKeyOrderOrNothing) {
   EXPECT_EQ(json::to_text(EffectStyle{}), "{}");
   EXPECT_EQ(json::to_text(EffectStyle{shadow({{K::Alpha, 55000}})}), kEmberShadow);
-  EXPECT_EQ(rewritten<EffectStyle>(R"({"shadow":{"color":{"base":{"kind":"rgb","value":"000000"},"mods":)"
-                                   R"([{"kind":"alpha","value":55000}]},"directionDeg":90,"distance":25400,"blur":50800}})"),
-            kEmberShadow);
+  EXPECT_EQ(
+      rewritten<EffectStyle>(R"({"shadow":{"color":{"base":{"kind":"rgb","value":"000000"},"mods":)"
+                             R"([{"kind":"alpha","value":55000}]},"directionDeg":90,"distance":25400,"blur":50800}})"),
+      kEmberShadow);
   const EffectStyle negative{StyleShadow{-1, -2, -90, StyleColor::placeholder()}};
   EXPECT_EQ(json::to_text(negative),
             R"({"shadow":{"blur":-1,"distance":-2,"directionDeg":-90.0,"color":{"base":{"kind":"placeholder"}}}})");

@@ -1,3 +1,5 @@
+#include "table_grid.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "model_prisk/table/table.hpp"
-#include "table_grid.hpp"
 
 namespace {
 
@@ -43,9 +44,17 @@ TEST(TableCreate, SharesTheTotalsOutEvenly) {
       {0, 0, 1000, 400, {1000}, {400}},
       {3, 3, 1000, -10, {334, 333, 333}, {-3, -3, -4}},
       {1, 2, 2000, 500, {1000, 1000}, {500}},
-      {2, 1, 0, std::numeric_limits<std::int64_t>::min(), {0},
+      {2,
+       1,
+       0,
+       std::numeric_limits<std::int64_t>::min(),
+       {0},
        {std::numeric_limits<std::int64_t>::min() / 2, std::numeric_limits<std::int64_t>::min() / 2}},
-      {3, 1, 0, std::numeric_limits<std::int64_t>::min(), {0},
+      {3,
+       1,
+       0,
+       std::numeric_limits<std::int64_t>::min(),
+       {0},
        {-3074457345618258602, -3074457345618258603, -3074457345618258603}},
   };
   for (const auto& c : cases) {
@@ -93,11 +102,13 @@ TEST(TableValidate, ReportsTheFirstBrokenRule) {
       {"no rows", Table{}, "a table needs at least one row and one column"},
       {"no columns", with(grid({"."}), [](Table& t) { t.cols.clear(); }),
        "a table needs at least one row and one column"},
-      {"counts of the grid entries, not of the cells", with(grid({". . .", ". . .", ". . ."}), [](Table& t) { t.rows.pop_back(); }),
-       "table cells must be 2 × 3"},
+      {"counts of the grid entries, not of the cells",
+       with(grid({". . .", ". . .", ". . ."}), [](Table& t) { t.rows.pop_back(); }), "table cells must be 2 × 3"},
       {"a short row", with(grid({". .", ". ."}), [](Table& t) { t.cells[1].pop_back(); }), "table cells must be 2 × 2"},
-      {"negative height", with(grid({". ."}), [](Table& t) { t.rows[0].height = -1; }), "table sizes must not be negative"},
-      {"negative width", with(grid({". ."}), [](Table& t) { t.cols[1].width = -1; }), "table sizes must not be negative"},
+      {"negative height", with(grid({". ."}), [](Table& t) { t.rows[0].height = -1; }),
+       "table sizes must not be negative"},
+      {"negative width", with(grid({". ."}), [](Table& t) { t.cols[1].width = -1; }),
+       "table sizes must not be negative"},
       {"zero span on a covered cell", grid({"a:1x2 -:0x1"}), "cell 0,1: spans must be at least 1"},
       {"zero span on a plain cell", grid({". .:1x0"}), "cell 0,1: spans must be at least 1"},
       {"covered cell spans", grid({". -:1x2"}), "covered cell 0,1 must not span"},

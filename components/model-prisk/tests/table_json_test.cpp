@@ -42,9 +42,10 @@ TableCell cell_with(auto change) {
 
 TEST(TableJson, NewTableAndItsMergedForm) {
   Table t = Table::create(1, 2, 2000, 500);
-  EXPECT_EQ(json::to_text(t),
-            with_t(R"({"rows":[{"height":500}],"cols":[{"width":1000},{"width":1000}],"cells":[[{"text":T},{"text":T}]],)"
-                   R"("styleId":"{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}","look":{"firstRow":true,"bandRows":true}})"));
+  EXPECT_EQ(
+      json::to_text(t),
+      with_t(R"({"rows":[{"height":500}],"cols":[{"width":1000},{"width":1000}],"cells":[[{"text":T},{"text":T}]],)"
+             R"("styleId":"{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}","look":{"firstRow":true,"bandRows":true}})"));
   ASSERT_EQ(t.merge(0, 0, 1, 2), std::nullopt);
   EXPECT_EQ(json::to_text(t.cells), with_t(R"([[{"text":T,"colSpan":2},{"text":T,"covered":true}]])"));
   auto back = json::from_text<Table>(json::to_text(t));
@@ -140,8 +141,8 @@ TEST(CellBordersJson, OnlySetLinesInTheirOrder) {
   for (auto member : {&CellBorders::diag_up, &CellBorders::left, &CellBorders::bottom, &CellBorders::diag_down,
                       &CellBorders::right, &CellBorders::top})
     all.*member = Line{Fill{}, 1};
-  EXPECT_EQ(json::to_text(all), R"({"left":)" + line + R"(,"right":)" + line + R"(,"top":)" + line +
-                                    R"(,"bottom":)" + line + R"(,"diagDown":)" + line + R"(,"diagUp":)" + line + "}");
+  EXPECT_EQ(json::to_text(all), R"({"left":)" + line + R"(,"right":)" + line + R"(,"top":)" + line + R"(,"bottom":)" +
+                                    line + R"(,"diagDown":)" + line + R"(,"diagUp":)" + line + "}");
   EXPECT_EQ(json::to_text(CellBorders{}), "{}");
   CellBorders right;
   right.right = Line{Fill{}, 1};
@@ -164,7 +165,8 @@ TEST(TableLookJson, OnlyTheFlagsThatAreOn) {
       {"{}", TableLook{}},
       {R"({"bandCols":true,"firstCol":true,"lastRow":false})", look},
       {"[false,true,false,false,false,true]", look},
-      {"[false,true]", [] {
+      {"[false,true]",
+       [] {
          TableLook l;
          l.first_col = true;
          return l;

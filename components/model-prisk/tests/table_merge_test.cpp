@@ -50,11 +50,15 @@ TEST(TableMerge, RefusesBeforeChangingAnything) {
       {"no rows", {"a b"}, merge(0, 0, 0, 2), "cell range 0,0 0×2 out of the table"},
       {"past the bottom", {"a b", "c d"}, merge(1, 1, 2, 1), "cell range 1,1 2×1 out of the table"},
       {"past the right", {"a b", "c d"}, merge(0, 1, 1, 2), "cell range 0,1 1×2 out of the table"},
-      {"an index that would wrap", {"a b"}, merge(SIZE_MAX, 0, 2, 1),
+      {"an index that would wrap",
+       {"a b"},
+       merge(SIZE_MAX, 0, 2, 1),
        "cell range 18446744073709551615,0 2×1 out of the table"},
       {"one cell", {"a b"}, merge(0, 1, 1, 1), "merging needs at least two cells"},
       {"cuts through a region", {"a b:2x1", "c -"}, merge(0, 0, 1, 2), "cell 0,1 is part of a larger merged region"},
-      {"starts inside a region", {"a:2x2 - .", "- - ."}, merge(1, 1, 1, 2),
+      {"starts inside a region",
+       {"a:2x2 - .", "- - ."},
+       merge(1, 1, 1, 2),
        "cell 1,1 is part of a larger merged region"},
   });
 }
@@ -87,7 +91,9 @@ TEST(TableSplitGrid, MergedCellIntoBlocksOfItsRegion) {
 TEST(TableSplitGrid, PlainCellDividesItsRowAndColumn) {
   expect_edits({
       {"1 × 1 changes nothing", {"a b"}, split_grid(0, 1, 1, 1), Grid{"a b"}},
-      {"3 × 3 into 2 × 2", {"a b c", "d e f", "g h i"}, split_grid(1, 1, 2, 2),
+      {"3 × 3 into 2 × 2",
+       {"a b c", "d e f", "g h i"},
+       split_grid(1, 1, 2, 2),
        Grid{"a b:1x2 - c", "d:2x1 e . f:2x1", "- . . -", "g h:1x2 - i"}},
       {"columns beside a tall region", {"b a:2x1", "c -"}, split_grid(0, 0, 1, 2), Grid{"b . a:2x1", "c:1x2 - -"}},
       {"a row crossed by a tall region", {"a:2x1 b", "- c"}, split_grid(1, 1, 2, 1), Grid{"a:3x1 b", "- c", "- ."}},

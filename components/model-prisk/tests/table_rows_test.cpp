@@ -56,8 +56,7 @@ TEST(TableDeleteRow, ShrinksOrMovesTheRegionsThroughIt) {
   expect_edits({
       {"the anchor row of a tall region", {"a|b:3x1 x", "- y", "- z"}, delete_row(0), Grid{"a|b:2x1 y", "- z"}},
       {"through a region", {"a:3x1 x", "- y", "- z"}, delete_row(1), Grid{"a:2x1 x", "- z"}},
-      {"the last row of a wide region", {"a:2x2 - x", "- - y", "b c z"}, delete_row(1),
-       Grid{"a:1x2 - x", "b c z"}},
+      {"the last row of a wide region", {"a:2x2 - x", "- - y", "b c z"}, delete_row(1), Grid{"a:1x2 - x", "b c z"}},
       {"the anchor row of a square region", {"a:2x2 - x", "- - y"}, delete_row(0), Grid{"a:1x2 - y"}},
       {"plain cells", {"a b", "c d"}, delete_row(0), Grid{"c d"}},
       {"out of range before the only row", {"a"}, delete_row(5), "row index 5 out of range 0..1"},

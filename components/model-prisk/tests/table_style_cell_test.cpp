@@ -25,9 +25,8 @@ Line none_line() { return Line{.fill = Fill::None{}}; }
 TableStyleDef tagged() {
   TableStyleDef s = TableStyleDef::create("{T}", "tagged");
   std::uint8_t tag = 1;
-  for (auto* p : {&s.whole, &s.band1_v, &s.band2_v, &s.band1_h, &s.band2_h, &s.last_col,
-                  &s.first_col, &s.last_row, &s.first_row, &s.se_cell, &s.sw_cell, &s.ne_cell,
-                  &s.nw_cell}) {
+  for (auto* p : {&s.whole, &s.band1_v, &s.band2_v, &s.band1_h, &s.band2_h, &s.last_col, &s.first_col, &s.last_row,
+                  &s.first_row, &s.se_cell, &s.sw_cell, &s.ne_cell, &s.nw_cell}) {
     p->text_color = rgb(tag++);
   }
   return s;

@@ -43,8 +43,7 @@ TEST(TableStyleJson, ReadsObjectsAndArraysAndRejectsBadForms) {
       {R"({"id":"a","name":"b","id":"c"})", std::nullopt},
       {R"({"id":"a","name":"b","whole":null})", std::nullopt},
       {R"({"id":"a","name":"b","band1H":{"bold":1}})", std::nullopt},
-      {R"({"id":"a","name":"b","whole":[{},{},{},{},{},{},{},true,true,{"kind":"auto"},1]})",
-       std::nullopt},
+      {R"({"id":"a","name":"b","whole":[{},{},{},{},{},{},{},true,true,{"kind":"auto"},1]})", std::nullopt},
       {R"("a")", std::nullopt},
   };
   prisk_test::expect_reads(cases);

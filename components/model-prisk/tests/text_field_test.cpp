@@ -1,3 +1,5 @@
+#include "model_prisk/text/text_field.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -5,7 +7,6 @@
 #include <vector>
 
 #include "json_cases.hpp"
-#include "model_prisk/text/text_field.hpp"
 
 namespace {
 
@@ -51,8 +52,8 @@ TEST(TextField, FromOoxml) {
 
 TEST(TextField, OoxmlTypeRoundTrips) {
   const std::vector<std::pair<TextField, std::string>> cases = {
-      {slide_number(), "slidenum"}, {date(0), "datetime"},   {date(10), "datetime10"},
-      {date(200), "datetime200"},   {other(""), ""},         {other("slidenum"), "slidenum"},
+      {slide_number(), "slidenum"}, {date(0), "datetime"}, {date(10), "datetime10"},
+      {date(200), "datetime200"},   {other(""), ""},       {other("slidenum"), "slidenum"},
       {other("footer"), "footer"},
   };
   for (const auto& [field, name] : cases) EXPECT_EQ(field.ooxml_type(), name);

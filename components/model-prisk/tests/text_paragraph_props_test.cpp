@@ -95,9 +95,10 @@ TEST(TextParagraphPropsJson, EmptySetIsTheEmptyObject) {
       {R"({"bullet":{"kind":"char"}})", std::nullopt},
   });
   EXPECT_EQ(json::to_text(Props{}), "{}");
-  EXPECT_EQ(json::to_text(all),
-            R"({"alignment":"justify","level":255,"bullet":{"kind":"none"},"spacingBefore":{"kind":"points","value":1200},)"
-            R"("spacingAfter":{"kind":"percent","value":100000},"lineSpacing":{"kind":"percent","value":100000}})");
+  EXPECT_EQ(
+      json::to_text(all),
+      R"({"alignment":"justify","level":255,"bullet":{"kind":"none"},"spacingBefore":{"kind":"points","value":1200},)"
+      R"("spacingAfter":{"kind":"percent","value":100000},"lineSpacing":{"kind":"percent","value":100000}})");
   EXPECT_EQ(rewritten<Props>(R"({"level":9})"), R"({"level":9})");
 }
 

@@ -1,3 +1,5 @@
+#include "model_prisk/text/text_run.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 
 #include "json_cases.hpp"
 #include "model_prisk/text/run_diff.hpp"
-#include "model_prisk/text/text_run.hpp"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "model_prisk/theme/theme.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "json_cases.hpp"
-#include "model_prisk/theme/theme.hpp"
 
 namespace {
 
@@ -47,8 +48,8 @@ TEST(ThemeJson, FormatMayBeMissingButNotNull) {
 
   auto read = json::from_text<Theme>(R"({"name":"Mine",)" + body + R"(,"version":3})");
   ASSERT_TRUE(read.has_value()) << read.error().text();
-  EXPECT_EQ(json::to_text(*read), R"({"name":"Mine","colors":)" + kColors + R"(,"fonts":)" + kFonts +
-                                      R"(,"format":)" + kOffice + "}");
+  EXPECT_EQ(json::to_text(*read),
+            R"({"name":"Mine","colors":)" + kColors + R"(,"fonts":)" + kFonts + R"(,"format":)" + kOffice + "}");
 }
 
 TEST(ThemeJson, ReportsTheFirstMissingKey) {

@@ -1,3 +1,5 @@
+#include "model_prisk/shape/transform.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "json_cases.hpp"
-#include "model_prisk/shape/transform.hpp"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "model_prisk/anim/transition.hpp"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,7 +8,6 @@
 
 #include "json_cases.hpp"
 #include "model_prisk/anim/message_name.hpp"
-#include "model_prisk/anim/transition.hpp"
 
 namespace {
 
@@ -80,7 +81,9 @@ TEST(Transition, ReadErrors) {
       {R"({"kind":"fade","durationMs":1,"advanceOnClick":1})", "invalid type: integer `1`, expected a boolean"},
       {R"({"kind":"fade","durationMs":1,"advanceOnClick":null})", "invalid type: null, expected a boolean"},
       {R"(["fade",null,null])", "invalid length 3, expected struct Transition with 7 elements"},
-      {R"(["fade",null,null,1,true,null,null,null])", "invalid length 8, expected 7 elements in sequence", {Path::Buffered}},
+      {R"(["fade",null,null,1,true,null,null,null])",
+       "invalid length 8, expected 7 elements in sequence",
+       {Path::Buffered}},
       {R"("fade")", "invalid type: string \"fade\", expected struct Transition"},
   });
 }
@@ -116,7 +119,8 @@ TEST(Transition, ValidationInStepOrder) {
   // No kind takes objectCenter or slideCenter.
   for (const auto& [k, kind_name] : json::Enum<TransitionKind>::names)
     for (D d : {D::ObjectCenter, D::SlideCenter})
-      cases.push_back({make(k, d), "direction " + message_name(d) + " does not apply to transition " + message_name(k)});
+      cases.push_back(
+          {make(k, d), "direction " + message_name(d) + " does not apply to transition " + message_name(k)});
   // These kinds take no direction at all.
   for (K k : {K::None, K::Fade, K::Cut, K::Honeycomb, K::Curtains, K::Prestige, K::Fracture, K::Crush, K::Morph})
     for (const auto& [d, name] : json::Enum<Direction>::names) EXPECT_TRUE(make(k, d).validate().has_value()) << name;

@@ -1,3 +1,5 @@
+#include "model_prisk/view/view_props.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 
 #include "json_cases.hpp"
 #include "model_prisk/view/is_rrggbb.hpp"
-#include "model_prisk/view/view_props.hpp"
 
 namespace {
 
@@ -31,9 +32,18 @@ Guide vertical(std::int64_t pos, std::optional<std::string> color = std::nullopt
 
 TEST(IsRrggbb, SixAsciiHexDigitsOnly) {
   const std::vector<std::pair<std::string, bool>> cases = {
-      {"00ff7F", true}, {"ABCDEF", true}, {"abcdef", true}, {"0a1B2c", true},
-      {"#00ff7F", false}, {"00ff7", false}, {"00ff7F0", false}, {"00ff7G", false},
-      {"", false}, {" 00ff7", false}, {"00ff7 ", false}, {"00ff7F00", false},
+      {"00ff7F", true},
+      {"ABCDEF", true},
+      {"abcdef", true},
+      {"0a1B2c", true},
+      {"#00ff7F", false},
+      {"00ff7", false},
+      {"00ff7F0", false},
+      {"00ff7G", false},
+      {"", false},
+      {" 00ff7", false},
+      {"00ff7 ", false},
+      {"00ff7F00", false},
       {"00\u00e9ff", false},  // six bytes, one of them a two-byte letter
       {std::string("00ff7\0", 6), false},
   };
@@ -75,14 +85,30 @@ TEST(ViewProps, ValidationMessagesInOrder) {
       {"panes zero", with([](ViewProps& v) { v.restored_left = v.restored_top = 0; }), std::nullopt},
       {"left pane", with([](ViewProps& v) { v.restored_left = 100001; }), pane},
       {"top pane", with([](ViewProps& v) { v.restored_top = 100001; }), pane},
-      {"grid before zoom", with([](ViewProps& v) { v.grid_spacing = 0; v.zoom = 1; }), "grid spacing 0 EMU out of range"},
-      {"zoom before sorter", with([](ViewProps& v) { v.zoom = 1; v.sorter_zoom = 1; }), "zoom 1 % out of range"},
-      {"sorter before panes", with([](ViewProps& v) { v.sorter_zoom = 1; v.restored_top = 200000; }),
+      {"grid before zoom", with([](ViewProps& v) {
+         v.grid_spacing = 0;
+         v.zoom = 1;
+       }),
+       "grid spacing 0 EMU out of range"},
+      {"zoom before sorter", with([](ViewProps& v) {
+         v.zoom = 1;
+         v.sorter_zoom = 1;
+       }),
+       "zoom 1 % out of range"},
+      {"sorter before panes", with([](ViewProps& v) {
+         v.sorter_zoom = 1;
+         v.restored_top = 200000;
+       }),
        "sorter zoom 1 % out of range"},
-      {"panes before guides", with([](ViewProps& v) { v.restored_left = 200000; v.guides = {vertical(-60000001)}; }), pane},
+      {"panes before guides", with([](ViewProps& v) {
+         v.restored_left = 200000;
+         v.guides = {vertical(-60000001)};
+       }),
+       pane},
       {"guide bounds", with([](ViewProps& v) { v.guides = {vertical(60000000), vertical(-60000000, "ff00AA")}; }),
        std::nullopt},
-      {"guide above", with([](ViewProps& v) { v.guides = {vertical(60000001)}; }), "guide position 60000001 out of range"},
+      {"guide above", with([](ViewProps& v) { v.guides = {vertical(60000001)}; }),
+       "guide position 60000001 out of range"},
       {"guide below", with([](ViewProps& v) { v.notes_guides = {vertical(-60000001)}; }),
        "guide position -60000001 out of range"},
       {"guide at i64 min", with([](ViewProps& v) { v.guides = {vertical(std::numeric_limits<std::int64_t>::min())}; }),
@@ -93,12 +119,17 @@ TEST(ViewProps, ValidationMessagesInOrder) {
        R"(guide colour "#FF0000" is not RRGGBB)"},
       {"colour quoted", with([](ViewProps& v) { v.guides = {vertical(0, "a\"b\\\n")}; }),
        R"(guide colour "a\"b\\\n" is not RRGGBB)"},
-      {"empty colour", with([](ViewProps& v) { v.notes_guides = {vertical(0, "")}; }), R"(guide colour "" is not RRGGBB)"},
-      {"slide guides before notes guides",
-       with([](ViewProps& v) { v.notes_guides = {vertical(0, "x")}; v.guides = {vertical(0), vertical(0, "y")}; }),
+      {"empty colour", with([](ViewProps& v) { v.notes_guides = {vertical(0, "")}; }),
+       R"(guide colour "" is not RRGGBB)"},
+      {"slide guides before notes guides", with([](ViewProps& v) {
+         v.notes_guides = {vertical(0, "x")};
+         v.guides = {vertical(0), vertical(0, "y")};
+       }),
        R"(guide colour "y" is not RRGGBB)"},
-      {"bad notes guide when slide guides are sound",
-       with([](ViewProps& v) { v.notes_guides = {vertical(-70000000)}; v.guides = {vertical(5, "00ff00")}; }),
+      {"bad notes guide when slide guides are sound", with([](ViewProps& v) {
+         v.notes_guides = {vertical(-70000000)};
+         v.guides = {vertical(5, "00ff00")};
+       }),
        "guide position -70000000 out of range"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.value.validate(), c.message) << c.what;

@@ -36,7 +36,8 @@ TEST(UrlRules, ExternalLinksAndLabels) {
     EXPECT_TRUE(is_external_link(uri)) << uri;
   for (std::string_view uri : {"file:///etc/passwd", "javascript:alert(1)", "ftp://x", "velkora://app/", "httpx://a"})
     EXPECT_FALSE(is_external_link(uri)) << uri;
-  for (std::string_view label : {"main", "doc-7", "audience-doc-2", "a/b:c_d"}) EXPECT_TRUE(is_valid_label(label)) << label;
+  for (std::string_view label : {"main", "doc-7", "audience-doc-2", "a/b:c_d"})
+    EXPECT_TRUE(is_valid_label(label)) << label;
   for (std::string_view label : {"", "a b", "doc\"7", "é", "a.b"}) EXPECT_FALSE(is_valid_label(label)) << label;
 }
 

@@ -62,11 +62,14 @@ std::string App::address_of(std::string_view path) const {
   return address + std::string(path);
 }
 
-bool App::is_app_origin(std::string_view uri) const { return webapp::is_app_origin(uri, options_.scheme, options_.host); }
+bool App::is_app_origin(std::string_view uri) const {
+  return webapp::is_app_origin(uri, options_.scheme, options_.host);
+}
 
 std::expected<Window*, std::string> App::open_window(const WindowSpec& wanted) {
   if (!is_valid_label(wanted.label)) return std::unexpected("invalid window label `" + wanted.label + "`");
-  if (windows_.contains(wanted.label)) return std::unexpected("a window labelled `" + wanted.label + "` already exists");
+  if (windows_.contains(wanted.label))
+    return std::unexpected("a window labelled `" + wanted.label + "` already exists");
   if (!wanted.url.starts_with('/') && !is_app_origin(wanted.url))
     return std::unexpected("not an address of the application: " + wanted.url);
   auto window = std::make_unique<Window>(*this, wanted);
@@ -111,14 +114,16 @@ void App::window_destroyed(Window& window) {
 void App::serve(WebKitURISchemeRequest* request, void* self) {
   auto* app = static_cast<App*>(self);
   const char* uri = webkit_uri_scheme_request_get_uri(request);
-  if (!uri || !app->is_app_origin(uri)) return finish_error(request, G_IO_ERROR_PERMISSION_DENIED, "not the application's origin");
+  if (!uri || !app->is_app_origin(uri))
+    return finish_error(request, G_IO_ERROR_PERMISSION_DENIED, "not the application's origin");
   const char* path = webkit_uri_scheme_request_get_path(request);
   std::optional<Asset> asset = app->options_.assets ? app->options_.assets(path ? path : "/") : std::nullopt;
   if (!asset) return finish_error(request, G_IO_ERROR_NOT_FOUND, "no such file");
 
   auto* held = new std::string(std::move(asset->bytes));
   const gsize size = held->size();
-  GBytes* bytes = g_bytes_new_with_free_func(held->data(), size, [](gpointer p) { delete static_cast<std::string*>(p); }, held);
+  GBytes* bytes =
+      g_bytes_new_with_free_func(held->data(), size, [](gpointer p) { delete static_cast<std::string*>(p); }, held);
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   g_bytes_unref(bytes);
   WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(size));

@@ -43,7 +43,7 @@ enum class PageLoad { Started, Finished };
 struct Options {
   std::string scheme = "velkora";  // pages live on scheme://host/
   std::string host = "app";
-  std::string app_name, app_version;  // "plugin:app|name" and "plugin:app|version"
+  std::string app_name, app_version;    // "plugin:app|name" and "plugin:app|version"
   std::string content_security_policy;  // sent with every asset; empty sends none
 
   // The asset for a request path ("/", "/assets/x.js"), or nothing (the request then fails).

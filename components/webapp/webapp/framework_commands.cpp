@@ -19,13 +19,12 @@ std::string invalid_args(std::string_view key, std::string_view command, std::st
 
 // A whole number of pixels within ±limit, or the reason it is not one.
 std::expected<std::optional<int>, std::string> pixels(const json::Value& args, std::string_view key, double low,
-                                                       double high, std::string_view command) {
+                                                      double high, std::string_view command) {
   if (!args.is_object() || !args.find(key) || args.find(key)->is_null()) return std::optional<int>{};
   const json::Value* v = number_arg(args, key);
   if (!v) return std::unexpected(invalid_args(key, command, "expected a number"));
   double d = v->as_number().as_double();
-  if (!std::isfinite(d) || d < low || d > high)
-    return std::unexpected(invalid_args(key, command, "out of range"));
+  if (!std::isfinite(d) || d < low || d > high) return std::unexpected(invalid_args(key, command, "out of range"));
   return std::optional<int>{static_cast<int>(std::lround(d))};
 }
 
@@ -59,8 +58,9 @@ std::expected<WindowSpec, std::string> webview_spec(const json::Value& args, std
 
 void App::framework_command(Window& window, Call call) {
   const std::string& name = call.command;
-  auto allowed = options_.allow ? options_.allow(name, window.label())
-                                : std::expected<void, std::string>(std::unexpected("Command " + name + " not allowed by ACL"));
+  auto allowed = options_.allow
+                     ? options_.allow(name, window.label())
+                     : std::expected<void, std::string>(std::unexpected("Command " + name + " not allowed by ACL"));
   if (!allowed) return call.reply.err(allowed.error());
 
   if (name == "plugin:app|name") return call.reply.ok(options_.app_name);

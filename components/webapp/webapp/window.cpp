@@ -238,8 +238,8 @@ json::Value Window::current_monitor() const {
   return Object{
       {"name", model ? json::Value(model) : json::Value(nullptr)},
       {"position", Object{{"x", json::Value::from_i64(g.x * scale)}, {"y", json::Value::from_i64(g.y * scale)}}},
-      {"size", Object{{"width", json::Value::from_i64(g.width * scale)},
-                      {"height", json::Value::from_i64(g.height * scale)}}},
+      {"size",
+       Object{{"width", json::Value::from_i64(g.width * scale)}, {"height", json::Value::from_i64(g.height * scale)}}},
       {"scaleFactor", json::Value::from_i64(scale)}};
 }
 

@@ -29,8 +29,8 @@ TEST(SetMasterTextStyle, OptionalMembersInBothForms) {
     EXPECT_EQ(c->level, 0) << text;
     EXPECT_FALSE(c->run || c->paragraph || c->margin_left || c->indent) << text;
   }
-  auto full = read_kind<SetMasterTextStyle>(
-      R"(["setMasterTextStyle","title",9,{"bold":true},{"level":2},457200,-228600])");
+  auto full =
+      read_kind<SetMasterTextStyle>(R"(["setMasterTextStyle","title",9,{"bold":true},{"level":2},457200,-228600])");
   ASSERT_TRUE(full);
   EXPECT_EQ(full->level, 9);  // above the last level, refused only when the command runs
   ASSERT_TRUE(full->paragraph);
@@ -53,7 +53,8 @@ TEST(SetMasterTextStyle, OptionalMembersInBothForms) {
 
 TEST(SetMasterPlaceholderProps, PatchRequiredIdxOptional) {
   const DesignTarget master{DesignTarget::Master{}};
-  auto positional = read_kind<SetMasterPlaceholderProps>(R"(["setMasterPlaceholderProps",["master",null],"body",null,{}])");
+  auto positional =
+      read_kind<SetMasterPlaceholderProps>(R"(["setMasterPlaceholderProps",["master",null],"body",null,{}])");
   ASSERT_TRUE(positional);
   EXPECT_TRUE(positional->target == master);
   EXPECT_EQ(positional->placeholder, PlaceholderKind::Body);
@@ -102,8 +103,7 @@ TEST(PlaceholderPatch, AnySubsetOfItsMembers) {
 TEST(TextParagraphPatch, ReadsAbsentNullAndValueApart) {
   expect_fails<TextParagraphPatch>({
       {R"("center")", R"(invalid type: string "center", expected struct TextParagraphPatch)"},
-      {R"({"alignment":"middle"})",
-       "unknown variant `middle`, expected one of `left`, `center`, `right`, `justify`"},
+      {R"({"alignment":"middle"})", "unknown variant `middle`, expected one of `left`, `center`, `right`, `justify`"},
       {R"({"bullet":null,"bullet":null})", "duplicate field `bullet`"},
   });
   auto positional = read_value<TextParagraphPatch>(R"(["center",null,null])");

@@ -19,8 +19,7 @@ const model_prisk::shape::Transform square{0, 0, 100, 100};
 TEST(ShapeCommands, MembersAndTheirKeys) {
   expect_reads({
       {R"({"type":"deleteShapes","ids":[]})", DeleteShapes{}},
-      {R"({"type":"setTransform","shapes":[[7,{"x":0,"y":0,"w":100,"h":100}]]})",
-       SetTransform{{{NodeId(7), square}}}},
+      {R"({"type":"setTransform","shapes":[[7,{"x":0,"y":0,"w":100,"h":100}]]})", SetTransform{{{NodeId(7), square}}}},
       {R"({"type":"setShapeStyle","shapes":[3]})", SetShapeStyle{{NodeId(3)}, std::nullopt, std::nullopt}},
       {R"({"type":"setAltText","shape":3})", SetAltText{NodeId(3), std::nullopt}},
       {R"(["setAltText",3,""])", SetAltText{NodeId(3), ""}},
@@ -46,8 +45,7 @@ TEST(ArrangeCommands, ChoicesAndIds) {
   expect_reads({
       {R"({"type":"zOrder","shapes":[5,6],"op":"bringToFront"})", ZOrder{{NodeId(5), NodeId(6)}, ZOp::BringToFront}},
       {R"({"type":"zOrder","shapes":[],"op":{"sendToBack":null}})", ZOrder{{}, ZOp::SendToBack}},
-      {R"(["align",[3,4],"centerH","slide"])",
-       Align{{NodeId(3), NodeId(4)}, AlignMode::CenterH, AlignTarget::Slide}},
+      {R"(["align",[3,4],"centerH","slide"])", Align{{NodeId(3), NodeId(4)}, AlignMode::CenterH, AlignTarget::Slide}},
       {R"({"type":"align","shapes":[5],"mode":"left","to":{"selection":{}}})",
        Align{{NodeId(5)}, AlignMode::Left, AlignTarget::Selection}},
       {R"({"type":"distribute","shapes":[1,2,3],"axis":"vertical"})",
@@ -95,7 +93,8 @@ TEST(TextCommands, RangesAndPatches) {
        "invalid value: integer `-1`, expected u32"},
       {R"({"type":"setParagraphProps","shape":1,"paragraphs":[],"patch":"center"})",
        R"(invalid type: string "center", expected struct TextParagraphPatch)"},
-      {R"(["setRunProps",1,0,0,0])", "invalid length 4, expected struct variant PriskCommand::SetRunProps with 5 elements"},
+      {R"(["setRunProps",1,0,0,0])",
+       "invalid length 4, expected struct variant PriskCommand::SetRunProps with 5 elements"},
       {R"({"type":"setTextBody","shape":1,"selection":3})", "missing field `body`"},
   });
 }
@@ -107,7 +106,8 @@ TEST(LinkCommands, LinksAndActionsMayBeLeftOut) {
       {R"({"type":"setClickAction","shapes":[],"action":null})", SetClickAction{{}, std::nullopt}},
   });
   expect_fails({
-      {R"(["setHyperlink",4,0,2])", "invalid length 3, expected struct variant PriskCommand::SetHyperlink with 5 elements"},
+      {R"(["setHyperlink",4,0,2])",
+       "invalid length 3, expected struct variant PriskCommand::SetHyperlink with 5 elements"},
       {R"({"type":"setConnector","shape":4,"patch":3})", "invalid type: integer `3`, expected struct ConnectorPatch"},
       {R"({"type":"setConnector","shape":4})", "missing field `patch`"},
   });
@@ -137,7 +137,8 @@ TEST(TableCommands, SpansDefaultToOne) {
   expect_reads({
       {R"({"type":"setTableCellProps","shape":5,"row":0,"col":0,"patch":{}})",
        SetTableCellProps{NodeId(5), 0, 0, 1, 1, {}}},
-      {R"({"type":"setTableGrid","shape":5,"rowHeights":[10,20]})", SetTableGrid{NodeId(5), std::nullopt, std::vector<core_model::units::Emu>{10, 20}}},
+      {R"({"type":"setTableGrid","shape":5,"rowHeights":[10,20]})",
+       SetTableGrid{NodeId(5), std::nullopt, std::vector<core_model::units::Emu>{10, 20}}},
       {R"({"type":"insertTableRow","shape":5,"index":0})", InsertTableRow{NodeId(5), 0}},
   });
   expect_fails({
@@ -166,7 +167,9 @@ using prisk_core_test::read_value;
 
 constexpr const char* frame = R"("transform":{"x":0,"y":0,"w":10,"h":10})";
 
-std::string new_shape(const std::string& kind) { return std::string(R"({"id":-1,)") + frame + R"(,"kind":)" + kind + "}"; }
+std::string new_shape(const std::string& kind) {
+  return std::string(R"({"id":-1,)") + frame + R"(,"kind":)" + kind + "}";
+}
 
 TEST(NewShape, OnlyIdFrameAndKindGiven) {
   auto shape = read_value<NewShape>(new_shape(R"({"kind":"auto","value":{"geometry":"rect"}})"));
@@ -221,9 +224,9 @@ TEST(NewShapeKind, FormsAndMessages) {
     ASSERT_TRUE(g) << group << ": " << g.error().message();
     EXPECT_TRUE(std::get<NewShapeKind::Group>(*g).children.empty()) << group;
   }
-  auto nested = read_value<NewShapeKind>(R"({"kind":"group","value":{"children":[)" +
-                                         new_shape(R"({"kind":"connector","value":{"start":{"shape":-1,"site":2}}})") +
-                                         "]}}");
+  auto nested =
+      read_value<NewShapeKind>(R"({"kind":"group","value":{"children":[)" +
+                               new_shape(R"({"kind":"connector","value":{"start":{"shape":-1,"site":2}}})") + "]}}");
   ASSERT_TRUE(nested) << nested.error().message();
   const auto& child = std::get<NewShapeKind::Group>(*nested).children.at(0);
   EXPECT_EQ(std::get<NewShapeKind::Connector>(child.kind).start, (NewAttach{-1, 2}));

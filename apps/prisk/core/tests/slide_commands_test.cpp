@@ -72,13 +72,15 @@ TEST(InsertSlides, DefaultsAndTheirNulls) {
       {R"({"type":"insertSlides","slides":[],"keepSourceFormatting":null})", "invalid type: null, expected a boolean"},
       {R"({"type":"insertSlides","slides":[],"layouts":null})", "invalid type: null, expected a sequence"},
       {R"(["insertSlides"])", "invalid length 1, expected struct variant PriskCommand::InsertSlides with 6 elements"},
-      {R"(["insertSlides",null])", "invalid length 1, expected struct variant PriskCommand::InsertSlides with 6 elements"},
+      {R"(["insertSlides",null])",
+       "invalid length 1, expected struct variant PriskCommand::InsertSlides with 6 elements"},
       {R"(["insertSlides",null,[],[],[],[],false,1])", "invalid length 7, expected 6 elements in sequence"},
   });
 }
 
 TEST(RestoreSlides, PairsOfPositionAndSlide) {
-  auto two = read_kind<RestoreSlides>(with_slide(R"({"type":"restoreSlides","slides":[[0,)", "],[3,{\"id\":9,\"layout\":\"title\"}]]}"));
+  auto two = read_kind<RestoreSlides>(
+      with_slide(R"({"type":"restoreSlides","slides":[[0,)", "],[3,{\"id\":9,\"layout\":\"title\"}]]}"));
   ASSERT_TRUE(two);
   ASSERT_EQ(two->slides.size(), 2u);
   EXPECT_EQ(two->slides[0].first, 0u);
@@ -89,8 +91,10 @@ TEST(RestoreSlides, PairsOfPositionAndSlide) {
   expect_fails({
       {R"({"type":"restoreSlides","slides":[[0]]})", "invalid length 1, expected a tuple of size 2"},
       {R"({"type":"restoreSlides","slides":[[]]})", "invalid length 0, expected a tuple of size 2"},
-      {with_slide(R"({"type":"restoreSlides","slides":[[0,)", ",1]]}"), "invalid length 3, expected 2 elements in sequence"},
-      {with_slide(R"({"type":"restoreSlides","slides":[{"0":)", "}]}"), "invalid type: map, expected a tuple of size 2"},
+      {with_slide(R"({"type":"restoreSlides","slides":[[0,)", ",1]]}"),
+       "invalid length 3, expected 2 elements in sequence"},
+      {with_slide(R"({"type":"restoreSlides","slides":[{"0":)", "}]}"),
+       "invalid type: map, expected a tuple of size 2"},
       {R"({"type":"restoreSlides","slides":{}})", "invalid type: map, expected a sequence"},
       {with_slide(R"({"type":"restoreSlides","slides":[[-1,)", "]]}"), "invalid value: integer `-1`, expected u32"},
   });

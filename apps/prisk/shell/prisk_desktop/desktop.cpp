@@ -87,7 +87,8 @@ std::vector<std::pair<std::filesystem::path, Target>> Desktop::open(Paths paths,
   registry();
 
   Paths openable, others;
-  for (auto& p : *released) (app_common::launch::openable(p, app_common::launch::pptx_extensions) ? openable : others).push_back(std::move(p));
+  for (auto& p : *released)
+    (app_common::launch::openable(p, app_common::launch::pptx_extensions) ? openable : others).push_back(std::move(p));
 
   if (!preferred) preferred = docs_.focused();
   if (preferred && !app_.window(*preferred)) preferred.reset();
@@ -232,8 +233,7 @@ void Desktop::quit() {
 
 void Desktop::quit_step(const QuitStep& step) {
   switch (step.kind) {
-    case QuitStep::Kind::None:
-      return;
+    case QuitStep::Kind::None: return;
     case QuitStep::Kind::Finished:
       // Windows destroyed in the same quit may report back after the exit began: exit once.
       if (!std::exchange(exited_, true)) exit_(0);

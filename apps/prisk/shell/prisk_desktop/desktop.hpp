@@ -33,8 +33,8 @@ class Desktop {
   Desktop(webapp::App& app, Docs& docs, std::optional<WindowConfig> definition, std::function<void(int)> exit);
 
   void start();
-  std::vector<std::pair<std::filesystem::path, app_common::windows::Target>> open(
-      Paths paths, std::optional<std::string> preferred);
+  std::vector<std::pair<std::filesystem::path, app_common::windows::Target>> open(Paths paths,
+                                                                                  std::optional<std::string> preferred);
   // True when the calling window opens the file itself.
   bool open_here(const std::string& label, const std::filesystem::path& path);
   void deliver(const std::string& label, const Paths& paths);

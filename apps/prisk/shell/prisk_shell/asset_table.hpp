@@ -30,7 +30,7 @@ constexpr std::uint64_t asset_hash(std::uint64_t seed, std::string_view key) {
 }
 
 struct AssetTable {
-  std::span<const AssetEntry> entries;            // one per slot; every slot is used
+  std::span<const AssetEntry> entries;           // one per slot; every slot is used
   std::span<const std::uint32_t> displacements;  // seed of each first-level bucket
 
   // The bucket of a key picks the seed whose hash gives the key's slot.

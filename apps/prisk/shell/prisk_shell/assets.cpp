@@ -34,9 +34,9 @@ std::optional<ServedAsset> AssetProvider::serve(std::string_view request_path) c
 
 std::string_view content_type_of(std::string_view key) {
   static constexpr std::pair<std::string_view, std::string_view> types[] = {
-      {".html", "text/html"},      {".js", "text/javascript"},   {".mjs", "text/javascript"},
-      {".css", "text/css"},        {".json", "application/json"}, {".svg", "image/svg+xml"},
-      {".png", "image/png"},       {".ico", "image/x-icon"},      {".woff2", "font/woff2"},
+      {".html", "text/html"},       {".js", "text/javascript"},    {".mjs", "text/javascript"},
+      {".css", "text/css"},         {".json", "application/json"}, {".svg", "image/svg+xml"},
+      {".png", "image/png"},        {".ico", "image/x-icon"},      {".woff2", "font/woff2"},
       {".wasm", "application/wasm"}};
   for (const auto& [ext, type] : types)
     if (key.ends_with(ext)) return type;

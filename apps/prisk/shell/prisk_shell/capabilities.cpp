@@ -45,19 +45,18 @@ constexpr Permission permissions[] = {
 };
 
 // The framework core's default set: the default sets of its nine modules, in this order.
-constexpr std::string_view core_default[] = {
-    "core:path:default",      "core:event:default", "core:window:default",
-    "core:webview:default",   "core:app:default",   "core:image:default",
-    "core:resources:default", "core:menu:default",  "core:tray:default"};
+constexpr std::string_view core_default[] = {"core:path:default",      "core:event:default", "core:window:default",
+                                             "core:webview:default",   "core:app:default",   "core:image:default",
+                                             "core:resources:default", "core:menu:default",  "core:tray:default"};
 
 struct Capability {
   std::array<std::string_view, 2> windows;
   std::span<const std::string_view> permissions;  // "core:default" stands for the core default set
 };
 
-constexpr std::string_view document_permissions[] = {
-    "core:default", "core:window:allow-close", "core:window:allow-set-title",
-    "core:webview:allow-create-webview-window", "dialog:default"};
+constexpr std::string_view document_permissions[] = {"core:default", "core:window:allow-close",
+                                                     "core:window:allow-set-title",
+                                                     "core:webview:allow-create-webview-window", "dialog:default"};
 constexpr std::string_view audience_permissions[] = {"core:default", "core:window:allow-close"};
 
 constexpr Capability capabilities[] = {

@@ -10,8 +10,8 @@
 namespace app_prisk_lib {
 
 struct CapabilityEntry {
-  std::string command;                // wire name
-  std::vector<std::string> windows;   // label patterns; "*" matches any run of characters
+  std::string command;               // wire name
+  std::vector<std::string> windows;  // label patterns; "*" matches any run of characters
   bool operator==(const CapabilityEntry&) const = default;
 };
 

@@ -9,15 +9,47 @@ namespace {
 using enum Command;
 
 constexpr std::array<std::string_view, kCommandCount> kNames{
-    "ping", "smoke_report", "dispatch", "open_file_dialog", "save_file", "recent_list",
-    "recent_open", "recovery_list", "recovery_get", "recovery_put", "recovery_remove",
-    "set_close_guard", "print_webview", "show_monitors", "show_swap_displays", "export_file",
-    "connector_list", "connector_stat", "connector_read", "connector_write", "connector_mkdir",
-    "connector_delete", "connector_rename", "connector_store_load", "connector_store_save",
-    "connector_secret_get", "connector_secret_set", "connector_secret_delete", "share_pdf",
-    "print_pdf", "export_pdf", "take_launch_documents", "launch_pending", "take_launch_document",
-    "share_document", "export_document", "save_document", "open_document", "menu_texts",
-    "window_new", "close_cancelled",
+    "ping",
+    "smoke_report",
+    "dispatch",
+    "open_file_dialog",
+    "save_file",
+    "recent_list",
+    "recent_open",
+    "recovery_list",
+    "recovery_get",
+    "recovery_put",
+    "recovery_remove",
+    "set_close_guard",
+    "print_webview",
+    "show_monitors",
+    "show_swap_displays",
+    "export_file",
+    "connector_list",
+    "connector_stat",
+    "connector_read",
+    "connector_write",
+    "connector_mkdir",
+    "connector_delete",
+    "connector_rename",
+    "connector_store_load",
+    "connector_store_save",
+    "connector_secret_get",
+    "connector_secret_set",
+    "connector_secret_delete",
+    "share_pdf",
+    "print_pdf",
+    "export_pdf",
+    "take_launch_documents",
+    "launch_pending",
+    "take_launch_document",
+    "share_document",
+    "export_document",
+    "save_document",
+    "open_document",
+    "menu_texts",
+    "window_new",
+    "close_cancelled",
 };
 
 // The commands of each name length, in comparison order; the longest name has 23 bytes.
@@ -29,13 +61,47 @@ struct Bucket {
 constexpr std::array<Bucket, 24> kByLength = [] {
   std::array<Bucket, 24> out{};
   constexpr std::array kOrder{
-      Ping, Dispatch, SaveFile, PrintPdf, SharePdf, WindowNew, MenuTexts, ExportPdf, RecentList,
-      RecentOpen, ExportFile, SmokeReport, RecoveryGet, RecoveryPut, RecoveryList, OpenDocument,
-      SaveDocument, PrintWebview, ShowMonitors, ShareDocument, LaunchPending, ConnectorList,
-      ConnectorStat, ConnectorRead, RecoveryRemove, SetCloseGuard, CloseCancelled, ExportDocument,
-      ConnectorWrite, ConnectorMkdir, OpenFileDialog, ConnectorDelete, ConnectorRename,
-      ShowSwapDisplays, TakeLaunchDocument, ConnectorStoreLoad, ConnectorStoreSave,
-      ConnectorSecretGet, ConnectorSecretSet, TakeLaunchDocuments, ConnectorSecretDelete,
+      Ping,
+      Dispatch,
+      SaveFile,
+      PrintPdf,
+      SharePdf,
+      WindowNew,
+      MenuTexts,
+      ExportPdf,
+      RecentList,
+      RecentOpen,
+      ExportFile,
+      SmokeReport,
+      RecoveryGet,
+      RecoveryPut,
+      RecoveryList,
+      OpenDocument,
+      SaveDocument,
+      PrintWebview,
+      ShowMonitors,
+      ShareDocument,
+      LaunchPending,
+      ConnectorList,
+      ConnectorStat,
+      ConnectorRead,
+      RecoveryRemove,
+      SetCloseGuard,
+      CloseCancelled,
+      ExportDocument,
+      ConnectorWrite,
+      ConnectorMkdir,
+      OpenFileDialog,
+      ConnectorDelete,
+      ConnectorRename,
+      ShowSwapDisplays,
+      TakeLaunchDocument,
+      ConnectorStoreLoad,
+      ConnectorStoreSave,
+      ConnectorSecretGet,
+      ConnectorSecretSet,
+      TakeLaunchDocuments,
+      ConnectorSecretDelete,
   };
   static_assert(kOrder.size() == kCommandCount);
   for (Command c : kOrder) {
@@ -59,15 +125,29 @@ std::optional<Command> match_command(std::string_view name) {
 
 bool document_windows_only(Command command) {
   switch (command) {
-    case OpenFileDialog: case SaveFile: case RecentList: case RecentOpen: case RecoveryList:
-    case RecoveryGet: case RecoveryPut: case RecoveryRemove: case ExportFile:
-    case ConnectorSecretGet: case ConnectorSecretSet: case ConnectorSecretDelete:
-    case SharePdf: case PrintPdf: case ExportPdf:
-    case TakeLaunchDocuments: case LaunchPending: case TakeLaunchDocument:
-    case ShareDocument: case ExportDocument: case SaveDocument: case OpenDocument:
-      return true;
-    default:
-      return false;
+    case OpenFileDialog:
+    case SaveFile:
+    case RecentList:
+    case RecentOpen:
+    case RecoveryList:
+    case RecoveryGet:
+    case RecoveryPut:
+    case RecoveryRemove:
+    case ExportFile:
+    case ConnectorSecretGet:
+    case ConnectorSecretSet:
+    case ConnectorSecretDelete:
+    case SharePdf:
+    case PrintPdf:
+    case ExportPdf:
+    case TakeLaunchDocuments:
+    case LaunchPending:
+    case TakeLaunchDocument:
+    case ShareDocument:
+    case ExportDocument:
+    case SaveDocument:
+    case OpenDocument: return true;
+    default: return false;
   }
 }
 

@@ -11,7 +11,8 @@ std::expected<std::optional<DialogText>, std::string> read_dialog_arg(const json
   const json::Value* v = arg_member(args, key);
   if (v && v->is_array() && v->as_array().size() != 2)
     return std::unexpected(invalid_args(
-        key, command, json::Error::invalid_length(v->as_array().size(), json::struct_expectation("DialogText", 2)).message()));
+        key, command,
+        json::Error::invalid_length(v->as_array().size(), json::struct_expectation("DialogText", 2)).message()));
   return read_optional_arg<DialogText>(args, key, command);
 }
 

@@ -24,8 +24,8 @@ struct DialogText {
 // must have both elements, [title, filterName]: a shorter array would silently drop the filter
 // name the page meant to give.
 [[nodiscard]] std::expected<std::optional<DialogText>, std::string> read_dialog_arg(const json::Value& args,
-                                                                                   std::string_view key,
-                                                                                   std::string_view command);
+                                                                                    std::string_view key,
+                                                                                    std::string_view command);
 
 }  // namespace app_prisk_lib
 

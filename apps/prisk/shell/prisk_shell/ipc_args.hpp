@@ -24,8 +24,8 @@ template <class T>
                                                      std::string_view command) {
   const json::Value* v = arg_member(args, key);
   if (!v)
-    return std::unexpected(invalid_args(
-        key, command, "command " + std::string(command) + " missing required key " + std::string(key)));
+    return std::unexpected(
+        invalid_args(key, command, "command " + std::string(command) + " missing required key " + std::string(key)));
   auto read = json::from_value<T>(*v);
   if (!read) return std::unexpected(invalid_args(key, command, read.error().message()));
   return std::move(*read);
@@ -34,8 +34,8 @@ template <class T>
 // An optional argument: a missing key and null both mean none.
 template <class T>
 [[nodiscard]] std::expected<std::optional<T>, std::string> read_optional_arg(const json::Value& args,
-                                                                            std::string_view key,
-                                                                            std::string_view command) {
+                                                                             std::string_view key,
+                                                                             std::string_view command) {
   const json::Value* v = arg_member(args, key);
   if (!v || v->is_null()) return std::optional<T>{};
   auto read = json::from_value<T>(*v);

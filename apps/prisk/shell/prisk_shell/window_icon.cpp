@@ -51,8 +51,8 @@ struct Rgba {
 };
 
 Rgba sample(double x, double y) {
-  static constexpr RoundRect square{0, 0, 1024, 1024, 225}, screen{224, 256, 576, 324, 40},
-      stand{488, 580, 48, 96, 0}, base{368, 676, 288, 56, 28};
+  static constexpr RoundRect square{0, 0, 1024, 1024, 225}, screen{224, 256, 576, 324, 40}, stand{488, 580, 48, 96, 0},
+      base{368, 676, 288, 56, 28};
   Rgba c;
   if (square.contains(x, y)) c.over(0xC2 / 255.0, 0x41 / 255.0, 0x0C / 255.0, 1);
   if (screen.contains(x, y)) c.over(1, 1, 1, 0.55);

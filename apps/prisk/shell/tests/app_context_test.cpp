@@ -48,10 +48,10 @@ TEST(AppContext, TheWindowIconIsTheOrangeSquareWithAWhitePlayTriangle) {
     const std::uint8_t* p = &icon.rgba[(y * 32 + x) * 4];
     return std::array<int, 4>{p[0], p[1], p[2], p[3]};
   };
-  EXPECT_EQ(px(0, 0)[3], 0);                                  // outside the rounded corner
+  EXPECT_EQ(px(0, 0)[3], 0);                                          // outside the rounded corner
   EXPECT_EQ(px(16, 1), (std::array<int, 4>{0xC2, 0x41, 0x0C, 255}));  // the square's edge
-  EXPECT_EQ(px(15, 13), (std::array<int, 4>{255, 255, 255, 255}));   // inside the triangle
-  auto screen = px(9, 10);                                    // the lighter screen
+  EXPECT_EQ(px(15, 13), (std::array<int, 4>{255, 255, 255, 255}));    // inside the triangle
+  auto screen = px(9, 10);                                            // the lighter screen
   EXPECT_GT(screen[1], 0x41);
   EXPECT_LT(screen[1], 255);
 }

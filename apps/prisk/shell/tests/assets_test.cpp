@@ -48,8 +48,8 @@ TEST(EmbeddedAssets, EveryFileDecompressesWholeToItsBytes) {
 
 TEST(EmbeddedAssets, KeysOutsideTheTableFindNothing) {
   AssetProvider provider(lookup_fixture_assets());
-  for (std::string_view key : {"", "/", "index.html", "/index.htm", "/guide", "/guide/", "/GUIDE.html",
-                               "/a%20b.txt", "/index.html/"})
+  for (std::string_view key :
+       {"", "/", "index.html", "/index.htm", "/guide", "/guide/", "/GUIDE.html", "/a%20b.txt", "/index.html/"})
     EXPECT_FALSE(provider.get(key)) << key;
 }
 
@@ -63,14 +63,14 @@ TEST(EmbeddedAssets, RequestPathsResolveInLookupOrder) {
       {"", "/index.html", "text/html"},
       {"/index.html", "/index.html", "text/html"},
       {"/guide.html", "/guide.html", "text/html"},
-      {"/guide", "/guide.html", "text/html"},              // ".html" before "/index.html"
+      {"/guide", "/guide.html", "text/html"},  // ".html" before "/index.html"
       {"/guide/index.html", "/guide/index.html", "text/html"},
       {"/docs", "/docs/index.html", "text/html"},
-      {"/%67uide", "/guide.html", "text/html"},            // percent-decoded first
+      {"/%67uide", "/guide.html", "text/html"},  // percent-decoded first
       {"/a%20b.txt", "/a b.txt", "application/octet-stream"},
-      {"/nope", "/index.html", "text/html"},               // a path naming no file gives the page
+      {"/nope", "/index.html", "text/html"},  // a path naming no file gives the page
       {"/nope/deeper/still", "/index.html", "text/html"},
-      {"/%zz", "/index.html", "text/html"},                // a broken escape is kept as it is
+      {"/%zz", "/index.html", "text/html"},  // a broken escape is kept as it is
   };
   for (const Case& c : cases) {
     auto served = provider.serve(c.path);

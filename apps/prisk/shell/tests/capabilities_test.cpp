@@ -69,9 +69,9 @@ TEST(Capabilities, TheResolvedTableHoldsNinetyEightCommands) {
   }
   EXPECT_EQ(set.table().size(), 98u);
   EXPECT_EQ(to_both, 93u);
-  EXPECT_EQ(documents_only, (std::vector<std::string>{"plugin:dialog|message", "plugin:dialog|open",
-                                                      "plugin:dialog|save", "plugin:webview|create_webview_window",
-                                                      "plugin:window|set_title"}));
+  EXPECT_EQ(documents_only,
+            (std::vector<std::string>{"plugin:dialog|message", "plugin:dialog|open", "plugin:dialog|save",
+                                      "plugin:webview|create_webview_window", "plugin:window|set_title"}));
 }
 
 TEST(Capabilities, LabelPatternsAreGlobs) {
@@ -80,10 +80,11 @@ TEST(Capabilities, LabelPatternsAreGlobs) {
     bool matches;
   };
   const Case cases[] = {
-      {"main", "main", true},       {"main", "main2", false},     {"doc-*", "doc-", true},
-      {"doc-*", "doc-12", true},    {"doc-*", "doc", false},      {"*", "", true},
-      {"a*b*c", "a-b-b-c", true},   {"a*b*c", "a-b-b-", false},   {"*-2", "audience-doc-2", true},
-      {"audience-*", "audience", false},
+      {"main", "main", true},          {"main", "main2", false},
+      {"doc-*", "doc-", true},         {"doc-*", "doc-12", true},
+      {"doc-*", "doc", false},         {"*", "", true},
+      {"a*b*c", "a-b-b-c", true},      {"a*b*c", "a-b-b-", false},
+      {"*-2", "audience-doc-2", true}, {"audience-*", "audience", false},
   };
   for (const Case& c : cases) EXPECT_EQ(label_matches(c.pattern, c.label), c.matches) << c.pattern << " " << c.label;
 }

@@ -13,7 +13,7 @@ TEST(Docs, FocusOrderKnowsDocumentWindowsOnly) {
   Docs docs;
   docs.doc("main");
   docs.doc("doc-1");
-  docs.doc("audience");  // has a Doc of its own, never a focus place
+  docs.doc("audience");               // has a Doc of its own, never a focus place
   EXPECT_EQ(docs.focused(), "main");  // the newer label went to the front
   docs.focus("doc-1");
   docs.focus("audience");

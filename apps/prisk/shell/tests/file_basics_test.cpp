@@ -23,17 +23,21 @@ TEST(DialogText, ReadForms) {
       {R"({"dialog": null})", std::nullopt, ""},
       {R"({"dialog": {}})", DialogText{}, ""},
       {R"({"dialog": ["Öffnen", null]})", DialogText{"Öffnen", std::nullopt}, ""},
-      {R"({"dialog": {"title": null, "filterName": "Präsentation", "other": 1}})", DialogText{std::nullopt, "Präsentation"}, ""},
+      {R"({"dialog": {"title": null, "filterName": "Präsentation", "other": 1}})",
+       DialogText{std::nullopt, "Präsentation"}, ""},
       {R"({"dialog": {"title": 5}})", std::nullopt,
        "invalid args `dialog` for command `open_file_dialog`: invalid type: integer `5`, expected a string"},
       {R"({"dialog": {"title": "a", "title": "b"}})", std::nullopt,
        "invalid args `dialog` for command `open_file_dialog`: duplicate field `title`"},
       {R"({"dialog": ["only the title"]})", std::nullopt,
-       "invalid args `dialog` for command `open_file_dialog`: invalid length 1, expected struct DialogText with 2 elements"},
+       "invalid args `dialog` for command `open_file_dialog`: invalid length 1, expected struct DialogText with 2 "
+       "elements"},
       {R"({"dialog": ["a", "b", "c"]})", std::nullopt,
-       "invalid args `dialog` for command `open_file_dialog`: invalid length 3, expected struct DialogText with 2 elements"},
+       "invalid args `dialog` for command `open_file_dialog`: invalid length 3, expected struct DialogText with 2 "
+       "elements"},
       {R"({"dialog": "Open"})", std::nullopt,
-       "invalid args `dialog` for command `open_file_dialog`: invalid type: string \"Open\", expected struct DialogText"},
+       "invalid args `dialog` for command `open_file_dialog`: invalid type: string \"Open\", expected struct "
+       "DialogText"},
   };
   for (const Case& c : cases) {
     auto read = read_dialog_arg(*json::parse(c.args, 128), "dialog", "open_file_dialog");
@@ -109,8 +113,7 @@ TEST_F(TempFiles, ReadFileAnswersPathNameAndBase64) {
   EXPECT_EQ(read->path, deck.string());
   EXPECT_EQ(read->name, "Talk.pptx");
   EXPECT_EQ(read->bytes_base64, "UEsDBAD/");
-  EXPECT_EQ(json::to_text(*read),
-            R"({"path":")" + deck.string() + R"(","name":"Talk.pptx","bytesBase64":"UEsDBAD/"})");
+  EXPECT_EQ(json::to_text(*read), R"({"path":")" + deck.string() + R"(","name":"Talk.pptx","bytesBase64":"UEsDBAD/"})");
 
   // Bytes that are not UTF-8 in the name; an empty file.
   const auto odd = put(std::string("caf\xe9.pptx"), "");
@@ -162,7 +165,8 @@ TEST(FileBasics, FileErrorMessages) {
   };
   const Case cases[] = {
       {FileError::io(std::make_error_code(std::errc::permission_denied)), "i/o error: Permission denied"},
-      {FileError::invalid_base64(Base64Error::bad_length(13)), "invalid base64: base64 length 13 is not a multiple of 4"},
+      {FileError::invalid_base64(Base64Error::bad_length(13)),
+       "invalid base64: base64 length 13 is not a multiple of 4"},
       {FileError::non_file_path(), "the dialog returned a non-file path"},
       {FileError::dialog_failed("task cancelled"), "file dialog failed: task cancelled"},
       {FileError::not_recent("/a/b.pptx"), "not a recent file: /a/b.pptx"},

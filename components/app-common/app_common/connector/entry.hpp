@@ -18,9 +18,9 @@ struct ConnectorEntry {
   std::string name;  // last segment of `path`; for the root the display name, or empty
   std::string path;  // normalized connector path below the connection's root
   EntryKind kind = EntryKind::File;
-  std::optional<double> size;      // bytes; never set for a folder
-  std::optional<double> modified;  // milliseconds since 1970-01-01T00:00:00Z
-  std::optional<std::string> etag; // as the server sent it, quotes and "W/" kept
+  std::optional<double> size;       // bytes; never set for a folder
+  std::optional<double> modified;   // milliseconds since 1970-01-01T00:00:00Z
+  std::optional<std::string> etag;  // as the server sent it, quotes and "W/" kept
   bool operator==(const ConnectorEntry&) const = default;
 };
 

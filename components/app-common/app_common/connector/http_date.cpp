@@ -89,8 +89,7 @@ std::optional<double> parse_http_date(std::string_view text) {
   if (pieces != 3 || *day < 1 || *day > 31) return std::nullopt;
   // 128-bit intermediates cannot overflow for 64-bit fields; the seconds must fit 64 bits.
   const base::i128 days = days_to_month(*year, *month) + (*day - 1);
-  const base::i128 seconds =
-      days * 86400 + base::i128{hms[0]} * 3600 + base::i128{hms[1]} * 60 + base::i128{hms[2]};
+  const base::i128 seconds = days * 86400 + base::i128{hms[0]} * 3600 + base::i128{hms[1]} * 60 + base::i128{hms[2]};
   if (seconds > INT64_MAX || seconds < INT64_MIN) return std::nullopt;
   return static_cast<double>(static_cast<std::int64_t>(seconds)) * 1000.0;
 }

@@ -73,8 +73,10 @@ std::string decode_percent(std::string_view text) {
   std::string bytes;
   bytes.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && base::ascii::hex_value(text[i + 1]) && base::ascii::hex_value(text[i + 2])) {
-      bytes.push_back(static_cast<char>(*base::ascii::hex_value(text[i + 1]) * 16 + *base::ascii::hex_value(text[i + 2])));
+    if (text[i] == '%' && i + 2 < text.size() && base::ascii::hex_value(text[i + 1]) &&
+        base::ascii::hex_value(text[i + 2])) {
+      bytes.push_back(
+          static_cast<char>(*base::ascii::hex_value(text[i + 1]) * 16 + *base::ascii::hex_value(text[i + 2])));
       i += 2;
     } else {
       bytes.push_back(text[i]);

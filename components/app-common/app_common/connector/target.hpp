@@ -63,8 +63,7 @@ JSON_CODEC(app_common::connector::BearerAuth);
 template <>
 struct json::Choice<app_common::connector::ConnectorAuth> {
   static constexpr std::string_view name = "ConnectorAuth";
-  static constexpr auto tagging =
-      json::internally_tagged{"kind", json::internally_tagged::ArrayForm::Refused};
+  static constexpr auto tagging = json::internally_tagged{"kind", json::internally_tagged::ArrayForm::Refused};
   static constexpr std::array<std::string_view, 3> variants{"basic", "bearer", "none"};
 };
 JSON_CODEC(app_common::connector::ConnectorAuth);

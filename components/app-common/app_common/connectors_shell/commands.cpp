@@ -127,9 +127,7 @@ CommandResult connector_rename(const ConnectorState& state, const json::Value& a
   return std::string(kNull);
 }
 
-CommandResult connector_store_load(const ConnectorState& state, const json::Value&) {
-  return reply(TRY(state.load()));
-}
+CommandResult connector_store_load(const ConnectorState& state, const json::Value&) { return reply(TRY(state.load())); }
 
 CommandResult connector_store_save(const ConnectorState& state, const json::Value& args) {
   const std::string text = TRY(arg<std::string>(args, "json"));

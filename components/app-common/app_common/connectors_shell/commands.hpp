@@ -41,8 +41,7 @@ CommandResult connector_store_save(const ConnectorState& state, const json::Valu
 // Secrets may be read back only by document windows (labels from the window registry); any other
 // caller gets kind forbidden before the secret store is asked.
 bool may_read_secrets(std::string_view caller_label);
-CommandResult connector_secret_get(const ConnectorState& state, const json::Value& args,
-                                   std::string_view caller_label);
+CommandResult connector_secret_get(const ConnectorState& state, const json::Value& args, std::string_view caller_label);
 CommandResult connector_secret_set(const ConnectorState& state, const json::Value& args);
 CommandResult connector_secret_delete(const ConnectorState& state, const json::Value& args);
 

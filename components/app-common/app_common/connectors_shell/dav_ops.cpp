@@ -38,10 +38,8 @@ std::expected<std::optional<std::string>, ConnectorError> dav_write(const DavCli
   request.header("Content-Type", "application/octet-stream").with_body(std::move(bytes));
   if (condition.if_match) {
     const std::string& tag = *condition.if_match;
-    if (tag.starts_with("W/"))
-      request.header("If", "([" + tag + "])");
-    else
-      request.header("If-Match", tag);
+    if (tag.starts_with("W/")) request.header("If", "([" + tag + "])");
+    else request.header("If-Match", tag);
   }
   if (condition.if_none_match) request.header("If-None-Match", "*");
   const webdav::HttpResponse response = TRY(c.send(request, "PUT"));
@@ -55,8 +53,8 @@ std::expected<void, ConnectorError> dav_mkdir(const DavClient& c, std::string_vi
   const std::string url = TRY(c.url(path, As::Folder));
   auto sent = c.send(c.request("MKCOL", url), "MKCOL");
   if (!sent && sent.error().status == 405)
-    return std::unexpected(ConnectorError{ConnectorErrorKind::Conflict, 405,
-                                          "a file or folder with this name already exists"});
+    return std::unexpected(
+        ConnectorError{ConnectorErrorKind::Conflict, 405, "a file or folder with this name already exists"});
   if (!sent) return std::unexpected(std::move(sent).error());
   return {};
 }
@@ -64,7 +62,8 @@ std::expected<void, ConnectorError> dav_mkdir(const DavClient& c, std::string_vi
 std::expected<void, ConnectorError> dav_delete(const DavClient& c, std::string_view path) {
   const std::string normalized = TRY(connector::normalize_path(path));
   if (normalized == "/")
-    return std::unexpected(connector::connector_error(ConnectorErrorKind::Invalid, "the root folder cannot be deleted"));
+    return std::unexpected(
+        connector::connector_error(ConnectorErrorKind::Invalid, "the root folder cannot be deleted"));
   const std::string url = TRY(c.url(normalized, As::File));
   TRY(c.send(c.request("DELETE", url), "DELETE"));
   return {};

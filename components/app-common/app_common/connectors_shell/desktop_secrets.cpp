@@ -67,7 +67,8 @@ class Session {
  public:
   static std::expected<Session, ConnectorError> open() {
     GError* error = nullptr;
-    SecretService* s = secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
+    SecretService* s =
+        secret_service_open_sync(SECRET_TYPE_SERVICE, nullptr, SECRET_SERVICE_OPEN_SESSION, nullptr, &error);
     if (!s) return std::unexpected(failure(error, "the secret service is not available"));
     return Session(s);
   }

@@ -18,7 +18,7 @@ class DesktopSecrets final : public SecretStore {
   [[nodiscard]] std::expected<std::optional<std::string>, connector::ConnectorError> get(
       std::string_view id) const override;
   [[nodiscard]] std::expected<void, connector::ConnectorError> set(std::string_view id,
-                                                                  std::string_view secret) const override;
+                                                                   std::string_view secret) const override;
   [[nodiscard]] std::expected<void, connector::ConnectorError> remove(std::string_view id) const override;
 };
 

@@ -10,8 +10,8 @@ std::expected<void, connector::ConnectorError> check_secret_id(std::string_view 
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
   };
   if (id.empty() || id.size() > 64 || !std::ranges::all_of(id, allowed))
-    return std::unexpected(
-        connector::connector_error(connector::ConnectorErrorKind::Invalid, "invalid connection id " + base::quoted(id)));
+    return std::unexpected(connector::connector_error(connector::ConnectorErrorKind::Invalid,
+                                                      "invalid connection id " + base::quoted(id)));
   return {};
 }
 

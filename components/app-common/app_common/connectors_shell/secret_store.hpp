@@ -18,7 +18,7 @@ class SecretStore {
       std::string_view id) const = 0;
   // Stores `secret` under `id`, replacing an earlier value.
   [[nodiscard]] virtual std::expected<void, connector::ConnectorError> set(std::string_view id,
-                                                                          std::string_view secret) const = 0;
+                                                                           std::string_view secret) const = 0;
   // Removes the entry; a missing entry counts as removed.
   [[nodiscard]] virtual std::expected<void, connector::ConnectorError> remove(std::string_view id) const = 0;
 };

@@ -24,7 +24,9 @@ concept Document = requires(D& d, const typename D::Command& c, Run run) {
   typename D::Command;
   typename D::Patch;
   typename D::Error;
-  { d.apply(c, run) } -> std::same_as<std::expected<Applied<typename D::Patch, typename D::Command>, typename D::Error>>;
+  {
+    d.apply(c, run)
+  } -> std::same_as<std::expected<Applied<typename D::Patch, typename D::Command>, typename D::Error>>;
 };
 
 }  // namespace app_common::host

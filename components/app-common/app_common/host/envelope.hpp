@@ -32,10 +32,8 @@ struct json::Record<app_common::host::Envelope<Patch>> {
   using E = app_common::host::Envelope<Patch>;
   static constexpr std::string_view name = "Envelope";
   static constexpr auto members = std::tuple{
-      json::required("revision", &E::revision),
-      json::required("patch", &E::patch),
-      json::required("canUndo", &E::can_undo),
-      json::required("canRedo", &E::can_redo),
+      json::required("revision", &E::revision), json::required("patch", &E::patch),
+      json::required("canUndo", &E::can_undo),  json::required("canRedo", &E::can_redo),
       json::required("dirty", &E::dirty),
   };
 };

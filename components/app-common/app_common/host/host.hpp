@@ -75,7 +75,9 @@ class Host {
   const D& document() const { return document_; }
 
   // The state as it stands, with a change record that changes nothing; the revision is not raised.
-  Envelope<Patch> current(Patch empty) const { return {revision_, std::move(empty), !undo_.empty(), !redo_.empty(), dirty()}; }
+  Envelope<Patch> current(Patch empty) const {
+    return {revision_, std::move(empty), !undo_.empty(), !redo_.empty(), dirty()};
+  }
 
  private:
   // Pops the newest entry of `from` and runs it; its inverse goes on `to`. A failing entry is put

@@ -16,7 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::unexpected<SessionError> errno_error() { return std::unexpected(SessionError::io({errno, std::generic_category()})); }
+std::unexpected<SessionError> errno_error() {
+  return std::unexpected(SessionError::io({errno, std::generic_category()}));
+}
 
 std::expected<void, SessionError> check_name(std::string_view name) {
   if (!is_storage_name(name)) return std::unexpected(SessionError::invalid_name(name));
@@ -76,7 +78,8 @@ std::expected<std::optional<std::string>, SessionError> DirStorage::read(std::st
     if (n == 0) break;
     text.append(buffer, static_cast<std::size_t>(n));
   }
-  if (!base::utf8::is_valid(text)) return std::unexpected(SessionError::storage_io("stream did not contain valid UTF-8"));
+  if (!base::utf8::is_valid(text))
+    return std::unexpected(SessionError::storage_io("stream did not contain valid UTF-8"));
   return text;
 }
 

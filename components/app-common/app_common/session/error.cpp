@@ -4,13 +4,17 @@
 
 namespace app_common::session {
 
-SessionError SessionError::invalid_id(std::string_view id) { return {SessionErrorKind::InvalidId, std::string(id), {}}; }
+SessionError SessionError::invalid_id(std::string_view id) {
+  return {SessionErrorKind::InvalidId, std::string(id), {}};
+}
 
 SessionError SessionError::invalid_name(std::string_view name) {
   return {SessionErrorKind::InvalidName, std::string(name), {}};
 }
 
-SessionError SessionError::storage_io(std::string message) { return {SessionErrorKind::StorageIo, {}, std::move(message)}; }
+SessionError SessionError::storage_io(std::string message) {
+  return {SessionErrorKind::StorageIo, {}, std::move(message)};
+}
 
 SessionError SessionError::io(std::error_code code) { return storage_io(code.message()); }
 

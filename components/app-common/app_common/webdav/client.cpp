@@ -34,9 +34,8 @@ bool has_line_break_or_nul(std::string_view text) {
 }  // namespace
 
 std::expected<WebDavClient, ConnectorError> WebDavClient::create(HttpClient client,
-                                                                  const connector::ConnectorTarget& target) {
-  const connector::PlainHttp plain =
-      target.allow_http ? connector::PlainHttp::Allowed : connector::PlainHttp::Refused;
+                                                                 const connector::ConnectorTarget& target) {
+  const connector::PlainHttp plain = target.allow_http ? connector::PlainHttp::Allowed : connector::PlainHttp::Refused;
   std::string server = TRY(connector::check_base_url(target.base_url, plain));
   const std::string root = TRY(connector::normalize_path(target.root_path));
   if (const auto* bearer = std::get_if<connector::BearerAuth>(&target.auth);
@@ -79,11 +78,13 @@ std::expected<HttpResponse, ConnectorError> WebDavClient::send(const HttpRequest
   auto response = client_.execute(request);
   if (!response) return std::unexpected(net(response.error()));
   if (!same_origin(response->url, origin_))
-    return std::unexpected(connector::connector_error(ConnectorErrorKind::Insecure, "the server redirected to another host"));
+    return std::unexpected(
+        connector::connector_error(ConnectorErrorKind::Insecure, "the server redirected to another host"));
   const std::uint16_t status = response->status;
   if (status >= 300 && status <= 399)
     return std::unexpected(connector::connector_error(
-        ConnectorErrorKind::Insecure, std::string(operation) + ": the server redirected to another host or to plain HTTP (HTTP " +
+        ConnectorErrorKind::Insecure, std::string(operation) +
+                                          ": the server redirected to another host or to plain HTTP (HTTP " +
                                           std::to_string(status) + ")"));
   if (status >= 200 && status <= 299) return std::move(*response);
   return std::unexpected(ConnectorError::from_status(status, operation));

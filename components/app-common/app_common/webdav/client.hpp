@@ -50,7 +50,10 @@ class WebDavClient {
 
  private:
   WebDavClient(HttpClient client, std::string root_url, std::string origin, connector::ConnectorAuth auth)
-      : client_(std::move(client)), root_url_(std::move(root_url)), origin_(std::move(origin)), auth_(std::move(auth)) {}
+      : client_(std::move(client)),
+        root_url_(std::move(root_url)),
+        origin_(std::move(origin)),
+        auth_(std::move(auth)) {}
 
   HttpClient client_;
   std::string root_url_;

@@ -20,8 +20,8 @@ bool is_token(std::string_view text) {
 HttpRequest& HttpRequest::header(std::string_view name, std::string_view value) {
   if (fault) return *this;
   if (!is_token(name)) {
-    fault = connector::connector_error(connector::ConnectorErrorKind::Invalid,
-                                       "invalid header name " + base::quoted(name));
+    fault =
+        connector::connector_error(connector::ConnectorErrorKind::Invalid, "invalid header name " + base::quoted(name));
   } else if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
     // The value itself is not shown: it may be a credential.
     fault = connector::connector_error(connector::ConnectorErrorKind::Invalid,

@@ -6,8 +6,8 @@
 #include <mutex>
 
 #include "app_common/connector/url.hpp"
-#include "base/try.hpp"
 #include "app_common/webdav/redirect_policy.hpp"
+#include "base/try.hpp"
 
 namespace app_common::webdav {
 
@@ -118,7 +118,7 @@ struct HttpClient::Shared {
 };
 
 std::expected<Exchange, TransportError> HttpClient::Shared::perform(const HttpRequest& request,
-                                                                        const std::string& url) const {
+                                                                    const std::string& url) const {
   Easy easy(curl_easy_init());
   if (!easy) return std::unexpected(transport_error(url, "cannot start a request"));
   CURL* c = easy.get();

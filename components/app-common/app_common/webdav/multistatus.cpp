@@ -81,7 +81,8 @@ class Parser {
     } else if (e == "status" && p == "propstat") {
       group_.success = is_success_status(t);
     } else if (p == "prop" && (e == "getetag" || e == "displayname" || e == "getlastmodified")) {
-      if (!t.empty()) (e == "getetag" ? group_.etag : e == "displayname" ? group_.display_name : group_.last_modified) = t;
+      if (!t.empty())
+        (e == "getetag" ? group_.etag : e == "displayname" ? group_.display_name : group_.last_modified) = t;
     } else if (e == "getcontentlength" && p == "prop") {
       group_.size = decimal(t);
     } else if (e == "propstat") {
@@ -124,8 +125,8 @@ std::expected<std::vector<DavResponse>, connector::ConnectorError> parse_multist
   while (true) {
     auto event = reader.next();
     if (!event)
-      return std::unexpected(
-          connector::connector_error(connector::ConnectorErrorKind::Invalid, "bad PROPFIND reply: " + event.error().text()));
+      return std::unexpected(connector::connector_error(connector::ConnectorErrorKind::Invalid,
+                                                        "bad PROPFIND reply: " + event.error().text()));
     switch (event->kind) {
       case xml::EventKind::End: return std::move(parser).result();
       case xml::EventKind::StartTag: parser.start(event->local_name()); break;

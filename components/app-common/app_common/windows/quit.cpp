@@ -4,7 +4,8 @@
 
 namespace app_common::windows {
 
-QuitStart Quit::start(std::span<const std::pair<std::string, Guarded>> windows, std::optional<std::string_view> focused) {
+QuitStart Quit::start(std::span<const std::pair<std::string, Guarded>> windows,
+                      std::optional<std::string_view> focused) {
   active = true;
   asking.reset();
   queue.clear();

@@ -28,7 +28,7 @@ struct QuitStep {
 };
 
 struct QuitStart {
-  std::vector<std::string> close_now;   // the unguarded windows, in input order
+  std::vector<std::string> close_now;    // the unguarded windows, in input order
   std::optional<std::string> ask_first;  // none when no window is guarded: exit at once
   bool operator==(const QuitStart&) const = default;
 };

@@ -20,7 +20,8 @@ std::vector<std::pair<std::filesystem::path, Target>> route(std::span<const std:
                                                             std::optional<std::string_view> preferred) {
   std::optional<std::string> usable;
   if (preferred) {
-    const auto w = std::find_if(windows.begin(), windows.end(), [&](const WindowDoc& d) { return d.label == *preferred; });
+    const auto w =
+        std::find_if(windows.begin(), windows.end(), [&](const WindowDoc& d) { return d.label == *preferred; });
     if (w != windows.end() && w->empty && !w->path) usable = w->label;
   }
   std::vector<std::pair<std::filesystem::path, Target>> out;

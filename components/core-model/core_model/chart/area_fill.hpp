@@ -66,9 +66,8 @@ template <>
 struct json::Record<core_model::chart::area_fill::Gradient> {
   using T = core_model::chart::area_fill::Gradient;
   static constexpr std::string_view name = "variant AreaFill::Gradient";
-  static constexpr auto members =
-      std::tuple{json::required("stops", &T::stops), json::defaulted("angle", &T::angle),
-                 json::defaulted("radial", &T::radial, json::omit_if_false)};
+  static constexpr auto members = std::tuple{json::required("stops", &T::stops), json::defaulted("angle", &T::angle),
+                                             json::defaulted("radial", &T::radial, json::omit_if_false)};
 };
 JSON_CODEC(core_model::chart::area_fill::Gradient);
 

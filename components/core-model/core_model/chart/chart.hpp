@@ -67,8 +67,8 @@ struct Chart {
 // Chart-wide data labels that show nothing are left out whatever else they hold: leader lines,
 // position, number format, label range and text format alone do not count.
 constexpr bool shows_nothing(const DataLabels& d) {
-  return !d.show_value && !d.show_percent && !d.show_category && !d.show_series &&
-         !d.show_legend_key && !d.show_range && d.points.empty();
+  return !d.show_value && !d.show_percent && !d.show_category && !d.show_series && !d.show_legend_key &&
+         !d.show_range && d.points.empty();
 }
 
 }  // namespace core_model::chart
@@ -77,31 +77,31 @@ template <>
 struct json::Record<core_model::chart::Chart> {
   using T = core_model::chart::Chart;
   static constexpr std::string_view name = "Chart";
-  static constexpr auto members = std::tuple{
-      json::optional("title", &T::title),
-      json::required("kind", &T::kind),
-      json::defaulted("series", &T::series),
-      json::optional("categories", &T::categories),
-      json::defaulted("axes", &T::axes),
-      json::optional("legend", &T::legend),
-      json::defaulted("style", &T::style, json::omit_if_default),
-      json::defaulted("varyColors", &T::vary_colors, json::omit_if_false),
-      json::defaulted("plotVisibleOnly", &T::plot_visible_only, json::omit_if_default),
-      json::defaulted("displayBlanksAs", &T::display_blanks_as, json::omit_if_default),
-      json::defaulted("dataLabels", &T::data_labels, json::omit_if(core_model::chart::shows_nothing)),
-      json::optional("gapWidth", &T::gap_width),
-      json::optional("overlap", &T::overlap),
-      json::optional("holeSize", &T::hole_size),
-      json::optional("firstSliceAngle", &T::first_slice_angle),
-      json::optional("chartArea", &T::chart_area),
-      json::optional("plotArea", &T::plot_area),
-      json::optional("plotLayout", &T::plot_layout),
-      json::optional("textFormat", &T::text_format),
-      json::optional("legendTextFormat", &T::legend_text_format),
-      json::optional("legendLayout", &T::legend_layout),
-      json::defaulted("roundedCorners", &T::rounded_corners, json::omit_if_false),
-      json::optional("dataTable", &T::data_table),
-      json::optional("upDownBars", &T::up_down_bars),
-      json::optional("highLowLines", &T::high_low_lines)};
+  static constexpr auto members =
+      std::tuple{json::optional("title", &T::title),
+                 json::required("kind", &T::kind),
+                 json::defaulted("series", &T::series),
+                 json::optional("categories", &T::categories),
+                 json::defaulted("axes", &T::axes),
+                 json::optional("legend", &T::legend),
+                 json::defaulted("style", &T::style, json::omit_if_default),
+                 json::defaulted("varyColors", &T::vary_colors, json::omit_if_false),
+                 json::defaulted("plotVisibleOnly", &T::plot_visible_only, json::omit_if_default),
+                 json::defaulted("displayBlanksAs", &T::display_blanks_as, json::omit_if_default),
+                 json::defaulted("dataLabels", &T::data_labels, json::omit_if(core_model::chart::shows_nothing)),
+                 json::optional("gapWidth", &T::gap_width),
+                 json::optional("overlap", &T::overlap),
+                 json::optional("holeSize", &T::hole_size),
+                 json::optional("firstSliceAngle", &T::first_slice_angle),
+                 json::optional("chartArea", &T::chart_area),
+                 json::optional("plotArea", &T::plot_area),
+                 json::optional("plotLayout", &T::plot_layout),
+                 json::optional("textFormat", &T::text_format),
+                 json::optional("legendTextFormat", &T::legend_text_format),
+                 json::optional("legendLayout", &T::legend_layout),
+                 json::defaulted("roundedCorners", &T::rounded_corners, json::omit_if_false),
+                 json::optional("dataTable", &T::data_table),
+                 json::optional("upDownBars", &T::up_down_bars),
+                 json::optional("highLowLines", &T::high_low_lines)};
 };
 JSON_CODEC(core_model::chart::Chart);

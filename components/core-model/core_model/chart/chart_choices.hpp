@@ -63,11 +63,8 @@ template <>
 struct json::Enum<core_model::chart::LegendPosition> {
   using E = core_model::chart::LegendPosition;
   static constexpr std::string_view name = "LegendPosition";
-  static constexpr std::array<std::pair<E, std::string_view>, 5> names{{{E::Top, "top"},
-                                                                        {E::Bottom, "bottom"},
-                                                                        {E::Left, "left"},
-                                                                        {E::Right, "right"},
-                                                                        {E::TopRight, "topRight"}}};
+  static constexpr std::array<std::pair<E, std::string_view>, 5> names{
+      {{E::Top, "top"}, {E::Bottom, "bottom"}, {E::Left, "left"}, {E::Right, "right"}, {E::TopRight, "topRight"}}};
 };
 JSON_CODEC(core_model::chart::LegendPosition);
 
@@ -75,8 +72,7 @@ template <>
 struct json::Enum<core_model::chart::BarDirection> {
   using E = core_model::chart::BarDirection;
   static constexpr std::string_view name = "BarDirection";
-  static constexpr std::array<std::pair<E, std::string_view>, 2> names{
-      {{E::Column, "column"}, {E::Bar, "bar"}}};
+  static constexpr std::array<std::pair<E, std::string_view>, 2> names{{{E::Column, "column"}, {E::Bar, "bar"}}};
 };
 JSON_CODEC(core_model::chart::BarDirection);
 
@@ -84,11 +80,10 @@ template <>
 struct json::Enum<core_model::chart::Grouping> {
   using E = core_model::chart::Grouping;
   static constexpr std::string_view name = "Grouping";
-  static constexpr std::array<std::pair<E, std::string_view>, 4> names{
-      {{E::Standard, "standard"},
-       {E::Clustered, "clustered"},
-       {E::Stacked, "stacked"},
-       {E::PercentStacked, "percentStacked"}}};
+  static constexpr std::array<std::pair<E, std::string_view>, 4> names{{{E::Standard, "standard"},
+                                                                        {E::Clustered, "clustered"},
+                                                                        {E::Stacked, "stacked"},
+                                                                        {E::PercentStacked, "percentStacked"}}};
 };
 JSON_CODEC(core_model::chart::Grouping);
 

@@ -58,8 +58,7 @@ struct Unsupported {
 }  // namespace chart_kind
 
 struct ChartKind : std::variant<chart_kind::Bar, chart_kind::Line, chart_kind::Area, chart_kind::Pie,
-                                chart_kind::Doughnut, chart_kind::Scatter, chart_kind::Combo,
-                                chart_kind::Unsupported> {
+                                chart_kind::Doughnut, chart_kind::Scatter, chart_kind::Combo, chart_kind::Unsupported> {
   using variant::variant;
   using Bar = chart_kind::Bar;
   using Line = chart_kind::Line;
@@ -111,8 +110,7 @@ template <>
 struct json::Record<core_model::chart::chart_kind::Unsupported> {
   using T = core_model::chart::chart_kind::Unsupported;
   static constexpr std::string_view name = "variant ChartKind::Unsupported";
-  static constexpr auto members =
-      std::tuple{json::required("kind", &T::kind), json::required("xml", &T::xml)};
+  static constexpr auto members = std::tuple{json::required("kind", &T::kind), json::required("xml", &T::xml)};
 };
 JSON_CODEC(core_model::chart::chart_kind::Unsupported);
 
@@ -120,7 +118,7 @@ template <>
 struct json::Choice<core_model::chart::ChartKind> {
   static constexpr std::string_view name = "ChartKind";
   static constexpr auto tagging = json::internally_tagged{"type"};
-  static constexpr std::array<std::string_view, 8> variants{
-      "bar", "line", "area", "pie", "doughnut", "scatter", "combo", "unsupported"};
+  static constexpr std::array<std::string_view, 8> variants{"bar",      "line",    "area",  "pie",
+                                                            "doughnut", "scatter", "combo", "unsupported"};
 };
 JSON_CODEC(core_model::chart::ChartKind);

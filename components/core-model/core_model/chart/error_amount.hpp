@@ -87,8 +87,7 @@ template <>
 struct json::Record<core_model::chart::error_amount::Custom> {
   using T = core_model::chart::error_amount::Custom;
   static constexpr std::string_view name = "variant ErrorAmount::Custom";
-  static constexpr auto members =
-      std::tuple{json::optional("plus", &T::plus), json::optional("minus", &T::minus)};
+  static constexpr auto members = std::tuple{json::optional("plus", &T::plus), json::optional("minus", &T::minus)};
 };
 JSON_CODEC(core_model::chart::error_amount::Custom);
 
@@ -96,7 +95,6 @@ template <>
 struct json::Choice<core_model::chart::ErrorAmount> {
   static constexpr std::string_view name = "ErrorAmount";
   static constexpr auto tagging = json::internally_tagged{"type"};
-  static constexpr std::array<std::string_view, 5> variants{"fixed", "percentage", "stdDev", "stdErr",
-                                                            "custom"};
+  static constexpr std::array<std::string_view, 5> variants{"fixed", "percentage", "stdDev", "stdErr", "custom"};
 };
 JSON_CODEC(core_model::chart::ErrorAmount);

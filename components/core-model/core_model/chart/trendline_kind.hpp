@@ -39,9 +39,8 @@ struct MovingAverage {
 
 }  // namespace trendline_kind
 
-struct TrendlineKind
-    : std::variant<trendline_kind::Linear, trendline_kind::Exponential, trendline_kind::Logarithmic,
-                   trendline_kind::Power, trendline_kind::Polynomial, trendline_kind::MovingAverage> {
+struct TrendlineKind : std::variant<trendline_kind::Linear, trendline_kind::Exponential, trendline_kind::Logarithmic,
+                                    trendline_kind::Power, trendline_kind::Polynomial, trendline_kind::MovingAverage> {
   using variant::variant;
   using Linear = trendline_kind::Linear;
   using Exponential = trendline_kind::Exponential;

@@ -79,8 +79,8 @@ std::vector<PathCmd> ConnectorKind::path(std::uint8_t bends, const Adjusts& adju
     // Through the midpoints of the inner segments; the last curve ends at the route's end.
     const std::size_t n = p.size();
     for (std::size_t i = 1; i + 1 < n; ++i) {
-      const Point end = i == n - 2 ? p[n - 1] : Point{(p[i].first + p[i + 1].first) * 0.5,
-                                                      (p[i].second + p[i + 1].second) * 0.5};
+      const Point end =
+          i == n - 2 ? p[n - 1] : Point{(p[i].first + p[i + 1].first) * 0.5, (p[i].second + p[i + 1].second) * 0.5};
       out.push_back(QuadTo{p[i].first, p[i].second, end.first, end.second});
     }
   }

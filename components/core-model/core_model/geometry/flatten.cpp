@@ -41,8 +41,7 @@ class Flattener {
       const Point p1 = at(centre, arc, a1);
       const Point p2 = at(centre, arc, a2);
       out_.push_back(CubicTo{p1.x + u * (-arc.wr * std::sin(a1)), p1.y + u * (arc.hr * std::cos(a1)),
-                             p2.x - u * (-arc.wr * std::sin(a2)), p2.y - u * (arc.hr * std::cos(a2)), p2.x,
-                             p2.y});
+                             p2.x - u * (-arc.wr * std::sin(a2)), p2.y - u * (arc.hr * std::cos(a2)), p2.x, p2.y});
       current_ = p2;
     }
   }

@@ -83,9 +83,9 @@ struct json::Record<core_model::geometry::ArcTo> {
   using T = core_model::geometry::ArcTo;
   static constexpr std::string_view name = "ArcTo";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("wr", &T::wr), json::required("hr", &T::hr),
-                                             json::required("startDeg", &T::start_deg),
-                                             json::required("sweepDeg", &T::sweep_deg)};
+  static constexpr auto members =
+      std::tuple{json::required("wr", &T::wr), json::required("hr", &T::hr), json::required("startDeg", &T::start_deg),
+                 json::required("sweepDeg", &T::sweep_deg)};
 };
 JSON_CODEC(core_model::geometry::ArcTo);
 template <>
@@ -111,8 +111,7 @@ template <>
 struct json::Choice<core_model::geometry::PathCmd> {
   static constexpr std::string_view name = "PathCmd";
   static constexpr auto tagging = json::internally_tagged{"kind", json::internally_tagged::ArrayForm::Refused};
-  static constexpr std::array<std::string_view, 6> variants{"moveTo", "lineTo", "arcTo",
-                                                            "quadTo", "cubicTo", "close"};
+  static constexpr std::array<std::string_view, 6> variants{"moveTo", "lineTo", "arcTo", "quadTo", "cubicTo", "close"};
 };
 JSON_CODEC(core_model::geometry::PathCmd);
 template <>

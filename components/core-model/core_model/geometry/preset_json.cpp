@@ -29,7 +29,8 @@ json::Result<Preset> json::Codec<Preset>::read(json::Source& src) {
   if (type == json::Type::String) {
     const std::size_t idx = TRY(json::detail::read_variant_tag(src, names()));
     // The bare name of the custom preset lacks its paths.
-    if (idx == custom_index) return std::unexpected(src.fail(json::Error::invalid_type(json::Unexpected::unit(), "struct variant")));
+    if (idx == custom_index)
+      return std::unexpected(src.fail(json::Error::invalid_type(json::Unexpected::unit(), "struct variant")));
     return Preset{static_cast<NamedPreset>(idx)};
   }
   if (type != json::Type::Object) return std::unexpected(json::detail::not_a_name(src));

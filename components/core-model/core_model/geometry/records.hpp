@@ -68,18 +68,17 @@ struct json::Record<core_model::geometry::HandleAxis> {
   using T = core_model::geometry::HandleAxis;
   static constexpr std::string_view name = "HandleAxis";
   static constexpr auto members =
-      std::tuple{json::required("adj", &T::adj), json::required("base", &T::base), json::required("k", &T::k),
-                 json::required("min", &T::min), json::required("max", &T::max),
-                 json::defaulted("samples", &T::samples, json::omit_if_empty)};
+      std::tuple{json::required("adj", &T::adj), json::required("base", &T::base),
+                 json::required("k", &T::k),     json::required("min", &T::min),
+                 json::required("max", &T::max), json::defaulted("samples", &T::samples, json::omit_if_empty)};
 };
 JSON_CODEC(core_model::geometry::HandleAxis);
 template <>
 struct json::Record<core_model::geometry::AdjustHandle> {
   using T = core_model::geometry::AdjustHandle;
   static constexpr std::string_view name = "AdjustHandle";
-  static constexpr auto members =
-      std::tuple{json::required("x", &T::x), json::required("y", &T::y),
-                 json::defaulted("polar", &T::polar, json::omit_if_false), json::optional("xAxis", &T::x_axis),
-                 json::optional("yAxis", &T::y_axis)};
+  static constexpr auto members = std::tuple{json::required("x", &T::x), json::required("y", &T::y),
+                                             json::defaulted("polar", &T::polar, json::omit_if_false),
+                                             json::optional("xAxis", &T::x_axis), json::optional("yAxis", &T::y_axis)};
 };
 JSON_CODEC(core_model::geometry::AdjustHandle);

@@ -19,9 +19,9 @@ using namespace core_model::chart;
 namespace {
 
 constexpr std::array<std::string_view, 18> kHandled{
-    "txPr",         "spPr",          "title",         "delete",         "numFmt",         "scaling",
-    "crosses",      "crossesAt",     "majorUnit",     "minorUnit",      "tickLblPos",     "tickLblSkip",
-    "baseTimeUnit", "tickMarkSkip",  "majorTimeUnit", "minorTimeUnit",  "majorGridlines", "minorGridlines"};
+    "txPr",         "spPr",         "title",         "delete",        "numFmt",         "scaling",
+    "crosses",      "crossesAt",    "majorUnit",     "minorUnit",     "tickLblPos",     "tickLblSkip",
+    "baseTimeUnit", "tickMarkSkip", "majorTimeUnit", "minorTimeUnit", "majorGridlines", "minorGridlines"};
 
 Crosses read_crosses(const xml::El& el) {
   if (auto at = number_of(el.child("crossesAt"))) return Crosses{Crosses::At{*at}};
@@ -70,8 +70,8 @@ Axis read_axis(const xml::El& el, ChartReadContext& ctx) {
   axis.major_gridlines = el.child("majorGridlines") != nullptr;
   axis.minor_gridlines = el.child("minorGridlines") != nullptr;
   auto tick = val_of(el.child("tickLblPos"));
-  axis.tick_labels = tick == "high" ? TickLabels::High
-                     : tick == "low" ? TickLabels::Low
+  axis.tick_labels = tick == "high"   ? TickLabels::High
+                     : tick == "low"  ? TickLabels::Low
                      : tick == "none" ? TickLabels::None
                                       : TickLabels::NextTo;
   axis.delete_ = flag_of(el, "delete");

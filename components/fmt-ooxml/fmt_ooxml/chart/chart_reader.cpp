@@ -30,12 +30,12 @@ constexpr std::string_view kNoPlotAreaNote = "chart without a plot area or chart
 // Kept XML loses what named the part's relationships, which a read-only chart is saved without.
 constexpr std::string_view kRelationshipRefsNote = "chart relationship references dropped";
 
-constexpr std::array<std::string_view, 6> kSupportedGroups{"barChart", "lineChart", "areaChart",
+constexpr std::array<std::string_view, 6> kSupportedGroups{"barChart", "lineChart",     "areaChart",
                                                            "pieChart", "doughnutChart", "scatterChart"};
-constexpr std::array<std::string_view, 16> kGroups{
-    "barChart",     "lineChart",     "areaChart",   "pieChart",       "doughnutChart", "scatterChart",
-    "bar3DChart",   "line3DChart",   "area3DChart", "pie3DChart",     "ofPieChart",    "stockChart",
-    "radarChart",   "surfaceChart",  "surface3DChart", "bubbleChart"};
+constexpr std::array<std::string_view, 16> kGroups{"barChart",      "lineChart",    "areaChart",      "pieChart",
+                                                   "doughnutChart", "scatterChart", "bar3DChart",     "line3DChart",
+                                                   "area3DChart",   "pie3DChart",   "ofPieChart",     "stockChart",
+                                                   "radarChart",    "surfaceChart", "surface3DChart", "bubbleChart"};
 constexpr std::array<std::string_view, 4> kAxes{"catAx", "valAx", "dateAx", "serAx"};
 
 template <std::size_t N>
@@ -130,7 +130,7 @@ struct Reader {
           chart.first_slice_angle = static_cast<std::uint16_t>(*angle % 360);
     }
     static constexpr std::array<std::string_view, 12> kSkipped{
-        "ser",     "dLbls",    "barDir",   "marker",     "smooth",       "overlap",
+        "ser",      "dLbls",    "barDir",   "marker",     "smooth",       "overlap",
         "grouping", "gapWidth", "holeSize", "varyColors", "scatterStyle", "firstSliceAng"};
     for (const xml::El* child : group.elements()) {
       std::string_view c = child->name;
@@ -141,9 +141,9 @@ struct Reader {
         if (c == "hiLowLines" && first && name == "lineChart") chart.high_low_lines = line.value_or(LineFormat{});
         else ctx.unknown(*child);
       } else if (c == "upDownBars" && first && name == "lineChart") {
-        chart.up_down_bars = UpDownBars{clamped<std::uint16_t>(child->child("gapWidth"), 0, 500),
-                                        bars_format(child->child("upBars"), ctx),
-                                        bars_format(child->child("downBars"), ctx)};
+        chart.up_down_bars =
+            UpDownBars{clamped<std::uint16_t>(child->child("gapWidth"), 0, 500),
+                       bars_format(child->child("upBars"), ctx), bars_format(child->child("downBars"), ctx)};
       } else {
         ctx.unknown(*child);
       }
@@ -253,9 +253,9 @@ struct Reader {
         if (!f.is_empty()) chart.plot_area = f;
       } else if (name == "dTable") {
         const xml::El* tx_pr = el->child("txPr");
-        chart.data_table = DataTable{flag_of(*el, "showHorzBorder"), flag_of(*el, "showVertBorder"),
-                                     flag_of(*el, "showOutline"), flag_of(*el, "showKeys"),
-                                     tx_pr ? read_text_format(*tx_pr) : std::nullopt};
+        chart.data_table =
+            DataTable{flag_of(*el, "showHorzBorder"), flag_of(*el, "showVertBorder"), flag_of(*el, "showOutline"),
+                      flag_of(*el, "showKeys"), tx_pr ? read_text_format(*tx_pr) : std::nullopt};
       } else if (name == "layout") {
         chart.plot_layout = read_layout(*el);
       } else if (!in(kGroups, name) && !in(kAxes, name)) {
@@ -299,7 +299,9 @@ struct Reader {
       else if (name == "plotVisOnly") chart.plot_visible_only = flag_of(el, "plotVisOnly");
       else if (name == "dispBlanksAs") {
         auto v = child->val();
-        chart.display_blanks_as = v == "zero" ? DisplayBlanks::Zero : v == "span" ? DisplayBlanks::Span : DisplayBlanks::Gap;
+        chart.display_blanks_as = v == "zero"   ? DisplayBlanks::Zero
+                                  : v == "span" ? DisplayBlanks::Span
+                                                : DisplayBlanks::Gap;
       } else if (name != "floor" && name != "plotArea" && name != "sideWall" && name != "backWall") {
         ctx.unknown(*child);
       }
@@ -381,7 +383,8 @@ std::expected<ChartRead, error::Error> read_chart_ext(std::string_view data, std
   ChartRead out;
   if (const xml::El* external = root.child("externalData"))
     if (auto id = external->attr("id")) out.workbook_rel = std::string(*id);
-  if (!chart_el) return std::unexpected(error::Error{error::Error::Malformed{std::string(part), "chartSpace without chart"}});
+  if (!chart_el)
+    return std::unexpected(error::Error{error::Error::Malformed{std::string(part), "chartSpace without chart"}});
   if (const xml::El* plot = chart_el->child("plotArea"))
     for (const xml::El* child : plot->elements())
       if (in(kGroups, child->name) && !in(kSupportedGroups, child->name)) return read_only(data, child->name);

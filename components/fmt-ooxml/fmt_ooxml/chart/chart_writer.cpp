@@ -20,11 +20,14 @@ namespace {
 
 constexpr std::string_view kChartNamespace = "http://schemas.openxmlformats.org/drawingml/2006/chart";
 constexpr std::string_view kMainNamespace = "http://schemas.openxmlformats.org/drawingml/2006/main";
-constexpr std::string_view kRelationshipsNamespace = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+constexpr std::string_view kRelationshipsNamespace =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
 constexpr std::string_view kCatId = "500000001", kValId = "500000002", kCat2Id = "500000003", kVal2Id = "500000004";
 
-bool is_round(const ChartKind& k) { return std::holds_alternative<ChartKind::Pie>(k) || std::holds_alternative<ChartKind::Doughnut>(k); }
+bool is_round(const ChartKind& k) {
+  return std::holds_alternative<ChartKind::Pie>(k) || std::holds_alternative<ChartKind::Doughnut>(k);
+}
 
 ChartKind writable(const ChartKind& k) {
   if (std::holds_alternative<ChartKind::Combo>(k) || std::holds_alternative<ChartKind::Unsupported>(k))
@@ -82,7 +85,8 @@ struct Writer {
       out.empty("c:barDir", {{"val", bar->direction == BarDirection::Bar ? "bar" : "col"}});
       out.empty("c:grouping", {{"val", grouping_name(bar->grouping, true)}});
       series_and_labels(group);
-      if (chart.gap_width) out.empty("c:gapWidth", {{"val", std::to_string(std::min<unsigned>(*chart.gap_width, 500))}});
+      if (chart.gap_width)
+        out.empty("c:gapWidth", {{"val", std::to_string(std::min<unsigned>(*chart.gap_width, 500))}});
       if (chart.overlap) out.empty("c:overlap", {{"val", std::to_string(std::clamp<int>(*chart.overlap, -100, 100))}});
       else if (bar->grouping == Grouping::Stacked || bar->grouping == Grouping::PercentStacked)
         out.empty("c:overlap", {{"val", "100"}});
@@ -100,7 +104,8 @@ struct Writer {
       if (first_line && chart.up_down_bars) {
         const UpDownBars& bars = *chart.up_down_bars;
         out.start("c:upDownBars");
-        out.empty("c:gapWidth", {{"val", bars.gap_width ? std::to_string(std::min<unsigned>(*bars.gap_width, 500)) : "150"}});
+        out.empty("c:gapWidth",
+                  {{"val", bars.gap_width ? std::to_string(std::min<unsigned>(*bars.gap_width, 500)) : "150"}});
         bars_el("c:upBars", bars.up);
         bars_el("c:downBars", bars.down);
         out.end("c:upDownBars");
@@ -129,7 +134,8 @@ struct Writer {
       if (chart.first_slice_angle)
         out.empty("c:firstSliceAng", {{"val", std::to_string(std::min<unsigned>(*chart.first_slice_angle, 360))}});
       if (doughnut)
-        out.empty("c:holeSize", {{"val", chart.hole_size ? std::to_string(std::clamp<unsigned>(*chart.hole_size, 10, 90)) : "50"}});
+        out.empty("c:holeSize",
+                  {{"val", chart.hole_size ? std::to_string(std::clamp<unsigned>(*chart.hole_size, 10, 90)) : "50"}});
       out.end(name);
     }
   }
@@ -146,7 +152,8 @@ struct Writer {
     Vertical cat_vertical = horizontal ? Vertical::Yes : Vertical::No;
     Vertical val_vertical = horizontal ? Vertical::No : Vertical::Yes;
     write_axis(out, chart.axes.cat, {cat_el, kCatId, kValId, horizontal ? "l" : "b", std::nullopt, cat_vertical}, data);
-    write_axis(out, chart.axes.val, {"c:valAx", kValId, kCatId, horizontal ? "b" : "l", cross_between, val_vertical}, data);
+    write_axis(out, chart.axes.val, {"c:valAx", kValId, kCatId, horizontal ? "b" : "l", cross_between, val_vertical},
+               data);
     if (!secondary) return;
     Axis hidden;
     hidden.delete_ = true;
@@ -165,7 +172,8 @@ struct Writer {
       auto* bar = std::get_if<ChartKind::Bar>(&g.kind);
       return bar && bar->direction == BarDirection::Bar;
     });
-    bool secondary = std::ranges::any_of(plan, [](const Group& g) { return !is_round(g.kind) && g.axis == AxisGroup::Secondary; });
+    bool secondary =
+        std::ranges::any_of(plan, [](const Group& g) { return !is_round(g.kind) && g.axis == AxisGroup::Secondary; });
     bool line_seen = false;
     for (const Group& g : plan) {
       bool first_line = std::holds_alternative<ChartKind::Line>(g.kind) && !line_seen;
@@ -223,7 +231,8 @@ std::string write_chart_full(const Chart& chart, const ChartData& data, const Ch
   if (auto* kept = std::get_if<ChartKind::Unsupported>(&chart.kind)) return kept->xml;
   auto out = xml::XmlOut::create();
   Writer w{out, chart, data};
-  out.start("c:chartSpace", {{"xmlns:c", kChartNamespace}, {"xmlns:a", kMainNamespace}, {"xmlns:r", kRelationshipsNamespace}});
+  out.start("c:chartSpace",
+            {{"xmlns:c", kChartNamespace}, {"xmlns:a", kMainNamespace}, {"xmlns:r", kRelationshipsNamespace}});
   out.empty("c:date1904", {{"val", "0"}});
   out.empty("c:roundedCorners", {{"val", bit(chart.rounded_corners)}});
   out.empty("c:style", {{"val", std::to_string(std::clamp<unsigned>(chart.style, 1, 48))}});

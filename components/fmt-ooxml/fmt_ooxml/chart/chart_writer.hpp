@@ -35,7 +35,8 @@ struct Group {
 std::vector<Group> plan_groups(const core_model::chart::Chart& chart);
 
 // Picture fills are written as no fill: the part is written without picture relationships.
-std::string write_chart_with(const core_model::chart::Chart& chart, const ChartData& data, const ChartPartOptions& options);
+std::string write_chart_with(const core_model::chart::Chart& chart, const ChartData& data,
+                             const ChartPartOptions& options);
 // The same with the relationship ids of the picture fills of the chart and plot areas.
 std::string write_chart_full(const core_model::chart::Chart& chart, const ChartData& data,
                              const ChartPartOptions& options, std::span<const PictureRef> pictures);

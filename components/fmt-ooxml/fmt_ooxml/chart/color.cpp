@@ -19,9 +19,8 @@ using core_model::color::ThemeColorSlot;
 namespace {
 
 constexpr std::pair<std::string_view, Rgb> kPresetColors[] = {
-    {"black", {0, 0, 0}},       {"gray", {0x80, 0x80, 0x80}}, {"grey", {0x80, 0x80, 0x80}},
-    {"yellow", {0xFF, 0xFF, 0}}, {"blue", {0, 0, 0xFF}},       {"green", {0, 0x80, 0}},
-    {"red", {0xFF, 0, 0}},       {"white", {0xFF, 0xFF, 0xFF}}};
+    {"black", {0, 0, 0}},   {"gray", {0x80, 0x80, 0x80}}, {"grey", {0x80, 0x80, 0x80}}, {"yellow", {0xFF, 0xFF, 0}},
+    {"blue", {0, 0, 0xFF}}, {"green", {0, 0x80, 0}},      {"red", {0xFF, 0, 0}},        {"white", {0xFF, 0xFF, 0xFF}}};
 
 // In ThemeColorSlot order.
 constexpr std::string_view kSlotNames[] = {"tx1",     "bg1",     "tx2",     "bg2",     "accent1", "accent2",

@@ -24,7 +24,8 @@ bool smooth_by_default(ScatterStyle s) { return s == ScatterStyle::SmoothMarker 
 void normalize_scatter(ScatterStyle& style, std::vector<Series>& series) {
   if (series.empty()) return;
   ScatterStyle s = style;
-  bool lineless = s == ScatterStyle::Marker || std::ranges::all_of(series, [](const Series& x) { return bare_no_line(x.line); });
+  bool lineless =
+      s == ScatterStyle::Marker || std::ranges::all_of(series, [](const Series& x) { return bare_no_line(x.line); });
   bool markers = s != ScatterStyle::Line && s != ScatterStyle::Smooth && std::ranges::any_of(series, shows_marker);
   bool all_smooth =
       std::ranges::all_of(series, [&](const Series& x) { return x.smooth.value_or(smooth_by_default(s)); });
@@ -35,7 +36,8 @@ void normalize_scatter(ScatterStyle& style, std::vector<Series>& series) {
                                                  : ScatterStyle::Line;
   for (Series& x : series) {
     if (settled == ScatterStyle::Marker && bare_no_line(x.line)) x.line.reset();
-    if ((settled == ScatterStyle::Line || settled == ScatterStyle::Smooth) && bare_no_marker(x.marker)) x.marker.reset();
+    if ((settled == ScatterStyle::Line || settled == ScatterStyle::Smooth) && bare_no_marker(x.marker))
+      x.marker.reset();
     if (settled == ScatterStyle::Marker || (x.smooth && *x.smooth == smooth_by_default(settled))) x.smooth.reset();
   }
   style = settled;

@@ -20,11 +20,11 @@ constexpr std::string_view kShowRangeUri = "{CE6537A1-D6FC-4f65-9D91-7224C49458B
 constexpr std::string_view kChart2012Namespace = "http://schemas.microsoft.com/office/drawing/2012/chart";
 
 // In LabelPosition order.
-constexpr std::array<std::string_view, 9> kPositionNames{"bestFit", "b", "ctr", "inBase", "inEnd",
-                                                         "l",       "outEnd", "r", "t"};
+constexpr std::array<std::string_view, 9> kPositionNames{"bestFit", "b",      "ctr", "inBase", "inEnd",
+                                                         "l",       "outEnd", "r",   "t"};
 
-constexpr std::array<std::string_view, 11> kHandled{"txPr",        "numFmt",      "delete",      "extLst",
-                                                    "dLblPos",     "showVal",     "showCatName", "showSerName",
+constexpr std::array<std::string_view, 11> kHandled{"txPr",        "numFmt",        "delete",         "extLst",
+                                                    "dLblPos",     "showVal",       "showCatName",    "showSerName",
                                                     "showPercent", "showLegendKey", "showLeaderLines"};
 
 std::optional<LabelPosition> position_of(const xml::El& parent) {

@@ -35,14 +35,37 @@ inline constexpr std::size_t kPartValueLimit = std::size_t{1} << 22;
 inline constexpr std::string_view kBeyondSizeLimit = "chart data beyond the size limit";
 
 // Elements that chart readers skip without a note when they do not handle them.
-inline constexpr std::array<std::string_view, 31> IGNORED_CHART_ELEMENTS{
-    "date1904",      "lang",           "roundedCorners",   "AlternateContent", "style",
-    "clrMapOvr",     "printSettings",  "extLst",           "layout",           "txPr",
-    "spPr",          "axId",           "axPos",            "crossAx",          "majorTickMark",
-    "minorTickMark", "lblAlgn",        "lblOffset",        "noMultiLvlLbl",    "crossBetween",
-    "auto",          "idx",            "order",            "invertIfNegative", "showDLblsOverMax",
-    "separator",     "showBubbleSize", "showLeaderLines",  "view3D",           "shape",
-    "leaderLines"};
+inline constexpr std::array<std::string_view, 31> IGNORED_CHART_ELEMENTS{"date1904",
+                                                                         "lang",
+                                                                         "roundedCorners",
+                                                                         "AlternateContent",
+                                                                         "style",
+                                                                         "clrMapOvr",
+                                                                         "printSettings",
+                                                                         "extLst",
+                                                                         "layout",
+                                                                         "txPr",
+                                                                         "spPr",
+                                                                         "axId",
+                                                                         "axPos",
+                                                                         "crossAx",
+                                                                         "majorTickMark",
+                                                                         "minorTickMark",
+                                                                         "lblAlgn",
+                                                                         "lblOffset",
+                                                                         "noMultiLvlLbl",
+                                                                         "crossBetween",
+                                                                         "auto",
+                                                                         "idx",
+                                                                         "order",
+                                                                         "invertIfNegative",
+                                                                         "showDLblsOverMax",
+                                                                         "separator",
+                                                                         "showBubbleSize",
+                                                                         "showLeaderLines",
+                                                                         "view3D",
+                                                                         "shape",
+                                                                         "leaderLines"};
 
 bool is_ignored_chart_element(std::string_view local);
 

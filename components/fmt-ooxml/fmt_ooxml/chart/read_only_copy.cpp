@@ -37,8 +37,8 @@ bool copy_tag(std::string& out, std::string_view input, const xml::Event& tag,
   for (const xml::Attribute& a : tag.attributes) {
     if (!prefixes.contains(xml::prefix_part(a.qname))) continue;
     std::string_view before = input.substr(pos, a.range.begin - pos);
-    while (!before.empty() && (before.back() == ' ' || before.back() == '\t' || before.back() == '\n' ||
-                               before.back() == '\r'))
+    while (!before.empty() &&
+           (before.back() == ' ' || before.back() == '\t' || before.back() == '\n' || before.back() == '\r'))
       before.remove_suffix(1);
     out += before;
     pos = a.range.end;

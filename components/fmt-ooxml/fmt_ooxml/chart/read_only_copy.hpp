@@ -9,8 +9,8 @@
 namespace fmt_ooxml::chart {
 
 struct ReadOnlyCopy {
-  std::string xml;                    // well-formed UTF-8
-  bool dropped_elements = false;      // user shapes or external data were removed
+  std::string xml;                // well-formed UTF-8
+  bool dropped_elements = false;  // user shapes or external data were removed
   bool dropped_relationship_refs = false;
 };
 

@@ -45,11 +45,12 @@ std::optional<Trendline> read_trendline(const xml::El& el, ChartReadContext& ctx
   else if (*type == "exp") t.kind = TrendlineKind::Exponential{};
   else if (*type == "log") t.kind = TrendlineKind::Logarithmic{};
   else if (*type == "power") t.kind = TrendlineKind::Power{};
-  else if (*type == "poly") t.kind = TrendlineKind::Polynomial{static_cast<std::uint8_t>(clamped(el.child("order"), 2, 6))};
+  else if (*type == "poly")
+    t.kind = TrendlineKind::Polynomial{static_cast<std::uint8_t>(clamped(el.child("order"), 2, 6))};
   else if (*type == "movingAvg") t.kind = TrendlineKind::MovingAverage{clamped(el.child("period"), 2, 255)};
   else return std::nullopt;
-  static constexpr std::array<std::string_view, 7> kKnown{"name",     "spPr",     "period",       "dispEq",
-                                                          "order",    "dispRSqr", "trendlineType"};
+  static constexpr std::array<std::string_view, 7> kKnown{"name",  "spPr",     "period",       "dispEq",
+                                                          "order", "dispRSqr", "trendlineType"};
   for (const xml::El* child : el.elements())
     if (std::ranges::find(kKnown, child->name) == kKnown.end()) ctx.unknown(*child);
   if (const xml::El* name = el.child("name")) t.name = name->text();
@@ -82,7 +83,9 @@ std::optional<ErrorBars> read_error_bars(const xml::El& el, ChartReadContext& ct
   }
   bars.direction = val_of(el.child("errDir")) == "x" ? ErrorBarDirection::X : ErrorBarDirection::Y;
   auto bar_type = val_of(el.child("errBarType"));
-  bars.bar_type = bar_type == "plus" ? ErrorBarType::Plus : bar_type == "minus" ? ErrorBarType::Minus : ErrorBarType::Both;
+  bars.bar_type = bar_type == "plus"    ? ErrorBarType::Plus
+                  : bar_type == "minus" ? ErrorBarType::Minus
+                                        : ErrorBarType::Both;
   bars.no_end_cap = flag_of(el, "noEndCap");
   bars.line = line_of(el);
   return bars;
@@ -135,7 +138,8 @@ std::optional<DataRef> read_data(const xml::El& source, ChartReadContext& ctx) {
 
 std::optional<std::string> values_format_code(const xml::El& ser, const ChartKind& kind) {
   const xml::El* source = ser.child(is_scatter(kind) ? "yVal" : "val");
-  const xml::El* el = source ? first_child_of(*source, {"numRef", "strRef", "numLit", "strLit", "multiLvlStrRef"}) : nullptr;
+  const xml::El* el =
+      source ? first_child_of(*source, {"numRef", "strRef", "numLit", "strLit", "multiLvlStrRef"}) : nullptr;
   if (!el) return std::nullopt;
   const xml::El* cache = el->name.ends_with("Lit") ? el : first_child_of(*el, {"numCache", "strCache"});
   const xml::El* code = cache ? cache->child("formatCode") : nullptr;

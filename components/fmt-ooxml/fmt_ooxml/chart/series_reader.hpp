@@ -14,7 +14,8 @@ namespace fmt_ooxml::chart {
 
 // The series with `kind` none and the primary axis; only whether `kind` is a scatter group
 // matters (its values are "yVal" and its categories "xVal").
-core_model::chart::Series read_series(const xml::El& ser, const core_model::chart::ChartKind& kind, ChartReadContext& ctx);
+core_model::chart::Series read_series(const xml::El& ser, const core_model::chart::ChartKind& kind,
+                                      ChartReadContext& ctx);
 
 // A data source ("val", "cat", "xVal", "yVal", "plus", "minus"): a reference with the values it
 // cached, or a literal list; none when it holds neither or a reference has no formula.

@@ -2,7 +2,6 @@
 // read_series_text: the text of a "tx" element (a series name, a title given by reference or as
 // a value): a cell reference with the text it cached, or the text itself.
 #include <optional>
-
 #include <string_view>
 
 #include "core_model/chart/text_source.hpp"

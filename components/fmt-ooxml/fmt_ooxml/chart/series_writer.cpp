@@ -109,8 +109,10 @@ void write_trendline(xml::XmlOut& out, const Trendline& t) {
       [&](const auto& k) {
         using K = std::decay_t<decltype(k)>;
         if constexpr (std::is_same_v<K, TrendlineKind::Linear>) out.empty("c:trendlineType", {{"val", "linear"}});
-        else if constexpr (std::is_same_v<K, TrendlineKind::Exponential>) out.empty("c:trendlineType", {{"val", "exp"}});
-        else if constexpr (std::is_same_v<K, TrendlineKind::Logarithmic>) out.empty("c:trendlineType", {{"val", "log"}});
+        else if constexpr (std::is_same_v<K, TrendlineKind::Exponential>)
+          out.empty("c:trendlineType", {{"val", "exp"}});
+        else if constexpr (std::is_same_v<K, TrendlineKind::Logarithmic>)
+          out.empty("c:trendlineType", {{"val", "log"}});
         else if constexpr (std::is_same_v<K, TrendlineKind::Power>) out.empty("c:trendlineType", {{"val", "power"}});
         else if constexpr (std::is_same_v<K, TrendlineKind::Polynomial>) {
           out.empty("c:trendlineType", {{"val", "poly"}});
@@ -207,8 +209,10 @@ void write_data(xml::XmlOut& out, const DataRef& ref, const ChartData& data, Num
   }
   bool numeric_form = numeric == Numeric::Yes;
   if (!numeric_form && cells) {
-    bool any_text = std::ranges::any_of(*cells, [](const auto& c) { return std::holds_alternative<std::string>(c.first); });
-    bool any_number = std::ranges::any_of(*cells, [](const auto& c) { return std::holds_alternative<double>(c.first); });
+    bool any_text =
+        std::ranges::any_of(*cells, [](const auto& c) { return std::holds_alternative<std::string>(c.first); });
+    bool any_number =
+        std::ranges::any_of(*cells, [](const auto& c) { return std::holds_alternative<double>(c.first); });
     numeric_form = !any_text && any_number;
   }
   if (literal) {

@@ -36,9 +36,8 @@ std::optional<AreaFill> gradient(const xml::El& grad) {
     g.stops.push_back({static_cast<double>(i64_attr(*gs, "pos").value_or(0)) / 100000, *c});
   }
   if (g.stops.empty()) return std::nullopt;
-  std::ranges::stable_sort(g.stops, [](const GradientStop& a, const GradientStop& b) {
-    return std::strong_order(a.pos, b.pos) < 0;
-  });
+  std::ranges::stable_sort(
+      g.stops, [](const GradientStop& a, const GradientStop& b) { return std::strong_order(a.pos, b.pos) < 0; });
   if (const xml::El* lin = grad.child("lin"))
     if (auto ang = i64_attr(*lin, "ang")) g.angle = std::fmod(static_cast<double>(*ang) / 60000, 360);
   g.radial = grad.child("path") != nullptr;

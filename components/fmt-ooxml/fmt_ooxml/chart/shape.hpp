@@ -37,6 +37,7 @@ void write_sp(xml::XmlOut& out, const std::optional<core_model::chart::Fill>& fi
               const std::optional<core_model::chart::LineFormat>& line);
 // A "c:spPr" for an area format; nothing for an empty one. A picture is written only with a
 // relationship id and bytes, otherwise as no fill.
-void write_shape(xml::XmlOut& out, const core_model::chart::ShapeFormat& format, std::optional<std::string_view> picture_rel);
+void write_shape(xml::XmlOut& out, const core_model::chart::ShapeFormat& format,
+                 std::optional<std::string_view> picture_rel);
 
 }  // namespace fmt_ooxml::chart

@@ -55,10 +55,10 @@ void write_rich(xml::XmlOut& out, std::string_view text, const TextFormat& tf, V
 
 void write_ref(xml::XmlOut& out, const TextSource::Ref& ref, const ChartData& data) {
   std::optional<std::string> cached;
-  if (auto resolved = data.resolve(ref.formula); resolved && !resolved->values.empty() && !resolved->values[0].second.empty())
+  if (auto resolved = data.resolve(ref.formula);
+      resolved && !resolved->values.empty() && !resolved->values[0].second.empty())
     cached = resolved->values[0].second;
-  else
-    cached = ref.cache;
+  else cached = ref.cache;
   out.start("c:tx");
   write_text_ref(out, ref.formula, cached);
   out.end("c:tx");

@@ -15,6 +15,7 @@ core_model::chart::ChartTitle read_title(const xml::El& title, ChartReadContext&
 // A literal title carries its format in its rich text; any other gets a "c:txPr" when it has a
 // format or is vertical. A referenced title caches the first cell's text that `data` gives, else
 // the model's cache.
-void write_title(xml::XmlOut& out, const core_model::chart::ChartTitle& title, Vertical vertical, const ChartData& data);
+void write_title(xml::XmlOut& out, const core_model::chart::ChartTitle& title, Vertical vertical,
+                 const ChartData& data);
 
 }  // namespace fmt_ooxml::chart

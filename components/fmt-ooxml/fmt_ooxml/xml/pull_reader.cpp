@@ -36,8 +36,7 @@ std::size_t reference_length(std::string_view s, std::size_t i) {
     bool hex = j < s.size() && s[j] == 'x';
     if (hex) ++j;
     std::size_t digits = j;
-    while (j < s.size() && (hex ? std::isxdigit(static_cast<unsigned char>(s[j])) != 0
-                                : (s[j] >= '0' && s[j] <= '9')))
+    while (j < s.size() && (hex ? std::isxdigit(static_cast<unsigned char>(s[j])) != 0 : (s[j] >= '0' && s[j] <= '9')))
       ++j;
     if (j == digits) return 0;
   } else {
@@ -54,7 +53,10 @@ std::size_t first_invalid_utf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
     auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) { ++i; continue; }
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
     std::size_t len = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
     if (len == 0 || i + len > s.size() || !base::utf8::is_valid(s.substr(i, len))) return i;
     i += len;
@@ -208,8 +210,8 @@ std::expected<Event, ReadError> PullReader::read_markup() {
   return read_tag();
 }
 
-std::expected<Event, ReadError> PullReader::read_delimited(EventKind kind, std::size_t skip,
-                                                           std::string_view close, std::string_view what) {
+std::expected<Event, ReadError> PullReader::read_delimited(EventKind kind, std::size_t skip, std::string_view close,
+                                                           std::string_view what) {
   std::size_t begin = pos_;
   std::size_t end = input_.find(close, begin + skip);
   if (end == std::string_view::npos) return fail(begin, "unterminated " + std::string(what));

@@ -83,10 +83,10 @@ struct Attribute {
 
 struct Event {
   EventKind kind = EventKind::End;
-  Range range;                              // the bytes of the whole event in the input
-  std::string_view name;                    // see EventKind
-  std::string_view text;                    // see EventKind
-  std::span<const Attribute> attributes;    // StartTag and EmptyTag, in document order
+  Range range;                            // the bytes of the whole event in the input
+  std::string_view name;                  // see EventKind
+  std::string_view text;                  // see EventKind
+  std::span<const Attribute> attributes;  // StartTag and EmptyTag, in document order
 
   // The tag name after its last ":".
   std::string_view local_name() const;

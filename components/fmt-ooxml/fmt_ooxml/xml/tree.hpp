@@ -19,8 +19,8 @@ namespace fmt_ooxml::xml {
 struct Node;
 
 struct El {
-  std::string name;    // local name: after the last ":" of the qualified name
-  std::string prefix;  // before the last ":"; empty without one
+  std::string name;                                        // local name: after the last ":" of the qualified name
+  std::string prefix;                                      // before the last ":"; empty without one
   std::vector<std::pair<std::string, std::string>> attrs;  // (local name, value) in document order
   std::vector<Node> children;
 

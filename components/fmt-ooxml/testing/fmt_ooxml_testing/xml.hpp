@@ -115,7 +115,10 @@ class Notation {
         ++i_;
         for (;;) {
           element(children, prefixes);
-          if (at(',')) { ++i_; continue; }
+          if (at(',')) {
+            ++i_;
+            continue;
+          }
           break;
         }
         if (at(')')) ++i_;
@@ -158,7 +161,8 @@ inline std::string part(std::string_view notation) {
   std::string body = detail::Notation(notation).document(prefixes);
   std::string decls;
   for (const auto& [prefix, uri] : detail::kNamespaces)
-    if (prefixes.contains(std::string(prefix))) decls += " xmlns:" + std::string(prefix) + "=\"" + std::string(uri) + "\"";
+    if (prefixes.contains(std::string(prefix)))
+      decls += " xmlns:" + std::string(prefix) + "=\"" + std::string(uri) + "\"";
   std::size_t name_end = body.find_first_of(" />", 1);
   return std::string(fmt_ooxml::xml::kDeclaration) + body.substr(0, name_end) + decls + body.substr(name_end);
 }

@@ -24,8 +24,7 @@ struct Row {
 };
 
 constexpr std::array<D, 8> none{};
-constexpr std::array<D, 8> eight{D::Down,     D::Left,      D::Right,  D::Up,
-                                 D::LeftDown, D::RightDown, D::LeftUp, D::RightUp};
+constexpr std::array<D, 8> eight{D::Down, D::Left, D::Right, D::Up, D::LeftDown, D::RightDown, D::LeftUp, D::RightUp};
 constexpr std::array<D, 8> up_down{D::Up, D::Down};
 constexpr std::array<D, 8> split_dirs{D::HorizontalIn, D::HorizontalOut, D::VerticalIn, D::VerticalOut};
 constexpr std::array<D, 8> four{D::Down, D::Left, D::Right, D::Up};
@@ -110,13 +109,10 @@ constexpr std::array<DirectedId, 14> kDirectedIds{{
 }};
 
 constexpr std::array<std::pair<D, std::uint32_t>, model_prisk::anim::kDirectionCount> kSubtypes{{
-    {D::Left, 8},          {D::Up, 1},           {D::Right, 2},
-    {D::Down, 4},          {D::LeftUp, 9},       {D::RightUp, 3},
-    {D::LeftDown, 12},     {D::RightDown, 6},    {D::HorizontalOut, 42},
-    {D::HorizontalIn, 26}, {D::VerticalOut, 37}, {D::VerticalIn, 21},
-    {D::In, 16},           {D::Out, 32},         {D::Horizontal, 10},
-    {D::Vertical, 5},      {D::Center, 0},       {D::ObjectCenter, 16},
-    {D::SlideCenter, 528},
+    {D::Left, 8},         {D::Up, 1},          {D::Right, 2},         {D::Down, 4},           {D::LeftUp, 9},
+    {D::RightUp, 3},      {D::LeftDown, 12},   {D::RightDown, 6},     {D::HorizontalOut, 42}, {D::HorizontalIn, 26},
+    {D::VerticalOut, 37}, {D::VerticalIn, 21}, {D::In, 16},           {D::Out, 32},           {D::Horizontal, 10},
+    {D::Vertical, 5},     {D::Center, 0},      {D::ObjectCenter, 16}, {D::SlideCenter, 528},
 }};
 
 constexpr std::array<std::pair<AnimationKind, std::string_view>, 5> kClasses{{
@@ -134,14 +130,10 @@ std::uint32_t subtype_code(D d) { return kSubtypes[static_cast<std::size_t>(d)].
 Family family_of(AnimationKind kind) {
   switch (kind) {
     case AnimationKind::Entrance:
-    case AnimationKind::Exit:
-      return EX;
-    case AnimationKind::Emphasis:
-      return EM;
-    case AnimationKind::Path:
-      return PA;
-    default:
-      return ME;
+    case AnimationKind::Exit: return EX;
+    case AnimationKind::Emphasis: return EM;
+    case AnimationKind::Path: return PA;
+    default: return ME;
   }
 }
 
@@ -178,8 +170,7 @@ std::uint32_t preset_id(Effect effect, std::optional<Direction> direction) {
   return r.id;
 }
 
-std::uint32_t preset_subtype(Effect effect, std::optional<Direction> direction,
-                             std::optional<std::int32_t> amount) {
+std::uint32_t preset_subtype(Effect effect, std::optional<Direction> direction, std::optional<std::int32_t> amount) {
   if (effect == E::Wheel) {
     if (!amount) return 1;
     return *amount > 0 ? static_cast<std::uint32_t>(*amount) : 0;
@@ -196,8 +187,7 @@ std::optional<PresetEffect> effect_of_preset(AnimationKind kind, std::uint32_t i
       if (x.id == id && row(x.effect).family == family) return PresetEffect{kind, x.effect, x.direction};
   if (family == EX && id == 23) return PresetEffect{kind, E::Zoom, {}};
   for (const Row& r : kRows)
-    if (r.family == family && r.id == id && r.effect != E::PathCustom)
-      return PresetEffect{kind, r.effect, {}};
+    if (r.family == family && r.id == id && r.effect != E::PathCustom) return PresetEffect{kind, r.effect, {}};
   if (family == PA) return PresetEffect{kind, E::PathCustom, {}};
   return std::nullopt;
 }

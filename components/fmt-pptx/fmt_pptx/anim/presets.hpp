@@ -29,8 +29,7 @@ std::uint32_t default_duration(Effect effect);
 bool direction_in_subtype(Effect effect);
 
 std::uint32_t preset_id(Effect effect, std::optional<Direction> direction);
-std::uint32_t preset_subtype(Effect effect, std::optional<Direction> direction,
-                             std::optional<std::int32_t> amount);
+std::uint32_t preset_subtype(Effect effect, std::optional<Direction> direction, std::optional<std::int32_t> amount);
 
 struct PresetEffect {
   AnimationKind kind{};

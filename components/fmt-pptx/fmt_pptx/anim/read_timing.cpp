@@ -104,8 +104,7 @@ std::optional<Direction> direction_of(const El& ctn, const PresetEffect& preset,
   std::optional<Direction> candidate = preset.direction;
   if (direction_in_subtype(preset.effect))
     if (auto d = direction_of_subtype(preset.effect, subtype)) candidate = d;
-  if (preset.effect == Effect::FlyIn && !direction_of_subtype(preset.effect, subtype))
-    candidate = fly_in_formulas(ctn);
+  if (preset.effect == Effect::FlyIn && !direction_of_subtype(preset.effect, subtype)) candidate = fly_in_formulas(ctn);
   if (!candidate) return std::nullopt;
   auto dirs = effect_directions(preset.effect);
   if (std::ranges::find(dirs, *candidate) == dirs.end() || candidate == default_direction(preset.effect))
@@ -116,8 +115,7 @@ std::optional<Direction> direction_of(const El& ctn, const PresetEffect& preset,
 std::optional<std::int32_t> amount_of(const El& ctn, Effect effect, std::uint32_t subtype) {
   switch (effect) {
     case Effect::Wheel:
-      if (subtype == 2 || subtype == 3 || subtype == 4 || subtype == 8)
-        return static_cast<std::int32_t>(subtype);
+      if (subtype == 2 || subtype == 3 || subtype == 4 || subtype == 8) return static_cast<std::int32_t>(subtype);
       return std::nullopt;
     case Effect::Spin: {
       const El* rot = first_descendant(ctn, "animRot");
@@ -155,14 +153,13 @@ std::optional<std::int32_t> amount_of(const El& ctn, Effect effect, std::uint32_
       }
       return std::nullopt;
     }
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 
 bool takes_colour(Effect e) {
-  return e == Effect::ColorPulse || e == Effect::ObjectColor || e == Effect::LineColor ||
-         e == Effect::FillColor || e == Effect::BrushColor || e == Effect::FontColor;
+  return e == Effect::ColorPulse || e == Effect::ObjectColor || e == Effect::LineColor || e == Effect::FillColor ||
+         e == Effect::BrushColor || e == Effect::FontColor;
 }
 
 std::optional<Repeat> repeat_of(const El& ctn) {
@@ -184,12 +181,9 @@ std::optional<Iterate> iterate_of(const El& ctn) {
   if (!it) return std::nullopt;
   auto type = it->attr("type");
   IterateUnit unit;
-  if (type == "wd")
-    unit = IterateUnit::Word;
-  else if (type == "lt")
-    unit = IterateUnit::Letter;
-  else
-    return std::nullopt;
+  if (type == "wd") unit = IterateUnit::Word;
+  else if (type == "lt") unit = IterateUnit::Letter;
+  else return std::nullopt;
   const El* pct = it->child("tmPct");
   auto v = pct ? u32_attr(*pct, "val") : std::nullopt;
   return Iterate{unit, v ? std::min<std::uint32_t>(*v, 100000) : 10000};
@@ -210,10 +204,8 @@ BuildMap build_map(const El& timing) {
     std::uint8_t level = 0;
     if (build == "p")
       level = static_cast<std::uint8_t>(std::clamp<std::uint32_t>(u32_attr(*b, "bldLvl").value_or(1), 1, 5));
-    else if (build != "allAtOnce")
-      continue;
-    map.insert_or_assign(std::pair{*spid, *grp},
-                         TextBuild{level, bool_attr(*b, "rev"), bool_attr(*b, "animBg")});
+    else if (build != "allAtOnce") continue;
+    map.insert_or_assign(std::pair{*spid, *grp}, TextBuild{level, bool_attr(*b, "rev"), bool_attr(*b, "animBg")});
   }
   return map;
 }
@@ -222,7 +214,7 @@ struct Reader {
   const ShapeMap& shapes;
   warn::Warnings& warnings;
   BuildMap builds;
-  std::set<std::uint32_t> first_plays;  // shapes whose first main-sequence play was dropped
+  std::set<std::uint32_t> first_plays;                      // shapes whose first main-sequence play was dropped
   std::set<std::pair<std::uint32_t, std::uint32_t>> built;  // build entries already used
   std::vector<Animation> out;
 
@@ -246,8 +238,8 @@ struct Reader {
     return std::nullopt;
   }
 
-  void effect(const El& ctn, std::size_t sub_position, std::size_t position,
-              const std::optional<StartOn>& start_on, std::optional<std::uint32_t> click_spid);
+  void effect(const El& ctn, std::size_t sub_position, std::size_t position, const std::optional<StartOn>& start_on,
+              std::optional<std::uint32_t> click_spid);
   void sequence(const El& node);
 };
 
@@ -278,16 +270,11 @@ void Reader::effect(const El& ctn, std::size_t sub_position, std::size_t positio
   a.shape = shape->second;
   a.kind = preset->kind;
   a.effect = preset->effect;
-  a.trigger = position > 0        ? Trigger::WithPrevious
-              : sub_position == 1 ? Trigger::OnClick
-                                  : Trigger::AfterPrevious;
+  a.trigger = position > 0 ? Trigger::WithPrevious : sub_position == 1 ? Trigger::OnClick : Trigger::AfterPrevious;
   auto node_type = ctn.attr("nodeType");
-  if (node_type == "clickEffect")
-    a.trigger = Trigger::OnClick;
-  else if (node_type == "withEffect")
-    a.trigger = Trigger::WithPrevious;
-  else if (node_type == "afterEffect")
-    a.trigger = Trigger::AfterPrevious;
+  if (node_type == "clickEffect") a.trigger = Trigger::OnClick;
+  else if (node_type == "withEffect") a.trigger = Trigger::WithPrevious;
+  else if (node_type == "afterEffect") a.trigger = Trigger::AfterPrevious;
   a.duration_ms = duration_of(ctn, a.effect);
   a.delay_ms = start_delay(ctn.child("stCondLst")).value_or(0);
   std::uint32_t subtype = u32_attr(ctn, "presetSubtype").value_or(0);
@@ -302,8 +289,8 @@ void Reader::effect(const El& ctn, std::size_t sub_position, std::size_t positio
       auto parsed = model_prisk::motion::parse_path(*path);
       if (!parsed) return note("pptx.anim.badPath");
       std::string text = model_prisk::motion::format_path(*parsed);
-      auto fallback = model_prisk::motion::default_path(
-          a.effect, a.direction ? a.direction : default_direction(a.effect));
+      auto fallback =
+          model_prisk::motion::default_path(a.effect, a.direction ? a.direction : default_direction(a.effect));
       if (text != fallback) a.path = text;
     }
     if (a.effect == Effect::PathCustom && !a.path) a.path = "M 0 0 L 0 0 E";

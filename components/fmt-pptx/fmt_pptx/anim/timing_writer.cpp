@@ -93,13 +93,11 @@ void TimingWriter::set_attr(const BehaviourTarget& t, std::string_view name, std
   out_.end("p:set");
 }
 
-void TimingWriter::anim(const BehaviourTarget& t, std::string_view name, std::string_view from,
-                        std::string_view to, std::string_view dur, Additive additive, AutoReverse auto_rev) {
+void TimingWriter::anim(const BehaviourTarget& t, std::string_view name, std::string_view from, std::string_view to,
+                        std::string_view dur, Additive additive, AutoReverse auto_rev) {
   out_.start("p:anim", {{"calcmode", "lin"}, {"valueType", "num"}});
-  if (additive == Additive::Yes)
-    out_.start("p:cBhvr", {{"additive", "base"}});
-  else
-    out_.start("p:cBhvr");
+  if (additive == Additive::Yes) out_.start("p:cBhvr", {{"additive", "base"}});
+  else out_.start("p:cBhvr");
   bhvr_ctn(dur, 0, auto_rev, Hold::Yes);
   target(t);
   attr_names({name});
@@ -108,10 +106,8 @@ void TimingWriter::anim(const BehaviourTarget& t, std::string_view name, std::st
   for (auto [tm, value] : {std::pair<std::string_view, std::string_view>{"0", from}, {"100000", to}}) {
     out_.start("p:tav", {{"tm", tm}});
     out_.start("p:val");
-    if (value == "0")
-      out_.empty("p:fltVal", {{"val", "0"}});
-    else
-      out_.empty("p:strVal", {{"val", value}});
+    if (value == "0") out_.empty("p:fltVal", {{"val", "0"}});
+    else out_.empty("p:strVal", {{"val", value}});
     out_.end("p:val");
     out_.end("p:tav");
   }
@@ -143,8 +139,7 @@ void TimingWriter::anim_clr_to(const BehaviourTarget& t, std::string_view name, 
   out_.end("p:animClr");
 }
 
-void TimingWriter::anim_rot(const BehaviourTarget& t, std::int64_t by, std::string_view dur,
-                            std::uint32_t delay) {
+void TimingWriter::anim_rot(const BehaviourTarget& t, std::int64_t by, std::string_view dur, std::uint32_t delay) {
   std::string b = std::to_string(by);
   out_.start("p:animRot", {{"by", b}});
   out_.start("p:cBhvr");
@@ -155,8 +150,7 @@ void TimingWriter::anim_rot(const BehaviourTarget& t, std::int64_t by, std::stri
   out_.end("p:animRot");
 }
 
-void TimingWriter::scale(const BehaviourTarget& t, std::string_view v, std::string_view dur,
-                         AutoReverse auto_rev) {
+void TimingWriter::scale(const BehaviourTarget& t, std::string_view v, std::string_view dur, AutoReverse auto_rev) {
   out_.start("p:animScale");
   out_.start("p:cBhvr");
   bhvr_ctn(dur, 0, auto_rev, Hold::Yes);
@@ -181,8 +175,7 @@ void TimingWriter::colour_space(const BehaviourTarget& t, std::string_view s, st
 }
 
 void TimingWriter::motion(const BehaviourTarget& t, std::string_view path, std::string_view dur) {
-  out_.start("p:animMotion",
-             {{"origin", "layout"}, {"path", path}, {"pathEditMode", "relative"}, {"ptsTypes", ""}});
+  out_.start("p:animMotion", {{"origin", "layout"}, {"path", path}, {"pathEditMode", "relative"}, {"ptsTypes", ""}});
   out_.start("p:cBhvr");
   bhvr_ctn(dur, 0, AutoReverse::No, Hold::Yes);
   target(t);

@@ -31,34 +31,27 @@ class TimingWriter {
   // p:cTn with the next id first, then `attrs`: a start tag (the caller ends it) or empty.
   void ctn_start(std::span<const Attr> attrs);
   void ctn_empty(std::span<const Attr> attrs);
-  void ctn_start(std::initializer_list<Attr> attrs) {
-    ctn_start(std::span<const Attr>(attrs.begin(), attrs.size()));
-  }
-  void ctn_empty(std::initializer_list<Attr> attrs) {
-    ctn_empty(std::span<const Attr>(attrs.begin(), attrs.size()));
-  }
+  void ctn_start(std::initializer_list<Attr> attrs) { ctn_start(std::span<const Attr>(attrs.begin(), attrs.size())); }
+  void ctn_empty(std::initializer_list<Attr> attrs) { ctn_empty(std::span<const Attr>(attrs.begin(), attrs.size())); }
 
   enum class AutoReverse : bool { No, Yes };
   enum class Hold : bool { No, Yes };
   void bhvr_ctn(std::string_view dur, std::uint32_t delay, AutoReverse auto_rev, Hold hold);
   void target(const BehaviourTarget& target);
   void set_visibility(const BehaviourTarget& target, std::string_view value, std::uint32_t delay);
-  void set_attr(const BehaviourTarget& target, std::string_view name, std::string_view value,
-                std::string_view dur, Hold hold);
+  void set_attr(const BehaviourTarget& target, std::string_view name, std::string_view value, std::string_view dur,
+                Hold hold);
   enum class Additive : bool { No, Yes };
   void anim(const BehaviourTarget& target, std::string_view name, std::string_view from, std::string_view to,
             std::string_view dur, Additive additive, AutoReverse auto_rev);
   void filter(const BehaviourTarget& target, std::string_view transition, std::string_view filter,
               std::string_view dur);
-  void anim_effect(const BehaviourTarget& target, std::string_view dur) {
-    filter(target, "out", "image", dur);
-  }
-  void anim_clr_to(const BehaviourTarget& target, std::string_view name, std::string_view colour,
-                   std::string_view dur, AutoReverse auto_rev);
+  void anim_effect(const BehaviourTarget& target, std::string_view dur) { filter(target, "out", "image", dur); }
+  void anim_clr_to(const BehaviourTarget& target, std::string_view name, std::string_view colour, std::string_view dur,
+                   AutoReverse auto_rev);
   void anim_rot(const BehaviourTarget& target, std::int64_t by, std::string_view dur, std::uint32_t delay);
   void scale(const BehaviourTarget& target, std::string_view v, std::string_view dur, AutoReverse auto_rev);
-  void colour_space(const BehaviourTarget& target, std::string_view s, std::string_view l,
-                    std::string_view dur);
+  void colour_space(const BehaviourTarget& target, std::string_view s, std::string_view l, std::string_view dur);
   void motion(const BehaviourTarget& target, std::string_view path, std::string_view dur);
   void command(const BehaviourTarget& target, std::string_view cmd);
 

@@ -131,8 +131,7 @@ void Timing::effect(const Eff& e, std::string_view node_type) {
     if (a.build) {
       record.animate_background = a.build->animate_background;
       record.level = a.build->level;
-      if (!build_steps(target.paragraphs, a.build->reverse, a.build->level).empty())
-        record.reverse = a.build->reverse;
+      if (!build_steps(target.paragraphs, a.build->reverse, a.build->level).empty()) record.reverse = a.build->reverse;
     }
     builds_.push_back(record);
   }
@@ -140,13 +139,10 @@ void Timing::effect(const Eff& e, std::string_view node_type) {
   std::string subtype = std::to_string(preset_subtype(a.effect, a.direction, a.amount));
   std::string grp_text = std::to_string(grp);
   std::string repeat;
-  std::vector<Attr> attrs{
-      {"presetID", id}, {"presetClass", preset_class(a.kind)}, {"presetSubtype", subtype}};
+  std::vector<Attr> attrs{{"presetID", id}, {"presetClass", preset_class(a.kind)}, {"presetSubtype", subtype}};
   if (a.repeat) {
-    if (const auto* n = std::get_if<std::uint32_t>(&*a.repeat))
-      repeat = std::to_string(*n);
-    else
-      repeat = "indefinite";
+    if (const auto* n = std::get_if<std::uint32_t>(&*a.repeat)) repeat = std::to_string(*n);
+    else repeat = "indefinite";
     attrs.emplace_back("repeatCount", repeat);
   }
   if (a.auto_reverse) attrs.emplace_back("autoRev", "1");
@@ -215,17 +211,12 @@ void Timing::groups(const std::vector<ClickGroup>& groups, bool automatic_first,
       out.start("p:childTnLst");
       for (std::size_t i = 0; i < sub.size(); ++i) {
         std::string_view type;
-        if (i > 0)
-          type = "withEffect";
-        else if (j > 0)
-          type = "afterEffect";
-        else if (interactive && k == 0)
-          type = "clickEffect";
+        if (i > 0) type = "withEffect";
+        else if (j > 0) type = "afterEffect";
+        else if (interactive && k == 0) type = "clickEffect";
         else {
           Trigger t = effective_trigger(sub[i]);
-          type = t == Trigger::OnClick        ? "clickEffect"
-                 : t == Trigger::WithPrevious ? "withEffect"
-                                              : "afterEffect";
+          type = t == Trigger::OnClick ? "clickEffect" : t == Trigger::WithPrevious ? "withEffect" : "afterEffect";
         }
         effect(sub[i], type);
       }
@@ -283,19 +274,15 @@ std::vector<ClickGroup> group(std::span<const Eff> effects) {
   std::vector<ClickGroup> groups;
   for (const Eff& e : effects) {
     Trigger t = effective_trigger(e);
-    if (groups.empty() || t == Trigger::OnClick)
-      groups.push_back({SubGroup{e}});
-    else if (t == Trigger::WithPrevious)
-      groups.back().back().push_back(e);
-    else
-      groups.back().push_back(SubGroup{e});
+    if (groups.empty() || t == Trigger::OnClick) groups.push_back({SubGroup{e}});
+    else if (t == Trigger::WithPrevious) groups.back().back().push_back(e);
+    else groups.back().push_back(SubGroup{e});
   }
   return groups;
 }
 
 std::expected<void, NodeId> write_timing(fmt_ooxml::xml::XmlOut& out, std::span<const Animation> animations,
-                                         const std::map<NodeId, Target>& targets,
-                                         std::span<const MediaTarget> media) {
+                                         const std::map<NodeId, Target>& targets, std::span<const MediaTarget> media) {
   // 1. Effects, every lookup made before anything is written.
   std::vector<Eff> main;
   std::vector<Trig> triggers;
@@ -312,10 +299,8 @@ std::expected<void, NodeId> write_timing(fmt_ooxml::xml::XmlOut& out, std::span<
       for (std::size_t s = 0; s < steps.size(); ++s)
         for (std::size_t i = 0; i < steps[s].size(); ++i) {
           Trigger t = Trigger::WithPrevious;
-          if (i == 0 && s == 0 && !background)
-            t = a.trigger;
-          else if (i == 0 && s > 0)
-            t = a.trigger == Trigger::OnClick ? Trigger::OnClick : Trigger::AfterPrevious;
+          if (i == 0 && s == 0 && !background) t = a.trigger;
+          else if (i == 0 && s > 0) t = a.trigger == Trigger::OnClick ? Trigger::OnClick : Trigger::AfterPrevious;
           effects.push_back({Eff::What::Paragraph, &a, steps[s][i], nullptr, t});
         }
     } else {
@@ -326,8 +311,7 @@ std::expected<void, NodeId> write_timing(fmt_ooxml::xml::XmlOut& out, std::span<
       continue;
     }
     if (!targets.contains(trigger_shape(*a.start_on))) return std::unexpected(a.id);
-    auto trig =
-        std::ranges::find_if(triggers, [&](const Trig& t) { return same_trigger(t.start_on, *a.start_on); });
+    auto trig = std::ranges::find_if(triggers, [&](const Trig& t) { return same_trigger(t.start_on, *a.start_on); });
     if (trig == triggers.end()) {
       triggers.push_back({*a.start_on, {}});
       trig = triggers.end() - 1;
@@ -340,13 +324,10 @@ std::expected<void, NodeId> write_timing(fmt_ooxml::xml::XmlOut& out, std::span<
   auto first_automatic = [&] { return !groups.empty() && automatic(groups[0][0][0]); };
   ClickGroup clips;
   for (const MediaTarget& m : media)
-    if (m.clip.start == MediaStart::Automatically)
-      clips.push_back({Eff{Eff::What::ClipStart, nullptr, 0, &m, {}}});
+    if (m.clip.start == MediaStart::Automatically) clips.push_back({Eff{Eff::What::ClipStart, nullptr, 0, &m, {}}});
   if (!clips.empty()) {
-    if (first_automatic())
-      groups[0].insert(groups[0].begin(), clips.begin(), clips.end());
-    else
-      groups.insert(groups.begin(), clips);
+    if (first_automatic()) groups[0].insert(groups[0].begin(), clips.begin(), clips.end());
+    else groups.insert(groups.begin(), clips);
   }
   for (const MediaTarget& m : media)
     if (m.clip.start == MediaStart::InClickSequence)
@@ -381,10 +362,8 @@ std::expected<void, NodeId> write_timing(fmt_ooxml::xml::XmlOut& out, std::span<
       out.start("mc:Choice", {{"xmlns:p14", transition::kP14Namespace}, {"Requires", "p14"}});
     }
     out.start("p:seq", {{"concurrent", "1"}, {"nextAc", "seek"}});
-    std::vector<Attr> attrs{{"restart", "whenNotActive"},
-                            {"fill", "hold"},
-                            {"evtFilter", "cancelBubble"},
-                            {"nodeType", "interactiveSeq"}};
+    std::vector<Attr> attrs{
+        {"restart", "whenNotActive"}, {"fill", "hold"}, {"evtFilter", "cancelBubble"}, {"nodeType", "interactiveSeq"}};
     if (bookmark) attrs.emplace_back("p14:bmkName", bookmark->name);
     w.ctn_start(attrs);
     shape_condition(out, "p:stCondLst", evt, spid);
@@ -435,8 +414,7 @@ std::expected<void, NodeId> write_timing(fmt_ooxml::xml::XmlOut& out, std::span<
   if (!timing.builds().empty()) {
     out.start("p:bldLst");
     for (const BuildRecord& b : timing.builds()) {
-      std::string spid = std::to_string(b.spid), grp = std::to_string(b.group_id),
-                  level = std::to_string(b.level);
+      std::string spid = std::to_string(b.spid), grp = std::to_string(b.group_id), level = std::to_string(b.level);
       std::vector<Attr> attrs{{"spid", spid}, {"grpId", grp}};
       if (!b.reverse) {
         if (!b.placeholder) attrs.emplace_back("animBg", "1");

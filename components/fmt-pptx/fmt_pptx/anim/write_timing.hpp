@@ -61,7 +61,6 @@ std::vector<ClickGroup> group(std::span<const Eff> effects);
 // Fails, having written nothing, with the id of an animation whose shape or trigger shape has no
 // target on the slide.
 std::expected<void, NodeId> write_timing(fmt_ooxml::xml::XmlOut& out, std::span<const Animation> animations,
-                                         const std::map<NodeId, Target>& targets,
-                                         std::span<const MediaTarget> media);
+                                         const std::map<NodeId, Target>& targets, std::span<const MediaTarget> media);
 
 }  // namespace fmt_pptx::anim

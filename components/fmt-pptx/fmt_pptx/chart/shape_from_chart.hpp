@@ -16,8 +16,8 @@ namespace fmt_pptx::chart {
 
 // `value_formats` holds the number format of each series' values cache, by series position (as
 // the chart part reader gives them); a series beyond its end has no format.
-model_prisk::chart::ChartShape shape_from_chart(
-    core_model::chart::Chart chart, std::optional<core_model::media::MediaId> workbook,
-    std::span<const std::optional<std::string>> value_formats = {});
+model_prisk::chart::ChartShape shape_from_chart(core_model::chart::Chart chart,
+                                                std::optional<core_model::media::MediaId> workbook,
+                                                std::span<const std::optional<std::string>> value_formats = {});
 
 }  // namespace fmt_pptx::chart

@@ -25,10 +25,8 @@ TableData TableData::create(const model_prisk::chart::ChartShape& shape) {
   RefData categories;
   categories.values.reserve(data.categories.size());
   for (const auto& text : data.categories) {
-    if (auto number = category_number(text))
-      categories.values.emplace_back(cm::ChartValue(*number), text);
-    else
-      categories.values.emplace_back(cm::ChartValue(text), text);
+    if (auto number = category_number(text)) categories.values.emplace_back(cm::ChartValue(*number), text);
+    else categories.values.emplace_back(cm::ChartValue(text), text);
   }
 
   // A formula keeps the first entry made for it; `make` runs only for a new one.
@@ -42,16 +40,14 @@ TableData TableData::create(const model_prisk::chart::ChartShape& shape) {
     const auto& column = data.series[i];
     if (series.name)
       if (const auto* r = std::get_if<cm::TextSource::Ref>(&*series.name))
-        table.entries_.try_emplace(
-            r->formula, RefData{.values = {{cm::ChartValue(column.name), column.name}}, .format_code = {}});
+        table.entries_.try_emplace(r->formula,
+                                   RefData{.values = {{cm::ChartValue(column.name), column.name}}, .format_code = {}});
     add(series.values, [&] {
       RefData values{.values = {}, .format_code = column.format_code};
       values.values.reserve(column.values.size());
       for (const auto& value : column.values) {
-        if (value)
-          values.values.emplace_back(cm::ChartValue(*value), value_text(cm::ChartValue(*value)));
-        else
-          values.values.emplace_back(cm::ChartValue(cm::Blank{}), std::string());
+        if (value) values.values.emplace_back(cm::ChartValue(*value), value_text(cm::ChartValue(*value)));
+        else values.values.emplace_back(cm::ChartValue(cm::Blank{}), std::string());
       }
       return values;
     });

@@ -25,8 +25,7 @@ constexpr std::string_view kMain = "http://schemas.openxmlformats.org/spreadshee
 constexpr std::string_view kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 constexpr std::string_view kWorksheetRel =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet";
-constexpr std::string_view kStylesRel =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
+constexpr std::string_view kStylesRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 
 // Custom number formats are numbered from 164, after the built-in ones.
 constexpr std::size_t kFirstCustomFormat = 164;
@@ -93,10 +92,8 @@ std::string sheet_part(const model_prisk::chart::ChartData& data, const Formats&
         out.end("is");
         out.end("c");
       } else {
-        if (cell.style == 0)
-          out.start("c", {{"r", ref}});
-        else
-          out.start("c", {{"r", ref}, {"s", style}});
+        if (cell.style == 0) out.start("c", {{"r", ref}});
+        else out.start("c", {{"r", ref}, {"s", style}});
         out.text_el("v", {}, fmt_ooxml::number_text(std::get<double>(cell.content)));
         out.end("c");
       }
@@ -124,8 +121,7 @@ std::string styles_part(const Formats& formats) {
   if (!formats.codes.empty()) {
     out.start("numFmts", {{"count", std::to_string(formats.codes.size())}});
     for (std::size_t i = 0; i < formats.codes.size(); ++i)
-      out.empty("numFmt",
-                {{"numFmtId", std::to_string(kFirstCustomFormat + i)}, {"formatCode", formats.codes[i]}});
+      out.empty("numFmt", {{"numFmtId", std::to_string(kFirstCustomFormat + i)}, {"formatCode", formats.codes[i]}});
     out.end("numFmts");
   }
   out.start("fonts", {{"count", "1"}});
@@ -177,11 +173,9 @@ std::expected<std::string, fmt_ooxml::error::Error> workbook_xlsx(const model_pr
   Package package = Package::create();
   package.insert_part(workbook, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml",
                       workbook_part());
-  package.insert_part(std::move(sheet),
-                      "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml",
+  package.insert_part(std::move(sheet), "application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml",
                       sheet_part(data, formats));
-  package.insert_part(std::move(styles),
-                      "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml",
+  package.insert_part(std::move(styles), "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml",
                       styles_part(formats));
   Relationships rels;
   rels.add_with_mode(std::string(kWorksheetRel), "worksheets/sheet1.xml", TargetMode::Internal);

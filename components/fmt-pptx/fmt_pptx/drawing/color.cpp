@@ -31,16 +31,13 @@ constexpr std::array<std::pair<std::string_view, Rgb>, 24> kPresets{{
 }};
 
 // The package names of the slots, in slot order.
-constexpr std::array<std::string_view, 12> kSlotNames{"dk1",     "lt1",     "dk2",     "lt2",
-                                                      "accent1", "accent2", "accent3", "accent4",
-                                                      "accent5", "accent6", "hlink",   "folHlink"};
+constexpr std::array<std::string_view, 12> kSlotNames{
+    "dk1", "lt1", "dk2", "lt2", "accent1", "accent2", "accent3", "accent4", "accent5", "accent6", "hlink", "folHlink"};
 
 constexpr std::array<std::string_view, 6> kColorElements{"srgbClr", "schemeClr", "prstClr",
                                                          "sysClr",  "scrgbClr",  "hslClr"};
 
-bool is_color_element(const El& el) {
-  return std::ranges::find(kColorElements, el.name) != kColorElements.end();
-}
+bool is_color_element(const El& el) { return std::ranges::find(kColorElements, el.name) != kColorElements.end(); }
 
 const El* first_color_child(const El& parent) {
   for (const El* child : parent.elements())
@@ -106,18 +103,12 @@ double color_tint(const El& color_el, warn::Warnings& warnings) {
   double lum_mod = 1, lum_off = 0, t = 0;
   for (const El* child : color_el.elements()) {
     const std::string& n = child->name;
-    if (n == "lumMod")
-      lum_mod = fraction_of(*child);
-    else if (n == "lumOff")
-      lum_off = fraction_of(*child);
-    else if (n == "tint")
-      t = 1 - fraction_of(*child);
-    else if (n == "shade")
-      t = fraction_of(*child) - 1;
-    else if (n == "alpha")
-      warnings.add(warn::Note::create("pptx.color.alpha"));
-    else
-      warnings.add(warn::Note::create("pptx.color.modifier").with("name", child->qname()));
+    if (n == "lumMod") lum_mod = fraction_of(*child);
+    else if (n == "lumOff") lum_off = fraction_of(*child);
+    else if (n == "tint") t = 1 - fraction_of(*child);
+    else if (n == "shade") t = fraction_of(*child) - 1;
+    else if (n == "alpha") warnings.add(warn::Note::create("pptx.color.alpha"));
+    else warnings.add(warn::Note::create("pptx.color.modifier").with("name", child->qname()));
   }
   double tint = lum_off > 0 ? lum_off : lum_mod < 1 ? lum_mod - 1 : t;
   tint = std::clamp(tint, -1.0, 1.0);

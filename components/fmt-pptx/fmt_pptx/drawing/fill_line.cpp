@@ -78,9 +78,8 @@ std::string_view size_name(ArrowSize size) { return size == ArrowSize::Small ? "
 void write_end(fmt_ooxml::xml::XmlOut& out, std::string_view name, const ArrowEnd& end) {
   if (end.kind == ArrowKind::None) return;
   std::vector<fmt_ooxml::xml::Attr> attrs;
-  attrs.emplace_back(
-      "type",
-      std::ranges::find(kArrowKinds, end.kind, &std::pair<ArrowKind, std::string_view>::first)->second);
+  attrs.emplace_back("type",
+                     std::ranges::find(kArrowKinds, end.kind, &std::pair<ArrowKind, std::string_view>::first)->second);
   if (end.width != ArrowSize::Medium) attrs.emplace_back("w", size_name(end.width));
   if (end.length != ArrowSize::Medium) attrs.emplace_back("len", size_name(end.length));
   out.empty(name, attrs);
@@ -164,19 +163,17 @@ void write_fill(fmt_ooxml::xml::XmlOut& out, const Fill& fill) {
   }
 }
 
-void write_line_with_ends(fmt_ooxml::xml::XmlOut& out, std::string_view name, const Line& line,
-                          const ArrowEnd& head, const ArrowEnd& tail) {
+void write_line_with_ends(fmt_ooxml::xml::XmlOut& out, std::string_view name, const Line& line, const ArrowEnd& head,
+                          const ArrowEnd& tail) {
   std::string w = std::to_string(std::max<std::int64_t>(line.width, 0));
   std::vector<fmt_ooxml::xml::Attr> attrs{{"w", w}};
   if (line.compound != LineCompound::Single)
-    attrs.emplace_back("cmpd", std::ranges::find(kCompounds, line.compound,
-                                                 &std::pair<LineCompound, std::string_view>::first)
-                                   ->second);
+    attrs.emplace_back(
+        "cmpd",
+        std::ranges::find(kCompounds, line.compound, &std::pair<LineCompound, std::string_view>::first)->second);
   out.start(name, attrs);
   write_fill(out, line.fill);
-  std::string_view dash = line.dash == LineDash::Solid  ? "solid"
-                          : line.dash == LineDash::Dash ? "dash"
-                                                        : "sysDot";
+  std::string_view dash = line.dash == LineDash::Solid ? "solid" : line.dash == LineDash::Dash ? "dash" : "sysDot";
   out.empty("a:prstDash", {{"val", dash}});
   write_end(out, "a:headEnd", head);
   write_end(out, "a:tailEnd", tail);

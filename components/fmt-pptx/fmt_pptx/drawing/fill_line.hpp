@@ -40,7 +40,7 @@ Arrows read_arrows(const fmt_ooxml::xml::El* ln, warn::Warnings& warnings);
 void write_fill(fmt_ooxml::xml::XmlOut& out, const Fill& fill);
 
 // Writes a line as the element `name` ("a:ln", or a cell border's name) with its arrowheads.
-void write_line_with_ends(fmt_ooxml::xml::XmlOut& out, std::string_view name, const Line& line,
-                          const ArrowEnd& head, const ArrowEnd& tail);
+void write_line_with_ends(fmt_ooxml::xml::XmlOut& out, std::string_view name, const Line& line, const ArrowEnd& head,
+                          const ArrowEnd& tail);
 
 }  // namespace fmt_pptx::drawing

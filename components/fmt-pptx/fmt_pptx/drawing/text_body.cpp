@@ -70,7 +70,8 @@ void push_run(TextParagraph& paragraph, const core_model::run::RunProperties& pr
   paragraph.runs.push_back(model_prisk::text::TextRun{props, std::string(text), std::nullopt, hyperlink});
 }
 
-model_prisk::text::TextBody read_text_body(const El& tx_body, const model_prisk::text::BodyProps& base, warn::Warnings& w) {
+model_prisk::text::TextBody read_text_body(const El& tx_body, const model_prisk::text::BodyProps& base,
+                                           warn::Warnings& w) {
   model_prisk::text::TextBody body;
   body.props = base;
   // A body's list styles are reported once, however many a:lstStyle it holds.

@@ -20,7 +20,7 @@ model_prisk::text::TextBody read_text_body(const fmt_ooxml::xml::El& tx_body, co
 
 // Appends text to the paragraph: nothing for an empty text; onto the last run when it has no
 // field and equal properties and link; else as a new run.
-void push_run(model_prisk::text::TextParagraph& paragraph, const core_model::run::RunProperties& props, std::string_view text,
-              const std::optional<model_prisk::link::Hyperlink>& hyperlink);
+void push_run(model_prisk::text::TextParagraph& paragraph, const core_model::run::RunProperties& props,
+              std::string_view text, const std::optional<model_prisk::link::Hyperlink>& hyperlink);
 
 }  // namespace fmt_pptx::drawing

@@ -24,7 +24,8 @@ std::vector<Attr> views(const std::vector<std::pair<std::string, std::string>>& 
 }
 
 std::string_view field_id(const TextField& field) {
-  if (std::holds_alternative<model_prisk::text::SlideNumberField>(field)) return "{9D3A5A06-5E21-4C21-9D1E-4F8B8A0E2C3D}";
+  if (std::holds_alternative<model_prisk::text::SlideNumberField>(field))
+    return "{9D3A5A06-5E21-4C21-9D1E-4F8B8A0E2C3D}";
   if (std::holds_alternative<model_prisk::text::DateTimeField>(field)) return "{B6F15528-21DE-4FAA-801E-634DDDAF4B2B}";
   return "{3A7E6C1D-2B8F-4E59-9C1A-6D0F5B2E8A47}";
 }
@@ -89,7 +90,8 @@ void write_run_text(XmlOut& out, const model_prisk::text::TextRun& run, const st
   flush();
 }
 
-void write_field(XmlOut& out, const model_prisk::text::TextRun& run, const TextField& field, const std::optional<link::LinkXml>& link) {
+void write_field(XmlOut& out, const model_prisk::text::TextRun& run, const TextField& field,
+                 const std::optional<link::LinkXml>& link) {
   std::string type = field.ooxml_type();
   out.start("a:fld", {{"id", field_id(field)}, {"type", type}});
   write_rpr_link(out, "a:rPr", run.props, ForceRpr::Yes, link);
@@ -102,7 +104,8 @@ void write_field(XmlOut& out, const model_prisk::text::TextRun& run, const TextF
 
 }  // namespace
 
-void write_text_body(XmlOut& out, std::string_view name, const model_prisk::text::TextBody& body, link::LinkSink& links) {
+void write_text_body(XmlOut& out, std::string_view name, const model_prisk::text::TextBody& body,
+                     link::LinkSink& links) {
   out.start(name);
   write_body_pr_with(out, body.props, ForceEaVert::No);
   out.empty("a:lstStyle");
@@ -132,10 +135,8 @@ void write_paragraph(XmlOut& out, const model_prisk::text::TextParagraph& paragr
   }
   for (const auto& run : paragraph.runs) {
     std::optional<link::LinkXml> link = run.hyperlink ? links.link(*run.hyperlink) : std::nullopt;
-    if (run.field)
-      write_field(out, run, *run.field, link);
-    else
-      write_run_text(out, run, link);
+    if (run.field) write_field(out, run, *run.field, link);
+    else write_run_text(out, run, link);
   }
   out.end("a:p");
 }
@@ -144,14 +145,10 @@ void write_body_pr_with(XmlOut& out, const model_prisk::text::BodyProps& p, Forc
   using model_prisk::text::Anchor;
   using model_prisk::text::TextDirection;
   std::vector<std::pair<std::string, std::string>> attrs;
-  if (ea_vert == ForceEaVert::Yes)
-    attrs.emplace_back("vert", "eaVert");
-  else if (p.vert == TextDirection::Rotate90)
-    attrs.emplace_back("vert", "vert");
-  else if (p.vert == TextDirection::Rotate270)
-    attrs.emplace_back("vert", "vert270");
-  else if (p.vert == TextDirection::Stacked)
-    attrs.emplace_back("vert", "wordArtVert");
+  if (ea_vert == ForceEaVert::Yes) attrs.emplace_back("vert", "eaVert");
+  else if (p.vert == TextDirection::Rotate90) attrs.emplace_back("vert", "vert");
+  else if (p.vert == TextDirection::Rotate270) attrs.emplace_back("vert", "vert270");
+  else if (p.vert == TextDirection::Stacked) attrs.emplace_back("vert", "wordArtVert");
   attrs.emplace_back("wrap", p.wrap ? "square" : "none");
   attrs.emplace_back("lIns", std::to_string(p.insets.left));
   attrs.emplace_back("tIns", std::to_string(p.insets.top));
@@ -179,7 +176,8 @@ void write_autofit(XmlOut& out, const model_prisk::text::BodyProps& p) {
   out.empty("a:normAutofit", attrs);
 }
 
-std::vector<std::pair<std::string, std::string>> ppr_attrs(const model_prisk::text::TextParagraphProps& p, WriteLevel level) {
+std::vector<std::pair<std::string, std::string>> ppr_attrs(const model_prisk::text::TextParagraphProps& p,
+                                                           WriteLevel level) {
   std::vector<std::pair<std::string, std::string>> attrs;
   const std::int64_t lvl = std::min<std::int64_t>(p.level, 8);
   std::optional<std::int64_t> hanging;

@@ -28,13 +28,15 @@ enum class ForceRpr : bool { No, Yes };
 
 void write_text_body(fmt_ooxml::xml::XmlOut& out, std::string_view name, const model_prisk::text::TextBody& body,
                      link::LinkSink& links);
-void write_paragraph(fmt_ooxml::xml::XmlOut& out, const model_prisk::text::TextParagraph& paragraph, link::LinkSink& links);
+void write_paragraph(fmt_ooxml::xml::XmlOut& out, const model_prisk::text::TextParagraph& paragraph,
+                     link::LinkSink& links);
 void write_body_pr_with(fmt_ooxml::xml::XmlOut& out, const model_prisk::text::BodyProps& props, ForceEaVert ea_vert);
 void write_autofit(fmt_ooxml::xml::XmlOut& out, const model_prisk::text::BodyProps& props);
-std::vector<std::pair<std::string, std::string>> ppr_attrs(const model_prisk::text::TextParagraphProps& props, WriteLevel level);
+std::vector<std::pair<std::string, std::string>> ppr_attrs(const model_prisk::text::TextParagraphProps& props,
+                                                           WriteLevel level);
 void write_ppr_children(fmt_ooxml::xml::XmlOut& out, const model_prisk::text::TextParagraphProps& props);
 void write_spacing(fmt_ooxml::xml::XmlOut& out, std::string_view name, const model_prisk::text::TextSpacing& spacing);
-void write_rpr_link(fmt_ooxml::xml::XmlOut& out, std::string_view name, const core_model::run::RunProperties& props, ForceRpr force,
-                    const std::optional<link::LinkXml>& link);
+void write_rpr_link(fmt_ooxml::xml::XmlOut& out, std::string_view name, const core_model::run::RunProperties& props,
+                    ForceRpr force, const std::optional<link::LinkXml>& link);
 
 }  // namespace fmt_pptx::drawing

@@ -59,12 +59,13 @@ void read_autofit(const El& fit, model_prisk::text::BodyProps& p) {
 }
 
 std::optional<AutoNumScheme> scheme_of(std::string_view type) {
-  constexpr std::array<std::pair<std::string_view, AutoNumScheme>, 6> kSchemes{{{"arabicPeriod", AutoNumScheme::ArabicPeriod},
-                                                                                 {"arabicParenR", AutoNumScheme::ArabicParenR},
-                                                                                 {"alphaLcPeriod", AutoNumScheme::AlphaLcPeriod},
-                                                                                 {"alphaUcPeriod", AutoNumScheme::AlphaUcPeriod},
-                                                                                 {"romanLcPeriod", AutoNumScheme::RomanLcPeriod},
-                                                                                 {"romanUcPeriod", AutoNumScheme::RomanUcPeriod}}};
+  constexpr std::array<std::pair<std::string_view, AutoNumScheme>, 6> kSchemes{
+      {{"arabicPeriod", AutoNumScheme::ArabicPeriod},
+       {"arabicParenR", AutoNumScheme::ArabicParenR},
+       {"alphaLcPeriod", AutoNumScheme::AlphaLcPeriod},
+       {"alphaUcPeriod", AutoNumScheme::AlphaUcPeriod},
+       {"romanLcPeriod", AutoNumScheme::RomanLcPeriod},
+       {"romanUcPeriod", AutoNumScheme::RomanUcPeriod}}};
   for (auto [name, scheme] : kSchemes)
     if (name == type) return scheme;
   return std::nullopt;
@@ -91,12 +92,13 @@ Underline underline_of(std::string_view u) {
 
 std::optional<core_model::font::FontFace> font_of(std::string_view typeface) {
   using core_model::font::ThemeFontSlot;
-  constexpr std::array<std::pair<std::string_view, ThemeFontSlot>, 6> kTheme{{{"+mj-lt", ThemeFontSlot::MajorLatin},
-                                                                               {"+mn-lt", ThemeFontSlot::MinorLatin},
-                                                                               {"+mj-ea", ThemeFontSlot::MajorEastAsian},
-                                                                               {"+mn-ea", ThemeFontSlot::MinorEastAsian},
-                                                                               {"+mj-cs", ThemeFontSlot::MajorComplexScript},
-                                                                               {"+mn-cs", ThemeFontSlot::MinorComplexScript}}};
+  constexpr std::array<std::pair<std::string_view, ThemeFontSlot>, 6> kTheme{
+      {{"+mj-lt", ThemeFontSlot::MajorLatin},
+       {"+mn-lt", ThemeFontSlot::MinorLatin},
+       {"+mj-ea", ThemeFontSlot::MajorEastAsian},
+       {"+mn-ea", ThemeFontSlot::MinorEastAsian},
+       {"+mj-cs", ThemeFontSlot::MajorComplexScript},
+       {"+mn-cs", ThemeFontSlot::MinorComplexScript}}};
   for (auto [name, slot] : kTheme)
     if (name == typeface) return core_model::font::FontFace::theme(slot);
   if (typeface.empty()) return std::nullopt;
@@ -140,42 +142,29 @@ void read_body_pr(const El& el, model_prisk::text::BodyProps& p, warn::Warnings&
   for (auto [name, field] : kInsets)
     if (auto v = attr_as<std::int64_t>(el, name, parse_i64)) p.insets.*field = *v;
   if (auto anchor = el.attr("anchor")) {
-    if (*anchor == "t")
-      p.anchor = Anchor::Top;
-    else if (*anchor == "ctr")
-      p.anchor = Anchor::Middle;
-    else if (*anchor == "b")
-      p.anchor = Anchor::Bottom;
-    else
-      warn_with(w, "pptx.text.anchor", "value", *anchor);
+    if (*anchor == "t") p.anchor = Anchor::Top;
+    else if (*anchor == "ctr") p.anchor = Anchor::Middle;
+    else if (*anchor == "b") p.anchor = Anchor::Bottom;
+    else warn_with(w, "pptx.text.anchor", "value", *anchor);
   }
   if (auto vert = el.attr("vert")) {
-    if (*vert == "horz")
-      p.vert = TextDirection::Horizontal;
-    else if (*vert == "vert" || *vert == "eaVert")
-      p.vert = TextDirection::Rotate90;
-    else if (*vert == "vert270" || *vert == "mongolianVert")
-      p.vert = TextDirection::Rotate270;
-    else if (*vert == "wordArtVert" || *vert == "wordArtVertRtl")
-      p.vert = TextDirection::Stacked;
-    else
-      warn_with(w, "pptx.text.direction", "value", *vert);
+    if (*vert == "horz") p.vert = TextDirection::Horizontal;
+    else if (*vert == "vert" || *vert == "eaVert") p.vert = TextDirection::Rotate90;
+    else if (*vert == "vert270" || *vert == "mongolianVert") p.vert = TextDirection::Rotate270;
+    else if (*vert == "wordArtVert" || *vert == "wordArtVertRtl") p.vert = TextDirection::Stacked;
+    else warn_with(w, "pptx.text.direction", "value", *vert);
   }
   if (auto cols = attr_as<std::uint32_t>(el, "numCol", parse_u32)) p.columns = std::clamp<std::uint32_t>(*cols, 1, 16);
-  if (auto spacing = attr_as<std::int64_t>(el, "spcCol", parse_i64)) p.column_spacing = std::max<std::int64_t>(*spacing, 0);
+  if (auto spacing = attr_as<std::int64_t>(el, "spcCol", parse_i64))
+    p.column_spacing = std::max<std::int64_t>(*spacing, 0);
   if (auto rot = attr_as<std::int64_t>(el, "rot", parse_i64); rot && *rot != 0) warn_code(w, "pptx.text.rotation");
   for (const El* child : el.elements()) {
     const std::string& n = child->name;
-    if (n == "noAutofit")
-      p.autofit = Autofit::None;
-    else if (n == "spAutoFit")
-      p.autofit = Autofit::Resize;
-    else if (n == "normAutofit")
-      read_autofit(*child, p);
-    else if (n == "prstTxWarp")
-      warn_code(w, "pptx.text.warp");
-    else if (one_of(n, {"sp3d", "flatTx", "scene3d"}))
-      warn_code(w, "pptx.text.threeD");
+    if (n == "noAutofit") p.autofit = Autofit::None;
+    else if (n == "spAutoFit") p.autofit = Autofit::Resize;
+    else if (n == "normAutofit") read_autofit(*child, p);
+    else if (n == "prstTxWarp") warn_code(w, "pptx.text.warp");
+    else if (one_of(n, {"sp3d", "flatTx", "scene3d"})) warn_code(w, "pptx.text.threeD");
   }
 }
 
@@ -197,39 +186,32 @@ std::optional<model_prisk::text::TextSpacing> read_spacing(const El& el) {
 model_prisk::text::TextParagraphProps read_ppr(const El& el, warn::Warnings& w) {
   model_prisk::text::TextParagraphProps p;
   if (auto algn = el.attr("algn")) {
-    if (*algn == "l")
-      p.alignment = Alignment::Left;
-    else if (*algn == "ctr")
-      p.alignment = Alignment::Center;
-    else if (*algn == "r")
-      p.alignment = Alignment::Right;
+    if (*algn == "l") p.alignment = Alignment::Left;
+    else if (*algn == "ctr") p.alignment = Alignment::Center;
+    else if (*algn == "r") p.alignment = Alignment::Right;
     else {
       p.alignment = Alignment::Justify;
       if (*algn != "just") warn_with(w, "pptx.paragraph.alignment", "value", *algn);
     }
   }
-  p.level = static_cast<std::uint8_t>(std::min<std::uint32_t>(attr_as<std::uint32_t>(el, "lvl", parse_u32).value_or(0), 8));
+  p.level =
+      static_cast<std::uint8_t>(std::min<std::uint32_t>(attr_as<std::uint32_t>(el, "lvl", parse_u32).value_or(0), 8));
   if (attr_as<bool>(el, "rtl", fmt_ooxml::xml::parse_bool) == true) warn_code(w, "pptx.paragraph.rtl");
   for (const El* child : el.elements()) {
     const std::string& n = child->name;
-    if (n == "lnSpc")
-      p.line_spacing = read_spacing(*child);
-    else if (n == "spcBef")
-      p.spacing_before = read_spacing(*child);
-    else if (n == "spcAft")
-      p.spacing_after = read_spacing(*child);
-    else if (n == "buNone")
-      p.bullet = model_prisk::text::NoBullet{};
-    else if (n == "buChar")
-      p.bullet = std::string(child->attr("char").value_or("\u2022"));
+    if (n == "lnSpc") p.line_spacing = read_spacing(*child);
+    else if (n == "spcBef") p.spacing_before = read_spacing(*child);
+    else if (n == "spcAft") p.spacing_after = read_spacing(*child);
+    else if (n == "buNone") p.bullet = model_prisk::text::NoBullet{};
+    else if (n == "buChar") p.bullet = std::string(child->attr("char").value_or("\u2022"));
     else if (n == "buBlip") {
       p.bullet = std::string("\u2022");
       warn_code(w, "pptx.bullet.picture");
-    } else if (n == "buAutoNum")
-      p.bullet = auto_num(*child, w);
+    } else if (n == "buAutoNum") p.bullet = auto_num(*child, w);
     else if (n == "tabLst") {
       if (has_element_child(*child)) warn_code(w, "pptx.paragraph.tabs");
-    } else if (!one_of(n, {"buClr", "buClrTx", "buSzTx", "buSzPct", "buSzPts", "buFont", "buFontTx", "defRPr", "extLst"}))
+    } else if (!one_of(n,
+                       {"buClr", "buClrTx", "buSzTx", "buSzPct", "buSzPts", "buFont", "buFontTx", "defRPr", "extLst"}))
       warn_with(w, "pptx.paragraph.propertyDropped", "name", child->qname());
   }
   return p;
@@ -244,7 +226,9 @@ core_model::run::RunProperties read_rpr(const El& el, warn::Warnings& w) {
   if (auto strike = el.attr("strike")) r.strike = *strike != "noStrike";
   if (auto baseline = attr_as<std::int64_t>(el, "baseline", parse_i64)) {
     using core_model::run::VerticalAlign;
-    r.vertical_align = *baseline > 0 ? VerticalAlign::Superscript : *baseline < 0 ? VerticalAlign::Subscript : VerticalAlign::Baseline;
+    r.vertical_align = *baseline > 0   ? VerticalAlign::Superscript
+                       : *baseline < 0 ? VerticalAlign::Subscript
+                                       : VerticalAlign::Baseline;
   }
   if (auto cap = el.attr("cap"); cap && *cap != "none") warn_code(w, "pptx.run.caps");
   if (auto spc = attr_as<std::int64_t>(el, "spc", parse_i64); spc && *spc != 0) warn_code(w, "pptx.run.spacing");

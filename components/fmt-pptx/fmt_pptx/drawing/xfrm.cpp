@@ -26,8 +26,7 @@ bool flag(const El& el, std::string_view attr) {
   return v && fmt_ooxml::xml::parse_bool(*v).value_or(false);
 }
 
-std::optional<std::pair<std::int64_t, std::int64_t>> pair_of(const El* el, std::string_view a,
-                                                             std::string_view b) {
+std::optional<std::pair<std::int64_t, std::int64_t>> pair_of(const El* el, std::string_view a, std::string_view b) {
   if (!el) return std::nullopt;
   return std::pair{number(el, a), number(el, b)};
 }
@@ -49,8 +48,7 @@ Xfrm read_xfrm(const El& xfrm) {
 }
 
 void write_xfrm(fmt_ooxml::xml::XmlOut& out, const model_prisk::shape::Transform& t, XfrmOf of) {
-  std::int64_t rot =
-      std::isfinite(t.rotation_deg) ? base::round_half_away(t.rotation_deg * 60000) % kTurn : 0;
+  std::int64_t rot = std::isfinite(t.rotation_deg) ? base::round_half_away(t.rotation_deg * 60000) % kTurn : 0;
   if (rot < 0) rot += kTurn;
   std::string rot_text = std::to_string(rot);
   std::vector<fmt_ooxml::xml::Attr> attrs;
@@ -58,8 +56,7 @@ void write_xfrm(fmt_ooxml::xml::XmlOut& out, const model_prisk::shape::Transform
   if (t.flip_h) attrs.emplace_back("flipH", "1");
   if (t.flip_v) attrs.emplace_back("flipV", "1");
   std::string x = std::to_string(t.x), y = std::to_string(t.y);
-  std::string cx = std::to_string(std::max<std::int64_t>(t.w, 0)),
-              cy = std::to_string(std::max<std::int64_t>(t.h, 0));
+  std::string cx = std::to_string(std::max<std::int64_t>(t.w, 0)), cy = std::to_string(std::max<std::int64_t>(t.h, 0));
   out.start("a:xfrm", attrs);
   out.empty("a:off", {{"x", x}, {"y", y}});
   out.empty("a:ext", {{"cx", cx}, {"cy", cy}});

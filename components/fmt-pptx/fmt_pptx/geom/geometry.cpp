@@ -33,8 +33,8 @@ std::vector<Point> points(const El& cmd, const Guides& guides, warn::Warnings& w
   std::vector<Point> out;
   for (const El* pt : cmd.elements()) {
     if (pt->name != "pt") continue;
-    out.push_back({guides.val(pt->attr("x").value_or("0"), warnings),
-                   guides.val(pt->attr("y").value_or("0"), warnings)});
+    out.push_back(
+        {guides.val(pt->attr("x").value_or("0"), warnings), guides.val(pt->attr("y").value_or("0"), warnings)});
   }
   return out;
 }
@@ -46,15 +46,13 @@ bool all_finite(const PathCmd& cmd) {
         if constexpr (std::is_same_v<C, MoveTo> || std::is_same_v<C, LineTo>)
           return std::isfinite(c.x) && std::isfinite(c.y);
         else if constexpr (std::is_same_v<C, ArcTo>)
-          return std::isfinite(c.wr) && std::isfinite(c.hr) && std::isfinite(c.start_deg) &&
-                 std::isfinite(c.sweep_deg);
+          return std::isfinite(c.wr) && std::isfinite(c.hr) && std::isfinite(c.start_deg) && std::isfinite(c.sweep_deg);
         else if constexpr (std::is_same_v<C, QuadTo>)
           return std::isfinite(c.x1) && std::isfinite(c.y1) && std::isfinite(c.x) && std::isfinite(c.y);
         else if constexpr (std::is_same_v<C, CubicTo>)
           return std::isfinite(c.x1) && std::isfinite(c.y1) && std::isfinite(c.x2) && std::isfinite(c.y2) &&
                  std::isfinite(c.x) && std::isfinite(c.y);
-        else
-          return true;
+        else return true;
       },
       cmd);
 }
@@ -133,8 +131,7 @@ std::string rounded(double v) { return std::to_string(base::round_half_away(v));
 
 }  // namespace
 
-Adjusts read_adjust(const El& prst_geom,
-                    std::span<const core_model::geometry::presets::AdjustDefault> allowed,
+Adjusts read_adjust(const El& prst_geom, std::span<const core_model::geometry::presets::AdjustDefault> allowed,
                     std::string_view shape, warn::Warnings& warnings) {
   Adjusts out;
   const El* list = prst_geom.child("avLst");

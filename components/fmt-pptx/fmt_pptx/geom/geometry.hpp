@@ -32,8 +32,8 @@ Geometry read_geometry(const fmt_ooxml::xml::El* sp_pr, warn::Warnings& warnings
 // The adjust values of an a:prstGeom that `allowed` names and whose formula is "val" and an
 // integer; the others are dropped with a warning naming `shape`.
 Adjusts read_adjust(const fmt_ooxml::xml::El& prst_geom,
-                    std::span<const core_model::geometry::presets::AdjustDefault> allowed,
-                    std::string_view shape, warn::Warnings& warnings);
+                    std::span<const core_model::geometry::presets::AdjustDefault> allowed, std::string_view shape,
+                    warn::Warnings& warnings);
 
 // a:prstGeom for a named preset, a:custGeom (whose adjust values are not written) for a custom one.
 void write_geometry(fmt_ooxml::xml::XmlOut& out, const Preset& preset, const Adjusts& adjusts);

@@ -15,9 +15,8 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
-  });
+  return std::ranges::equal(
+      a, b, [](char x, char y) { return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y); });
 }
 
 std::vector<std::string_view> words(std::string_view s) {
@@ -90,8 +89,7 @@ std::optional<double> parse_number(std::string_view word) {
   double value = 0;
   auto ec = std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general).ec;
   // Beyond the range of a double the number is still a number: infinite, or 0 below the smallest.
-  if (ec == std::errc::result_out_of_range)
-    value = negative_exponent ? 0.0 : std::numeric_limits<double>::infinity();
+  if (ec == std::errc::result_out_of_range) value = negative_exponent ? 0.0 : std::numeric_limits<double>::infinity();
   return negative ? -value : value;
 }
 
@@ -101,8 +99,8 @@ double Guides::val(std::string_view word, warn::Warnings& warnings) const {
   for (const auto& b : kBuiltins)
     if (b.name == word) return b.value(w_, h_);
   for (auto [prefix, base] :
-       {std::pair<std::string_view, double>{"ssd", std::min(w_, h_)},
-        std::pair<std::string_view, double>{"wd", w_}, std::pair<std::string_view, double>{"hd", h_}}) {
+       {std::pair<std::string_view, double>{"ssd", std::min(w_, h_)}, std::pair<std::string_view, double>{"wd", w_},
+        std::pair<std::string_view, double>{"hd", h_}}) {
     if (!word.starts_with(prefix)) continue;
     if (auto n = parse_number(word.substr(prefix.size()))) return base / *n;
   }
@@ -122,42 +120,24 @@ void Guides::define(const fmt_ooxml::xml::El* list, warn::Warnings& warnings) {
     auto arg = [&](std::size_t i) { return i < args.size() ? args[i] : 0.0; };
     double a = arg(0), b = arg(1), c = arg(2);
     double v = 0;
-    if (op == "val")
-      v = a;
-    else if (op == "abs")
-      v = std::abs(a);
-    else if (op == "sqrt")
-      v = std::sqrt(std::max(a, 0.0));
-    else if (op == "*/")
-      v = args.size() < 3 || c == 0 ? 0 : a * b / c;
-    else if (op == "+-")
-      v = a + b - c;
-    else if (op == "+/")
-      v = args.size() < 3 || c == 0 ? 0 : (a + b) / c;
-    else if (op == "?:")
-      v = a > 0 ? b : c;
-    else if (op == "max")
-      v = std::max(a, b);
-    else if (op == "min")
-      v = std::min(a, b);
-    else if (op == "mod")
-      v = std::sqrt(a * a + b * b + c * c);
-    else if (op == "pin")
-      v = a > b ? a : b > c ? c : b;
-    else if (op == "at2")
-      v = std::atan2(b, a) * kDegreesPerRadian * 60000;
-    else if (op == "sin")
-      v = a * std::sin(angle(b));
-    else if (op == "cos")
-      v = a * std::cos(angle(b));
-    else if (op == "tan")
-      v = a * std::tan(angle(b));
-    else if (op == "cat2")
-      v = a * std::cos(std::atan2(c, b));
-    else if (op == "sat2")
-      v = a * std::sin(std::atan2(c, b));
-    else
-      warnings.add(warn::Note::create("pptx.geom.formula").with("formula", std::string(op)));
+    if (op == "val") v = a;
+    else if (op == "abs") v = std::abs(a);
+    else if (op == "sqrt") v = std::sqrt(std::max(a, 0.0));
+    else if (op == "*/") v = args.size() < 3 || c == 0 ? 0 : a * b / c;
+    else if (op == "+-") v = a + b - c;
+    else if (op == "+/") v = args.size() < 3 || c == 0 ? 0 : (a + b) / c;
+    else if (op == "?:") v = a > 0 ? b : c;
+    else if (op == "max") v = std::max(a, b);
+    else if (op == "min") v = std::min(a, b);
+    else if (op == "mod") v = std::sqrt(a * a + b * b + c * c);
+    else if (op == "pin") v = a > b ? a : b > c ? c : b;
+    else if (op == "at2") v = std::atan2(b, a) * kDegreesPerRadian * 60000;
+    else if (op == "sin") v = a * std::sin(angle(b));
+    else if (op == "cos") v = a * std::cos(angle(b));
+    else if (op == "tan") v = a * std::tan(angle(b));
+    else if (op == "cat2") v = a * std::cos(std::atan2(c, b));
+    else if (op == "sat2") v = a * std::sin(std::atan2(c, b));
+    else warnings.add(warn::Note::create("pptx.geom.formula").with("formula", std::string(op)));
     if (auto name = gd->attr("name")) map_.insert_or_assign(std::string(*name), v);
   }
 }

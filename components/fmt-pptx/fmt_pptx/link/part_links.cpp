@@ -3,7 +3,6 @@
 #include <variant>
 #include <vector>
 
-
 namespace fmt_pptx::link {
 
 namespace {

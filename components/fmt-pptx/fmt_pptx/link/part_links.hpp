@@ -15,7 +15,8 @@
 
 namespace fmt_pptx::link {
 
-inline constexpr std::string_view kSlideRelType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide";
+inline constexpr std::string_view kSlideRelType =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide";
 inline constexpr std::string_view kHyperlinkRelType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink";
 

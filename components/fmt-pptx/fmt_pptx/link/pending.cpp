@@ -23,7 +23,9 @@ std::string rel_pending(std::string_view rel_id) { return std::string(kRelMark) 
 
 std::string slide_pending(std::string_view part_name) { return std::string(kSlideMark) + std::string(part_name); }
 
-std::optional<std::string_view> rel_pending_id(const model_prisk::link::LinkTarget& target) { return after(target, kRelMark); }
+std::optional<std::string_view> rel_pending_id(const model_prisk::link::LinkTarget& target) {
+  return after(target, kRelMark);
+}
 
 std::optional<std::string_view> slide_pending_part(const model_prisk::link::LinkTarget& target) {
   return after(target, kSlideMark);

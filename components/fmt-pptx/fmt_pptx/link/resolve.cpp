@@ -12,7 +12,8 @@ LinkResolver part_resolver(const fmt_ooxml::package::Package& package, const fmt
     const auto* rel = rels ? rels->get(rel_id) : nullptr;
     if (!rel) return std::nullopt;
     std::string type(read::rel_type_name(rel->rel_type));
-    if (rel->target_mode == fmt_ooxml::relationships::TargetMode::External) return LinkRel{std::move(type), rel->target, true};
+    if (rel->target_mode == fmt_ooxml::relationships::TargetMode::External)
+      return LinkRel{std::move(type), rel->target, true};
     auto target = part.resolve(rel->target);
     if (!target) return std::nullopt;
     return LinkRel{std::move(type), target->text(), false};

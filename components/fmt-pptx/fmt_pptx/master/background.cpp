@@ -42,13 +42,14 @@ std::optional<BgGradient> read_bg_gradient(const El& grad, warn::Warnings& warni
       gradient.stops.push_back(BgStop{pos, color->color, std::clamp(1.0 - color->alpha, 0.0, 1.0)});
     }
   if (gradient.stops.size() < 2) return std::nullopt;
-  std::ranges::stable_sort(gradient.stops, [](const BgStop& a, const BgStop& b) {
-    return std::strong_order(a.pos, b.pos) < 0;
-  });
+  std::ranges::stable_sort(gradient.stops,
+                           [](const BgStop& a, const BgStop& b) { return std::strong_order(a.pos, b.pos) < 0; });
   if (gradient.stops.size() > kMaxStops) gradient.stops.resize(kMaxStops);
   const El* path = grad.child("path");
   if (auto kind = path ? path->attr("path") : std::nullopt) {
-    gradient.shape = *kind == "circle" ? GradientShape::Circle : *kind == "rect" ? GradientShape::Rect : GradientShape::Shape;
+    gradient.shape = *kind == "circle" ? GradientShape::Circle
+                     : *kind == "rect" ? GradientShape::Rect
+                                       : GradientShape::Shape;
   } else if (const El* lin = grad.child("lin")) {
     gradient.angle_deg = static_cast<double>(i64_attr(*lin, "ang")) / 60000.0;
   }

@@ -14,8 +14,7 @@ HfDate date_of(std::span<const read::PlaceholderText> texts) {
     if (t.kind != PlaceholderKind::DateTime) continue;
     const auto& field = t.content.field;
     if (field) {
-      if (const auto* date = std::get_if<model_prisk::text::DateTimeField>(&*field))
-        return HfDate::Auto{date->format};
+      if (const auto* date = std::get_if<model_prisk::text::DateTimeField>(&*field)) return HfDate::Auto{date->format};
       continue;
     }
     if (!t.content.text.empty()) return HfDate::Fixed{t.content.text};

@@ -67,7 +67,8 @@ void default_content(XmlOut& out, const PlaceholderDef& def, const model_prisk::
     case PlaceholderKind::Table: text_run(out, "Click icon to add table"); return;
     case PlaceholderKind::DateTime:
       if (const auto* automatic = std::get_if<model_prisk::master::HfDateAuto>(&hf.date)) {
-        const auto type = model_prisk::text::TextField(model_prisk::text::DateTimeField{automatic->format}).ooxml_type();
+        const auto type =
+            model_prisk::text::TextField(model_prisk::text::DateTimeField{automatic->format}).ooxml_type();
         field(out, kDateFieldId, type, drawing::date_text(automatic->format).value_or(""));
       } else if (const auto* fixed = std::get_if<model_prisk::master::HfDateFixed>(&hf.date)) {
         text_run(out, fixed->text);
@@ -115,7 +116,8 @@ void prompt_text(XmlOut& out, const PlaceholderDef& def, PromptLevels levels) {
   std::size_t begin = 0;
   for (std::size_t line = 0;; ++line) {
     const std::size_t end = prompt.find('\n', begin);
-    const std::string_view text = prompt.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+    const std::string_view text =
+        prompt.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
     out.start("a:p");
     if (levels == PromptLevels::Yes && def.kind == PlaceholderKind::Body && line >= 1 && line <= 8) {
       const std::string lvl = std::to_string(line);
@@ -140,7 +142,8 @@ void text_run(XmlOut& out, std::string_view text) {
 }
 
 void write_lst_style(XmlOut& out, const model_prisk::text::TextParagraphProps& paragraph,
-                     const core_model::run::RunProperties& run, std::span<const model_prisk::master::LevelStyle> levels) {
+                     const core_model::run::RunProperties& run,
+                     std::span<const model_prisk::master::LevelStyle> levels) {
   const bool levels_empty = std::ranges::all_of(levels, [](const auto& level) { return level.is_empty(); });
   if (paragraph.is_empty() && run.is_empty() && levels_empty) {
     out.empty("a:lstStyle");
@@ -206,9 +209,9 @@ void placeholder_sp(XmlOut& out, const PlaceholderSp& args) {
   }
   out.start("p:txBody");
   if (args.body_base == nullptr)
-    drawing::write_body_pr_with(out, def.body_defaults, def.vertical ? drawing::ForceEaVert::Yes : drawing::ForceEaVert::No);
-  else
-    body_pr_against(out, def.body_defaults, *args.body_base, def.vertical);
+    drawing::write_body_pr_with(out, def.body_defaults,
+                                def.vertical ? drawing::ForceEaVert::Yes : drawing::ForceEaVert::No);
+  else body_pr_against(out, def.body_defaults, *args.body_base, def.vertical);
   auto paragraph = def.paragraph_defaults.diff_from(args.paragraph_base);
   paragraph.level = 0;
   write_lst_style(out, paragraph, model_prisk::text::run_diff(def.run_defaults, args.run_base), def.levels);

@@ -21,12 +21,9 @@ std::vector<LevelStyle> read_list(const El& list, const std::vector<LevelStyle>&
   std::vector<LevelStyle> levels;
   levels.reserve(9);
   for (int n = 1; n <= 9; ++n) {
-    if (const El* level = list.child(level_name(n)))
-      levels.push_back(read_level(*level, w));
-    else if (n > 1)
-      levels.push_back(levels.back());
-    else
-      levels.push_back(office.empty() ? LevelStyle{} : office.front());
+    if (const El* level = list.child(level_name(n))) levels.push_back(read_level(*level, w));
+    else if (n > 1) levels.push_back(levels.back());
+    else levels.push_back(office.empty() ? LevelStyle{} : office.front());
   }
   return levels;
 }
@@ -41,7 +38,8 @@ model_prisk::master::TextStyles read_text_styles(const El* tx_styles, warn::Warn
   constexpr std::pair<TextClass, std::string_view> kLists[] = {
       {TextClass::Title, "titleStyle"}, {TextClass::Body, "bodyStyle"}, {TextClass::Other, "otherStyle"}};
   for (auto [text_class, name] : kLists)
-    if (const El* list = tx_styles->child(name)) styles.levels(text_class) = read_list(*list, styles.levels(text_class), w);
+    if (const El* list = tx_styles->child(name))
+      styles.levels(text_class) = read_list(*list, styles.levels(text_class), w);
   return styles;
 }
 

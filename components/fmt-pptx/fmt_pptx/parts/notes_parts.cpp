@@ -38,21 +38,18 @@ void notes_ph(XmlOut& out, std::uint32_t id, std::string_view ph_type, const std
               const std::optional<std::string>& text) {
   const bool body = ph_type == "body";
   const std::string id_text = std::to_string(id);
-  const std::string name = std::string(body ? "Notes Placeholder " : "Slide Image Placeholder ") + std::to_string(id - 1);
+  const std::string name =
+      std::string(body ? "Notes Placeholder " : "Slide Image Placeholder ") + std::to_string(id - 1);
   out.start("p:sp");
   out.start("p:nvSpPr");
   out.empty("p:cNvPr", {{"id", id_text}, {"name", name}});
   out.start("p:cNvSpPr");
-  if (body)
-    out.empty("a:spLocks", {{"noGrp", "1"}});
-  else
-    out.empty("a:spLocks", {{"noGrp", "1"}, {"noRot", "1"}, {"noChangeAspect", "1"}});
+  if (body) out.empty("a:spLocks", {{"noGrp", "1"}});
+  else out.empty("a:spLocks", {{"noGrp", "1"}, {"noRot", "1"}, {"noChangeAspect", "1"}});
   out.end("p:cNvSpPr");
   out.start("p:nvPr");
-  if (body)
-    out.empty("p:ph", {{"type", "body"}, {"idx", "1"}});
-  else
-    out.empty("p:ph", {{"type", ph_type}});
+  if (body) out.empty("p:ph", {{"type", "body"}, {"idx", "1"}});
+  else out.empty("p:ph", {{"type", ph_type}});
   out.end("p:nvPr");
   out.end("p:nvSpPr");
   if (frame) {

@@ -23,11 +23,11 @@ constexpr std::string_view kMediaControlsUri = "{2FDB2607-1784-4EEB-B798-7EB5836
 
 // The preset colour names a pen colour may be given by.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kPenPresets{{{"red", "FF0000"},
-                                                                                     {"blue", "0000FF"},
-                                                                                     {"black", "000000"},
-                                                                                     {"white", "FFFFFF"},
-                                                                                     {"green", "008000"},
-                                                                                     {"yellow", "FFFF00"}}};
+                                                                                    {"blue", "0000FF"},
+                                                                                    {"black", "000000"},
+                                                                                    {"white", "FFFFFF"},
+                                                                                    {"green", "008000"},
+                                                                                    {"yellow", "FFFF00"}}};
 
 std::optional<bool> bool_attr(const El& el, std::string_view name) {
   auto v = el.attr(name);
@@ -54,11 +54,10 @@ std::optional<std::string> pen_color(const El& pen) {
 }
 
 void start_root(fmt_ooxml::xml::XmlOut& out, bool empty) {
-  std::array<fmt_ooxml::xml::Attr, 3> ns{{{"xmlns:a", kDrawingNs}, {"xmlns:r", kRelationshipsNs}, {"xmlns:p", kPresentationNs}}};
-  if (empty)
-    out.empty("p:presentationPr", ns);
-  else
-    out.start("p:presentationPr", ns);
+  std::array<fmt_ooxml::xml::Attr, 3> ns{
+      {{"xmlns:a", kDrawingNs}, {"xmlns:r", kRelationshipsNs}, {"xmlns:p", kPresentationNs}}};
+  if (empty) out.empty("p:presentationPr", ns);
+  else out.start("p:presentationPr", ns);
 }
 
 }  // namespace
@@ -118,10 +117,8 @@ ShowSettings read_pres_props(const El& root) {
     if (st && end && *st >= 1 && *st <= *end) s.range = model_prisk::view::SlideRange{*st, *end};
   }
   const El* browse = show->child("browse");
-  if (show->child("kiosk"))
-    s.show_type = ShowType::Kiosk;
-  else if (browse)
-    s.show_type = ShowType::Window;
+  if (show->child("kiosk")) s.show_type = ShowType::Kiosk;
+  else if (browse) s.show_type = ShowType::Window;
   if (browse) s.show_scrollbar = bool_attr(*browse, "showScrollbar").value_or(true);
   if (const El* cust = show->child("custShow")) s.custom_show = u32_attr(*cust, "id");
   if (const El* pen = show->child("penClr")) s.pen_color = pen_color(*pen);

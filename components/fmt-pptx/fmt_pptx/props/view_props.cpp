@@ -70,10 +70,8 @@ void write_slide_view(XmlOut& out, const ViewProps& v) {
   std::vector<fmt_ooxml::xml::Attr> attrs{{"snapToGrid", v.snap_to_grid ? "1" : "0"}};
   if (v.show_guides) attrs.emplace_back("showGuides", "1");
   out.start("p:cSldViewPr", attrs);
-  if (v.zoom)
-    out.start("p:cViewPr");
-  else
-    out.start("p:cViewPr", {{"varScale", "1"}});
+  if (v.zoom) out.start("p:cViewPr");
+  else out.start("p:cViewPr", {{"varScale", "1"}});
   write_scale(out, v.zoom.value_or(100));
   out.end("p:cViewPr");
   if (v.guides.empty()) {
@@ -82,10 +80,8 @@ void write_slide_view(XmlOut& out, const ViewProps& v) {
     out.start("p:guideLst");
     for (const auto& g : v.guides) {
       std::string pos = std::to_string(guide_pos_to_file(g.pos));
-      if (g.orient == GuideOrient::Horizontal)
-        out.empty("p:guide", {{"orient", "horz"}, {"pos", pos}});
-      else
-        out.empty("p:guide", {{"pos", pos}});
+      if (g.orient == GuideOrient::Horizontal) out.empty("p:guide", {{"orient", "horz"}, {"pos", pos}});
+      else out.empty("p:guide", {{"pos", pos}});
     }
     out.end("p:guideLst");
   }
@@ -139,7 +135,8 @@ void read_extension(const El& ext_lst, ViewProps& v) {
       auto idx_text = clr->attr("idx");
       auto idx = idx_text ? fmt_ooxml::xml::parse_u32(*idx_text) : std::nullopt;
       auto val = clr->val();
-      if (idx && *idx < v.guides.size() && val && model_prisk::view::is_rrggbb(*val)) v.guides[*idx].color = std::string(*val);
+      if (idx && *idx < v.guides.size() && val && model_prisk::view::is_rrggbb(*val))
+        v.guides[*idx].color = std::string(*val);
     }
     return;
   }
@@ -149,7 +146,8 @@ void read_extension(const El& ext_lst, ViewProps& v) {
 
 std::string view_props_xml(const ViewProps& v) {
   auto out = XmlOut::create();
-  std::vector<fmt_ooxml::xml::Attr> root{{"xmlns:a", kDrawingNs}, {"xmlns:r", kRelationshipsNs}, {"xmlns:p", kPresentationNs}};
+  std::vector<fmt_ooxml::xml::Attr> root{
+      {"xmlns:a", kDrawingNs}, {"xmlns:r", kRelationshipsNs}, {"xmlns:p", kPresentationNs}};
   if (v.last_view != ViewKind::Normal) root.emplace_back("lastView", last_view_name(v.last_view));
   out.start("p:viewPr", root);
   out.start("p:normalViewPr");

@@ -89,8 +89,7 @@ std::optional<model_prisk::shape::Shape> read_chart_frame(Reader& reader, const 
     const auto* held = reader.package.part(*workbook_part);
     if ((held && generated && held->data == *generated) || (!generated && !held))
       reader.consumed.insert(*workbook_part);
-    else
-      chart.workbook = media_of_part(reader, *workbook_part, std::nullopt);
+    else chart.workbook = media_of_part(reader, *workbook_part, std::nullopt);
   }
 
   model_prisk::shape::Shape shape = model_prisk::shape::Shape::chart(std::move(chart), transform);

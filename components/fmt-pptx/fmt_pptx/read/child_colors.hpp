@@ -10,7 +10,7 @@
 
 namespace fmt_pptx::read {
 
-std::vector<core_model::color::Rgb> child_colors(const fmt_ooxml::xml::El& parent, const model_prisk::theme::Theme& theme,
-                                                 warn::Warnings& warnings);
+std::vector<core_model::color::Rgb> child_colors(const fmt_ooxml::xml::El& parent,
+                                                 const model_prisk::theme::Theme& theme, warn::Warnings& warnings);
 
 }  // namespace fmt_pptx::read

@@ -26,8 +26,12 @@ model_prisk::shape::Transform ChildFrame::map(const drawing::Xfrm& xfrm) const {
 ChildFrame ChildFrame::of_group(const drawing::Xfrm& xfrm, const model_prisk::shape::Transform& box) {
   auto [ox, oy] = xfrm.ch_off.value_or(std::pair{xfrm.x, xfrm.y});
   auto [cx, cy] = xfrm.ch_ext.value_or(std::pair{xfrm.cx, xfrm.cy});
-  return ChildFrame{ox, oy, cx > 0 ? static_cast<double>(box.w) / static_cast<double>(cx) : 1.0,
-                    cy > 0 ? static_cast<double>(box.h) / static_cast<double>(cy) : 1.0, 0, 0};
+  return ChildFrame{ox,
+                    oy,
+                    cx > 0 ? static_cast<double>(box.w) / static_cast<double>(cx) : 1.0,
+                    cy > 0 ? static_cast<double>(box.h) / static_cast<double>(cy) : 1.0,
+                    0,
+                    0};
 }
 
 ChildFrame ChildFrame::inner(const drawing::Xfrm& xfrm, const model_prisk::shape::Transform& box) const {

@@ -19,8 +19,8 @@ namespace fmt_pptx::read {
 // file's theme relates its master): saved unchanged, it would name relationships the package
 // written then lacks.
 std::expected<PptxRead, Error> read_thmx(const fmt_ooxml::package::Package& package,
-                                         const fmt_ooxml::part_name::PartName& theme_part,
-                                         core_model::units::Emu width, core_model::units::Emu height);
+                                         const fmt_ooxml::part_name::PartName& theme_part, core_model::units::Emu width,
+                                         core_model::units::Emu height);
 
 }  // namespace fmt_pptx::read
 

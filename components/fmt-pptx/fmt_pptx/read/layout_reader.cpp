@@ -60,14 +60,16 @@ std::expected<std::optional<LayoutRead>, Error> read_layout(Reader& reader, cons
 
   const El* sp_tree = c_sld ? c_sld->child("spTree") : nullptr;
   if (sp_tree) {
-    const auto title = layout.kind == LayoutKind{BuiltinLayout::Title} ? master::TitleLayout::Yes : master::TitleLayout::No;
+    const auto title =
+        layout.kind == LayoutKind{BuiltinLayout::Title} ? master::TitleLayout::Yes : master::TitleLayout::No;
     for (const El* shape : sp_tree->elements()) {
       if (shape->name != "sp" && shape->name != "pic") continue;
       const El* ph = master::ph_of(*shape);
       if (!ph) continue;
       auto kind = master::kind_of_type(type_of(*ph), title);
       if (!kind) {
-        reader.warnings.add(warn::Note::create("pptx.layout.placeholderType").with("phType", std::string(type_of(*ph))));
+        reader.warnings.add(
+            warn::Note::create("pptx.layout.placeholderType").with("phType", std::string(type_of(*ph))));
         continue;
       }
       const auto* master_ph = master.placeholder_for(*kind);

@@ -73,7 +73,8 @@ std::vector<PartName> id_list_parts(const fmt_ooxml::package::Package& package, 
 
 std::vector<std::string> without_header_footer(std::vector<std::string> types) {
   constexpr std::array<std::string_view, 4> kHeaderFooter{"dt", "ftr", "hdr", "sldNum"};
-  std::erase_if(types, [&](const std::string& t) { return std::ranges::find(kHeaderFooter, t) != kHeaderFooter.end(); });
+  std::erase_if(types,
+                [&](const std::string& t) { return std::ranges::find(kHeaderFooter, t) != kHeaderFooter.end(); });
   return types;
 }
 

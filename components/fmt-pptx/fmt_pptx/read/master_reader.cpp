@@ -36,14 +36,11 @@ using model_prisk::master::TextClass;
 TextClass class_of(PlaceholderKind kind) {
   switch (kind) {
     case PlaceholderKind::Title:
-    case PlaceholderKind::CenteredTitle:
-      return TextClass::Title;
+    case PlaceholderKind::CenteredTitle: return TextClass::Title;
     case PlaceholderKind::DateTime:
     case PlaceholderKind::Footer:
-    case PlaceholderKind::SlideNumber:
-      return TextClass::Other;
-    default:
-      return TextClass::Body;
+    case PlaceholderKind::SlideNumber: return TextClass::Other;
+    default: return TextClass::Body;
   }
 }
 
@@ -103,9 +100,9 @@ std::vector<PartName> layout_parts(const Reader& reader, const PartName& part, c
 }
 
 constexpr std::array<BuiltinLayout, model_prisk::layout::builtin_layout_count> kBuiltinKinds{
-    BuiltinLayout::Title,      BuiltinLayout::TitleContent,       BuiltinLayout::SectionHeader,
-    BuiltinLayout::TwoContent, BuiltinLayout::Comparison,         BuiltinLayout::TitleOnly,
-    BuiltinLayout::Blank,      BuiltinLayout::ContentWithCaption, BuiltinLayout::PictureWithCaption,
+    BuiltinLayout::Title,        BuiltinLayout::TitleContent,       BuiltinLayout::SectionHeader,
+    BuiltinLayout::TwoContent,   BuiltinLayout::Comparison,         BuiltinLayout::TitleOnly,
+    BuiltinLayout::Blank,        BuiltinLayout::ContentWithCaption, BuiltinLayout::PictureWithCaption,
     BuiltinLayout::VerticalText, BuiltinLayout::VerticalTitleText};
 
 }  // namespace

@@ -50,7 +50,8 @@ std::optional<MediaId> image_of(Reader& reader, const PartName& source, std::str
   return insert(reader, *target, part->content_type, part->data);
 }
 
-std::optional<MediaId> media_of_part(Reader& reader, const PartName& name, std::optional<std::string_view> content_type) {
+std::optional<MediaId> media_of_part(Reader& reader, const PartName& name,
+                                     std::optional<std::string_view> content_type) {
   if (auto it = reader.media.find(name); it != reader.media.end()) return it->second;
   const auto* part = reader.package.part(name);
   if (!part) return std::nullopt;

@@ -90,7 +90,8 @@ void read_blip_children(Reader& reader, const El& blip, picture::PictureProps& p
           colors.push_back(reader.presentation.theme.resolve(*color));
       if (colors.size() != 2) {
         reader.warnings.add(warn::Note::create("pptx.picture.duotone"));
-      } else if (colors[0] == core_model::color::Rgb{0, 0, 0} && colors[1] == core_model::color::Rgb{0xD9, 0xC3, 0xA5}) {
+      } else if (colors[0] == core_model::color::Rgb{0, 0, 0} &&
+                 colors[1] == core_model::color::Rgb{0xD9, 0xC3, 0xA5}) {
         props.recolor = picture::Sepia{};
       } else {
         props.recolor = picture::Duotone{colors[0], colors[1]};
@@ -210,8 +211,7 @@ MediaRead read_media(Reader& reader, const El& pic, const El& nv_pr, const El& f
   if (!target) return {Media::AsPicture, std::nullopt};
   auto ext = target->extension();
   auto type = ext ? model_prisk::clip::media_content_type(*ext) : std::nullopt;
-  auto id = media_of_part(reader, *target,
-                          type.value_or(kind == clip::MediaKind::Video ? "video/mp4" : "audio/mpeg"));
+  auto id = media_of_part(reader, *target, type.value_or(kind == clip::MediaKind::Video ? "video/mp4" : "audio/mpeg"));
   if (!id) {
     reader.warnings.add(warn::Note::create("pptx.media.missing"));
     return {Media::AsPicture, std::nullopt};
@@ -232,10 +232,8 @@ MediaRead read_media(Reader& reader, const El& pic, const El& nv_pr, const El& f
   auto poster_rid = blip ? blip->attr("embed") : std::nullopt;
   if (auto poster = poster_rid ? internal_rel_target(reader.package, ctx.part, *poster_rid) : std::nullopt) {
     const auto* part = reader.package.part(*poster);
-    if (part && part->data == parts::builtin_poster())
-      reader.consumed.insert(*poster);
-    else
-      clip.poster = media_of_part(reader, *poster, std::nullopt);
+    if (part && part->data == parts::builtin_poster()) reader.consumed.insert(*poster);
+    else clip.poster = media_of_part(reader, *poster, std::nullopt);
   }
   Shape shape = base_shape(reader, pic, *transform);
   shape.kind = std::move(clip);

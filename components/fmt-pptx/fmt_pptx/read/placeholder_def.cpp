@@ -70,10 +70,8 @@ TextAndField text_and_field(const El& shape, warn::Warnings& w) {
   auto body = drawing::read_text_body(*tx_body, model_prisk::text::BodyProps{}, w);
   for (auto& paragraph : body.paragraphs)
     for (auto& run : paragraph.runs) {
-      if (!run.field)
-        result.text += run.text;
-      else if (!result.field)
-        result.field = std::move(run.field);
+      if (!run.field) result.text += run.text;
+      else if (!result.field) result.field = std::move(run.field);
     }
   return result;
 }

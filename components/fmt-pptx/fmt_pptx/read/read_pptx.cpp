@@ -54,8 +54,7 @@ std::expected<void, Error> read_primary_theme(Reader& reader, const PartName& pr
   const auto* rels = reader.package.relationships(*theme_part);
   if (rels && !rels->empty())
     reader.warnings.add(warn::Note::create("pptx.theme.relationships").with("part", *theme_part));
-  else
-    context.theme_part = part->data;
+  else context.theme_part = part->data;
   return {};
 }
 
@@ -72,7 +71,8 @@ std::expected<void, Error> read_extra_design(Reader& reader, const PartName& mas
     }
   model_prisk::design::Design design;
   design.id = id;
-  design.master = model_prisk::master::SlideMaster::builtin(presentation.slide_size.width, presentation.slide_size.height);
+  design.master =
+      model_prisk::master::SlideMaster::builtin(presentation.slide_size.width, presentation.slide_size.height);
   design.theme = std::move(theme);
   presentation.designs.push_back(std::move(design));
   presentation.swap_design(id);
@@ -110,23 +110,19 @@ std::optional<El> parsed_related(const Package& package, const PartName& source,
 }
 
 void report_unconsumed(const Package& package, const std::set<PartName>& consumed, warn::Warnings& warnings) {
-  constexpr std::array<std::string_view, 11> kQuiet{
-      "slideMaster+xml", "slideLayout+xml",         "theme+xml",           "presProps+xml",
-      "viewProps+xml",   "tableStyles+xml",         "core-properties+xml", "extended-properties+xml",
-      "notesMaster+xml", "handoutMaster+xml",       "printerSettings"};
+  constexpr std::array<std::string_view, 11> kQuiet{"slideMaster+xml",     "slideLayout+xml",         "theme+xml",
+                                                    "presProps+xml",       "viewProps+xml",           "tableStyles+xml",
+                                                    "core-properties+xml", "extended-properties+xml", "notesMaster+xml",
+                                                    "handoutMaster+xml",   "printerSettings"};
   for (const auto& [name, part] : package.parts()) {
     if (consumed.contains(name)) continue;
     const std::string& type = part.content_type;
     if (std::ranges::any_of(kQuiet, [&](std::string_view end) { return type.ends_with(end); })) continue;
     if (name.text().starts_with("/docProps/")) continue;
-    if (type.ends_with("notesSlide+xml"))
-      warnings.add(warn::Note::create("pptx.notes.dropped"));
-    else if (type.find("comment") != std::string::npos)
-      warnings.add(warn::Note::create("pptx.comments.dropped"));
-    else if (type.starts_with("image/"))
-      warnings.add(warn::Note::create("pptx.images.unused"));
-    else
-      warnings.add(warn::Note::create("pptx.package.partDropped").with("part", name).with("contentType", type));
+    if (type.ends_with("notesSlide+xml")) warnings.add(warn::Note::create("pptx.notes.dropped"));
+    else if (type.find("comment") != std::string::npos) warnings.add(warn::Note::create("pptx.comments.dropped"));
+    else if (type.starts_with("image/")) warnings.add(warn::Note::create("pptx.images.unused"));
+    else warnings.add(warn::Note::create("pptx.package.partDropped").with("part", name).with("contentType", type));
   }
 }
 
@@ -138,7 +134,8 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes) {
   auto package = Package::open(bytes);
   if (!package) return std::unexpected(Error(package.error()));
   auto pres_part = package->main_document_part();
-  if (!pres_part) return std::unexpected(Error(Error::MissingPart{"officeDocument relationship (ppt/presentation.xml)"}));
+  if (!pres_part)
+    return std::unexpected(Error(Error::MissingPart{"officeDocument relationship (ppt/presentation.xml)"}));
   const auto* pres_bytes = package->part(*pres_part);
   if (!pres_bytes) return std::unexpected(Error(Error::MissingPart{pres_part->text()}));
   auto root = fmt_ooxml::xml::parse(pres_bytes->data, pres_part->text());
@@ -152,10 +149,8 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes) {
 
   auto masters = id_list_parts(*package, *pres_part, root->child("sldMasterIdLst"), "sldMasterId");
   std::optional<PartName> first_master;
-  if (!masters.empty())
-    first_master = masters.front();
-  else
-    first_master = related(*package, *pres_part, "slideMaster");
+  if (!masters.empty()) first_master = masters.front();
+  else first_master = related(*package, *pres_part, "slideMaster");
   if (auto theme = read_primary_theme(reader, *pres_part, first_master, context); !theme)
     return std::unexpected(std::move(theme.error()));
   read_table_style_part(reader, *pres_part);

@@ -18,8 +18,8 @@ namespace fmt_pptx::read {
 
 struct PptxRead {
   model_prisk::presentation::Presentation presentation;
-  std::vector<std::string> lines;               // one per distinct warning, with its count
-  std::vector<warn::ReaderWarning> records;     // in first-seen order
+  std::vector<std::string> lines;            // one per distinct warning, with its count
+  std::vector<warn::ReaderWarning> records;  // in first-seen order
   PptxContext context;
 };
 

@@ -76,7 +76,8 @@ model_prisk::shape::Shape with_action(model_prisk::shape::Shape shape, const El&
   return shape;
 }
 
-std::optional<PlaceholderRef> placeholder_ref(const El& shape, const SlideCtx& ctx, PlaceholderOf of, warn::Warnings& warnings) {
+std::optional<PlaceholderRef> placeholder_ref(const El& shape, const SlideCtx& ctx, PlaceholderOf of,
+                                              warn::Warnings& warnings) {
   const El* nv = non_visual_of(shape);
   const El* nv_pr = nv ? nv->child("nvPr") : nullptr;
   const El* ph = nv_pr ? nv_pr->child("ph") : nullptr;
@@ -96,7 +97,8 @@ std::optional<PlaceholderRef> placeholder_ref(const El& shape, const SlideCtx& c
 }
 
 std::optional<model_prisk::shape::Transform> inherited_xfrm(const model_prisk::presentation::Presentation& presentation,
-                                                            const El& ph, std::optional<model_prisk::layout::PlaceholderKind> kind,
+                                                            const El& ph,
+                                                            std::optional<model_prisk::layout::PlaceholderKind> kind,
                                                             const SlideCtx& ctx) {
   if (!kind) kind = master::kind_of_type(type_of(ph), master::TitleLayout::No);
   if (!kind) return std::nullopt;

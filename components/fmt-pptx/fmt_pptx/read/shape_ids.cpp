@@ -16,7 +16,8 @@ using model_prisk::shape::Shape;
 bool remap(std::optional<model_prisk::connector::Attach>& attach, const FileIds& ids) {
   if (!attach) return false;
   const std::uint64_t file_id = attach->shape.value;
-  auto it = file_id <= std::numeric_limits<std::uint32_t>::max() ? ids.find(static_cast<std::uint32_t>(file_id)) : ids.end();
+  auto it =
+      file_id <= std::numeric_limits<std::uint32_t>::max() ? ids.find(static_cast<std::uint32_t>(file_id)) : ids.end();
   if (it == ids.end()) {
     attach.reset();
     return true;

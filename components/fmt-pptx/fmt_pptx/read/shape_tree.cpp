@@ -59,7 +59,8 @@ Shape read_group(Reader& reader, const El& grp, const ChildFrame& frame, const S
 }
 
 // The adjust values a connector of that kind and bend count may have.
-std::span<const core_model::geometry::presets::AdjustDefault> connector_adjusts(ConnectorKind kind, std::uint8_t bends) {
+std::span<const core_model::geometry::presets::AdjustDefault> connector_adjusts(ConnectorKind kind,
+                                                                                std::uint8_t bends) {
   static constexpr core_model::geometry::presets::AdjustDefault kAdjusts[] = {{"adj1", 0}, {"adj2", 0}, {"adj3", 0}};
   if (kind == ConnectorKind::Straight || bends < 2) return {};
   return std::span(kAdjusts).first(bends == 2 ? 1 : bends == 3 ? 2 : 3);
@@ -70,7 +71,8 @@ std::optional<model_prisk::connector::Attach> connection_end(const El* end) {
   auto file_id = id ? fmt_ooxml::xml::parse_u32(*id) : std::nullopt;
   if (!file_id) return std::nullopt;
   auto idx = end->attr("idx");
-  return model_prisk::connector::Attach{model_prisk::NodeId{*file_id}, idx ? fmt_ooxml::xml::parse_u32(*idx).value_or(0) : 0};
+  return model_prisk::connector::Attach{model_prisk::NodeId{*file_id},
+                                        idx ? fmt_ooxml::xml::parse_u32(*idx).value_or(0) : 0};
 }
 
 std::optional<Shape> read_cxn(Reader& reader, const El& cxn, const ChildFrame& frame) {
@@ -137,7 +139,8 @@ std::optional<Shape> read_table_frame(Reader& reader, const El& frame_el, const 
   return shape;
 }
 
-std::optional<Shape> read_graphic_frame(Reader& reader, const El& frame_el, const ChildFrame& frame, const SlideCtx& ctx) {
+std::optional<Shape> read_graphic_frame(Reader& reader, const El& frame_el, const ChildFrame& frame,
+                                        const SlideCtx& ctx) {
   const El* data = frame_el.find("graphicData");
   auto uri = data ? data->attr("uri") : std::nullopt;
   if (uri && uri->ends_with("/table")) return read_table_frame(reader, frame_el, frame);
@@ -175,12 +178,10 @@ std::optional<Shape> read_sp(Reader& reader, const El& sp, const ChildFrame& fra
   Shape shape;
   name_shape(shape, sp, "nvSpPr");
   shape.transform = *transform;
-  auto geometry = geom::read_geometry(sp_pr, reader.warnings, static_cast<double>(transform->w),
-                                      static_cast<double>(transform->h));
-  if (auto fill = sp_pr ? drawing::read_fill(*sp_pr, reader.warnings) : std::nullopt)
-    shape.fill = *fill;
-  else if (style.fill)
-    shape.fill = model_prisk::shape::Fill(*style.fill);
+  auto geometry =
+      geom::read_geometry(sp_pr, reader.warnings, static_cast<double>(transform->w), static_cast<double>(transform->h));
+  if (auto fill = sp_pr ? drawing::read_fill(*sp_pr, reader.warnings) : std::nullopt) shape.fill = *fill;
+  else if (style.fill) shape.fill = model_prisk::shape::Fill(*style.fill);
   const El* ln = child_of(sp_pr, "ln");
   shape.line = drawing::read_line(ln, style.line, reader.warnings);
   auto arrows = drawing::read_arrows(ln, reader.warnings);
@@ -190,10 +191,8 @@ std::optional<Shape> read_sp(Reader& reader, const El& sp, const ChildFrame& fra
   const bool known = ref && ref->kind;
   std::optional<model_prisk::text::TextBody> text;
   auto base = body_base(reader, ref, ctx);
-  if (const El* tx_body = sp.child("txBody"))
-    text = drawing::read_text_body(*tx_body, base, reader.warnings);
-  else if (known)
-    text = model_prisk::text::TextBody{base, {}};
+  if (const El* tx_body = sp.child("txBody")) text = drawing::read_text_body(*tx_body, base, reader.warnings);
+  else if (known) text = model_prisk::text::TextBody{base, {}};
   const bool line = geometry.preset == Preset(NamedPreset::Line);
   if (line && text && text->is_empty()) text.reset();
 
@@ -246,7 +245,8 @@ std::vector<Shape> read_tree(Reader& reader, const El& tree, const ChildFrame& f
 
 std::vector<Shape> read_part_shapes(Reader& reader, const fmt_ooxml::part_name::PartName& part, const El& sp_tree) {
   El tree{sp_tree.name, sp_tree.prefix, sp_tree.attrs, {}};
-  for (const El* kept : without_placeholders(sp_tree.elements())) tree.children.push_back(fmt_ooxml::xml::Node::element(*kept));
+  for (const El* kept : without_placeholders(sp_tree.elements()))
+    tree.children.push_back(fmt_ooxml::xml::Node::element(*kept));
   auto shapes = read_tree(reader, tree, ChildFrame{}, SlideCtx::for_part(part));
   link::links_mut(shapes, link::resolve_part_links(link::part_resolver(reader.package, part), reader.warnings));
   FileIds ids;

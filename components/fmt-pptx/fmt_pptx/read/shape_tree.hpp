@@ -15,8 +15,8 @@
 
 namespace fmt_pptx::read {
 
-std::vector<model_prisk::shape::Shape> read_tree(Reader& reader, const fmt_ooxml::xml::El& tree, const ChildFrame& frame,
-                                                 const SlideCtx& ctx);
+std::vector<model_prisk::shape::Shape> read_tree(Reader& reader, const fmt_ooxml::xml::El& tree,
+                                                 const ChildFrame& frame, const SlideCtx& ctx);
 
 // One p:sp, without its click action and flags (read_tree adds them).
 std::optional<model_prisk::shape::Shape> read_sp(Reader& reader, const fmt_ooxml::xml::El& sp, const ChildFrame& frame,

@@ -53,8 +53,8 @@ class DesignSwap {
   std::optional<std::uint32_t> design_;
 };
 
-constexpr std::string_view kTypeNames[] = {"title",   "obj",   "secHead", "twoObj", "twoTxTwoObj", "titleOnly",
-                                           "blank",   "objTx", "picTx",   "vertTx", "vertTitleAndTx"};
+constexpr std::string_view kTypeNames[] = {"title", "obj",   "secHead", "twoObj", "twoTxTwoObj",   "titleOnly",
+                                           "blank", "objTx", "picTx",   "vertTx", "vertTitleAndTx"};
 
 std::string_view type_name(const LayoutKind& kind) {
   auto builtin = kind.builtin();
@@ -79,7 +79,8 @@ bool fits(const Layout& layout, const std::vector<std::string>& types) {
     if (t == "title" || t == "ctrTitle") return has_kind(layout, is_title_kind);
     if (t == "subTitle") return has_kind(layout, [](PlaceholderKind k) { return k == PlaceholderKind::Subtitle; });
     if (is_body_like(t))
-      return has_kind(layout, [](PlaceholderKind k) { return k == PlaceholderKind::Body || k == PlaceholderKind::Picture; });
+      return has_kind(layout,
+                      [](PlaceholderKind k) { return k == PlaceholderKind::Body || k == PlaceholderKind::Picture; });
     return true;
   });
 }
@@ -115,10 +116,8 @@ std::expected<void, Error> adopt_layout(Reader& reader, const PartName& layout_p
   Layout layout = std::move((*read)->layout);
   if (auto builtin = layout.kind.builtin()) reader.generated_kinds.erase(*builtin);
   reader.layouts.insert_or_assign(layout_part, ReadLayout{std::nullopt, layout.kind});
-  if (Layout* same = presentation.layout_mut(layout.kind))
-    *same = std::move(layout);
-  else
-    presentation.layouts.push_back(std::move(layout));
+  if (Layout* same = presentation.layout_mut(layout.kind)) *same = std::move(layout);
+  else presentation.layouts.push_back(std::move(layout));
   return {};
 }
 

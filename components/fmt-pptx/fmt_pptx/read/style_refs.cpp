@@ -27,7 +27,8 @@ core_model::units::Emu line_width(std::int64_t idx) {
 StyleRefs read_style(const El* style, warn::Warnings& warnings) {
   StyleRefs refs;
   if (!style) return refs;
-  if (const El* fill = style->child("fillRef"); fill && idx_of(*fill) > 0) refs.fill = drawing::read_color(*fill, warnings);
+  if (const El* fill = style->child("fillRef"); fill && idx_of(*fill) > 0)
+    refs.fill = drawing::read_color(*fill, warnings);
   if (const El* ln = style->child("lnRef")) {
     const std::int64_t idx = idx_of(*ln);
     if (idx > 0)
@@ -39,7 +40,8 @@ StyleRefs read_style(const El* style, warn::Warnings& warnings) {
       }
   }
   if (const El* font = style->child("fontRef")) refs.text = drawing::read_color(*font, warnings);
-  if (const El* effect = style->child("effectRef")) refs.effect = static_cast<std::uint8_t>(std::clamp<std::int64_t>(idx_of(*effect), 0, 3));
+  if (const El* effect = style->child("effectRef"))
+    refs.effect = static_cast<std::uint8_t>(std::clamp<std::int64_t>(idx_of(*effect), 0, 3));
   return refs;
 }
 

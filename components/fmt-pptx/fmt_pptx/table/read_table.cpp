@@ -44,7 +44,8 @@ model_prisk::table::TableLook look_of(const El* tbl_pr) {
           flag(*tbl_pr, "lastCol"),  flag(*tbl_pr, "bandRow"),  flag(*tbl_pr, "bandCol")};
 }
 
-std::optional<std::string> style_id_of(const El* tbl_pr, std::optional<std::string_view> default_style, warn::Warnings& w) {
+std::optional<std::string> style_id_of(const El* tbl_pr, std::optional<std::string_view> default_style,
+                                       warn::Warnings& w) {
   std::optional<std::string> id;
   if (const El* named = tbl_pr ? tbl_pr->child("tableStyleId") : nullptr) {
     id = std::string(base::trim(named->text()));
@@ -117,14 +118,15 @@ TableCell read_cell(const El& tc, warn::Warnings& w) {
                     integer(*tc_pr, "marR").value_or(91440), integer(*tc_pr, "marB").value_or(45720)};
     if (auto anchor = tc_pr->attr("anchor")) props.anchor = anchor_of(*anchor, w);
     if (auto vert = tc_pr->attr("vert")) props.vert = direction_of(*vert, w);
-    constexpr std::array<std::pair<std::string_view, std::optional<model_prisk::shape::Line> CellBorders::*>, 6> kBorders{{
-        {"lnL", &CellBorders::left},
-        {"lnR", &CellBorders::right},
-        {"lnT", &CellBorders::top},
-        {"lnB", &CellBorders::bottom},
-        {"lnTlToBr", &CellBorders::diag_down},
-        {"lnBlToTr", &CellBorders::diag_up},
-    }};
+    constexpr std::array<std::pair<std::string_view, std::optional<model_prisk::shape::Line> CellBorders::*>, 6>
+        kBorders{{
+            {"lnL", &CellBorders::left},
+            {"lnR", &CellBorders::right},
+            {"lnT", &CellBorders::top},
+            {"lnB", &CellBorders::bottom},
+            {"lnTlToBr", &CellBorders::diag_down},
+            {"lnBlToTr", &CellBorders::diag_up},
+        }};
     for (auto [name, border] : kBorders)
       if (const El* ln = tc_pr->child(name)) cell.borders.*border = drawing::read_line(ln, std::nullopt, w);
     if (tc_pr->child("cell3D")) add(w, "pptx.table.threeD");
@@ -211,7 +213,8 @@ std::optional<Table> read_table(const El& tbl, std::optional<std::string_view> d
   std::vector<const El*> trs;
   for (const El* child : tbl.elements())
     if (child->name == "tr") trs.push_back(child);
-  const std::size_t max_rows = table.cols.empty() ? 0 : std::min<std::uint64_t>(kMaxRows, budget.left / table.cols.size());
+  const std::size_t max_rows =
+      table.cols.empty() ? 0 : std::min<std::uint64_t>(kMaxRows, budget.left / table.cols.size());
   if (!table.cols.empty() && trs.size() > max_rows) {
     add(w, "pptx.table.beyondGrid");
     trs.resize(max_rows);
@@ -236,7 +239,8 @@ std::optional<Table> read_table(const El& tbl, std::optional<std::string_view> d
         break;
       }
       row.push_back(read_cell(*tc, w));
-      spans[r * cols + c] = {span_of(*tc, "rowSpan"), span_of(*tc, "gridSpan"), flag(*tc, "hMerge") || flag(*tc, "vMerge")};
+      spans[r * cols + c] = {span_of(*tc, "rowSpan"), span_of(*tc, "gridSpan"),
+                             flag(*tc, "hMerge") || flag(*tc, "vMerge")};
       ++c;
     }
     while (row.size() < cols) row.push_back(TableCell::create());

@@ -17,7 +17,8 @@ namespace fmt_pptx::table {
 // names none. Columns past kMaxCols, rows past kMaxRows and rows past what `budget` has left are
 // dropped with "pptx.table.beyondGrid"; the cells built are taken from the budget. None, with
 // "pptx.table.empty", for a table without columns or rows.
-std::optional<model_prisk::table::Table> read_table(const fmt_ooxml::xml::El& tbl, std::optional<std::string_view> default_style,
+std::optional<model_prisk::table::Table> read_table(const fmt_ooxml::xml::El& tbl,
+                                                    std::optional<std::string_view> default_style,
                                                     warn::Warnings& warnings, CellBudget& budget);
 
 }  // namespace fmt_pptx::table

@@ -62,14 +62,15 @@ void write_tc_pr(XmlOut& out, const TableCell& cell) {
   if (props.anchor == Anchor::Bottom) attrs.emplace_back("anchor", "b");
   std::vector<Attr> views(attrs.begin(), attrs.end());
 
-  constexpr std::array<std::pair<std::string_view, std::optional<model_prisk::shape::Line> CellBorders::*>, 6> kBorders{{
-      {"a:lnL", &CellBorders::left},
-      {"a:lnR", &CellBorders::right},
-      {"a:lnT", &CellBorders::top},
-      {"a:lnB", &CellBorders::bottom},
-      {"a:lnTlToBr", &CellBorders::diag_down},
-      {"a:lnBlToTr", &CellBorders::diag_up},
-  }};
+  constexpr std::array<std::pair<std::string_view, std::optional<model_prisk::shape::Line> CellBorders::*>, 6> kBorders{
+      {
+          {"a:lnL", &CellBorders::left},
+          {"a:lnR", &CellBorders::right},
+          {"a:lnT", &CellBorders::top},
+          {"a:lnB", &CellBorders::bottom},
+          {"a:lnTlToBr", &CellBorders::diag_down},
+          {"a:lnBlToTr", &CellBorders::diag_up},
+      }};
   if (cell.borders.is_empty() && !cell.fill) {
     out.empty("a:tcPr", views);
     return;

@@ -70,10 +70,8 @@ void read_borders(const El& tc_bdr, TableStylePart& part, warn::Warnings& w) {
   }};
   for (const El* child : tc_bdr.elements()) {
     auto edge = std::ranges::find_if(kEdges, [&](const auto& e) { return e.first == child->name; });
-    if (edge == kEdges.end())
-      w.add(warn::Note::create("pptx.tableStyle.diagonal"));
-    else
-      part.*(edge->second) = edge_of(*child, w);
+    if (edge == kEdges.end()) w.add(warn::Note::create("pptx.tableStyle.diagonal"));
+    else part.*(edge->second) = edge_of(*child, w);
   }
 }
 
@@ -118,12 +116,9 @@ std::vector<TableStyleDef> read_table_styles(const El& root, warn::Warnings& w) 
     if (!id || model_prisk::table::builtin_table_style(*id)) continue;
     auto style = TableStyleDef::create(*id, element->attr("styleName").value_or(""));
     for (const El* child : element->elements()) {
-      if (TableStylePart* part = style.part_mut(child->name))
-        *part = read_part(*child, w);
-      else if (child->name == "tblBg")
-        style.background = read_background(*child, w);
-      else
-        w.add(warn::Note::create("pptx.tableStyle.partDropped").with("part", child->name));
+      if (TableStylePart* part = style.part_mut(child->name)) *part = read_part(*child, w);
+      else if (child->name == "tblBg") style.background = read_background(*child, w);
+      else w.add(warn::Note::create("pptx.tableStyle.partDropped").with("part", child->name));
     }
     styles.push_back(std::move(style));
   }

@@ -11,6 +11,7 @@
 namespace fmt_pptx::tablestyle {
 
 // The a:tblStyle elements with a styleId that names no built-in style, in document order.
-std::vector<model_prisk::table::TableStyleDef> read_table_styles(const fmt_ooxml::xml::El& root, warn::Warnings& warnings);
+std::vector<model_prisk::table::TableStyleDef> read_table_styles(const fmt_ooxml::xml::El& root,
+                                                                 warn::Warnings& warnings);
 
 }  // namespace fmt_pptx::tablestyle

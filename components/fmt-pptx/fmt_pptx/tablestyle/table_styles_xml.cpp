@@ -85,7 +85,7 @@ void write_style(XmlOut& out, const TableStyleDef& style) {
     drawing::write_fill(out, *style.background);
     out.end("a:tblBg");
   }
-  constexpr std::array<std::string_view, 13> kParts{"wholeTbl", "band1H",   "band2H", "band1V", "band2V",
+  constexpr std::array<std::string_view, 13> kParts{"wholeTbl", "band1H",   "band2H",  "band1V", "band2V",
                                                     "lastCol",  "firstCol", "lastRow", "seCell", "swCell",
                                                     "firstRow", "neCell",   "nwCell"};
   for (std::string_view name : kParts) {

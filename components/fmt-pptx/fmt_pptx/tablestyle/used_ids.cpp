@@ -8,12 +8,13 @@ namespace fmt_pptx::tablestyle::used_ids {
 namespace {
 
 std::string upper(std::string text) {
-  std::ranges::transform(text, text.begin(), [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+  std::ranges::transform(text, text.begin(),
+                         [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
   return text;
 }
 
-void walk_design(const model_prisk::master::SlideMaster& master, const std::vector<model_prisk::layout::Layout>& layouts,
-                 std::set<std::string>& ids) {
+void walk_design(const model_prisk::master::SlideMaster& master,
+                 const std::vector<model_prisk::layout::Layout>& layouts, std::set<std::string>& ids) {
   walk(master.shapes, ids);
   for (const auto& layout : layouts) walk(layout.shapes, ids);
 }

@@ -86,10 +86,8 @@ mt::StyleLine line_style(const El& ln) {
     }
   if (const El* dash = ln.child("prstDash")) {
     auto v = dash->val();
-    if (v == "dot" || v == "sysDot")
-      line.dash = model_prisk::shape::LineDash::Dot;
-    else if (v == "dash" || v == "lgDash" || v == "sysDash")
-      line.dash = model_prisk::shape::LineDash::Dash;
+    if (v == "dot" || v == "sysDot") line.dash = model_prisk::shape::LineDash::Dot;
+    else if (v == "dash" || v == "lgDash" || v == "sysDash") line.dash = model_prisk::shape::LineDash::Dash;
   }
   return line;
 }
@@ -112,8 +110,7 @@ std::vector<mt::ColorMod> style_color(const El& color_el) {
   for (const El* child : color_el.elements()) {
     auto v = child->val();
     auto n = v ? parse_i64(*v) : std::nullopt;
-    if (!n || *n < std::numeric_limits<std::int32_t>::min() || *n > std::numeric_limits<std::int32_t>::max())
-      continue;
+    if (!n || *n < std::numeric_limits<std::int32_t>::min() || *n > std::numeric_limits<std::int32_t>::max()) continue;
     if (auto mod = mt::ColorMod::from_ooxml(child->name, static_cast<std::int32_t>(*n))) mods.push_back(*mod);
   }
   return mods;
@@ -130,8 +127,7 @@ std::optional<mt::StyleFill> style_fill(const El& el) {
   if (n == "noFill") return mt::StyleFill{mt::NoStyleFill{}};
   if (n == "solidFill") return mt::StyleFill{color_child(el).value_or(mt::StyleColor::placeholder())};
   if (n == "gradFill") return mt::StyleFill{gradient(el)};
-  if (n == "pattFill" || n == "blipFill" || n == "grpFill")
-    return mt::StyleFill{mt::StyleColor::placeholder()};
+  if (n == "pattFill" || n == "blipFill" || n == "grpFill") return mt::StyleFill{mt::StyleColor::placeholder()};
   return std::nullopt;
 }
 

@@ -104,8 +104,7 @@ std::string theme_xml(const mt::Theme& theme) {
 
   out.start("a:clrScheme", {{"name", theme.colors.name}});
   for (std::size_t i = 0; i < core_model::color::theme_color_slot_count; ++i) {
-    std::string el =
-        "a:" + std::string(drawing::slot_name(static_cast<core_model::color::ThemeColorSlot>(i)));
+    std::string el = "a:" + std::string(drawing::slot_name(static_cast<core_model::color::ThemeColorSlot>(i)));
     std::string hex = theme.colors.colors[i].to_hex();
     out.start(el);
     out.empty("a:srgbClr", {{"val", hex}});
@@ -141,8 +140,7 @@ std::string theme_xml(const mt::Theme& theme) {
       out.empty("a:effectLst");
     } else {
       const auto& s = *effect.shadow;
-      std::string blur = non_negative(s.blur), dist = non_negative(s.distance),
-                  dir = rounded(s.direction_deg * 60000);
+      std::string blur = non_negative(s.blur), dist = non_negative(s.distance), dir = rounded(s.direction_deg * 60000);
       out.start("a:effectLst");
       out.start("a:outerShdw",
                 {{"blurRad", blur}, {"dist", dist}, {"dir", dir}, {"algn", "ctr"}, {"rotWithShape", "0"}});

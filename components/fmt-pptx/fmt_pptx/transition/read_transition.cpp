@@ -35,8 +35,7 @@ std::optional<Direction> side_in(const El& el, std::initializer_list<Direction> 
   return std::nullopt;
 }
 
-constexpr std::initializer_list<Direction> kFour{Direction::Left, Direction::Up, Direction::Right,
-                                                 Direction::Down};
+constexpr std::initializer_list<Direction> kFour{Direction::Left, Direction::Up, Direction::Right, Direction::Down};
 constexpr std::initializer_list<Direction> kLeftRight{Direction::Left, Direction::Right};
 
 std::optional<Direction> in_out(const El& el) {
@@ -72,8 +71,7 @@ TransitionEffect preset(const El& el) {
       {"airplane", TransitionKind::Airplane, true},
       {"origami", TransitionKind::Origami, true},
   }};
-  if (prst == "pageCurlSingle")
-    return KnownEffect{TransitionKind::PageCurl, inv_x(el), TransitionOption::Single};
+  if (prst == "pageCurlSingle") return KnownEffect{TransitionKind::PageCurl, inv_x(el), TransitionOption::Single};
   for (const auto& row : kPresets)
     if (row.prst == prst) return KnownEffect{row.kind, row.sided ? inv_x(el) : std::nullopt, std::nullopt};
   return UnknownEffect{"p15:prstTrans prst=\"" + std::string(prst) + "\""};
@@ -83,8 +81,7 @@ TransitionEffect decode(const El& el, warn::Warnings& warnings) {
   const std::string& n = el.name;
   bool p = el.prefix == "p";
   if (n == "fade") {
-    if (bool_attr(el, "thruBlk") == true)
-      warnings.add(warn::Note::create("pptx.transition.fadeThroughBlack"));
+    if (bool_attr(el, "thruBlk") == true) warnings.add(warn::Note::create("pptx.transition.fadeThroughBlack"));
     return KnownEffect{TransitionKind::Fade, {}, {}};
   }
   if (p && n == "cut") return KnownEffect{TransitionKind::Cut, {}, {}};
@@ -108,10 +105,8 @@ TransitionEffect decode(const El& el, warn::Warnings& warnings) {
   if (n == "shred") {
     auto pattern = el.attr("pattern");
     std::optional<TransitionOption> option;
-    if (pattern == "strip")
-      option = TransitionOption::Strips;
-    else if (pattern == "rectangle")
-      option = TransitionOption::Particles;
+    if (pattern == "strip") option = TransitionOption::Strips;
+    else if (pattern == "rectangle") option = TransitionOption::Particles;
     return KnownEffect{TransitionKind::Shred, in_out(el), option};
   }
   if (n == "prism") {
@@ -122,30 +117,24 @@ TransitionEffect decode(const El& el, warn::Warnings& warnings) {
   if (n == "doors") {
     auto dir = el.attr("dir");
     std::optional<Direction> d;
-    if (dir == "horz")
-      d = Direction::Horizontal;
-    else if (dir == "vert")
-      d = Direction::Vertical;
+    if (dir == "horz") d = Direction::Horizontal;
+    else if (dir == "vert") d = Direction::Vertical;
     return KnownEffect{TransitionKind::Doors, d, {}};
   }
   if (n == "morph") {
     auto option = el.attr("option");
     std::optional<TransitionOption> o;
-    if (option == "byObject")
-      o = TransitionOption::Objects;
-    else if (option == "byWord")
-      o = TransitionOption::Words;
-    else if (option == "byChar")
-      o = TransitionOption::Characters;
+    if (option == "byObject") o = TransitionOption::Objects;
+    else if (option == "byWord") o = TransitionOption::Words;
+    else if (option == "byChar") o = TransitionOption::Characters;
     return KnownEffect{TransitionKind::Morph, {}, o};
   }
   if (n == "vortex") return KnownEffect{TransitionKind::Vortex, side_in(el, kFour), {}};
   if (n == "ripple") {
     if (el.attr("dir") == "center") return KnownEffect{TransitionKind::Ripple, Direction::Center, {}};
-    return KnownEffect{
-        TransitionKind::Ripple,
-        side_in(el, {Direction::LeftUp, Direction::RightUp, Direction::LeftDown, Direction::RightDown}),
-        {}};
+    return KnownEffect{TransitionKind::Ripple,
+                       side_in(el, {Direction::LeftUp, Direction::RightUp, Direction::LeftDown, Direction::RightDown}),
+                       {}};
   }
   if (n == "switch") return KnownEffect{TransitionKind::Switch, side_in(el, kLeftRight), {}};
   if (n == "reveal") {
@@ -157,10 +146,8 @@ TransitionEffect decode(const El& el, warn::Warnings& warnings) {
   if (n == "glitter") {
     auto pattern = el.attr("pattern");
     std::optional<TransitionOption> o;
-    if (pattern == "diamond")
-      o = TransitionOption::Diamonds;
-    else if (pattern == "hexagon")
-      o = TransitionOption::Hexagons;
+    if (pattern == "diamond") o = TransitionOption::Diamonds;
+    else if (pattern == "hexagon") o = TransitionOption::Hexagons;
     return KnownEffect{TransitionKind::Glitter, side_in(el, kFour), o};
   }
   if (n == "gallery") return KnownEffect{TransitionKind::Gallery, side_in(el, kLeftRight), {}};

@@ -21,28 +21,17 @@ void add_side(Attrs& attrs, const Transition& t) {
 
 std::string_view preset_of(const Transition& t) {
   switch (t.kind) {
-    case TransitionKind::FallOver:
-      return "fallOver";
-    case TransitionKind::Drape:
-      return "drape";
-    case TransitionKind::Curtains:
-      return "curtains";
-    case TransitionKind::Wind:
-      return "wind";
-    case TransitionKind::Prestige:
-      return "prestige";
-    case TransitionKind::Fracture:
-      return "fracture";
-    case TransitionKind::Crush:
-      return "crush";
-    case TransitionKind::PeelOff:
-      return "peelOff";
-    case TransitionKind::Airplane:
-      return "airplane";
-    case TransitionKind::Origami:
-      return "origami";
-    default:
-      return t.effective_option() == TransitionOption::Single ? "pageCurlSingle" : "pageCurlDouble";
+    case TransitionKind::FallOver: return "fallOver";
+    case TransitionKind::Drape: return "drape";
+    case TransitionKind::Curtains: return "curtains";
+    case TransitionKind::Wind: return "wind";
+    case TransitionKind::Prestige: return "prestige";
+    case TransitionKind::Fracture: return "fracture";
+    case TransitionKind::Crush: return "crush";
+    case TransitionKind::PeelOff: return "peelOff";
+    case TransitionKind::Airplane: return "airplane";
+    case TransitionKind::Origami: return "origami";
+    default: return t.effective_option() == TransitionOption::Single ? "pageCurlSingle" : "pageCurlDouble";
   }
 }
 
@@ -54,14 +43,9 @@ void write_effect(fmt_ooxml::xml::XmlOut& out, const Transition& t, TransitionFo
   std::vector<fmt_ooxml::xml::Attr> attrs;
   auto side = side_letters(t.direction);
   switch (t.kind) {
-    case TransitionKind::None:
-      return;
-    case TransitionKind::Fade:
-      out.empty("p:fade");
-      return;
-    case TransitionKind::Cut:
-      out.empty("p:cut");
-      return;
+    case TransitionKind::None: return;
+    case TransitionKind::Fade: out.empty("p:fade"); return;
+    case TransitionKind::Cut: out.empty("p:cut"); return;
     case TransitionKind::Push:
     case TransitionKind::Wipe:
     case TransitionKind::Cover: {
@@ -77,18 +61,15 @@ void write_effect(fmt_ooxml::xml::XmlOut& out, const Transition& t, TransitionFo
       bool known = t.direction && (d == Direction::HorizontalOut || d == Direction::HorizontalIn ||
                                    d == Direction::VerticalOut || d == Direction::VerticalIn);
       if (known) {
-        attrs.emplace_back("orient",
-                           d == Direction::HorizontalOut || d == Direction::HorizontalIn ? "horz" : "vert");
+        attrs.emplace_back("orient", d == Direction::HorizontalOut || d == Direction::HorizontalIn ? "horz" : "vert");
         attrs.emplace_back("dir", d == Direction::HorizontalIn || d == Direction::VerticalIn ? "in" : "out");
       }
       out.empty("p:split", attrs);
       return;
     }
     case TransitionKind::Zoom:
-      if (t.direction == Direction::In)
-        attrs.emplace_back("dir", "in");
-      else if (t.direction == Direction::Out)
-        attrs.emplace_back("dir", "out");
+      if (t.direction == Direction::In) attrs.emplace_back("dir", "in");
+      else if (t.direction == Direction::Out) attrs.emplace_back("dir", "out");
       out.empty("p:zoom", attrs);
       return;
     default: {
@@ -109,47 +90,28 @@ ExtEffect ext_effect(const Transition& t) {
   Attrs attrs;
   auto p14 = [&](std::string element) { return ExtEffect{"p14:" + element, std::move(attrs), "p14"}; };
   switch (t.kind) {
-    case TransitionKind::Vortex:
-      add_side(attrs, t);
-      return p14("vortex");
+    case TransitionKind::Vortex: add_side(attrs, t); return p14("vortex");
     case TransitionKind::Ripple:
-      if (t.direction == Direction::Center)
-        attrs.emplace_back("dir", "center");
-      else
-        add_side(attrs, t);
+      if (t.direction == Direction::Center) attrs.emplace_back("dir", "center");
+      else add_side(attrs, t);
       return p14("ripple");
-    case TransitionKind::Honeycomb:
-      return p14("honeycomb");
+    case TransitionKind::Honeycomb: return p14("honeycomb");
     case TransitionKind::Glitter:
       add_side(attrs, t);
-      if (t.option)
-        attrs.emplace_back("pattern", t.option == TransitionOption::Hexagons ? "hexagon" : "diamond");
+      if (t.option) attrs.emplace_back("pattern", t.option == TransitionOption::Hexagons ? "hexagon" : "diamond");
       return p14("glitter");
     case TransitionKind::Shred:
-      if (t.option)
-        attrs.emplace_back("pattern", t.option == TransitionOption::Particles ? "rectangle" : "strip");
-      if (t.direction == Direction::In)
-        attrs.emplace_back("dir", "in");
-      else if (t.direction == Direction::Out)
-        attrs.emplace_back("dir", "out");
+      if (t.option) attrs.emplace_back("pattern", t.option == TransitionOption::Particles ? "rectangle" : "strip");
+      if (t.direction == Direction::In) attrs.emplace_back("dir", "in");
+      else if (t.direction == Direction::Out) attrs.emplace_back("dir", "out");
       return p14("shred");
-    case TransitionKind::Switch:
-      add_side(attrs, t);
-      return p14("switch");
-    case TransitionKind::Flip:
-      add_side(attrs, t);
-      return p14("flip");
-    case TransitionKind::Gallery:
-      add_side(attrs, t);
-      return p14("gallery");
-    case TransitionKind::Cube:
-      add_side(attrs, t);
-      return p14("prism");
+    case TransitionKind::Switch: add_side(attrs, t); return p14("switch");
+    case TransitionKind::Flip: add_side(attrs, t); return p14("flip");
+    case TransitionKind::Gallery: add_side(attrs, t); return p14("gallery");
+    case TransitionKind::Cube: add_side(attrs, t); return p14("prism");
     case TransitionKind::Doors:
-      if (t.direction == Direction::Horizontal)
-        attrs.emplace_back("dir", "horz");
-      else if (t.direction == Direction::Vertical)
-        attrs.emplace_back("dir", "vert");
+      if (t.direction == Direction::Horizontal) attrs.emplace_back("dir", "horz");
+      else if (t.direction == Direction::Vertical) attrs.emplace_back("dir", "vert");
       return p14("doors");
     case TransitionKind::Box:
       add_side(attrs, t);
@@ -197,10 +159,8 @@ void write_transition_el(fmt_ooxml::xml::XmlOut& out, const Transition& t, Trans
     out.end("p:sndAc");
   } else if (sound) {
     out.start("p:sndAc");
-    if (play->loop)
-      out.start("p:stSnd", {{"loop", "1"}});
-    else
-      out.start("p:stSnd");
+    if (play->loop) out.start("p:stSnd", {{"loop", "1"}});
+    else out.start("p:stSnd");
     out.empty("p:snd", {{"r:embed", *sound_id}, {"name", "sound.wav"}});
     out.end("p:stSnd");
     out.end("p:sndAc");
@@ -208,8 +168,7 @@ void write_transition_el(fmt_ooxml::xml::XmlOut& out, const Transition& t, Trans
   out.end("p:transition");
 }
 
-void write_transition(fmt_ooxml::xml::XmlOut& out, const Transition& t,
-                      const std::optional<std::string>& sound_id) {
+void write_transition(fmt_ooxml::xml::XmlOut& out, const Transition& t, const std::optional<std::string>& sound_id) {
   if (writes_nothing(t)) return;
   std::string_view prefix = t.kind < TransitionKind::Vortex ? "p14" : ext_effect(t).prefix;
   out.start("mc:AlternateContent", {{"xmlns:mc", kMcNamespace}});

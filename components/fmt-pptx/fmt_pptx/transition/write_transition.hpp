@@ -15,12 +15,10 @@ namespace fmt_pptx::transition {
 
 using model_prisk::anim::Transition;
 
-inline constexpr std::string_view kMcNamespace =
-    "http://schemas.openxmlformats.org/markup-compatibility/2006";
+inline constexpr std::string_view kMcNamespace = "http://schemas.openxmlformats.org/markup-compatibility/2006";
 inline constexpr std::string_view kP14Namespace = "http://schemas.microsoft.com/office/powerpoint/2010/main";
 inline constexpr std::string_view kP15Namespace = "http://schemas.microsoft.com/office/powerpoint/2012/main";
-inline constexpr std::string_view kP159Namespace =
-    "http://schemas.microsoft.com/office/powerpoint/2015/09/main";
+inline constexpr std::string_view kP159Namespace = "http://schemas.microsoft.com/office/powerpoint/2015/09/main";
 
 // The extension element of a transition of kind vortex or later.
 struct ExtEffect {

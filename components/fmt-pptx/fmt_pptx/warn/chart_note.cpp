@@ -14,8 +14,7 @@ Note chart_note(std::string_view text) {
     return Note::create("pptx.chart.unsupportedKind")
         .with("kind", std::string(text.substr(0, text.size() - kUnsupportedEnd.size())));
   if (text.starts_with(kDroppedStart))
-    return Note::create("pptx.chart.elementsDropped")
-        .with("names", std::string(text.substr(kDroppedStart.size())));
+    return Note::create("pptx.chart.elementsDropped").with("names", std::string(text.substr(kDroppedStart.size())));
   if (text == "chart user shapes / external data dropped") return Note::create("pptx.chart.userShapes");
   if (text == "chart without a plot area or chart group") return Note::create("pptx.chart.noPlotArea");
   return Note::create("pptx.chart.other").with("text", std::string(text));

@@ -24,10 +24,8 @@ std::string Note::text() const {
         found = &p;
         break;
       }
-    if (found)
-      out += found->second;
-    else
-      out += tmpl.substr(open, close - open + 1);
+    if (found) out += found->second;
+    else out += tmpl.substr(open, close - open + 1);
     i = close + 1;
   }
   return out;

@@ -18,8 +18,8 @@ std::vector<DesignOut> written_designs(const model_prisk::presentation::Presenta
       if (presentation.design_of(slide).id != design.id) continue;
       const bool known = std::ranges::any_of(entry.layouts, [&](const auto& l) { return l.kind == slide.layout; });
       if (!known)
-        entry.layouts.push_back(design.layout_or_builtin(slide.layout, presentation.slide_size.width,
-                                                         presentation.slide_size.height));
+        entry.layouts.push_back(
+            design.layout_or_builtin(slide.layout, presentation.slide_size.width, presentation.slide_size.height));
     }
     entry.id = design.id;
     entry.master = &design.master;

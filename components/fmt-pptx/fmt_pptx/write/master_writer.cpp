@@ -43,8 +43,8 @@ TextClass text_class(PlaceholderKind kind) {
 }
 
 std::string_view layout_type(const model_prisk::layout::LayoutKind& kind) {
-  constexpr std::array<std::string_view, 11> kTypes{"title",  "obj",   "secHead", "twoObj", "twoTxTwoObj",   "titleOnly",
-                                                    "blank",  "objTx", "picTx",   "vertTx", "vertTitleAndTx"};
+  constexpr std::array<std::string_view, 11> kTypes{"title", "obj",   "secHead", "twoObj", "twoTxTwoObj",   "titleOnly",
+                                                    "blank", "objTx", "picTx",   "vertTx", "vertTitleAndTx"};
   const auto builtin = kind.builtin();
   return builtin ? kTypes[static_cast<std::size_t>(*builtin)] : "cust";
 }
@@ -71,10 +71,8 @@ std::expected<PartOut, Error> write_master(const model_prisk::presentation::Pres
   auto writer = SlideWriter::create(presentation, std::move(rels), media_parts, master.shapes);
   auto& out = writer.out;
   out.start("p:sldMaster", {{"xmlns:a", kA}, {"xmlns:r", kR}, {"xmlns:p", kP}});
-  if (master.name.empty())
-    out.start("p:cSld");
-  else
-    out.start("p:cSld", {{"name", master.name}});
+  if (master.name.empty()) out.start("p:cSld");
+  else out.start("p:cSld", {{"name", master.name}});
   TRY(writer.background(master.background));
   TRY(write_shapes(writer, master.shapes));
   for (const auto& def : master.placeholders) {
@@ -112,12 +110,12 @@ std::expected<PartOut, Error> write_layout(const model_prisk::presentation::Pres
                                            MediaParts& media_parts) {
   const auto& master = *design.master;
   fmt_ooxml::relationships::Relationships rels;
-  rels.add_with_mode(std::string(kMasterRelType),
-                     "../slideMasters/slideMaster" + std::to_string(design.index) + ".xml", TargetMode::Internal);
+  rels.add_with_mode(std::string(kMasterRelType), "../slideMasters/slideMaster" + std::to_string(design.index) + ".xml",
+                     TargetMode::Internal);
   auto writer = SlideWriter::create(presentation, std::move(rels), media_parts, layout.shapes);
   auto& out = writer.out;
-  std::vector<Attr> root{{"xmlns:a", kA}, {"xmlns:r", kR}, {"xmlns:p", kP}, {"type", layout_type(layout.kind)},
-                         {"preserve", "1"}};
+  std::vector<Attr> root{
+      {"xmlns:a", kA}, {"xmlns:r", kR}, {"xmlns:p", kP}, {"type", layout_type(layout.kind)}, {"preserve", "1"}};
   if (!layout.show_master_shapes) root.emplace_back("showMasterSp", "0");
   out.start("p:sldLayout", root);
   out.start("p:cSld", {{"name", layout.display_name()}});

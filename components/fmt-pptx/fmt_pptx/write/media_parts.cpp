@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
-#include "model_prisk/clip/media_type.hpp"
 #include "fmt_pptx/parts/builtin_poster.hpp"
+#include "model_prisk/clip/media_type.hpp"
 
 namespace fmt_pptx::write {
 
@@ -42,7 +42,8 @@ std::expected<std::string, Error> MediaParts::part_of(const model_prisk::present
   std::string name;
   if (as == MediaAs::Clip) {
     clip_count += 1;
-    name = "media/media" + std::to_string(clip_count) + "." + std::string(model_prisk::clip::media_extension(media->content_type));
+    name = "media/media" + std::to_string(clip_count) + "." +
+           std::string(model_prisk::clip::media_extension(media->content_type));
   } else {
     image_count += 1;
     name = "media/image" + std::to_string(image_count) + "." + std::string(image_extension(media->content_type));

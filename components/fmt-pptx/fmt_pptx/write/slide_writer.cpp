@@ -108,7 +108,8 @@ std::string SlideWriter::add_rel(std::string_view type, std::string target) {
 void SlideWriter::c_nv_pr(const Shape& shape) {
   const std::uint32_t id = next_id++;
   const std::string id_text = std::to_string(id);
-  const std::string name = shape.name.empty() ? std::string(shape.default_name()) + " " + std::to_string(id - 1) : shape.name;
+  const std::string name =
+      shape.name.empty() ? std::string(shape.default_name()) + " " + std::to_string(id - 1) : shape.name;
   targets[shape.id] = anim::Target{.paragraphs = {}, .spid = id, .has_text = false, .placeholder = false};
   std::vector<Attr> attrs{{"id", id_text}, {"name", name}};
   if (shape.alt && !shape.alt->empty()) attrs.emplace_back("descr", *shape.alt);
@@ -176,10 +177,8 @@ std::expected<void, Error> SlideWriter::shape(const Shape& shape) {
   using Kind = model_prisk::shape::ShapeKind;
   if (const auto* auto_shape = std::get_if<Kind::Auto>(&shape.kind)) {
     const bool empty_text = !auto_shape->text || auto_shape->text->is_empty();
-    if (is_line_preset(auto_shape->geometry) && empty_text && !shape.placeholder)
-      line_shape(shape);
-    else
-      this->auto_shape(shape, *auto_shape);
+    if (is_line_preset(auto_shape->geometry) && empty_text && !shape.placeholder) line_shape(shape);
+    else this->auto_shape(shape, *auto_shape);
     return {};
   }
   if (const auto* picture = std::get_if<Kind::Picture>(&shape.kind))
@@ -235,10 +234,8 @@ void SlideWriter::auto_shape(const Shape& shape, const AutoShape& auto_shape) {
   out.start("p:spPr");
   drawing::write_xfrm(out, shape.transform, drawing::XfrmOf::Shape);
   geom::write_geometry(out, auto_shape.geometry, auto_shape.adjust);
-  if (has_fill(shape.fill))
-    write_solid_fill(out, shape.fill);
-  else
-    out.empty("a:noFill");
+  if (has_fill(shape.fill)) write_solid_fill(out, shape.fill);
+  else out.empty("a:noFill");
   write_plain_line(out, shape);
   out.end("p:spPr");
   if (shape.text_color || shape.effect_ref != 0) {
@@ -254,10 +251,8 @@ void SlideWriter::auto_shape(const Shape& shape, const AutoShape& auto_shape) {
       out.empty("a:effectRef", {{"idx", "0"}});
     }
     out.start("a:fontRef", {{"idx", "minor"}});
-    if (shape.text_color)
-      drawing::write_color_with_alpha(out, *shape.text_color, 1);
-    else
-      out.empty("a:schemeClr", {{"val", "tx1"}});
+    if (shape.text_color) drawing::write_color_with_alpha(out, *shape.text_color, 1);
+    else out.empty("a:schemeClr", {{"val", "tx1"}});
     out.end("a:fontRef");
     out.end("p:style");
   }
@@ -275,9 +270,8 @@ void SlideWriter::text_target(const Shape& shape, const model_prisk::text::TextB
   target.placeholder = shape.placeholder.has_value();
   target.paragraphs.clear();
   for (const auto& paragraph : body.paragraphs) {
-    const bool content = std::ranges::any_of(paragraph.runs, [](const auto& run) {
-      return !run.text.empty() || run.field.has_value();
-    });
+    const bool content =
+        std::ranges::any_of(paragraph.runs, [](const auto& run) { return !run.text.empty() || run.field.has_value(); });
     target.paragraphs.push_back({.non_empty = content, .level = paragraph.props.level});
   }
 }
@@ -364,11 +358,12 @@ std::expected<void, Error> SlideWriter::chart(const Shape& shape, const model_pr
       bytes = TRY(chart::workbook_xlsx(chart.data));
     }
     workbook = EmbeddedWorkbook{"embeddings/Microsoft_Excel_Worksheet" + std::to_string(n) + ".xlsx", std::move(bytes)};
-    workbook_rel = chart_rels.add_with_mode(std::string(kPackageRelType), "../" + workbook->name, TargetMode::Internal).id;
+    workbook_rel =
+        chart_rels.add_with_mode(std::string(kPackageRelType), "../" + workbook->name, TargetMode::Internal).id;
   }
   const auto data = chart::TableData::create(chart);
-  std::string part_bytes =
-      fmt_ooxml::chart::write_chart_with(chart.chart, data, {.workbook_rel_id = workbook_rel, .transparent_chart_area = false});
+  std::string part_bytes = fmt_ooxml::chart::write_chart_with(
+      chart.chart, data, {.workbook_rel_id = workbook_rel, .transparent_chart_area = false});
   std::string name = "charts/chart" + std::to_string(n) + ".xml";
   const std::string rid = add_rel(kChartRelType, "../" + name);
   media_parts.charts.push_back({std::move(name), std::move(part_bytes), std::move(chart_rels), std::move(workbook)});

@@ -71,8 +71,8 @@ class SlideWriter {
   std::uint32_t next_id = 2;
 
  private:
-  SlideWriter(const model_prisk::presentation::Presentation& presentation,
-              fmt_ooxml::relationships::Relationships rels, MediaParts& media_parts);
+  SlideWriter(const model_prisk::presentation::Presentation& presentation, fmt_ooxml::relationships::Relationships rels,
+              MediaParts& media_parts);
   link::PartLinks links();
   // The image relationship of this part for a media item, added on first use.
   std::expected<std::string, Error> image_rel(core_model::media::MediaId media);

@@ -79,8 +79,7 @@ std::expected<PartOut, Error> write_slide(const Presentation& presentation, cons
   const std::size_t p = layout_position(design, slide.layout);
   add(rels, "slideLayout", "../slideLayouts/slideLayout" + std::to_string(design.layouts_before + p) + ".xml");
   if (slide.notes) add(rels, "notesSlide", "../notesSlides/notesSlide" + std::to_string(n) + ".xml");
-  const auto layout =
-      design.layouts.empty() ? presentation.slide_layout(slide) : design.layouts[p - 1];
+  const auto layout = design.layouts.empty() ? presentation.slide_layout(slide) : design.layouts[p - 1];
 
   auto writer = SlideWriter::create(presentation, std::move(rels), media_parts, slide.shapes);
   writer.slide_prefix.clear();
@@ -157,13 +156,15 @@ std::expected<std::string, Error> write_with_context(const Presentation& present
   for (const auto& design : designs) {
     drawing::ColorMapGuard colors(design.master->color_map);
     masters.push_back(TRY(write_master(presentation, design, media_parts)));
-    for (const auto& layout : design.layouts) layouts.push_back(TRY(write_layout(presentation, design, layout, media_parts)));
+    for (const auto& layout : design.layouts)
+      layouts.push_back(TRY(write_layout(presentation, design, layout, media_parts)));
   }
   bool any_notes = false;
   for (std::size_t i = 0; i < presentation.slides.size(); ++i) {
     const auto& slide = presentation.slides[i];
     any_notes = any_notes || slide.notes.has_value();
-    slides.push_back(TRY(write_slide(presentation, slide, i + 1, design_for(presentation, designs, slide), media_parts)));
+    slides.push_back(
+        TRY(write_slide(presentation, slide, i + 1, design_for(presentation, designs, slide), media_parts)));
   }
 
   const std::size_t slide_count = presentation.slides.size();
@@ -179,8 +180,9 @@ std::expected<std::string, Error> write_with_context(const Presentation& present
   if (any_notes) notes_rid = add(rels, "notesMaster", "notesMasters/notesMaster1.xml");
   std::vector<parts::MasterRef> master_refs{{std::to_string(designs.front().id_base), "rId1"}};
   for (std::size_t d = 1; d < designs.size(); ++d)
-    master_refs.push_back({std::to_string(designs[d].id_base),
-                           add(rels, "slideMaster", "slideMasters/slideMaster" + std::to_string(designs[d].index) + ".xml")});
+    master_refs.push_back(
+        {std::to_string(designs[d].id_base),
+         add(rels, "slideMaster", "slideMasters/slideMaster" + std::to_string(designs[d].index) + ".xml")});
 
   Assembly a;
   TRY(a.insert("/ppt/presentation.xml", type_of("presentation.main"),

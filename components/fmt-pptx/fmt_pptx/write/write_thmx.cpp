@@ -27,7 +27,8 @@ std::expected<std::string, Error> write_thmx(const model_prisk::presentation::Pr
   MediaParts media_parts;
   auto master = TRY(write_master(presentation, design, media_parts));
   std::vector<PartOut> layouts;
-  for (const auto& layout : design.layouts) layouts.push_back(TRY(write_layout(presentation, design, layout, media_parts)));
+  for (const auto& layout : design.layouts)
+    layouts.push_back(TRY(write_layout(presentation, design, layout, media_parts)));
 
   auto package = fmt_ooxml::package::Package::create();
   const auto insert = [&](std::string name, std::string type, std::string bytes,
@@ -57,8 +58,8 @@ std::expected<std::string, Error> write_thmx(const model_prisk::presentation::Pr
       TRY(insert("/theme/" + chart.workbook->name, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
                  std::move(chart.workbook->bytes), std::nullopt));
   }
-  package.package_relationships_mut().add_with_mode(std::string(kRelTypes) + "officeDocument",
-                                                    "theme/theme/theme1.xml", TargetMode::Internal);
+  package.package_relationships_mut().add_with_mode(std::string(kRelTypes) + "officeDocument", "theme/theme/theme1.xml",
+                                                    TargetMode::Internal);
   return TRY(package.write());
 }
 

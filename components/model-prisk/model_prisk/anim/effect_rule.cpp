@@ -30,7 +30,7 @@ constexpr DirectionSet kAxes{D::Horizontal, D::Vertical};
 
 constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMaxInt = std::numeric_limits<std::int32_t>::max();
-constexpr AmountRange kSpokes[] = {{1, 4}, {8, 8}};               // wheel: 1, 2, 3, 4 or 8 spokes
+constexpr AmountRange kSpokes[] = {{1, 4}, {8, 8}};             // wheel: 1, 2, 3, 4 or 8 spokes
 constexpr AmountRange kTurn[] = {{kMinInt, -1}, {1, kMaxInt}};  // spin: any angle but 0 degrees
 constexpr AmountRange kSize[] = {{1, 1000}};                    // growShrink: percent of the size
 constexpr AmountRange kTransparency[] = {{0, 100}};             // transparency: percent
@@ -45,11 +45,19 @@ constexpr auto kNoMotion = MotionPath::No;
 constexpr std::array<EffectRule, kEffectCount> kRules{{
     {E::Appear, kEntranceExit, kNoDirection, kNoAmount, kNoColour, kNoMotion},
     {E::Fade, kEntranceExit, kNoDirection, kNoAmount, kNoColour, kNoMotion},
-    {E::FlyIn, kEntranceExit, {D::Down, D::Left, D::Right, D::Up, D::LeftDown, D::RightDown, D::LeftUp, D::RightUp},
-     kNoAmount, kNoColour, kNoMotion},
+    {E::FlyIn,
+     kEntranceExit,
+     {D::Down, D::Left, D::Right, D::Up, D::LeftDown, D::RightDown, D::LeftUp, D::RightUp},
+     kNoAmount,
+     kNoColour,
+     kNoMotion},
     {E::Float, kEntranceExit, {D::Up, D::Down}, kNoAmount, kNoColour, kNoMotion},
-    {E::Split, kEntranceExit, {D::HorizontalIn, D::HorizontalOut, D::VerticalIn, D::VerticalOut}, kNoAmount,
-     kNoColour, kNoMotion},
+    {E::Split,
+     kEntranceExit,
+     {D::HorizontalIn, D::HorizontalOut, D::VerticalIn, D::VerticalOut},
+     kNoAmount,
+     kNoColour,
+     kNoMotion},
     {E::Wipe, kEntranceExit, kSides, kNoAmount, kNoColour, kNoMotion},
     {E::Circle, kEntranceExit, kInOut, kNoAmount, kNoColour, kNoMotion},
     {E::Box, kEntranceExit, kInOut, kNoAmount, kNoColour, kNoMotion},

@@ -53,9 +53,8 @@ template <>
 struct json::Record<model_prisk::chart::ChartSeriesData> {
   using T = model_prisk::chart::ChartSeriesData;
   static constexpr std::string_view name = "ChartSeriesData";
-  static constexpr auto members =
-      std::tuple{json::required("name", &T::name), json::required("values", &T::values),
-                 json::optional("formatCode", &T::format_code)};
+  static constexpr auto members = std::tuple{json::required("name", &T::name), json::required("values", &T::values),
+                                             json::optional("formatCode", &T::format_code)};
 };
 JSON_CODEC(model_prisk::chart::ChartSeriesData);
 

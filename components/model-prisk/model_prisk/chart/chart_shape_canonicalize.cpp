@@ -50,10 +50,8 @@ void ChartShape::canonicalize() {
     s.categories.reset();
     std::erase_if(s.data_points, [m](const DataPoint& p) { return p.idx >= m; });
   }
-  if (n == 0)
-    chart.categories.reset();
-  else
-    chart.categories = sheet_range(0, 2, m + 1);
+  if (n == 0) chart.categories.reset();
+  else chart.categories = sheet_range(0, 2, m + 1);
 }
 
 void ChartShape::set_data(ChartData table) {

@@ -12,17 +12,38 @@ using Row = std::pair<std::string_view, std::string_view>;
 
 // Content type → extension.
 constexpr std::array<Row, 16> extensions{{
-    {"video/mp4", "mp4"},       {"video/webm", "webm"},    {"video/ogg", "ogv"},   {"video/quicktime", "mov"},
-    {"video/x-msvideo", "avi"}, {"video/avi", "avi"},      {"video/x-ms-wmv", "wmv"}, {"audio/mpeg", "mp3"},
-    {"audio/mp3", "mp3"},       {"audio/wav", "wav"},      {"audio/wave", "wav"},  {"audio/x-wav", "wav"},
-    {"audio/ogg", "ogg"},       {"audio/mp4", "m4a"},      {"audio/x-m4a", "m4a"}, {"audio/webm", "weba"},
+    {"video/mp4", "mp4"},
+    {"video/webm", "webm"},
+    {"video/ogg", "ogv"},
+    {"video/quicktime", "mov"},
+    {"video/x-msvideo", "avi"},
+    {"video/avi", "avi"},
+    {"video/x-ms-wmv", "wmv"},
+    {"audio/mpeg", "mp3"},
+    {"audio/mp3", "mp3"},
+    {"audio/wav", "wav"},
+    {"audio/wave", "wav"},
+    {"audio/x-wav", "wav"},
+    {"audio/ogg", "ogg"},
+    {"audio/mp4", "m4a"},
+    {"audio/x-m4a", "m4a"},
+    {"audio/webm", "weba"},
 }};
 
 // Extension in lower case → content type.
 constexpr std::array<Row, 13> content_types{{
-    {"mp4", "video/mp4"},   {"m4v", "video/mp4"},  {"webm", "video/webm"},   {"ogv", "video/ogg"},
-    {"mov", "video/quicktime"}, {"avi", "video/x-msvideo"}, {"wmv", "video/x-ms-wmv"}, {"mp3", "audio/mpeg"},
-    {"wav", "audio/wav"},   {"ogg", "audio/ogg"},  {"oga", "audio/ogg"},     {"m4a", "audio/mp4"},
+    {"mp4", "video/mp4"},
+    {"m4v", "video/mp4"},
+    {"webm", "video/webm"},
+    {"ogv", "video/ogg"},
+    {"mov", "video/quicktime"},
+    {"avi", "video/x-msvideo"},
+    {"wmv", "video/x-ms-wmv"},
+    {"mp3", "audio/mpeg"},
+    {"wav", "audio/wav"},
+    {"ogg", "audio/ogg"},
+    {"oga", "audio/ogg"},
+    {"m4a", "audio/mp4"},
     {"weba", "audio/webm"},
 }};
 

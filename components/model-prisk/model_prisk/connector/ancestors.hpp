@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core_model/geometry/records.hpp"
-
 #include "model_prisk/node_id.hpp"
 #include "model_prisk/shape/shape.hpp"
 

@@ -19,10 +19,10 @@ struct json::Enum<model_prisk::connector::ArrowKind> {
   using E = model_prisk::connector::ArrowKind;
   static constexpr std::string_view name = "ArrowKind";
   static constexpr std::array<std::pair<E, std::string_view>, 6> names{{{E::None, "none"},
-                                                                         {E::Triangle, "triangle"},
-                                                                         {E::Stealth, "stealth"},
-                                                                         {E::Diamond, "diamond"},
-                                                                         {E::Oval, "oval"},
-                                                                         {E::Arrow, "arrow"}}};
+                                                                        {E::Triangle, "triangle"},
+                                                                        {E::Stealth, "stealth"},
+                                                                        {E::Diamond, "diamond"},
+                                                                        {E::Oval, "oval"},
+                                                                        {E::Arrow, "arrow"}}};
 };
 JSON_CODEC(model_prisk::connector::ArrowKind);

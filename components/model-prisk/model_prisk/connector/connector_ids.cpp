@@ -9,10 +9,8 @@ namespace model_prisk::slide {
 
 void Slide::connector_ids_walk(std::span<const shape::Shape> list, std::vector<NodeId>& out) {
   for (const shape::Shape& s : list) {
-    if (const auto* group = std::get_if<shape::GroupShape>(&s.kind))
-      connector_ids_walk(group->children, out);
-    else if (std::holds_alternative<connector::Connector>(s.kind))
-      out.push_back(s.id);
+    if (const auto* group = std::get_if<shape::GroupShape>(&s.kind)) connector_ids_walk(group->children, out);
+    else if (std::holds_alternative<connector::Connector>(s.kind)) out.push_back(s.id);
   }
 }
 

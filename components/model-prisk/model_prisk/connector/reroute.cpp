@@ -103,8 +103,9 @@ bool Slide::reroute_connector(NodeId id) {
       bends = 2;
     }
   }
-  const shape::Transform frame = connector::frame_between({start.point.x - origin.x, start.point.y - origin.y},
-                                                         {end.point.x - origin.x, end.point.y - origin.y}, vertical_first);
+  const shape::Transform frame =
+      connector::frame_between({start.point.x - origin.x, start.point.y - origin.y},
+                               {end.point.x - origin.x, end.point.y - origin.y}, vertical_first);
   if (frame == s->transform && bends == c->bends) return false;
   s->transform = frame;
   if (bends != c->bends) {

@@ -113,7 +113,8 @@ std::optional<Routed> routed(const route::Box& a, const route::Box& b, route::Po
       out.bends, out.adjust, w, h);
   if (preset.size() != n) return std::nullopt;
   for (std::size_t i = 0; i < n; ++i)
-    if (!(std::abs(preset[i].first - local[i].x) < fit_tolerance && std::abs(preset[i].second - local[i].y) < fit_tolerance))
+    if (!(std::abs(preset[i].first - local[i].x) < fit_tolerance &&
+          std::abs(preset[i].second - local[i].y) < fit_tolerance))
       return std::nullopt;
   return out;
 }

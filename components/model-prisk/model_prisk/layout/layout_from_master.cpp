@@ -49,8 +49,8 @@ struct Recipe {
 };
 
 constexpr auto none = std::nullopt;
-constexpr Set TextOnly = Set::TextOnly, Vertical = Set::Vertical, Bottom = Set::AnchorBottom,
-              Center = Set::Center, NoBullet = Set::NoBullet, Bold = Set::Bold, Muted = Set::Muted;
+constexpr Set TextOnly = Set::TextOnly, Vertical = Set::Vertical, Bottom = Set::AnchorBottom, Center = Set::Center,
+              NoBullet = Set::NoBullet, Bold = Set::Bold, Muted = Set::Muted;
 
 // One row per placeholder, layouts in kind order, placeholders in layout order. Blank has none;
 // title only has just the title. A Body row is content: the master's body, reframed where a frame
@@ -63,8 +63,7 @@ constexpr std::array<Recipe, 25> kRecipes{{
     {L::TitleContent, K::Body, 1, none, 0, Set::None},
 
     {L::SectionHeader, K::Title, 0, Frame{831850, 1709738, 10515600, 2852737}, 6000, Bottom},
-    {L::SectionHeader, K::Body, 1, Frame{831850, 4589463, 10515600, 1500187}, 2400,
-     TextOnly | NoBullet | Muted},
+    {L::SectionHeader, K::Body, 1, Frame{831850, 4589463, 10515600, 1500187}, 2400, TextOnly | NoBullet | Muted},
 
     // The reference body frame split into two halves with 152400 between them.
     {L::TwoContent, K::Title, 0, none, 0, Set::None},
@@ -73,11 +72,9 @@ constexpr std::array<Recipe, 25> kRecipes{{
 
     // Headings over contents, left then right.
     {L::Comparison, K::Title, 0, Frame{839788, 365125, 10515600, 1325563}, 0, Set::None},
-    {L::Comparison, K::Body, 1, Frame{839788, 1681163, 5157787, 823912}, 2400,
-     TextOnly | Bottom | NoBullet | Bold},
+    {L::Comparison, K::Body, 1, Frame{839788, 1681163, 5157787, 823912}, 2400, TextOnly | Bottom | NoBullet | Bold},
     {L::Comparison, K::Body, 2, Frame{839788, 2505075, 5157787, 3684588}, 0, Set::None},
-    {L::Comparison, K::Body, 3, Frame{6172200, 1681163, 5183188, 823912}, 2400,
-     TextOnly | Bottom | NoBullet | Bold},
+    {L::Comparison, K::Body, 3, Frame{6172200, 1681163, 5183188, 823912}, 2400, TextOnly | Bottom | NoBullet | Bold},
     {L::Comparison, K::Body, 4, Frame{6172200, 2505075, 5183188, 3684588}, 0, Set::None},
 
     {L::TitleOnly, K::Title, 0, none, 0, Set::None},
@@ -119,8 +116,7 @@ constexpr double kMutedTint = 0.25;
 // master of the slide size, made only when the design's master lacks a kind.
 class Builder {
  public:
-  Builder(const master::SlideMaster& design, Emu width, Emu height)
-      : design_(design), width_(width), height_(height) {}
+  Builder(const master::SlideMaster& design, Emu width, Emu height) : design_(design), width_(width), height_(height) {}
 
   // The design's placeholder that serves `kind` renamed to it, with `idx` and not text-only; or,
   // where the design has none, the built-in frame and body properties with the design's text
@@ -156,8 +152,8 @@ class Builder {
     if (has(s, Set::NoBullet)) def.paragraph_defaults.bullet = text::Bullet::None{};
     if (has(s, Set::Bold)) def.run_defaults.bold = true;
     if (has(s, Set::Muted))
-      def.run_defaults.color = core_model::color::Color{
-          core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Dark1, kMutedTint}};
+      def.run_defaults.color =
+          core_model::color::Color{core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Dark1, kMutedTint}};
     return def;
   }
 
@@ -192,8 +188,7 @@ Layout Layout::from_master(LayoutKind kind, const master::SlideMaster& master, E
   layout.kind = std::move(kind);
   for (const Recipe& r : kRecipes)
     if (r.layout == recipe_of) layout.placeholders.push_back(builder.made(r));
-  for (const auto& [footer_kind, idx] : kFooterRow)
-    layout.placeholders.push_back(builder.derived(footer_kind, idx));
+  for (const auto& [footer_kind, idx] : kFooterRow) layout.placeholders.push_back(builder.derived(footer_kind, idx));
   return layout;
 }
 

@@ -73,8 +73,7 @@ std::size_t std::hash<model_prisk::layout::LayoutKind>::operator()(
   return static_cast<std::size_t>(*kind.builtin());
 }
 
-json::Result<model_prisk::layout::LayoutKind> json::Codec<model_prisk::layout::LayoutKind>::read(
-    json::Source& src) {
+json::Result<model_prisk::layout::LayoutKind> json::Codec<model_prisk::layout::LayoutKind>::read(json::Source& src) {
   if (TRY(src.peek()) != json::Type::String) return std::unexpected(src.invalid_type("a string"));
   std::string_view text = TRY(src.read_string());
   auto kind = model_prisk::layout::LayoutKind::from_key(text);
@@ -82,7 +81,6 @@ json::Result<model_prisk::layout::LayoutKind> json::Codec<model_prisk::layout::L
   return std::move(*kind);
 }
 
-void json::Codec<model_prisk::layout::LayoutKind>::write(json::Writer& w,
-                                                         const model_prisk::layout::LayoutKind& kind) {
+void json::Codec<model_prisk::layout::LayoutKind>::write(json::Writer& w, const model_prisk::layout::LayoutKind& kind) {
   w.string(kind.key());
 }

@@ -17,10 +17,9 @@ void PlaceholderDef::trim_levels() {
 shape::Shape PlaceholderDef::empty_shape() const {
   shape::Shape s;
   s.transform = transform;
-  s.kind =
-      shape::AutoShape{.geometry = core_model::geometry::NamedPreset::Rect,
-                       .adjust = {},
-                       .text = text::TextBody{.props = body_defaults, .paragraphs = {text::TextParagraph{}}}};
+  s.kind = shape::AutoShape{.geometry = core_model::geometry::NamedPreset::Rect,
+                            .adjust = {},
+                            .text = text::TextBody{.props = body_defaults, .paragraphs = {text::TextParagraph{}}}};
   // Fill and outline stay those of every new shape: no fill, the default unpainted outline.
   s.placeholder = kind;
   if (idx != 0) s.placeholder_idx = idx;

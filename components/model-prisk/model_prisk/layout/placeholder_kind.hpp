@@ -34,14 +34,14 @@ struct json::Enum<model_prisk::layout::PlaceholderKind> {
   using E = model_prisk::layout::PlaceholderKind;
   static constexpr std::string_view name = "PlaceholderKind";
   static constexpr std::array<std::pair<E, std::string_view>, 10> names{{{E::Title, "title"},
-                                                                          {E::CenteredTitle, "centeredTitle"},
-                                                                          {E::Subtitle, "subtitle"},
-                                                                          {E::Body, "body"},
-                                                                          {E::Picture, "picture"},
-                                                                          {E::Chart, "chart"},
-                                                                          {E::Table, "table"},
-                                                                          {E::DateTime, "dateTime"},
-                                                                          {E::Footer, "footer"},
-                                                                          {E::SlideNumber, "slideNumber"}}};
+                                                                         {E::CenteredTitle, "centeredTitle"},
+                                                                         {E::Subtitle, "subtitle"},
+                                                                         {E::Body, "body"},
+                                                                         {E::Picture, "picture"},
+                                                                         {E::Chart, "chart"},
+                                                                         {E::Table, "table"},
+                                                                         {E::DateTime, "dateTime"},
+                                                                         {E::Footer, "footer"},
+                                                                         {E::SlideNumber, "slideNumber"}}};
 };
 JSON_CODEC(model_prisk::layout::PlaceholderKind);

@@ -32,8 +32,7 @@ struct Row {
 constexpr std::array<Row, 5> kRows{{
     {PlaceholderKind::Title, 0, 838200, 365125, 10515600, 1325563, false, Anchor::Middle, Autofit::Shrink,
      std::nullopt},
-    {PlaceholderKind::Body, 1, 838200, 1825625, 10515600, 4351338, true, Anchor::Top, Autofit::Shrink,
-     std::nullopt},
+    {PlaceholderKind::Body, 1, 838200, 1825625, 10515600, 4351338, true, Anchor::Top, Autofit::Shrink, std::nullopt},
     {PlaceholderKind::DateTime, 2, 838200, 6356350, 2743200, 365125, false, Anchor::Middle, Autofit::None,
      Alignment::Left},
     {PlaceholderKind::Footer, 3, 4038600, 6356350, 4114800, 365125, false, Anchor::Middle, Autofit::None,
@@ -74,8 +73,7 @@ layout::PlaceholderDef placeholder(const Row& row, const SlideMaster& master, co
 SlideMaster SlideMaster::builtin(core_model::units::Emu width, core_model::units::Emu height) {
   SlideMaster master;  // the Office text styles, the default background, colour map and settings
   master.placeholders.reserve(kRows.size());
-  for (const Row& row : kRows)
-    master.placeholders.push_back(placeholder(row, master, width, height));
+  for (const Row& row : kRows) master.placeholders.push_back(placeholder(row, master, width, height));
   return master;
 }
 

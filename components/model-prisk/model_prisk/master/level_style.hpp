@@ -33,9 +33,8 @@ struct json::Record<model_prisk::master::LevelStyle> {
   using T = model_prisk::master::LevelStyle;
   static constexpr std::string_view name = "LevelStyle";
   static constexpr auto members = std::tuple{
-      json::defaulted(
-          "paragraph", &T::paragraph,
-          json::omit_if([](const model_prisk::text::TextParagraphProps& p) { return p.is_empty(); })),
+      json::defaulted("paragraph", &T::paragraph,
+                      json::omit_if([](const model_prisk::text::TextParagraphProps& p) { return p.is_empty(); })),
       json::defaulted("run", &T::run,
                       json::omit_if([](const core_model::run::RunProperties& r) { return r.is_empty(); })),
       json::optional("marginLeft", &T::margin_left), json::optional("indent", &T::indent)};

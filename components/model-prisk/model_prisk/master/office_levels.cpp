@@ -67,15 +67,9 @@ std::vector<LevelStyle> office_levels(TextClass text_class) {
   out.reserve(kLevels);
   for (int level = 1; level <= kLevels; ++level) {
     switch (text_class) {
-      case TextClass::Title:
-        out.push_back(title_level());
-        break;
-      case TextClass::Body:
-        out.push_back(body_level(level));
-        break;
-      case TextClass::Other:
-        out.push_back(other_level(level));
-        break;
+      case TextClass::Title: out.push_back(title_level()); break;
+      case TextClass::Body: out.push_back(body_level(level)); break;
+      case TextClass::Other: out.push_back(other_level(level)); break;
     }
   }
   return out;

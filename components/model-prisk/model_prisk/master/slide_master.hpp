@@ -29,8 +29,7 @@ struct SlideMaster {
   std::string name;
   // The theme's first background fill style in the first light colour.
   theme::Background background = theme::BgStyleRef{
-      1001,
-      core_model::color::Color{core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Light1, 0}}};
+      1001, core_model::color::Color{core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Light1, 0}}};
   std::vector<layout::PlaceholderDef> placeholders;
   std::vector<shape::Shape> shapes;  // the master's other shapes, none of them placeholders
   TextStyles text_styles;            // the Office styles

@@ -6,21 +6,16 @@ namespace {
 template <class Styles>
 auto& list_of(Styles& styles, TextClass text_class) {
   switch (text_class) {
-    case TextClass::Title:
-      return styles.title;
-    case TextClass::Body:
-      return styles.body;
-    case TextClass::Other:
-      break;
+    case TextClass::Title: return styles.title;
+    case TextClass::Body: return styles.body;
+    case TextClass::Other: break;
   }
   return styles.other;
 }
 
 }  // namespace
 
-const std::vector<LevelStyle>& TextStyles::levels(TextClass text_class) const {
-  return list_of(*this, text_class);
-}
+const std::vector<LevelStyle>& TextStyles::levels(TextClass text_class) const { return list_of(*this, text_class); }
 std::vector<LevelStyle>& TextStyles::levels(TextClass text_class) { return list_of(*this, text_class); }
 
 LevelStyle TextStyles::level(TextClass text_class, std::uint8_t level) const {

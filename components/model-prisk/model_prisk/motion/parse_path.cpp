@@ -32,7 +32,14 @@ bool is_sign(char32_t c) { return c == '+' || c == '-'; }
 bool is_exponent_mark(char32_t c) { return c == 'e' || c == 'E'; }
 bool is_command_letter(char32_t c) {
   switch (c) {
-    case 'C': case 'L': case 'M': case 'Z': case 'c': case 'l': case 'm': case 'z': return true;
+    case 'C':
+    case 'L':
+    case 'M':
+    case 'Z':
+    case 'c':
+    case 'l':
+    case 'm':
+    case 'z': return true;
     default: return false;
   }
 }
@@ -120,8 +127,12 @@ std::expected<std::vector<Token>, std::string> tokenize(std::string_view text) {
 
 std::size_t numbers_taken(char letter) {
   switch (letter) {
-    case 'M': case 'm': case 'L': case 'l': return 2;
-    case 'C': case 'c': return 6;
+    case 'M':
+    case 'm':
+    case 'L':
+    case 'l': return 2;
+    case 'C':
+    case 'c': return 6;
     default: return 0;
   }
 }
@@ -178,21 +189,24 @@ std::expected<std::vector<PathCmd>, std::string> parse_path(std::string_view tex
       return v;
     };
     switch (command) {
-      case 'M': case 'm': {
+      case 'M':
+      case 'm': {
         const double x = coord(0, cur_x), y = coord(1, cur_y);
         out.push_back(MoveTo{x, y});
         cur_x = start_x = x;
         cur_y = start_y = y;
         break;
       }
-      case 'L': case 'l': {
+      case 'L':
+      case 'l': {
         const double x = coord(0, cur_x), y = coord(1, cur_y);
         out.push_back(LineTo{x, y});
         cur_x = x;
         cur_y = y;
         break;
       }
-      case 'C': case 'c': {
+      case 'C':
+      case 'c': {
         const CurveTo c{coord(0, cur_x), coord(1, cur_y), coord(2, cur_x),
                         coord(3, cur_y), coord(4, cur_x), coord(5, cur_y)};
         out.push_back(c);

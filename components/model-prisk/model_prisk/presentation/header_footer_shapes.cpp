@@ -64,8 +64,7 @@ text::TextRun run_of(std::string text, std::optional<text::TextField> field) {
 
 }  // namespace
 
-std::vector<shape::Shape> header_footer_shapes(const master::HeaderFooter& settings,
-                                               const layout::Layout& layout,
+std::vector<shape::Shape> header_footer_shapes(const master::HeaderFooter& settings, const layout::Layout& layout,
                                                const master::SlideMaster& master, const SlideSize& size) {
   const bool date = !std::holds_alternative<master::HfDateOff>(settings.date);
   if (!date && !settings.footer && !settings.slide_number) return {};
@@ -77,11 +76,9 @@ std::vector<shape::Shape> header_footer_shapes(const master::HeaderFooter& setti
     out.push_back(holding(sources.definition(PlaceholderKind::DateTime, 10),
                           run_of("", text::TextField{text::DateTimeField{automatic->format}})));
   else if (const auto* fixed = std::get_if<master::HfDateFixed>(&settings.date))
-    out.push_back(
-        holding(sources.definition(PlaceholderKind::DateTime, 10), run_of(fixed->text, std::nullopt)));
+    out.push_back(holding(sources.definition(PlaceholderKind::DateTime, 10), run_of(fixed->text, std::nullopt)));
   if (settings.footer)
-    out.push_back(
-        holding(sources.definition(PlaceholderKind::Footer, 11), run_of(*settings.footer, std::nullopt)));
+    out.push_back(holding(sources.definition(PlaceholderKind::Footer, 11), run_of(*settings.footer, std::nullopt)));
   if (settings.slide_number)
     out.push_back(holding(sources.definition(PlaceholderKind::SlideNumber, 12),
                           run_of("\u2039#\u203A", text::TextField{text::SlideNumberField{}})));

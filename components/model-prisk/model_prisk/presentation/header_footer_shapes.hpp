@@ -19,8 +19,7 @@ namespace model_prisk::presentation {
 // its text one paragraph of one run: the date-time field of an automatic date (empty text), the
 // fixed date's text, the footer text (also when empty), or "‹#›" with the slide-number field. The
 // shapes have id 0 and no name; the caller numbers and names them.
-std::vector<shape::Shape> header_footer_shapes(const master::HeaderFooter& settings,
-                                               const layout::Layout& layout,
+std::vector<shape::Shape> header_footer_shapes(const master::HeaderFooter& settings, const layout::Layout& layout,
                                                const master::SlideMaster& master, const SlideSize& size);
 
 }  // namespace model_prisk::presentation

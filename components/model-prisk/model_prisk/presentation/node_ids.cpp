@@ -41,8 +41,7 @@ std::expected<void, Error> Presentation::assign_ids(shape::Shape& shape) {
 NodeId Presentation::max_node_id(std::span<const shape::Shape> shapes, NodeId running) {
   for (const shape::Shape& s : shapes) {
     running = std::max(running, s.id);
-    if (const auto* group = std::get_if<shape::GroupShape>(&s.kind))
-      running = max_node_id(group->children, running);
+    if (const auto* group = std::get_if<shape::GroupShape>(&s.kind)) running = max_node_id(group->children, running);
   }
   return running;
 }

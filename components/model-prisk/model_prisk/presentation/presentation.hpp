@@ -194,8 +194,7 @@ struct Presentation {
   // "Default Section" holding every slide comes before it when there were slides and no
   // sections). With one: the new section takes that slide and the rest of its section and stands
   // after it. UnknownSlide when no slide has the id.
-  [[nodiscard]] std::expected<std::size_t, Error> add_section(std::string name,
-                                                              std::optional<NodeId> first_slide);
+  [[nodiscard]] std::expected<std::size_t, Error> add_section(std::string name, std::optional<NodeId> first_slide);
   // Moves a section to `to_index` and the slides with it, so that they follow the sections.
   [[nodiscard]] std::expected<void, Error> move_section(std::size_t index, std::size_t to_index);
   // Removes a section. Keeping the slides, they join the section before it (the next one when it

@@ -10,9 +10,7 @@ namespace model_prisk::presentation {
 
 namespace {
 
-bool holds(const section::Section& s, NodeId id) {
-  return std::ranges::find(s.slide_ids, id) != s.slide_ids.end();
-}
+bool holds(const section::Section& s, NodeId id) { return std::ranges::find(s.slide_ids, id) != s.slide_ids.end(); }
 
 Error invalid_sections(std::string message) { return Error{Error::InvalidSections{std::move(message)}}; }
 
@@ -25,8 +23,7 @@ std::vector<NodeId> ids_of(const std::vector<slide::Slide>& slides) {
 
 }  // namespace
 
-std::expected<std::size_t, Error> Presentation::add_section(std::string name,
-                                                            std::optional<NodeId> first_slide) {
+std::expected<std::size_t, Error> Presentation::add_section(std::string name, std::optional<NodeId> first_slide) {
   if (!first_slide) {
     if (!slides.empty() && sections.empty()) sections.push_back({"Default Section", ids_of(slides)});
     sections.push_back({std::move(name), {}});
@@ -49,8 +46,7 @@ std::expected<std::size_t, Error> Presentation::add_section(std::string name,
   // The slide's section gives up the slide and everything after it to the new section, which
   // follows it. A slide in no section (unsound sections) splits the first section at its start.
   std::size_t k = 0;
-  if (auto it =
-          std::ranges::find_if(sections, [&](const section::Section& s) { return holds(s, *first_slide); });
+  if (auto it = std::ranges::find_if(sections, [&](const section::Section& s) { return holds(s, *first_slide); });
       it != sections.end())
     k = static_cast<std::size_t>(it - sections.begin());
   std::vector<NodeId>& old = sections[k].slide_ids;
@@ -89,10 +85,9 @@ std::expected<void, Error> Presentation::move_section(std::size_t index, std::si
   return {};
 }
 
-std::expected<std::vector<std::pair<std::size_t, slide::Slide>>, Error> Presentation::remove_section(
-    std::size_t index, bool keep_slides) {
-  if (index >= sections.size())
-    return std::unexpected(invalid_sections("no section " + std::to_string(index)));
+std::expected<std::vector<std::pair<std::size_t, slide::Slide>>, Error> Presentation::remove_section(std::size_t index,
+                                                                                                     bool keep_slides) {
+  if (index >= sections.size()) return std::unexpected(invalid_sections("no section " + std::to_string(index)));
   section::Section removed = std::move(sections[index]);
   sections.erase(sections.begin() + static_cast<std::ptrdiff_t>(index));
   std::vector<std::pair<std::size_t, slide::Slide>> deleted;

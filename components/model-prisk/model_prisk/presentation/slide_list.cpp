@@ -10,8 +10,7 @@ namespace model_prisk::presentation {
 std::expected<NodeId, Error> Presentation::add_slide(const layout::LayoutKind& kind) {
   const layout::Layout layout = layout_or_builtin(kind);
   std::vector<shape::Shape> shapes = layout.placeholder_shapes();
-  std::vector<shape::Shape> header_footer =
-      header_footer_shapes(master.header_footer, layout, master, slide_size);
+  std::vector<shape::Shape> header_footer = header_footer_shapes(master.header_footer, layout, master, slide_size);
   shapes.insert(shapes.end(), std::make_move_iterator(header_footer.begin()),
                 std::make_move_iterator(header_footer.end()));
 
@@ -44,9 +43,7 @@ std::expected<void, Error> Presentation::move_slide(NodeId id, std::size_t targe
   std::size_t into = 0;
   if (target > 0) {
     const NodeId before = slides[target - 1].id;
-    auto holds = [&](const section::Section& s) {
-      return std::ranges::find(s.slide_ids, before) != s.slide_ids.end();
-    };
+    auto holds = [&](const section::Section& s) { return std::ranges::find(s.slide_ids, before) != s.slide_ids.end(); };
     if (auto it = std::ranges::find_if(sections, holds); it != sections.end())
       into = static_cast<std::size_t>(it - sections.begin());
   }

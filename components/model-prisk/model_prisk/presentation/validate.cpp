@@ -28,11 +28,9 @@ std::optional<Error> Presentation::validate() const {
   if (auto e = repeated_kind(layouts)) return e;
   for (std::size_t i = 0; i < designs.size(); ++i) {
     const design::Design& d = designs[i];
-    const bool repeated =
-        std::ranges::any_of(designs.begin(), designs.begin() + static_cast<std::ptrdiff_t>(i),
-                            [&](const design::Design& earlier) { return earlier.id == d.id; });
-    if (d.id == 0 || repeated)
-      return invalid_layouts("design id " + std::to_string(d.id) + " is 0 or used twice");
+    const bool repeated = std::ranges::any_of(designs.begin(), designs.begin() + static_cast<std::ptrdiff_t>(i),
+                                              [&](const design::Design& earlier) { return earlier.id == d.id; });
+    if (d.id == 0 || repeated) return invalid_layouts("design id " + std::to_string(d.id) + " is 0 or used twice");
     if (auto e = repeated_kind(d.layouts)) return e;
   }
 
@@ -49,8 +47,7 @@ std::optional<Error> Presentation::validate() const {
     }
     // A built-in kind is generated when the design lacks it; a custom one cannot be.
     if (s.layout.is_custom() && design::find_layout(own, s.layout) == nullptr)
-      return invalid_layouts("slide " + std::to_string(s.id.value) + " uses the missing layout " +
-                             s.layout.key());
+      return invalid_layouts("slide " + std::to_string(s.id.value) + " uses the missing layout " + s.layout.key());
   }
 
   return validate_sections();

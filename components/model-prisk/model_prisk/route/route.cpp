@@ -108,7 +108,6 @@ Grid grid_lines(Point start, unsigned start_direction, Point end, unsigned end_d
   return {std::move(xs), std::move(ys)};
 }
 
-
 std::optional<std::vector<Point>> route(Point start, unsigned start_direction, Point end, unsigned end_direction,
                                         std::span<const Box> obstacles) {
   const unsigned sd = start_direction & 3u;

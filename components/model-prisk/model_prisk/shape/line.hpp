@@ -41,10 +41,10 @@ struct json::Enum<model_prisk::shape::LineCompound> {
   using E = model_prisk::shape::LineCompound;
   static constexpr std::string_view name = "LineCompound";
   static constexpr std::array<std::pair<E, std::string_view>, 5> names{{{E::Single, "single"},
-                                                                       {E::Double, "double"},
-                                                                       {E::ThickThin, "thickThin"},
-                                                                       {E::ThinThick, "thinThick"},
-                                                                       {E::Triple, "triple"}}};
+                                                                        {E::Double, "double"},
+                                                                        {E::ThickThin, "thickThin"},
+                                                                        {E::ThinThick, "thinThick"},
+                                                                        {E::Triple, "triple"}}};
 };
 JSON_CODEC(model_prisk::shape::LineCompound);
 

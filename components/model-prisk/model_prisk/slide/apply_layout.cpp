@@ -42,9 +42,7 @@ std::vector<std::optional<std::size_t>> pair_up(const std::vector<shape::Shape>&
         return d.kind == *s.placeholder && d.idx == s.placeholder_idx.value_or(0);
       },
       [](const shape::Shape& s, const PlaceholderDef& d) { return d.kind == *s.placeholder; },
-      [](const shape::Shape& s, const PlaceholderDef& d) {
-        return layout::compatible(d.kind, *s.placeholder);
-      },
+      [](const shape::Shape& s, const PlaceholderDef& d) { return layout::compatible(d.kind, *s.placeholder); },
   };
   for (Fits fits : passes)
     for (std::size_t i = 0; i < shapes.size(); ++i) {
@@ -98,8 +96,7 @@ void Slide::apply_layout(const layout::Layout& old_layout, const layout::Layout&
     // or restyled keeps its own.
     const PlaceholderDef* before = old_layout.find(*s.placeholder, s.placeholder_idx);
     if (before != nullptr && s.transform == before->transform) s.transform = next.transform;
-    if (text::TextBody* body = text_of(s);
-        body != nullptr && before != nullptr && body->props == before->body_defaults)
+    if (text::TextBody* body = text_of(s); body != nullptr && before != nullptr && body->props == before->body_defaults)
       body->props = next.body_defaults;
     s.placeholder = next.kind;
     s.placeholder_idx = next.idx == 0 ? std::nullopt : std::optional<std::uint32_t>(next.idx);

@@ -46,7 +46,8 @@ bool Slide::order_triggered() {
   std::vector<NodeId> before;
   before.reserve(animations.size());
   std::ranges::transform(animations, std::back_inserter(before), &anim::Animation::id);
-  std::ranges::stable_sort(animations, {}, [&](const anim::Animation& a) { return anim::trigger_order_key(triggers, a); });
+  std::ranges::stable_sort(animations, {},
+                           [&](const anim::Animation& a) { return anim::trigger_order_key(triggers, a); });
   return !std::ranges::equal(before, animations, {}, {}, &anim::Animation::id);
 }
 

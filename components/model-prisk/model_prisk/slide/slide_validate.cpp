@@ -20,10 +20,8 @@ std::string num(NodeId id) { return std::to_string(id.value); }
 template <class Kind>
 void collect(std::span<const shape::Shape> shapes, std::vector<const shape::Shape*>& out) {
   for (const shape::Shape& s : shapes) {
-    if (const auto* g = std::get_if<shape::GroupShape>(&s.kind))
-      collect<Kind>(g->children, out);
-    else if (std::holds_alternative<Kind>(s.kind))
-      out.push_back(&s);
+    if (const auto* g = std::get_if<shape::GroupShape>(&s.kind)) collect<Kind>(g->children, out);
+    else if (std::holds_alternative<Kind>(s.kind)) out.push_back(&s);
   }
 }
 
@@ -34,9 +32,7 @@ std::vector<const shape::Shape*> all_of(std::span<const shape::Shape> shapes) {
   return out;
 }
 
-bool is_media(const shape::Shape* s) {
-  return s != nullptr && std::holds_alternative<clip::MediaClip>(s->kind);
-}
+bool is_media(const shape::Shape* s) { return s != nullptr && std::holds_alternative<clip::MediaClip>(s->kind); }
 
 std::optional<std::string> connector_fault(std::span<const shape::Shape> shapes, const shape::Shape& c) {
   const auto& conn = std::get<connector::Connector>(c.kind);
@@ -55,8 +51,7 @@ std::optional<std::string> trigger_fault(std::span<const shape::Shape> shapes, c
   if (!a.start_on) return std::nullopt;
   if (const auto* click = std::get_if<NodeId>(&*a.start_on)) {
     if (find_in(shapes, *click) == nullptr)
-      return "animation " + num(a.id) + " is triggered by shape " + num(*click) +
-             ", which is not on the slide";
+      return "animation " + num(a.id) + " is triggered by shape " + num(*click) + ", which is not on the slide";
     return std::nullopt;
   }
   const auto& mark = std::get<anim::BookmarkTrigger>(*a.start_on);

@@ -6,7 +6,9 @@
 namespace model_prisk::snapshot {
 
 template <class T>
-requires std::default_initializable<T> && std::equality_comparable<T>
-bool is_default(const T& value) { return value == T{}; }
+  requires std::default_initializable<T> && std::equality_comparable<T>
+bool is_default(const T& value) {
+  return value == T{};
+}
 
 }  // namespace model_prisk::snapshot

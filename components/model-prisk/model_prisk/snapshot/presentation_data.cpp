@@ -12,8 +12,7 @@ presentation::Presentation PresentationData::into_presentation() && {
     // A custom layout never stands in for a built-in kind; a kind listed twice stays twice (the
     // document's check reports it).
     for (layout::BuiltinLayout kind : presentation::Presentation::builtin_layout_order)
-      if (std::ranges::none_of(*layouts,
-                               [&](const layout::Layout& l) { return l.kind == layout::LayoutKind(kind); }))
+      if (std::ranges::none_of(*layouts, [&](const layout::Layout& l) { return l.kind == layout::LayoutKind(kind); }))
         layouts->push_back(layout::Layout::from_master(kind, p.master, slide_size.width, slide_size.height));
     p.layouts = std::move(*layouts);
   }

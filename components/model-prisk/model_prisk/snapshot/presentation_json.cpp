@@ -6,15 +6,15 @@
 #include "model_prisk/snapshot/is_default.hpp"
 #include "model_prisk/snapshot/presentation_data.hpp"
 
-json::Result<model_prisk::presentation::Presentation>
-json::Codec<model_prisk::presentation::Presentation>::read(json::Source& src) {
+json::Result<model_prisk::presentation::Presentation> json::Codec<model_prisk::presentation::Presentation>::read(
+    json::Source& src) {
   auto data = json::read_value<model_prisk::snapshot::PresentationData>(src);
   if (!data) return std::unexpected(std::move(data).error());
   return std::move(*data).into_presentation();
 }
 
-void json::Codec<model_prisk::presentation::Presentation>::write(
-    json::Writer& w, const model_prisk::presentation::Presentation& p) {
+void json::Codec<model_prisk::presentation::Presentation>::write(json::Writer& w,
+                                                                 const model_prisk::presentation::Presentation& p) {
   using model_prisk::snapshot::is_default;
   const auto member = [&](std::string_view key, const auto& value) {
     w.key(key);

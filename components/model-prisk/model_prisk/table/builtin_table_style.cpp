@@ -2,6 +2,8 @@
 // row fills one or two parts with a fill, up to six lines, a text colour and bold. Colours are
 // theme colours named relative to the style: its colour C (dark1 for the plain style, the
 // accent otherwise) and, for Dark Style 2, the paired colour C2.
+#include "model_prisk/table/builtin_table_style.hpp"
+
 #include <array>
 #include <span>
 #include <string>
@@ -9,7 +11,6 @@
 #include "core_model/color.hpp"
 #include "core_model/theme_color_slot.hpp"
 #include "core_model/units.hpp"
-#include "model_prisk/table/builtin_table_style.hpp"
 
 namespace model_prisk::tablestyle {
 
@@ -56,8 +57,8 @@ constexpr Paint c2{Ink::C2};
 constexpr Paint ct(double tint) { return {Ink::C, tint}; }
 constexpr Paint d1t(double tint) { return {Ink::Dark1, tint}; }
 
-constexpr LineSpec U{};                  // line left unset
-constexpr LineSpec NL{none, 12700};      // the none line: removes the border it lies on
+constexpr LineSpec U{};              // line left unset
+constexpr LineSpec NL{none, 12700};  // the none line: removes the border it lies on
 constexpr LineSpec ln(Paint p, Emu w) { return {p, w}; }
 constexpr LineSpec dbl(Paint p, Emu w) { return {p, w, LineCompound::Double}; }
 constexpr std::array<LineSpec, 6> all(LineSpec l) { return {l, l, l, l, l, l}; }
@@ -151,10 +152,8 @@ const Row medium3[] = {
     {{SE, SW}, unset, no_lines, d1, yes},
 };
 const Row medium4[] = {
-    {{W, X}, ct(0.8), all(ln(c, 12700)), d1},
-    {{B1H, B1V}, ct(0.6), no_lines, unset},
-    {{FR, X}, ct(0.8), no_lines, unset, yes},
-    {{LR, X}, ct(0.8), only_top(ln(c, 25400)), unset, yes},
+    {{W, X}, ct(0.8), all(ln(c, 12700)), d1}, {{B1H, B1V}, ct(0.6), no_lines, unset},
+    {{FR, X}, ct(0.8), no_lines, unset, yes}, {{LR, X}, ct(0.8), only_top(ln(c, 25400)), unset, yes},
     {{FC, LC}, unset, no_lines, unset, yes},
 };
 const Row dark1_plain[] = {
@@ -178,10 +177,8 @@ const Row dark1_accent[] = {
     {{SW, NW}, unset, only_right(NL), unset},
 };
 const Row dark2[] = {
-    {{W, X}, ct(0.8), all(NL), d1},
-    {{B1H, B1V}, ct(0.6), no_lines, unset},
-    {{FR, X}, c2, no_lines, l1, yes},
-    {{LR, X}, ct(0.8), only_top(dbl(d1, 50800)), unset, yes},
+    {{W, X}, ct(0.8), all(NL), d1},          {{B1H, B1V}, ct(0.6), no_lines, unset},
+    {{FR, X}, c2, no_lines, l1, yes},        {{LR, X}, ct(0.8), only_top(dbl(d1, 50800)), unset, yes},
     {{FC, LC}, unset, no_lines, unset, yes},
 };
 
@@ -254,8 +251,7 @@ void apply(const Row& row, const Palette& palette, TableStylePart& part) {
 std::string style_name(const FamilyInfo& info, Family family, std::uint8_t accent) {
   if (accent == 0) return std::string(info.plain_name);
   if (family == Family::DarkStyle2) {
-    return std::string(info.name) + " - Accent " + std::to_string(accent) + "/Accent " +
-           std::to_string(accent + 1);
+    return std::string(info.name) + " - Accent " + std::to_string(accent) + "/Accent " + std::to_string(accent + 1);
   }
   return std::string(info.name) + " - Accent " + std::to_string(accent);
 }
@@ -265,8 +261,7 @@ std::string style_name(const FamilyInfo& info, Family family, std::uint8_t accen
 TableStyleDef builtin(std::string_view id, Family family, std::uint8_t accent) {
   const FamilyInfo& info = families[static_cast<std::size_t>(family)];
   TableStyleDef style = TableStyleDef::create(id, style_name(info, family, accent));
-  const Palette palette{accent_slot(accent),
-                        accent == 0 ? ThemeColorSlot::Dark1 : accent_slot(accent + 1)};
+  const Palette palette{accent_slot(accent), accent == 0 ? ThemeColorSlot::Dark1 : accent_slot(accent + 1)};
   for (const Row& row : accent == 0 ? info.plain : info.accent) {
     for (PartMember member : row.parts) {
       if (member) apply(row, palette, style.*member);

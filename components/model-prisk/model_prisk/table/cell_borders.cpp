@@ -2,9 +2,7 @@
 
 namespace model_prisk::table {
 
-bool CellBorders::is_empty() const {
-  return !left && !right && !top && !bottom && !diag_down && !diag_up;
-}
+bool CellBorders::is_empty() const { return !left && !right && !top && !bottom && !diag_down && !diag_up; }
 
 }  // namespace model_prisk::table
 

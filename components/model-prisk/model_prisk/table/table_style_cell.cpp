@@ -18,8 +18,7 @@ struct Layer {
 };
 
 // Sets the edge when the candidate line is set; an unset candidate leaves the lower layer's.
-void lay_edge(EdgeLine& edge, const std::optional<shape::Line>& candidate,
-              std::uint64_t precedence) {
+void lay_edge(EdgeLine& edge, const std::optional<shape::Line>& candidate, std::uint64_t precedence) {
   if (!candidate) return;
   edge.precedence = precedence;
   edge.line = candidate;
@@ -39,8 +38,8 @@ std::optional<shape::Line> border(const std::optional<shape::Line>& line) {
 
 }  // namespace
 
-RawCellStyle TableStyleDef::raw_cell(TableLook look, std::uint64_t rows, std::uint64_t cols,
-                                     std::uint64_t row, std::uint64_t col) const {
+RawCellStyle TableStyleDef::raw_cell(TableLook look, std::uint64_t rows, std::uint64_t cols, std::uint64_t row,
+                                     std::uint64_t col) const {
   const std::uint64_t fr = look.first_row ? 1 : 0;
   const std::uint64_t fc = look.first_col ? 1 : 0;
   const std::uint64_t last_row_index = rows == 0 ? 0 : rows - 1;
@@ -90,8 +89,8 @@ RawCellStyle TableStyleDef::raw_cell(TableLook look, std::uint64_t rows, std::ui
   return raw;
 }
 
-CellStyle TableStyleDef::cell(TableLook look, std::uint64_t rows, std::uint64_t cols,
-                              std::uint64_t row, std::uint64_t col) const {
+CellStyle TableStyleDef::cell(TableLook look, std::uint64_t rows, std::uint64_t cols, std::uint64_t row,
+                              std::uint64_t col) const {
   const RawCellStyle own = raw_cell(look, rows, cols, row, col);
   // Each neighbour is layered by itself; its own neighbours play no part.
   const auto neighbour = [&](bool exists, std::uint64_t r, std::uint64_t c) {

@@ -51,8 +51,7 @@ struct TableStyleDef {
   // The cell's resolved formatting: its layering, each edge settled against the neighbour that
   // shares it (the higher precedence wins; the cell's own line at a tie), the background for a
   // cell left without a fill, and only lines that paint as borders.
-  CellStyle cell(TableLook look, std::uint64_t rows, std::uint64_t cols, std::uint64_t row,
-                 std::uint64_t col) const;
+  CellStyle cell(TableLook look, std::uint64_t rows, std::uint64_t cols, std::uint64_t row, std::uint64_t col) const;
 
   bool operator==(const TableStyleDef&) const = default;
 };
@@ -63,22 +62,21 @@ template <>
 struct json::Record<model_prisk::table::TableStyleDef> {
   using T = model_prisk::table::TableStyleDef;
   static constexpr std::string_view name = "TableStyleDef";
-  static constexpr auto members = std::tuple{
-      json::required("id", &T::id),
-      json::required("name", &T::name),
-      json::defaulted("whole", &T::whole),
-      json::defaulted("band1H", &T::band1_h, json::omit_if_default),
-      json::defaulted("band2H", &T::band2_h, json::omit_if_default),
-      json::defaulted("band1V", &T::band1_v, json::omit_if_default),
-      json::defaulted("band2V", &T::band2_v, json::omit_if_default),
-      json::defaulted("lastCol", &T::last_col, json::omit_if_default),
-      json::defaulted("firstCol", &T::first_col, json::omit_if_default),
-      json::defaulted("lastRow", &T::last_row, json::omit_if_default),
-      json::defaulted("firstRow", &T::first_row, json::omit_if_default),
-      json::defaulted("seCell", &T::se_cell, json::omit_if_default),
-      json::defaulted("swCell", &T::sw_cell, json::omit_if_default),
-      json::defaulted("neCell", &T::ne_cell, json::omit_if_default),
-      json::defaulted("nwCell", &T::nw_cell, json::omit_if_default),
-      json::optional("background", &T::background)};
+  static constexpr auto members = std::tuple{json::required("id", &T::id),
+                                             json::required("name", &T::name),
+                                             json::defaulted("whole", &T::whole),
+                                             json::defaulted("band1H", &T::band1_h, json::omit_if_default),
+                                             json::defaulted("band2H", &T::band2_h, json::omit_if_default),
+                                             json::defaulted("band1V", &T::band1_v, json::omit_if_default),
+                                             json::defaulted("band2V", &T::band2_v, json::omit_if_default),
+                                             json::defaulted("lastCol", &T::last_col, json::omit_if_default),
+                                             json::defaulted("firstCol", &T::first_col, json::omit_if_default),
+                                             json::defaulted("lastRow", &T::last_row, json::omit_if_default),
+                                             json::defaulted("firstRow", &T::first_row, json::omit_if_default),
+                                             json::defaulted("seCell", &T::se_cell, json::omit_if_default),
+                                             json::defaulted("swCell", &T::sw_cell, json::omit_if_default),
+                                             json::defaulted("neCell", &T::ne_cell, json::omit_if_default),
+                                             json::defaulted("nwCell", &T::nw_cell, json::omit_if_default),
+                                             json::optional("background", &T::background)};
 };
 JSON_CODEC(model_prisk::table::TableStyleDef);

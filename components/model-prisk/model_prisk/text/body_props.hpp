@@ -39,8 +39,8 @@ struct BodyProps {
   TextDirection vert = TextDirection::Horizontal;
   std::uint32_t columns = 1;
   core_model::units::Emu column_spacing = 0;
-  std::uint32_t font_scale = 100000;    // thousandths of a percent
-  std::uint32_t line_reduction = 0;     // thousandths of a percent
+  std::uint32_t font_scale = 100000;  // thousandths of a percent
+  std::uint32_t line_reduction = 0;   // thousandths of a percent
 
   // The message of the first rule broken, in rule order, or none when the properties are sound.
   // The rules hold whatever the autofit mode.
@@ -56,8 +56,7 @@ struct json::Record<model_prisk::text::Insets> {
   using T = model_prisk::text::Insets;
   static constexpr std::string_view name = "Insets";
   static constexpr auto members = std::tuple{json::required("left", &T::left), json::required("top", &T::top),
-                                             json::required("right", &T::right),
-                                             json::required("bottom", &T::bottom)};
+                                             json::required("right", &T::right), json::required("bottom", &T::bottom)};
 };
 JSON_CODEC(model_prisk::text::Insets);
 
@@ -83,10 +82,8 @@ template <>
 struct json::Enum<model_prisk::text::TextDirection> {
   using E = model_prisk::text::TextDirection;
   static constexpr std::string_view name = "TextDirection";
-  static constexpr std::array<std::pair<E, std::string_view>, 4> names{{{E::Horizontal, "horizontal"},
-                                                                       {E::Rotate90, "rotate90"},
-                                                                       {E::Rotate270, "rotate270"},
-                                                                       {E::Stacked, "stacked"}}};
+  static constexpr std::array<std::pair<E, std::string_view>, 4> names{
+      {{E::Horizontal, "horizontal"}, {E::Rotate90, "rotate90"}, {E::Rotate270, "rotate270"}, {E::Stacked, "stacked"}}};
 };
 JSON_CODEC(model_prisk::text::TextDirection);
 
@@ -94,15 +91,14 @@ template <>
 struct json::Record<model_prisk::text::BodyProps> {
   using T = model_prisk::text::BodyProps;
   static constexpr std::string_view name = "BodyProps";
-  static constexpr auto members = std::tuple{
-      json::defaulted("anchor", &T::anchor),
-      json::defaulted("wrap", &T::wrap),
-      json::defaulted("insets", &T::insets),
-      json::defaulted("autofit", &T::autofit),
-      json::defaulted("vert", &T::vert, json::omit_if_default),
-      json::defaulted("columns", &T::columns, json::omit_if_default),
-      json::defaulted("columnSpacing", &T::column_spacing, json::omit_if_zero),
-      json::defaulted("fontScale", &T::font_scale, json::omit_if_default),
-      json::defaulted("lineReduction", &T::line_reduction, json::omit_if_zero)};
+  static constexpr auto members = std::tuple{json::defaulted("anchor", &T::anchor),
+                                             json::defaulted("wrap", &T::wrap),
+                                             json::defaulted("insets", &T::insets),
+                                             json::defaulted("autofit", &T::autofit),
+                                             json::defaulted("vert", &T::vert, json::omit_if_default),
+                                             json::defaulted("columns", &T::columns, json::omit_if_default),
+                                             json::defaulted("columnSpacing", &T::column_spacing, json::omit_if_zero),
+                                             json::defaulted("fontScale", &T::font_scale, json::omit_if_default),
+                                             json::defaulted("lineReduction", &T::line_reduction, json::omit_if_zero)};
 };
 JSON_CODEC(model_prisk::text::BodyProps);

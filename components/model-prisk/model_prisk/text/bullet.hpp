@@ -39,11 +39,11 @@ struct json::Enum<model_prisk::text::AutoNumScheme> {
   using E = model_prisk::text::AutoNumScheme;
   static constexpr std::string_view name = "AutoNumScheme";
   static constexpr std::array<std::pair<E, std::string_view>, 6> names{{{E::ArabicPeriod, "arabicPeriod"},
-                                                                       {E::ArabicParenR, "arabicParenR"},
-                                                                       {E::AlphaLcPeriod, "alphaLcPeriod"},
-                                                                       {E::AlphaUcPeriod, "alphaUcPeriod"},
-                                                                       {E::RomanLcPeriod, "romanLcPeriod"},
-                                                                       {E::RomanUcPeriod, "romanUcPeriod"}}};
+                                                                        {E::ArabicParenR, "arabicParenR"},
+                                                                        {E::AlphaLcPeriod, "alphaLcPeriod"},
+                                                                        {E::AlphaUcPeriod, "alphaUcPeriod"},
+                                                                        {E::RomanLcPeriod, "romanLcPeriod"},
+                                                                        {E::RomanUcPeriod, "romanUcPeriod"}}};
 };
 JSON_CODEC(model_prisk::text::AutoNumScheme);
 

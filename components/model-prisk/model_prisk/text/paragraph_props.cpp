@@ -4,7 +4,8 @@ namespace model_prisk::text {
 namespace {
 
 // The optional fields, walked alike by every operation.
-template <class F> void each_field(TextParagraphProps& out, const TextParagraphProps& a, const TextParagraphProps& b, F f) {
+template <class F> void each_field(TextParagraphProps& out, const TextParagraphProps& a, const TextParagraphProps& b,
+                                   F f) {
   f(out.alignment, a.alignment, b.alignment);
   f(out.bullet, a.bullet, b.bullet);
   f(out.spacing_before, a.spacing_before, b.spacing_before);

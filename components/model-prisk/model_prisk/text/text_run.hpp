@@ -29,7 +29,8 @@ struct json::Record<model_prisk::text::TextRun> {
   using T = model_prisk::text::TextRun;
   static constexpr std::string_view name = "TextRun";
   static constexpr auto members = std::tuple{
-      json::defaulted("props", &T::props, json::omit_if([](const core_model::run::RunProperties& p) { return p.is_empty(); })),
+      json::defaulted("props", &T::props,
+                      json::omit_if([](const core_model::run::RunProperties& p) { return p.is_empty(); })),
       json::required("text", &T::text), json::optional("field", &T::field), json::optional("hyperlink", &T::hyperlink)};
 };
 JSON_CODEC(model_prisk::text::TextRun);

@@ -35,9 +35,7 @@ StyleLine solid_line(core_model::units::Emu width) { return StyleLine{width, pla
 
 }  // namespace
 
-std::vector<StyleFill> FormatScheme::office_fill_styles() {
-  return {plain(), mk::grad(table_a), mk::grad(table_b)};
-}
+std::vector<StyleFill> FormatScheme::office_fill_styles() { return {plain(), mk::grad(table_a), mk::grad(table_b)}; }
 
 std::vector<StyleLine> FormatScheme::office_line_styles() {
   return {solid_line(6350), solid_line(12700), solid_line(19050)};

@@ -8,12 +8,12 @@ namespace model_prisk::theme {
 namespace {
 
 constexpr std::array<std::string_view, 48> presets{
-    "pct5",       "pct10",      "pct20",      "pct25",      "pct30",      "pct40",     "pct50",     "pct60",
-    "pct70",      "pct75",      "pct80",      "pct90",      "horz",       "vert",      "ltHorz",    "ltVert",
-    "dkHorz",     "dkVert",     "narHorz",    "narVert",    "dashHorz",   "dashVert",  "cross",     "dnDiag",
-    "upDiag",     "ltDnDiag",   "ltUpDiag",   "dkDnDiag",   "dkUpDiag",   "wdDnDiag",  "wdUpDiag",  "dashDnDiag",
-    "dashUpDiag", "diagCross",  "smCheck",    "lgCheck",    "smGrid",     "lgGrid",    "dotGrid",   "smConfetti",
-    "lgConfetti", "horzBrick",  "diagBrick",  "solidDmnd",  "openDmnd",   "dotDmnd",   "plaid",     "sphere",
+    "pct5",       "pct10",     "pct20",     "pct25",     "pct30",    "pct40",    "pct50",    "pct60",
+    "pct70",      "pct75",     "pct80",     "pct90",     "horz",     "vert",     "ltHorz",   "ltVert",
+    "dkHorz",     "dkVert",    "narHorz",   "narVert",   "dashHorz", "dashVert", "cross",    "dnDiag",
+    "upDiag",     "ltDnDiag",  "ltUpDiag",  "dkDnDiag",  "dkUpDiag", "wdDnDiag", "wdUpDiag", "dashDnDiag",
+    "dashUpDiag", "diagCross", "smCheck",   "lgCheck",   "smGrid",   "lgGrid",   "dotGrid",  "smConfetti",
+    "lgConfetti", "horzBrick", "diagBrick", "solidDmnd", "openDmnd", "dotDmnd",  "plaid",    "sphere",
 };
 
 }  // namespace

@@ -52,7 +52,8 @@ constexpr std::array<Row, 7> rows{{
 }};
 // clang-format on
 
-constexpr std::array<std::string_view, 8> keys{"office", "harbor", "meadow", "ember", "basalt", "orchard", "lagoon", "sandstone"};
+constexpr std::array<std::string_view, 8> keys{"office", "harbor",  "meadow", "ember",
+                                               "basalt", "orchard", "lagoon", "sandstone"};
 
 theme::Background style_background(std::uint32_t index, ThemeColorSlot slot) {
   return theme::Background{theme::BgStyleRef{index, core_model::color::Color{core_model::color::ThemeColor{slot, 0}}}};

@@ -16,6 +16,7 @@ template <>
 struct json::Enum<model_prisk::view::GuideOrient> {
   using E = model_prisk::view::GuideOrient;
   static constexpr std::string_view name = "GuideOrient";
-  static constexpr std::array<std::pair<E, std::string_view>, 2> names{{{E::Vertical, "vertical"}, {E::Horizontal, "horizontal"}}};
+  static constexpr std::array<std::pair<E, std::string_view>, 2> names{
+      {{E::Vertical, "vertical"}, {E::Horizontal, "horizontal"}}};
 };
 JSON_CODEC(model_prisk::view::GuideOrient);

@@ -26,10 +26,10 @@ struct ViewProps {
   bool show_guides = false;
   bool show_ruler = false;
   ViewKind last_view = ViewKind::Normal;
-  std::optional<std::uint32_t> zoom;  // percent; none fits the slide to the window
-  std::uint32_t sorter_zoom = 90;     // percent
-  std::uint32_t restored_left = 15620;   // thousandths of a percent
-  std::uint32_t restored_top = 100000;   // thousandths of a percent
+  std::optional<std::uint32_t> zoom;    // percent; none fits the slide to the window
+  std::uint32_t sorter_zoom = 90;       // percent
+  std::uint32_t restored_left = 15620;  // thousandths of a percent
+  std::uint32_t restored_top = 100000;  // thousandths of a percent
   std::vector<Guide> notes_guides;
 
   // The first broken rule as its message, or none when the value is sound. Changes nothing.

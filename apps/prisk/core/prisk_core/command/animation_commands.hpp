@@ -70,8 +70,7 @@ template <>
 struct json::Record<prisk_core::command::UpdateAnimation> {
   using T = prisk_core::command::UpdateAnimation;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::UpdateAnimation);
-  static constexpr auto members =
-      std::tuple{json::required("id", &T::id), json::required("patch", &T::patch)};
+  static constexpr auto members = std::tuple{json::required("id", &T::id), json::required("patch", &T::patch)};
 };
 JSON_READ_CODEC(prisk_core::command::UpdateAnimation);
 
@@ -87,8 +86,7 @@ template <>
 struct json::Record<prisk_core::command::ReorderAnimation> {
   using T = prisk_core::command::ReorderAnimation;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::ReorderAnimation);
-  static constexpr auto members =
-      std::tuple{json::required("id", &T::id), json::required("index", &T::index)};
+  static constexpr auto members = std::tuple{json::required("id", &T::id), json::required("index", &T::index)};
 };
 JSON_READ_CODEC(prisk_core::command::ReorderAnimation);
 
@@ -96,7 +94,6 @@ template <>
 struct json::Record<prisk_core::command::SetAnimationOrder> {
   using T = prisk_core::command::SetAnimationOrder;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetAnimationOrder);
-  static constexpr auto members =
-      std::tuple{json::required("slide", &T::slide), json::required("order", &T::order)};
+  static constexpr auto members = std::tuple{json::required("slide", &T::slide), json::required("order", &T::order)};
 };
 JSON_READ_CODEC(prisk_core::command::SetAnimationOrder);

@@ -58,8 +58,7 @@ template <>
 struct json::Record<prisk_core::command::SetChartData> {
   using T = prisk_core::command::SetChartData;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetChartData);
-  static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("data", &T::data)};
+  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("data", &T::data)};
 };
 JSON_READ_CODEC(prisk_core::command::SetChartData);
 
@@ -67,7 +66,6 @@ template <>
 struct json::Record<prisk_core::command::UpdateChart> {
   using T = prisk_core::command::UpdateChart;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::UpdateChart);
-  static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("chart", &T::chart)};
+  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("chart", &T::chart)};
 };
 JSON_READ_CODEC(prisk_core::command::UpdateChart);

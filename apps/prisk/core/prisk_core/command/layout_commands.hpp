@@ -109,8 +109,7 @@ template <>
 struct json::Record<prisk_core::command::RenameLayout> {
   using T = prisk_core::command::RenameLayout;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::RenameLayout);
-  static constexpr auto members =
-      std::tuple{json::required("layout", &T::layout), json::required("name", &T::name)};
+  static constexpr auto members = std::tuple{json::required("layout", &T::layout), json::required("name", &T::name)};
 };
 JSON_READ_CODEC(prisk_core::command::RenameLayout);
 

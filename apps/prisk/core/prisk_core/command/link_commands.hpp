@@ -48,9 +48,9 @@ template <>
 struct json::Record<prisk_core::command::SetHyperlink> {
   using T = prisk_core::command::SetHyperlink;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetHyperlink);
-  static constexpr auto members = std::tuple{
-      json::required("shape", &T::shape), json::required("paragraph", &T::paragraph),
-      json::required("from", &T::from), json::required("to", &T::to), json::optional("link", &T::link)};
+  static constexpr auto members =
+      std::tuple{json::required("shape", &T::shape), json::required("paragraph", &T::paragraph),
+                 json::required("from", &T::from), json::required("to", &T::to), json::optional("link", &T::link)};
 };
 JSON_READ_CODEC(prisk_core::command::SetHyperlink);
 
@@ -67,7 +67,6 @@ template <>
 struct json::Record<prisk_core::command::SetConnector> {
   using T = prisk_core::command::SetConnector;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetConnector);
-  static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("patch", &T::patch)};
+  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("patch", &T::patch)};
 };
 JSON_READ_CODEC(prisk_core::command::SetConnector);

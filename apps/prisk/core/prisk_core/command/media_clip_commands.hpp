@@ -60,8 +60,7 @@ template <>
 struct json::Record<prisk_core::command::SetMediaProps> {
   using T = prisk_core::command::SetMediaProps;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetMediaProps);
-  static constexpr auto members =
-      std::tuple{json::required("shapes", &T::shapes), json::required("patch", &T::patch)};
+  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes), json::required("patch", &T::patch)};
 };
 JSON_READ_CODEC(prisk_core::command::SetMediaProps);
 

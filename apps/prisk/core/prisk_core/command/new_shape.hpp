@@ -78,9 +78,8 @@ struct NewGroup {
   bool operator==(const NewGroup& other) const;
 };
 
-struct NewShapeKind
-    : std::variant<NewAutoShape, NewPicture, NewGroup, NewConnector, model_prisk::table::Table,
-                   model_prisk::chart::ChartShape, model_prisk::clip::MediaClip> {
+struct NewShapeKind : std::variant<NewAutoShape, NewPicture, NewGroup, NewConnector, model_prisk::table::Table,
+                                   model_prisk::chart::ChartShape, model_prisk::clip::MediaClip> {
   using variant::variant;
   using Auto = NewAutoShape;
   using Picture = NewPicture;
@@ -114,8 +113,7 @@ template <>
 struct json::Record<prisk_core::command::NewAttach> {
   using T = prisk_core::command::NewAttach;
   static constexpr std::string_view name = "NewAttach";
-  static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("site", &T::site)};
+  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("site", &T::site)};
 };
 JSON_READ_CODEC(prisk_core::command::NewAttach);
 
@@ -123,11 +121,10 @@ template <>
 struct json::Record<prisk_core::command::NewConnector> {
   using T = prisk_core::command::NewConnector;
   static constexpr std::string_view name = "NewConnector";
-  static constexpr auto members =
-      std::tuple{json::defaulted("kind", &T::kind),    json::defaulted("bends", &T::bends),
-                 json::optional("start", &T::start),   json::optional("end", &T::end),
-                 json::defaulted("head", &T::head),    json::defaulted("tail", &T::tail),
-                 json::defaulted("adjust", &T::adjust)};
+  static constexpr auto members = std::tuple{json::defaulted("kind", &T::kind),    json::defaulted("bends", &T::bends),
+                                             json::optional("start", &T::start),   json::optional("end", &T::end),
+                                             json::defaulted("head", &T::head),    json::defaulted("tail", &T::tail),
+                                             json::defaulted("adjust", &T::adjust)};
 };
 JSON_READ_CODEC(prisk_core::command::NewConnector);
 
@@ -137,9 +134,8 @@ struct json::Record<prisk_core::command::NewAutoShape> {
   using T = prisk_core::command::NewAutoShape;
   static constexpr std::string_view name = "variant NewShapeKind::Auto";
   static constexpr bool array_form = false;
-  static constexpr auto members =
-      std::tuple{json::required("geometry", &T::geometry), json::defaulted("adjust", &T::adjust),
-                 json::optional("text", &T::text)};
+  static constexpr auto members = std::tuple{json::required("geometry", &T::geometry),
+                                             json::defaulted("adjust", &T::adjust), json::optional("text", &T::text)};
 };
 JSON_READ_CODEC(prisk_core::command::NewAutoShape);
 
@@ -148,8 +144,7 @@ struct json::Record<prisk_core::command::NewPicture> {
   using T = prisk_core::command::NewPicture;
   static constexpr std::string_view name = "variant NewShapeKind::Picture";
   static constexpr bool array_form = false;
-  static constexpr auto members =
-      std::tuple{json::required("media", &T::media), json::defaulted("props", &T::props)};
+  static constexpr auto members = std::tuple{json::required("media", &T::media), json::defaulted("props", &T::props)};
 };
 JSON_READ_CODEC(prisk_core::command::NewPicture);
 

@@ -103,8 +103,7 @@ template <>
 struct json::Record<prisk_core::command::SetPictureProps> {
   using T = prisk_core::command::SetPictureProps;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetPictureProps);
-  static constexpr auto members =
-      std::tuple{json::required("shapes", &T::shapes), json::required("patch", &T::patch)};
+  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes), json::required("patch", &T::patch)};
 };
 JSON_READ_CODEC(prisk_core::command::SetPictureProps);
 
@@ -112,9 +111,8 @@ template <>
 struct json::Record<prisk_core::command::CropPicture> {
   using T = prisk_core::command::CropPicture;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::CropPicture);
-  static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("crop", &T::crop),
-                 json::optional("transform", &T::transform)};
+  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("crop", &T::crop),
+                                             json::optional("transform", &T::transform)};
 };
 JSON_READ_CODEC(prisk_core::command::CropPicture);
 
@@ -122,7 +120,6 @@ template <>
 struct json::Record<prisk_core::command::ResetPicture> {
   using T = prisk_core::command::ResetPicture;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::ResetPicture);
-  static constexpr auto members =
-      std::tuple{json::required("shapes", &T::shapes), json::defaulted("size", &T::size)};
+  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes), json::defaulted("size", &T::size)};
 };
 JSON_READ_CODEC(prisk_core::command::ResetPicture);

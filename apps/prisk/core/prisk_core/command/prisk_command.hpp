@@ -47,22 +47,22 @@ struct Compound {
 };
 
 // One alternative per kind, at the kind's position.
-using PriskCommandVariant = std::variant<
-    AddSlide, DeleteSlides, DuplicateSlide, MoveSlide, SetSlideBackground, AddShape,
-    DeleteShapes, SetTransform, SetShapeStyle, SetTextBody, SetRunProps, SetParagraphProps, SetName, ZOrder,
-    Align, Distribute, Group, Ungroup, InsertPicture, SetSlideSize, SetSlideLayout, SetSlidesHidden, SetNotes,
-    SetAltText, ReplacePicture, ResetPictureSize, SetTransition, ApplyTransitionToAll, SetTransitionSound,
-    AddAnimation, UpdateAnimation, RemoveAnimation, ReorderAnimation, SetAnimationOrder,
-    SetGeometry, SetConnector, InsertTable, SetTableCellText, InsertTableRow, InsertTableCol, DeleteTableRow,
-    DeleteTableCol, MergeTableCells, SplitTableCell, SplitTableCellGrid, SetTableCellProps, SetTableStyle,
-    SetTableGrid, ApplyTheme, SetThemeColors, SetThemeFonts, SetThemeEffects, AddLayout, DuplicateLayout,
-    DeleteLayout, RenameLayout, AddPlaceholder, RemovePlaceholder, SetMasterTextStyle, SetPlaceholderPrompt,
-    SetBackgroundPicture, SetMasterPlaceholderProps, SetBackground, ResetSlide, SetHeaderFooter, AddSection,
-    RenameSection, RemoveSection, MoveSection, SetPictureProps, CropPicture, ResetPicture, InsertChart,
-    SetChartData, UpdateChart, SetHyperlink, SetClickAction, InsertMedia, SetMediaProps, SetMediaPoster,
-    InsertSlides, ImportDesign, SetViewProps, SetDesignGuides, SetShowSettings, SetCustomShows,
-    SetShapesHidden, SetBodyProps, SetLockAspect, Compound, RestoreSlides, RestoreSlideContent,
-    RestoreSlideSize, RestoreDesign, RestoreSections, RemoveMedia, RestoreMedia>;
+using PriskCommandVariant =
+    std::variant<AddSlide, DeleteSlides, DuplicateSlide, MoveSlide, SetSlideBackground, AddShape, DeleteShapes,
+                 SetTransform, SetShapeStyle, SetTextBody, SetRunProps, SetParagraphProps, SetName, ZOrder, Align,
+                 Distribute, Group, Ungroup, InsertPicture, SetSlideSize, SetSlideLayout, SetSlidesHidden, SetNotes,
+                 SetAltText, ReplacePicture, ResetPictureSize, SetTransition, ApplyTransitionToAll, SetTransitionSound,
+                 AddAnimation, UpdateAnimation, RemoveAnimation, ReorderAnimation, SetAnimationOrder, SetGeometry,
+                 SetConnector, InsertTable, SetTableCellText, InsertTableRow, InsertTableCol, DeleteTableRow,
+                 DeleteTableCol, MergeTableCells, SplitTableCell, SplitTableCellGrid, SetTableCellProps, SetTableStyle,
+                 SetTableGrid, ApplyTheme, SetThemeColors, SetThemeFonts, SetThemeEffects, AddLayout, DuplicateLayout,
+                 DeleteLayout, RenameLayout, AddPlaceholder, RemovePlaceholder, SetMasterTextStyle,
+                 SetPlaceholderPrompt, SetBackgroundPicture, SetMasterPlaceholderProps, SetBackground, ResetSlide,
+                 SetHeaderFooter, AddSection, RenameSection, RemoveSection, MoveSection, SetPictureProps, CropPicture,
+                 ResetPicture, InsertChart, SetChartData, UpdateChart, SetHyperlink, SetClickAction, InsertMedia,
+                 SetMediaProps, SetMediaPoster, InsertSlides, ImportDesign, SetViewProps, SetDesignGuides,
+                 SetShowSettings, SetCustomShows, SetShapesHidden, SetBodyProps, SetLockAspect, Compound, RestoreSlides,
+                 RestoreSlideContent, RestoreSlideSize, RestoreDesign, RestoreSections, RemoveMedia, RestoreMedia>;
 
 struct PriskCommand : PriskCommandVariant {
   using variant::variant;
@@ -105,12 +105,11 @@ namespace prisk_core::command::detail {
 
 template <std::size_t... I>
 consteval bool kinds_in_order(std::index_sequence<I...>) {
-  return ((json::Record<std::variant_alternative_t<I, PriskCommandVariant>>::name ==
-           record_name(static_cast<Kind>(I))) &&
-          ...);
+  return (
+      (json::Record<std::variant_alternative_t<I, PriskCommandVariant>>::name == record_name(static_cast<Kind>(I))) &&
+      ...);
 }
 static_assert(std::variant_size_v<PriskCommandVariant> == kind_count);
-static_assert(kinds_in_order(std::make_index_sequence<kind_count>{}),
-              "each kind's record at the kind's position");
+static_assert(kinds_in_order(std::make_index_sequence<kind_count>{}), "each kind's record at the kind's position");
 
 }  // namespace prisk_core::command::detail

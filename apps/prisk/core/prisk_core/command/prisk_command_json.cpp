@@ -6,8 +6,6 @@ JSON_READ_CODEC_DEFINE(prisk_core::command::PriskCommand)
 
 namespace prisk_core::command {
 
-json::Result<PriskCommand> read_command(const json::Value& held) {
-  return json::from_value<PriskCommand>(held);
-}
+json::Result<PriskCommand> read_command(const json::Value& held) { return json::from_value<PriskCommand>(held); }
 
 }  // namespace prisk_core::command

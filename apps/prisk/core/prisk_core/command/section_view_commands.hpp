@@ -87,8 +87,7 @@ template <>
 struct json::Record<prisk_core::command::RenameSection> {
   using T = prisk_core::command::RenameSection;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::RenameSection);
-  static constexpr auto members =
-      std::tuple{json::required("index", &T::index), json::required("name", &T::name)};
+  static constexpr auto members = std::tuple{json::required("index", &T::index), json::required("name", &T::name)};
 };
 JSON_READ_CODEC(prisk_core::command::RenameSection);
 

@@ -97,9 +97,8 @@ template <>
 struct json::Record<prisk_core::command::AddShape> {
   using T = prisk_core::command::AddShape;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::AddShape);
-  static constexpr auto members =
-      std::tuple{json::required("slide", &T::slide), json::required("shape", &T::shape),
-                 json::optional("index", &T::index)};
+  static constexpr auto members = std::tuple{json::required("slide", &T::slide), json::required("shape", &T::shape),
+                                             json::optional("index", &T::index)};
 };
 JSON_READ_CODEC(prisk_core::command::AddShape);
 
@@ -123,9 +122,8 @@ template <>
 struct json::Record<prisk_core::command::SetShapeStyle> {
   using T = prisk_core::command::SetShapeStyle;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetShapeStyle);
-  static constexpr auto members =
-      std::tuple{json::required("shapes", &T::shapes), json::optional("fill", &T::fill),
-                 json::optional("line", &T::line)};
+  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes), json::optional("fill", &T::fill),
+                                             json::optional("line", &T::line)};
 };
 JSON_READ_CODEC(prisk_core::command::SetShapeStyle);
 
@@ -133,8 +131,7 @@ template <>
 struct json::Record<prisk_core::command::SetName> {
   using T = prisk_core::command::SetName;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetName);
-  static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("name", &T::name)};
+  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("name", &T::name)};
 };
 JSON_READ_CODEC(prisk_core::command::SetName);
 
@@ -142,8 +139,7 @@ template <>
 struct json::Record<prisk_core::command::SetAltText> {
   using T = prisk_core::command::SetAltText;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetAltText);
-  static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::optional("alt", &T::alt)};
+  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::optional("alt", &T::alt)};
 };
 JSON_READ_CODEC(prisk_core::command::SetAltText);
 

@@ -83,8 +83,7 @@ template <>
 struct json::Record<prisk_core::command::SetSlideSize> {
   using T = prisk_core::command::SetSlideSize;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetSlideSize);
-  static constexpr auto members =
-      std::tuple{json::required("size", &T::size), json::defaulted("scale", &T::scale)};
+  static constexpr auto members = std::tuple{json::required("size", &T::size), json::defaulted("scale", &T::scale)};
 };
 JSON_READ_CODEC(prisk_core::command::SetSlideSize);
 
@@ -92,9 +91,8 @@ template <>
 struct json::Record<prisk_core::command::RestoreSlideSize> {
   using T = prisk_core::command::RestoreSlideSize;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::RestoreSlideSize);
-  static constexpr auto members =
-      std::tuple{json::required("size", &T::size), json::required("master", &T::master),
-                 json::required("layouts", &T::layouts)};
+  static constexpr auto members = std::tuple{json::required("size", &T::size), json::required("master", &T::master),
+                                             json::required("layouts", &T::layouts)};
 };
 JSON_READ_CODEC(prisk_core::command::RestoreSlideSize);
 
@@ -102,8 +100,7 @@ template <>
 struct json::Record<prisk_core::command::SetSlideBackground> {
   using T = prisk_core::command::SetSlideBackground;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetSlideBackground);
-  static constexpr auto members =
-      std::tuple{json::required("slide", &T::slide), json::optional("fill", &T::fill)};
+  static constexpr auto members = std::tuple{json::required("slide", &T::slide), json::optional("fill", &T::fill)};
 };
 JSON_READ_CODEC(prisk_core::command::SetSlideBackground);
 
@@ -111,9 +108,8 @@ template <>
 struct json::Record<prisk_core::command::SetBackground> {
   using T = prisk_core::command::SetBackground;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetBackground);
-  static constexpr auto members =
-      std::tuple{json::required("target", &T::target), json::optional("fill", &T::fill),
-                 json::optional("hideMasterShapes", &T::hide_master_shapes)};
+  static constexpr auto members = std::tuple{json::required("target", &T::target), json::optional("fill", &T::fill),
+                                             json::optional("hideMasterShapes", &T::hide_master_shapes)};
 };
 JSON_READ_CODEC(prisk_core::command::SetBackground);
 

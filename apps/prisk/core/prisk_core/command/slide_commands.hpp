@@ -113,9 +113,8 @@ template <>
 struct json::Record<prisk_core::command::AddSlide> {
   using T = prisk_core::command::AddSlide;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::AddSlide);
-  static constexpr auto members =
-      std::tuple{json::optional("after", &T::after), json::required("layout", &T::layout),
-                 json::defaulted("newIds", &T::new_ids)};
+  static constexpr auto members = std::tuple{json::optional("after", &T::after), json::required("layout", &T::layout),
+                                             json::defaulted("newIds", &T::new_ids)};
 };
 JSON_READ_CODEC(prisk_core::command::AddSlide);
 
@@ -131,8 +130,7 @@ template <>
 struct json::Record<prisk_core::command::DuplicateSlide> {
   using T = prisk_core::command::DuplicateSlide;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::DuplicateSlide);
-  static constexpr auto members =
-      std::tuple{json::required("id", &T::id), json::defaulted("newIds", &T::new_ids)};
+  static constexpr auto members = std::tuple{json::required("id", &T::id), json::defaulted("newIds", &T::new_ids)};
 };
 JSON_READ_CODEC(prisk_core::command::DuplicateSlide);
 
@@ -140,8 +138,7 @@ template <>
 struct json::Record<prisk_core::command::MoveSlide> {
   using T = prisk_core::command::MoveSlide;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::MoveSlide);
-  static constexpr auto members =
-      std::tuple{json::required("id", &T::id), json::required("toIndex", &T::to_index)};
+  static constexpr auto members = std::tuple{json::required("id", &T::id), json::required("toIndex", &T::to_index)};
 };
 JSON_READ_CODEC(prisk_core::command::MoveSlide);
 
@@ -149,8 +146,7 @@ template <>
 struct json::Record<prisk_core::command::SetSlideLayout> {
   using T = prisk_core::command::SetSlideLayout;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetSlideLayout);
-  static constexpr auto members =
-      std::tuple{json::required("slide", &T::slide), json::required("layout", &T::layout)};
+  static constexpr auto members = std::tuple{json::required("slide", &T::slide), json::required("layout", &T::layout)};
 };
 JSON_READ_CODEC(prisk_core::command::SetSlideLayout);
 
@@ -167,8 +163,7 @@ template <>
 struct json::Record<prisk_core::command::SetNotes> {
   using T = prisk_core::command::SetNotes;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetNotes);
-  static constexpr auto members =
-      std::tuple{json::required("slide", &T::slide), json::optional("notes", &T::notes)};
+  static constexpr auto members = std::tuple{json::required("slide", &T::slide), json::optional("notes", &T::notes)};
 };
 JSON_READ_CODEC(prisk_core::command::SetNotes);
 
@@ -184,13 +179,10 @@ template <>
 struct json::Record<prisk_core::command::InsertSlides> {
   using T = prisk_core::command::InsertSlides;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::InsertSlides);
-  static constexpr auto members =
-      std::tuple{json::optional("after", &T::after),
-                 json::required("slides", &T::slides),
-                 json::defaulted("layouts", &T::layouts),
-                 json::defaulted("designs", &T::designs),
-                 json::defaulted("media", &T::media),
-                 json::defaulted("keepSourceFormatting", &T::keep_source_formatting)};
+  static constexpr auto members = std::tuple{
+      json::optional("after", &T::after),      json::required("slides", &T::slides),
+      json::defaulted("layouts", &T::layouts), json::defaulted("designs", &T::designs),
+      json::defaulted("media", &T::media),     json::defaulted("keepSourceFormatting", &T::keep_source_formatting)};
 };
 JSON_READ_CODEC(prisk_core::command::InsertSlides);
 

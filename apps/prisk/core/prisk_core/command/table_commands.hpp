@@ -129,9 +129,9 @@ template <>
 struct json::Record<prisk_core::command::InsertTable> {
   using T = prisk_core::command::InsertTable;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::InsertTable);
-  static constexpr auto members = std::tuple{
-      json::required("slide", &T::slide), json::required("rows", &T::rows), json::required("cols", &T::cols),
-      json::optional("transform", &T::transform), json::required("newId", &T::new_id)};
+  static constexpr auto members =
+      std::tuple{json::required("slide", &T::slide), json::required("rows", &T::rows), json::required("cols", &T::cols),
+                 json::optional("transform", &T::transform), json::required("newId", &T::new_id)};
 };
 JSON_READ_CODEC(prisk_core::command::InsertTable);
 
@@ -139,9 +139,8 @@ template <>
 struct json::Record<prisk_core::command::SetTableCellText> {
   using T = prisk_core::command::SetTableCellText;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetTableCellText);
-  static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("row", &T::row),
-                 json::required("col", &T::col), json::required("body", &T::body)};
+  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("row", &T::row),
+                                             json::required("col", &T::col), json::required("body", &T::body)};
 };
 JSON_READ_CODEC(prisk_core::command::SetTableCellText);
 
@@ -149,8 +148,7 @@ template <>
 struct json::Record<prisk_core::command::InsertTableRow> {
   using T = prisk_core::command::InsertTableRow;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::InsertTableRow);
-  static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("index", &T::index)};
+  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("index", &T::index)};
 };
 JSON_READ_CODEC(prisk_core::command::InsertTableRow);
 
@@ -158,8 +156,7 @@ template <>
 struct json::Record<prisk_core::command::InsertTableCol> {
   using T = prisk_core::command::InsertTableCol;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::InsertTableCol);
-  static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("index", &T::index)};
+  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("index", &T::index)};
 };
 JSON_READ_CODEC(prisk_core::command::InsertTableCol);
 
@@ -167,8 +164,7 @@ template <>
 struct json::Record<prisk_core::command::DeleteTableRow> {
   using T = prisk_core::command::DeleteTableRow;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::DeleteTableRow);
-  static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("index", &T::index)};
+  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("index", &T::index)};
 };
 JSON_READ_CODEC(prisk_core::command::DeleteTableRow);
 
@@ -176,8 +172,7 @@ template <>
 struct json::Record<prisk_core::command::DeleteTableCol> {
   using T = prisk_core::command::DeleteTableCol;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::DeleteTableCol);
-  static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("index", &T::index)};
+  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("index", &T::index)};
 };
 JSON_READ_CODEC(prisk_core::command::DeleteTableCol);
 
@@ -185,9 +180,9 @@ template <>
 struct json::Record<prisk_core::command::MergeTableCells> {
   using T = prisk_core::command::MergeTableCells;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::MergeTableCells);
-  static constexpr auto members = std::tuple{
-      json::required("shape", &T::shape), json::required("row", &T::row), json::required("col", &T::col),
-      json::required("rowSpan", &T::row_span), json::required("colSpan", &T::col_span)};
+  static constexpr auto members =
+      std::tuple{json::required("shape", &T::shape), json::required("row", &T::row), json::required("col", &T::col),
+                 json::required("rowSpan", &T::row_span), json::required("colSpan", &T::col_span)};
 };
 JSON_READ_CODEC(prisk_core::command::MergeTableCells);
 
@@ -195,8 +190,8 @@ template <>
 struct json::Record<prisk_core::command::SplitTableCell> {
   using T = prisk_core::command::SplitTableCell;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SplitTableCell);
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape),
-                                             json::required("row", &T::row), json::required("col", &T::col)};
+  static constexpr auto members =
+      std::tuple{json::required("shape", &T::shape), json::required("row", &T::row), json::required("col", &T::col)};
 };
 JSON_READ_CODEC(prisk_core::command::SplitTableCell);
 
@@ -204,9 +199,9 @@ template <>
 struct json::Record<prisk_core::command::SplitTableCellGrid> {
   using T = prisk_core::command::SplitTableCellGrid;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SplitTableCellGrid);
-  static constexpr auto members = std::tuple{
-      json::required("shape", &T::shape), json::required("row", &T::row), json::required("col", &T::col),
-      json::required("rows", &T::rows), json::required("cols", &T::cols)};
+  static constexpr auto members =
+      std::tuple{json::required("shape", &T::shape), json::required("row", &T::row), json::required("col", &T::col),
+                 json::required("rows", &T::rows), json::required("cols", &T::cols)};
 };
 JSON_READ_CODEC(prisk_core::command::SplitTableCellGrid);
 
@@ -225,9 +220,8 @@ template <>
 struct json::Record<prisk_core::command::SetTableStyle> {
   using T = prisk_core::command::SetTableStyle;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetTableStyle);
-  static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::optional("styleId", &T::style_id),
-                 json::required("look", &T::look)};
+  static constexpr auto members = std::tuple{json::required("shape", &T::shape),
+                                             json::optional("styleId", &T::style_id), json::required("look", &T::look)};
 };
 JSON_READ_CODEC(prisk_core::command::SetTableStyle);
 

@@ -35,8 +35,8 @@ struct DesignTarget : std::variant<DesignTargetMaster, model_prisk::layout::Layo
 struct BackgroundTargetMaster {
   bool operator==(const BackgroundTargetMaster&) const = default;
 };
-struct BackgroundTarget : std::variant<std::vector<model_prisk::NodeId>, model_prisk::layout::LayoutKind,
-                                       BackgroundTargetMaster> {
+struct BackgroundTarget
+    : std::variant<std::vector<model_prisk::NodeId>, model_prisk::layout::LayoutKind, BackgroundTargetMaster> {
   using variant::variant;
   using Master = BackgroundTargetMaster;
 };

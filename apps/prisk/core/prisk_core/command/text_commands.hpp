@@ -59,8 +59,7 @@ template <>
 struct json::Record<prisk_core::command::SetTextBody> {
   using T = prisk_core::command::SetTextBody;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetTextBody);
-  static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("body", &T::body)};
+  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("body", &T::body)};
 };
 JSON_READ_CODEC(prisk_core::command::SetTextBody);
 
@@ -68,9 +67,9 @@ template <>
 struct json::Record<prisk_core::command::SetRunProps> {
   using T = prisk_core::command::SetRunProps;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetRunProps);
-  static constexpr auto members = std::tuple{
-      json::required("shape", &T::shape), json::required("paragraph", &T::paragraph),
-      json::required("from", &T::from), json::required("to", &T::to), json::required("patch", &T::patch)};
+  static constexpr auto members =
+      std::tuple{json::required("shape", &T::shape), json::required("paragraph", &T::paragraph),
+                 json::required("from", &T::from), json::required("to", &T::to), json::required("patch", &T::patch)};
 };
 JSON_READ_CODEC(prisk_core::command::SetRunProps);
 
@@ -88,7 +87,6 @@ template <>
 struct json::Record<prisk_core::command::SetBodyProps> {
   using T = prisk_core::command::SetBodyProps;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetBodyProps);
-  static constexpr auto members =
-      std::tuple{json::required("shapes", &T::shapes), json::required("props", &T::props)};
+  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes), json::required("props", &T::props)};
 };
 JSON_READ_CODEC(prisk_core::command::SetBodyProps);

@@ -68,7 +68,7 @@ struct json::Record<prisk_core::command::SetTransitionSound> {
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetTransitionSound);
   static constexpr auto members =
       std::tuple{json::required("slides", &T::slides), json::optional("contentType", &T::content_type),
-                 json::optional("bytesBase64", &T::bytes_base64),
-                 json::defaulted("stopPrevious", &T::stop_previous), json::defaulted("loop", &T::loop)};
+                 json::optional("bytesBase64", &T::bytes_base64), json::defaulted("stopPrevious", &T::stop_previous),
+                 json::defaulted("loop", &T::loop)};
 };
 JSON_READ_CODEC(prisk_core::command::SetTransitionSound);

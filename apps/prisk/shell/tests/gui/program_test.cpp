@@ -1,7 +1,7 @@
 // The program itself under Xvfb: velkora-prisk-testpage started as its own process, its window
 // driven with the real keyboard.
-#include <gtest/gtest.h>
 #include <glib.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <chrono>

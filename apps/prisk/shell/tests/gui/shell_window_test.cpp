@@ -99,17 +99,19 @@ TEST_F(ShellWindows, APageFromTheSchemeCallsACommandAndGetsItsReply) {
 
   EXPECT_EQ(run_script(w->view(), "return await __velkora.invoke('echo', {a: [1, 'x', null]})"),
             R"({"a":[1,"x",null]})");
-  EXPECT_EQ(run_script(w->view(), "try { await __velkora.invoke('fail'); return 'resolved'; }"
-                                  " catch (e) { return [e.code, e.message]; }"),
+  EXPECT_EQ(run_script(w->view(),
+                       "try { await __velkora.invoke('fail'); return 'resolved'; }"
+                       " catch (e) { return [e.code, e.message]; }"),
             R"(["bad","deliberate"])");
   EXPECT_EQ(run_script(w->view(), "try { await __velkora.invoke('nope'); } catch (e) { return e; }"),
             R"("Command nope not found")");
   EXPECT_EQ(callers, (std::vector<std::string>{"main", "main", "main"}));
 
   // The bridge cannot be replaced by the page.
-  EXPECT_EQ(run_script(w->view(), "try { window.__velkora = 1; } catch (e) {} "
-                                  "try { window.__velkoraDeliver = 1; } catch (e) {} "
-                                  "return [typeof __velkora.invoke, typeof __velkoraDeliver]"),
+  EXPECT_EQ(run_script(w->view(),
+                       "try { window.__velkora = 1; } catch (e) {} "
+                       "try { window.__velkoraDeliver = 1; } catch (e) {} "
+                       "return [typeof __velkora.invoke, typeof __velkoraDeliver]"),
             R"(["function","function"])");
 }
 
@@ -129,8 +131,7 @@ TEST_F(ShellWindows, FrameworkCommandsFollowTheCapabilitySet) {
   const std::string set_title =
       "try { return await __velkora.invoke('plugin:window|set_title', {title: 'Deck – Velkora Prisk'}); }"
       " catch (e) { return 'refused: ' + e; }";
-  EXPECT_EQ(run_script(audience->view(), set_title),
-            "\"refused: Command plugin:window|set_title not allowed by ACL\"");
+  EXPECT_EQ(run_script(audience->view(), set_title), "\"refused: Command plugin:window|set_title not allowed by ACL\"");
   EXPECT_STREQ(gtk_window_get_title(audience->gtk_window()), "Velkora Prisk");
   EXPECT_EQ(run_script(doc->view(), set_title), "null");
   EXPECT_STREQ(gtk_window_get_title(doc->gtk_window()), "Deck – Velkora Prisk");
@@ -154,8 +155,9 @@ TEST_F(ShellWindows, FrameworkCommandsFollowTheCapabilitySet) {
                          "'); } catch (e) { return 'refused: ' + e; }";
     EXPECT_EQ(run_script(c.window->view(), script), c.answer) << c.command;
   }
-  std::string monitor = run_script(doc->view(), "const m = await __velkora.invoke('plugin:window|current_monitor');"
-                                                " return m.size.width > 0 && m.size.height > 0 && m.scaleFactor >= 1");
+  std::string monitor = run_script(doc->view(),
+                                   "const m = await __velkora.invoke('plugin:window|current_monitor');"
+                                   " return m.size.width > 0 && m.size.height > 0 && m.scaleFactor >= 1");
   EXPECT_EQ(monitor, "true");
 }
 
@@ -173,9 +175,10 @@ TEST_F(ShellWindows, EventsReachEveryWindowOrTheOneNamed) {
   EXPECT_TRUE(run_until([&] { return run_script(audience->view(), received) == R"("[{\"n\":1},2]")"; }))
       << run_script(audience->view(), received);
   // An unlistened handler hears nothing more.
-  EXPECT_EQ(run_script(main->view(), "const got = []; const stop = __velkora.listen('x', p => got.push(p));"
-                                     " stop(); await __velkora.emit('x', 1);"
-                                     " await new Promise(r => setTimeout(r, 100)); return got"),
+  EXPECT_EQ(run_script(main->view(),
+                       "const got = []; const stop = __velkora.listen('x', p => got.push(p));"
+                       " stop(); await __velkora.emit('x', 1);"
+                       " await new Promise(r => setTimeout(r, 100)); return got"),
             "[]");
 }
 
@@ -191,17 +194,19 @@ TEST_F(ShellWindows, NavigationsToAnotherOriginAreRefused) {
   EXPECT_EQ(run_script(w->view(), "return window.marker"), "\"still here\"");
 
   // A subframe of another origin is not loaded either: it stays the empty document.
-  run_script(w->view(), "const f = document.createElement('iframe'); f.id = 'f';"
-                        " f.src = 'velkora://elsewhere/index.html'; document.body.appendChild(f);"
-                        " const g = document.createElement('iframe'); g.id = 'g';"
-                        " g.src = 'https://example.org/'; document.body.appendChild(g);");
+  run_script(w->view(),
+             "const f = document.createElement('iframe'); f.id = 'f';"
+             " f.src = 'velkora://elsewhere/index.html'; document.body.appendChild(f);"
+             " const g = document.createElement('iframe'); g.id = 'g';"
+             " g.src = 'https://example.org/'; document.body.appendChild(g);");
   run_for(500ms);
   EXPECT_EQ(run_script(w->view(), "return ['f', 'g'].map(id => document.getElementById(id).contentDocument.URL)"),
             R"(["about:blank","about:blank"])");
 
   // A clicked link goes to the desktop's URL handler instead; opening a window does nothing.
-  run_script(w->view(), "const a = document.createElement('a'); a.href = 'https://example.org/x';"
-                        " document.body.appendChild(a); a.click(); window.open('velkora://app/index.html');");
+  run_script(w->view(),
+             "const a = document.createElement('a'); a.href = 'https://example.org/x';"
+             " document.body.appendChild(a); a.click(); window.open('velkora://app/index.html');");
   EXPECT_TRUE(run_until([&] { return !opened_externally.empty(); }));
   run_for(300ms);
   EXPECT_EQ(uri_of(w), "velkora://app/index.html");
@@ -212,21 +217,25 @@ TEST_F(ShellWindows, NavigationsToAnotherOriginAreRefused) {
 TEST_F(ShellWindows, ADocumentWindowOpensItsAudienceWindowWhichClosesItself) {
   webapp::Window* main = open("main");
   ASSERT_TRUE(main);
-  EXPECT_EQ(run_script(main->view(), "return await __velkora.invoke('plugin:webview|create_webview_window',"
-                                     " {label: 'audience', url: '/index.html?audience=abc',"
-                                     "  title: 'Velkora Prisk – Slide show', width: 960, height: 540})"),
+  EXPECT_EQ(run_script(main->view(),
+                       "return await __velkora.invoke('plugin:webview|create_webview_window',"
+                       " {label: 'audience', url: '/index.html?audience=abc',"
+                       "  title: 'Velkora Prisk – Slide show', width: 960, height: 540})"),
             "null");
   webapp::Window* audience = app->window("audience");
   ASSERT_TRUE(audience);
   ASSERT_TRUE(ready(audience));
-  EXPECT_EQ(run_script(audience->view(), "return [__velkora.label, location.search]"), R"(["audience","?audience=abc"])");
+  EXPECT_EQ(run_script(audience->view(), "return [__velkora.label, location.search]"),
+            R"(["audience","?audience=abc"])");
   EXPECT_STREQ(gtk_window_get_title(audience->gtk_window()), "Velkora Prisk – Slide show");
 
-  const std::string again = "try { await __velkora.invoke('plugin:webview|create_webview_window',"
-                            " {label: 'audience', url: '/index.html'}); } catch (e) { return e; }";
+  const std::string again =
+      "try { await __velkora.invoke('plugin:webview|create_webview_window',"
+      " {label: 'audience', url: '/index.html'}); } catch (e) { return e; }";
   EXPECT_EQ(run_script(main->view(), again), R"("a window labelled `audience` already exists")");
-  const std::string foreign = "try { await __velkora.invoke('plugin:webview|create_webview_window',"
-                              " {label: 'x', url: 'https://example.org/'}); } catch (e) { return e; }";
+  const std::string foreign =
+      "try { await __velkora.invoke('plugin:webview|create_webview_window',"
+      " {label: 'x', url: 'https://example.org/'}); } catch (e) { return e; }";
   EXPECT_EQ(run_script(main->view(), foreign), R"("not an address of the application: https://example.org/")");
 
   run_script(audience->view(), "__velkora.invoke('plugin:window|close')");
@@ -283,7 +292,8 @@ TEST_F(ShellWindows, AFileDroppedOnAWindowIsReportedNotLoaded) {
   gtk_drag_source_set(source, GDK_BUTTON1_MASK, &uri_list, 1, GDK_ACTION_COPY);
   g_signal_connect(source, "drag-data-get", G_CALLBACK(offer_one_file), nullptr);
   gtk_widget_show(source);
-  ASSERT_TRUE(run_until([&] { return gtk_widget_get_mapped(source) && gtk_widget_get_mapped(GTK_WIDGET(w->gtk_window())); }));
+  ASSERT_TRUE(
+      run_until([&] { return gtk_widget_get_mapped(source) && gtk_widget_get_mapped(GTK_WIDGET(w->gtk_window())); }));
   run_for(200ms);
 
   pointer->drag(1460, 160, 600, 400);

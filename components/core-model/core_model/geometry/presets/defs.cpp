@@ -52,9 +52,7 @@ class Parser {
         case 'h': return handle(line.operands, false);
         case 'p': return handle(line.operands, true);
         case 'c': return current_.sites.push_back({line.operands[0], line.operands[1], line.operands[2]});
-        case 'r':
-          current_.text_rect = {line.operands[0], line.operands[1], line.operands[2], line.operands[3]};
-          return;
+        case 'r': current_.text_rect = {line.operands[0], line.operands[1], line.operands[2], line.operands[3]}; return;
         case 'P': return path(line.operands);
         default: break;
       }

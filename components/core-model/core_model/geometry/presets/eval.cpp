@@ -12,7 +12,24 @@ constexpr double deg_to_rad = 0.017453292519943295;
 constexpr double rad_to_deg = 57.29577951308232;
 
 enum class Formula : std::uint8_t {
-  Val, Abs, Sqrt, AddSub, MulDiv, AddDiv, IfElse, Pin, Min, Max, Mod, Sin, Cos, Tan, At2, Cat2, Sat2, Unknown
+  Val,
+  Abs,
+  Sqrt,
+  AddSub,
+  MulDiv,
+  AddDiv,
+  IfElse,
+  Pin,
+  Min,
+  Max,
+  Mod,
+  Sin,
+  Cos,
+  Tan,
+  At2,
+  Cat2,
+  Sat2,
+  Unknown
 };
 
 Formula formula_of(std::string_view name) {
@@ -21,10 +38,10 @@ Formula formula_of(std::string_view name) {
     Formula formula;
   };
   static constexpr Entry table[] = {
-      {"*/", Formula::MulDiv}, {"+-", Formula::AddSub}, {"val", Formula::Val},   {"pin", Formula::Pin},
-      {"+/", Formula::AddDiv}, {"?:", Formula::IfElse}, {"min", Formula::Min},   {"max", Formula::Max},
-      {"sin", Formula::Sin},   {"cos", Formula::Cos},   {"at2", Formula::At2},   {"cat2", Formula::Cat2},
-      {"sat2", Formula::Sat2}, {"sqrt", Formula::Sqrt}, {"mod", Formula::Mod},   {"abs", Formula::Abs},
+      {"*/", Formula::MulDiv}, {"+-", Formula::AddSub}, {"val", Formula::Val}, {"pin", Formula::Pin},
+      {"+/", Formula::AddDiv}, {"?:", Formula::IfElse}, {"min", Formula::Min}, {"max", Formula::Max},
+      {"sin", Formula::Sin},   {"cos", Formula::Cos},   {"at2", Formula::At2}, {"cat2", Formula::Cat2},
+      {"sat2", Formula::Sat2}, {"sqrt", Formula::Sqrt}, {"mod", Formula::Mod}, {"abs", Formula::Abs},
       {"tan", Formula::Tan},
   };
   for (const Entry& e : table) {

@@ -59,8 +59,7 @@ std::optional<RawAxis> fit(const Context& cx, std::string_view ref, std::string_
 
   for (const double v : candidates) {
     if (!axis.samples.empty() && std::fabs(v - axis.samples.back().first) < 0.5) continue;
-    const Eval eval =
-        Eval::create(cx.def, cx.adjusts, cx.w, cx.h, Eval::Override{ref, base::round_half_away(v)});
+    const Eval eval = Eval::create(cx.def, cx.adjusts, cx.w, cx.h, Eval::Override{ref, base::round_half_away(v)});
     const double x = eval.val(cx.ah.tokens[6]);
     const double y = eval.val(cx.ah.tokens[7]);
     axis.samples.emplace_back(v, project(projection, x, y, cx.w, cx.h));

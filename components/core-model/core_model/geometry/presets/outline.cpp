@@ -13,7 +13,7 @@ struct Shade {
   bool fill;
   double darken;
 };
-constexpr Shade shades[] = {{"n", true, 0},    {"0", false, 0},    {"d", true, 0.4},
+constexpr Shade shades[] = {{"n", true, 0},    {"0", false, 0},   {"d", true, 0.4},
                             {"l", true, -0.4}, {"dl", true, 0.2}, {"ll", true, -0.2}};
 
 Shade shade_of(std::string_view token) {
