@@ -18,11 +18,13 @@ using prisk_core::doc::PriskDocument;
 using prisk_core::doc::PriskError;
 using prisk_core::patch::PriskPatch;
 
-// Equal presentations but for the id counter.
+// Equal presentations but for the id counters: the node ids', and the media store's next id (an
+// undone insertion takes its bytes out, but the id they had is not handed out again).
 inline ::testing::AssertionResult same_but_counter(const model_prisk::presentation::Presentation& expected,
                                                    const model_prisk::presentation::Presentation& actual) {
   model_prisk::presentation::Presentation a = expected;
   a.next_id = actual.next_id;
+  if (a.media.iter() == actual.media.iter() && a.media.by_hash() == actual.media.by_hash()) a.media = actual.media;
   if (a == actual) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "presentations differ\n expected: " << json::to_text(expected)
                                        << "\n actual:   " << json::to_text(actual);
@@ -74,6 +76,7 @@ inline void expect_refused(PriskDocument& document, const PriskCommand& command,
   EXPECT_EQ(applied.error().message(), error.message());
   EXPECT_EQ(applied.error(), error);
   EXPECT_TRUE(same_but_counter(before, document.presentation));
+  EXPECT_TRUE(before.media == document.presentation.media) << "a refused command stored media";
   EXPECT_GE(document.presentation.next_id, before.next_id);
 }
 

@@ -15,4 +15,8 @@ Result<> exec_arm(PriskDocument& document, const command::RestoreSections& comma
 Result<> exec_arm(PriskDocument& document, const command::SetShowSettings& command, Changes& changes);
 Result<> exec_arm(PriskDocument& document, const command::SetCustomShows& command, Changes& changes);
 
+// Media clips and the media store (rich/media_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::RemoveMedia& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::RestoreMedia& command, Changes& changes);
+
 }  // namespace prisk_core::doc

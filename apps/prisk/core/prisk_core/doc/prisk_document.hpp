@@ -12,9 +12,11 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app_common/host/document.hpp"
+#include "core_model/media_id.hpp"
 #include "fmt_pptx/read/pptx_context.hpp"
 #include "model_prisk/node_id.hpp"
 #include "model_prisk/presentation/presentation.hpp"
@@ -37,6 +39,13 @@ using Result = std::expected<T, PriskError>;
 using SlideEdit = std::function<Result<void>(model_prisk::slide::Slide&)>;
 using ShapeEdit = std::function<Result<void>(model_prisk::shape::Shape&)>;
 using TableEdit = std::function<Result<void>(model_prisk::table::Table&)>;
+
+// An item a command put into the media store: its id, and whether the store did not hold that
+// content before (only then may the command's undo take it out again).
+struct StoredMedia {
+  core_model::media::MediaId id;
+  bool is_new = false;
+};
 
 class PriskDocument {
  public:
@@ -83,6 +92,13 @@ class PriskDocument {
   // Gives every top-level shape of the slide with id 0 a fresh id and its default name.
   Result<void> fresh_ids(NodeId slide);
 
+  // ---- media (add_media.cpp): the one way commands store bytes ----
+  // Decodes the Base64 text (BadRequest "invalid base64: …") and stores the bytes under the
+  // content type, which the callers have checked.
+  Result<StoredMedia> add_media(std::string content_type, std::string_view base64);
+  // Stores bytes already decoded; content the store holds already gives its id and is not new.
+  StoredMedia store_media(std::string content_type, std::vector<std::uint8_t> bytes);
+
   // True while the command running is a replay of the document's own inverse (undo, redo, or a
   // failed compound rolling back): such commands install what they carry without checking it
   // again, since the document made them.
@@ -112,6 +128,11 @@ class Replay {
 // The checks of a presentation that arrives whole: no node id used twice, then the model's own
 // rules. InvalidDocument names the first broken one.
 std::optional<PriskError> check_whole(const model_prisk::presentation::Presentation& presentation);
+
+// The inverse of a command that may have stored media: its own inverse (the slide content put
+// back), then, when the bytes were new, their removal, so that undo takes them out only once
+// nothing refers to them; the redo brings them back under the same id before the slide.
+PriskCommand undo_with_media(PriskCommand inverse, const StoredMedia& stored);
 
 // The ids of the slides in order.
 std::vector<NodeId> slide_ids(const model_prisk::presentation::Presentation& presentation);
