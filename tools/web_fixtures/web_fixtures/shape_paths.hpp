@@ -1,6 +1,7 @@
 #pragma once
 // The engine's outline answers for the geometry queries the web page's tests ask: each query with
-// its outline (arcs flattened to curves), text rectangle, connection sites and handles.
+// its outline (arcs flattened to curves), connection sites, text rectangle and handles, as the
+// engine's "shapePaths" request answers them.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -73,6 +73,9 @@ class Host {
   std::size_t limit() const { return limit_; }
   bool dirty() const { return !saved_reachable_ || saved_depth_ != undo_.size(); }
   const D& document() const { return document_; }
+  // The document itself, for state that lies outside the history (its name, the view a save
+  // stores): what is changed here raises no revision and cannot be undone.
+  D& untracked_document() { return document_; }
 
   // The state as it stands, with a change record that changes nothing; the revision is not raised.
   Envelope<Patch> current(Patch empty) const {
