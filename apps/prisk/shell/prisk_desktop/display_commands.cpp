@@ -58,7 +58,8 @@ json::Value show_monitors() {
   std::optional<Display> primary;
   if (GdkDisplay* display = gdk_display_get_default())
     if (GdkMonitor* m = gdk_display_get_primary_monitor(display)) primary = physical(m);
-  return json::to_value(displays::monitors(all_displays(), primary));
+  // Monitor geometry is whole numbers and finite scales: its JSON form always writes.
+  return json::to_value(displays::monitors(all_displays(), primary)).value_or(json::Value());
 }
 
 bool show_swap_displays(webapp::App& app, const std::string& label) {

@@ -20,7 +20,7 @@ template <class T>
 Answered answer(FileResult<T> r) {
   if (!r) return {std::unexpected(r.error().to_json())};
   if constexpr (std::is_void_v<T>) return ok();
-  else return ok(json::to_value(*r));
+  else return {answer_of(*r)};
 }
 
 bool touches_session(Command c) {

@@ -7,8 +7,10 @@
 #include <expected>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
+#include "json/codec.hpp"
 #include "json/value.hpp"
 #include "prisk_shell/command_names.hpp"
 #include "prisk_shell/docs.hpp"
@@ -21,6 +23,15 @@ inline constexpr std::string_view kPingAnswer = "Velkora Prisk 3.14159.0";
 
 // The call's answer: the success value, or the error value the page's promise rejects with.
 using Answer = std::expected<json::Value, json::Value>;
+
+// The answer holding `v`'s JSON form; a value the writer refuses (a number that is not finite)
+// answers the writer's error instead.
+template <class T>
+Answer answer_of(const T& v) {
+  auto value = json::to_value(v);
+  if (!value) return std::unexpected(json::Value(value.error().message()));
+  return std::move(*value);
+}
 
 namespace handling {
 struct Answered {

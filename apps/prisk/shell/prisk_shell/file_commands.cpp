@@ -63,7 +63,7 @@ Answer open_file_dialog(const json::Value& args, FileServices& s) {
   (void)s.session.record(opened->path);
   // The window is bound to the file the system named, not to its display text.
   s.doc.binding.opening(**file);
-  return json::to_value(*opened);
+  return answer_of(*opened);
 }
 
 Answer recent_open(const json::Value& args, FileServices& s) {
@@ -78,7 +78,7 @@ Answer recent_open(const json::Value& args, FileServices& s) {
   auto opened = s.session.open_recent(*text);
   if (!opened) return err(opened.error());
   s.doc.binding.opening(file);
-  return json::to_value(*opened);
+  return answer_of(*opened);
 }
 
 Answer save_file(const json::Value& args, FileServices& s) {
@@ -110,7 +110,7 @@ Answer save_file(const json::Value& args, FileServices& s) {
   s.doc.binding.set(target);
   const SavedFile saved = SavedFile::of(target);
   (void)s.session.record(saved.path);
-  return json::to_value(saved);
+  return answer_of(saved);
 }
 
 Answer export_file(const json::Value& args, FileServices& s) {
@@ -156,7 +156,7 @@ Answer take_launch_documents(const json::Value& args, FileServices& s) {
     s.doc.binding.opening(*taken.file);
     out.file = std::move(*opened);
   }
-  return json::to_value(out);
+  return answer_of(out);
 }
 
 }  // namespace

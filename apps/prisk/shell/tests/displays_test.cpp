@@ -12,7 +12,7 @@ namespace {
 
 TEST(Displays, MonitorsAreListedInLogicalPixels) {
   const std::vector<Display> two = {{"DP-1", 0, 0, 1920, 1080, 1}, {std::nullopt, 1920, 0, 3840, 2160, 2}};
-  EXPECT_EQ(json::to_text(json::to_value(monitors(two, two[0]))),
+  EXPECT_EQ(json::to_text(json::to_value(monitors(two, two[0])).value()),
             R"([{"index":0,"name":"DP-1","primary":true,"x":0.0,"y":0.0,"width":1920.0,"height":1080.0},)"
             R"({"index":1,"name":null,"primary":false,"x":960.0,"y":0.0,"width":1920.0,"height":1080.0}])");
   struct Case {
