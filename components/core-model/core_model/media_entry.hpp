@@ -1,5 +1,6 @@
 #pragma once
-// MediaEntry: one element of the media store's list form as read: an id with its content.
+// MediaEntry: one element of the media store's list form: an id with its content. The bytes are
+// shared with the store, so writing a store copies none.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "core_model/base64_json.hpp"
 #include "core_model/media_id.hpp"
+#include "core_model/shared_bytes.hpp"
 #include "json/json.hpp"
 
 namespace core_model::media {
@@ -15,7 +17,7 @@ namespace core_model::media {
 struct MediaEntry {
   MediaId id;
   std::string content_type;
-  std::vector<std::uint8_t> data;
+  SharedBytes data;
 
   bool operator==(const MediaEntry&) const = default;
 };

@@ -80,7 +80,7 @@ void MediaStore::unlist(MediaId id, const Media& item) {
 MediaStore MediaStore::from_entries(std::vector<MediaEntry> entries) {
   MediaStore store;
   for (MediaEntry& entry : entries)
-    store.insert_with_id(entry.id, Media{std::move(entry.content_type), SharedBytes(std::move(entry.data))});
+    store.insert_with_id(entry.id, Media{std::move(entry.content_type), std::move(entry.data)});
   return store;
 }
 
@@ -94,7 +94,6 @@ json::Result<core_model::media::MediaStore> json::Codec<core_model::media::Media
 void json::Codec<core_model::media::MediaStore>::write(json::Writer& w, const core_model::media::MediaStore& store) {
   using namespace core_model::media;
   w.begin_array();
-  for (const auto& [id, item] : store.iter())
-    json::write_value(w, MediaEntryRef{id, item.content_type, item.data.span()});
+  for (const auto& [id, item] : store.iter()) json::write_value(w, MediaEntry{id, item.content_type, item.data});
   w.end_array();
 }

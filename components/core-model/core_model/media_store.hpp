@@ -21,7 +21,6 @@
 
 #include "core_model/media.hpp"
 #include "core_model/media_entry.hpp"
-#include "core_model/media_entry_ref.hpp"
 #include "core_model/media_id.hpp"
 #include "core_model/shared_bytes.hpp"
 #include "json/json.hpp"

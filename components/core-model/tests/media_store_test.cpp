@@ -154,8 +154,9 @@ TEST(MediaStoreIds, PastTheTopTakesTheSmallestFreeId) {
   EXPECT_EQ(*store.get(MediaId(kTop)), item("image/png", "A"));
   EXPECT_EQ(*store.get(MediaId(kTop - 1)), item("image/png", "near top"));
 
-  MediaStore loaded = MediaStore::from_entries(
-      {MediaEntry{MediaId(0), "a", {1}}, MediaEntry{MediaId(kTop), "b", {2}}, MediaEntry{MediaId(1), "c", {3}}});
+  MediaStore loaded = MediaStore::from_entries({MediaEntry{MediaId(0), "a", std::vector<std::uint8_t>{1}},
+                                                MediaEntry{MediaId(kTop), "b", std::vector<std::uint8_t>{2}},
+                                                MediaEntry{MediaId(1), "c", std::vector<std::uint8_t>{3}}});
   EXPECT_EQ(loaded.next_id(), kTop);
   EXPECT_EQ(loaded.insert("d", bytes("4")).value, 2u);
   EXPECT_EQ(loaded.size(), 4u);

@@ -21,6 +21,9 @@
 // [name, content]; a variant without data takes no content or null, and its tag may also be the
 // one-key object {name: null}); internally_tagged{tag} (the tag among a record's members, or [name, members…]);
 // externally_tagged{} ("name" or {"name": content}); untagged{} (the first alternative that reads).
+// An externally tagged choice may hold an enum with an Enum table as its first alternative: each
+// of the enum's names is then a variant without data, ahead of the other alternatives, which alone
+// are named in `variants` (a geometry is one of 177 named presets or a custom one).
 // Buffered content also accepts an integer variant index as the tag of the internally tagged
 // form and of the [name, content] form.
 #include <array>
@@ -281,31 +284,77 @@ template <class C> Result<C> read_internal(Source& src) {
   return r;
 }
 
+// Whether the choice's first alternative is an enum whose names stand for it.
+template <class C> constexpr bool enum_first() {
+  using A0 = std::variant_alternative_t<0, variant_of<C>>;
+  if constexpr (std::is_enum_v<A0>) return HasEnum<A0>;
+  else return false;
+}
+
+// How many names the first alternative's enum brings (none without one).
+template <class C> constexpr std::size_t enum_name_count() {
+  if constexpr (enum_first<C>())
+    return std::tuple_size_v<std::remove_cvref_t<decltype(Enum<std::variant_alternative_t<0, variant_of<C>>>::names)>>;
+  else return 0;
+}
+
+// Every name of an externally tagged choice: the enum's names, then `variants`.
+template <class C> const auto& external_names() {
+  if constexpr (enum_first<C>()) {
+    using E = std::variant_alternative_t<0, variant_of<C>>;
+    static const auto names = [] {
+      constexpr std::size_t k = enum_name_count<C>();
+      std::array<std::string_view, k + Choice<C>::variants.size()> out{};
+      for (std::size_t i = 0; i < k; ++i) out[i] = Enum<E>::names[i].second;
+      for (std::size_t i = 0; i < Choice<C>::variants.size(); ++i) out[k + i] = Choice<C>::variants[i];
+      return out;
+    }();
+    return names;
+  } else {
+    return Choice<C>::variants;
+  }
+}
+
 template <class C> Result<C> read_external(Source& src) {
   constexpr std::size_t N = alternative_count<C>();
-  const auto& names = Choice<C>::variants;
+  constexpr std::size_t K = enum_name_count<C>();
+  // Name `idx` past the enum's names is alternative `idx - K + first`.
+  constexpr std::size_t first = enum_first<C>() ? 1 : 0;
+  const auto& names = external_names<C>();
+  auto find = [&](std::string_view n) -> Result<std::size_t> {
+    std::size_t idx = 0;
+    while (idx < names.size() && names[idx] != n) ++idx;
+    if (idx == names.size()) return std::unexpected(src.fail(Error::unknown_variant(n, names)));
+    return idx;
+  };
+  auto enum_value = [&](std::size_t idx) {
+    using E = std::variant_alternative_t<0, variant_of<C>>;
+    if constexpr (K > 0) return make_choice<C, 0>(Enum<E>::names[idx].first);
+    else return Result<C>(std::unexpected(Error()));
+  };
   Type t = TRY(src.peek());
   if (t == Type::String) {
-    std::string_view n = TRY(src.read_string());
-    std::size_t idx = 0;
-    while (idx < N && names[idx] != n) ++idx;
-    if (idx == N) return std::unexpected(src.fail(Error::unknown_variant(n, names)));
-    Value null;
-    ValueSource vs(null);
-    auto r = with_index<N>(idx, [&](auto ic) -> Result<C> {
+    const std::size_t idx = TRY(find(TRY(src.read_string())));
+    if (idx < K) return enum_value(idx);
+    auto r = with_index<N>(idx - K + first, [&](auto ic) -> Result<C> {
       using A = std::variant_alternative_t<decltype(ic)::value, variant_of<C>>;
       if constexpr (is_unit_alternative<A>) return make_choice<C, decltype(ic)::value>(A{});
+      else if constexpr (HasRecord<A>)
+        return std::unexpected(Error::invalid_type(Unexpected::unit(), "struct variant"));
       else return std::unexpected(Error::invalid_type(Unexpected::unit(), "newtype variant"));
     });
     if (!r) return std::unexpected(src.fail(std::move(r).error()));
     return r;
   }
   if (t != Type::Object) return std::unexpected(not_a_name(src));
-  const std::string_view key = TRY(begin_single_key(src));
-  std::size_t idx = 0;
-  while (idx < N && names[idx] != key) ++idx;
-  if (idx == N) return std::unexpected(src.fail(Error::unknown_variant(key, names)));
-  C out = TRY(with_index<N>(idx, [&](auto ic) { return read_content<C, decltype(ic)::value>(src); }));
+  const std::size_t idx = TRY(find(TRY(begin_single_key(src))));
+  C out;
+  if (idx < K) {
+    TRY(read_unit_content(src));
+    out = TRY(enum_value(idx));
+  } else {
+    out = TRY(with_index<N>(idx - K + first, [&](auto ic) { return read_content<C, decltype(ic)::value>(src); }));
+  }
   TRY(end_single_key(src));
   return out;
 }
@@ -337,7 +386,10 @@ template <class C> Result<C> read_untagged(Source& src) {
 
 template <class C> Result<C> read_choice(Source& src) {
   using Tagging = std::remove_cvref_t<decltype(Choice<C>::tagging)>;
-  static_assert(Choice<C>::variants.size() == alternative_count<C>(), "one name per alternative");
+  static_assert(Choice<C>::variants.size() + (enum_first<C>() ? 1 : 0) == alternative_count<C>(),
+                "one name per alternative (an enum first alternative is named by its Enum table)");
+  static_assert(!enum_first<C>() || std::is_same_v<Tagging, externally_tagged>,
+                "only an externally tagged choice takes an enum's names as variants");
   if constexpr (std::is_same_v<Tagging, adjacently_tagged>) return read_adjacent<C>(src);
   else if constexpr (std::is_same_v<Tagging, internally_tagged>) return read_internal<C>(src);
   else if constexpr (std::is_same_v<Tagging, externally_tagged>) return read_external<C>(src);
@@ -348,7 +400,13 @@ template <class C> void write_choice(Writer& w, const C& c) {
   using Tagging = std::remove_cvref_t<decltype(Choice<C>::tagging)>;
   constexpr auto tagging = Choice<C>::tagging;
   const auto& v = as_variant(c);
-  std::string_view name = Choice<C>::variants[v.index()];
+  if constexpr (enum_first<C>()) {
+    if (v.index() == 0) {
+      w.string(name_of(std::get<0>(v)));
+      return;
+    }
+  }
+  std::string_view name = Choice<C>::variants[v.index() - (enum_first<C>() ? 1 : 0)];
   std::visit(
       [&]<class A>(const A& a) {
         constexpr bool unit = is_unit_alternative<A>;

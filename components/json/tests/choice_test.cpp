@@ -16,6 +16,7 @@ using probe::Custom;
 using probe::Fill;
 using probe::Geometry;
 using probe::Gradient;
+using probe::Outline;
 using probe::Solid;
 using probe::Theme;
 
@@ -132,6 +133,23 @@ TEST(ExternalChoice, NameOrOneKeyObject) {
   });
   EXPECT_EQ(json::to_text(Geometry{Custom{{3}}}), R"({"custom":{"points":[3]}})");
   EXPECT_EQ(json::to_text(Geometry{Auto{}}), R"("rect")");
+}
+
+TEST(ExternalChoice, EnumNamesAheadOfTheOtherVariants) {
+  expect_reads<Outline>({
+      {R"("ctr")", Outline{Anchor::Middle}, ""},
+      {R"({"b":null})", Outline{Anchor::Bottom}, ""},
+      {R"({"custom":{"points":[4]}})", Outline{Custom{{4}}}, ""},
+      {R"({"named":"x"})", Outline{std::string("x")}, ""},
+      {R"({"t":5})", std::nullopt, "invalid type: integer `5`, expected unit variant"},
+      {R"("custom")", std::nullopt, "invalid type: unit value, expected struct variant"},
+      {R"("named")", std::nullopt, "invalid type: unit value, expected newtype variant"},
+      {R"("top")", std::nullopt, "unknown variant `top`, expected one of `t`, `ctr`, `b`, `custom`, `named`"},
+      {R"({"top":null})", std::nullopt, "unknown variant `top`, expected one of `t`, `ctr`, `b`, `custom`, `named`"},
+  });
+  EXPECT_EQ(json::to_text(Outline{Anchor::Bottom}), R"("b")");
+  EXPECT_EQ(json::to_text(Outline{Custom{{3}}}), R"({"custom":{"points":[3]}})");
+  EXPECT_EQ(json::to_text(Outline{std::string("y")}), R"({"named":"y"})");
 }
 
 TEST(UntaggedChoice, FirstAlternativeThatReads) {

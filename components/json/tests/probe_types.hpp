@@ -69,6 +69,9 @@ struct Custom {
 struct Geometry : std::variant<Auto, Custom, std::string> {  // externally tagged
   using variant::variant;
 };
+struct Outline : std::variant<Anchor, Custom, std::string> {  // externally tagged, the enum's names first
+  using variant::variant;
+};
 
 using Cell = std::variant<double, std::string, Auto>;  // untagged: number, text or blank
 struct CellValue : Cell {
@@ -171,6 +174,14 @@ struct json::Choice<probe::Geometry> {
   static constexpr std::array<std::string_view, 3> variants{"rect", "custom", "named"};
 };
 JSON_CODEC(probe::Geometry);
+
+template <>
+struct json::Choice<probe::Outline> {
+  static constexpr std::string_view name = "Outline";
+  static constexpr auto tagging = json::externally_tagged{};
+  static constexpr std::array<std::string_view, 2> variants{"custom", "named"};
+};
+JSON_CODEC(probe::Outline);
 
 template <>
 struct json::Choice<probe::CellValue> {

@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
+#include "base/ascii.hpp"
+
 namespace webapp {
 
 namespace {
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool iequals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
-}
-
 bool istarts_with(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && iequals(text.substr(0, prefix.size()), prefix);
+  return text.size() >= prefix.size() && base::ascii::equal_folded(text.substr(0, prefix.size()), prefix);
 }
 }  // namespace
 
@@ -23,7 +18,7 @@ bool is_app_origin(std::string_view uri, std::string_view scheme, std::string_vi
   if (!uri.starts_with("://")) return false;
   uri.remove_prefix(3);
   std::size_t end = uri.find_first_of("/?#");
-  return iequals(uri.substr(0, end), host);
+  return base::ascii::equal_folded(uri.substr(0, end), host);
 }
 
 bool is_external_link(std::string_view uri) {

@@ -224,4 +224,17 @@ const presets::Def* Preset::definition() const {
 
 }  // namespace core_model::geometry
 
+constinit const std::array<std::pair<core_model::geometry::NamedPreset, std::string_view>,
+                           core_model::geometry::named_preset_count>
+    json::Enum<core_model::geometry::NamedPreset>::names = [] {
+      std::array<std::pair<core_model::geometry::NamedPreset, std::string_view>,
+                 core_model::geometry::named_preset_count>
+          out{};
+      for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = {static_cast<core_model::geometry::NamedPreset>(i), core_model::geometry::catalogue[i].prst};
+      return out;
+    }();
+
 JSON_CODEC_DEFINE(core_model::geometry::CustomPreset)
+JSON_CODEC_DEFINE(core_model::geometry::NamedPreset)
+JSON_CODEC_DEFINE(core_model::geometry::Preset)

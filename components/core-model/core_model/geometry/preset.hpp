@@ -3,12 +3,14 @@
 // preset shapes of the catalogue, or a custom geometry that carries its own paths. A named preset
 // is known by its prst name, which is also its JSON text, its OOXML name and the key of its
 // definition in the preset table.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -242,11 +244,21 @@ struct json::Record<core_model::geometry::CustomPreset> {
   static constexpr auto members = std::tuple{json::required("paths", &T::paths)};
 };
 JSON_CODEC(core_model::geometry::CustomPreset);
-// Hand-written: 177 variants without data beside one with data is the externally tagged form, but
-// spelling it as a std::variant of 178 alternatives would be absurd, so the names come from the
-// catalogue.
+// The names of the named presets come from the catalogue (preset.cpp), in enum order.
 template <>
-struct json::Codec<core_model::geometry::Preset> {
-  static json::Result<core_model::geometry::Preset> read(json::Source& src);
-  static void write(json::Writer& w, const core_model::geometry::Preset& preset);
+struct json::Enum<core_model::geometry::NamedPreset> {
+  static constexpr std::string_view name = "NamedPreset";
+  static const std::array<std::pair<core_model::geometry::NamedPreset, std::string_view>,
+                          core_model::geometry::named_preset_count>
+      names;
 };
+JSON_CODEC(core_model::geometry::NamedPreset);
+
+// A named preset is its bare name; a custom one {"custom": {"paths": …}}.
+template <>
+struct json::Choice<core_model::geometry::Preset> {
+  static constexpr std::string_view name = "Preset";
+  static constexpr auto tagging = json::externally_tagged{};
+  static constexpr std::array<std::string_view, 1> variants{"custom"};
+};
+JSON_CODEC(core_model::geometry::Preset);
