@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -127,6 +129,43 @@ TEST(Eval, Formulas) {
       EXPECT_DOUBLE_EQ(got, c.expected) << c.formula;
     }
   }
+}
+
+// Moving one adjust on top of an evaluation reruns only the guides that follow from it; every slot
+// must then hold what a fresh evaluation with that adjust overridden gives, bit for bit.
+void expect_vary_matches_fresh(const Def& d, std::string_view entry) {
+  const Eval base = Eval::create(d, {}, 200, 100);
+  for (const auto& adjust : d.adjusts) {
+    const auto* variation = base.program().variation(adjust.name);
+    ASSERT_NE(variation, nullptr) << entry << " " << adjust.name;
+    for (const std::int64_t value : {-60000, 0, 12345, 50000, 150000}) {
+      Eval moved = base;
+      moved.vary(*variation, static_cast<double>(value));
+      const Eval fresh = Eval::create(d, {}, 200, 100, Eval::Override{adjust.name, value});
+      for (const auto& [name, slot] : base.program().names) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(moved.val(name)), std::bit_cast<std::uint64_t>(fresh.val(name)))
+            << entry << ": " << adjust.name << " = " << value << ", " << name;
+      }
+    }
+  }
+}
+
+TEST(Eval, VaryingAnAdjustEqualsAFreshEvaluation) {
+  for (const auto& [name, d] : presets::defs()) expect_vary_matches_fresh(d, name);
+
+  // A name set twice: the later line wins again after a rerun, and a guide between the two sees
+  // the earlier one; a guide that names an adjust reads it after the move.
+  static constexpr std::string_view text[] = {
+      "@t\nv adj 5\nv other 1\ng a +- adj 1 0\ng b */ a 2 1\ng a val 7\ng c +- a other 0\ng d val adj\n"};
+  const auto map = presets::parse_defs(text);
+  expect_vary_matches_fresh(map.at("t"), "t");
+  Eval moved = Eval::create(map.at("t"), {}, 200, 100);
+  moved.vary(*moved.program().variation("adj"), 10);
+  EXPECT_EQ(moved.val("b"), 22);
+  EXPECT_EQ(moved.val("a"), 7);
+  EXPECT_EQ(moved.val("c"), 8);
+  EXPECT_EQ(moved.val("d"), 10);
+  EXPECT_EQ(moved.program().variation("a"), nullptr) << "a guide is no adjust";
 }
 
 TEST(Eval, UnknownAngleNameOfCurvedLeftArrowSite) {

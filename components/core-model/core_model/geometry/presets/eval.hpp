@@ -1,16 +1,18 @@
 #pragma once
-// Eval: one preset definition evaluated for one shape size and one set of adjust values. It holds
-// the adjust values and guides, computed in line order, and resolves any operand token of the
-// definition to a number: a name of the table, a decimal number, or a built-in name over the size
-// (w h l t r b hc vc ss ls, the angles cd2 cd4 cd8 3cd4 3cd8 5cd8 7cd8, and wdN hdN ssdN).
-// Angles are in 60000ths of a degree. Nothing fails: unknown names and formulas give 0.
+// Eval: one preset definition evaluated for one shape size and one set of adjust values: the
+// entry's compiled program run into a flat array of slot values, adjust values first and then the
+// guides in line order. Operands are read from it (the built-in names over the size: w h l t r b
+// hc vc ss ls, the angles cd2 cd4 cd8 3cd4 3cd8 5cd8 7cd8, and wdN hdN ssdN). Angles are in
+// 60000ths of a degree. Nothing fails: unknown names and formulas give 0.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core_model/geometry/adjusts.hpp"
 #include "core_model/geometry/presets/defs.hpp"
+#include "core_model/geometry/presets/program.hpp"
 
 namespace core_model::geometry::presets {
 
@@ -27,27 +29,26 @@ class Eval {
   static Eval create(const Def& def, const Adjusts& overrides, double w, double h,
                      std::optional<Override> extra = std::nullopt);
 
-  // The value of one operand token; an empty token (a missing operand) is 0.
+  // The value of a resolved operand.
+  double operator()(const Operand& op) const;
+  // The value of one operand token of the definition; an empty token (a missing operand) is 0.
   double val(std::string_view token) const;
+
+  // Sets the varied adjust to `value` and runs again only the guides that follow from it. The
+  // result equals a fresh evaluation with that adjust overridden.
+  void vary(const Variation& variation, double value);
 
   double w() const { return w_; }
   double h() const { return h_; }
+  // The definition's compiled operands.
+  const Program& program() const { return *program_; }
 
  private:
-  struct Slot {
-    std::string_view name;  // empty: free
-    double value = 0;
-    std::uint64_t hash = 0;
-  };
+  Eval(std::shared_ptr<const Program> program, double w, double h);
+  void run(const Step& step);
 
-  Eval(double w, double h, std::size_t names);
-  void set(std::string_view name, double value);
-  const Slot* find(std::string_view name) const;
-  double builtin(std::string_view token) const;
-  double formula(const Tokens& tokens) const;
-
-  // Open addressing over a power-of-two table at most half full, sized once.
-  std::vector<Slot> slots_;
+  std::shared_ptr<const Program> program_;
+  std::vector<double> slots_;
   double w_ = 0, h_ = 0;
 };
 

@@ -20,11 +20,10 @@ constexpr double polar_angle_max = 21599999;
 enum class Projection { X, Y, Radius };
 
 struct Context {
-  const Def& def;
-  const Adjusts& adjusts;
   double w, h;
   const Eval& base;
   const Ah& ah;
+  const std::array<Operand, 8>& args;  // the line's tokens, resolved
 };
 
 double project(Projection projection, double x, double y, double w, double h) {
@@ -36,20 +35,24 @@ double project(Projection projection, double x, double y, double w, double h) {
   return 0;
 }
 
-double bound(const Eval& eval, std::string_view token, double open) { return token == "-" ? open : eval.val(token); }
+// A bound operand of the handle line; "-" leaves the bound open.
+double bound(const Context& cx, std::size_t i, double open) {
+  return cx.ah.tokens[i] == "-" ? open : cx.base(cx.args[i]);
+}
 
-std::optional<RawAxis> fit(const Context& cx, std::string_view ref, std::string_view min_token,
-                           std::string_view max_token, Projection projection) {
-  if (ref == "-") return std::nullopt;
-  const double lo = bound(cx.base, min_token, open_low);
-  const double hi = bound(cx.base, max_token, open_high);
-  RawAxis axis{ref, 0, 0, std::fmin(lo, hi), std::fmax(lo, hi), {}};
+// The axis of the handle line's reference at `ref`, its bounds the two operands after it.
+std::optional<RawAxis> fit(const Context& cx, std::size_t ref, Projection projection) {
+  const std::string_view name = cx.ah.tokens[ref];
+  if (name == "-") return std::nullopt;
+  const double lo = bound(cx, ref + 1, open_low);
+  const double hi = bound(cx, ref + 2, open_high);
+  RawAxis axis{name, 0, 0, std::fmin(lo, hi), std::fmax(lo, hi), {}};
 
   // When both bounds are NaN the axis still comes out: the samples then collapse onto the clamp
   // of the sampling range.
   const double a0 = std::fmax(axis.min, sample_low);
   const double a1 = std::fmax(a0, std::fmin(axis.max, sample_high));
-  double cur = std::clamp(cx.base.val(ref), axis.min, axis.max);
+  double cur = std::clamp(cx.base(cx.args[ref]), axis.min, axis.max);
   if (std::isnan(cur)) cur = a0;  // keeps the candidates sortable
 
   std::array<double, grid + 2> candidates{};
@@ -57,11 +60,16 @@ std::optional<RawAxis> fit(const Context& cx, std::string_view ref, std::string_
   candidates[grid + 1] = cur;
   std::sort(candidates.begin(), candidates.end(), [](double a, double b) { return a < b; });
 
+  // Each sample moves only the adjust and the guides that follow from it; a reference that names
+  // no adjust of the entry moves nothing.
+  const Variation* variation = cx.base.program().variation(name);
+  Eval eval = cx.base;
   for (const double v : candidates) {
     if (!axis.samples.empty() && std::fabs(v - axis.samples.back().first) < 0.5) continue;
-    const Eval eval = Eval::create(cx.def, cx.adjusts, cx.w, cx.h, Eval::Override{ref, base::round_half_away(v)});
-    const double x = eval.val(cx.ah.tokens[6]);
-    const double y = eval.val(cx.ah.tokens[7]);
+    const std::int64_t value = base::round_half_away(v);
+    if (variation) eval.vary(*variation, static_cast<double>(value));
+    const double x = eval(cx.args[6]);
+    const double y = eval(cx.args[7]);
     axis.samples.emplace_back(v, project(projection, x, y, cx.w, cx.h));
   }
 
@@ -87,18 +95,19 @@ std::vector<RawHandle> handles(const Def& def, const Adjusts& adjusts, double w,
   if (def.handles.empty()) return out;
   const Eval base = Eval::create(def, adjusts, w, h);
   out.reserve(def.handles.size());
-  for (const Ah& ah : def.handles) {
-    const Context cx{def, adjusts, w, h, base, ah};
-    const auto& t = ah.tokens;
-    RawHandle handle{base.val(t[6]), base.val(t[7]), ah.polar, std::nullopt, std::nullopt};
+  for (std::size_t i = 0; i < def.handles.size(); ++i) {
+    const Ah& ah = def.handles[i];
+    const auto& args = base.program().handles[i];
+    const Context cx{w, h, base, ah, args};
+    RawHandle handle{base(args[6]), base(args[7]), ah.polar, std::nullopt, std::nullopt};
     if (!ah.polar) {
-      handle.x_axis = fit(cx, t[0], t[1], t[2], Projection::X);
-      handle.y_axis = fit(cx, t[3], t[4], t[5], Projection::Y);
+      handle.x_axis = fit(cx, 0, Projection::X);
+      handle.y_axis = fit(cx, 3, Projection::Y);
     } else {
-      handle.x_axis = fit(cx, t[0], t[1], t[2], Projection::Radius);
-      if (t[3] != "-") {
+      handle.x_axis = fit(cx, 0, Projection::Radius);
+      if (ah.tokens[3] != "-") {
         // The angle axis is the adjust value itself; its bounds keep the line's order.
-        handle.y_axis = RawAxis{t[3], 0, 1, bound(base, t[4], 0), bound(base, t[5], polar_angle_max), {}};
+        handle.y_axis = RawAxis{ah.tokens[3], 0, 1, bound(cx, 4, 0), bound(cx, 5, polar_angle_max), {}};
       }
     }
     out.push_back(std::move(handle));

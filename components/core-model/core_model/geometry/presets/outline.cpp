@@ -23,10 +23,11 @@ Shade shade_of(std::string_view token) {
   return {token, true, 0};
 }
 
-SubPath evaluate(const PathDef& path, const Eval& eval) {
+SubPath evaluate(const PathDef& path, const std::vector<std::array<Operand, 6>>& args, const Eval& eval) {
   Builder builder(path_scale(eval.w(), path.w), path_scale(eval.h(), path.h));
-  for (const CommandDef& c : path.commands) {
-    const auto v = [&](std::size_t i) { return eval.val(c.operands[i]); };
+  for (std::size_t k = 0; k < path.commands.size(); ++k) {
+    const CommandDef& c = path.commands[k];
+    const auto v = [&](std::size_t i) { return eval(args[k][i]); };
     switch (c.command) {
       case 'M': builder.cmd(MoveTo{v(0), v(1)}); break;
       case 'L': builder.cmd(LineTo{v(0), v(1)}); break;
@@ -46,26 +47,27 @@ std::vector<SubPath> paths(const Def& def, const Adjusts& adjusts, double w, dou
   const Eval eval = Eval::create(def, adjusts, w, h);
   std::vector<SubPath> out;
   out.reserve(def.paths.size());
-  for (const PathDef& path : def.paths) out.push_back(evaluate(path, eval));
+  for (std::size_t i = 0; i < def.paths.size(); ++i)
+    out.push_back(evaluate(def.paths[i], eval.program().paths[i], eval));
   return out;
 }
 
 TextRect text_rect(const Def& def, const Adjusts& adjusts, double w, double h) {
   if (!def.text_rect) return {0, 0, w, h};
   const Eval eval = Eval::create(def, adjusts, w, h);
-  const auto& [l, t, r, b] = *def.text_rect;
-  return {eval.val(l), eval.val(t), eval.val(r), eval.val(b)};
+  const auto& [l, t, r, b] = eval.program().text_rect;
+  return {eval(l), eval(t), eval(r), eval(b)};
 }
 
 std::vector<Site> connection_sites(const Def& def, const Adjusts& adjusts, double w, double h) {
   const Eval eval = Eval::create(def, adjusts, w, h);
   std::vector<Site> out;
   out.reserve(def.sites.size() + 1);
-  for (const auto& [angle, x, y] : def.sites) {
-    double deg = std::fmod(eval.val(angle) / 60000, 360);
+  for (const auto& [angle, x, y] : eval.program().sites) {
+    double deg = std::fmod(eval(angle) / 60000, 360);
     if (deg < 0) deg += 360;
     if (deg >= 360) deg = 0;  // a tiny negative remainder rounds up to 360 when shifted
-    out.push_back({eval.val(x), eval.val(y), deg});
+    out.push_back({eval(x), eval(y), deg});
   }
   return out;
 }

@@ -1,0 +1,103 @@
+#pragma once
+// A definition compiled: every operand token resolved to a slot of the entry's adjust values and
+// guides, a number (decimal literals and the angle names) or a measure of the shape's size, and
+// every guide formula to a code. Evaluation then fills one flat array of slot values in line order
+// without looking at text again. The built-in table's entries are compiled once, together.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core_model/geometry/presets/defs.hpp"
+
+namespace core_model::geometry::presets {
+
+struct Operand {
+  enum class Kind : std::uint8_t {
+    Number,       // `number` itself (unknown names are the number 0)
+    Slot,         // the value in slot `slot`
+    Width,        // w, r
+    Height,       // h, b
+    HalfWidth,    // hc
+    HalfHeight,   // vc
+    Shorter,      // ss
+    Longer,       // ls
+    WidthOver,    // wdN: the width divided by `number`
+    HeightOver,   // hdN
+    ShorterOver,  // ssdN
+  };
+  Kind kind = Kind::Number;
+  std::uint32_t slot = 0;
+  double number = 0;
+};
+
+enum class FormulaCode : std::uint8_t {
+  Val,
+  Abs,
+  Sqrt,
+  AddSub,
+  MulDiv,
+  AddDiv,
+  IfElse,
+  Pin,
+  Min,
+  Max,
+  Mod,
+  Sin,
+  Cos,
+  Tan,
+  At2,
+  Cat2,
+  Sat2,
+  Unknown
+};
+
+// One guide line: its formula over up to three operands, written into slot `target`.
+struct Step {
+  FormulaCode code = FormulaCode::Unknown;
+  std::uint8_t operands = 0;  // how many the line gives (a few formulas need all three)
+  std::array<Operand, 3> args{};
+  std::uint32_t target = 0;
+};
+
+// What changes when one adjust value moves: its slot and, in line order, the guides that read it
+// directly or through other guides (and any guide writing a slot one of those wrote).
+struct Variation {
+  std::string_view adjust;
+  std::uint32_t slot = 0;
+  std::vector<std::uint32_t> steps;
+};
+
+using SlotNames = std::unordered_map<std::string_view, std::uint32_t>;
+
+struct Program {
+  std::uint32_t slots = 0;
+  std::vector<std::uint32_t> adjust_slots;  // one per adjust line, in order
+  std::vector<Step> steps;                  // one per guide line, in order
+  std::vector<Variation> variations;        // one per distinct adjust name
+  SlotNames names;                          // every name of the entry, to its slot
+
+  // The entry's other operands, resolved against all of its names, in the entry's order.
+  std::vector<std::array<Operand, 8>> handles;
+  std::vector<std::vector<std::array<Operand, 6>>> paths;  // per path, per command
+  std::vector<std::array<Operand, 3>> sites;
+  std::array<Operand, 4> text_rect{};
+
+  // The variation of an adjust name; none when the entry has no such adjust.
+  const Variation* variation(std::string_view adjust) const;
+};
+
+Program compile(const Def& def);
+
+// The program of a definition: shared from the built-in table when `def` is one of its entries,
+// else compiled now (a definition parsed from other text).
+std::shared_ptr<const Program> program_of(const Def& def);
+
+// Resolves one token against the names known at that point of the entry.
+Operand resolve(std::string_view token, const SlotNames& names);
+
+FormulaCode formula_code(std::string_view name);
+
+}  // namespace core_model::geometry::presets
