@@ -1,7 +1,10 @@
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core_model/color.hpp"
 #include "core_model/font_size.hpp"
@@ -112,6 +115,26 @@ constexpr std::array<Frame43, 1> k43Frames{{{L::Title, 0, Frame{685800, 1122363,
 
 constexpr double kMutedTint = 0.25;
 
+// The built-in master of a slide size, made once per process and shared read-only: every layout
+// built for a design that lacks a kind needs the same one. A few recent sizes are kept; an entry
+// pushed out lives on for as long as a build still holds it.
+std::shared_ptr<const master::SlideMaster> builtin_master(Emu width, Emu height) {
+  struct Entry {
+    Emu width, height;
+    std::shared_ptr<const master::SlideMaster> master;
+  };
+  constexpr std::size_t kept = 4;
+  static std::mutex mutex;
+  static std::vector<Entry> entries;
+  const std::lock_guard lock(mutex);
+  for (const Entry& e : entries)
+    if (e.width == width && e.height == height) return e.master;
+  if (entries.size() == kept) entries.erase(entries.begin());
+  entries.push_back(
+      {width, height, std::make_shared<const master::SlideMaster>(master::SlideMaster::builtin(width, height))});
+  return entries.back().master;
+}
+
 // Builds the placeholders of one layout from the design's master, falling back on the built-in
 // master of the slide size, made only when the design's master lacks a kind.
 class Builder {
@@ -169,13 +192,13 @@ class Builder {
   static shape::Transform frame(const Frame& f) { return shape::Transform{f.x, f.y, f.w, f.h}; }
 
   const master::SlideMaster& fallback() {
-    if (!builtin_) builtin_ = master::SlideMaster::builtin(width_, height_);
+    if (!builtin_) builtin_ = builtin_master(width_, height_);
     return *builtin_;
   }
 
   const master::SlideMaster& design_;
   Emu width_, height_;
-  std::optional<master::SlideMaster> builtin_;
+  std::shared_ptr<const master::SlideMaster> builtin_;
 };
 
 }  // namespace

@@ -60,9 +60,7 @@ LevelStyle other_level(int level) {
   return s;
 }
 
-}  // namespace
-
-std::vector<LevelStyle> office_levels(TextClass text_class) {
+std::vector<LevelStyle> build(TextClass text_class) {
   std::vector<LevelStyle> out;
   out.reserve(kLevels);
   for (int level = 1; level <= kLevels; ++level) {
@@ -73,6 +71,21 @@ std::vector<LevelStyle> office_levels(TextClass text_class) {
     }
   }
   return out;
+}
+
+}  // namespace
+
+std::vector<LevelStyle> office_levels(TextClass text_class) {
+  // Built once per process (every TextStyles starts from these); each caller gets its own copy.
+  static const std::vector<LevelStyle> title = build(TextClass::Title);
+  static const std::vector<LevelStyle> body = build(TextClass::Body);
+  static const std::vector<LevelStyle> other = build(TextClass::Other);
+  switch (text_class) {
+    case TextClass::Title: return title;
+    case TextClass::Body: return body;
+    case TextClass::Other: break;
+  }
+  return other;
 }
 
 TextStyles TextStyles::office() { return TextStyles{}; }

@@ -1,7 +1,9 @@
 // The catalogue of built-in table styles and the process-wide list built from it on first use.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/ascii.hpp"
@@ -93,11 +95,33 @@ std::span<const TableStyleDef> builtin_table_styles() {
   return styles;
 }
 
-const TableStyleDef* builtin_table_style(std::string_view id) {
-  for (const TableStyleDef& style : builtin_table_styles()) {
-    if (base::ascii::equal_folded(style.id, id)) return &style;
+namespace {
+
+// Identifiers hashed and compared with ASCII letters folded, so that a lookup costs one hash of
+// the asked identifier instead of a case-blind comparison with every style.
+struct FoldedHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    std::uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (const char c : text) h = (h ^ static_cast<unsigned char>(base::ascii::lower(c))) * 1099511628211ull;
+    return static_cast<std::size_t>(h);
   }
-  return nullptr;
+};
+struct FoldedEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return base::ascii::equal_folded(a, b); }
+};
+
+}  // namespace
+
+const TableStyleDef* builtin_table_style(std::string_view id) {
+  static const auto by_id = [] {
+    std::unordered_map<std::string_view, const TableStyleDef*, FoldedHash, FoldedEqual> out;
+    for (const TableStyleDef& style : builtin_table_styles()) out.try_emplace(style.id, &style);
+    return out;
+  }();
+  const auto found = by_id.find(id);
+  return found == by_id.end() ? nullptr : found->second;
 }
 
 }  // namespace model_prisk::table

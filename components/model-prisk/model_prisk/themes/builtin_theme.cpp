@@ -69,22 +69,28 @@ BuiltinTheme generate(const Row& row) {
   return BuiltinTheme{std::string(row.key), std::move(t), style_background(row.bg_index, row.bg_slot)};
 }
 
+// The eight entries, generated once by whichever thread comes first and read-only afterwards:
+// callers get copies, so nobody can change the table.
+const std::vector<BuiltinTheme>& table() {
+  static const std::vector<BuiltinTheme> all = [] {
+    std::vector<BuiltinTheme> out;
+    out.reserve(keys.size());
+    out.push_back(BuiltinTheme{std::string(keys[0]), theme::Theme{}, style_background(1001, L1)});
+    for (const Row& row : rows) out.push_back(generate(row));
+    return out;
+  }();
+  return all;
+}
+
 }  // namespace
 
 std::optional<BuiltinTheme> builtin_theme(std::string_view key) {
-  if (key == keys[0]) return BuiltinTheme{std::string(key), theme::Theme{}, style_background(1001, L1)};
-  for (const Row& row : rows)
-    if (row.key == key) return generate(row);
+  for (const BuiltinTheme& entry : table())
+    if (entry.id == key) return entry;
   return std::nullopt;
 }
 
-std::vector<BuiltinTheme> builtin_themes() {
-  std::vector<BuiltinTheme> out;
-  out.reserve(keys.size());
-  for (std::string_view key : keys)
-    if (auto entry = builtin_theme(key)) out.push_back(std::move(*entry));
-  return out;
-}
+std::vector<BuiltinTheme> builtin_themes() { return table(); }
 
 }  // namespace model_prisk::themes
 
