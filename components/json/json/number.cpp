@@ -23,6 +23,15 @@ void append_double(std::string& out, double v) {
     out += std::signbit(v) ? "-0.0" : "0.0";
     return;
   }
+  // A whole number below 2^53 is exact, and its shortest digits are its own (a shorter text would
+  // name another whole number, also exact): written straight as an integer.
+  if (std::fabs(v) < 9007199254740992.0 && v == std::trunc(v)) {
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(v));
+    out.append(digits, static_cast<std::size_t>(r.ptr - digits));
+    out += ".0";
+    return;
+  }
   // Shortest digits in scientific form: d[.ddd]e[-]XX
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);

@@ -3,6 +3,7 @@
 #include "base/ascii.hpp"
 #include "base/try.hpp"
 #include "base/utf8.hpp"
+#include "json/scan.hpp"
 
 namespace json {
 namespace {
@@ -11,6 +12,8 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 void TextSource::skip_ws() {
+  // Compact text has no white space between tokens: one test settles the common case.
+  if (i_ < s_.size() && static_cast<unsigned char>(s_[i_]) > ' ') return;
   while (i_ < s_.size() && is_ws(s_[i_])) ++i_;
 }
 
@@ -101,6 +104,7 @@ Result<Number> TextSource::read_number() {
     while (!at_end() && is_digit(s_[i_])) ++i_;
   }
   Number n;
+  if (scan::fast_number(s_.substr(start, i_ - start), integral, n)) return n;
   switch (parse_number(s_.substr(start, i_ - start), integral, n)) {
     case NumberParse::Ok: return n;
     case NumberParse::OutOfRange: return std::unexpected(locate(Error::number_out_of_range()));
@@ -127,11 +131,7 @@ Result<std::string_view> TextSource::string_body() {
   bool copied = false;
   for (;;) {
     std::size_t run = i_;
-    while (i_ < s_.size()) {
-      auto c = static_cast<unsigned char>(s_[i_]);
-      if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) break;
-      ++i_;
-    }
+    i_ = scan::plain_run(s_, i_);
     if (at_end()) return std::unexpected(locate(Error::eof_while_parsing_string()));
     auto c = static_cast<unsigned char>(s_[i_]);
     if (c == '"') {

@@ -5,6 +5,7 @@
 
 #include "base/ascii.hpp"
 #include "base/utf8.hpp"
+#include "json/scan.hpp"
 #include "json/value.hpp"
 
 namespace json {
@@ -13,6 +14,8 @@ void append_escaped(std::string& out, std::string_view v) {
   out.push_back('"');
   std::size_t run = 0;
   for (std::size_t i = 0; i < v.size(); ++i) {
+    i = scan::plain_run(v, i);  // plain bytes are copied with the run
+    if (i == v.size()) break;
     auto c = static_cast<unsigned char>(v[i]);
     if (c >= 0x80) {
       // A well-formed sequence is copied as it stands; each byte of an ill-formed one becomes

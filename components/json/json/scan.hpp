@@ -1,0 +1,48 @@
+#pragma once
+// The text reader's and writer's fast paths, kept apart so that they can be checked against the
+// full conversion: runs of plain string bytes found eight at a time, and numbers that convert
+// exactly without the general decimal reader.
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "json/number.hpp"
+
+namespace json::scan {
+
+// A byte that a string's text can hold as it stands: no quote, backslash, control character or
+// byte of a multi-byte UTF-8 sequence.
+inline bool plain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
+
+// The index of the first byte at or after `i` that is not plain (the size when there is none).
+inline std::size_t plain_run(std::string_view s, std::size_t i) {
+  const char* p = s.data();
+  const std::size_t n = s.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t high = 0x8080808080808080ull;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, p + i, 8);
+      // Zero bytes of w ^ c are bytes equal to c; a borrow from w - 0x20 marks bytes below 0x20.
+      // Borrows can only flag bytes above a true hit, so the lowest flagged byte is a true one.
+      const std::uint64_t quote = w ^ (ones * '"');
+      const std::uint64_t slash = w ^ (ones * '\\');
+      const std::uint64_t hits =
+          (((quote - ones) & ~quote) | ((slash - ones) & ~slash) | ((w - ones * 0x20) & ~w) | w) & high;
+      if (hits != 0) return i + static_cast<std::size_t>(std::countr_zero(hits) >> 3);
+    }
+  }
+  while (i < n && plain(static_cast<unsigned char>(p[i]))) ++i;
+  return i;
+}
+
+// Converts the text of a syntactically valid JSON number when that can be done exactly without
+// the general reader: integers of up to 19 digits, and decimals whose digits make an integer of at
+// most 2^53 scaled by a power of ten of at most 22 (both exact doubles, so one correctly rounded
+// operation gives the nearest double). False when the number needs the full conversion.
+bool fast_number(std::string_view text, bool integral, Number& out);
+
+}  // namespace json::scan
