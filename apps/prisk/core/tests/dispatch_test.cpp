@@ -377,4 +377,39 @@ TEST(Dispatch, AConnectorQueryAnswersItsRouteAlone) {
       R"("textRect":{"l":0.0,"t":0.0,"r":100.0,"b":50.0}}]}})");
 }
 
+TEST(Dispatch, PptxFilesOpenSaveAndPeek) {
+  Host host = fresh_host();
+  const json::Value fresh = parsed(dispatch_with(host, R"({"type":"savePptx"})"));
+  EXPECT_EQ(text_of(member(fresh, {"ok", "suggestedName"})), R"("Untitled.pptx")");
+  const json::Value& file = member(fresh, {"ok", "bytesBase64"});
+  ASSERT_TRUE(file.is_string());
+
+  const json::Value opened =
+      parsed(dispatch_with(host, R"({"type":"openPptx","bytesBase64":)" + text_of(file) + R"(,"name":"Deck.pptx"})"));
+  EXPECT_EQ(text_of(member(opened, {"ok", "type"})), R"("opened")");
+  EXPECT_TRUE(member(opened, {"ok", "warnings"}).is_array());
+  EXPECT_EQ(text_of(member(opened, {"ok", "envelope"})),
+            R"({"revision":1,"patch":{"slidesOrder":null,"slides":[],"deletedSlides":[],"idMap":[],)"
+            R"("slideSize":null,"info":null},"canUndo":false,"canRedo":false,"dirty":false})");
+  const std::string state = R"({"ok":{"type":"documentState","dirty":false,"revision":1,"name":"Deck.pptx"}})";
+  EXPECT_EQ(dispatch_with(host, R"({"type":"documentState"})"), state);
+  EXPECT_EQ(text_of(member(parsed(dispatch_with(host, R"(["savePptx"])")), {"ok", "suggestedName"})), R"("Deck.pptx")");
+
+  // A peek reads the file and leaves the window's document alone; so does a file that does not read.
+  const json::Value peeked =
+      parsed(dispatch_with(host, R"({"type":"peekPresentation","bytesBase64":)" + text_of(file) + "}"));
+  EXPECT_EQ(text_of(member(peeked, {"ok", "type"})), R"("peeked")");
+  EXPECT_TRUE(member(peeked, {"ok", "presentation", "slides"}).is_array());
+  EXPECT_EQ(outcome_of(dispatch_with(host, R"({"type":"openPptx","bytesBase64":"UEsDBA==","name":"x.pptx"})")),
+            "invalid_file");
+  EXPECT_EQ(outcome_of(dispatch_with(host, R"({"type":"peekPresentation","bytesBase64":"UEsDBA=="})")), "invalid_file");
+  EXPECT_EQ(dispatch_with(host, R"({"type":"documentState"})"), state);
+
+  ASSERT_EQ(outcome_of(dispatch_with(host, R"({"type":"newPresentation"})")), "ok");
+  EXPECT_EQ(dispatch_with(host, R"({"type":"documentState"})"),
+            R"({"ok":{"type":"documentState","dirty":false,"revision":2,"name":null}})");
+  EXPECT_EQ(text_of(member(parsed(dispatch_with(host, R"({"type":"savePptx"})")), {"ok", "suggestedName"})),
+            R"("Untitled.pptx")");
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include "fmt_pptx/write/write_thmx.hpp"
 #include "prisk_core/dispatch/run.hpp"
 #include "prisk_core/dispatch/save_options.hpp"
+#include "prisk_core/doc/pptx_files.hpp"
 
 namespace prisk_core::dispatch {
 namespace {
@@ -25,18 +26,21 @@ std::string encoded(std::string_view bytes) {
 
 }  // namespace
 
-// FIXME: opening and saving PPTX files through the document come with the engine's file
-// functions; until then these requests check their Base64 and answer an internal error.
-Outcome run(Host&, const request::OpenPptx& request) {
+Outcome run(Host& host, const request::OpenPptx& request) {
   auto bytes = decoded(request.bytes_base64);
   if (!bytes) return std::unexpected(std::move(bytes).error());
-  return std::unexpected(app_common::wire::DispatchError{"internal", "cannot read .pptx: not built yet"});
+  auto opened = doc::open_pptx_coded(*bytes, request.name);
+  if (!opened) return std::unexpected(error_of(opened.error()));
+  host.replace(std::move(opened->document));
+  return response::Opened{host.document().presentation, patch::wire_warnings(opened->warnings), current_envelope(host)};
 }
 
 Outcome run(Host&, const request::PeekPresentation& request) {
   auto bytes = decoded(request.bytes_base64);
   if (!bytes) return std::unexpected(std::move(bytes).error());
-  return std::unexpected(app_common::wire::DispatchError{"internal", "cannot read .pptx: not built yet"});
+  auto opened = doc::open_pptx_coded(*bytes, "");
+  if (!opened) return std::unexpected(error_of(opened.error()));
+  return response::Peeked{std::move(opened->document).into_presentation(), patch::wire_warnings(opened->warnings)};
 }
 
 Outcome run(Host& host, const request::SaveTheme&) {
@@ -48,10 +52,12 @@ Outcome run(Host& host, const request::SaveTheme&) {
 }
 
 Outcome run(Host& host, const request::SavePptx& request) {
+  // The view goes into the file and stays in the document, saved or not; it is no edit.
   auto& document = host.untracked_document();
   apply_view_state(document.presentation.view, request.last_view, request.view_state);
-  (void)date_text_map(request.date_texts);
-  return std::unexpected(app_common::wire::DispatchError{"internal", "cannot write .pptx: not built yet"});
+  auto file = doc::save_pptx_dated(document, date_text_map(request.date_texts));
+  if (!file) return std::unexpected(error_of(file.error()));
+  return response::Saved{encoded(*file), document.suggested_name()};
 }
 
 }  // namespace prisk_core::dispatch
