@@ -15,8 +15,38 @@ Result<> exec_arm(PriskDocument& document, const command::RestoreSections& comma
 Result<> exec_arm(PriskDocument& document, const command::SetShowSettings& command, Changes& changes);
 Result<> exec_arm(PriskDocument& document, const command::SetCustomShows& command, Changes& changes);
 
-// Media clips and the media store (rich/media_arms.cpp).
+// The media store (rich/media_arms.cpp) and media clips (rich/clip_arms.cpp).
 Result<> exec_arm(PriskDocument& document, const command::RemoveMedia& command, Changes& changes);
 Result<> exec_arm(PriskDocument& document, const command::RestoreMedia& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::InsertMedia& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetMediaProps& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetMediaPoster& command, Changes& changes);
+
+// Tables (table_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::InsertTable& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetTableCellText& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::InsertTableRow& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::InsertTableCol& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::DeleteTableRow& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::DeleteTableCol& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::MergeTableCells& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SplitTableCell& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SplitTableCellGrid& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetTableCellProps& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetTableStyle& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetTableGrid& command, Changes& changes);
+
+// Pictures (picture_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::InsertPicture& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::ReplacePicture& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::ResetPictureSize& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetPictureProps& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::CropPicture& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::ResetPicture& command, Changes& changes);
+
+// Charts (rich/chart_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::InsertChart& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetChartData& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::UpdateChart& command, Changes& changes);
 
 }  // namespace prisk_core::doc
