@@ -9,11 +9,15 @@ namespace app_prisk_lib::launch {
 
 bool single_instance(std::span<const std::string> args) { return std::ranges::find(args, "--smoke") == args.end(); }
 
-std::vector<std::filesystem::path> own_files(std::span<const std::string> args) {
+std::filesystem::path working_dir() {
   std::error_code ec;
   std::filesystem::path cwd = std::filesystem::current_path(ec);
   if (ec) cwd.clear();
-  return app_common::launch::paths_from_args(args, cwd);
+  return cwd;
+}
+
+std::vector<std::filesystem::path> own_files(std::span<const std::string> args) {
+  return app_common::launch::paths_from_args(args, working_dir());
 }
 
 void offer(Shell& shell, std::vector<std::filesystem::path> paths) { shell.offer(std::move(paths)); }

@@ -22,6 +22,8 @@ bool single_instance(std::span<const std::string> args);
 // The files named on this process's command line, relative ones taken from its working directory
 // (an empty path when that cannot be read, so that they stay relative).
 std::vector<std::filesystem::path> own_files(std::span<const std::string> args);
+// The process's working directory; an empty path when it cannot be read.
+std::filesystem::path working_dir();
 
 // Offers files to the windows: held until start-up has ended, then routed.
 void offer(Shell& shell, std::vector<std::filesystem::path> paths);

@@ -18,6 +18,13 @@ Answer unsupported_pdf(std::string_view command, const json::Value& args) {
   return std::unexpected(FileError::mobile_bridge(velkora_mobile::error::Error::unsupported().message()).to_json());
 }
 
+FileResult<void> smoke_pdf(std::function<WebKitWebView*()> view, const std::filesystem::path& path) {
+  constexpr velkora_mobile::pdf::Paper kA4{210, 297, false};
+  auto printed = velkora_mobile::pdf::print_to_pdf(std::move(view), path, kA4);
+  if (!printed) return std::unexpected(FileError::mobile_bridge(printed.error().message()));
+  return {};
+}
+
 Answer export_pdf(const json::Value& args, DialogService& dialogs, std::function<WebKitWebView*()> view) {
   constexpr std::string_view cmd = "export_pdf";
   auto name = read_arg<std::string>(args, "suggestedName", cmd);

@@ -16,6 +16,7 @@
 #include "prisk_desktop/launch.hpp"
 #include "prisk_desktop/shell.hpp"
 #include "prisk_shell/app_context.hpp"
+#include "prisk_shell/smoke.hpp"
 
 namespace app_prisk_lib {
 namespace {
@@ -62,6 +63,7 @@ AppContext build_context(const AssetTable& assets) {
 
 struct Running {
   const AppContext* context = nullptr;
+  smoke::Smoke* smoke = nullptr;
   std::filesystem::path data_dir;
   std::vector<std::filesystem::path> launch_files;
   std::unique_ptr<Shell> shell;
@@ -95,6 +97,7 @@ void on_activate(GtkApplication* app, gpointer data) {
     g_application_quit(G_APPLICATION(app));
   };
   settings.web_data = r->data_dir / "webview";
+  settings.smoke = r->smoke;
   r->shell = std::make_unique<Shell>(*r->context, std::move(settings));
   r->shell->offer(std::move(r->launch_files));
   r->shell->open_configured_windows();
@@ -132,6 +135,8 @@ int run(const AssetTable& assets, int argc, char** argv) {
   r.data_dir = *dir;
   const std::vector<std::string> args(argv, argv + argc);
   r.launch_files = launch::own_files(args);
+  smoke::Smoke smoke(args, launch::working_dir());
+  r.smoke = &smoke;
 
   // A later start hands its command line to the running instance; a self-test runs on its own.
   const bool unique = launch::single_instance(args);

@@ -1,5 +1,7 @@
 #include "prisk_desktop/shell.hpp"
 
+#include <webkit2/webkit2.h>
+
 #include <exception>
 
 #include "app_common/connectors_shell/commands.hpp"
@@ -11,6 +13,7 @@
 #include "prisk_desktop/main_thread.hpp"
 #include "prisk_desktop/mobile.hpp"
 #include "prisk_desktop/pdf.hpp"
+#include "prisk_desktop/smoke_run.hpp"
 #include "prisk_shell/command_handler.hpp"
 #include "prisk_shell/displays.hpp"
 #include "prisk_shell/file_commands.hpp"
@@ -50,6 +53,9 @@ Shell::Shell(const AppContext& context, ShellSettings settings) : context_(conte
   o.on_close_requested = [this](const std::string& label) { return desktop_->on_close_requested(label); };
   o.on_destroyed = [this](const std::string& label) { on_destroyed(label); };
   o.on_focus = [this](const std::string& label) { desktop_->on_focus(label); };
+  o.on_page_load = [this](const std::string& label, webapp::PageLoad load) {
+    if (settings_.smoke) smoke::on_page_load(*settings_.smoke, *app_, label, load);
+  };
   o.on_drop = [this](const std::string& label, std::vector<std::string> paths) { desktop_->on_drop(label, paths); };
   app_ = std::make_unique<webapp::App>(std::move(o));
   std::optional<WindowConfig> definition;
@@ -80,7 +86,7 @@ void Shell::menu_item(std::string_view id) {
 }
 
 void Shell::on_command(webapp::Call call) {
-  ShellState state{docs_, menu_, session_.get()};
+  ShellState state{docs_, menu_, session_.get(), settings_.engine, settings_.smoke};
   Handling h = handle_command(state, call.command, call.args, call.label);
   if (auto* done = std::get_if<handling::Answered>(&h)) {
     if (done->answer) return call.reply.ok(*done->answer);
@@ -99,6 +105,9 @@ void Shell::on_command(webapp::Call call) {
     if (shown->command == Command::ShowMonitors) return call.reply.ok(show_monitors());
     return call.reply.ok(json::Value(show_swap_displays(*app_, call.label)));
   }
+  if (auto* report = std::get_if<handling::SmokeCheck>(&h))
+    return run_smoke_report(std::move(report->report), std::move(call));
+  if (std::holds_alternative<handling::PrintView>(h)) return print_view(std::move(call));
   new_window(std::move(call));
 }
 
@@ -172,6 +181,32 @@ void Shell::new_window(webapp::Call call) {
     if (built) reply.ok(nullptr);
     else reply.err(built.error());
   });
+}
+
+void Shell::run_smoke_report(smoke::Report report, webapp::Call call) {
+  if (!session_) return call.reply.err("state `SessionState` is not managed for command `" + call.command + "`");
+  MainThreadLink link{app_.get(), desktop_.get(), alive_, closing_};
+  pool_.submit([link, smoke = settings_.smoke, docs = &docs_, session = session_.get(),
+                current = windows::CurrentDoc::of(docs_, call.label), report = std::move(report),
+                call = std::move(call)]() mutable {
+    smoke::run_report(*smoke, link, *docs, *session, current, std::move(report));
+    on_main_thread([reply = std::move(call.reply)]() mutable { reply.ok(nullptr); });
+  });
+}
+
+// The web engine's own print dialog, on a later turn of the main loop: the call is answered first.
+void Shell::print_view(webapp::Call call) {
+  webapp::Window* w = app_->window(call.label);
+  if (!w || !w->view()) return call.reply.err("no window labelled " + call.label);
+  on_main_thread([alive = std::weak_ptr<bool>(alive_), app = app_.get(), label = call.label] {
+    if (alive.expired()) return;
+    webapp::Window* window = app->window(label);
+    if (!window || !window->view()) return;
+    WebKitPrintOperation* op = webkit_print_operation_new(window->view());
+    webkit_print_operation_run_dialog(op, window->gtk_window());
+    g_object_unref(op);
+  });
+  call.reply.ok(nullptr);
 }
 
 void Shell::on_destroyed(const std::string& label) {

@@ -17,6 +17,7 @@
 #include "prisk_shell/docs.hpp"
 #include "prisk_shell/menu_texts.hpp"
 #include "prisk_shell/session_state.hpp"
+#include "prisk_shell/smoke.hpp"
 #include "webapp/app.hpp"
 
 typedef struct _GtkApplication GtkApplication;
@@ -32,6 +33,8 @@ struct ShellSettings {
   std::filesystem::path web_data;         // where the pages' local storage lives; empty: memory only
   app_common::webdav::HttpOptions http;   // the remote-storage client's options
   std::shared_ptr<const app_common::connectors_shell::SecretStore> secrets;  // none: the desktop's
+  windows::Engine engine;         // the document engine's entry for "dispatch"
+  smoke::Smoke* smoke = nullptr;  // the self-test state; none: off
 };
 
 // The web-view layer's settings from the context: name and version, the content-security policy,
@@ -66,6 +69,8 @@ class Shell {
   void run_file_work(Command command, webapp::Call call);
   void run_export_pdf(webapp::Call call);
   void new_window(webapp::Call call);
+  void run_smoke_report(smoke::Report report, webapp::Call call);
+  void print_view(webapp::Call call);
   void on_destroyed(const std::string& label);
 
   const AppContext& context_;

@@ -5,6 +5,7 @@
 #include "app_common/launch/openable.hpp"
 #include "app_common/windows/labels.hpp"
 #include "json/json.hpp"
+#include "prisk_shell/dispatch.hpp"
 #include "prisk_shell/file_commands.hpp"
 #include "prisk_shell/ipc_args.hpp"
 
@@ -89,9 +90,17 @@ Handling handle_command(ShellState& shell, std::string_view name, const json::Va
     case Command::Dispatch: {
       auto request = read_arg<std::string>(args, "request", name);
       if (!request) return fail(std::move(request.error()));
-      // The document engine answers requests once it is part of the shell.
-      return fail(not_found(name));
+      if (!shell.engine) return fail(not_found(name));
+      // The engine's failures are inside the reply text; the call itself succeeds.
+      return ok(json::Value(dispatch(*request, windows::CurrentDoc::of(shell.docs, label), shell.engine)));
     }
+    case Command::SmokeReport: {
+      auto report = smoke::read_report(args, name);
+      if (!report) return fail(std::move(report.error()));
+      if (!shell.smoke || !shell.smoke->enabled()) return ok();
+      return SmokeCheck{std::move(*report)};
+    }
+    case Command::PrintWebview: return PrintView{};
     case Command::SetCloseGuard: {
       auto on = read_arg<bool>(args, "on", name);
       if (!on) return fail(std::move(on.error()));

@@ -15,7 +15,9 @@
 #include "prisk_shell/command_names.hpp"
 #include "prisk_shell/docs.hpp"
 #include "prisk_shell/menu_texts.hpp"
+#include "prisk_shell/prisk_state.hpp"
 #include "prisk_shell/session_state.hpp"
+#include "prisk_shell/smoke.hpp"
 
 namespace app_prisk_lib {
 
@@ -45,17 +47,23 @@ struct FileWork {     // run the file command on a worker thread; it may wait on
 struct Displays {  // a display command, answered at once by the window system
   Command command;
 };
-struct PdfService {  // a PDF or document command whose service belongs to the platform
+struct SmokeCheck {  // the self-test's report: the backend's checks, then the verdict
+  smoke::Report report;
+};
+struct PrintView {};  // the web engine's print dialog for the calling window
+struct PdfService {   // a PDF or document command whose service belongs to the platform
   Command command;
 };
 }  // namespace handling
 using Handling = std::variant<handling::Answered, handling::Connector, handling::NewWindow, handling::FileWork,
-                              handling::Displays, handling::PdfService>;
+                              handling::Displays, handling::PdfService, handling::SmokeCheck, handling::PrintView>;
 
 struct ShellState {
   windows::Docs& docs;
   MenuState& menu;
-  SessionState* session;  // none until the setup hook has made it
+  SessionState* session;                // none until the setup hook has made it
+  windows::Engine engine{};             // the document engine's entry; none answers "dispatch" as not found
+  const smoke::Smoke* smoke = nullptr;  // none: the self-test is off
 };
 
 // "Command {name} not found"

@@ -1,5 +1,7 @@
 #include "prisk_shell/doc_path.hpp"
 
+#include <utility>
+
 #include "json/json.hpp"
 
 namespace app_prisk_lib::windows {
@@ -46,20 +48,20 @@ void DocPath::opening(std::filesystem::path path) {
 }
 
 void DocPath::observe(std::string_view request, std::string_view reply) {
-  if (reply.size() <= 4 || !reply.starts_with("{\"ok\"")) return;
+  const bool ok = reply.size() > 4 && reply.starts_with("{\"ok\"");
   auto kind = json::from_text<RequestType>(request);
   if (!kind) return;
+  const bool opened = kind->type == "openPptx";
+  const bool replaced = kind->type == "newPresentation" || kind->type == "load" || kind->type == "restoreRecovery";
+  if (!opened && !replaced) return;
   std::lock_guard lock(mutex_);
-  if (kind->type == "openPptx") {
-    path_ = std::exchange(opening_, std::nullopt);
-    loaded_ = true;
-  } else if (kind->type == "newPresentation") {
-    path_.reset();
-    loaded_ = false;
-  } else if (kind->type == "load" || kind->type == "restoreRecovery") {
-    path_.reset();
-    loaded_ = true;
-  }
+  // The file on its way in was meant for the bytes of the next open. Once an open or a replacing
+  // request has been answered, whatever the answer, it must not linger: a later open of other
+  // bytes (remote ones) would bind the window to it, and a plain save would overwrite it.
+  std::optional<std::filesystem::path> incoming = std::exchange(opening_, std::nullopt);
+  if (!ok) return;
+  path_ = opened ? std::move(incoming) : std::nullopt;
+  loaded_ = kind->type != "newPresentation";
 }
 
 bool DocPath::loaded() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The file a document window is bound to, and the file on its way in. A window becomes bound only
 // when the file's bytes were opened successfully; a new presentation unbinds it, a snapshot or a
-// "load" leaves it unbound but no longer empty.
+// "load" leaves it unbound but no longer empty. Paths keep the operating system's bytes: a name
+// that is not UTF-8 still names its own file.
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -18,7 +19,8 @@ class DocPath {
   std::optional<std::filesystem::path> bound() const;
   std::optional<std::filesystem::path> current() const;
   void opening(std::filesystem::path path);
-  // After a dispatch request: only a successful reply ({"ok"…) of a readable request counts.
+  // After a dispatch request of a readable type. Only a successful reply ({"ok"…) binds or unbinds;
+  // any reply to "openPptx" or to a replacing request forgets the file being opened.
   void observe(std::string_view request, std::string_view reply);
 
   bool loaded() const;

@@ -2,8 +2,7 @@
 // The registry of document windows: one Doc per window label (its file binding, close guard and
 // launch queue), the order in which document windows last had the focus, the owners of recovery
 // snapshots, the start-up hold, the quit sequence and the label allocator — all behind one lock.
-// No operation here calls the window system. The document engine's state joins Doc with the
-// engine.
+// No operation here calls the window system, and none takes a window's engine lock.
 #include <atomic>
 #include <filesystem>
 #include <functional>
@@ -23,11 +22,13 @@
 #include "app_common/windows/route.hpp"
 #include "app_common/windows/startup.hpp"
 #include "prisk_shell/doc_path.hpp"
+#include "prisk_shell/prisk_state.hpp"
 
 namespace app_prisk_lib::windows {
 
 // Shared: a command in flight keeps its Doc alive after the window is gone.
 struct Doc {
+  PriskState state;
   DocPath binding;
   std::atomic<bool> close_guard{false};
   app_common::launch::LaunchQueue queue;
@@ -64,6 +65,15 @@ class Docs {
   app_common::windows::Startup startup_;
   app_common::windows::Quit quit_;
   app_common::windows::Labels labels_;
+};
+
+// The document of the window that sent a command. Any label gets one, also a window that is no
+// document window (an audience window): it is served, but never focused nor routed to.
+struct CurrentDoc {
+  std::string label;
+  std::shared_ptr<Doc> doc;
+
+  static CurrentDoc of(Docs& docs, std::string_view label) { return {std::string(label), docs.doc(label)}; }
 };
 
 }  // namespace app_prisk_lib::windows

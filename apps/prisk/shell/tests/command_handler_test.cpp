@@ -93,11 +93,65 @@ TEST(CommandHandler, ArgumentsAreReadBeforeAnyBodyRuns) {
   EXPECT_EQ(h.menu.current(), std::nullopt);
 }
 
-TEST(CommandHandler, DispatchReadsItsRequestThenAwaitsTheEngine) {
+TEST(CommandHandler, DispatchWithoutAnEngineIsNotFound) {
   Harness h;
   EXPECT_EQ(h.answer("dispatch", R"({"request": "{\"type\":\"newPresentation\"}"})"),
             R"({"err":"Command dispatch not found"})");
   EXPECT_EQ(h.answer("dispatch", R"({"request": "not json"})", "audience"), R"({"err":"Command dispatch not found"})");
+}
+
+// An engine that marks the document it ran on as unsaved and refuses requests of type "bad".
+std::string marking_engine(windows::EngineHost& host, std::string_view request) {
+  host.mark_unsaved();
+  if (request.find("\"bad\"") != std::string_view::npos) return R"({"err":{"code":"BAD_REQUEST","message":"no"}})";
+  return R"({"ok":{"type":"opened"}})";
+}
+
+bool touched(windows::Docs& docs, std::string_view label) {
+  auto doc = docs.get(label);
+  return doc && doc->state.with_host([](windows::EngineHost& host) { return host.dirty(); });
+}
+
+TEST(CommandHandler, DispatchRunsOnTheCallingWindowsDocumentThenBindsIt) {
+  Harness h;
+  h.shell.engine = marking_engine;
+  h.docs.doc("main");
+  h.docs.doc("doc-1")->binding.opening("/d/a.pptx");
+
+  // The engine's refusal is the reply text; the call succeeds and the window stays unbound.
+  EXPECT_EQ(h.answer("dispatch", R"({"request": "{\"type\":\"bad\"}"})", "doc-1"),
+            R"({"ok":"{\"err\":{\"code\":\"BAD_REQUEST\",\"message\":\"no\"}}"})");
+  EXPECT_EQ(h.docs.get("doc-1")->binding.current(), std::nullopt);
+
+  EXPECT_EQ(h.answer("dispatch", R"({"request": "{\"type\":\"openPptx\"}"})", "doc-1"),
+            R"({"ok":"{\"ok\":{\"type\":\"opened\"}}"})");
+  EXPECT_EQ(h.docs.get("doc-1")->binding.current(), std::filesystem::path("/d/a.pptx"));
+  EXPECT_TRUE(touched(h.docs, "doc-1"));
+  EXPECT_FALSE(touched(h.docs, "main"));
+
+  // A window that is no document window is served on a document of its own.
+  EXPECT_EQ(h.answer("dispatch", R"({"request": "{\"type\":\"documentState\"}"})", "audience"),
+            R"({"ok":"{\"ok\":{\"type\":\"opened\"}}"})");
+  EXPECT_TRUE(touched(h.docs, "audience"));
+  EXPECT_FALSE(touched(h.docs, "main"));
+}
+
+TEST(CommandHandler, TheSelfTestsReportIsCheckedOnlyInASelfTest) {
+  Harness h;
+  const std::string report = R"({"report": {"ping": "Velkora Prisk 3.14159.0", "reply": null}})";
+  EXPECT_EQ(h.answer("smoke_report", report), R"({"ok":null})");
+  const std::vector<std::string> off_args = {"p"}, on_args = {"p", "--smoke"};
+  const smoke::Smoke off(off_args, "/"), on(on_args, "/");
+  h.shell.smoke = &off;
+  EXPECT_EQ(h.answer("smoke_report", report), R"({"ok":null})");
+  h.shell.smoke = &on;
+  EXPECT_EQ(
+      h.answer("smoke_report", R"({"report": [null, null]})"),
+      R"({"err":"invalid args `report` for command `smoke_report`: invalid length 2, expected struct Report with 3 elements"})");
+  Handling checked = h.call("smoke_report", report, "audience");
+  ASSERT_TRUE(std::holds_alternative<handling::SmokeCheck>(checked));
+  EXPECT_EQ(std::get<handling::SmokeCheck>(checked).report.ping, "Velkora Prisk 3.14159.0");
+  EXPECT_EQ(std::get<handling::SmokeCheck>(checked).report.reply, std::nullopt);
 }
 
 TEST(CommandHandler, CloseGuardFollowsTheCallingWindow) {
@@ -138,9 +192,8 @@ TEST(CommandHandler, FilesSnapshotsLaunchFilesAndSecretsAreForDocumentWindows) {
   EXPECT_TRUE(std::holds_alternative<handling::Connector>(h.call("connector_secret_get", "{}", "doc-4")));
   EXPECT_TRUE(std::holds_alternative<handling::NewWindow>(h.call("window_new")));
   EXPECT_TRUE(std::holds_alternative<handling::FileWork>(h.call("save_file", "{}", "doc-4")));
-  // A command whose body is not part of the shell yet.
   EXPECT_TRUE(std::holds_alternative<handling::Displays>(h.call("show_swap_displays", "{}", "audience")));
-  EXPECT_EQ(h.answer("print_webview", "{}", "main"), R"({"err":"Command print_webview not found"})");
+  EXPECT_TRUE(std::holds_alternative<handling::PrintView>(h.call("print_webview", "{}", "audience")));
 }
 
 // The snapshot texts of a recovery entry, by id.

@@ -51,23 +51,96 @@ TEST(Docs, RoutingViewOfEachWindow) {
   }
 }
 
-TEST(Docs, BindingFollowsSuccessfulRequestsOnly) {
-  DocPath p;
-  p.opening("/d/a.pptx");
-  p.observe(R"({"type":"openPptx"})", R"({"err":{"code":"x"}})");
-  EXPECT_EQ(p.current(), std::nullopt);
-  EXPECT_EQ(p.bound(), std::filesystem::path("/d/a.pptx"));
-  p.observe("not json", R"({"ok":1})");
-  EXPECT_EQ(p.current(), std::nullopt);
-  p.observe(R"({"type":"openPptx","bytes":""})", R"({"ok":1})");
-  EXPECT_EQ(p.current(), std::filesystem::path("/d/a.pptx"));
-  EXPECT_TRUE(p.loaded());
-  p.observe(R"({"type":"newPresentation"})", R"({"ok":1})");
-  EXPECT_TRUE(p.untouched());
-  // Opened bytes that came from elsewhere: loaded, still unbound.
-  p.observe(R"({"type":"openPptx"})", R"({"ok":1})");
-  EXPECT_EQ(p.current(), std::nullopt);
-  EXPECT_TRUE(p.loaded());
+struct ObserveCase {
+  const char* what;
+  std::optional<std::filesystem::path> bound_before, opening_before;
+  std::string request, reply;
+  std::optional<std::filesystem::path> path, opening;
+  bool loaded;
+};
+
+TEST(Docs, BindingFollowsTheAnsweredRequest) {
+  using P = std::filesystem::path;
+  const P a = "/d/a.pptx", b = "/d/b.pptx", odd = "/d/\xff\xfe.pptx";
+  const std::string ok = R"({"ok":{}})", err = R"({"err":{"code":"INVALID_FILE"}})";
+  const ObserveCase cases[] = {
+      {"opened", std::nullopt, a, R"({"type":"openPptx","name":"a"})", ok, a, std::nullopt, true},
+      {"open refused: unbound, nothing left waiting", std::nullopt, a, R"({"type":"openPptx"})", err, std::nullopt,
+       std::nullopt, false},
+      {"open refused: old binding kept", b, a, R"({"type":"openPptx"})", err, b, std::nullopt, false},
+      {"bytes from elsewhere: loaded, unbound", b, std::nullopt, R"({"type":"openPptx"})", ok, std::nullopt,
+       std::nullopt, true},
+      {"not quite ok", std::nullopt, a, R"({"type":"openPptx"})", R"({"okay":1})", std::nullopt, std::nullopt, false},
+      {"too short to be ok", std::nullopt, a, R"({"type":"openPptx"})", R"({"ok)", std::nullopt, std::nullopt, false},
+      {"new presentation", b, a, R"({"type":"newPresentation"})", ok, std::nullopt, std::nullopt, false},
+      {"new presentation refused", b, a, R"({"type":"newPresentation"})", err, b, std::nullopt, false},
+      {"load", b, a, R"({"type":"load","presentation":{}})", ok, std::nullopt, std::nullopt, true},
+      {"snapshot restored", b, a, R"({"type":"restoreRecovery","json":"{}"})", ok, std::nullopt, std::nullopt, true},
+      {"an edit leaves both", b, a, R"({"type":"apply","command":{}})", ok, b, a, false},
+      {"unreadable request", b, a, "not json", ok, b, a, false},
+      {"no type", b, a, R"({"name":"openPptx"})", ok, b, a, false},
+      {"type twice", b, a, R"({"type":"openPptx","type":"openPptx"})", ok, b, a, false},
+      {"type of another kind", b, a, R"({"type":1})", ok, b, a, false},
+      {"a name that is not UTF-8 keeps its bytes", std::nullopt, odd, R"({"type":"openPptx"})", ok, odd, std::nullopt,
+       true},
+  };
+  for (const ObserveCase& c : cases) {
+    DocPath p;
+    if (c.bound_before) p.set(c.bound_before);
+    if (c.opening_before) p.opening(*c.opening_before);
+    p.observe(c.request, c.reply);
+    EXPECT_EQ(p.current(), c.path) << c.what;
+    EXPECT_EQ(p.bound(), c.path ? c.path : c.opening) << c.what;
+    EXPECT_EQ(p.loaded(), c.loaded) << c.what;
+    if (c.path) {
+      EXPECT_EQ(p.current()->native(), c.path->native()) << c.what;
+    }
+  }
+}
+
+TEST(Docs, ANewPresentationMakesAWindowEmptyAgain) {
+  Docs docs;
+  auto doc = docs.doc("main");
+  doc->binding.opening("/d/a.pptx");
+  doc->binding.observe(R"({"type":"openPptx"})", R"({"ok":{}})");
+  EXPECT_FALSE(docs.windows().front().empty);
+  doc->binding.observe(R"({"type":"newPresentation"})", R"({"ok":{}})");
+  EXPECT_TRUE(docs.windows().front().empty);
+  EXPECT_EQ(docs.windows().front().path, std::nullopt);
+}
+
+TEST(Docs, ARecoverySnapshotHasOneOwner) {
+  Docs docs;
+  docs.doc("main");
+  docs.doc("doc-2");
+  docs.own_recovery("r1", "doc-2");
+  docs.own_recovery("r1", "main");
+  docs.own_recovery("r2", "doc-2");
+  EXPECT_EQ(docs.recovery_of_others("main"), std::vector<std::string>{"r2"});
+  EXPECT_EQ(docs.recovery_of_others("doc-2"), std::vector<std::string>{"r1"});
+  docs.remove("main");
+  EXPECT_EQ(docs.recovery_of_others("doc-2"), std::vector<std::string>{});
+}
+
+TEST(Docs, EachWindowHasItsOwnNewDocument) {
+  Docs docs;
+  CurrentDoc main = CurrentDoc::of(docs, "main");
+  CurrentDoc audience = CurrentDoc::of(docs, "audience");
+  EXPECT_EQ(audience.label, "audience");
+  EXPECT_NE(main.doc, audience.doc);
+  EXPECT_EQ(CurrentDoc::of(docs, "main").doc, main.doc);
+  main.doc->state.with_host([](EngineHost& host) {
+    EXPECT_EQ(host.revision(), 0u);
+    EXPECT_FALSE(host.dirty());
+    EXPECT_EQ(host.limit(), 200u);
+    EXPECT_EQ(host.undo_depth(), 0u);
+  });
+  // A command in flight keeps the document of a window that is gone.
+  docs.remove("main");
+  EXPECT_EQ(docs.get("main"), nullptr);
+  main.doc->binding.set("/d/kept.pptx");
+  EXPECT_EQ(main.doc->binding.current(), std::filesystem::path("/d/kept.pptx"));
+  EXPECT_NE(CurrentDoc::of(docs, "main").doc, main.doc);
 }
 
 TEST(Docs, RemovalDuringAQuitAsksTheNextWindow) {

@@ -20,7 +20,7 @@ window.shellLog = [];
 async function openLaunchDocuments() {
   const taken = await answerOf(shell.invoke("take_launch_documents", { open: true }));
   const file = taken.ok ? taken.ok.file : null;
-  if (file) window.shellOpened = await dispatch({ type: "openPptx", bytesBase64: file.bytesBase64 });
+  if (file) window.shellOpened = await dispatch({ type: "openPptx", bytesBase64: file.bytesBase64, name: file.name });
   const title = `${file ? file.name : "Untitled"} – Velkora Prisk`;
   await answerOf(shell.invoke("plugin:window|set_title", { title }));
 }
