@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app_common/connectors_shell/state.hpp"
+#include "prisk_core/dispatch/dispatch.hpp"
 #include "prisk_desktop/desktop.hpp"
 #include "prisk_desktop/worker_pool.hpp"
 #include "prisk_shell/app_context.hpp"
@@ -33,8 +34,8 @@ struct ShellSettings {
   std::filesystem::path web_data;         // where the pages' local storage lives; empty: memory only
   app_common::webdav::HttpOptions http;   // the remote-storage client's options
   std::shared_ptr<const app_common::connectors_shell::SecretStore> secrets;  // none: the desktop's
-  windows::Engine engine;         // the document engine's entry for "dispatch"
-  smoke::Smoke* smoke = nullptr;  // the self-test state; none: off
+  windows::Engine engine = prisk_core::dispatch::dispatch_with;              // the document engine's entry
+  smoke::Smoke* smoke = nullptr;                                             // the self-test state; none: off
 };
 
 // The web-view layer's settings from the context: name and version, the content-security policy,

@@ -91,8 +91,13 @@ TEST_F(ShellApp, ThePageOfMainReachesTheShell) {
   webapp::Window* main = start();
   ASSERT_TRUE(main);
   EXPECT_EQ(run_script(main->view(), "return window.shellPing"), R"("Velkora Prisk 3.14159.0")");
-  // The document engine is not behind "dispatch" yet.
-  EXPECT_EQ(run_script(main->view(), "return window.shellDispatch"), R"({"err":"Command dispatch not found"})");
+  // The engine answered the page's new presentation; the window stays unbound and counts as empty.
+  EXPECT_EQ(run_script(main->view(), R"(return window.shellDispatch.ok.startsWith('{"ok":{"type":"presentation"'))"),
+            "true");
+  const std::string refused = invoke(main, "dispatch", R"({request: '{"type":"nope"}'})");
+  EXPECT_TRUE(refused.starts_with(R"({"ok":"{\"err\":{\"code\":)")) << refused;
+  ASSERT_NE(shell->docs().get("main"), nullptr);
+  EXPECT_TRUE(shell->docs().windows().front().empty);
   EXPECT_STREQ(gtk_window_get_title(main->gtk_window()), "Untitled – Velkora Prisk");
 
   EXPECT_EQ(invoke(main, "ping", "{x: 1}"), R"({"ok":"Velkora Prisk 3.14159.0"})");
