@@ -11,6 +11,11 @@ Result<> exec_arm(PriskDocument& document, const command::Compound& command, Cha
 Result<> exec_arm(PriskDocument& document, const command::RestoreSlideContent& command, Changes& changes);
 
 // Sections, view and show settings (section_view_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::AddSection& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::RenameSection& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::RemoveSection& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::MoveSection& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetViewProps& command, Changes& changes);
 Result<> exec_arm(PriskDocument& document, const command::RestoreSections& command, Changes& changes);
 Result<> exec_arm(PriskDocument& document, const command::SetShowSettings& command, Changes& changes);
 Result<> exec_arm(PriskDocument& document, const command::SetCustomShows& command, Changes& changes);
@@ -48,5 +53,16 @@ Result<> exec_arm(PriskDocument& document, const command::ResetPicture& command,
 Result<> exec_arm(PriskDocument& document, const command::InsertChart& command, Changes& changes);
 Result<> exec_arm(PriskDocument& document, const command::SetChartData& command, Changes& changes);
 Result<> exec_arm(PriskDocument& document, const command::UpdateChart& command, Changes& changes);
+
+// Slide transitions (transition_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::SetTransition& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::ApplyTransitionToAll& command, Changes& changes);
+
+// Animations (animation_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::AddAnimation& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::UpdateAnimation& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::RemoveAnimation& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::ReorderAnimation& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetAnimationOrder& command, Changes& changes);
 
 }  // namespace prisk_core::doc

@@ -28,10 +28,12 @@ bool runs_without_repairs(Kind kind) {
   }
 }
 
-// Replayed, these put back exactly the settings and shows they carry, which were the
+// Replayed, these put back exactly the settings, shows and view they carry, which were the
 // presentation's before (a file may bring shows naming slides that are gone): a repair afterwards
 // would change them again, and undo would not give back what was there.
-bool replays_exactly(Kind kind) { return kind == Kind::SetShowSettings || kind == Kind::SetCustomShows; }
+bool replays_exactly(Kind kind) {
+  return kind == Kind::SetShowSettings || kind == Kind::SetCustomShows || kind == Kind::SetViewProps;
+}
 
 PriskCommand compound_of(std::vector<PriskCommand> commands) { return command::Compound{std::move(commands)}; }
 
