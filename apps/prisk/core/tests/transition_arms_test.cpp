@@ -119,5 +119,91 @@ TEST(TransitionCommandsTest, ACopiedTransitionIsCheckedAgain) {
                  invalid_command("direction Up does not apply to transition Fade"));
 }
 
+std::string sound(const std::string& members) {
+  return R"({"type":"setTransitionSound","slides":[1,7,1])" + members + "}";
+}
+
+TEST(TransitionSoundCommandTest, StoredSoundsAndTheirTypes) {
+  const struct {
+    const char* members;
+    const char* stored_as;
+  } cases[] = {
+      {R"(,"contentType":"audio/mpeg","bytesBase64":"UklGRg==","loop":true)", "audio/mpeg"},
+      {R"(,"bytesBase64":"UklGRg==")", "audio/wav"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.members);
+    auto d = document_of(with_slides(3));
+    d.presentation.slides[2].transition = of_kind(TransitionKind::Fade, 700);
+    auto checked = expect_applies(d, sound(c.members));
+    ASSERT_TRUE(checked);
+    ASSERT_EQ(d.presentation.media.size(), 1u);
+    const auto& [id, item] = *d.presentation.media.iter().begin();
+    EXPECT_EQ(item.content_type, c.stored_as);
+    // A slide without a transition gets a silent one that only carries the sound; one with a
+    // transition keeps it and gains the sound.
+    Transition carrier = of_kind(TransitionKind::None, 0);
+    Transition faded = of_kind(TransitionKind::Fade, 700);
+    carrier.sound = faded.sound = model_prisk::anim::PlaySound{id, std::string_view(c.stored_as) == "audio/mpeg"};
+    EXPECT_EQ(transitions(d), (std::vector<std::optional<Transition>>{carrier, std::nullopt, faded}));
+    const auto& steps = std::get<prisk_core::command::Compound>(checked->inverse).commands;
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].kind(), prisk_core::command::Kind::RestoreSlideContent);
+    EXPECT_EQ(steps[1], PriskCommand(prisk_core::command::RemoveMedia{id}));
+
+    // The same bytes again are the item already stored: nothing to remove on undo.
+    checked = expect_applies(d, sound(c.members));
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(checked->inverse.kind(), prisk_core::command::Kind::RestoreSlideContent);
+
+    // Taking the sound away again takes away the transition it made, and only that one.
+    ASSERT_TRUE(expect_applies(d, sound("")));
+    EXPECT_EQ(transitions(d),
+              (std::vector<std::optional<Transition>>{std::nullopt, std::nullopt, of_kind(TransitionKind::Fade, 700)}));
+  }
+}
+
+TEST(TransitionSoundCommandTest, StoppingTheSoundBeforeKeepsTheTransition) {
+  auto d = document_of(with_slides(3));
+  Transition push = of_kind(TransitionKind::Push, 400);
+  push.direction = model_prisk::anim::Direction::Up;
+  push.advance_after_ms = 2000;
+  d.presentation.slides[2].transition = push;
+  ASSERT_TRUE(expect_applies(d, sound(R"(,"stopPrevious":true,"loop":true,"contentType":"video/mp4")")));
+  push.sound = model_prisk::anim::StopPreviousSound{};
+  Transition carrier = of_kind(TransitionKind::None, 0);
+  carrier.sound = push.sound;
+  EXPECT_EQ(transitions(d), (std::vector<std::optional<Transition>>{carrier, std::nullopt, push}));
+  EXPECT_TRUE(d.presentation.media.empty());
+  // Without a sound, a transition that does something stays.
+  ASSERT_TRUE(expect_applies(d, sound("")));
+  push.sound.reset();
+  EXPECT_EQ(transitions(d), (std::vector<std::optional<Transition>>{std::nullopt, std::nullopt, push}));
+}
+
+TEST(TransitionSoundCommandTest, RefusalsLeaveTheStoreAsItWas) {
+  const struct {
+    std::string command;
+    PriskError error;
+  } cases[] = {
+      {sound(R"(,"contentType":"video/mp4","bytesBase64":"UklGRg==")"), invalid_command("video/mp4 is no sound")},
+      {sound(R"(,"contentType":"Audio/wav","bytesBase64":"UklGRg==")"), invalid_command("Audio/wav is no sound")},
+      {sound(R"(,"contentType":"audio","bytesBase64":"UklGRg==")"), invalid_command("audio is no sound")},
+      {sound(R"(,"contentType":"audio","bytesBase64":"U")"), invalid_command("audio is no sound")},
+      {sound(R"(,"bytesBase64":"UklGRg=")"),
+       PriskError{PriskError::BadRequest{"invalid base64: base64 length 7 is not a multiple of 4"}}},
+      {R"({"type":"setTransitionSound","slides":[1,99],"bytesBase64":"UklGRg=="})",
+       PriskError{PriskError::UnknownSlide{NodeId{99}}}},
+      {R"({"type":"setTransitionSound","slides":[99],"bytesBase64":"AAAA"})",
+       PriskError{PriskError::UnknownSlide{NodeId{99}}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    auto d = document_of(with_slides(3));
+    d.presentation.media.insert("audio/wav", std::vector<std::uint8_t>{'R', 'I', 'F', 'F'});
+    expect_refused(d, c.command, c.error);
+  }
+}
+
 }  // namespace
 }  // namespace prisk_core_test

@@ -57,6 +57,7 @@ Result<> exec_arm(PriskDocument& document, const command::UpdateChart& command, 
 // Slide transitions (transition_arms.cpp).
 Result<> exec_arm(PriskDocument& document, const command::SetTransition& command, Changes& changes);
 Result<> exec_arm(PriskDocument& document, const command::ApplyTransitionToAll& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetTransitionSound& command, Changes& changes);
 
 // Animations (animation_arms.cpp).
 Result<> exec_arm(PriskDocument& document, const command::AddAnimation& command, Changes& changes);

@@ -1,10 +1,12 @@
 // Slide transitions: one transition for listed slides, one slide's transition for all, and the
 // sound a transition plays.
 #include <optional>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "core_model/media_store.hpp"
 #include "model_prisk/anim/transition.hpp"
 #include "prisk_core/doc/arms.hpp"
 
@@ -62,6 +64,50 @@ Result<> exec_arm(PriskDocument& document, const command::ApplyTransitionToAll& 
   const auto* from = document.presentation.slide(command.from);
   if (!from) return std::unexpected(PriskError{PriskError::UnknownSlide{command.from}});
   return set_transition(document, slide_ids(document.presentation), from->transition, changes);
+}
+
+// The sound a transition plays: new bytes stored and played, the sound playing before stopped, or
+// the sound taken away. Bytes new to the store leave again on undo, or at once when the command
+// fails.
+Result<> exec_arm(PriskDocument& document, const command::SetTransitionSound& command, Changes& changes) {
+  auto& p = document.presentation;
+  std::optional<TransitionSound> sound;
+  std::optional<StoredMedia> stored;
+  std::optional<core_model::media::MediaStore> store_before;
+  if (command.bytes_base64) {
+    std::string type = command.content_type.value_or("audio/wav");
+    if (type.size() < 6 || !type.starts_with("audio/")) return std::unexpected(invalid(type + " is no sound"));
+    store_before = p.media;
+    auto added = document.add_media(std::move(type), *command.bytes_base64);
+    if (!added) return std::unexpected(added.error());
+    stored = *added;
+    sound = model_prisk::anim::PlaySound{added->id, command.loop};
+  } else if (command.stop_previous) {
+    sound = model_prisk::anim::StopPreviousSound{};
+  }
+  auto edited = [&]() -> Result<> {
+    auto ids = distinct_slides(p, command.slides);
+    if (!ids) return std::unexpected(ids.error());
+    return document.edit_slides(*ids, changes, [&](model_prisk::slide::Slide& slide) -> Result<void> {
+      auto& t = slide.transition;
+      if (!t) {
+        if (!sound) return {};
+        t = Transition{};
+        t->sound = sound;
+      } else if (!sound && t->kind == TransitionKind::None && t->advance_on_click && !t->advance_after_ms) {
+        t.reset();
+      } else {
+        t->sound = sound;
+      }
+      return {};
+    });
+  }();
+  if (!edited) {
+    // The store as it was, its next id included: a refused command leaves no trace in it.
+    if (stored && stored->is_new) p.media = std::move(*store_before);
+    return edited;
+  }
+  return stored ? undo_with_media(std::move(*edited), *stored) : std::move(*edited);
 }
 
 }  // namespace prisk_core::doc
