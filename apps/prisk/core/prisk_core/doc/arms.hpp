@@ -66,4 +66,17 @@ Result<> exec_arm(PriskDocument& document, const command::RemoveAnimation& comma
 Result<> exec_arm(PriskDocument& document, const command::ReorderAnimation& command, Changes& changes);
 Result<> exec_arm(PriskDocument& document, const command::SetAnimationOrder& command, Changes& changes);
 
+// Themes and the design put back (theme_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::ApplyTheme& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetThemeColors& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetThemeFonts& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetThemeEffects& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::RestoreDesign& command, Changes& changes);
+
+// Layouts of the primary design (layout_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::AddLayout& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::DuplicateLayout& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::DeleteLayout& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::RenameLayout& command, Changes& changes);
+
 }  // namespace prisk_core::doc

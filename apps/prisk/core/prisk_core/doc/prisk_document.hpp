@@ -99,6 +99,17 @@ class PriskDocument {
   // Stores bytes already decoded; content the store holds already gives its id and is not new.
   StoredMedia store_media(std::string content_type, std::vector<std::uint8_t> bytes);
 
+  // ---- the design (design_lookups.cpp) ----
+  // "restoreDesign" holding copies of the primary master, layouts and theme and of every extra
+  // design: the inverse of any change to them, taken before the change. Changes nothing.
+  command::RestoreDesign design_snapshot() const;
+  // The index of the first layout of that kind in the list, else "unknown layout <key>".
+  static Result<std::size_t> layout_index(std::span<const model_prisk::layout::Layout> layouts,
+                                          const model_prisk::layout::LayoutKind& kind);
+  // A custom name for a layout about to join the primary layouts that none of them goes by: its
+  // display name trimmed ("Custom Layout" when blank), else that name, a blank and 2, 3, ….
+  std::string unique_custom(const model_prisk::layout::Layout& layout) const;
+
   // True while the command running is a replay of the document's own inverse (undo, redo, or a
   // failed compound rolling back): such commands install what they carry without checking it
   // again, since the document made them.
