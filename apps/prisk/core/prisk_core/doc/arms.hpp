@@ -79,4 +79,11 @@ Result<> exec_arm(PriskDocument& document, const command::DuplicateLayout& comma
 Result<> exec_arm(PriskDocument& document, const command::DeleteLayout& command, Changes& changes);
 Result<> exec_arm(PriskDocument& document, const command::RenameLayout& command, Changes& changes);
 
+// Backgrounds (background_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::SetSlideBackground& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetBackground& command, Changes& changes);
+
+// Header and footer (header_footer_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::SetHeaderFooter& command, Changes& changes);
+
 }  // namespace prisk_core::doc
