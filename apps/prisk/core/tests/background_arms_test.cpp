@@ -226,5 +226,53 @@ TEST(SlideBackgroundTest, ClearsAndLeavesTheRestOfTheSlide) {
   expect_refused(d, R"({"type":"setSlideBackground","slide":2})", PriskError{PriskError::UnknownSlide{NodeId{2}}});
 }
 
+TEST(BackgroundPictureTest, StoredFirstAndTakenOutWithUndoOnlyWhenNew) {
+  Fixture f;
+  auto d = document_of(f.p);
+  auto fresh = expect_applies(d, R"({"type":"setBackgroundPicture","target":{"kind":"master"},
+      "contentType":"image/png","bytesBase64":"CQkJ","tile":true,"transparency":0.25})");
+  ASSERT_TRUE(fresh);
+  const auto& shown = std::get<PictureFill>(d.presentation.master.background);
+  EXPECT_NE(shown.media, f.picture);
+  EXPECT_EQ(shown, picture_of(shown.media, [](auto& p) {
+              p.tile = true;
+              p.transparency = 0.25;
+            }));
+  EXPECT_EQ(d.presentation.media.size(), 2u);
+  const auto& steps = std::get<prisk_core::command::Compound>(fresh->inverse).commands;
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_TRUE(std::holds_alternative<prisk_core::command::RestoreDesign>(steps[0]));
+  EXPECT_EQ(steps[1], PriskCommand(prisk_core::command::RemoveMedia{shown.media}));
+
+  // Bytes the store holds already: the background names the stored item, and undo leaves it.
+  auto known = expect_applies(d, R"({"type":"setBackgroundPicture","target":{"kind":"slides","value":[4]},
+      "contentType":"image/png","bytesBase64":"AQID"})");
+  ASSERT_TRUE(known);
+  EXPECT_TRUE(std::holds_alternative<RestoreSlideContent>(known->inverse));
+  EXPECT_EQ(std::get<PictureFill>(*d.presentation.slides[1].background).media, f.picture);
+}
+
+TEST(BackgroundPictureTest, ARefusalLeavesTheStoreAsItWas) {
+  Fixture f;
+  auto d = document_of(f.p);
+  const std::string picture = R"("contentType":"image/png","bytesBase64":"CQkJ")";
+  const std::vector<std::pair<std::string, PriskError>> cases{
+      {R"({"type":"setBackgroundPicture","target":{"kind":"master"},"contentType":"","bytesBase64":"***"})",
+       invalid_command("missing content type")},
+      {R"({"type":"setBackgroundPicture","target":{"kind":"master"},"contentType":"image/png","bytesBase64":"CQk"})",
+       PriskError{PriskError::BadRequest{"invalid base64: base64 length 3 is not a multiple of 4"}}},
+      {R"({"type":"setBackgroundPicture","target":{"kind":"master"},"transparency":2,)" + picture + "}",
+       invalid_command("background transparency must be 0\u20261")},
+      {R"({"type":"setBackgroundPicture","target":{"kind":"layout","value":"custom:X"},)" + picture + "}",
+       invalid_command("unknown layout custom:X")},
+      {R"({"type":"setBackgroundPicture","target":{"kind":"slides","value":[4,6]},)" + picture + "}",
+       PriskError{PriskError::UnknownSlide{NodeId{6}}}},
+  };
+  for (const auto& [command, error] : cases) {
+    SCOPED_TRACE(command);
+    expect_refused(d, command, error);
+  }
+}
+
 }  // namespace
 }  // namespace prisk_core_test

@@ -82,6 +82,7 @@ Result<> exec_arm(PriskDocument& document, const command::RenameLayout& command,
 // Backgrounds (background_arms.cpp).
 Result<> exec_arm(PriskDocument& document, const command::SetSlideBackground& command, Changes& changes);
 Result<> exec_arm(PriskDocument& document, const command::SetBackground& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetBackgroundPicture& command, Changes& changes);
 
 // Header and footer (header_footer_arms.cpp).
 Result<> exec_arm(PriskDocument& document, const command::SetHeaderFooter& command, Changes& changes);

@@ -1,6 +1,6 @@
-// Backgrounds of slides, of a primary layout and of the primary master. Slides are edited in the
-// slide scope and come back by "restoreSlideContent"; a layout or the master by the design
-// snapshot.
+// Backgrounds of slides, of a primary layout and of the primary master, and pictures stored to be
+// one. Slides are edited in the slide scope and come back by "restoreSlideContent"; a layout or the
+// master by the design snapshot.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -124,6 +124,26 @@ Result<> exec_arm(PriskDocument& document, const command::SetSlideBackground& co
 
 Result<> exec_arm(PriskDocument& document, const command::SetBackground& command, Changes& changes) {
   return set_background(document, command.target, command.fill, command.hide_master_shapes, changes);
+}
+
+// The picture is stored first, so that the background can name it. When the background is
+// refused, the store is put back as it was; when it was new, undo takes it out again once the
+// background that showed it is gone.
+Result<> exec_arm(PriskDocument& document, const command::SetBackgroundPicture& command, Changes& changes) {
+  if (command.content_type.empty()) return std::unexpected(invalid("missing content type"));
+  auto kept = document.presentation.media;
+  auto stored = document.add_media(command.content_type, command.bytes_base64);
+  if (!stored) return std::unexpected(stored.error());
+  model_prisk::theme::PictureFill picture;
+  picture.media = stored->id;
+  picture.tile = command.tile;
+  picture.transparency = command.transparency;
+  auto inverse = set_background(document, command.target, Background(picture), std::nullopt, changes);
+  if (!inverse) {
+    document.presentation.media = std::move(kept);
+    return inverse;
+  }
+  return undo_with_media(std::move(*inverse), *stored);
 }
 
 }  // namespace prisk_core::doc
