@@ -2,15 +2,13 @@
 // at every slide, whatever design it follows; only a rename re-points slides, and only those of
 // the primary design, whose layout it is.
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "base/quoted.hpp"
 #include "base/white_space.hpp"
-#include "model_prisk/presentation/remap_attachments.hpp"
 #include "prisk_core/doc/arms.hpp"
-#include "prisk_core/doc/ids.hpp"
+#include "prisk_core/doc/rich/design_ids.hpp"
 
 namespace prisk_core::doc {
 
@@ -21,18 +19,6 @@ namespace {
 
 bool custom_taken(const model_prisk::presentation::Presentation& p, const std::string& name) {
   return p.layout(LayoutKind::custom(name)) != nullptr;
-}
-
-// New ids for the copy's shapes, groups included, with its connectors still attached among them.
-Result<void> renumber(model_prisk::presentation::Presentation& p, std::vector<model_prisk::shape::Shape>& shapes) {
-  const auto old_ids = shape_ids(shapes);
-  for (auto& shape : shapes)
-    if (auto assigned = p.assign_ids(shape); !assigned) return std::unexpected(from_model(assigned.error()));
-  const auto new_ids = shape_ids(shapes);
-  std::unordered_map<NodeId, NodeId> renamed;
-  for (std::size_t i = 0; i < old_ids.size(); ++i) renamed.emplace(old_ids[i], new_ids[i]);
-  model_prisk::presentation::remap_attachments(shapes, renamed);
-  return {};
 }
 
 }  // namespace
@@ -64,7 +50,8 @@ Result<> exec_arm(PriskDocument& document, const command::DuplicateLayout& comma
   auto inverse = document.design_snapshot();
   copy.kind = LayoutKind::custom(std::move(name));
   copy.name.clear();
-  if (auto renumbered = renumber(p, copy.shapes); !renumbered) return std::unexpected(renumbered.error());
+  if (auto renumbered = rich::renumber_design_shapes(p, copy.shapes); !renumbered)
+    return std::unexpected(renumbered.error());
   p.layouts.insert(p.layouts.begin() + static_cast<std::ptrdiff_t>(*index) + 1, std::move(copy));
   changes.design = true;
   return inverse;
