@@ -87,4 +87,12 @@ Result<> exec_arm(PriskDocument& document, const command::SetBackgroundPicture& 
 // Header and footer (header_footer_arms.cpp).
 Result<> exec_arm(PriskDocument& document, const command::SetHeaderFooter& command, Changes& changes);
 
+// Placeholders of the master and layouts (placeholder_arms.cpp), and the text formatting they hand
+// down (master_style_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::AddPlaceholder& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::RemovePlaceholder& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetPlaceholderPrompt& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetMasterPlaceholderProps& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetMasterTextStyle& command, Changes& changes);
+
 }  // namespace prisk_core::doc
