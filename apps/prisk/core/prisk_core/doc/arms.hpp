@@ -95,4 +95,7 @@ Result<> exec_arm(PriskDocument& document, const command::SetPlaceholderPrompt& 
 Result<> exec_arm(PriskDocument& document, const command::SetMasterPlaceholderProps& command, Changes& changes);
 Result<> exec_arm(PriskDocument& document, const command::SetMasterTextStyle& command, Changes& changes);
 
+// Design guides (design_guides_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::SetDesignGuides& command, Changes& changes);
+
 }  // namespace prisk_core::doc
