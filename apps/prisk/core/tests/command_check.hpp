@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "command_cases.hpp"
@@ -67,6 +68,14 @@ inline std::optional<Checked> expect_applies(PriskDocument& document, const Pris
 inline std::optional<Checked> expect_applies(PriskDocument& document, std::string_view text) {
   return expect_applies(document, command_of(text));
 }
+// Texts built in a test and literals: a text converts to a command too (a command may start with
+// a text member), so these overloads keep the call from being ambiguous.
+inline std::optional<Checked> expect_applies(PriskDocument& document, const std::string& text) {
+  return expect_applies(document, command_of(text));
+}
+inline std::optional<Checked> expect_applies(PriskDocument& document, const char* text) {
+  return expect_applies(document, command_of(text));
+}
 
 // The command is refused with that error and the presentation is untouched but for the counter.
 inline void expect_refused(PriskDocument& document, const PriskCommand& command, const PriskError& error) {
@@ -81,6 +90,12 @@ inline void expect_refused(PriskDocument& document, const PriskCommand& command,
 }
 
 inline void expect_refused(PriskDocument& document, std::string_view text, const PriskError& error) {
+  expect_refused(document, command_of(text), error);
+}
+inline void expect_refused(PriskDocument& document, const std::string& text, const PriskError& error) {
+  expect_refused(document, command_of(text), error);
+}
+inline void expect_refused(PriskDocument& document, const char* text, const PriskError& error) {
   expect_refused(document, command_of(text), error);
 }
 

@@ -20,7 +20,13 @@ TEST(ShapeCommands, MembersAndTheirKeys) {
   expect_reads({
       {R"({"type":"deleteShapes","ids":[]})", DeleteShapes{}},
       {R"({"type":"setTransform","shapes":[[7,{"x":0,"y":0,"w":100,"h":100}]]})", SetTransform{{{NodeId(7), square}}}},
-      {R"({"type":"setShapeStyle","shapes":[3]})", SetShapeStyle{{NodeId(3)}, std::nullopt, std::nullopt}},
+      {R"({"type":"setShapeStyle","shapes":[3]})", SetShapeStyle{{NodeId(3)}, {}, {}}},
+      // Null is not absence: it takes the fill away, or puts the default outline back.
+      {R"({"type":"setShapeStyle","shapes":[3],"fill":null})",
+       SetShapeStyle{{NodeId(3)}, Tristate<model_prisk::shape::Fill>::null(), {}}},
+      {R"(["setShapeStyle",[3],{"kind":"none"},null])",
+       SetShapeStyle{
+           {NodeId(3)}, Tristate<model_prisk::shape::Fill>::of({}), Tristate<model_prisk::shape::Line>::null()}},
       {R"({"type":"setAltText","shape":3})", SetAltText{NodeId(3), std::nullopt}},
       {R"(["setAltText",3,""])", SetAltText{NodeId(3), ""}},
       {R"({"type":"setGeometry","shapes":[3],"adjust":{"adj":25000,"adj":30000}})",

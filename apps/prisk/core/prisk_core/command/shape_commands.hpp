@@ -19,6 +19,7 @@
 #include "model_prisk/shape/transform.hpp"
 #include "prisk_core/command/kind.hpp"
 #include "prisk_core/command/new_shape.hpp"
+#include "prisk_core/command/tristate.hpp"
 
 namespace prisk_core::command {
 
@@ -44,11 +45,12 @@ struct SetTransform {
   bool operator==(const SetTransform&) const = default;
 };
 
-// None leaves the shapes' fill or line as it is.
+// Absent leaves the shapes' fill or line as it is; null takes the fill away or puts the default
+// outline back.
 struct SetShapeStyle {
   std::vector<model_prisk::NodeId> shapes;
-  std::optional<model_prisk::shape::Fill> fill;
-  std::optional<model_prisk::shape::Line> line;
+  Tristate<model_prisk::shape::Fill> fill;
+  Tristate<model_prisk::shape::Line> line;
 
   bool operator==(const SetShapeStyle&) const = default;
 };
@@ -122,8 +124,8 @@ template <>
 struct json::Record<prisk_core::command::SetShapeStyle> {
   using T = prisk_core::command::SetShapeStyle;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetShapeStyle);
-  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes), json::optional("fill", &T::fill),
-                                             json::optional("line", &T::line)};
+  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes), json::defaulted("fill", &T::fill),
+                                             json::defaulted("line", &T::line)};
 };
 JSON_READ_CODEC(prisk_core::command::SetShapeStyle);
 

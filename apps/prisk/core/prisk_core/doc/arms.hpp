@@ -98,4 +98,42 @@ Result<> exec_arm(PriskDocument& document, const command::SetMasterTextStyle& co
 // Design guides (design_guides_arms.cpp).
 Result<> exec_arm(PriskDocument& document, const command::SetDesignGuides& command, Changes& changes);
 
+// Whole slides (slide_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::AddSlide& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::DeleteSlides& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::DuplicateSlide& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::MoveSlide& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetSlidesHidden& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetNotes& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetSlideLayout& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::ResetSlide& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::RestoreSlides& command, Changes& changes);
+
+// Whole shapes: creation, deletion and their properties (shape_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::AddShape& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::DeleteShapes& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetTransform& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetShapeStyle& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetName& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetAltText& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetClickAction& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetShapesHidden& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetLockAspect& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetGeometry& command, Changes& changes);
+
+// Arrangement (arrange_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::ZOrder& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::Align& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::Distribute& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::Group& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::Ungroup& command, Changes& changes);
+
+// Text and hyperlinks on text (text_arms.cpp), and the connector command (connector_arm.cpp).
+Result<> exec_arm(PriskDocument& document, const command::SetTextBody& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetRunProps& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetParagraphProps& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetBodyProps& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetHyperlink& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::SetConnector& command, Changes& changes);
+
 }  // namespace prisk_core::doc

@@ -1,0 +1,27 @@
+#pragma once
+// Shapes made from the descriptions the page sends ("addShape" and the commands that place
+// pictures, clips and charts): the frame check every placing command makes, the build of a whole
+// description with its ids, and the normalisation of a shape's content.
+#include "model_prisk/shape/shape.hpp"
+#include "prisk_core/command/new_shape.hpp"
+#include "prisk_core/doc/changes.hpp"
+#include "prisk_core/doc/ids.hpp"
+#include "prisk_core/doc/prisk_document.hpp"
+
+namespace prisk_core::doc {
+
+// A frame a shape may take: no negative size, a finite rotation. Position, zero sizes and flips
+// are free.
+Result<void> check_transform(const model_prisk::shape::Transform& transform);
+
+// The shape a description stands for: its frame checked, its id resolved (a group before its
+// members), its content checked against the document (media, tables, chart data, the temporary
+// ids a connector's ends name), named and normalised. Nothing of the document changes but the id
+// counter and the id map of `changes`.
+Result<model_prisk::shape::Shape> build_shape(PriskDocument& document, const command::NewShape& description, Ids& ids,
+                                              Changes& changes);
+
+// Gives table grids, text bodies and the members of groups their normal form; other kinds stay.
+void normalize_shape(model_prisk::shape::Shape& shape);
+
+}  // namespace prisk_core::doc
