@@ -1,8 +1,9 @@
-// One edit through the whole road of a request on a generated 500-slide presentation (text,
+// Edits through the whole road of a request on a generated 500-slide presentation (text,
 // pictures sharing one media item, tables, groups, connectors, animations, 10 sections and a
 // custom show): Host::apply of a command with its change record written as JSON text, then undo
-// and redo likewise. Each call is timed on its own; the median and the 99th percentile stand
-// beside the median of one copy of the whole presentation, measured in the same run.
+// and redo likewise, for show settings, a move of a connected shape, run properties and a new
+// shape. Each call is timed on its own; the median and the 99th percentile stand beside the
+// median of one copy of the whole presentation, measured in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 
 namespace {
 
+using model_prisk::NodeId;
 using model_prisk::presentation::Presentation;
 using Clock = std::chrono::steady_clock;
 
@@ -41,9 +43,12 @@ double micros(F&& f) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-void BM_SetShowSettingsRoad(benchmark::State& state) {
-  prisk_core::doc::PriskDocument document;
-  document.presentation = bench_deck::generated();
+// Times `rounds` of one command through Host::apply, then its undo and its redo, each with its
+// envelope written as JSON; `next` makes the command of each round from the document as it is.
+// With `settle`, an untimed undo after each round takes the redo back, so that commands that add
+// something do not pile up.
+template <class Next>
+void road(benchmark::State& state, prisk_core::doc::PriskDocument document, Next next, bool settle = false) {
   std::vector<double> copies;
   for (int i = 0; i < 15; ++i)
     copies.push_back(micros([&] {
@@ -53,15 +58,13 @@ void BM_SetShowSettingsRoad(benchmark::State& state) {
   app_common::host::Host<prisk_core::doc::PriskDocument> host(std::move(document),
                                                               app_common::host::window_history_limit);
   std::vector<double> edits, undos, redos;
-  bool loop = false;
   const auto written = [](const auto& envelope) {
     std::string text = json::to_text(*envelope);
     benchmark::DoNotOptimize(text);
   };
+  std::size_t round = 0;
   for (auto _ : state) {
-    model_prisk::view::ShowSettings settings = host.document().presentation.show_settings;
-    settings.loop = loop = !loop;
-    const prisk_core::command::PriskCommand command = prisk_core::command::SetShowSettings{settings};
+    const prisk_core::command::PriskCommand command = next(host.document(), round++);
     edits.push_back(micros([&] {
       auto envelope = host.apply(command);
       if (!envelope) return state.SkipWithError(envelope.error().message().c_str());
@@ -77,6 +80,7 @@ void BM_SetShowSettingsRoad(benchmark::State& state) {
       if (!envelope || !*envelope) return state.SkipWithError("redo failed");
       written(*envelope);
     }));
+    if (settle && !host.undo()) state.SkipWithError("settling undo failed");
   }
   const double copy = median(copies);
   state.counters["copy_median_us"] = copy;
@@ -88,7 +92,73 @@ void BM_SetShowSettingsRoad(benchmark::State& state) {
   state.counters["redo_p99_us"] = p99(redos);
   state.counters["edit_per_copy"] = median(edits) / copy;
 }
+
+prisk_core::doc::PriskDocument generated_document() {
+  prisk_core::doc::PriskDocument document;
+  document.presentation = bench_deck::generated();
+  return document;
+}
+
+// The slide in the middle of the generated deck and its shapes: title, body, the two connected
+// rectangles, their connector, the group and the table.
+constexpr std::size_t middle = 250;
+
+void BM_SetShowSettingsRoad(benchmark::State& state) {
+  road(state, generated_document(), [](const prisk_core::doc::PriskDocument& d, std::size_t round) {
+    model_prisk::view::ShowSettings settings = d.presentation.show_settings;
+    settings.loop = round % 2 == 0;
+    return prisk_core::command::PriskCommand(prisk_core::command::SetShowSettings{settings});
+  });
+}
 BENCHMARK(BM_SetShowSettingsRoad)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// Moves a rectangle with two connectors attached: both are routed again.
+void BM_SetTransformRoad(benchmark::State& state) {
+  auto document = generated_document();
+  auto& p = document.presentation;
+  auto& slide = p.slides[middle];
+  const NodeId moved = slide.shapes[2].id;
+  model_prisk::connector::Connector second;
+  second.kind = core_model::geometry::ConnectorKind::Straight;
+  second.start = model_prisk::connector::Attach{moved, 2};
+  second.end = model_prisk::connector::Attach{slide.shapes[0].id, 0};
+  slide.shapes.push_back(bench_deck::framed(p, std::move(second), {1000000, 1000000, 500000, 1000000}));
+  road(state, std::move(document), [moved](const prisk_core::doc::PriskDocument& d, std::size_t round) {
+    auto frame = d.presentation.find_shape(moved)->shape->transform;
+    frame.x += round % 2 == 0 ? 10000 : -10000;
+    return prisk_core::command::PriskCommand(prisk_core::command::SetTransform{{{moved, frame}}});
+  });
+}
+BENCHMARK(BM_SetTransformRoad)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// Bold on part of the title, then off: a run cut and joined again.
+void BM_SetRunPropsRoad(benchmark::State& state) {
+  auto document = generated_document();
+  const NodeId title = document.presentation.slides[middle].shapes[0].id;
+  road(state, std::move(document), [title](const prisk_core::doc::PriskDocument&, std::size_t round) {
+    prisk_core::command::SetRunProps command{title, 0, 2, 5, {}};
+    command.patch.bold = round % 2 == 0;
+    return prisk_core::command::PriskCommand(std::move(command));
+  });
+}
+BENCHMARK(BM_SetRunPropsRoad)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
+// A new rectangle with a temporary id on top of the slide; each round's shape is undone again.
+void BM_AddShapeRoad(benchmark::State& state) {
+  auto document = generated_document();
+  const NodeId slide = document.presentation.slides[middle].id;
+  road(
+      state, std::move(document),
+      [slide](const prisk_core::doc::PriskDocument&, std::size_t) {
+        prisk_core::command::NewShape shape;
+        shape.id = -1;
+        shape.transform = {2000000, 2000000, 1500000, 1000000};
+        shape.kind = prisk_core::command::NewAutoShape{};
+        return prisk_core::command::PriskCommand(prisk_core::command::AddShape{slide, std::move(shape), std::nullopt});
+      },
+      true);
+}
+BENCHMARK(BM_AddShapeRoad)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace
 
