@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -71,12 +70,6 @@ TEST(Dispatch, AnswersThePagesProtocolCases) {
     for (const auto& step : member(one, {"steps"}).as_array()) {
       const std::string& request = member(step, {"request"}).as_string();
       const std::string reply = dispatch_with(host, request);
-      // FIXME: the command arms are still being built; a case that reaches one not built yet stops
-      // there (and says so) instead of failing, until every kind runs.
-      if (reply.ends_with(R"( is not supported"}})")) {
-        std::cout << "not run yet: " << name << ": " << reply << "\n";
-        break;
-      }
       if (const json::Value* expected = step.find("reply"))
         EXPECT_EQ(reply, expected->as_string()) << name << ": " << request;
       else if (const json::Value* code = step.find("code"))

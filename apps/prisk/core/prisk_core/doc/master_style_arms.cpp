@@ -10,7 +10,7 @@
 
 #include "model_prisk/text/run_diff.hpp"
 #include "prisk_core/doc/arms.hpp"
-#include "prisk_core/doc/frame_check.hpp"
+#include "prisk_core/doc/build_shape.hpp"
 #include "prisk_core/doc/placeholder_lookup.hpp"
 
 namespace prisk_core::doc {
@@ -135,7 +135,7 @@ Result<> set_placeholder_props(PriskDocument& document, const command::DesignTar
   const bool on_master = std::holds_alternative<command::DesignTarget::Master>(target);
   const std::uint8_t level = patch.level.value_or(0);
   if (patch.transform)
-    if (auto checked = check_frame(*patch.transform); !checked) return std::unexpected(checked.error());
+    if (auto checked = check_transform(*patch.transform); !checked) return std::unexpected(checked.error());
   if (level > 8) return std::unexpected(invalid("text levels are 0\u20138"));
   const LevelPatch text{patch.margin_left, patch.indent, patch.paragraph, patch.run};
   if (auto checked = text.check(); !checked) return std::unexpected(checked.error());

@@ -10,7 +10,7 @@
 #include "base/exact.hpp"
 #include "core_model/base64.hpp"
 #include "prisk_core/doc/arms.hpp"
-#include "prisk_core/doc/frame_check.hpp"
+#include "prisk_core/doc/build_shape.hpp"
 #include "prisk_core/doc/ids.hpp"
 #include "prisk_core/image/natural_box.hpp"
 #include "prisk_core/image/pixel_size.hpp"
@@ -135,7 +135,7 @@ Result<> exec_arm(PriskDocument& document, const command::InsertPicture& command
   }
   if (auto typed = has_content_type(command.content_type); !typed) return std::unexpected(typed.error());
   if (command.transform)
-    if (auto placed = check_frame(*command.transform); !placed) return std::unexpected(placed.error());
+    if (auto placed = check_transform(*command.transform); !placed) return std::unexpected(placed.error());
   auto bytes = decoded(command.bytes_base64);
   if (!bytes) return std::unexpected(bytes.error());
 
@@ -234,7 +234,7 @@ Result<> exec_arm(PriskDocument& document, const command::CropPicture& command, 
     return std::unexpected(invalid("the crop leaves nothing visible"));
   Transform frame;
   if (command.transform) {
-    if (auto placed = check_frame(*command.transform); !placed) return std::unexpected(placed.error());
+    if (auto placed = check_transform(*command.transform); !placed) return std::unexpected(placed.error());
     frame = *command.transform;
   } else {
     frame = recrop_box(document.presentation.find_shape(command.shape)->shape->transform, (*picture)->props.crop, crop);

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "prisk_core/doc/arms.hpp"
-#include "prisk_core/doc/frame_check.hpp"
+#include "prisk_core/doc/build_shape.hpp"
 #include "prisk_core/doc/placeholder_lookup.hpp"
 
 namespace prisk_core::doc {
@@ -86,7 +86,7 @@ Result<PlaceholderDef> new_placeholder(PriskDocument& document, const command::D
 }  // namespace
 
 Result<> exec_arm(PriskDocument& document, const command::AddPlaceholder& command, Changes& changes) {
-  if (auto checked = check_frame(command.transform); !checked) return std::unexpected(checked.error());
+  if (auto checked = check_transform(command.transform); !checked) return std::unexpected(checked.error());
   if (command.text_only && command.kind != PlaceholderKind::Body)
     return std::unexpected(invalid("only body placeholders can be text only"));
   auto inverse = document.design_snapshot();

@@ -9,7 +9,7 @@
 
 #include "base/exact.hpp"
 #include "prisk_core/doc/arms.hpp"
-#include "prisk_core/doc/frame_check.hpp"
+#include "prisk_core/doc/build_shape.hpp"
 #include "prisk_core/doc/ids.hpp"
 
 namespace prisk_core::doc {
@@ -67,7 +67,7 @@ Result<> exec_arm(PriskDocument& document, const command::InsertTable& command, 
     return std::unexpected(invalid("a table needs 1–1000 rows and columns"));
   Transform frame;
   if (command.transform) {
-    if (auto placed = check_frame(*command.transform); !placed) return std::unexpected(placed.error());
+    if (auto placed = check_transform(*command.transform); !placed) return std::unexpected(placed.error());
     frame = *command.transform;
   } else {
     frame = default_table_box(command.rows, p.slide_size);

@@ -9,7 +9,7 @@
 #include "base/exact.hpp"
 #include "model_prisk/chart/chart_update_check.hpp"
 #include "prisk_core/doc/arms.hpp"
-#include "prisk_core/doc/frame_check.hpp"
+#include "prisk_core/doc/build_shape.hpp"
 #include "prisk_core/doc/ids.hpp"
 
 namespace prisk_core::doc {
@@ -68,7 +68,7 @@ Result<> exec_arm(PriskDocument& document, const command::InsertChart& command, 
     return std::unexpected(invalid("insert a chart of a basic type (combo charts: change its type afterwards)"));
   Transform frame;
   if (command.transform) {
-    if (auto placed = check_frame(*command.transform); !placed) return std::unexpected(placed.error());
+    if (auto placed = check_transform(*command.transform); !placed) return std::unexpected(placed.error());
     frame = *command.transform;
   } else {
     frame = default_chart_box(p.slide_size);

@@ -8,7 +8,7 @@
 #include "base/exact.hpp"
 #include "model_prisk/clip/media_kind.hpp"
 #include "prisk_core/doc/arms.hpp"
-#include "prisk_core/doc/frame_check.hpp"
+#include "prisk_core/doc/build_shape.hpp"
 #include "prisk_core/doc/ids.hpp"
 
 namespace prisk_core::doc {
@@ -73,7 +73,7 @@ Result<> exec_arm(PriskDocument& document, const command::InsertMedia& command, 
   const MediaKind kind = MediaKind::of_content_type(type);
   Transform frame;
   if (command.transform) {
-    if (auto placed = check_frame(*command.transform); !placed) return std::unexpected(placed.error());
+    if (auto placed = check_transform(*command.transform); !placed) return std::unexpected(placed.error());
     frame = *command.transform;
   } else {
     frame = default_clip_box(kind, p.slide_size);
