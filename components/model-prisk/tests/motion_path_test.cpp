@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -111,6 +112,11 @@ TEST(MotionPath, Numbers) {
       {0.0690001, "0.069"},
   };
   for (const auto& [v, text] : cases) EXPECT_EQ(num(v), text) << v;
+  // A large number reads back as the number it was written from (the scaled rounding drifted).
+  for (const double big : {39313486237.10304, 39313486237.103045, 4.5e10 + 0.000005, 1e15 + 0.5, 7e20}) {
+    const std::string once = num(big);
+    EXPECT_EQ(num(std::strtod(once.c_str(), nullptr)), once) << once;
+  }
   // Beyond about 1e303 the scaled value is not finite; the number is written whole.
   const std::string largest = num(std::numeric_limits<double>::max());
   EXPECT_EQ(largest.size(), 309u);

@@ -8,10 +8,12 @@
 namespace model_prisk::motion {
 
 std::string num(double v) {
-  // Rounded half away from zero to five decimals. Beyond about 1e303 the scaled value would not be
-  // finite; such a number has no decimals to round and is kept as it is.
+  // Rounded half away from zero to five decimals, through the value scaled by 1e5 while that
+  // product is exact to a small fraction of a unit. From 2^50 on it is not: its own rounding could
+  // make a tie, and a written number would read back and be written as another. Such a number is
+  // rounded once, correctly, by to_chars below (and beyond about 1e303 it has no decimals left).
   const double scaled = v * 100000.0;
-  const double r = std::isfinite(scaled) ? std::round(scaled) / 100000.0 : v;
+  const double r = std::fabs(scaled) < 0x1p50 ? std::round(scaled) / 100000.0 : v;
   if (r == 0) return "0";
   // Fixed notation with five decimals (up to 309 digits before the point); to_chars does not
   // depend on the locale.
