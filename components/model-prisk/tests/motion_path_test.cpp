@@ -112,8 +112,9 @@ TEST(MotionPath, Numbers) {
       {0.0690001, "0.069"},
   };
   for (const auto& [v, text] : cases) EXPECT_EQ(num(v), text) << v;
-  // A large number reads back as the number it was written from (the scaled rounding drifted).
-  for (const double big : {39313486237.10304, 39313486237.103045, 4.5e10 + 0.000005, 1e15 + 0.5, 7e20}) {
+  // A large number reads back as one written alike (0x1.24e88633a34c1p+35 was written
+  // 39313486237.10304, which was written ...10305).
+  for (const double big : {0x1.24e88633a34c1p+35, 39313486237.10304, 4.5e10 + 0.000005, 1e15 + 0.5, 7e20}) {
     const std::string once = num(big);
     EXPECT_EQ(num(std::strtod(once.c_str(), nullptr)), once) << once;
   }
