@@ -121,6 +121,53 @@ TEST(SectionCommandsTest, Refusals) {
   }
 }
 
+TEST(SectionCommandsTest, RemovingWithSlidesPutsThemBackBeforeTheSections) {
+  auto d = document_of(sectioned({1, 2, 1}));
+  auto checked = expect_applies(d, R"({"type":"removeSection","index":1,"keepSlides":false})");
+  ASSERT_TRUE(checked);
+  EXPECT_EQ(slide_order(d.presentation), ids({1, 10}));
+  EXPECT_EQ(d.presentation.sections, (std::vector<Section>{{"S0", ids({1})}, {"S2", ids({10})}}));
+  const auto& steps = std::get<prisk_core::command::Compound>(checked->inverse).commands;
+  ASSERT_EQ(steps.size(), 2u);
+  const auto& restored = std::get<prisk_core::command::RestoreSlides>(steps[0]).slides;
+  ASSERT_EQ(restored.size(), 2u);
+  EXPECT_EQ(restored[0].first, 1u);
+  EXPECT_EQ(restored[0].second.id, NodeId{4});
+  EXPECT_EQ(restored[1].first, 2u);
+  EXPECT_EQ(steps[1].kind(), Kind::RestoreSections);
+  EXPECT_EQ(checked->patch.deleted_slides, ids({4, 7}));
+}
+
+// Deleted slides leave the custom shows in the same command, and undo gives the shows back with
+// them only after the slides and sections are back; later commands then find nothing to repair.
+TEST(SectionCommandsTest, RemovingSlidesDropsThemFromCustomShows) {
+  auto d = document_of(sectioned({1, 2, 1}));
+  auto& p = d.presentation;
+  p.custom_shows = {{3, "Short", ids({4, 10})}, {5, "Gone", ids({7})}};
+  p.show_settings.custom_show = 3;
+  const auto before = p;
+  auto checked = expect_applies(d, R"({"type":"removeSection","index":1,"keepSlides":false})");
+  ASSERT_TRUE(checked);
+  EXPECT_EQ(p.custom_shows[0].slide_ids, ids({10}));
+  EXPECT_TRUE(p.custom_shows[1].slide_ids.empty());
+  EXPECT_TRUE(checked->patch.custom_shows);
+  const auto& steps = std::get<prisk_core::command::Compound>(checked->inverse).commands;
+  ASSERT_EQ(steps.size(), 4u);
+  EXPECT_EQ(steps[0].kind(), Kind::RestoreSlides);
+  EXPECT_EQ(steps[1].kind(), Kind::RestoreSections);
+  EXPECT_EQ(steps[2].kind(), Kind::SetCustomShows);
+  EXPECT_EQ(steps[3].kind(), Kind::SetShowSettings);
+
+  // A later command has nothing to repair; undoing both gives the shows back whole.
+  auto later = d.apply(command_of(R"({"type":"setShowSettings","settings":{"customShow":5}})"), Run::Command);
+  ASSERT_TRUE(later.has_value()) << later.error().message();
+  EXPECT_EQ(later->inverse->kind(), Kind::SetShowSettings);
+  ASSERT_TRUE(d.apply(*later->inverse, Run::Undo).has_value());
+  auto undone = d.apply(checked->inverse, Run::Undo);
+  ASSERT_TRUE(undone.has_value()) << undone.error().message();
+  EXPECT_TRUE(same_but_counter(before, p));
+}
+
 TEST(ViewPropsCommandTest, ChecksNewViewsAndGivesBackAFilesViewUnchecked) {
   auto d = document_of(with_slides(1));
   // As a file may bring it: a guide beyond the editor's range.

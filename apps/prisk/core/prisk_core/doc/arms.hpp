@@ -136,4 +136,8 @@ Result<> exec_arm(PriskDocument& document, const command::SetBodyProps& command,
 Result<> exec_arm(PriskDocument& document, const command::SetHyperlink& command, Changes& changes);
 Result<> exec_arm(PriskDocument& document, const command::SetConnector& command, Changes& changes);
 
+// The slide size (slide_size_arms.cpp).
+Result<> exec_arm(PriskDocument& document, const command::SetSlideSize& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::RestoreSlideSize& command, Changes& changes);
+
 }  // namespace prisk_core::doc
