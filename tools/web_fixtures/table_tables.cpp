@@ -9,6 +9,7 @@
 #include "json/json.hpp"
 #include "model_prisk/table/builtin_table_style.hpp"
 #include "model_prisk/table/cell_style.hpp"
+#include "model_prisk/table/table_cell_styles.hpp"
 #include "model_prisk/table/table_look.hpp"
 #include "model_prisk/table/table_style_def.hpp"
 
@@ -68,9 +69,10 @@ std::string table_cells_json() {
         out += "{\"style\": " + json::to_text(style->id) + ", \"name\": " + json::to_text(style->name) +
                ", \"look\": " + json::to_text(look) + ", \"lookName\": \"" + std::string(look_name) +
                "\", \"rows\": " + std::to_string(rows) + ", \"cols\": " + std::to_string(cols) + ", \"cells\": [";
+        const auto cells = table::style_cells(*style, look, rows, cols);
         for (std::uint64_t r = 0; r < rows; ++r) {
           for (std::uint64_t c = 0; c < cols; ++c) {
-            out += (r || c ? ",\n    " : "\n    ") + cell_json(style->cell(look, rows, cols, r, c));
+            out += (r || c ? ",\n    " : "\n    ") + cell_json(cells[r][c]);
           }
         }
         out += "]}";

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core_model/color.hpp"
 #include "model_prisk/table/table.hpp"
+#include "model_prisk/table/table_cell_styles.hpp"
 
 namespace {
 
@@ -118,6 +121,42 @@ TEST(BuiltinTableStyle, TableCellsTakeTheirBuiltinStyle) {
   for (const auto& id : {std::optional<std::string>{}, std::optional<std::string>{"{OWN-STYLE}"}}) {
     table.style_id = id;
     EXPECT_EQ(table.style_cell(1, 1), CellStyle{});
+  }
+}
+
+// Styling the whole table at once gives every cell what styling it alone gives, for every built-in
+// style under looks that switch each region on and off, in tables with and without inner edges;
+// without a built-in style every cell of the grid is empty.
+TEST(BuiltinTableStyle, WholeTableStylesEqualCellByCell) {
+  const TableLook looks[] = {{},
+                             {true, true, true, true, true, true},
+                             {.first_row = true},
+                             {.first_col = true},
+                             {.last_row = true},
+                             {.last_col = true},
+                             {.band_rows = true},
+                             {.band_cols = true},
+                             {.first_row = true, .band_rows = true},
+                             {.first_col = true, .last_row = true, .band_cols = true}};
+  const std::pair<std::size_t, std::size_t> sizes[] = {{1, 1}, {1, 3}, {3, 1}, {4, 5}};
+  std::vector<std::optional<std::string>> ids{std::nullopt, "{OWN-STYLE}"};
+  for (const auto& s : builtin_table_styles()) ids.emplace_back(s.id);
+  for (const auto& [rows, cols] : sizes) {
+    Table table = Table::create(rows, cols, 3000000, 1000000);
+    for (const auto& id : ids) {
+      table.style_id = id;
+      for (const auto& look : looks) {
+        table.look = look;
+        const auto all = style_cells(table);
+        ASSERT_EQ(all.size(), rows);
+        for (std::size_t r = 0; r < rows; ++r) {
+          ASSERT_EQ(all[r].size(), cols);
+          for (std::size_t c = 0; c < cols; ++c)
+            EXPECT_EQ(all[r][c], table.style_cell(r, c))
+                << id.value_or("none") << " " << rows << "x" << cols << " at " << r << "," << c;
+        }
+      }
+    }
   }
 }
 

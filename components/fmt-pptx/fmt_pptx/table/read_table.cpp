@@ -11,6 +11,7 @@
 #include "fmt_pptx/drawing/fill_line.hpp"
 #include "fmt_pptx/drawing/text_body.hpp"
 #include "fmt_pptx/table/ids.hpp"
+#include "model_prisk/table/table_cell_styles.hpp"
 
 namespace fmt_pptx::table {
 
@@ -182,9 +183,10 @@ void merge_regions(Table& table, const std::vector<Spans>& spans, warn::Warnings
 // A table in the default style keeps only what differs from that style: a fill or an outer border
 // the style gives the cell anyway is left to the style.
 void strip_default_style(Table& table) {
+  const auto styles = style_cells(table);
   for (std::size_t r = 0; r < table.rows.size(); ++r)
     for (std::size_t c = 0; c < table.cols.size(); ++c) {
-      auto style = table.style_cell(r, c);
+      const auto& style = styles[r][c];
       auto& cell = table.cells[r][c];
       if (cell.fill && *cell.fill == style.fill) cell.fill.reset();
       for (auto border : {&CellBorders::left, &CellBorders::top, &CellBorders::right, &CellBorders::bottom})

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <variant>
+#include <vector>
 
+#include "model_prisk/table/table_cell_styles.hpp"
 #include "model_prisk/table/table_style_def.hpp"
 
 namespace model_prisk::table {
@@ -89,6 +91,25 @@ RawCellStyle TableStyleDef::raw_cell(TableLook look, std::uint64_t rows, std::ui
   return raw;
 }
 
+namespace {
+
+// The cell's resolved formatting from its own layering and its neighbours' (none past the table's
+// edge).
+CellStyle resolved(const RawCellStyle& own, const RawCellStyle* left, const RawCellStyle* right,
+                   const RawCellStyle* above, const RawCellStyle* below, const std::optional<shape::Fill>& background) {
+  CellStyle style = own.style;
+  style.borders.left = border(settle(own.left, left ? &left->right : nullptr));
+  style.borders.right = border(settle(own.right, right ? &right->left : nullptr));
+  style.borders.top = border(settle(own.top, above ? &above->bottom : nullptr));
+  style.borders.bottom = border(settle(own.bottom, below ? &below->top : nullptr));
+  if (std::holds_alternative<shape::Fill::None>(style.fill) && background) {
+    style.fill = *background;
+  }
+  return style;
+}
+
+}  // namespace
+
 CellStyle TableStyleDef::cell(TableLook look, std::uint64_t rows, std::uint64_t cols, std::uint64_t row,
                               std::uint64_t col) const {
   const RawCellStyle own = raw_cell(look, rows, cols, row, col);
@@ -100,16 +121,28 @@ CellStyle TableStyleDef::cell(TableLook look, std::uint64_t rows, std::uint64_t 
   const auto right = neighbour(col + 1 < cols, row, col + 1);
   const auto above = neighbour(row > 0, row - 1, col);
   const auto below = neighbour(row + 1 < rows, row + 1, col);
+  const auto at = [](const std::optional<RawCellStyle>& raw) { return raw ? &*raw : nullptr; };
+  return resolved(own, at(left), at(right), at(above), at(below), background);
+}
 
-  CellStyle style = own.style;
-  style.borders.left = border(settle(own.left, left ? &left->right : nullptr));
-  style.borders.right = border(settle(own.right, right ? &right->left : nullptr));
-  style.borders.top = border(settle(own.top, above ? &above->bottom : nullptr));
-  style.borders.bottom = border(settle(own.bottom, below ? &below->top : nullptr));
-  if (std::holds_alternative<shape::Fill::None>(style.fill) && background) {
-    style.fill = *background;
+std::vector<std::vector<CellStyle>> style_cells(const TableStyleDef& style, TableLook look, std::uint64_t rows,
+                                                std::uint64_t cols) {
+  // Every cell is layered once; each then settles its edges against the layerings beside it.
+  std::vector<RawCellStyle> raw;
+  raw.reserve(rows * cols);
+  for (std::uint64_t r = 0; r < rows; ++r)
+    for (std::uint64_t c = 0; c < cols; ++c) raw.push_back(style.raw_cell(look, rows, cols, r, c));
+  const auto at = [&](std::uint64_t r, std::uint64_t c) { return &raw[r * cols + c]; };
+
+  std::vector<std::vector<CellStyle>> out(rows);
+  for (std::uint64_t r = 0; r < rows; ++r) {
+    out[r].reserve(cols);
+    for (std::uint64_t c = 0; c < cols; ++c)
+      out[r].push_back(resolved(*at(r, c), c > 0 ? at(r, c - 1) : nullptr, c + 1 < cols ? at(r, c + 1) : nullptr,
+                                r > 0 ? at(r - 1, c) : nullptr, r + 1 < rows ? at(r + 1, c) : nullptr,
+                                style.background));
   }
-  return style;
+  return out;
 }
 
 }  // namespace model_prisk::table
