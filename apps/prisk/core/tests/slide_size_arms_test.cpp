@@ -13,12 +13,15 @@ namespace {
 
 using prisk_core::command::Kind;
 
-// The new 16:9 presentation with a full-slide rectangle 50 and a group 60 holding shape 61 on its
-// one slide, and an extra design 1 that is an edited copy of the primary one.
+// The new 16:9 presentation with a full-slide rectangle 50, a group 60 holding shape 61 and a 2 × 2
+// table 70 on its one slide, and an extra design 1 that is an edited copy of the primary one.
 PriskDocument sized() {
   Presentation p = with_slides(1);
   p.slides[0].shapes = {rectangle(50, 0, 0, 12192000, 6858000), group(60, {rectangle(61, 100, 200, 300, 400)})};
   p.slides[0].shapes[1].transform = Transform{1000000, 1000000, 2000000, 2000000};
+  Shape table = rectangle(70, 0, 0, 4000000, 2000000);
+  table.kind = model_prisk::table::Table::create(2, 2, 4000000, 2000000);
+  p.slides[0].shapes.push_back(std::move(table));
   model_prisk::design::Design extra{1, p.master, p.layouts, p.theme};
   extra.master.placeholders[0].transform.x += 1;
   p.designs.push_back(std::move(extra));
@@ -40,13 +43,25 @@ std::string set_size(std::int64_t width, const char* scale) {
 TEST(SlideSizeCommandTest, ContentFollowsEachScale) {
   const struct {
     const char* scale;
-    Transform full, group, member;
+    Transform full, group, member, table;
   } cases[] = {
       // 0.75 about the centre: as wide as the new slide, centred vertically.
-      {"fit", {0, 857250, 9144000, 5143500}, {750000, 1607250, 1500000, 1500000}, {75, 150, 225, 300}},
+      {"fit",
+       {0, 857250, 9144000, 5143500},
+       {750000, 1607250, 1500000, 1500000},
+       {75, 150, 225, 300},
+       {0, 857250, 3000000, 1500000}},
       // 1.0: everything keeps its size and the content stays centred.
-      {"maximize", {-1524000, 0, 12192000, 6858000}, {-524000, 1000000, 2000000, 2000000}, {100, 200, 300, 400}},
-      {"none", {0, 0, 12192000, 6858000}, {1000000, 1000000, 2000000, 2000000}, {100, 200, 300, 400}},
+      {"maximize",
+       {-1524000, 0, 12192000, 6858000},
+       {-524000, 1000000, 2000000, 2000000},
+       {100, 200, 300, 400},
+       {-1524000, 0, 4000000, 2000000}},
+      {"none",
+       {0, 0, 12192000, 6858000},
+       {1000000, 1000000, 2000000, 2000000},
+       {100, 200, 300, 400},
+       {0, 0, 4000000, 2000000}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scale);
@@ -59,6 +74,11 @@ TEST(SlideSizeCommandTest, ContentFollowsEachScale) {
     EXPECT_EQ(frame(d, 50), c.full);
     EXPECT_EQ(frame(d, 60), c.group);
     EXPECT_EQ(frame(d, 61), c.member);
+    // The table's grid fills its new frame.
+    EXPECT_EQ(frame(d, 70), c.table);
+    const auto& grid = std::get<model_prisk::table::Table>(d.presentation.slides[0].find_shape(NodeId{70})->kind);
+    EXPECT_EQ(grid.width(), c.table.w);
+    EXPECT_EQ(grid.height(), c.table.h);
     EXPECT_EQ(d.presentation.designs, extra);
     EXPECT_EQ(d.presentation.theme, theme);
     EXPECT_TRUE(checked->patch.slide_size && checked->patch.master && checked->patch.layouts);
