@@ -140,4 +140,8 @@ Result<> exec_arm(PriskDocument& document, const command::SetConnector& command,
 Result<> exec_arm(PriskDocument& document, const command::SetSlideSize& command, Changes& changes);
 Result<> exec_arm(PriskDocument& document, const command::RestoreSlideSize& command, Changes& changes);
 
+// Slides and designs brought in from elsewhere (rich/insert_slides.cpp, rich/import_design.cpp).
+Result<> exec_arm(PriskDocument& document, const command::InsertSlides& command, Changes& changes);
+Result<> exec_arm(PriskDocument& document, const command::ImportDesign& command, Changes& changes);
+
 }  // namespace prisk_core::doc
