@@ -163,6 +163,28 @@ TEST(ImportDesign, PlaceholdersTheRefitAddsGetFreshIdsAndNames) {
   EXPECT_EQ(std::ranges::adjacent_find(ids), ids.end());
 }
 
+// The file's shapes are renumbered from this presentation's counter; a connector among them
+// stays attached to the same two shapes, on the master and on a layout alike.
+TEST(ImportDesign, ConnectorsOfTheFileFollowTheirShapes) {
+  Presentation source = source_design();
+  const std::vector<Shape> tied{rectangle(900, 0, 0), rectangle(901, 5000, 0),
+                                connector(902, {1000, 0, 4000, 10}, 900, 901)};
+  source.master.shapes = tied;
+  source.layouts[0].shapes = tied;
+  auto d = document_of(with_slides(1));
+  ASSERT_TRUE(expect_applies(d, import_of(theme_file(source))));
+  const auto& p = d.presentation;
+  for (const auto* shapes : {&p.master.shapes, &p.layouts.at(0).shapes}) {
+    ASSERT_EQ(shapes->size(), 3u);
+    const auto& link = std::get<model_prisk::connector::Connector>((*shapes)[2].kind);
+    ASSERT_TRUE(link.start && link.end);
+    EXPECT_LT((*shapes)[0].id.value, p.next_id);
+    EXPECT_EQ(link.start->shape, (*shapes)[0].id);
+    EXPECT_EQ(link.end->shape, (*shapes)[1].id);
+  }
+  EXPECT_NE(p.master.shapes[0].id, p.layouts[0].shapes[0].id);
+}
+
 TEST(ImportDesign, MediaIsCopiedOnceAndUndoRemovesOnlyWhatItAdded) {
   const std::vector<std::uint8_t> shared{1, 2, 3}, held{4, 5, 6};
   Presentation source = source_design();
