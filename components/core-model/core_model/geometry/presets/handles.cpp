@@ -23,7 +23,8 @@ struct Context {
   double w, h;
   const Eval& base;
   const Ah& ah;
-  const std::array<Operand, 8>& args;  // the line's tokens, resolved
+  const std::array<Operand, 8>& args;                         // the line's tokens, resolved
+  const std::array<std::optional<Variation>, 2>& variations;  // of its x and y references
 };
 
 double project(Projection projection, double x, double y, double w, double h) {
@@ -41,7 +42,8 @@ double bound(const Context& cx, std::size_t i, double open) {
 }
 
 // The axis of the handle line's reference at `ref`, its bounds the two operands after it.
-std::optional<RawAxis> fit(const Context& cx, std::size_t ref, Projection projection) {
+std::optional<RawAxis> fit(const Context& cx, std::size_t axis_index, Projection projection) {
+  const std::size_t ref = axis_index * 3;
   const std::string_view name = cx.ah.tokens[ref];
   if (name == "-") return std::nullopt;
   const double lo = bound(cx, ref + 1, open_low);
@@ -60,9 +62,9 @@ std::optional<RawAxis> fit(const Context& cx, std::size_t ref, Projection projec
   candidates[grid + 1] = cur;
   std::sort(candidates.begin(), candidates.end(), [](double a, double b) { return a < b; });
 
-  // Each sample moves only the adjust and the guides that follow from it; a reference that names
-  // no adjust of the entry moves nothing.
-  const Variation* variation = cx.base.program().variation(name);
+  // Each sample moves only the adjust and the guides between it and the handle's position; a
+  // reference that names no adjust of the entry moves nothing.
+  const std::optional<Variation>& variation = cx.variations[axis_index];
   Eval eval = cx.base;
   for (const double v : candidates) {
     if (!axis.samples.empty() && std::fabs(v - axis.samples.back().first) < 0.5) continue;
@@ -98,11 +100,11 @@ std::vector<RawHandle> handles(const Def& def, const Adjusts& adjusts, double w,
   for (std::size_t i = 0; i < def.handles.size(); ++i) {
     const Ah& ah = def.handles[i];
     const auto& args = base.program().handles[i];
-    const Context cx{w, h, base, ah, args};
+    const Context cx{w, h, base, ah, args, base.program().handle_variations[i]};
     RawHandle handle{base(args[6]), base(args[7]), ah.polar, std::nullopt, std::nullopt};
     if (!ah.polar) {
       handle.x_axis = fit(cx, 0, Projection::X);
-      handle.y_axis = fit(cx, 3, Projection::Y);
+      handle.y_axis = fit(cx, 1, Projection::Y);
     } else {
       handle.x_axis = fit(cx, 0, Projection::Radius);
       if (ah.tokens[3] != "-") {

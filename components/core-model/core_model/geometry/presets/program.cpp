@@ -1,6 +1,7 @@
 #include "core_model/geometry/presets/program.hpp"
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 #include "core_model/geometry/presets/defs.hpp"
@@ -85,6 +86,16 @@ class Compiler {
       for (std::size_t i = 0; i < 4; ++i) program_.text_rect[i] = at_end((*def_.text_rect)[i]);
     }
     for (std::size_t i = 0; i < def_.adjusts.size(); ++i) vary(def_.adjusts[i].name, program_.adjust_slots[i]);
+    for (std::size_t i = 0; i < def_.handles.size(); ++i) {
+      const Ah& ah = def_.handles[i];
+      const auto& args = program_.handles[i];
+      auto& variations = program_.handle_variations.emplace_back();
+      for (const std::size_t axis : {0, 1}) {
+        if (axis == 1 && ah.polar) break;
+        if (const Variation* full = program_.variation(ah.tokens[axis * 3]))
+          variations[axis] = narrowed(*full, {args[6], args[7]});
+      }
+    }
     return std::move(program_);
   }
 
@@ -116,6 +127,37 @@ class Compiler {
       }
     }
     program_.variations.push_back(std::move(v));
+  }
+
+  // The steps of `full` that the slots of `outputs` need after each rerun. A handle reruns the
+  // variation many times on one evaluation, so a slot a kept step reads before the variation
+  // writes it again holds the previous rerun's value: such slots are needed at the end as well,
+  // until nothing more is needed.
+  Variation narrowed(const Variation& full, std::initializer_list<Operand> outputs) const {
+    std::vector<bool> needed_at_end(program_.slots, false);
+    for (const Operand& op : outputs)
+      if (op.kind == Operand::Kind::Slot) needed_at_end[op.slot] = true;
+    std::vector<bool> keep(full.steps.size(), false);
+    for (bool grew = true; grew;) {
+      std::vector<bool> needed = needed_at_end;
+      for (std::size_t i = full.steps.size(); i-- > 0;) {
+        const Step& step = program_.steps[full.steps[i]];
+        if (!needed[step.target]) continue;
+        keep[i] = true;
+        needed[step.target] = false;
+        for (const Operand& op : step.args)
+          if (op.kind == Operand::Kind::Slot) needed[op.slot] = true;
+      }
+      needed[full.slot] = false;  // set anew before every rerun
+      grew = false;
+      for (std::uint32_t slot = 0; slot < program_.slots; ++slot) {
+        if (needed[slot] && !needed_at_end[slot]) needed_at_end[slot] = grew = true;
+      }
+    }
+    Variation out{full.adjust, full.slot, {}};
+    for (std::size_t i = 0; i < full.steps.size(); ++i)
+      if (keep[i]) out.steps.push_back(full.steps[i]);
+    return out;
   }
 
   const Def& def_;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -77,7 +78,11 @@ struct Program {
   std::vector<std::uint32_t> adjust_slots;  // one per adjust line, in order
   std::vector<Step> steps;                  // one per guide line, in order
   std::vector<Variation> variations;        // one per distinct adjust name
-  SlotNames names;                          // every name of the entry, to its slot
+  // Per handle line, what moving the adjust of its x reference (first) and of its y reference
+  // (second; none for a polar line) reruns: only the guides the line's position needs. None where
+  // the reference names no adjust of the entry.
+  std::vector<std::array<std::optional<Variation>, 2>> handle_variations;
+  SlotNames names;  // every name of the entry, to its slot
 
   // The entry's other operands, resolved against all of its names, in the entry's order.
   std::vector<std::array<Operand, 8>> handles;
