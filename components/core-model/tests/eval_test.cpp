@@ -132,14 +132,15 @@ TEST(Eval, Formulas) {
 }
 
 // Moving one adjust on top of an evaluation reruns only the guides that follow from it; every slot
-// must then hold what a fresh evaluation with that adjust overridden gives, bit for bit.
+// must then hold what a fresh evaluation with that adjust overridden gives, bit for bit, however
+// often it was moved before.
 void expect_vary_matches_fresh(const Def& d, std::string_view entry) {
   const Eval base = Eval::create(d, {}, 200, 100);
   for (const auto& adjust : d.adjusts) {
     const auto* variation = base.program().variation(adjust.name);
     ASSERT_NE(variation, nullptr) << entry << " " << adjust.name;
+    Eval moved = base;  // moved again and again, as handle sampling does
     for (const std::int64_t value : {-60000, 0, 12345, 50000, 150000}) {
-      Eval moved = base;
       moved.vary(*variation, static_cast<double>(value));
       const Eval fresh = Eval::create(d, {}, 200, 100, Eval::Override{adjust.name, value});
       for (const auto& [name, slot] : base.program().names) {
@@ -156,9 +157,12 @@ TEST(Eval, VaryingAnAdjustEqualsAFreshEvaluation) {
   // A name set twice: the later line wins again after a rerun, and a guide between the two sees
   // the earlier one; a guide that names an adjust reads it after the move.
   static constexpr std::string_view text[] = {
-      "@t\nv adj 5\nv other 1\ng a +- adj 1 0\ng b */ a 2 1\ng a val 7\ng c +- a other 0\ng d val adj\n"};
+      "@t\nv adj 5\nv other 1\ng a +- adj 1 0\ng b */ a 2 1\ng a val 7\ng c +- a other 0\ng d val adj\n",
+      // b reads the first a, set by no guide that follows adj, before the second a is set from adj.
+      "@u\nv adj 5\ng a val 7\ng b +- a adj 0\ng a +- adj 1 0\n"};
   const auto map = presets::parse_defs(text);
   expect_vary_matches_fresh(map.at("t"), "t");
+  expect_vary_matches_fresh(map.at("u"), "u");
   Eval moved = Eval::create(map.at("t"), {}, 200, 100);
   moved.vary(*moved.program().variation("adj"), 10);
   EXPECT_EQ(moved.val("b"), 22);

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <string_view>
+#include <utility>
 
+#include "base/exact.hpp"
 #include "core_model/geometry/preset.hpp"
 #include "core_model/geometry/presets/defs.hpp"
+#include "core_model/geometry/presets/eval.hpp"
 
 namespace {
 
@@ -86,6 +92,48 @@ TEST(PresetHandles, Polar) {
   EXPECT_FALSE(polar->x_axis);
   ASSERT_TRUE(polar->y_axis);
   EXPECT_EQ(*polar->y_axis, (HandleAxis{"adj2", 0, 1, 4200000, 6600000, {}}));
+}
+
+// Every sample of every handle axis is the handle's position (or its distance from the centre, for
+// a polar handle) in a fresh evaluation with the adjust at the sampled value, bit for bit: samples
+// rerun only part of the guides, on one evaluation moved from sample to sample.
+void expect_samples_fresh(const presets::Def& def, std::string_view entry, double w, double h) {
+  const auto handles = presets::handles(def, {}, w, h);
+  ASSERT_EQ(handles.size(), def.handles.size()) << entry;
+  for (std::size_t i = 0; i < handles.size(); ++i) {
+    const presets::Ah& ah = def.handles[i];
+    const presets::RawHandle& handle = handles[i];
+    for (const auto& [axis, is_y] : {std::pair{&handle.x_axis, false}, std::pair{&handle.y_axis, true}}) {
+      if (!*axis || (handle.polar && is_y)) continue;
+      for (const auto& [value, position] : (*axis)->samples) {
+        const auto fresh =
+            presets::Eval::create(def, {}, w, h, presets::Eval::Override{(*axis)->adj, base::round_half_away(value)});
+        const double x = fresh.val(ah.tokens[6]);
+        const double y = fresh.val(ah.tokens[7]);
+        const double expected = handle.polar ? std::sqrt((x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2))
+                                : is_y       ? y
+                                             : x;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(position), std::bit_cast<std::uint64_t>(expected))
+            << entry << " handle " << i << (is_y ? " y" : " x") << " at " << value << " (" << w << " x " << h << ")";
+      }
+    }
+  }
+}
+
+TEST(PresetHandles, SamplesEqualFreshEvaluations) {
+  for (const auto& [name, def] : presets::defs()) {
+    expect_samples_fresh(def, name, 200, 100);
+    expect_samples_fresh(def, name, 9144000, 6858000);
+  }
+  // The handle's x reads the first a before the second is set from adj; its y reads the second.
+  static constexpr std::string_view text[] = {
+      "@t\nv adj 5\ng a val 7\ng b +- a adj 0\ng a +- adj 1 0\nh adj 0 100 - - - b a\n"};
+  const auto map = presets::parse_defs(text);
+  expect_samples_fresh(map.at("t"), "t", 200, 100);
+  const auto handles = presets::handles(map.at("t"), {}, 200, 100);
+  ASSERT_EQ(handles.size(), 1u);
+  ASSERT_TRUE(handles[0].x_axis);
+  EXPECT_EQ(handles[0].x_axis->samples.back(), (std::pair<double, double>{100, 107}));
 }
 
 TEST(PresetHandles, PresetsWithoutHandles) {

@@ -17,6 +17,7 @@ Eval::Eval(std::shared_ptr<const Program> program, double w, double h)
 Eval Eval::create(const Def& def, const Adjusts& overrides, double w, double h, std::optional<Override> extra) {
   Eval eval(program_of(def), w, h);
   const Program& program = *eval.program_;
+  for (const auto& [slot, op] : program.constants) eval.slots_[slot] = eval(op);
   for (std::size_t i = 0; i < def.adjusts.size(); ++i) {
     const AdjustDefault& adjust = def.adjusts[i];
     std::int64_t value = adjust.value;
@@ -56,10 +57,9 @@ double Eval::operator()(const Operand& op) const {
 double Eval::val(std::string_view token) const { return (*this)(resolve(token, program_->names)); }
 
 void Eval::run(const Step& step) {
-  const Eval& e = *this;
-  const double x = e(step.args[0]);
-  const double y = e(step.args[1]);
-  const double z = e(step.args[2]);
+  const double x = slots_[step.in[0]];
+  const double y = slots_[step.in[1]];
+  const double z = slots_[step.in[2]];
   double out = 0;
   switch (step.code) {
     case FormulaCode::Val: out = x; break;

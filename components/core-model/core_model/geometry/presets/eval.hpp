@@ -35,7 +35,7 @@ class Eval {
   double val(std::string_view token) const;
 
   // Sets the varied adjust to `value` and runs again only the guides that follow from it. The
-  // result equals a fresh evaluation with that adjust overridden.
+  // result equals a fresh evaluation with that adjust overridden, also after earlier moves.
   void vary(const Variation& variation, double value);
 
   double w() const { return w_; }

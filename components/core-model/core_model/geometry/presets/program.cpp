@@ -1,6 +1,7 @@
 #include "core_model/geometry/presets/program.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <initializer_list>
 #include <optional>
 
@@ -96,6 +97,7 @@ class Compiler {
           variations[axis] = narrowed(*full, {args[6], args[7]});
       }
     }
+    place_constants();
     return std::move(program_);
   }
 
@@ -110,54 +112,74 @@ class Compiler {
 
   // Follows a change of the adjust's slot through the guides: a guide runs again when it reads a
   // changed slot, or writes one that an earlier rerun changed (so the later value wins again).
+  // Every other guide writing a slot that a rerun writes runs again too: a line between two
+  // settings of one name must see the earlier one, not what the later one left there on the last
+  // rerun, so that rerunning after any earlier rerun equals a fresh evaluation.
   void vary(std::string_view adjust, std::uint32_t slot) {
     for (const Variation& v : program_.variations) {
       if (v.adjust == adjust) return;
     }
-    Variation v{adjust, slot, {}};
     std::vector<bool> changed(program_.slots, false);
     changed[slot] = true;
+    std::vector<bool> rerun(program_.steps.size(), false);
     for (std::uint32_t i = 0; i < program_.steps.size(); ++i) {
       const Step& step = program_.steps[i];
       const bool reads = std::ranges::any_of(
           step.args, [&](const Operand& op) { return op.kind == Operand::Kind::Slot && changed[op.slot]; });
-      if (reads || changed[step.target]) {
-        v.steps.push_back(i);
-        changed[step.target] = true;
-      }
+      if (reads || changed[step.target]) rerun[i] = changed[step.target] = true;
+    }
+    Variation v{adjust, slot, {}};
+    for (std::uint32_t i = 0; i < program_.steps.size(); ++i) {
+      if (rerun[i] || changed[program_.steps[i].target]) v.steps.push_back(i);
     }
     program_.variations.push_back(std::move(v));
   }
 
-  // The steps of `full` that the slots of `outputs` need after each rerun. A handle reruns the
-  // variation many times on one evaluation, so a slot a kept step reads before the variation
-  // writes it again holds the previous rerun's value: such slots are needed at the end as well,
-  // until nothing more is needed.
+  // The steps of `full` that the slots of `outputs` need after a rerun: the last setting of each
+  // needed slot, and what that reads, back to the adjust. The variation reruns every setting of
+  // the slots it writes, so a skipped step never leaves a value that a kept one reads.
   Variation narrowed(const Variation& full, std::initializer_list<Operand> outputs) const {
-    std::vector<bool> needed_at_end(program_.slots, false);
+    std::vector<bool> needed(program_.slots, false);
     for (const Operand& op : outputs)
-      if (op.kind == Operand::Kind::Slot) needed_at_end[op.slot] = true;
+      if (op.kind == Operand::Kind::Slot) needed[op.slot] = true;
     std::vector<bool> keep(full.steps.size(), false);
-    for (bool grew = true; grew;) {
-      std::vector<bool> needed = needed_at_end;
-      for (std::size_t i = full.steps.size(); i-- > 0;) {
-        const Step& step = program_.steps[full.steps[i]];
-        if (!needed[step.target]) continue;
-        keep[i] = true;
-        needed[step.target] = false;
-        for (const Operand& op : step.args)
-          if (op.kind == Operand::Kind::Slot) needed[op.slot] = true;
-      }
-      needed[full.slot] = false;  // set anew before every rerun
-      grew = false;
-      for (std::uint32_t slot = 0; slot < program_.slots; ++slot) {
-        if (needed[slot] && !needed_at_end[slot]) needed_at_end[slot] = grew = true;
-      }
+    for (std::size_t i = full.steps.size(); i-- > 0;) {
+      const Step& step = program_.steps[full.steps[i]];
+      if (!needed[step.target]) continue;
+      keep[i] = true;
+      needed[step.target] = false;
+      for (const Operand& op : step.args)
+        if (op.kind == Operand::Kind::Slot) needed[op.slot] = true;
     }
     Variation out{full.adjust, full.slot, {}};
     for (std::size_t i = 0; i < full.steps.size(); ++i)
       if (keep[i]) out.steps.push_back(full.steps[i]);
     return out;
+  }
+
+  // Gives every step operand a slot to read: named operands their own, the rest one constant
+  // slot per distinct kind and number.
+  void place_constants() {
+    for (Step& step : program_.steps) {
+      for (std::size_t i = 0; i < step.args.size(); ++i) {
+        const Operand& op = step.args[i];
+        if (op.kind == Operand::Kind::Slot) {
+          step.in[i] = op.slot;
+          continue;
+        }
+        const auto same = [&](const auto& c) {
+          return c.second.kind == op.kind &&
+                 std::bit_cast<std::uint64_t>(c.second.number) == std::bit_cast<std::uint64_t>(op.number);
+        };
+        const auto found = std::ranges::find_if(program_.constants, same);
+        if (found != program_.constants.end()) {
+          step.in[i] = found->first;
+        } else {
+          step.in[i] = program_.slots++;
+          program_.constants.emplace_back(step.in[i], op);
+        }
+      }
+    }
   }
 
   const Def& def_;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core_model/geometry/presets/defs.hpp"
@@ -61,10 +62,13 @@ struct Step {
   std::uint8_t operands = 0;  // how many the line gives (a few formulas need all three)
   std::array<Operand, 3> args{};
   std::uint32_t target = 0;
+  // The slot each operand is read from: its own slot, or the constant slot holding a number or a
+  // measure of the size, so that running the step dispatches on nothing but the formula.
+  std::array<std::uint32_t, 3> in{};
 };
 
 // What changes when one adjust value moves: its slot and, in line order, the guides that read it
-// directly or through other guides (and any guide writing a slot one of those wrote).
+// directly or through other guides, and every guide setting a slot one of those sets.
 struct Variation {
   std::string_view adjust;
   std::uint32_t slot = 0;
@@ -83,6 +87,9 @@ struct Program {
   // the reference names no adjust of the entry.
   std::vector<std::array<std::optional<Variation>, 2>> handle_variations;
   SlotNames names;  // every name of the entry, to its slot
+  // Unnamed slots after the named ones, each holding the value of one number or size measure that
+  // guides read; filled once per evaluation, before the adjust values.
+  std::vector<std::pair<std::uint32_t, Operand>> constants;
 
   // The entry's other operands, resolved against all of its names, in the entry's order.
   std::vector<std::array<Operand, 8>> handles;
