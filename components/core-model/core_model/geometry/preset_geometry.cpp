@@ -1,5 +1,7 @@
 // The geometry operations of Preset: named presets through their definitions (the rectangle's
 // when a preset has none), line and custom geometry in code.
+#include <utility>
+
 #include "core_model/geometry/preset.hpp"
 #include "core_model/geometry/presets/builder.hpp"
 #include "core_model/geometry/presets/handles.hpp"
@@ -29,8 +31,8 @@ std::vector<SubPath> custom_paths(const CustomPreset& custom, double w, double h
   return out;
 }
 
-HandleAxis own(const presets::RawAxis& raw) {
-  return HandleAxis{std::string(raw.adj), raw.base, raw.k, raw.min, raw.max, raw.samples};
+HandleAxis own(presets::RawAxis&& raw) {
+  return HandleAxis{std::string(raw.adj), raw.base, raw.k, raw.min, raw.max, std::move(raw.samples)};
 }
 
 }  // namespace
@@ -70,10 +72,12 @@ std::vector<AdjustHandle> Preset::handles(const Adjusts& adjusts, double w, doub
   std::vector<AdjustHandle> out;
   const presets::Def* d = definition();
   if (d == nullptr) return out;
-  for (const presets::RawHandle& raw : presets::handles(*d, adjusts, w, h)) {
+  auto raws = presets::handles(*d, adjusts, w, h);
+  out.reserve(raws.size());
+  for (presets::RawHandle& raw : raws) {
     AdjustHandle handle{raw.x, raw.y, raw.polar, std::nullopt, std::nullopt};
-    if (raw.x_axis) handle.x_axis = own(*raw.x_axis);
-    if (raw.y_axis) handle.y_axis = own(*raw.y_axis);
+    if (raw.x_axis) handle.x_axis = own(std::move(*raw.x_axis));
+    if (raw.y_axis) handle.y_axis = own(std::move(*raw.y_axis));
     out.push_back(std::move(handle));
   }
   return out;

@@ -34,8 +34,11 @@ void Builder::cmd(const PathCmd& command) {
 
 void Builder::a(double wr, double hr, double start_deg, double sweep_deg) {
   const auto [t1, dt] = arc_sweep(wr, hr, start_deg, sweep_deg);
-  const Point centre{current_.x - wr * std::cos(t1), current_.y - hr * std::sin(t1)};
-  current_ = {centre.x + wr * std::cos(t1 + dt), centre.y + hr * std::sin(t1 + dt)};
+  // The directions of both ends, each found once for the end point and the stretched angles.
+  const double cos1 = std::cos(t1), sin1 = std::sin(t1);
+  const double cos2 = std::cos(t1 + dt), sin2 = std::sin(t1 + dt);
+  const Point centre{current_.x - wr * cos1, current_.y - hr * sin1};
+  current_ = {centre.x + wr * cos2, centre.y + hr * sin2};
 
   const double wr2 = wr * sx_;
   const double hr2 = hr * sy_;
@@ -44,8 +47,8 @@ void Builder::a(double wr, double hr, double start_deg, double sweep_deg) {
   // Directions change when the ellipse is stretched unevenly: the same parametric arc has new
   // start and end directions, and keeps its number of whole turns.
   if (!(sx_ == sy_) && wr2 != 0 && hr2 != 0) {
-    start = std::atan2(hr2 * std::sin(t1), wr2 * std::cos(t1)) * rad_to_deg;
-    const double end = std::atan2(hr2 * std::sin(t1 + dt), wr2 * std::cos(t1 + dt)) * rad_to_deg;
+    start = std::atan2(hr2 * sin1, wr2 * cos1) * rad_to_deg;
+    const double end = std::atan2(hr2 * sin2, wr2 * cos2) * rad_to_deg;
     double diff = end - start;
     const double turns = std::trunc(dt / two_pi);
     const double rest = dt - two_pi * turns;

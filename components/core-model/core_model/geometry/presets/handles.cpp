@@ -66,6 +66,7 @@ std::optional<RawAxis> fit(const Context& cx, std::size_t axis_index, Projection
   // reference that names no adjust of the entry moves nothing.
   const std::optional<Variation>& variation = cx.variations[axis_index];
   Eval eval = cx.base;
+  axis.samples.reserve(candidates.size());
   for (const double v : candidates) {
     if (!axis.samples.empty() && std::fabs(v - axis.samples.back().first) < 0.5) continue;
     const std::int64_t value = base::round_half_away(v);
