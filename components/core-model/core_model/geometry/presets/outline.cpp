@@ -1,6 +1,8 @@
 #include "core_model/geometry/presets/outline.hpp"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "core_model/geometry/presets/builder.hpp"
 #include "core_model/geometry/presets/eval.hpp"
@@ -23,7 +25,8 @@ Shade shade_of(std::string_view token) {
   return {token, true, 0};
 }
 
-SubPath evaluate(const PathDef& path, const std::vector<std::array<Operand, 6>>& args, const Eval& eval) {
+SubPath evaluate(const PathDef& path, const std::vector<std::array<Operand, 6>>& args,
+                 const std::vector<std::optional<ArcTurn>>& turns, const Eval& eval) {
   Builder builder(path_scale(eval.w(), path.w), path_scale(eval.h(), path.h));
   for (std::size_t k = 0; k < path.commands.size(); ++k) {
     const CommandDef& c = path.commands[k];
@@ -31,7 +34,13 @@ SubPath evaluate(const PathDef& path, const std::vector<std::array<Operand, 6>>&
     switch (c.command) {
       case 'M': builder.cmd(MoveTo{v(0), v(1)}); break;
       case 'L': builder.cmd(LineTo{v(0), v(1)}); break;
-      case 'A': builder.a(v(0), v(1), v(2) / 60000, v(3) / 60000); break;
+      case 'A':
+        if (turns[k]) {
+          builder.a(v(0), v(1), v(2) / 60000, v(3) / 60000, *turns[k]);
+        } else {
+          builder.a(v(0), v(1), v(2) / 60000, v(3) / 60000);
+        }
+        break;
       case 'Q': builder.cmd(QuadTo{v(0), v(1), v(2), v(3)}); break;
       case 'C': builder.cmd(CubicTo{v(0), v(1), v(2), v(3), v(4), v(5)}); break;
       default: builder.cmd(Close{}); break;
@@ -48,7 +57,7 @@ std::vector<SubPath> paths(const Def& def, const Adjusts& adjusts, double w, dou
   std::vector<SubPath> out;
   out.reserve(def.paths.size());
   for (std::size_t i = 0; i < def.paths.size(); ++i)
-    out.push_back(evaluate(def.paths[i], eval.program().paths[i], eval));
+    out.push_back(evaluate(def.paths[i], eval.program().paths[i], eval.program().arc_turns[i], eval));
   return out;
 }
 
