@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "base/ascii.hpp"
 #include "base/utf8.hpp"
@@ -9,11 +10,30 @@
 #include "json/value.hpp"
 
 namespace json {
+namespace {
 
-void append_escaped(std::string& out, std::string_view v) {
+// Appends at most `most` bytes that `write` puts at the pointer it is given, returning how many
+// it wrote: one growth check and no zero filling for a whole token.
+template <class F> void append_with(std::string& out, std::size_t most, F write) {
+  const std::size_t old = out.size();
+  out.resize_and_overwrite(old + most, [&](char* p, std::size_t) { return old + write(p + old); });
+}
+
+// Copies a short run byte by byte (a call to the library's copy costs more than the bytes).
+char* put(char* p, std::string_view v) {
+  if (v.size() > 16) {
+    std::memcpy(p, v.data(), v.size());
+    return p + v.size();
+  }
+  for (char c : v) *p++ = c;
+  return p;
+}
+
+// The string with its escapes, from its first byte that is not plain on.
+void append_escaped_from(std::string& out, std::string_view v, std::size_t run) {
   out.push_back('"');
-  std::size_t run = 0;
-  for (std::size_t i = 0; i < v.size(); ++i) {
+  out.append(v.data(), run);
+  for (std::size_t i = run; i < v.size(); ++i) {
     i = scan::plain_run(v, i);  // plain bytes are copied with the run
     if (i == v.size()) break;
     auto c = static_cast<unsigned char>(v[i]);
@@ -52,6 +72,27 @@ void append_escaped(std::string& out, std::string_view v) {
   out.push_back('"');
 }
 
+template <class I> void append_integer(std::string& out, I v) {
+  append_with(out, 20, [&](char* p) { return static_cast<std::size_t>(std::to_chars(p, p + 20, v).ptr - p); });
+}
+
+}  // namespace
+
+void append_escaped(std::string& out, std::string_view v) {
+  const std::size_t run = scan::plain_run(v, 0);
+  if (run < v.size()) {
+    append_escaped_from(out, v, run);
+    return;
+  }
+  append_with(out, v.size() + 2, [&](char* p) {
+    char* e = p;
+    *e++ = '"';
+    e = put(e, v);
+    *e++ = '"';
+    return static_cast<std::size_t>(e - p);
+  });
+}
+
 void Writer::before_value() {
   if (after_key_) {
     after_key_ = false;
@@ -75,16 +116,12 @@ void Writer::boolean(bool v) {
 
 void Writer::u64(std::uint64_t v) {
   before_value();
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, static_cast<std::size_t>(r.ptr - buf));
+  append_integer(out_, v);
 }
 
 void Writer::i64(std::int64_t v) {
   before_value();
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  out_.append(buf, static_cast<std::size_t>(r.ptr - buf));
+  append_integer(out_, v);
 }
 
 void Writer::f64(double v) {
@@ -135,11 +172,26 @@ void Writer::begin_object() {
 }
 
 void Writer::key(std::string_view k) {
-  if (has_items_.back()) out_.push_back(',');
+  const bool comma = has_items_.back();
   has_items_.back() = true;
-  append_escaped(out_, k);
-  out_.push_back(':');
   after_key_ = true;
+  const std::size_t run = scan::plain_run(k, 0);
+  if (run < k.size()) {
+    if (comma) out_.push_back(',');
+    append_escaped_from(out_, k, run);
+    out_.push_back(':');
+    return;
+  }
+  // A key is nearly always plain: the comma, the quoted key and the colon in one step.
+  append_with(out_, k.size() + 4, [&](char* p) {
+    char* e = p;
+    if (comma) *e++ = ',';
+    *e++ = '"';
+    e = put(e, k);
+    *e++ = '"';
+    *e++ = ':';
+    return static_cast<std::size_t>(e - p);
+  });
 }
 
 void Writer::end_object() {
