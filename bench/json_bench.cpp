@@ -2,6 +2,7 @@
 // master, eleven layouts, 500 slides with nested groups, tables and charts), beside its peers on
 // the same text in the same run: RapidJSON's tree parse, the same parse followed by filling the
 // same model types from the tree, and its writer; simdjson's tree parse (the limit); nlohmann-json.
+// Two more rows read the same curves as plain records and as tagged choices.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -11,7 +12,9 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
+#include "core_model/geometry/path.hpp"
 #include "json/json.hpp"
 #include "json_deck.hpp"
 #include "model_prisk/presentation/presentation.hpp"
@@ -109,6 +112,52 @@ void BM_NlohmannParse(benchmark::State& state) {
   set_rate(state);
 }
 BENCHMARK(BM_NlohmannParse)->Unit(benchmark::kMillisecond);
+
+// ---- tagged choices beside plain records ----
+
+// The same curves twice: as plain records, and as path commands (a choice tagged by its "kind"
+// member, which the writer puts first). The two rows show what the tag costs a reader.
+std::vector<core_model::geometry::CubicTo> curves() {
+  std::vector<core_model::geometry::CubicTo> out;
+  for (int i = 0; i < 20000; ++i) {
+    const double f = i * 0.5;
+    out.push_back({f, f + 1, f + 2.25, f + 3, f + 4.5, static_cast<double>(i % 97)});
+  }
+  return out;
+}
+
+const std::string& record_text() {
+  static const std::string t = json::to_text(curves());
+  return t;
+}
+
+const std::string& choice_text() {
+  static const std::string t = [] {
+    std::vector<core_model::geometry::PathCmd> cmds;
+    for (const auto& c : curves()) cmds.emplace_back(c);
+    return json::to_text(cmds);
+  }();
+  return t;
+}
+
+template <class T> void read_list(benchmark::State& state, const std::string& text) {
+  for (auto _ : state) {
+    auto v = json::from_text<std::vector<T>>(text);
+    if (!v) state.SkipWithError(v.error().text().c_str());
+    benchmark::DoNotOptimize(v);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * 20000);
+}
+
+void BM_LayerReadPlainRecords(benchmark::State& state) {
+  read_list<core_model::geometry::CubicTo>(state, record_text());
+}
+BENCHMARK(BM_LayerReadPlainRecords)->Unit(benchmark::kMicrosecond);
+
+void BM_LayerReadTaggedChoices(benchmark::State& state) {
+  read_list<core_model::geometry::PathCmd>(state, choice_text());
+}
+BENCHMARK(BM_LayerReadTaggedChoices)->Unit(benchmark::kMicrosecond);
 
 // ---- writing ----
 
