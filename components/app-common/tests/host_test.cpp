@@ -54,7 +54,7 @@ struct Counter {
 template <>
 struct json::Record<toy::Patch> {
   static constexpr std::string_view name = "Patch";
-  static constexpr auto members = std::tuple{json::required("value", &toy::Patch::value)};
+  static constexpr auto members = json::Members{json::required("value", &toy::Patch::value)};
 };
 JSON_CODEC(toy::Patch);
 JSON_CODEC(app_common::host::Envelope<toy::Patch>);

@@ -47,7 +47,7 @@ template <>
 struct json::Record<core_model::color::ThemeColor> {
   using T = core_model::color::ThemeColor;
   static constexpr std::string_view name = "variant Color::Theme";
-  static constexpr auto members = std::tuple{json::required("slot", &T::slot), json::required("tint", &T::tint)};
+  static constexpr auto members = json::Members{json::required("slot", &T::slot), json::required("tint", &T::tint)};
 };
 JSON_CODEC(core_model::color::ThemeColor);
 

@@ -43,6 +43,6 @@ template <>
 struct json::Record<core_model::color::ColorScheme> {
   using T = core_model::color::ColorScheme;
   static constexpr std::string_view name = "ColorScheme";
-  static constexpr auto members = std::tuple{json::required("name", &T::name), json::required("colors", &T::colors)};
+  static constexpr auto members = json::Members{json::required("name", &T::name), json::required("colors", &T::colors)};
 };
 JSON_CODEC(core_model::color::ColorScheme);

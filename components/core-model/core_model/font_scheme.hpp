@@ -28,12 +28,12 @@ template <>
 struct json::Record<core_model::font::FontScheme> {
   using T = core_model::font::FontScheme;
   static constexpr std::string_view name = "FontScheme";
-  static constexpr auto members = std::tuple{json::required("name", &T::name),
-                                             json::required("majorLatin", &T::major_latin),
-                                             json::required("minorLatin", &T::minor_latin),
-                                             json::required("majorEastAsian", &T::major_east_asian),
-                                             json::required("minorEastAsian", &T::minor_east_asian),
-                                             json::required("majorComplexScript", &T::major_complex_script),
-                                             json::required("minorComplexScript", &T::minor_complex_script)};
+  static constexpr auto members = json::Members{json::required("name", &T::name),
+                                                json::required("majorLatin", &T::major_latin),
+                                                json::required("minorLatin", &T::minor_latin),
+                                                json::required("majorEastAsian", &T::major_east_asian),
+                                                json::required("minorEastAsian", &T::minor_east_asian),
+                                                json::required("majorComplexScript", &T::major_complex_script),
+                                                json::required("minorComplexScript", &T::minor_complex_script)};
 };
 JSON_CODEC(core_model::font::FontScheme);

@@ -25,7 +25,8 @@ template <>
 struct json::Record<core_model::media::Media> {
   using T = core_model::media::Media;
   static constexpr std::string_view name = "Media";
-  static constexpr auto members = std::tuple{json::required("contentType", &T::content_type),
-                                             json::required("data", &T::data).with<core_model::media::base64_json>()};
+  static constexpr auto members =
+      json::Members{json::required("contentType", &T::content_type),
+                    json::required("data", &T::data).with<core_model::media::base64_json>()};
 };
 JSON_CODEC(core_model::media::Media);

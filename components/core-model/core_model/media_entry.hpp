@@ -29,7 +29,7 @@ struct json::Record<core_model::media::MediaEntry> {
   using T = core_model::media::MediaEntry;
   static constexpr std::string_view name = "MediaEntry";
   static constexpr auto members =
-      std::tuple{json::required("id", &T::id), json::required("contentType", &T::content_type),
-                 json::required("data", &T::data).with<core_model::media::base64_json>()};
+      json::Members{json::required("id", &T::id), json::required("contentType", &T::content_type),
+                    json::required("data", &T::data).with<core_model::media::base64_json>()};
 };
 JSON_CODEC(core_model::media::MediaEntry);

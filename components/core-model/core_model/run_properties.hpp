@@ -62,7 +62,7 @@ struct RunProperties {
 
 // The property list: JSON key and member of each, in declaration order. A property is written only
 // when set (never as null); a missing key or null reads as unset.
-inline constexpr auto run_fields = std::tuple{
+inline constexpr auto run_fields = json::Members{
     json::optional("font", &RunProperties::font),
     json::optional("size", &RunProperties::size),
     json::optional("bold", &RunProperties::bold),
@@ -86,7 +86,7 @@ inline constexpr auto run_fields = std::tuple{
     json::optional("hidden", &RunProperties::hidden),
     json::optional("rtl", &RunProperties::rtl),
 };
-inline constexpr std::size_t run_field_count = std::tuple_size_v<decltype(run_fields)>;
+inline constexpr std::size_t run_field_count = decltype(run_fields)::size;
 static_assert(run_field_count == 22);
 
 // Font, size, bold, italic, underline, strike, color, highlight, verticalAlign.
@@ -96,7 +96,7 @@ inline constexpr std::size_t rendered_run_fields = 9;
 // field.key the JSON key.
 template <class F>
 constexpr void for_each_run_field(F&& f) {
-  std::apply([&](const auto&... field) { (f(field), ...); }, run_fields);
+  json::for_each_member(run_fields, f);
 }
 
 }  // namespace core_model::run

@@ -3,7 +3,7 @@
 //
 //   template <> struct json::Record<Transform> {
 //     static constexpr std::string_view name = "Transform";
-//     static constexpr auto members = std::tuple{
+//     static constexpr auto members = json::Members{
 //         json::required("x", &Transform::x),
 //         json::defaulted("rotationDeg", &Transform::rotation_deg, json::omit_if_default),
 //         json::optional("name", &Transform::name)};
@@ -101,11 +101,40 @@ constexpr Member<T, M, Omit, Def, json::Codec<M>> defaulted(std::string_view key
   return {key, ptr, Presence::Defaulted, omit, def};
 }
 
+// A record's member table: json::Members{required(…), optional(…), …}. A plain aggregate rather
+// than a std::tuple: every header of the model holds tables, and std::tuple's constrained
+// constructors cost each file that includes one seconds of compile time and hundreds of megabytes.
+namespace detail {
+template <std::size_t I, class M> struct MemberSlot {
+  M member;
+};
+template <class Seq, class... M> struct MemberSlots;
+template <std::size_t... I, class... M>
+struct MemberSlots<std::index_sequence<I...>, M...> : MemberSlot<I, M>... {};
+template <std::size_t I, class M> constexpr const M& slot(const MemberSlot<I, M>& s) { return s.member; }
+}  // namespace detail
+
+template <class... M> struct Members : detail::MemberSlots<std::index_sequence_for<M...>, M...> {
+  static constexpr std::size_t size = sizeof...(M);
+};
+template <class... M> Members(M...) -> Members<M...>;
+
+// The I-th member of a table.
+template <std::size_t I, class... M> constexpr const auto& get(const Members<M...>& members) {
+  return detail::slot<I>(members);
+}
+// Calls f(member) for each member of a table, in order.
+template <class... M, class F> constexpr void for_each_member(const Members<M...>& members, F&& f) {
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (f(json::get<I>(members)), ...);
+  }(std::index_sequence_for<M...>{});
+}
+
 namespace detail {
 
 template <class T> constexpr auto& members_of() { return Record<T>::members; }
 template <class T> constexpr std::size_t member_count() {
-  return std::tuple_size_v<std::remove_cvref_t<decltype(Record<T>::members)>>;
+  return std::remove_cvref_t<decltype(Record<T>::members)>::size;
 }
 template <class T> constexpr bool array_form_allowed() {
   if constexpr (requires { Record<T>::array_form; }) return Record<T>::array_form;
@@ -132,7 +161,7 @@ template <class Mem> auto default_of(const Mem& m) {
 
 template <class T, std::size_t... I>
 constexpr std::array<std::string_view, sizeof...(I)> keys_of(std::index_sequence<I...>) {
-  return {std::get<I>(members_of<T>()).key...};
+  return {json::get<I>(members_of<T>()).key...};
 }
 template <class T> inline constexpr auto record_keys = keys_of<T>(std::make_index_sequence<member_count<T>()>{});
 
@@ -144,7 +173,7 @@ template <class T> std::size_t find_key(std::string_view key) {
 }
 
 template <class T, std::size_t I> Result<void> read_member(Source& src, T& out) {
-  const auto& m = std::get<I>(members_of<T>());
+  const auto& m = json::get<I>(members_of<T>());
   using C = typename std::remove_cvref_t<decltype(m)>::Codec;
   out.*(m.ptr) = TRY(C::read(src));
   return {};
@@ -164,7 +193,7 @@ Result<void> finish_members(Source& src, T& out, const std::array<bool, sizeof..
   Result<void> r;
   [[maybe_unused]] auto one = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
     if (seen[J]) return true;
-    const auto& m = std::get<J>(members_of<T>());
+    const auto& m = json::get<J>(members_of<T>());
     if (m.presence == Presence::Required) {
       r = std::unexpected(src.fail(Error::missing_field(m.key)));
       return false;
@@ -202,7 +231,7 @@ template <class T, std::size_t... I> Result<T> read_record_array(Source& src, st
   [[maybe_unused]] bool ended = false;
   Result<void> r;
   [[maybe_unused]] auto one = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
-    const auto& m = std::get<J>(members_of<T>());
+    const auto& m = json::get<J>(members_of<T>());
     if (!ended) {
       auto more = src.next_element();
       if (!more) {
@@ -240,7 +269,7 @@ template <class T> Result<T> read_record(Source& src) {
 // first.
 template <class T, std::size_t... I> void write_members(Writer& w, const T& v, std::index_sequence<I...>) {
   [[maybe_unused]] auto one = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
-    const auto& m = std::get<J>(members_of<T>());
+    const auto& m = json::get<J>(members_of<T>());
     using Mem = std::remove_cvref_t<decltype(m)>;
     const auto& value = v.*(m.ptr);
     if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(m.omit)>, Never>) {

@@ -84,7 +84,7 @@ template <>
 struct json::Record<probe::SetName> {
   static constexpr std::string_view name = "variant PriskCommand::SetName";
   static constexpr auto members =
-      std::tuple{json::required("shape", &probe::SetName::shape), json::required("name", &probe::SetName::name)};
+      json::Members{json::required("shape", &probe::SetName::shape), json::required("name", &probe::SetName::name)};
 };
 JSON_CODEC(probe::SetName);
 
@@ -92,16 +92,16 @@ template <>
 struct json::Record<probe::Frame> {
   static constexpr std::string_view name = "Frame";
   static constexpr auto members =
-      std::tuple{json::required("x", &probe::Frame::x),
-                 json::required("y", &probe::Frame::y),
-                 json::defaulted("rotationDeg", &probe::Frame::rotation_deg, json::omit_if_zero),
-                 json::defaulted("flipH", &probe::Frame::flip_h, json::omit_if_false),
-                 json::optional("count", &probe::Frame::count),
-                 json::defaulted("span", &probe::Frame::span, json::omit_if_default,
-                                 [] { return std::pair<std::int64_t, std::int64_t>{0, 0}; }),
-                 json::defaulted("bytes", &probe::Frame::bytes, json::omit_if_empty),
-                 json::defaulted("offsets", &probe::Frame::offsets, json::omit_if_empty),
-                 json::optional("label", &probe::Frame::label, json::write_null)};
+      json::Members{json::required("x", &probe::Frame::x),
+                    json::required("y", &probe::Frame::y),
+                    json::defaulted("rotationDeg", &probe::Frame::rotation_deg, json::omit_if_zero),
+                    json::defaulted("flipH", &probe::Frame::flip_h, json::omit_if_false),
+                    json::optional("count", &probe::Frame::count),
+                    json::defaulted("span", &probe::Frame::span, json::omit_if_default,
+                                    [] { return std::pair<std::int64_t, std::int64_t>{0, 0}; }),
+                    json::defaulted("bytes", &probe::Frame::bytes, json::omit_if_empty),
+                    json::defaulted("offsets", &probe::Frame::offsets, json::omit_if_empty),
+                    json::optional("label", &probe::Frame::label, json::write_null)};
 };
 JSON_CODEC(probe::Frame);
 
@@ -109,7 +109,7 @@ template <>
 struct json::Record<probe::Locked> {
   static constexpr std::string_view name = "Locked";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("w", &probe::Locked::w)};
+  static constexpr auto members = json::Members{json::required("w", &probe::Locked::w)};
 };
 JSON_CODEC(probe::Locked);
 
@@ -124,8 +124,8 @@ JSON_CODEC(probe::Anchor);
 template <>
 struct json::Record<probe::Theme> {
   static constexpr std::string_view name = "Theme";
-  static constexpr auto members = std::tuple{json::required("slot", &probe::Theme::slot),
-                                             json::defaulted("tint", &probe::Theme::tint, json::omit_if_zero)};
+  static constexpr auto members = json::Members{json::required("slot", &probe::Theme::slot),
+                                                json::defaulted("tint", &probe::Theme::tint, json::omit_if_zero)};
 };
 JSON_CODEC(probe::Theme);
 
@@ -140,15 +140,15 @@ JSON_CODEC(probe::Color);
 template <>
 struct json::Record<probe::Solid> {
   static constexpr std::string_view name = "variant Fill::Solid";
-  static constexpr auto members = std::tuple{json::required("color", &probe::Solid::color)};
+  static constexpr auto members = json::Members{json::required("color", &probe::Solid::color)};
 };
 JSON_CODEC(probe::Solid);
 
 template <>
 struct json::Record<probe::Gradient> {
   static constexpr std::string_view name = "variant Fill::Gradient";
-  static constexpr auto members =
-      std::tuple{json::required("angle", &probe::Gradient::angle), json::defaulted("stops", &probe::Gradient::stops)};
+  static constexpr auto members = json::Members{json::required("angle", &probe::Gradient::angle),
+                                                json::defaulted("stops", &probe::Gradient::stops)};
 };
 JSON_CODEC(probe::Gradient);
 
@@ -163,7 +163,7 @@ JSON_CODEC(probe::Fill);
 template <>
 struct json::Record<probe::Custom> {
   static constexpr std::string_view name = "Custom";
-  static constexpr auto members = std::tuple{json::required("points", &probe::Custom::points)};
+  static constexpr auto members = json::Members{json::required("points", &probe::Custom::points)};
 };
 JSON_CODEC(probe::Custom);
 

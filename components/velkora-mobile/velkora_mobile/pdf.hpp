@@ -38,7 +38,7 @@ template <>
 struct json::Record<velkora_mobile::pdf::Paper> {
   using P = velkora_mobile::pdf::Paper;
   static constexpr std::string_view name = "Paper";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("widthMm", &P::width_mm),
       json::required("heightMm", &P::height_mm),
       json::defaulted("landscape", &P::landscape),

@@ -33,7 +33,7 @@ template <>
 struct json::Record<app_prisk_lib::DialogText> {
   using D = app_prisk_lib::DialogText;
   static constexpr std::string_view name = "DialogText";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::optional("title", &D::title),
       json::optional("filterName", &D::filter_name),
   };

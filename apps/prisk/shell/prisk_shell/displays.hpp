@@ -62,7 +62,7 @@ template <>
 struct json::Record<app_prisk_lib::displays::MonitorInfo> {
   using M = app_prisk_lib::displays::MonitorInfo;
   static constexpr std::string_view name = "MonitorInfo";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("index", &M::index),
       json::optional("name", &M::name, json::write_null),
       json::required("primary", &M::primary),

@@ -19,7 +19,7 @@ template <>
 struct json::Record<app_prisk_lib::windows::RequestType> {
   using R = app_prisk_lib::windows::RequestType;
   static constexpr std::string_view name = "RequestType";
-  static constexpr auto members = std::tuple{json::required("type", &R::type)};
+  static constexpr auto members = json::Members{json::required("type", &R::type)};
 };
 JSON_CODEC(app_prisk_lib::windows::RequestType);
 JSON_CODEC_DEFINE(app_prisk_lib::windows::RequestType)

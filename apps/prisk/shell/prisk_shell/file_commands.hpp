@@ -78,7 +78,7 @@ template <>
 struct json::Record<app_prisk_lib::SavedFile> {
   using F = app_prisk_lib::SavedFile;
   static constexpr std::string_view name = "SavedFile";
-  static constexpr auto members = std::tuple{json::required("path", &F::path), json::required("name", &F::name)};
+  static constexpr auto members = json::Members{json::required("path", &F::path), json::required("name", &F::name)};
 };
 JSON_CODEC(app_prisk_lib::SavedFile);
 
@@ -86,7 +86,7 @@ template <>
 struct json::Record<app_prisk_lib::LaunchDocuments> {
   using L = app_prisk_lib::LaunchDocuments;
   static constexpr std::string_view name = "LaunchDocuments";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::optional("file", &L::file, json::write_null),
       json::required("notOpened", &L::not_opened),
       json::required("unsupported", &L::unsupported),

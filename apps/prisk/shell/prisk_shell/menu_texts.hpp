@@ -53,7 +53,7 @@ template <>
 struct json::Record<app_prisk_lib::MenuTexts> {
   using M = app_prisk_lib::MenuTexts;
   static constexpr std::string_view name = "MenuTexts";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::defaulted("about", &M::about),
       json::defaulted("services", &M::services),
       json::defaulted("hide", &M::hide),

@@ -36,7 +36,7 @@ template <>
 struct json::Record<app_prisk_lib::OpenedFile> {
   using F = app_prisk_lib::OpenedFile;
   static constexpr std::string_view name = "OpenedFile";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("path", &F::path),
       json::required("name", &F::name),
       json::required("bytesBase64", &F::bytes_base64),

@@ -86,7 +86,7 @@ template <>
 struct json::Record<app_prisk_lib::smoke::Report> {
   using R = app_prisk_lib::smoke::Report;
   static constexpr std::string_view name = "Report";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::optional("ping", &R::ping),
       json::optional("reply", &R::reply),
       json::optional("error", &R::error),

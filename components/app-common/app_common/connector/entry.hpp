@@ -47,7 +47,7 @@ template <>
 struct json::Record<app_common::connector::ConnectorEntry> {
   using E = app_common::connector::ConnectorEntry;
   static constexpr std::string_view name = "ConnectorEntry";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("name", &E::name),
       json::required("path", &E::path),
       json::required("kind", &E::kind),
@@ -62,7 +62,7 @@ template <>
 struct json::Record<app_common::connector::ConnectorFile> {
   using F = app_common::connector::ConnectorFile;
   static constexpr std::string_view name = "ConnectorFile";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("bytesBase64", &F::bytes_base64),
       json::optional("etag", &F::etag, json::write_null),
   };

@@ -63,7 +63,7 @@ template <>
 struct json::Record<app_common::connector::ConnectorError> {
   using E = app_common::connector::ConnectorError;
   static constexpr std::string_view name = "ConnectorError";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("kind", &E::kind),
       json::optional("status", &E::status, json::write_null),
       json::required("message", &E::message),

@@ -44,7 +44,7 @@ struct json::Record<app_common::connector::BasicAuth> {
   using A = app_common::connector::BasicAuth;
   static constexpr std::string_view name = "BasicAuth";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("username", &A::username),
       json::required("password", &A::password),
   };
@@ -56,7 +56,7 @@ struct json::Record<app_common::connector::BearerAuth> {
   using A = app_common::connector::BearerAuth;
   static constexpr std::string_view name = "BearerAuth";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("token", &A::token)};
+  static constexpr auto members = json::Members{json::required("token", &A::token)};
 };
 JSON_CODEC(app_common::connector::BearerAuth);
 
@@ -73,7 +73,7 @@ struct json::Record<app_common::connector::ConnectorTarget> {
   using T = app_common::connector::ConnectorTarget;
   static constexpr std::string_view name = "ConnectorTarget";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("baseUrl", &T::base_url),
       json::defaulted("rootPath", &T::root_path),
       json::required("auth", &T::auth),

@@ -31,7 +31,7 @@ template <class Patch>
 struct json::Record<app_common::host::Envelope<Patch>> {
   using E = app_common::host::Envelope<Patch>;
   static constexpr std::string_view name = "Envelope";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("revision", &E::revision), json::required("patch", &E::patch),
       json::required("canUndo", &E::can_undo),  json::required("canRedo", &E::can_redo),
       json::required("dirty", &E::dirty),

@@ -49,7 +49,7 @@ template <>
 struct json::Record<app_common::session::RecentEntry> {
   using E = app_common::session::RecentEntry;
   static constexpr std::string_view name = "RecentEntry";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("name", &E::name),
       json::optional("path", &E::path, json::write_null),
       json::optional("blobId", &E::blob_id, json::write_null),
@@ -62,7 +62,7 @@ template <>
 struct json::Record<app_common::session::RecoveryEntry> {
   using E = app_common::session::RecoveryEntry;
   static constexpr std::string_view name = "RecoveryEntry";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("id", &E::id),
       json::optional("name", &E::name, json::write_null),
       json::required("savedAt", &E::saved_at),
@@ -76,7 +76,7 @@ template <>
 struct json::Record<app_common::session::RecoveryInfo> {
   using E = app_common::session::RecoveryInfo;
   static constexpr std::string_view name = "RecoveryInfo";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("id", &E::id),
       json::optional("name", &E::name, json::write_null),
       json::required("savedAt", &E::saved_at),

@@ -23,6 +23,7 @@ template <>
 struct json::Record<app_common::wire::DispatchError> {
   using T = app_common::wire::DispatchError;
   static constexpr std::string_view name = "DispatchError";
-  static constexpr auto members = std::tuple{json::required("code", &T::code), json::required("message", &T::message)};
+  static constexpr auto members =
+      json::Members{json::required("code", &T::code), json::required("message", &T::message)};
 };
 JSON_CODEC(app_common::wire::DispatchError);

@@ -58,7 +58,7 @@ template <>
 struct json::Record<core_model::chart::area_fill::Solid> {
   using T = core_model::chart::area_fill::Solid;
   static constexpr std::string_view name = "variant AreaFill::Solid";
-  static constexpr auto members = std::tuple{json::required("color", &T::color)};
+  static constexpr auto members = json::Members{json::required("color", &T::color)};
 };
 JSON_CODEC(core_model::chart::area_fill::Solid);
 
@@ -66,8 +66,8 @@ template <>
 struct json::Record<core_model::chart::area_fill::Gradient> {
   using T = core_model::chart::area_fill::Gradient;
   static constexpr std::string_view name = "variant AreaFill::Gradient";
-  static constexpr auto members = std::tuple{json::required("stops", &T::stops), json::defaulted("angle", &T::angle),
-                                             json::defaulted("radial", &T::radial, json::omit_if_false)};
+  static constexpr auto members = json::Members{json::required("stops", &T::stops), json::defaulted("angle", &T::angle),
+                                                json::defaulted("radial", &T::radial, json::omit_if_false)};
 };
 JSON_CODEC(core_model::chart::area_fill::Gradient);
 
@@ -76,7 +76,7 @@ struct json::Record<core_model::chart::area_fill::Picture> {
   using T = core_model::chart::area_fill::Picture;
   static constexpr std::string_view name = "variant AreaFill::Picture";
   static constexpr auto members =
-      std::tuple{json::required("media", &T::media), json::defaulted("tile", &T::tile, json::omit_if_false)};
+      json::Members{json::required("media", &T::media), json::defaulted("tile", &T::tile, json::omit_if_false)};
 };
 JSON_CODEC(core_model::chart::area_fill::Picture);
 

@@ -31,7 +31,7 @@ template <>
 struct json::Record<core_model::chart::Axes> {
   using T = core_model::chart::Axes;
   static constexpr std::string_view name = "Axes";
-  static constexpr auto members = std::tuple{json::required("cat", &T::cat), json::required("val", &T::val),
-                                             json::optional("secondVal", &T::second_val)};
+  static constexpr auto members = json::Members{json::required("cat", &T::cat), json::required("val", &T::val),
+                                                json::optional("secondVal", &T::second_val)};
 };
 JSON_CODEC(core_model::chart::Axes);

@@ -43,20 +43,20 @@ struct json::Record<core_model::chart::Axis> {
   using T = core_model::chart::Axis;
   static constexpr std::string_view name = "Axis";
   static constexpr auto members =
-      std::tuple{json::optional("title", &T::title),
-                 json::optional("min", &T::min),
-                 json::optional("max", &T::max),
-                 json::optional("majorUnit", &T::major_unit),
-                 json::optional("minorUnit", &T::minor_unit),
-                 json::optional("numberFormat", &T::number_format),
-                 json::optional("logBase", &T::log_base),
-                 json::defaulted("reverse", &T::reverse, json::omit_if_false),
-                 json::defaulted("crosses", &T::crosses, json::omit_if_default),
-                 json::defaulted("majorGridlines", &T::major_gridlines, json::omit_if_false),
-                 json::defaulted("minorGridlines", &T::minor_gridlines, json::omit_if_false),
-                 json::defaulted("tickLabels", &T::tick_labels, json::omit_if_default),
-                 json::defaulted("delete", &T::delete_, json::omit_if_false),
-                 json::optional("textFormat", &T::text_format),
-                 json::optional("line", &T::line)};
+      json::Members{json::optional("title", &T::title),
+                    json::optional("min", &T::min),
+                    json::optional("max", &T::max),
+                    json::optional("majorUnit", &T::major_unit),
+                    json::optional("minorUnit", &T::minor_unit),
+                    json::optional("numberFormat", &T::number_format),
+                    json::optional("logBase", &T::log_base),
+                    json::defaulted("reverse", &T::reverse, json::omit_if_false),
+                    json::defaulted("crosses", &T::crosses, json::omit_if_default),
+                    json::defaulted("majorGridlines", &T::major_gridlines, json::omit_if_false),
+                    json::defaulted("minorGridlines", &T::minor_gridlines, json::omit_if_false),
+                    json::defaulted("tickLabels", &T::tick_labels, json::omit_if_default),
+                    json::defaulted("delete", &T::delete_, json::omit_if_false),
+                    json::optional("textFormat", &T::text_format),
+                    json::optional("line", &T::line)};
 };
 JSON_CODEC(core_model::chart::Axis);

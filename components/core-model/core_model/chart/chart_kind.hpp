@@ -77,7 +77,7 @@ struct json::Record<core_model::chart::chart_kind::Bar> {
   using T = core_model::chart::chart_kind::Bar;
   static constexpr std::string_view name = "variant ChartKind::Bar";
   static constexpr auto members =
-      std::tuple{json::required("direction", &T::direction), json::required("grouping", &T::grouping)};
+      json::Members{json::required("direction", &T::direction), json::required("grouping", &T::grouping)};
 };
 JSON_CODEC(core_model::chart::chart_kind::Bar);
 
@@ -86,7 +86,7 @@ struct json::Record<core_model::chart::chart_kind::Line> {
   using T = core_model::chart::chart_kind::Line;
   static constexpr std::string_view name = "variant ChartKind::Line";
   static constexpr auto members =
-      std::tuple{json::required("grouping", &T::grouping), json::required("markers", &T::markers)};
+      json::Members{json::required("grouping", &T::grouping), json::required("markers", &T::markers)};
 };
 JSON_CODEC(core_model::chart::chart_kind::Line);
 
@@ -94,7 +94,7 @@ template <>
 struct json::Record<core_model::chart::chart_kind::Area> {
   using T = core_model::chart::chart_kind::Area;
   static constexpr std::string_view name = "variant ChartKind::Area";
-  static constexpr auto members = std::tuple{json::required("grouping", &T::grouping)};
+  static constexpr auto members = json::Members{json::required("grouping", &T::grouping)};
 };
 JSON_CODEC(core_model::chart::chart_kind::Area);
 
@@ -102,7 +102,7 @@ template <>
 struct json::Record<core_model::chart::chart_kind::Scatter> {
   using T = core_model::chart::chart_kind::Scatter;
   static constexpr std::string_view name = "variant ChartKind::Scatter";
-  static constexpr auto members = std::tuple{json::required("style", &T::style)};
+  static constexpr auto members = json::Members{json::required("style", &T::style)};
 };
 JSON_CODEC(core_model::chart::chart_kind::Scatter);
 
@@ -110,7 +110,7 @@ template <>
 struct json::Record<core_model::chart::chart_kind::Unsupported> {
   using T = core_model::chart::chart_kind::Unsupported;
   static constexpr std::string_view name = "variant ChartKind::Unsupported";
-  static constexpr auto members = std::tuple{json::required("kind", &T::kind), json::required("xml", &T::xml)};
+  static constexpr auto members = json::Members{json::required("kind", &T::kind), json::required("xml", &T::xml)};
 };
 JSON_CODEC(core_model::chart::chart_kind::Unsupported);
 

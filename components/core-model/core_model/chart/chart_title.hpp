@@ -28,7 +28,7 @@ struct json::Record<core_model::chart::ChartTitle> {
   using T = core_model::chart::ChartTitle;
   static constexpr std::string_view name = "ChartTitle";
   static constexpr auto members =
-      std::tuple{json::optional("text", &T::text), json::defaulted("overlay", &T::overlay, json::omit_if_false),
-                 json::optional("textFormat", &T::text_format), json::optional("layout", &T::layout)};
+      json::Members{json::optional("text", &T::text), json::defaulted("overlay", &T::overlay, json::omit_if_false),
+                    json::optional("textFormat", &T::text_format), json::optional("layout", &T::layout)};
 };
 JSON_CODEC(core_model::chart::ChartTitle);

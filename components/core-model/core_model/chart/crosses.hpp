@@ -44,7 +44,7 @@ template <>
 struct json::Record<core_model::chart::crosses::At> {
   using T = core_model::chart::crosses::At;
   static constexpr std::string_view name = "variant Crosses::At";
-  static constexpr auto members = std::tuple{json::required("value", &T::value)};
+  static constexpr auto members = json::Members{json::required("value", &T::value)};
 };
 JSON_CODEC(core_model::chart::crosses::At);
 

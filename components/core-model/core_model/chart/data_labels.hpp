@@ -39,17 +39,18 @@ template <>
 struct json::Record<core_model::chart::DataLabels> {
   using T = core_model::chart::DataLabels;
   static constexpr std::string_view name = "DataLabels";
-  static constexpr auto members = std::tuple{json::defaulted("showValue", &T::show_value, json::omit_if_false),
-                                             json::defaulted("showPercent", &T::show_percent, json::omit_if_false),
-                                             json::defaulted("showCategory", &T::show_category, json::omit_if_false),
-                                             json::defaulted("showSeries", &T::show_series, json::omit_if_false),
-                                             json::defaulted("showLegendKey", &T::show_legend_key, json::omit_if_false),
-                                             json::optional("position", &T::position),
-                                             json::optional("numberFormat", &T::number_format),
-                                             json::optional("range", &T::range),
-                                             json::defaulted("showRange", &T::show_range, json::omit_if_false),
-                                             json::defaulted("leaderLines", &T::leader_lines, json::omit_if_false),
-                                             json::optional("textFormat", &T::text_format),
-                                             json::defaulted("points", &T::points, json::omit_if_empty)};
+  static constexpr auto members =
+      json::Members{json::defaulted("showValue", &T::show_value, json::omit_if_false),
+                    json::defaulted("showPercent", &T::show_percent, json::omit_if_false),
+                    json::defaulted("showCategory", &T::show_category, json::omit_if_false),
+                    json::defaulted("showSeries", &T::show_series, json::omit_if_false),
+                    json::defaulted("showLegendKey", &T::show_legend_key, json::omit_if_false),
+                    json::optional("position", &T::position),
+                    json::optional("numberFormat", &T::number_format),
+                    json::optional("range", &T::range),
+                    json::defaulted("showRange", &T::show_range, json::omit_if_false),
+                    json::defaulted("leaderLines", &T::leader_lines, json::omit_if_false),
+                    json::optional("textFormat", &T::text_format),
+                    json::defaulted("points", &T::points, json::omit_if_empty)};
 };
 JSON_CODEC(core_model::chart::DataLabels);

@@ -27,7 +27,7 @@ template <>
 struct json::Record<core_model::chart::DataPoint> {
   using T = core_model::chart::DataPoint;
   static constexpr std::string_view name = "DataPoint";
-  static constexpr auto members = std::tuple{json::required("idx", &T::idx), json::optional("fill", &T::fill),
-                                             json::optional("line", &T::line), json::optional("marker", &T::marker)};
+  static constexpr auto members = json::Members{json::required("idx", &T::idx), json::optional("fill", &T::fill),
+                                                json::optional("line", &T::line), json::optional("marker", &T::marker)};
 };
 JSON_CODEC(core_model::chart::DataPoint);

@@ -43,7 +43,7 @@ struct json::Record<core_model::chart::data_ref::Ref> {
   using T = core_model::chart::data_ref::Ref;
   static constexpr std::string_view name = "variant DataRef::Ref";
   static constexpr auto members =
-      std::tuple{json::required("formula", &T::formula), json::optional("cache", &T::cache)};
+      json::Members{json::required("formula", &T::formula), json::optional("cache", &T::cache)};
 };
 JSON_CODEC(core_model::chart::data_ref::Ref);
 
@@ -51,7 +51,7 @@ template <>
 struct json::Record<core_model::chart::data_ref::Literal> {
   using T = core_model::chart::data_ref::Literal;
   static constexpr std::string_view name = "variant DataRef::Literal";
-  static constexpr auto members = std::tuple{json::required("values", &T::values)};
+  static constexpr auto members = json::Members{json::required("values", &T::values)};
 };
 JSON_CODEC(core_model::chart::data_ref::Literal);
 

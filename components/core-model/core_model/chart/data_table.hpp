@@ -26,10 +26,10 @@ template <>
 struct json::Record<core_model::chart::DataTable> {
   using T = core_model::chart::DataTable;
   static constexpr std::string_view name = "DataTable";
-  static constexpr auto members =
-      std::tuple{json::defaulted("horizontal", &T::horizontal, json::omit_if_default),
-                 json::defaulted("vertical", &T::vertical, json::omit_if_default),
-                 json::defaulted("outline", &T::outline, json::omit_if_default),
-                 json::defaulted("keys", &T::keys, json::omit_if_false), json::optional("textFormat", &T::text_format)};
+  static constexpr auto members = json::Members{json::defaulted("horizontal", &T::horizontal, json::omit_if_default),
+                                                json::defaulted("vertical", &T::vertical, json::omit_if_default),
+                                                json::defaulted("outline", &T::outline, json::omit_if_default),
+                                                json::defaulted("keys", &T::keys, json::omit_if_false),
+                                                json::optional("textFormat", &T::text_format)};
 };
 JSON_CODEC(core_model::chart::DataTable);

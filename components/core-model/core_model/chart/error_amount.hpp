@@ -63,7 +63,7 @@ template <>
 struct json::Record<core_model::chart::error_amount::Fixed> {
   using T = core_model::chart::error_amount::Fixed;
   static constexpr std::string_view name = "variant ErrorAmount::Fixed";
-  static constexpr auto members = std::tuple{json::required("value", &T::value)};
+  static constexpr auto members = json::Members{json::required("value", &T::value)};
 };
 JSON_CODEC(core_model::chart::error_amount::Fixed);
 
@@ -71,7 +71,7 @@ template <>
 struct json::Record<core_model::chart::error_amount::Percentage> {
   using T = core_model::chart::error_amount::Percentage;
   static constexpr std::string_view name = "variant ErrorAmount::Percentage";
-  static constexpr auto members = std::tuple{json::required("value", &T::value)};
+  static constexpr auto members = json::Members{json::required("value", &T::value)};
 };
 JSON_CODEC(core_model::chart::error_amount::Percentage);
 
@@ -79,7 +79,7 @@ template <>
 struct json::Record<core_model::chart::error_amount::StdDev> {
   using T = core_model::chart::error_amount::StdDev;
   static constexpr std::string_view name = "variant ErrorAmount::StdDev";
-  static constexpr auto members = std::tuple{json::required("value", &T::value)};
+  static constexpr auto members = json::Members{json::required("value", &T::value)};
 };
 JSON_CODEC(core_model::chart::error_amount::StdDev);
 
@@ -87,7 +87,7 @@ template <>
 struct json::Record<core_model::chart::error_amount::Custom> {
   using T = core_model::chart::error_amount::Custom;
   static constexpr std::string_view name = "variant ErrorAmount::Custom";
-  static constexpr auto members = std::tuple{json::optional("plus", &T::plus), json::optional("minus", &T::minus)};
+  static constexpr auto members = json::Members{json::optional("plus", &T::plus), json::optional("minus", &T::minus)};
 };
 JSON_CODEC(core_model::chart::error_amount::Custom);
 

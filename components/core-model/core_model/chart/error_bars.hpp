@@ -31,8 +31,8 @@ struct json::Record<core_model::chart::ErrorBars> {
   using T = core_model::chart::ErrorBars;
   static constexpr std::string_view name = "ErrorBars";
   static constexpr auto members =
-      std::tuple{json::defaulted("direction", &T::direction, json::omit_if_default),
-                 json::defaulted("barType", &T::bar_type), json::required("amount", &T::amount),
-                 json::defaulted("noEndCap", &T::no_end_cap, json::omit_if_false), json::optional("line", &T::line)};
+      json::Members{json::defaulted("direction", &T::direction, json::omit_if_default),
+                    json::defaulted("barType", &T::bar_type), json::required("amount", &T::amount),
+                    json::defaulted("noEndCap", &T::no_end_cap, json::omit_if_false), json::optional("line", &T::line)};
 };
 JSON_CODEC(core_model::chart::ErrorBars);

@@ -37,7 +37,7 @@ template <>
 struct json::Record<core_model::chart::fill::Solid> {
   using T = core_model::chart::fill::Solid;
   static constexpr std::string_view name = "variant Fill::Solid";
-  static constexpr auto members = std::tuple{json::required("color", &T::color)};
+  static constexpr auto members = json::Members{json::required("color", &T::color)};
 };
 JSON_CODEC(core_model::chart::fill::Solid);
 

@@ -22,6 +22,6 @@ template <>
 struct json::Record<core_model::chart::GradientStop> {
   using T = core_model::chart::GradientStop;
   static constexpr std::string_view name = "GradientStop";
-  static constexpr auto members = std::tuple{json::required("pos", &T::pos), json::required("color", &T::color)};
+  static constexpr auto members = json::Members{json::required("pos", &T::pos), json::required("color", &T::color)};
 };
 JSON_CODEC(core_model::chart::GradientStop);

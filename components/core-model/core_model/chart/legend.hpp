@@ -21,7 +21,7 @@ template <>
 struct json::Record<core_model::chart::Legend> {
   using T = core_model::chart::Legend;
   static constexpr std::string_view name = "Legend";
-  static constexpr auto members = std::tuple{json::required("position", &T::position),
-                                             json::defaulted("overlay", &T::overlay, json::omit_if_false)};
+  static constexpr auto members = json::Members{json::required("position", &T::position),
+                                                json::defaulted("overlay", &T::overlay, json::omit_if_false)};
 };
 JSON_CODEC(core_model::chart::Legend);

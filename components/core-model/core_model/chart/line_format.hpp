@@ -27,7 +27,7 @@ struct json::Record<core_model::chart::LineFormat> {
   using T = core_model::chart::LineFormat;
   static constexpr std::string_view name = "LineFormat";
   static constexpr auto members =
-      std::tuple{json::defaulted("none", &T::none, json::omit_if_false), json::optional("color", &T::color),
-                 json::optional("width", &T::width), json::optional("dash", &T::dash)};
+      json::Members{json::defaulted("none", &T::none, json::omit_if_false), json::optional("color", &T::color),
+                    json::optional("width", &T::width), json::optional("dash", &T::dash)};
 };
 JSON_CODEC(core_model::chart::LineFormat);

@@ -24,7 +24,7 @@ template <>
 struct json::Record<core_model::chart::ManualLayout> {
   using T = core_model::chart::ManualLayout;
   static constexpr std::string_view name = "ManualLayout";
-  static constexpr auto members = std::tuple{json::required("x", &T::x), json::required("y", &T::y),
-                                             json::optional("w", &T::w), json::optional("h", &T::h)};
+  static constexpr auto members = json::Members{json::required("x", &T::x), json::required("y", &T::y),
+                                                json::optional("w", &T::w), json::optional("h", &T::h)};
 };
 JSON_CODEC(core_model::chart::ManualLayout);

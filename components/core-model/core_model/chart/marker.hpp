@@ -26,7 +26,7 @@ template <>
 struct json::Record<core_model::chart::Marker> {
   using T = core_model::chart::Marker;
   static constexpr std::string_view name = "Marker";
-  static constexpr auto members = std::tuple{json::required("symbol", &T::symbol), json::optional("size", &T::size),
-                                             json::optional("fill", &T::fill), json::optional("line", &T::line)};
+  static constexpr auto members = json::Members{json::required("symbol", &T::symbol), json::optional("size", &T::size),
+                                                json::optional("fill", &T::fill), json::optional("line", &T::line)};
 };
 JSON_CODEC(core_model::chart::Marker);

@@ -37,16 +37,16 @@ template <>
 struct json::Record<core_model::chart::PointLabel> {
   using T = core_model::chart::PointLabel;
   static constexpr std::string_view name = "PointLabel";
-  static constexpr auto members = std::tuple{json::required("idx", &T::idx),
-                                             json::defaulted("delete", &T::delete_, json::omit_if_false),
-                                             json::defaulted("showValue", &T::show_value, json::omit_if_false),
-                                             json::defaulted("showPercent", &T::show_percent, json::omit_if_false),
-                                             json::defaulted("showCategory", &T::show_category, json::omit_if_false),
-                                             json::defaulted("showSeries", &T::show_series, json::omit_if_false),
-                                             json::defaulted("showRange", &T::show_range, json::omit_if_false),
-                                             json::optional("position", &T::position),
-                                             json::optional("numberFormat", &T::number_format),
-                                             json::optional("textFormat", &T::text_format),
-                                             json::optional("layout", &T::layout)};
+  static constexpr auto members = json::Members{json::required("idx", &T::idx),
+                                                json::defaulted("delete", &T::delete_, json::omit_if_false),
+                                                json::defaulted("showValue", &T::show_value, json::omit_if_false),
+                                                json::defaulted("showPercent", &T::show_percent, json::omit_if_false),
+                                                json::defaulted("showCategory", &T::show_category, json::omit_if_false),
+                                                json::defaulted("showSeries", &T::show_series, json::omit_if_false),
+                                                json::defaulted("showRange", &T::show_range, json::omit_if_false),
+                                                json::optional("position", &T::position),
+                                                json::optional("numberFormat", &T::number_format),
+                                                json::optional("textFormat", &T::text_format),
+                                                json::optional("layout", &T::layout)};
 };
 JSON_CODEC(core_model::chart::PointLabel);

@@ -45,18 +45,18 @@ template <>
 struct json::Record<core_model::chart::Series> {
   using T = core_model::chart::Series;
   static constexpr std::string_view name = "Series";
-  static constexpr auto members = std::tuple{json::optional("name", &T::name),
-                                             json::required("values", &T::values),
-                                             json::optional("categories", &T::categories),
-                                             json::optional("kind", &T::kind),
-                                             json::defaulted("axis", &T::axis, json::omit_if_default),
-                                             json::optional("fill", &T::fill),
-                                             json::optional("line", &T::line),
-                                             json::optional("marker", &T::marker),
-                                             json::defaulted("dataPoints", &T::data_points, json::omit_if_empty),
-                                             json::optional("dataLabels", &T::data_labels),
-                                             json::optional("trendline", &T::trendline),
-                                             json::optional("smooth", &T::smooth),
-                                             json::defaulted("errorBars", &T::error_bars, json::omit_if_empty)};
+  static constexpr auto members = json::Members{json::optional("name", &T::name),
+                                                json::required("values", &T::values),
+                                                json::optional("categories", &T::categories),
+                                                json::optional("kind", &T::kind),
+                                                json::defaulted("axis", &T::axis, json::omit_if_default),
+                                                json::optional("fill", &T::fill),
+                                                json::optional("line", &T::line),
+                                                json::optional("marker", &T::marker),
+                                                json::defaulted("dataPoints", &T::data_points, json::omit_if_empty),
+                                                json::optional("dataLabels", &T::data_labels),
+                                                json::optional("trendline", &T::trendline),
+                                                json::optional("smooth", &T::smooth),
+                                                json::defaulted("errorBars", &T::error_bars, json::omit_if_empty)};
 };
 JSON_CODEC(core_model::chart::Series);

@@ -30,7 +30,7 @@ template <>
 struct json::Record<core_model::chart::ShapeFormat> {
   using T = core_model::chart::ShapeFormat;
   static constexpr std::string_view name = "ShapeFormat";
-  static constexpr auto members = std::tuple{json::optional("fill", &T::fill), json::optional("line", &T::line),
-                                             json::defaulted("shadow", &T::shadow, json::omit_if_false)};
+  static constexpr auto members = json::Members{json::optional("fill", &T::fill), json::optional("line", &T::line),
+                                                json::defaulted("shadow", &T::shadow, json::omit_if_false)};
 };
 JSON_CODEC(core_model::chart::ShapeFormat);

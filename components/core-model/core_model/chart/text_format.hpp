@@ -34,8 +34,8 @@ struct json::Record<core_model::chart::TextFormat> {
   using T = core_model::chart::TextFormat;
   static constexpr std::string_view name = "TextFormat";
   static constexpr auto members =
-      std::tuple{json::optional("font", &T::font),   json::optional("size", &T::size),
-                 json::optional("bold", &T::bold),   json::optional("italic", &T::italic),
-                 json::optional("color", &T::color), json::optional("rotation", &T::rotation)};
+      json::Members{json::optional("font", &T::font),   json::optional("size", &T::size),
+                    json::optional("bold", &T::bold),   json::optional("italic", &T::italic),
+                    json::optional("color", &T::color), json::optional("rotation", &T::rotation)};
 };
 JSON_CODEC(core_model::chart::TextFormat);

@@ -40,7 +40,7 @@ template <>
 struct json::Record<core_model::chart::text_source::Literal> {
   using T = core_model::chart::text_source::Literal;
   static constexpr std::string_view name = "variant TextSource::Literal";
-  static constexpr auto members = std::tuple{json::required("text", &T::text)};
+  static constexpr auto members = json::Members{json::required("text", &T::text)};
 };
 JSON_CODEC(core_model::chart::text_source::Literal);
 
@@ -49,7 +49,7 @@ struct json::Record<core_model::chart::text_source::Ref> {
   using T = core_model::chart::text_source::Ref;
   static constexpr std::string_view name = "variant TextSource::Ref";
   static constexpr auto members =
-      std::tuple{json::required("formula", &T::formula), json::optional("cache", &T::cache)};
+      json::Members{json::required("formula", &T::formula), json::optional("cache", &T::cache)};
 };
 JSON_CODEC(core_model::chart::text_source::Ref);
 

@@ -27,7 +27,7 @@ template <>
 struct json::Record<core_model::chart::Trendline> {
   using T = core_model::chart::Trendline;
   static constexpr std::string_view name = "Trendline";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("kind", &T::kind), json::optional("name", &T::name),
       json::defaulted("displayEquation", &T::display_equation, json::omit_if_false),
       json::defaulted("displayRSquared", &T::display_r_squared, json::omit_if_false), json::optional("line", &T::line)};

@@ -56,7 +56,7 @@ template <>
 struct json::Record<core_model::chart::trendline_kind::Polynomial> {
   using T = core_model::chart::trendline_kind::Polynomial;
   static constexpr std::string_view name = "variant TrendlineKind::Polynomial";
-  static constexpr auto members = std::tuple{json::required("order", &T::order)};
+  static constexpr auto members = json::Members{json::required("order", &T::order)};
 };
 JSON_CODEC(core_model::chart::trendline_kind::Polynomial);
 
@@ -64,7 +64,7 @@ template <>
 struct json::Record<core_model::chart::trendline_kind::MovingAverage> {
   using T = core_model::chart::trendline_kind::MovingAverage;
   static constexpr std::string_view name = "variant TrendlineKind::MovingAverage";
-  static constexpr auto members = std::tuple{json::required("period", &T::period)};
+  static constexpr auto members = json::Members{json::required("period", &T::period)};
 };
 JSON_CODEC(core_model::chart::trendline_kind::MovingAverage);
 

@@ -24,7 +24,7 @@ template <>
 struct json::Record<core_model::chart::UpDownBars> {
   using T = core_model::chart::UpDownBars;
   static constexpr std::string_view name = "UpDownBars";
-  static constexpr auto members = std::tuple{json::optional("gapWidth", &T::gap_width), json::optional("up", &T::up),
-                                             json::optional("down", &T::down)};
+  static constexpr auto members = json::Members{json::optional("gapWidth", &T::gap_width), json::optional("up", &T::up),
+                                                json::optional("down", &T::down)};
 };
 JSON_CODEC(core_model::chart::UpDownBars);

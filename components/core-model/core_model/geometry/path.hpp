@@ -67,7 +67,7 @@ struct json::Record<core_model::geometry::MoveTo> {
   using T = core_model::geometry::MoveTo;
   static constexpr std::string_view name = "MoveTo";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("x", &T::x), json::required("y", &T::y)};
+  static constexpr auto members = json::Members{json::required("x", &T::x), json::required("y", &T::y)};
 };
 JSON_CODEC(core_model::geometry::MoveTo);
 template <>
@@ -75,7 +75,7 @@ struct json::Record<core_model::geometry::LineTo> {
   using T = core_model::geometry::LineTo;
   static constexpr std::string_view name = "LineTo";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("x", &T::x), json::required("y", &T::y)};
+  static constexpr auto members = json::Members{json::required("x", &T::x), json::required("y", &T::y)};
 };
 JSON_CODEC(core_model::geometry::LineTo);
 template <>
@@ -84,8 +84,8 @@ struct json::Record<core_model::geometry::ArcTo> {
   static constexpr std::string_view name = "ArcTo";
   static constexpr bool array_form = false;
   static constexpr auto members =
-      std::tuple{json::required("wr", &T::wr), json::required("hr", &T::hr), json::required("startDeg", &T::start_deg),
-                 json::required("sweepDeg", &T::sweep_deg)};
+      json::Members{json::required("wr", &T::wr), json::required("hr", &T::hr),
+                    json::required("startDeg", &T::start_deg), json::required("sweepDeg", &T::sweep_deg)};
 };
 JSON_CODEC(core_model::geometry::ArcTo);
 template <>
@@ -93,8 +93,8 @@ struct json::Record<core_model::geometry::QuadTo> {
   using T = core_model::geometry::QuadTo;
   static constexpr std::string_view name = "QuadTo";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("x1", &T::x1), json::required("y1", &T::y1),
-                                             json::required("x", &T::x), json::required("y", &T::y)};
+  static constexpr auto members = json::Members{json::required("x1", &T::x1), json::required("y1", &T::y1),
+                                                json::required("x", &T::x), json::required("y", &T::y)};
 };
 JSON_CODEC(core_model::geometry::QuadTo);
 template <>
@@ -103,8 +103,8 @@ struct json::Record<core_model::geometry::CubicTo> {
   static constexpr std::string_view name = "CubicTo";
   static constexpr bool array_form = false;
   static constexpr auto members =
-      std::tuple{json::required("x1", &T::x1), json::required("y1", &T::y1), json::required("x2", &T::x2),
-                 json::required("y2", &T::y2), json::required("x", &T::x),   json::required("y", &T::y)};
+      json::Members{json::required("x1", &T::x1), json::required("y1", &T::y1), json::required("x2", &T::x2),
+                    json::required("y2", &T::y2), json::required("x", &T::x),   json::required("y", &T::y)};
 };
 JSON_CODEC(core_model::geometry::CubicTo);
 template <>
@@ -120,8 +120,8 @@ struct json::Record<core_model::geometry::GeomPath> {
   static constexpr std::string_view name = "GeomPath";
   static constexpr bool array_form = false;
   static constexpr auto members =
-      std::tuple{json::required("w", &T::w), json::required("h", &T::h), json::defaulted("fill", &T::fill),
-                 json::defaulted("stroke", &T::stroke), json::required("commands", &T::commands)};
+      json::Members{json::required("w", &T::w), json::required("h", &T::h), json::defaulted("fill", &T::fill),
+                    json::defaulted("stroke", &T::stroke), json::required("commands", &T::commands)};
 };
 JSON_CODEC(core_model::geometry::GeomPath);
 template <>
@@ -129,8 +129,8 @@ struct json::Record<core_model::geometry::SubPath> {
   using T = core_model::geometry::SubPath;
   static constexpr std::string_view name = "SubPath";
   static constexpr bool array_form = false;
-  static constexpr auto members =
-      std::tuple{json::required("fill", &T::fill), json::required("stroke", &T::stroke),
-                 json::required("commands", &T::commands), json::defaulted("darken", &T::darken, json::omit_if_zero)};
+  static constexpr auto members = json::Members{json::required("fill", &T::fill), json::required("stroke", &T::stroke),
+                                                json::required("commands", &T::commands),
+                                                json::defaulted("darken", &T::darken, json::omit_if_zero)};
 };
 JSON_CODEC(core_model::geometry::SubPath);

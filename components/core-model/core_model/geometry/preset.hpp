@@ -241,7 +241,7 @@ struct json::Record<core_model::geometry::CustomPreset> {
   using T = core_model::geometry::CustomPreset;
   static constexpr std::string_view name = "CustomPreset";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("paths", &T::paths)};
+  static constexpr auto members = json::Members{json::required("paths", &T::paths)};
 };
 JSON_CODEC(core_model::geometry::CustomPreset);
 // The names of the named presets come from the catalogue (preset.cpp), in enum order.

@@ -52,15 +52,15 @@ struct json::Record<core_model::geometry::Site> {
   using T = core_model::geometry::Site;
   static constexpr std::string_view name = "Site";
   static constexpr auto members =
-      std::tuple{json::required("x", &T::x), json::required("y", &T::y), json::required("angleDeg", &T::angle_deg)};
+      json::Members{json::required("x", &T::x), json::required("y", &T::y), json::required("angleDeg", &T::angle_deg)};
 };
 JSON_CODEC(core_model::geometry::Site);
 template <>
 struct json::Record<core_model::geometry::TextRect> {
   using T = core_model::geometry::TextRect;
   static constexpr std::string_view name = "TextRect";
-  static constexpr auto members = std::tuple{json::required("l", &T::l), json::required("t", &T::t),
-                                             json::required("r", &T::r), json::required("b", &T::b)};
+  static constexpr auto members = json::Members{json::required("l", &T::l), json::required("t", &T::t),
+                                                json::required("r", &T::r), json::required("b", &T::b)};
 };
 JSON_CODEC(core_model::geometry::TextRect);
 template <>
@@ -68,17 +68,17 @@ struct json::Record<core_model::geometry::HandleAxis> {
   using T = core_model::geometry::HandleAxis;
   static constexpr std::string_view name = "HandleAxis";
   static constexpr auto members =
-      std::tuple{json::required("adj", &T::adj), json::required("base", &T::base),
-                 json::required("k", &T::k),     json::required("min", &T::min),
-                 json::required("max", &T::max), json::defaulted("samples", &T::samples, json::omit_if_empty)};
+      json::Members{json::required("adj", &T::adj), json::required("base", &T::base),
+                    json::required("k", &T::k),     json::required("min", &T::min),
+                    json::required("max", &T::max), json::defaulted("samples", &T::samples, json::omit_if_empty)};
 };
 JSON_CODEC(core_model::geometry::HandleAxis);
 template <>
 struct json::Record<core_model::geometry::AdjustHandle> {
   using T = core_model::geometry::AdjustHandle;
   static constexpr std::string_view name = "AdjustHandle";
-  static constexpr auto members = std::tuple{json::required("x", &T::x), json::required("y", &T::y),
-                                             json::defaulted("polar", &T::polar, json::omit_if_false),
-                                             json::optional("xAxis", &T::x_axis), json::optional("yAxis", &T::y_axis)};
+  static constexpr auto members = json::Members{
+      json::required("x", &T::x), json::required("y", &T::y), json::defaulted("polar", &T::polar, json::omit_if_false),
+      json::optional("xAxis", &T::x_axis), json::optional("yAxis", &T::y_axis)};
 };
 JSON_CODEC(core_model::geometry::AdjustHandle);

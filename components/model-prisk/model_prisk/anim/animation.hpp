@@ -61,7 +61,7 @@ template <>
 struct json::Record<model_prisk::anim::Animation> {
   using T = model_prisk::anim::Animation;
   static constexpr std::string_view name = "Animation";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("id", &T::id),
       json::required("shape", &T::shape),
       json::required("kind", &T::kind),

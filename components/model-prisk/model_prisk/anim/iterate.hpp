@@ -23,6 +23,7 @@ template <>
 struct json::Record<model_prisk::anim::Iterate> {
   using T = model_prisk::anim::Iterate;
   static constexpr std::string_view name = "Iterate";
-  static constexpr auto members = std::tuple{json::required("unit", &T::unit), json::required("delayPct", &T::delay)};
+  static constexpr auto members =
+      json::Members{json::required("unit", &T::unit), json::required("delayPct", &T::delay)};
 };
 JSON_CODEC(model_prisk::anim::Iterate);

@@ -35,7 +35,7 @@ struct json::Record<model_prisk::anim::BookmarkTrigger> {
   using T = model_prisk::anim::BookmarkTrigger;
   static constexpr std::string_view name = "variant StartOn::Bookmark";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("name", &T::name)};
+  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::required("name", &T::name)};
 };
 JSON_CODEC(model_prisk::anim::BookmarkTrigger);
 

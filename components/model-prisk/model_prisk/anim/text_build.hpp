@@ -24,7 +24,7 @@ struct json::Record<model_prisk::anim::TextBuild> {
   using T = model_prisk::anim::TextBuild;
   static constexpr std::string_view name = "TextBuild";
   static constexpr auto members =
-      std::tuple{json::required("level", &T::level), json::defaulted("reverse", &T::reverse, json::omit_if_false),
-                 json::defaulted("animateBackground", &T::animate_background, json::omit_if_false)};
+      json::Members{json::required("level", &T::level), json::defaulted("reverse", &T::reverse, json::omit_if_false),
+                    json::defaulted("animateBackground", &T::animate_background, json::omit_if_false)};
 };
 JSON_CODEC(model_prisk::anim::TextBuild);

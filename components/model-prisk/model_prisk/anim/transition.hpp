@@ -43,7 +43,7 @@ template <>
 struct json::Record<model_prisk::anim::Transition> {
   using T = model_prisk::anim::Transition;
   static constexpr std::string_view name = "Transition";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("kind", &T::kind),
       json::optional("direction", &T::direction),
       json::optional("option", &T::option),

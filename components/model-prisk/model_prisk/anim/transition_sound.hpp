@@ -34,7 +34,7 @@ struct json::Record<model_prisk::anim::PlaySound> {
   static constexpr std::string_view name = "variant TransitionSound::Play";
   static constexpr bool array_form = false;
   static constexpr auto members =
-      std::tuple{json::required("media", &T::media), json::defaulted("loop", &T::loop, json::omit_if_false)};
+      json::Members{json::required("media", &T::media), json::defaulted("loop", &T::loop, json::omit_if_false)};
 };
 JSON_CODEC(model_prisk::anim::PlaySound);
 

@@ -53,8 +53,8 @@ template <>
 struct json::Record<model_prisk::chart::ChartSeriesData> {
   using T = model_prisk::chart::ChartSeriesData;
   static constexpr std::string_view name = "ChartSeriesData";
-  static constexpr auto members = std::tuple{json::required("name", &T::name), json::required("values", &T::values),
-                                             json::optional("formatCode", &T::format_code)};
+  static constexpr auto members = json::Members{json::required("name", &T::name), json::required("values", &T::values),
+                                                json::optional("formatCode", &T::format_code)};
 };
 JSON_CODEC(model_prisk::chart::ChartSeriesData);
 
@@ -63,6 +63,6 @@ struct json::Record<model_prisk::chart::ChartData> {
   using T = model_prisk::chart::ChartData;
   static constexpr std::string_view name = "ChartData";
   static constexpr auto members =
-      std::tuple{json::required("categories", &T::categories), json::required("series", &T::series)};
+      json::Members{json::required("categories", &T::categories), json::required("series", &T::series)};
 };
 JSON_CODEC(model_prisk::chart::ChartData);

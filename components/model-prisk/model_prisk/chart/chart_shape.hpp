@@ -41,7 +41,7 @@ template <>
 struct json::Record<model_prisk::chart::ChartShape> {
   using T = model_prisk::chart::ChartShape;
   static constexpr std::string_view name = "ChartShape";
-  static constexpr auto members = std::tuple{json::required("chart", &T::chart), json::required("data", &T::data),
-                                             json::optional("workbook", &T::workbook)};
+  static constexpr auto members = json::Members{json::required("chart", &T::chart), json::required("data", &T::data),
+                                                json::optional("workbook", &T::workbook)};
 };
 JSON_CODEC(model_prisk::chart::ChartShape);

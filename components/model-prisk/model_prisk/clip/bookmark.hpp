@@ -23,6 +23,7 @@ template <>
 struct json::Record<model_prisk::clip::Bookmark> {
   using T = model_prisk::clip::Bookmark;
   static constexpr std::string_view name = "Bookmark";
-  static constexpr auto members = std::tuple{json::required("name", &T::name), json::required("timeMs", &T::time_ms)};
+  static constexpr auto members =
+      json::Members{json::required("name", &T::name), json::required("timeMs", &T::time_ms)};
 };
 JSON_CODEC(model_prisk::clip::Bookmark);

@@ -58,20 +58,20 @@ struct json::Record<model_prisk::clip::MediaClip> {
   using T = model_prisk::clip::MediaClip;
   static constexpr std::string_view name = "MediaClip";
   static constexpr auto members =
-      std::tuple{json::required("kind", &T::kind),
-                 json::required("media", &T::media),
-                 json::optional("poster", &T::poster),
-                 json::defaulted("start", &T::start),
-                 json::defaulted("loop", &T::loop, json::omit_if_false),
-                 json::defaulted("hideWhenNotPlaying", &T::hide_when_not_playing, json::omit_if_false),
-                 json::defaulted("volume", &T::volume, json::omit_if_default),
-                 json::defaulted("muted", &T::muted, json::omit_if_false),
-                 json::defaulted("playAcrossSlides", &T::play_across_slides, json::omit_if_false),
-                 json::defaulted("rewind", &T::rewind, json::omit_if_false),
-                 json::defaulted("trimStartMs", &T::trim_start_ms, json::omit_if_zero),
-                 json::defaulted("trimEndMs", &T::trim_end_ms, json::omit_if_zero),
-                 json::defaulted("fadeInMs", &T::fade_in_ms, json::omit_if_zero),
-                 json::defaulted("fadeOutMs", &T::fade_out_ms, json::omit_if_zero),
-                 json::defaulted("bookmarks", &T::bookmarks, json::omit_if_empty)};
+      json::Members{json::required("kind", &T::kind),
+                    json::required("media", &T::media),
+                    json::optional("poster", &T::poster),
+                    json::defaulted("start", &T::start),
+                    json::defaulted("loop", &T::loop, json::omit_if_false),
+                    json::defaulted("hideWhenNotPlaying", &T::hide_when_not_playing, json::omit_if_false),
+                    json::defaulted("volume", &T::volume, json::omit_if_default),
+                    json::defaulted("muted", &T::muted, json::omit_if_false),
+                    json::defaulted("playAcrossSlides", &T::play_across_slides, json::omit_if_false),
+                    json::defaulted("rewind", &T::rewind, json::omit_if_false),
+                    json::defaulted("trimStartMs", &T::trim_start_ms, json::omit_if_zero),
+                    json::defaulted("trimEndMs", &T::trim_end_ms, json::omit_if_zero),
+                    json::defaulted("fadeInMs", &T::fade_in_ms, json::omit_if_zero),
+                    json::defaulted("fadeOutMs", &T::fade_out_ms, json::omit_if_zero),
+                    json::defaulted("bookmarks", &T::bookmarks, json::omit_if_empty)};
 };
 JSON_CODEC(model_prisk::clip::MediaClip);

@@ -23,7 +23,7 @@ template <>
 struct json::Record<model_prisk::connector::ArrowEnd> {
   using T = model_prisk::connector::ArrowEnd;
   static constexpr std::string_view name = "ArrowEnd";
-  static constexpr auto members = std::tuple{json::defaulted("kind", &T::kind), json::defaulted("width", &T::width),
-                                             json::defaulted("length", &T::length)};
+  static constexpr auto members = json::Members{json::defaulted("kind", &T::kind), json::defaulted("width", &T::width),
+                                                json::defaulted("length", &T::length)};
 };
 JSON_CODEC(model_prisk::connector::ArrowEnd);

@@ -23,6 +23,6 @@ template <>
 struct json::Record<model_prisk::connector::Attach> {
   using T = model_prisk::connector::Attach;
   static constexpr std::string_view name = "Attach";
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("site", &T::site)};
+  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::required("site", &T::site)};
 };
 JSON_CODEC(model_prisk::connector::Attach);

@@ -45,16 +45,16 @@ struct json::Record<model_prisk::connector::Connector> {
   using T = model_prisk::connector::Connector;
   static constexpr std::string_view name = "Connector";
   static constexpr auto members =
-      std::tuple{json::defaulted("kind", &T::kind),
-                 json::defaulted("bends", &T::bends, json::omit_if_default),
-                 json::optional("start", &T::start),
-                 json::optional("end", &T::end),
-                 json::defaulted("head", &T::head, json::omit_if([](const model_prisk::connector::ArrowEnd& a) {
-                                   return a.kind == model_prisk::connector::ArrowKind::None;
-                                 })),
-                 json::defaulted("tail", &T::tail, json::omit_if([](const model_prisk::connector::ArrowEnd& a) {
-                                   return a.kind == model_prisk::connector::ArrowKind::None;
-                                 })),
-                 json::defaulted("adjust", &T::adjust, json::omit_if_empty)};
+      json::Members{json::defaulted("kind", &T::kind),
+                    json::defaulted("bends", &T::bends, json::omit_if_default),
+                    json::optional("start", &T::start),
+                    json::optional("end", &T::end),
+                    json::defaulted("head", &T::head, json::omit_if([](const model_prisk::connector::ArrowEnd& a) {
+                                      return a.kind == model_prisk::connector::ArrowKind::None;
+                                    })),
+                    json::defaulted("tail", &T::tail, json::omit_if([](const model_prisk::connector::ArrowEnd& a) {
+                                      return a.kind == model_prisk::connector::ArrowKind::None;
+                                    })),
+                    json::defaulted("adjust", &T::adjust, json::omit_if_empty)};
 };
 JSON_CODEC(model_prisk::connector::Connector);

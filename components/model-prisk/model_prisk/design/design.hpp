@@ -37,7 +37,7 @@ struct json::Record<model_prisk::design::Design> {
   using T = model_prisk::design::Design;
   static constexpr std::string_view name = "Design";
   static constexpr auto members =
-      std::tuple{json::required("id", &T::id), json::required("master", &T::master),
-                 json::required("layouts", &T::layouts), json::required("theme", &T::theme)};
+      json::Members{json::required("id", &T::id), json::required("master", &T::master),
+                    json::required("layouts", &T::layouts), json::required("theme", &T::theme)};
 };
 JSON_CODEC(model_prisk::design::Design);

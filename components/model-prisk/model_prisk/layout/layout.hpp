@@ -79,12 +79,12 @@ struct json::Record<model_prisk::layout::Layout> {
   using T = model_prisk::layout::Layout;
   static constexpr std::string_view name = "Layout";
   static constexpr auto members =
-      std::tuple{json::required("kind", &T::kind),
-                 json::defaulted("name", &T::name, json::omit_if_empty),
-                 json::defaulted("placeholders", &T::placeholders),
-                 json::optional("background", &T::background),
-                 json::defaulted("showMasterShapes", &T::show_master_shapes, json::omit_if_default),
-                 json::defaulted("shapes", &T::shapes, json::omit_if_empty),
-                 json::defaulted("guides", &T::guides, json::omit_if_empty)};
+      json::Members{json::required("kind", &T::kind),
+                    json::defaulted("name", &T::name, json::omit_if_empty),
+                    json::defaulted("placeholders", &T::placeholders),
+                    json::optional("background", &T::background),
+                    json::defaulted("showMasterShapes", &T::show_master_shapes, json::omit_if_default),
+                    json::defaulted("shapes", &T::shapes, json::omit_if_empty),
+                    json::defaulted("guides", &T::guides, json::omit_if_empty)};
 };
 JSON_CODEC(model_prisk::layout::Layout);

@@ -62,15 +62,15 @@ template <>
 struct json::Record<model_prisk::layout::PlaceholderDef> {
   using T = model_prisk::layout::PlaceholderDef;
   static constexpr std::string_view name = "PlaceholderDef";
-  static constexpr auto members = std::tuple{json::required("kind", &T::kind),
-                                             json::defaulted("idx", &T::idx, json::omit_if_zero),
-                                             json::required("transform", &T::transform),
-                                             json::defaulted("bodyDefaults", &T::body_defaults),
-                                             json::defaulted("runDefaults", &T::run_defaults),
-                                             json::defaulted("paragraphDefaults", &T::paragraph_defaults),
-                                             json::defaulted("textOnly", &T::text_only, json::omit_if_false),
-                                             json::defaulted("vertical", &T::vertical, json::omit_if_false),
-                                             json::optional("prompt", &T::prompt),
-                                             json::defaulted("levels", &T::levels, json::omit_if_empty)};
+  static constexpr auto members = json::Members{json::required("kind", &T::kind),
+                                                json::defaulted("idx", &T::idx, json::omit_if_zero),
+                                                json::required("transform", &T::transform),
+                                                json::defaulted("bodyDefaults", &T::body_defaults),
+                                                json::defaulted("runDefaults", &T::run_defaults),
+                                                json::defaulted("paragraphDefaults", &T::paragraph_defaults),
+                                                json::defaulted("textOnly", &T::text_only, json::omit_if_false),
+                                                json::defaulted("vertical", &T::vertical, json::omit_if_false),
+                                                json::optional("prompt", &T::prompt),
+                                                json::defaulted("levels", &T::levels, json::omit_if_empty)};
 };
 JSON_CODEC(model_prisk::layout::PlaceholderDef);

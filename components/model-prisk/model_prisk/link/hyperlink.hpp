@@ -28,6 +28,6 @@ struct json::Record<model_prisk::link::Hyperlink> {
   using T = model_prisk::link::Hyperlink;
   static constexpr std::string_view name = "Hyperlink";
   static constexpr auto members =
-      std::tuple{json::required("target", &T::target), json::optional("tooltip", &T::tooltip)};
+      json::Members{json::required("target", &T::target), json::optional("tooltip", &T::tooltip)};
 };
 JSON_CODEC(model_prisk::link::Hyperlink);

@@ -37,7 +37,7 @@ struct json::Record<model_prisk::link::CustomShowJump> {
   static constexpr std::string_view name = "variant LinkTarget::CustomShow";
   static constexpr bool array_form = false;
   static constexpr auto members =
-      std::tuple{json::required("id", &T::id), json::defaulted("returnAfter", &T::return_after)};
+      json::Members{json::required("id", &T::id), json::defaulted("returnAfter", &T::return_after)};
 };
 JSON_CODEC(model_prisk::link::CustomShowJump);
 

@@ -25,7 +25,7 @@ template <>
 struct json::Record<model_prisk::master::ColorMap> {
   using T = model_prisk::master::ColorMap;
   static constexpr std::string_view name = "ColorMap";
-  static constexpr auto members = std::tuple{json::required("bg1", &T::bg1), json::required("tx1", &T::tx1),
-                                             json::required("bg2", &T::bg2), json::required("tx2", &T::tx2)};
+  static constexpr auto members = json::Members{json::required("bg1", &T::bg1), json::required("tx1", &T::tx1),
+                                                json::required("bg2", &T::bg2), json::required("tx2", &T::tx2)};
 };
 JSON_CODEC(model_prisk::master::ColorMap);

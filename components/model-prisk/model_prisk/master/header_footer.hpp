@@ -27,8 +27,8 @@ template <>
 struct json::Record<model_prisk::master::HeaderFooter> {
   using T = model_prisk::master::HeaderFooter;
   static constexpr std::string_view name = "HeaderFooter";
-  static constexpr auto members = std::tuple{json::defaulted("date", &T::date), json::optional("footer", &T::footer),
-                                             json::defaulted("slideNumber", &T::slide_number, json::omit_if_false),
-                                             json::defaulted("notOnTitle", &T::not_on_title, json::omit_if_false)};
+  static constexpr auto members = json::Members{json::defaulted("date", &T::date), json::optional("footer", &T::footer),
+                                                json::defaulted("slideNumber", &T::slide_number, json::omit_if_false),
+                                                json::defaulted("notOnTitle", &T::not_on_title, json::omit_if_false)};
 };
 JSON_CODEC(model_prisk::master::HeaderFooter);

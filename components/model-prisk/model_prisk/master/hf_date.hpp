@@ -38,7 +38,7 @@ struct json::Record<model_prisk::master::HfDateAuto> {
   using T = model_prisk::master::HfDateAuto;
   static constexpr std::string_view name = "variant HfDate::Auto";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("format", &T::format)};
+  static constexpr auto members = json::Members{json::required("format", &T::format)};
 };
 JSON_CODEC(model_prisk::master::HfDateAuto);
 template <>
@@ -46,7 +46,7 @@ struct json::Record<model_prisk::master::HfDateFixed> {
   using T = model_prisk::master::HfDateFixed;
   static constexpr std::string_view name = "variant HfDate::Fixed";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("text", &T::text)};
+  static constexpr auto members = json::Members{json::required("text", &T::text)};
 };
 JSON_CODEC(model_prisk::master::HfDateFixed);
 

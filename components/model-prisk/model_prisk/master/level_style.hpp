@@ -32,7 +32,7 @@ template <>
 struct json::Record<model_prisk::master::LevelStyle> {
   using T = model_prisk::master::LevelStyle;
   static constexpr std::string_view name = "LevelStyle";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::defaulted("paragraph", &T::paragraph,
                       json::omit_if([](const model_prisk::text::TextParagraphProps& p) { return p.is_empty(); })),
       json::defaulted("run", &T::run,

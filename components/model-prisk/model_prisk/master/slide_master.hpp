@@ -71,13 +71,13 @@ template <>
 struct json::Record<model_prisk::master::SlideMaster> {
   using T = model_prisk::master::SlideMaster;
   static constexpr std::string_view name = "SlideMaster";
-  static constexpr auto members = std::tuple{json::defaulted("name", &T::name, json::omit_if_empty),
-                                             json::defaulted("background", &T::background),
-                                             json::defaulted("placeholders", &T::placeholders),
-                                             json::defaulted("shapes", &T::shapes, json::omit_if_empty),
-                                             json::defaulted("textStyles", &T::text_styles),
-                                             json::defaulted("colorMap", &T::color_map),
-                                             json::defaulted("headerFooter", &T::header_footer),
-                                             json::defaulted("guides", &T::guides, json::omit_if_empty)};
+  static constexpr auto members = json::Members{json::defaulted("name", &T::name, json::omit_if_empty),
+                                                json::defaulted("background", &T::background),
+                                                json::defaulted("placeholders", &T::placeholders),
+                                                json::defaulted("shapes", &T::shapes, json::omit_if_empty),
+                                                json::defaulted("textStyles", &T::text_styles),
+                                                json::defaulted("colorMap", &T::color_map),
+                                                json::defaulted("headerFooter", &T::header_footer),
+                                                json::defaulted("guides", &T::guides, json::omit_if_empty)};
 };
 JSON_CODEC(model_prisk::master::SlideMaster);

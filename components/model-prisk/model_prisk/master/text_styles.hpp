@@ -40,7 +40,7 @@ template <>
 struct json::Record<model_prisk::master::TextStyles> {
   using T = model_prisk::master::TextStyles;
   static constexpr std::string_view name = "TextStyles";
-  static constexpr auto members = std::tuple{json::required("title", &T::title), json::required("body", &T::body),
-                                             json::required("other", &T::other)};
+  static constexpr auto members = json::Members{json::required("title", &T::title), json::required("body", &T::body),
+                                                json::required("other", &T::other)};
 };
 JSON_CODEC(model_prisk::master::TextStyles);

@@ -26,7 +26,7 @@ struct json::Record<model_prisk::picture::Crop> {
   using T = model_prisk::picture::Crop;
   static constexpr std::string_view name = "Crop";
   static constexpr auto members =
-      std::tuple{json::defaulted("left", &T::left), json::defaulted("top", &T::top),
-                 json::defaulted("right", &T::right), json::defaulted("bottom", &T::bottom)};
+      json::Members{json::defaulted("left", &T::left), json::defaulted("top", &T::top),
+                    json::defaulted("right", &T::right), json::defaulted("bottom", &T::bottom)};
 };
 JSON_CODEC(model_prisk::picture::Crop);

@@ -43,15 +43,15 @@ struct json::Record<model_prisk::picture::PictureProps> {
   using T = model_prisk::picture::PictureProps;
   static constexpr std::string_view name = "PictureProps";
   static constexpr auto members =
-      std::tuple{json::defaulted("crop", &T::crop, json::omit_if_default),
-                 json::defaulted("brightness", &T::brightness, json::omit_if_zero),
-                 json::defaulted("contrast", &T::contrast, json::omit_if_zero),
-                 json::defaulted("recolor", &T::recolor, json::omit_if([](const model_prisk::picture::Recolor& r) {
-                                   return model_prisk::picture::is_no_recolor(r);
-                                 })),
-                 json::defaulted("transparency", &T::transparency, json::omit_if_zero),
-                 json::optional("geometry", &T::geometry),
-                 json::defaulted("adjust", &T::adjust, json::omit_if_empty),
-                 json::optional("shadow", &T::shadow)};
+      json::Members{json::defaulted("crop", &T::crop, json::omit_if_default),
+                    json::defaulted("brightness", &T::brightness, json::omit_if_zero),
+                    json::defaulted("contrast", &T::contrast, json::omit_if_zero),
+                    json::defaulted("recolor", &T::recolor, json::omit_if([](const model_prisk::picture::Recolor& r) {
+                                      return model_prisk::picture::is_no_recolor(r);
+                                    })),
+                    json::defaulted("transparency", &T::transparency, json::omit_if_zero),
+                    json::optional("geometry", &T::geometry),
+                    json::defaulted("adjust", &T::adjust, json::omit_if_empty),
+                    json::optional("shadow", &T::shadow)};
 };
 JSON_CODEC(model_prisk::picture::PictureProps);

@@ -50,7 +50,7 @@ struct json::Record<model_prisk::picture::BlackWhite> {
   using T = model_prisk::picture::BlackWhite;
   static constexpr std::string_view name = "variant Recolor::BlackWhite";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("threshold", &T::threshold)};
+  static constexpr auto members = json::Members{json::required("threshold", &T::threshold)};
 };
 JSON_CODEC(model_prisk::picture::BlackWhite);
 
@@ -59,7 +59,7 @@ struct json::Record<model_prisk::picture::Duotone> {
   using T = model_prisk::picture::Duotone;
   static constexpr std::string_view name = "variant Recolor::Duotone";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("dark", &T::dark), json::required("light", &T::light)};
+  static constexpr auto members = json::Members{json::required("dark", &T::dark), json::required("light", &T::light)};
 };
 JSON_CODEC(model_prisk::picture::Duotone);
 

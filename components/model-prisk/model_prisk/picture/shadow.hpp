@@ -28,8 +28,8 @@ template <>
 struct json::Record<model_prisk::picture::Shadow> {
   using T = model_prisk::picture::Shadow;
   static constexpr std::string_view name = "Shadow";
-  static constexpr auto members = std::tuple{json::required("color", &T::color), json::required("alpha", &T::alpha),
-                                             json::required("blur", &T::blur), json::required("distance", &T::distance),
-                                             json::required("directionDeg", &T::direction_deg)};
+  static constexpr auto members = json::Members{
+      json::required("color", &T::color), json::required("alpha", &T::alpha), json::required("blur", &T::blur),
+      json::required("distance", &T::distance), json::required("directionDeg", &T::direction_deg)};
 };
 JSON_CODEC(model_prisk::picture::Shadow);

@@ -22,6 +22,7 @@ template <>
 struct json::Record<model_prisk::presentation::SlideSize> {
   using T = model_prisk::presentation::SlideSize;
   static constexpr std::string_view name = "SlideSize";
-  static constexpr auto members = std::tuple{json::required("width", &T::width), json::required("height", &T::height)};
+  static constexpr auto members =
+      json::Members{json::required("width", &T::width), json::required("height", &T::height)};
 };
 JSON_CODEC(model_prisk::presentation::SlideSize);

@@ -26,6 +26,6 @@ struct json::Record<model_prisk::section::Section> {
   using T = model_prisk::section::Section;
   static constexpr std::string_view name = "Section";
   static constexpr auto members =
-      std::tuple{json::required("name", &T::name), json::defaulted("slideIds", &T::slide_ids)};
+      json::Members{json::required("name", &T::name), json::defaulted("slideIds", &T::slide_ids)};
 };
 JSON_CODEC(model_prisk::section::Section);

@@ -52,8 +52,8 @@ template <>
 struct json::Record<model_prisk::shape::Line> {
   using T = model_prisk::shape::Line;
   static constexpr std::string_view name = "Line";
-  static constexpr auto members =
-      std::tuple{json::defaulted("fill", &T::fill), json::defaulted("width", &T::width),
-                 json::defaulted("dash", &T::dash), json::defaulted("compound", &T::compound, json::omit_if_default)};
+  static constexpr auto members = json::Members{json::defaulted("fill", &T::fill), json::defaulted("width", &T::width),
+                                                json::defaulted("dash", &T::dash),
+                                                json::defaulted("compound", &T::compound, json::omit_if_default)};
 };
 JSON_CODEC(model_prisk::shape::Line);

@@ -97,19 +97,19 @@ template <>
 struct json::Record<model_prisk::shape::Shape> {
   using T = model_prisk::shape::Shape;
   static constexpr std::string_view name = "Shape";
-  static constexpr auto members = std::tuple{json::required("id", &T::id),
-                                             json::defaulted("name", &T::name),
-                                             json::required("transform", &T::transform),
-                                             json::required("kind", &T::kind),
-                                             json::defaulted("fill", &T::fill),
-                                             json::defaulted("line", &T::line),
-                                             json::optional("placeholder", &T::placeholder),
-                                             json::optional("placeholderIdx", &T::placeholder_idx),
-                                             json::optional("alt", &T::alt),
-                                             json::optional("clickAction", &T::click_action),
-                                             json::defaulted("hidden", &T::hidden, json::omit_if_false),
-                                             json::defaulted("lockAspect", &T::lock_aspect, json::omit_if_false),
-                                             json::optional("textColor", &T::text_color),
-                                             json::defaulted("effectRef", &T::effect_ref, json::omit_if_zero)};
+  static constexpr auto members = json::Members{json::required("id", &T::id),
+                                                json::defaulted("name", &T::name),
+                                                json::required("transform", &T::transform),
+                                                json::required("kind", &T::kind),
+                                                json::defaulted("fill", &T::fill),
+                                                json::defaulted("line", &T::line),
+                                                json::optional("placeholder", &T::placeholder),
+                                                json::optional("placeholderIdx", &T::placeholder_idx),
+                                                json::optional("alt", &T::alt),
+                                                json::optional("clickAction", &T::click_action),
+                                                json::defaulted("hidden", &T::hidden, json::omit_if_false),
+                                                json::defaulted("lockAspect", &T::lock_aspect, json::omit_if_false),
+                                                json::optional("textColor", &T::text_color),
+                                                json::defaulted("effectRef", &T::effect_ref, json::omit_if_zero)};
 };
 JSON_CODEC(model_prisk::shape::Shape);

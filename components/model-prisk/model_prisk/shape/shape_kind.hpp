@@ -90,8 +90,8 @@ struct json::Record<model_prisk::shape::AutoShape> {
   static constexpr std::string_view name = "variant ShapeKind::Auto";
   static constexpr bool array_form = false;
   static constexpr auto members =
-      std::tuple{json::required("geometry", &T::geometry), json::defaulted("adjust", &T::adjust, json::omit_if_empty),
-                 json::optional("text", &T::text)};
+      json::Members{json::required("geometry", &T::geometry),
+                    json::defaulted("adjust", &T::adjust, json::omit_if_empty), json::optional("text", &T::text)};
 };
 JSON_CODEC(model_prisk::shape::AutoShape);
 
@@ -100,7 +100,7 @@ struct json::Record<model_prisk::shape::PictureShape> {
   using T = model_prisk::shape::PictureShape;
   static constexpr std::string_view name = "variant ShapeKind::Picture";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::required("media", &T::media),
       json::defaulted("props", &T::props,
                       json::omit_if([](const model_prisk::picture::PictureProps& p) { return p.is_default(); }))};
@@ -112,6 +112,6 @@ struct json::Record<model_prisk::shape::GroupShape> {
   using T = model_prisk::shape::GroupShape;
   static constexpr std::string_view name = "variant ShapeKind::Group";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("children", &T::children)};
+  static constexpr auto members = json::Members{json::required("children", &T::children)};
 };
 JSON_CODEC(model_prisk::shape::GroupShape);

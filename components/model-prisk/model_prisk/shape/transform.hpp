@@ -42,12 +42,12 @@ template <>
 struct json::Record<model_prisk::shape::Transform> {
   using T = model_prisk::shape::Transform;
   static constexpr std::string_view name = "Transform";
-  static constexpr auto members = std::tuple{json::required("x", &T::x),
-                                             json::required("y", &T::y),
-                                             json::required("w", &T::w),
-                                             json::required("h", &T::h),
-                                             json::defaulted("rotationDeg", &T::rotation_deg, json::omit_if_zero),
-                                             json::defaulted("flipH", &T::flip_h, json::omit_if_false),
-                                             json::defaulted("flipV", &T::flip_v, json::omit_if_false)};
+  static constexpr auto members = json::Members{json::required("x", &T::x),
+                                                json::required("y", &T::y),
+                                                json::required("w", &T::w),
+                                                json::required("h", &T::h),
+                                                json::defaulted("rotationDeg", &T::rotation_deg, json::omit_if_zero),
+                                                json::defaulted("flipH", &T::flip_h, json::omit_if_false),
+                                                json::defaulted("flipV", &T::flip_v, json::omit_if_false)};
 };
 JSON_CODEC(model_prisk::shape::Transform);

@@ -127,15 +127,15 @@ struct json::Record<model_prisk::slide::Slide> {
   using T = model_prisk::slide::Slide;
   static constexpr std::string_view name = "Slide";
   static constexpr auto members =
-      std::tuple{json::required("id", &T::id),
-                 json::required("layout", &T::layout),
-                 json::defaulted("shapes", &T::shapes),
-                 json::optional("background", &T::background).with<model_prisk::slide::BackgroundCompat>(),
-                 json::defaulted("hidden", &T::hidden, json::omit_if_false),
-                 json::optional("notes", &T::notes),
-                 json::optional("transition", &T::transition),
-                 json::defaulted("animations", &T::animations, json::omit_if_empty),
-                 json::defaulted("showMasterShapes", &T::show_master_shapes, json::omit_if_default),
-                 json::optional("design", &T::design)};
+      json::Members{json::required("id", &T::id),
+                    json::required("layout", &T::layout),
+                    json::defaulted("shapes", &T::shapes),
+                    json::optional("background", &T::background).with<model_prisk::slide::BackgroundCompat>(),
+                    json::defaulted("hidden", &T::hidden, json::omit_if_false),
+                    json::optional("notes", &T::notes),
+                    json::optional("transition", &T::transition),
+                    json::defaulted("animations", &T::animations, json::omit_if_empty),
+                    json::defaulted("showMasterShapes", &T::show_master_shapes, json::omit_if_default),
+                    json::optional("design", &T::design)};
 };
 JSON_CODEC(model_prisk::slide::Slide);

@@ -54,17 +54,17 @@ template <>
 struct json::Record<model_prisk::snapshot::PresentationData> {
   using T = model_prisk::snapshot::PresentationData;
   static constexpr std::string_view name = "PresentationData";
-  static constexpr auto members = std::tuple{json::defaulted("slideSize", &T::slide_size),
-                                             json::defaulted("slides", &T::slides),
-                                             json::optional("master", &T::master),
-                                             json::optional("layouts", &T::layouts),
-                                             json::defaulted("theme", &T::theme),
-                                             json::defaulted("designs", &T::designs),
-                                             json::defaulted("sections", &T::sections),
-                                             json::defaulted("media", &T::media),
-                                             json::defaulted("view", &T::view),
-                                             json::defaulted("showSettings", &T::show_settings),
-                                             json::defaulted("customShows", &T::custom_shows),
-                                             json::defaulted("tableStyles", &T::table_styles)};
+  static constexpr auto members = json::Members{json::defaulted("slideSize", &T::slide_size),
+                                                json::defaulted("slides", &T::slides),
+                                                json::optional("master", &T::master),
+                                                json::optional("layouts", &T::layouts),
+                                                json::defaulted("theme", &T::theme),
+                                                json::defaulted("designs", &T::designs),
+                                                json::defaulted("sections", &T::sections),
+                                                json::defaulted("media", &T::media),
+                                                json::defaulted("view", &T::view),
+                                                json::defaulted("showSettings", &T::show_settings),
+                                                json::defaulted("customShows", &T::custom_shows),
+                                                json::defaulted("tableStyles", &T::table_styles)};
 };
 JSON_CODEC(model_prisk::snapshot::PresentationData);

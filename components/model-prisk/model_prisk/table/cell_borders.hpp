@@ -30,11 +30,11 @@ template <>
 struct json::Record<model_prisk::table::CellBorders> {
   using T = model_prisk::table::CellBorders;
   static constexpr std::string_view name = "CellBorders";
-  static constexpr auto members = std::tuple{json::optional("left", &T::left),
-                                             json::optional("right", &T::right),
-                                             json::optional("top", &T::top),
-                                             json::optional("bottom", &T::bottom),
-                                             json::optional("diagDown", &T::diag_down),
-                                             json::optional("diagUp", &T::diag_up)};
+  static constexpr auto members = json::Members{json::optional("left", &T::left),
+                                                json::optional("right", &T::right),
+                                                json::optional("top", &T::top),
+                                                json::optional("bottom", &T::bottom),
+                                                json::optional("diagDown", &T::diag_down),
+                                                json::optional("diagUp", &T::diag_up)};
 };
 JSON_CODEC(model_prisk::table::CellBorders);

@@ -19,6 +19,6 @@ template <>
 struct json::Record<model_prisk::table::ColSpec> {
   using T = model_prisk::table::ColSpec;
   static constexpr std::string_view name = "ColSpec";
-  static constexpr auto members = std::tuple{json::required("width", &T::width)};
+  static constexpr auto members = json::Members{json::required("width", &T::width)};
 };
 JSON_CODEC(model_prisk::table::ColSpec);

@@ -19,6 +19,6 @@ template <>
 struct json::Record<model_prisk::table::RowSpec> {
   using T = model_prisk::table::RowSpec;
   static constexpr std::string_view name = "RowSpec";
-  static constexpr auto members = std::tuple{json::required("height", &T::height)};
+  static constexpr auto members = json::Members{json::required("height", &T::height)};
 };
 JSON_CODEC(model_prisk::table::RowSpec);

@@ -114,8 +114,8 @@ template <>
 struct json::Record<model_prisk::table::Table> {
   using T = model_prisk::table::Table;
   static constexpr std::string_view name = "Table";
-  static constexpr auto members =
-      std::tuple{json::required("rows", &T::rows), json::required("cols", &T::cols), json::required("cells", &T::cells),
-                 json::optional("styleId", &T::style_id), json::defaulted("look", &T::look)};
+  static constexpr auto members = json::Members{
+      json::required("rows", &T::rows), json::required("cols", &T::cols), json::required("cells", &T::cells),
+      json::optional("styleId", &T::style_id), json::defaulted("look", &T::look)};
 };
 JSON_CODEC(model_prisk::table::Table);

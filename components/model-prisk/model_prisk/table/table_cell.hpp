@@ -38,13 +38,13 @@ template <>
 struct json::Record<model_prisk::table::TableCell> {
   using T = model_prisk::table::TableCell;
   static constexpr std::string_view name = "TableCell";
-  static constexpr auto members =
-      std::tuple{json::required("text", &T::text),
-                 json::optional("fill", &T::fill),
-                 json::defaulted("borders", &T::borders,
-                                 json::omit_if([](const model_prisk::table::CellBorders& b) { return b.is_empty(); })),
-                 json::defaulted("rowSpan", &T::row_span, json::omit_if_default),
-                 json::defaulted("colSpan", &T::col_span, json::omit_if_default),
-                 json::defaulted("covered", &T::covered, json::omit_if_false)};
+  static constexpr auto members = json::Members{
+      json::required("text", &T::text),
+      json::optional("fill", &T::fill),
+      json::defaulted("borders", &T::borders,
+                      json::omit_if([](const model_prisk::table::CellBorders& b) { return b.is_empty(); })),
+      json::defaulted("rowSpan", &T::row_span, json::omit_if_default),
+      json::defaulted("colSpan", &T::col_span, json::omit_if_default),
+      json::defaulted("covered", &T::covered, json::omit_if_false)};
 };
 JSON_CODEC(model_prisk::table::TableCell);

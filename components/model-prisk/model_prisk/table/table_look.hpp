@@ -24,11 +24,11 @@ template <>
 struct json::Record<model_prisk::table::TableLook> {
   using T = model_prisk::table::TableLook;
   static constexpr std::string_view name = "TableLook";
-  static constexpr auto members = std::tuple{json::defaulted("firstRow", &T::first_row, json::omit_if_false),
-                                             json::defaulted("firstCol", &T::first_col, json::omit_if_false),
-                                             json::defaulted("lastRow", &T::last_row, json::omit_if_false),
-                                             json::defaulted("lastCol", &T::last_col, json::omit_if_false),
-                                             json::defaulted("bandRows", &T::band_rows, json::omit_if_false),
-                                             json::defaulted("bandCols", &T::band_cols, json::omit_if_false)};
+  static constexpr auto members = json::Members{json::defaulted("firstRow", &T::first_row, json::omit_if_false),
+                                                json::defaulted("firstCol", &T::first_col, json::omit_if_false),
+                                                json::defaulted("lastRow", &T::last_row, json::omit_if_false),
+                                                json::defaulted("lastCol", &T::last_col, json::omit_if_false),
+                                                json::defaulted("bandRows", &T::band_rows, json::omit_if_false),
+                                                json::defaulted("bandCols", &T::band_cols, json::omit_if_false)};
 };
 JSON_CODEC(model_prisk::table::TableLook);

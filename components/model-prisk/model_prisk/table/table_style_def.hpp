@@ -62,21 +62,21 @@ template <>
 struct json::Record<model_prisk::table::TableStyleDef> {
   using T = model_prisk::table::TableStyleDef;
   static constexpr std::string_view name = "TableStyleDef";
-  static constexpr auto members = std::tuple{json::required("id", &T::id),
-                                             json::required("name", &T::name),
-                                             json::defaulted("whole", &T::whole),
-                                             json::defaulted("band1H", &T::band1_h, json::omit_if_default),
-                                             json::defaulted("band2H", &T::band2_h, json::omit_if_default),
-                                             json::defaulted("band1V", &T::band1_v, json::omit_if_default),
-                                             json::defaulted("band2V", &T::band2_v, json::omit_if_default),
-                                             json::defaulted("lastCol", &T::last_col, json::omit_if_default),
-                                             json::defaulted("firstCol", &T::first_col, json::omit_if_default),
-                                             json::defaulted("lastRow", &T::last_row, json::omit_if_default),
-                                             json::defaulted("firstRow", &T::first_row, json::omit_if_default),
-                                             json::defaulted("seCell", &T::se_cell, json::omit_if_default),
-                                             json::defaulted("swCell", &T::sw_cell, json::omit_if_default),
-                                             json::defaulted("neCell", &T::ne_cell, json::omit_if_default),
-                                             json::defaulted("nwCell", &T::nw_cell, json::omit_if_default),
-                                             json::optional("background", &T::background)};
+  static constexpr auto members = json::Members{json::required("id", &T::id),
+                                                json::required("name", &T::name),
+                                                json::defaulted("whole", &T::whole),
+                                                json::defaulted("band1H", &T::band1_h, json::omit_if_default),
+                                                json::defaulted("band2H", &T::band2_h, json::omit_if_default),
+                                                json::defaulted("band1V", &T::band1_v, json::omit_if_default),
+                                                json::defaulted("band2V", &T::band2_v, json::omit_if_default),
+                                                json::defaulted("lastCol", &T::last_col, json::omit_if_default),
+                                                json::defaulted("firstCol", &T::first_col, json::omit_if_default),
+                                                json::defaulted("lastRow", &T::last_row, json::omit_if_default),
+                                                json::defaulted("firstRow", &T::first_row, json::omit_if_default),
+                                                json::defaulted("seCell", &T::se_cell, json::omit_if_default),
+                                                json::defaulted("swCell", &T::sw_cell, json::omit_if_default),
+                                                json::defaulted("neCell", &T::ne_cell, json::omit_if_default),
+                                                json::defaulted("nwCell", &T::nw_cell, json::omit_if_default),
+                                                json::optional("background", &T::background)};
 };
 JSON_CODEC(model_prisk::table::TableStyleDef);

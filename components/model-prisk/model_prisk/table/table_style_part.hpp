@@ -38,10 +38,10 @@ struct json::Record<model_prisk::table::TableStylePart> {
   using T = model_prisk::table::TableStylePart;
   static constexpr std::string_view name = "TableStylePart";
   static constexpr auto members =
-      std::tuple{json::optional("fill", &T::fill),        json::optional("left", &T::left),
-                 json::optional("right", &T::right),      json::optional("top", &T::top),
-                 json::optional("bottom", &T::bottom),    json::optional("insideH", &T::inside_h),
-                 json::optional("insideV", &T::inside_v), json::optional("bold", &T::bold),
-                 json::optional("italic", &T::italic),    json::optional("textColor", &T::text_color)};
+      json::Members{json::optional("fill", &T::fill),        json::optional("left", &T::left),
+                    json::optional("right", &T::right),      json::optional("top", &T::top),
+                    json::optional("bottom", &T::bottom),    json::optional("insideH", &T::inside_h),
+                    json::optional("insideV", &T::inside_v), json::optional("bold", &T::bold),
+                    json::optional("italic", &T::italic),    json::optional("textColor", &T::text_color)};
 };
 JSON_CODEC(model_prisk::table::TableStylePart);

@@ -55,8 +55,9 @@ template <>
 struct json::Record<model_prisk::text::Insets> {
   using T = model_prisk::text::Insets;
   static constexpr std::string_view name = "Insets";
-  static constexpr auto members = std::tuple{json::required("left", &T::left), json::required("top", &T::top),
-                                             json::required("right", &T::right), json::required("bottom", &T::bottom)};
+  static constexpr auto members =
+      json::Members{json::required("left", &T::left), json::required("top", &T::top),
+                    json::required("right", &T::right), json::required("bottom", &T::bottom)};
 };
 JSON_CODEC(model_prisk::text::Insets);
 
@@ -91,14 +92,15 @@ template <>
 struct json::Record<model_prisk::text::BodyProps> {
   using T = model_prisk::text::BodyProps;
   static constexpr std::string_view name = "BodyProps";
-  static constexpr auto members = std::tuple{json::defaulted("anchor", &T::anchor),
-                                             json::defaulted("wrap", &T::wrap),
-                                             json::defaulted("insets", &T::insets),
-                                             json::defaulted("autofit", &T::autofit),
-                                             json::defaulted("vert", &T::vert, json::omit_if_default),
-                                             json::defaulted("columns", &T::columns, json::omit_if_default),
-                                             json::defaulted("columnSpacing", &T::column_spacing, json::omit_if_zero),
-                                             json::defaulted("fontScale", &T::font_scale, json::omit_if_default),
-                                             json::defaulted("lineReduction", &T::line_reduction, json::omit_if_zero)};
+  static constexpr auto members =
+      json::Members{json::defaulted("anchor", &T::anchor),
+                    json::defaulted("wrap", &T::wrap),
+                    json::defaulted("insets", &T::insets),
+                    json::defaulted("autofit", &T::autofit),
+                    json::defaulted("vert", &T::vert, json::omit_if_default),
+                    json::defaulted("columns", &T::columns, json::omit_if_default),
+                    json::defaulted("columnSpacing", &T::column_spacing, json::omit_if_zero),
+                    json::defaulted("fontScale", &T::font_scale, json::omit_if_default),
+                    json::defaulted("lineReduction", &T::line_reduction, json::omit_if_zero)};
 };
 JSON_CODEC(model_prisk::text::BodyProps);

@@ -50,11 +50,11 @@ template <>
 struct json::Record<model_prisk::text::TextParagraphProps> {
   using T = model_prisk::text::TextParagraphProps;
   static constexpr std::string_view name = "TextParagraphProps";
-  static constexpr auto members = std::tuple{json::optional("alignment", &T::alignment),
-                                             json::defaulted("level", &T::level, json::omit_if_zero),
-                                             json::optional("bullet", &T::bullet),
-                                             json::optional("spacingBefore", &T::spacing_before),
-                                             json::optional("spacingAfter", &T::spacing_after),
-                                             json::optional("lineSpacing", &T::line_spacing)};
+  static constexpr auto members = json::Members{json::optional("alignment", &T::alignment),
+                                                json::defaulted("level", &T::level, json::omit_if_zero),
+                                                json::optional("bullet", &T::bullet),
+                                                json::optional("spacingBefore", &T::spacing_before),
+                                                json::optional("spacingAfter", &T::spacing_after),
+                                                json::optional("lineSpacing", &T::line_spacing)};
 };
 JSON_CODEC(model_prisk::text::TextParagraphProps);

@@ -31,6 +31,6 @@ struct json::Record<model_prisk::text::TextBody> {
   using T = model_prisk::text::TextBody;
   static constexpr std::string_view name = "TextBody";
   static constexpr auto members =
-      std::tuple{json::defaulted("props", &T::props), json::defaulted("paragraphs", &T::paragraphs)};
+      json::Members{json::defaulted("props", &T::props), json::defaulted("paragraphs", &T::paragraphs)};
 };
 JSON_CODEC(model_prisk::text::TextBody);

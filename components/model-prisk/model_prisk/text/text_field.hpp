@@ -43,14 +43,14 @@ template <>
 struct json::Record<model_prisk::text::DateTimeField> {
   using T = model_prisk::text::DateTimeField;
   static constexpr std::string_view name = "variant TextField::DateTime";
-  static constexpr auto members = std::tuple{json::required("format", &T::format)};
+  static constexpr auto members = json::Members{json::required("format", &T::format)};
 };
 JSON_CODEC(model_prisk::text::DateTimeField);
 template <>
 struct json::Record<model_prisk::text::OtherField> {
   using T = model_prisk::text::OtherField;
   static constexpr std::string_view name = "variant TextField::Other";
-  static constexpr auto members = std::tuple{json::required("type", &T::type)};
+  static constexpr auto members = json::Members{json::required("type", &T::type)};
 };
 JSON_CODEC(model_prisk::text::OtherField);
 

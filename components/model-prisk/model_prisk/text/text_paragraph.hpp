@@ -31,7 +31,7 @@ template <>
 struct json::Record<model_prisk::text::TextParagraph> {
   using T = model_prisk::text::TextParagraph;
   static constexpr std::string_view name = "TextParagraph";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::defaulted("props", &T::props,
                       json::omit_if([](const model_prisk::text::TextParagraphProps& p) { return p.is_empty(); })),
       json::defaulted("runs", &T::runs)};

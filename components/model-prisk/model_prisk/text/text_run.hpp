@@ -28,7 +28,7 @@ template <>
 struct json::Record<model_prisk::text::TextRun> {
   using T = model_prisk::text::TextRun;
   static constexpr std::string_view name = "TextRun";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::defaulted("props", &T::props,
                       json::omit_if([](const core_model::run::RunProperties& p) { return p.is_empty(); })),
       json::required("text", &T::text), json::optional("field", &T::field), json::optional("hyperlink", &T::hyperlink)};

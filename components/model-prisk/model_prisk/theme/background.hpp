@@ -38,7 +38,7 @@ template <>
 struct json::Record<model_prisk::theme::BgStyleRef> {
   using T = model_prisk::theme::BgStyleRef;
   static constexpr std::string_view name = "Background::Style";
-  static constexpr auto members = std::tuple{json::required("index", &T::index), json::required("color", &T::color)};
+  static constexpr auto members = json::Members{json::required("index", &T::index), json::required("color", &T::color)};
   static constexpr bool array_form = false;
 };
 JSON_CODEC(model_prisk::theme::BgStyleRef);

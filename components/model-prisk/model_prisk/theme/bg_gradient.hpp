@@ -35,7 +35,7 @@ struct json::Record<model_prisk::theme::BgGradient> {
   using T = model_prisk::theme::BgGradient;
   static constexpr std::string_view name = "BgGradient";
   static constexpr auto members =
-      std::tuple{json::required("stops", &T::stops), json::defaulted("angleDeg", &T::angle_deg),
-                 json::defaulted("shape", &T::shape)};
+      json::Members{json::required("stops", &T::stops), json::defaulted("angleDeg", &T::angle_deg),
+                    json::defaulted("shape", &T::shape)};
 };
 JSON_CODEC(model_prisk::theme::BgGradient);

@@ -25,7 +25,7 @@ template <>
 struct json::Record<model_prisk::theme::BgStop> {
   using T = model_prisk::theme::BgStop;
   static constexpr std::string_view name = "BgStop";
-  static constexpr auto members = std::tuple{json::required("pos", &T::pos), json::required("color", &T::color),
-                                             json::defaulted("transparency", &T::transparency, json::omit_if_zero)};
+  static constexpr auto members = json::Members{json::required("pos", &T::pos), json::required("color", &T::color),
+                                                json::defaulted("transparency", &T::transparency, json::omit_if_zero)};
 };
 JSON_CODEC(model_prisk::theme::BgStop);

@@ -52,6 +52,6 @@ template <>
 struct json::Record<model_prisk::theme::ColorMod> {
   using T = model_prisk::theme::ColorMod;
   static constexpr std::string_view name = "ColorMod";
-  static constexpr auto members = std::tuple{json::required("kind", &T::kind), json::required("value", &T::value)};
+  static constexpr auto members = json::Members{json::required("kind", &T::kind), json::required("value", &T::value)};
 };
 JSON_CODEC(model_prisk::theme::ColorMod);

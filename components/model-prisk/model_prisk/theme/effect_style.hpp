@@ -23,6 +23,6 @@ template <>
 struct json::Record<model_prisk::theme::EffectStyle> {
   using T = model_prisk::theme::EffectStyle;
   static constexpr std::string_view name = "EffectStyle";
-  static constexpr auto members = std::tuple{json::optional("shadow", &T::shadow)};
+  static constexpr auto members = json::Members{json::optional("shadow", &T::shadow)};
 };
 JSON_CODEC(model_prisk::theme::EffectStyle);

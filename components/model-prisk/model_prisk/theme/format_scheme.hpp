@@ -45,9 +45,9 @@ struct json::Record<model_prisk::theme::FormatScheme> {
   using T = model_prisk::theme::FormatScheme;
   static constexpr std::string_view name = "FormatScheme";
   static constexpr auto members =
-      std::tuple{json::required("name", &T::name), json::required("fillStyles", &T::fill_styles),
-                 json::required("lineStyles", &T::line_styles), json::required("effectStyles", &T::effect_styles),
-                 json::required("bgFillStyles", &T::bg_fill_styles)};
+      json::Members{json::required("name", &T::name), json::required("fillStyles", &T::fill_styles),
+                    json::required("lineStyles", &T::line_styles), json::required("effectStyles", &T::effect_styles),
+                    json::required("bgFillStyles", &T::bg_fill_styles)};
   // Every member is read, so a read starts from an empty scheme rather than building the default.
   static T make() { return T{{}, {}, {}, {}, {}}; }
 };

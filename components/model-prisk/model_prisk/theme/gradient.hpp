@@ -29,7 +29,7 @@ struct json::Record<model_prisk::theme::Gradient> {
   using T = model_prisk::theme::Gradient;
   static constexpr std::string_view name = "Gradient";
   static constexpr auto members =
-      std::tuple{json::required("stops", &T::stops), json::defaulted("angleDeg", &T::angle_deg),
-                 json::defaulted("shape", &T::shape), json::defaulted("rotateWithShape", &T::rotate_with_shape)};
+      json::Members{json::required("stops", &T::stops), json::defaulted("angleDeg", &T::angle_deg),
+                    json::defaulted("shape", &T::shape), json::defaulted("rotateWithShape", &T::rotate_with_shape)};
 };
 JSON_CODEC(model_prisk::theme::Gradient);

@@ -23,6 +23,6 @@ template <>
 struct json::Record<model_prisk::theme::GradientStop> {
   using T = model_prisk::theme::GradientStop;
   static constexpr std::string_view name = "GradientStop";
-  static constexpr auto members = std::tuple{json::required("pos", &T::pos), json::required("color", &T::color)};
+  static constexpr auto members = json::Members{json::required("pos", &T::pos), json::required("color", &T::color)};
 };
 JSON_CODEC(model_prisk::theme::GradientStop);

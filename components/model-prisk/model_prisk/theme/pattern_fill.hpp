@@ -33,6 +33,6 @@ struct json::Record<model_prisk::theme::PatternFill> {
   using T = model_prisk::theme::PatternFill;
   static constexpr std::string_view name = "PatternFill";
   static constexpr auto members =
-      std::tuple{json::required("preset", &T::preset), json::required("fg", &T::fg), json::required("bg", &T::bg)};
+      json::Members{json::required("preset", &T::preset), json::required("fg", &T::fg), json::required("bg", &T::bg)};
 };
 JSON_CODEC(model_prisk::theme::PatternFill);

@@ -41,11 +41,11 @@ struct json::Record<model_prisk::theme::PictureFill> {
   using T = model_prisk::theme::PictureFill;
   static constexpr std::string_view name = "PictureFill";
   static constexpr auto members =
-      std::tuple{json::required("media", &T::media),
-                 json::defaulted("tile", &T::tile, json::omit_if_false),
-                 json::defaulted("transparency", &T::transparency, json::omit_if_zero),
-                 json::defaulted("offsets", &T::offsets, json::omit_if(model_prisk::theme::is_zero4)),
-                 json::defaulted("tileOffset", &T::tile_offset, json::omit_if(model_prisk::theme::is_zero2)),
-                 json::defaulted("tileScale", &T::tile_scale, json::omit_if(model_prisk::theme::is_unit2))};
+      json::Members{json::required("media", &T::media),
+                    json::defaulted("tile", &T::tile, json::omit_if_false),
+                    json::defaulted("transparency", &T::transparency, json::omit_if_zero),
+                    json::defaulted("offsets", &T::offsets, json::omit_if(model_prisk::theme::is_zero4)),
+                    json::defaulted("tileOffset", &T::tile_offset, json::omit_if(model_prisk::theme::is_zero2)),
+                    json::defaulted("tileScale", &T::tile_scale, json::omit_if(model_prisk::theme::is_unit2))};
 };
 JSON_CODEC(model_prisk::theme::PictureFill);

@@ -30,6 +30,6 @@ struct json::Record<model_prisk::theme::StyleColor> {
   using T = model_prisk::theme::StyleColor;
   static constexpr std::string_view name = "StyleColor";
   static constexpr auto members =
-      std::tuple{json::required("base", &T::base), json::defaulted("mods", &T::mods, json::omit_if_empty)};
+      json::Members{json::required("base", &T::base), json::defaulted("mods", &T::mods, json::omit_if_empty)};
 };
 JSON_CODEC(model_prisk::theme::StyleColor);

@@ -25,7 +25,7 @@ template <>
 struct json::Record<model_prisk::theme::StyleLine> {
   using T = model_prisk::theme::StyleLine;
   static constexpr std::string_view name = "StyleLine";
-  static constexpr auto members = std::tuple{json::required("width", &T::width), json::required("fill", &T::fill),
-                                             json::defaulted("dash", &T::dash)};
+  static constexpr auto members = json::Members{json::required("width", &T::width), json::required("fill", &T::fill),
+                                                json::defaulted("dash", &T::dash)};
 };
 JSON_CODEC(model_prisk::theme::StyleLine);

@@ -27,7 +27,7 @@ struct json::Record<model_prisk::theme::StyleShadow> {
   using T = model_prisk::theme::StyleShadow;
   static constexpr std::string_view name = "StyleShadow";
   static constexpr auto members =
-      std::tuple{json::required("blur", &T::blur), json::required("distance", &T::distance),
-                 json::required("directionDeg", &T::direction_deg), json::required("color", &T::color)};
+      json::Members{json::required("blur", &T::blur), json::required("distance", &T::distance),
+                    json::required("directionDeg", &T::direction_deg), json::required("color", &T::color)};
 };
 JSON_CODEC(model_prisk::theme::StyleShadow);

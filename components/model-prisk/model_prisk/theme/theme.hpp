@@ -40,7 +40,8 @@ template <>
 struct json::Record<model_prisk::theme::Theme> {
   using T = model_prisk::theme::Theme;
   static constexpr std::string_view name = "Theme";
-  static constexpr auto members = std::tuple{json::required("name", &T::name), json::required("colors", &T::colors),
-                                             json::required("fonts", &T::fonts), json::defaulted("format", &T::format)};
+  static constexpr auto members =
+      json::Members{json::required("name", &T::name), json::required("colors", &T::colors),
+                    json::required("fonts", &T::fonts), json::defaulted("format", &T::format)};
 };
 JSON_CODEC(model_prisk::theme::Theme);

@@ -35,7 +35,7 @@ template <>
 struct json::Record<model_prisk::themes::BuiltinTheme> {
   using T = model_prisk::themes::BuiltinTheme;
   static constexpr std::string_view name = "BuiltinTheme";
-  static constexpr auto members = std::tuple{json::required("id", &T::id), json::required("theme", &T::theme),
-                                             json::required("background", &T::background)};
+  static constexpr auto members = json::Members{json::required("id", &T::id), json::required("theme", &T::theme),
+                                                json::required("background", &T::background)};
 };
 JSON_CODEC(model_prisk::themes::BuiltinTheme);

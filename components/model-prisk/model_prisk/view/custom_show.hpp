@@ -27,7 +27,7 @@ template <>
 struct json::Record<model_prisk::view::CustomShow> {
   using T = model_prisk::view::CustomShow;
   static constexpr std::string_view name = "CustomShow";
-  static constexpr auto members = std::tuple{json::required("id", &T::id), json::required("name", &T::name),
-                                             json::defaulted("slideIds", &T::slide_ids)};
+  static constexpr auto members = json::Members{json::required("id", &T::id), json::required("name", &T::name),
+                                                json::defaulted("slideIds", &T::slide_ids)};
 };
 JSON_CODEC(model_prisk::view::CustomShow);

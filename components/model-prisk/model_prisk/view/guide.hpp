@@ -30,7 +30,7 @@ template <>
 struct json::Record<model_prisk::view::Guide> {
   using T = model_prisk::view::Guide;
   static constexpr std::string_view name = "Guide";
-  static constexpr auto members = std::tuple{json::required("orient", &T::orient), json::required("pos", &T::pos),
-                                             json::optional("color", &T::color)};
+  static constexpr auto members = json::Members{json::required("orient", &T::orient), json::required("pos", &T::pos),
+                                                json::optional("color", &T::color)};
 };
 JSON_CODEC(model_prisk::view::Guide);

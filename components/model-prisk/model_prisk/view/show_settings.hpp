@@ -40,15 +40,15 @@ template <>
 struct json::Record<model_prisk::view::ShowSettings> {
   using T = model_prisk::view::ShowSettings;
   static constexpr std::string_view name = "ShowSettings";
-  static constexpr auto members = std::tuple{json::defaulted("loop", &T::loop),
-                                             json::defaulted("withoutNarration", &T::without_narration),
-                                             json::defaulted("withoutAnimation", &T::without_animation),
-                                             json::optional("range", &T::range),
-                                             json::defaulted("useTimings", &T::use_timings),
-                                             json::defaulted("showType", &T::show_type, json::omit_if_default),
-                                             json::defaulted("showScrollbar", &T::show_scrollbar),
-                                             json::optional("customShow", &T::custom_show),
-                                             json::optional("penColor", &T::pen_color),
-                                             json::defaulted("showMediaControls", &T::show_media_controls)};
+  static constexpr auto members = json::Members{json::defaulted("loop", &T::loop),
+                                                json::defaulted("withoutNarration", &T::without_narration),
+                                                json::defaulted("withoutAnimation", &T::without_animation),
+                                                json::optional("range", &T::range),
+                                                json::defaulted("useTimings", &T::use_timings),
+                                                json::defaulted("showType", &T::show_type, json::omit_if_default),
+                                                json::defaulted("showScrollbar", &T::show_scrollbar),
+                                                json::optional("customShow", &T::custom_show),
+                                                json::optional("penColor", &T::pen_color),
+                                                json::defaulted("showMediaControls", &T::show_media_controls)};
 };
 JSON_CODEC(model_prisk::view::ShowSettings);

@@ -22,6 +22,6 @@ template <>
 struct json::Record<model_prisk::view::SlideRange> {
   using T = model_prisk::view::SlideRange;
   static constexpr std::string_view name = "SlideRange";
-  static constexpr auto members = std::tuple{json::required("start", &T::start), json::required("end", &T::end)};
+  static constexpr auto members = json::Members{json::required("start", &T::start), json::required("end", &T::end)};
 };
 JSON_CODEC(model_prisk::view::SlideRange);

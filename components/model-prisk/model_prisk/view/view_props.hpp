@@ -44,18 +44,18 @@ template <>
 struct json::Record<model_prisk::view::ViewProps> {
   using T = model_prisk::view::ViewProps;
   static constexpr std::string_view name = "ViewProps";
-  static constexpr auto members = std::tuple{json::defaulted("guides", &T::guides),
-                                             json::defaulted("gridSpacing", &T::grid_spacing),
-                                             json::defaulted("snapToGrid", &T::snap_to_grid),
-                                             json::defaulted("snapToShapes", &T::snap_to_shapes),
-                                             json::defaulted("showGrid", &T::show_grid),
-                                             json::defaulted("showGuides", &T::show_guides),
-                                             json::defaulted("showRuler", &T::show_ruler),
-                                             json::defaulted("lastView", &T::last_view),
-                                             json::optional("zoom", &T::zoom),
-                                             json::defaulted("sorterZoom", &T::sorter_zoom),
-                                             json::defaulted("restoredLeft", &T::restored_left),
-                                             json::defaulted("restoredTop", &T::restored_top),
-                                             json::defaulted("notesGuides", &T::notes_guides, json::omit_if_empty)};
+  static constexpr auto members = json::Members{json::defaulted("guides", &T::guides),
+                                                json::defaulted("gridSpacing", &T::grid_spacing),
+                                                json::defaulted("snapToGrid", &T::snap_to_grid),
+                                                json::defaulted("snapToShapes", &T::snap_to_shapes),
+                                                json::defaulted("showGrid", &T::show_grid),
+                                                json::defaulted("showGuides", &T::show_guides),
+                                                json::defaulted("showRuler", &T::show_ruler),
+                                                json::defaulted("lastView", &T::last_view),
+                                                json::optional("zoom", &T::zoom),
+                                                json::defaulted("sorterZoom", &T::sorter_zoom),
+                                                json::defaulted("restoredLeft", &T::restored_left),
+                                                json::defaulted("restoredTop", &T::restored_top),
+                                                json::defaulted("notesGuides", &T::notes_guides, json::omit_if_empty)};
 };
 JSON_CODEC(model_prisk::view::ViewProps);

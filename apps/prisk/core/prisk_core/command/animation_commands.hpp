@@ -61,8 +61,8 @@ struct json::Record<prisk_core::command::AddAnimation> {
   using T = prisk_core::command::AddAnimation;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::AddAnimation);
   static constexpr auto members =
-      std::tuple{json::required("slide", &T::slide), json::required("animation", &T::animation),
-                 json::required("newId", &T::new_id), json::optional("index", &T::index)};
+      json::Members{json::required("slide", &T::slide), json::required("animation", &T::animation),
+                    json::required("newId", &T::new_id), json::optional("index", &T::index)};
 };
 JSON_READ_CODEC(prisk_core::command::AddAnimation);
 
@@ -70,7 +70,7 @@ template <>
 struct json::Record<prisk_core::command::UpdateAnimation> {
   using T = prisk_core::command::UpdateAnimation;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::UpdateAnimation);
-  static constexpr auto members = std::tuple{json::required("id", &T::id), json::required("patch", &T::patch)};
+  static constexpr auto members = json::Members{json::required("id", &T::id), json::required("patch", &T::patch)};
 };
 JSON_READ_CODEC(prisk_core::command::UpdateAnimation);
 
@@ -78,7 +78,7 @@ template <>
 struct json::Record<prisk_core::command::RemoveAnimation> {
   using T = prisk_core::command::RemoveAnimation;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::RemoveAnimation);
-  static constexpr auto members = std::tuple{json::required("id", &T::id)};
+  static constexpr auto members = json::Members{json::required("id", &T::id)};
 };
 JSON_READ_CODEC(prisk_core::command::RemoveAnimation);
 
@@ -86,7 +86,7 @@ template <>
 struct json::Record<prisk_core::command::ReorderAnimation> {
   using T = prisk_core::command::ReorderAnimation;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::ReorderAnimation);
-  static constexpr auto members = std::tuple{json::required("id", &T::id), json::required("index", &T::index)};
+  static constexpr auto members = json::Members{json::required("id", &T::id), json::required("index", &T::index)};
 };
 JSON_READ_CODEC(prisk_core::command::ReorderAnimation);
 
@@ -94,6 +94,6 @@ template <>
 struct json::Record<prisk_core::command::SetAnimationOrder> {
   using T = prisk_core::command::SetAnimationOrder;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetAnimationOrder);
-  static constexpr auto members = std::tuple{json::required("slide", &T::slide), json::required("order", &T::order)};
+  static constexpr auto members = json::Members{json::required("slide", &T::slide), json::required("order", &T::order)};
 };
 JSON_READ_CODEC(prisk_core::command::SetAnimationOrder);

@@ -56,13 +56,13 @@ struct json::Record<prisk_core::command::AnimationPatch> {
   using T = prisk_core::command::AnimationPatch;
   static constexpr std::string_view name = "AnimationPatch";
   static constexpr auto members =
-      std::tuple{json::optional("kind", &T::kind),        json::optional("effect", &T::effect),
-                 json::optional("trigger", &T::trigger),  json::optional("durationMs", &T::duration_ms),
-                 json::optional("delayMs", &T::delay_ms), json::defaulted("direction", &T::direction),
-                 json::defaulted("amount", &T::amount),   json::defaulted("color", &T::color),
-                 json::defaulted("path", &T::path),       json::optional("autoReverse", &T::auto_reverse),
-                 json::defaulted("repeat", &T::repeat),   json::optional("rewind", &T::rewind),
-                 json::defaulted("build", &T::build),     json::defaulted("iterate", &T::iterate),
-                 json::defaulted("startOn", &T::start_on)};
+      json::Members{json::optional("kind", &T::kind),        json::optional("effect", &T::effect),
+                    json::optional("trigger", &T::trigger),  json::optional("durationMs", &T::duration_ms),
+                    json::optional("delayMs", &T::delay_ms), json::defaulted("direction", &T::direction),
+                    json::defaulted("amount", &T::amount),   json::defaulted("color", &T::color),
+                    json::defaulted("path", &T::path),       json::optional("autoReverse", &T::auto_reverse),
+                    json::defaulted("repeat", &T::repeat),   json::optional("rewind", &T::rewind),
+                    json::defaulted("build", &T::build),     json::defaulted("iterate", &T::iterate),
+                    json::defaulted("startOn", &T::start_on)};
 };
 JSON_READ_CODEC(prisk_core::command::AnimationPatch);

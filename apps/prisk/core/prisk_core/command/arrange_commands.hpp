@@ -60,7 +60,7 @@ template <>
 struct json::Record<prisk_core::command::ZOrder> {
   using T = prisk_core::command::ZOrder;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::ZOrder);
-  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes), json::required("op", &T::op)};
+  static constexpr auto members = json::Members{json::required("shapes", &T::shapes), json::required("op", &T::op)};
 };
 JSON_READ_CODEC(prisk_core::command::ZOrder);
 
@@ -68,8 +68,8 @@ template <>
 struct json::Record<prisk_core::command::Align> {
   using T = prisk_core::command::Align;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::Align);
-  static constexpr auto members =
-      std::tuple{json::required("shapes", &T::shapes), json::required("mode", &T::mode), json::required("to", &T::to)};
+  static constexpr auto members = json::Members{json::required("shapes", &T::shapes), json::required("mode", &T::mode),
+                                                json::required("to", &T::to)};
 };
 JSON_READ_CODEC(prisk_core::command::Align);
 
@@ -77,7 +77,7 @@ template <>
 struct json::Record<prisk_core::command::Distribute> {
   using T = prisk_core::command::Distribute;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::Distribute);
-  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes), json::required("axis", &T::axis)};
+  static constexpr auto members = json::Members{json::required("shapes", &T::shapes), json::required("axis", &T::axis)};
 };
 JSON_READ_CODEC(prisk_core::command::Distribute);
 
@@ -85,7 +85,8 @@ template <>
 struct json::Record<prisk_core::command::Group> {
   using T = prisk_core::command::Group;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::Group);
-  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes), json::required("newId", &T::new_id)};
+  static constexpr auto members =
+      json::Members{json::required("shapes", &T::shapes), json::required("newId", &T::new_id)};
 };
 JSON_READ_CODEC(prisk_core::command::Group);
 
@@ -93,6 +94,6 @@ template <>
 struct json::Record<prisk_core::command::Ungroup> {
   using T = prisk_core::command::Ungroup;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::Ungroup);
-  static constexpr auto members = std::tuple{json::required("group", &T::group)};
+  static constexpr auto members = json::Members{json::required("group", &T::group)};
 };
 JSON_READ_CODEC(prisk_core::command::Ungroup);

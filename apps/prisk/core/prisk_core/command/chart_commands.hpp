@@ -49,8 +49,8 @@ struct json::Record<prisk_core::command::InsertChart> {
   using T = prisk_core::command::InsertChart;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::InsertChart);
   static constexpr auto members =
-      std::tuple{json::required("slide", &T::slide), json::required("kind", &T::kind),
-                 json::optional("transform", &T::transform), json::required("newId", &T::new_id)};
+      json::Members{json::required("slide", &T::slide), json::required("kind", &T::kind),
+                    json::optional("transform", &T::transform), json::required("newId", &T::new_id)};
 };
 JSON_READ_CODEC(prisk_core::command::InsertChart);
 
@@ -58,7 +58,7 @@ template <>
 struct json::Record<prisk_core::command::SetChartData> {
   using T = prisk_core::command::SetChartData;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetChartData);
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("data", &T::data)};
+  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::required("data", &T::data)};
 };
 JSON_READ_CODEC(prisk_core::command::SetChartData);
 
@@ -66,6 +66,6 @@ template <>
 struct json::Record<prisk_core::command::UpdateChart> {
   using T = prisk_core::command::UpdateChart;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::UpdateChart);
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("chart", &T::chart)};
+  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::required("chart", &T::chart)};
 };
 JSON_READ_CODEC(prisk_core::command::UpdateChart);

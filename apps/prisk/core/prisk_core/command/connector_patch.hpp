@@ -39,9 +39,9 @@ template <>
 struct json::Record<prisk_core::command::ConnectorPatch> {
   using T = prisk_core::command::ConnectorPatch;
   static constexpr std::string_view name = "ConnectorPatch";
-  static constexpr auto members = std::tuple{json::optional("kind", &T::kind),    json::optional("bends", &T::bends),
-                                             json::defaulted("start", &T::start), json::defaulted("end", &T::end),
-                                             json::optional("head", &T::head),    json::optional("tail", &T::tail),
-                                             json::optional("adjust", &T::adjust)};
+  static constexpr auto members = json::Members{json::optional("kind", &T::kind),    json::optional("bends", &T::bends),
+                                                json::defaulted("start", &T::start), json::defaulted("end", &T::end),
+                                                json::optional("head", &T::head),    json::optional("tail", &T::tail),
+                                                json::optional("adjust", &T::adjust)};
 };
 JSON_READ_CODEC(prisk_core::command::ConnectorPatch);

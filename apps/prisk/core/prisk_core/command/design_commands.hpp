@@ -72,7 +72,7 @@ template <>
 struct json::Record<prisk_core::command::ImportDesign> {
   using T = prisk_core::command::ImportDesign;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::ImportDesign);
-  static constexpr auto members = std::tuple{json::required("bytesBase64", &T::bytes_base64)};
+  static constexpr auto members = json::Members{json::required("bytesBase64", &T::bytes_base64)};
 };
 JSON_READ_CODEC(prisk_core::command::ImportDesign);
 
@@ -80,7 +80,7 @@ template <>
 struct json::Record<prisk_core::command::ApplyTheme> {
   using T = prisk_core::command::ApplyTheme;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::ApplyTheme);
-  static constexpr auto members = std::tuple{json::required("theme", &T::theme)};
+  static constexpr auto members = json::Members{json::required("theme", &T::theme)};
 };
 JSON_READ_CODEC(prisk_core::command::ApplyTheme);
 
@@ -88,7 +88,7 @@ template <>
 struct json::Record<prisk_core::command::SetThemeColors> {
   using T = prisk_core::command::SetThemeColors;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetThemeColors);
-  static constexpr auto members = std::tuple{json::required("colors", &T::colors)};
+  static constexpr auto members = json::Members{json::required("colors", &T::colors)};
 };
 JSON_READ_CODEC(prisk_core::command::SetThemeColors);
 
@@ -96,7 +96,7 @@ template <>
 struct json::Record<prisk_core::command::SetThemeFonts> {
   using T = prisk_core::command::SetThemeFonts;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetThemeFonts);
-  static constexpr auto members = std::tuple{json::required("fonts", &T::fonts)};
+  static constexpr auto members = json::Members{json::required("fonts", &T::fonts)};
 };
 JSON_READ_CODEC(prisk_core::command::SetThemeFonts);
 
@@ -105,7 +105,7 @@ struct json::Record<prisk_core::command::SetThemeEffects> {
   using T = prisk_core::command::SetThemeEffects;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetThemeEffects);
   static constexpr auto members =
-      std::tuple{json::required("name", &T::name), json::required("effectStyles", &T::effect_styles)};
+      json::Members{json::required("name", &T::name), json::required("effectStyles", &T::effect_styles)};
 };
 JSON_READ_CODEC(prisk_core::command::SetThemeEffects);
 
@@ -114,7 +114,7 @@ struct json::Record<prisk_core::command::RestoreDesign> {
   using T = prisk_core::command::RestoreDesign;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::RestoreDesign);
   static constexpr auto members =
-      std::tuple{json::required("theme", &T::theme), json::required("master", &T::master),
-                 json::required("layouts", &T::layouts), json::optional("designs", &T::designs)};
+      json::Members{json::required("theme", &T::theme), json::required("master", &T::master),
+                    json::required("layouts", &T::layouts), json::optional("designs", &T::designs)};
 };
 JSON_READ_CODEC(prisk_core::command::RestoreDesign);

@@ -85,7 +85,7 @@ template <>
 struct json::Record<prisk_core::command::AddLayout> {
   using T = prisk_core::command::AddLayout;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::AddLayout);
-  static constexpr auto members = std::tuple{json::required("name", &T::name)};
+  static constexpr auto members = json::Members{json::required("name", &T::name)};
 };
 JSON_READ_CODEC(prisk_core::command::AddLayout);
 
@@ -93,7 +93,7 @@ template <>
 struct json::Record<prisk_core::command::DuplicateLayout> {
   using T = prisk_core::command::DuplicateLayout;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::DuplicateLayout);
-  static constexpr auto members = std::tuple{json::required("layout", &T::layout)};
+  static constexpr auto members = json::Members{json::required("layout", &T::layout)};
 };
 JSON_READ_CODEC(prisk_core::command::DuplicateLayout);
 
@@ -101,7 +101,7 @@ template <>
 struct json::Record<prisk_core::command::DeleteLayout> {
   using T = prisk_core::command::DeleteLayout;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::DeleteLayout);
-  static constexpr auto members = std::tuple{json::required("layout", &T::layout)};
+  static constexpr auto members = json::Members{json::required("layout", &T::layout)};
 };
 JSON_READ_CODEC(prisk_core::command::DeleteLayout);
 
@@ -109,7 +109,7 @@ template <>
 struct json::Record<prisk_core::command::RenameLayout> {
   using T = prisk_core::command::RenameLayout;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::RenameLayout);
-  static constexpr auto members = std::tuple{json::required("layout", &T::layout), json::required("name", &T::name)};
+  static constexpr auto members = json::Members{json::required("layout", &T::layout), json::required("name", &T::name)};
 };
 JSON_READ_CODEC(prisk_core::command::RenameLayout);
 
@@ -118,8 +118,8 @@ struct json::Record<prisk_core::command::AddPlaceholder> {
   using T = prisk_core::command::AddPlaceholder;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::AddPlaceholder);
   static constexpr auto members =
-      std::tuple{json::required("target", &T::target), json::required("kind", &T::kind),
-                 json::required("transform", &T::transform), json::defaulted("textOnly", &T::text_only)};
+      json::Members{json::required("target", &T::target), json::required("kind", &T::kind),
+                    json::required("transform", &T::transform), json::defaulted("textOnly", &T::text_only)};
 };
 JSON_READ_CODEC(prisk_core::command::AddPlaceholder);
 
@@ -128,8 +128,8 @@ struct json::Record<prisk_core::command::RemovePlaceholder> {
   using T = prisk_core::command::RemovePlaceholder;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::RemovePlaceholder);
   static constexpr auto members =
-      std::tuple{json::required("target", &T::target), json::required("placeholder", &T::placeholder),
-                 json::optional("idx", &T::idx)};
+      json::Members{json::required("target", &T::target), json::required("placeholder", &T::placeholder),
+                    json::optional("idx", &T::idx)};
 };
 JSON_READ_CODEC(prisk_core::command::RemovePlaceholder);
 
@@ -138,8 +138,8 @@ struct json::Record<prisk_core::command::SetPlaceholderPrompt> {
   using T = prisk_core::command::SetPlaceholderPrompt;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetPlaceholderPrompt);
   static constexpr auto members =
-      std::tuple{json::required("target", &T::target), json::required("placeholder", &T::placeholder),
-                 json::optional("idx", &T::idx), json::optional("prompt", &T::prompt)};
+      json::Members{json::required("target", &T::target), json::required("placeholder", &T::placeholder),
+                    json::optional("idx", &T::idx), json::optional("prompt", &T::prompt)};
 };
 JSON_READ_CODEC(prisk_core::command::SetPlaceholderPrompt);
 
@@ -148,6 +148,6 @@ struct json::Record<prisk_core::command::SetDesignGuides> {
   using T = prisk_core::command::SetDesignGuides;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetDesignGuides);
   static constexpr auto members =
-      std::tuple{json::required("target", &T::target), json::required("guides", &T::guides)};
+      json::Members{json::required("target", &T::target), json::required("guides", &T::guides)};
 };
 JSON_READ_CODEC(prisk_core::command::SetDesignGuides);

@@ -49,8 +49,8 @@ struct json::Record<prisk_core::command::SetHyperlink> {
   using T = prisk_core::command::SetHyperlink;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetHyperlink);
   static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("paragraph", &T::paragraph),
-                 json::required("from", &T::from), json::required("to", &T::to), json::optional("link", &T::link)};
+      json::Members{json::required("shape", &T::shape), json::required("paragraph", &T::paragraph),
+                    json::required("from", &T::from), json::required("to", &T::to), json::optional("link", &T::link)};
 };
 JSON_READ_CODEC(prisk_core::command::SetHyperlink);
 
@@ -59,7 +59,7 @@ struct json::Record<prisk_core::command::SetClickAction> {
   using T = prisk_core::command::SetClickAction;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetClickAction);
   static constexpr auto members =
-      std::tuple{json::required("shapes", &T::shapes), json::optional("action", &T::action)};
+      json::Members{json::required("shapes", &T::shapes), json::optional("action", &T::action)};
 };
 JSON_READ_CODEC(prisk_core::command::SetClickAction);
 
@@ -67,6 +67,6 @@ template <>
 struct json::Record<prisk_core::command::SetConnector> {
   using T = prisk_core::command::SetConnector;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetConnector);
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("patch", &T::patch)};
+  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::required("patch", &T::patch)};
 };
 JSON_READ_CODEC(prisk_core::command::SetConnector);

@@ -48,12 +48,12 @@ template <>
 struct json::Record<prisk_core::command::SetMasterTextStyle> {
   using T = prisk_core::command::SetMasterTextStyle;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetMasterTextStyle);
-  static constexpr auto members = std::tuple{json::required("which", &T::which),
-                                             json::required("level", &T::level),
-                                             json::optional("run", &T::run),
-                                             json::optional("paragraph", &T::paragraph),
-                                             json::optional("marginLeft", &T::margin_left),
-                                             json::optional("indent", &T::indent)};
+  static constexpr auto members = json::Members{json::required("which", &T::which),
+                                                json::required("level", &T::level),
+                                                json::optional("run", &T::run),
+                                                json::optional("paragraph", &T::paragraph),
+                                                json::optional("marginLeft", &T::margin_left),
+                                                json::optional("indent", &T::indent)};
 };
 JSON_READ_CODEC(prisk_core::command::SetMasterTextStyle);
 
@@ -62,7 +62,7 @@ struct json::Record<prisk_core::command::SetMasterPlaceholderProps> {
   using T = prisk_core::command::SetMasterPlaceholderProps;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetMasterPlaceholderProps);
   static constexpr auto members =
-      std::tuple{json::required("target", &T::target), json::required("placeholder", &T::placeholder),
-                 json::optional("idx", &T::idx), json::required("patch", &T::patch)};
+      json::Members{json::required("target", &T::target), json::required("placeholder", &T::placeholder),
+                    json::optional("idx", &T::idx), json::required("patch", &T::patch)};
 };
 JSON_READ_CODEC(prisk_core::command::SetMasterPlaceholderProps);

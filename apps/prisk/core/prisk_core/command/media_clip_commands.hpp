@@ -50,9 +50,9 @@ struct json::Record<prisk_core::command::InsertMedia> {
   using T = prisk_core::command::InsertMedia;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::InsertMedia);
   static constexpr auto members =
-      std::tuple{json::required("slide", &T::slide), json::required("contentType", &T::content_type),
-                 json::required("bytesBase64", &T::bytes_base64), json::optional("transform", &T::transform),
-                 json::required("newId", &T::new_id)};
+      json::Members{json::required("slide", &T::slide), json::required("contentType", &T::content_type),
+                    json::required("bytesBase64", &T::bytes_base64), json::optional("transform", &T::transform),
+                    json::required("newId", &T::new_id)};
 };
 JSON_READ_CODEC(prisk_core::command::InsertMedia);
 
@@ -60,7 +60,8 @@ template <>
 struct json::Record<prisk_core::command::SetMediaProps> {
   using T = prisk_core::command::SetMediaProps;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetMediaProps);
-  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes), json::required("patch", &T::patch)};
+  static constexpr auto members =
+      json::Members{json::required("shapes", &T::shapes), json::required("patch", &T::patch)};
 };
 JSON_READ_CODEC(prisk_core::command::SetMediaProps);
 
@@ -69,7 +70,7 @@ struct json::Record<prisk_core::command::SetMediaPoster> {
   using T = prisk_core::command::SetMediaPoster;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetMediaPoster);
   static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::optional("contentType", &T::content_type),
-                 json::optional("bytesBase64", &T::bytes_base64)};
+      json::Members{json::required("shape", &T::shape), json::optional("contentType", &T::content_type),
+                    json::optional("bytesBase64", &T::bytes_base64)};
 };
 JSON_READ_CODEC(prisk_core::command::SetMediaPoster);

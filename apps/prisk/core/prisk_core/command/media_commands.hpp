@@ -36,7 +36,7 @@ template <>
 struct json::Record<prisk_core::command::RemoveMedia> {
   using T = prisk_core::command::RemoveMedia;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::RemoveMedia);
-  static constexpr auto members = std::tuple{json::required("id", &T::id)};
+  static constexpr auto members = json::Members{json::required("id", &T::id)};
 };
 JSON_READ_CODEC(prisk_core::command::RemoveMedia);
 
@@ -45,7 +45,7 @@ struct json::Record<prisk_core::command::RestoreMedia> {
   using T = prisk_core::command::RestoreMedia;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::RestoreMedia);
   static constexpr auto members =
-      std::tuple{json::required("id", &T::id), json::required("contentType", &T::content_type),
-                 json::required("bytesBase64", &T::bytes_base64)};
+      json::Members{json::required("id", &T::id), json::required("contentType", &T::content_type),
+                    json::required("bytesBase64", &T::bytes_base64)};
 };
 JSON_READ_CODEC(prisk_core::command::RestoreMedia);

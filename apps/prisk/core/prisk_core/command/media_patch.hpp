@@ -43,17 +43,17 @@ template <>
 struct json::Record<prisk_core::command::MediaPatch> {
   using T = prisk_core::command::MediaPatch;
   static constexpr std::string_view name = "MediaPatch";
-  static constexpr auto members = std::tuple{json::optional("start", &T::start),
-                                             json::optional("loop", &T::loop),
-                                             json::optional("hideWhenNotPlaying", &T::hide_when_not_playing),
-                                             json::optional("volume", &T::volume),
-                                             json::optional("muted", &T::muted),
-                                             json::optional("playAcrossSlides", &T::play_across_slides),
-                                             json::optional("rewind", &T::rewind),
-                                             json::optional("trimStartMs", &T::trim_start_ms),
-                                             json::optional("trimEndMs", &T::trim_end_ms),
-                                             json::optional("fadeInMs", &T::fade_in_ms),
-                                             json::optional("fadeOutMs", &T::fade_out_ms),
-                                             json::optional("bookmarks", &T::bookmarks)};
+  static constexpr auto members = json::Members{json::optional("start", &T::start),
+                                                json::optional("loop", &T::loop),
+                                                json::optional("hideWhenNotPlaying", &T::hide_when_not_playing),
+                                                json::optional("volume", &T::volume),
+                                                json::optional("muted", &T::muted),
+                                                json::optional("playAcrossSlides", &T::play_across_slides),
+                                                json::optional("rewind", &T::rewind),
+                                                json::optional("trimStartMs", &T::trim_start_ms),
+                                                json::optional("trimEndMs", &T::trim_end_ms),
+                                                json::optional("fadeInMs", &T::fade_in_ms),
+                                                json::optional("fadeOutMs", &T::fade_out_ms),
+                                                json::optional("bookmarks", &T::bookmarks)};
 };
 JSON_READ_CODEC(prisk_core::command::MediaPatch);

@@ -113,7 +113,7 @@ template <>
 struct json::Record<prisk_core::command::NewAttach> {
   using T = prisk_core::command::NewAttach;
   static constexpr std::string_view name = "NewAttach";
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("site", &T::site)};
+  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::required("site", &T::site)};
 };
 JSON_READ_CODEC(prisk_core::command::NewAttach);
 
@@ -121,10 +121,10 @@ template <>
 struct json::Record<prisk_core::command::NewConnector> {
   using T = prisk_core::command::NewConnector;
   static constexpr std::string_view name = "NewConnector";
-  static constexpr auto members = std::tuple{json::defaulted("kind", &T::kind),    json::defaulted("bends", &T::bends),
-                                             json::optional("start", &T::start),   json::optional("end", &T::end),
-                                             json::defaulted("head", &T::head),    json::defaulted("tail", &T::tail),
-                                             json::defaulted("adjust", &T::adjust)};
+  static constexpr auto members = json::Members{
+      json::defaulted("kind", &T::kind),    json::defaulted("bends", &T::bends), json::optional("start", &T::start),
+      json::optional("end", &T::end),       json::defaulted("head", &T::head),   json::defaulted("tail", &T::tail),
+      json::defaulted("adjust", &T::adjust)};
 };
 JSON_READ_CODEC(prisk_core::command::NewConnector);
 
@@ -134,8 +134,9 @@ struct json::Record<prisk_core::command::NewAutoShape> {
   using T = prisk_core::command::NewAutoShape;
   static constexpr std::string_view name = "variant NewShapeKind::Auto";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("geometry", &T::geometry),
-                                             json::defaulted("adjust", &T::adjust), json::optional("text", &T::text)};
+  static constexpr auto members =
+      json::Members{json::required("geometry", &T::geometry), json::defaulted("adjust", &T::adjust),
+                    json::optional("text", &T::text)};
 };
 JSON_READ_CODEC(prisk_core::command::NewAutoShape);
 
@@ -144,7 +145,8 @@ struct json::Record<prisk_core::command::NewPicture> {
   using T = prisk_core::command::NewPicture;
   static constexpr std::string_view name = "variant NewShapeKind::Picture";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("media", &T::media), json::defaulted("props", &T::props)};
+  static constexpr auto members =
+      json::Members{json::required("media", &T::media), json::defaulted("props", &T::props)};
 };
 JSON_READ_CODEC(prisk_core::command::NewPicture);
 
@@ -153,7 +155,7 @@ struct json::Record<prisk_core::command::NewGroup> {
   using T = prisk_core::command::NewGroup;
   static constexpr std::string_view name = "variant NewShapeKind::Group";
   static constexpr bool array_form = false;
-  static constexpr auto members = std::tuple{json::required("children", &T::children)};
+  static constexpr auto members = json::Members{json::required("children", &T::children)};
 };
 JSON_READ_CODEC(prisk_core::command::NewGroup);
 
@@ -171,18 +173,18 @@ template <>
 struct json::Record<prisk_core::command::NewShape> {
   using T = prisk_core::command::NewShape;
   static constexpr std::string_view name = "NewShape";
-  static constexpr auto members = std::tuple{json::required("id", &T::id),
-                                             json::defaulted("name", &T::name),
-                                             json::required("transform", &T::transform),
-                                             json::required("kind", &T::kind),
-                                             json::defaulted("fill", &T::fill),
-                                             json::defaulted("line", &T::line),
-                                             json::optional("placeholder", &T::placeholder),
-                                             json::optional("placeholderIdx", &T::placeholder_idx),
-                                             json::optional("alt", &T::alt),
-                                             json::optional("clickAction", &T::click_action),
-                                             json::defaulted("hidden", &T::hidden),
-                                             json::defaulted("lockAspect", &T::lock_aspect),
-                                             json::optional("textColor", &T::text_color)};
+  static constexpr auto members = json::Members{json::required("id", &T::id),
+                                                json::defaulted("name", &T::name),
+                                                json::required("transform", &T::transform),
+                                                json::required("kind", &T::kind),
+                                                json::defaulted("fill", &T::fill),
+                                                json::defaulted("line", &T::line),
+                                                json::optional("placeholder", &T::placeholder),
+                                                json::optional("placeholderIdx", &T::placeholder_idx),
+                                                json::optional("alt", &T::alt),
+                                                json::optional("clickAction", &T::click_action),
+                                                json::defaulted("hidden", &T::hidden),
+                                                json::defaulted("lockAspect", &T::lock_aspect),
+                                                json::optional("textColor", &T::text_color)};
 };
 JSON_READ_CODEC(prisk_core::command::NewShape);

@@ -72,12 +72,12 @@ template <>
 struct json::Record<prisk_core::command::InsertPicture> {
   using T = prisk_core::command::InsertPicture;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::InsertPicture);
-  static constexpr auto members = std::tuple{json::required("slide", &T::slide),
-                                             json::required("contentType", &T::content_type),
-                                             json::required("bytesBase64", &T::bytes_base64),
-                                             json::optional("transform", &T::transform),
-                                             json::optional("placeholder", &T::placeholder),
-                                             json::required("newId", &T::new_id)};
+  static constexpr auto members = json::Members{json::required("slide", &T::slide),
+                                                json::required("contentType", &T::content_type),
+                                                json::required("bytesBase64", &T::bytes_base64),
+                                                json::optional("transform", &T::transform),
+                                                json::optional("placeholder", &T::placeholder),
+                                                json::required("newId", &T::new_id)};
 };
 JSON_READ_CODEC(prisk_core::command::InsertPicture);
 
@@ -86,8 +86,8 @@ struct json::Record<prisk_core::command::ReplacePicture> {
   using T = prisk_core::command::ReplacePicture;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::ReplacePicture);
   static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("contentType", &T::content_type),
-                 json::required("bytesBase64", &T::bytes_base64)};
+      json::Members{json::required("shape", &T::shape), json::required("contentType", &T::content_type),
+                    json::required("bytesBase64", &T::bytes_base64)};
 };
 JSON_READ_CODEC(prisk_core::command::ReplacePicture);
 
@@ -95,7 +95,7 @@ template <>
 struct json::Record<prisk_core::command::ResetPictureSize> {
   using T = prisk_core::command::ResetPictureSize;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::ResetPictureSize);
-  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes)};
+  static constexpr auto members = json::Members{json::required("shapes", &T::shapes)};
 };
 JSON_READ_CODEC(prisk_core::command::ResetPictureSize);
 
@@ -103,7 +103,8 @@ template <>
 struct json::Record<prisk_core::command::SetPictureProps> {
   using T = prisk_core::command::SetPictureProps;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetPictureProps);
-  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes), json::required("patch", &T::patch)};
+  static constexpr auto members =
+      json::Members{json::required("shapes", &T::shapes), json::required("patch", &T::patch)};
 };
 JSON_READ_CODEC(prisk_core::command::SetPictureProps);
 
@@ -111,8 +112,8 @@ template <>
 struct json::Record<prisk_core::command::CropPicture> {
   using T = prisk_core::command::CropPicture;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::CropPicture);
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("crop", &T::crop),
-                                             json::optional("transform", &T::transform)};
+  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::required("crop", &T::crop),
+                                                json::optional("transform", &T::transform)};
 };
 JSON_READ_CODEC(prisk_core::command::CropPicture);
 
@@ -120,6 +121,7 @@ template <>
 struct json::Record<prisk_core::command::ResetPicture> {
   using T = prisk_core::command::ResetPicture;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::ResetPicture);
-  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes), json::defaulted("size", &T::size)};
+  static constexpr auto members =
+      json::Members{json::required("shapes", &T::shapes), json::defaulted("size", &T::size)};
 };
 JSON_READ_CODEC(prisk_core::command::ResetPicture);

@@ -39,12 +39,12 @@ template <>
 struct json::Record<prisk_core::command::PicturePatch> {
   using T = prisk_core::command::PicturePatch;
   static constexpr std::string_view name = "PicturePatch";
-  static constexpr auto members = std::tuple{json::optional("crop", &T::crop),
-                                             json::optional("brightness", &T::brightness),
-                                             json::optional("contrast", &T::contrast),
-                                             json::optional("recolor", &T::recolor),
-                                             json::optional("transparency", &T::transparency),
-                                             json::defaulted("geometry", &T::geometry),
-                                             json::defaulted("shadow", &T::shadow)};
+  static constexpr auto members = json::Members{json::optional("crop", &T::crop),
+                                                json::optional("brightness", &T::brightness),
+                                                json::optional("contrast", &T::contrast),
+                                                json::optional("recolor", &T::recolor),
+                                                json::optional("transparency", &T::transparency),
+                                                json::defaulted("geometry", &T::geometry),
+                                                json::defaulted("shadow", &T::shadow)};
 };
 JSON_READ_CODEC(prisk_core::command::PicturePatch);

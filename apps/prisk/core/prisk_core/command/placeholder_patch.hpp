@@ -35,12 +35,12 @@ template <>
 struct json::Record<prisk_core::command::PlaceholderPatch> {
   using T = prisk_core::command::PlaceholderPatch;
   static constexpr std::string_view name = "PlaceholderPatch";
-  static constexpr auto members = std::tuple{json::optional("transform", &T::transform),
-                                             json::optional("body", &T::body),
-                                             json::optional("run", &T::run),
-                                             json::optional("paragraph", &T::paragraph),
-                                             json::optional("level", &T::level),
-                                             json::optional("marginLeft", &T::margin_left),
-                                             json::optional("indent", &T::indent)};
+  static constexpr auto members = json::Members{json::optional("transform", &T::transform),
+                                                json::optional("body", &T::body),
+                                                json::optional("run", &T::run),
+                                                json::optional("paragraph", &T::paragraph),
+                                                json::optional("level", &T::level),
+                                                json::optional("marginLeft", &T::margin_left),
+                                                json::optional("indent", &T::indent)};
 };
 JSON_READ_CODEC(prisk_core::command::PlaceholderPatch);

@@ -89,7 +89,7 @@ template <>
 struct json::Record<prisk_core::command::Compound> {
   using T = prisk_core::command::Compound;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::Compound);
-  static constexpr auto members = std::tuple{json::required("commands", &T::commands)};
+  static constexpr auto members = json::Members{json::required("commands", &T::commands)};
 };
 JSON_READ_CODEC(prisk_core::command::Compound);
 

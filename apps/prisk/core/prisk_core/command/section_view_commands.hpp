@@ -79,7 +79,7 @@ struct json::Record<prisk_core::command::AddSection> {
   using T = prisk_core::command::AddSection;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::AddSection);
   static constexpr auto members =
-      std::tuple{json::required("name", &T::name), json::optional("firstSlide", &T::first_slide)};
+      json::Members{json::required("name", &T::name), json::optional("firstSlide", &T::first_slide)};
 };
 JSON_READ_CODEC(prisk_core::command::AddSection);
 
@@ -87,7 +87,7 @@ template <>
 struct json::Record<prisk_core::command::RenameSection> {
   using T = prisk_core::command::RenameSection;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::RenameSection);
-  static constexpr auto members = std::tuple{json::required("index", &T::index), json::required("name", &T::name)};
+  static constexpr auto members = json::Members{json::required("index", &T::index), json::required("name", &T::name)};
 };
 JSON_READ_CODEC(prisk_core::command::RenameSection);
 
@@ -96,7 +96,7 @@ struct json::Record<prisk_core::command::RemoveSection> {
   using T = prisk_core::command::RemoveSection;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::RemoveSection);
   static constexpr auto members =
-      std::tuple{json::required("index", &T::index), json::required("keepSlides", &T::keep_slides)};
+      json::Members{json::required("index", &T::index), json::required("keepSlides", &T::keep_slides)};
 };
 JSON_READ_CODEC(prisk_core::command::RemoveSection);
 
@@ -105,7 +105,7 @@ struct json::Record<prisk_core::command::MoveSection> {
   using T = prisk_core::command::MoveSection;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::MoveSection);
   static constexpr auto members =
-      std::tuple{json::required("index", &T::index), json::required("toIndex", &T::to_index)};
+      json::Members{json::required("index", &T::index), json::required("toIndex", &T::to_index)};
 };
 JSON_READ_CODEC(prisk_core::command::MoveSection);
 
@@ -113,7 +113,7 @@ template <>
 struct json::Record<prisk_core::command::SetViewProps> {
   using T = prisk_core::command::SetViewProps;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetViewProps);
-  static constexpr auto members = std::tuple{json::required("view", &T::view)};
+  static constexpr auto members = json::Members{json::required("view", &T::view)};
 };
 JSON_READ_CODEC(prisk_core::command::SetViewProps);
 
@@ -121,7 +121,7 @@ template <>
 struct json::Record<prisk_core::command::SetShowSettings> {
   using T = prisk_core::command::SetShowSettings;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetShowSettings);
-  static constexpr auto members = std::tuple{json::required("settings", &T::settings)};
+  static constexpr auto members = json::Members{json::required("settings", &T::settings)};
 };
 JSON_READ_CODEC(prisk_core::command::SetShowSettings);
 
@@ -129,7 +129,7 @@ template <>
 struct json::Record<prisk_core::command::SetCustomShows> {
   using T = prisk_core::command::SetCustomShows;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetCustomShows);
-  static constexpr auto members = std::tuple{json::required("shows", &T::shows)};
+  static constexpr auto members = json::Members{json::required("shows", &T::shows)};
 };
 JSON_READ_CODEC(prisk_core::command::SetCustomShows);
 
@@ -137,6 +137,6 @@ template <>
 struct json::Record<prisk_core::command::RestoreSections> {
   using T = prisk_core::command::RestoreSections;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::RestoreSections);
-  static constexpr auto members = std::tuple{json::required("sections", &T::sections)};
+  static constexpr auto members = json::Members{json::required("sections", &T::sections)};
 };
 JSON_READ_CODEC(prisk_core::command::RestoreSections);

@@ -99,8 +99,8 @@ template <>
 struct json::Record<prisk_core::command::AddShape> {
   using T = prisk_core::command::AddShape;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::AddShape);
-  static constexpr auto members = std::tuple{json::required("slide", &T::slide), json::required("shape", &T::shape),
-                                             json::optional("index", &T::index)};
+  static constexpr auto members = json::Members{json::required("slide", &T::slide), json::required("shape", &T::shape),
+                                                json::optional("index", &T::index)};
 };
 JSON_READ_CODEC(prisk_core::command::AddShape);
 
@@ -108,7 +108,7 @@ template <>
 struct json::Record<prisk_core::command::DeleteShapes> {
   using T = prisk_core::command::DeleteShapes;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::DeleteShapes);
-  static constexpr auto members = std::tuple{json::required("ids", &T::ids)};
+  static constexpr auto members = json::Members{json::required("ids", &T::ids)};
 };
 JSON_READ_CODEC(prisk_core::command::DeleteShapes);
 
@@ -116,7 +116,7 @@ template <>
 struct json::Record<prisk_core::command::SetTransform> {
   using T = prisk_core::command::SetTransform;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetTransform);
-  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes)};
+  static constexpr auto members = json::Members{json::required("shapes", &T::shapes)};
 };
 JSON_READ_CODEC(prisk_core::command::SetTransform);
 
@@ -124,8 +124,8 @@ template <>
 struct json::Record<prisk_core::command::SetShapeStyle> {
   using T = prisk_core::command::SetShapeStyle;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetShapeStyle);
-  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes), json::defaulted("fill", &T::fill),
-                                             json::defaulted("line", &T::line)};
+  static constexpr auto members = json::Members{json::required("shapes", &T::shapes), json::defaulted("fill", &T::fill),
+                                                json::defaulted("line", &T::line)};
 };
 JSON_READ_CODEC(prisk_core::command::SetShapeStyle);
 
@@ -133,7 +133,7 @@ template <>
 struct json::Record<prisk_core::command::SetName> {
   using T = prisk_core::command::SetName;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetName);
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("name", &T::name)};
+  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::required("name", &T::name)};
 };
 JSON_READ_CODEC(prisk_core::command::SetName);
 
@@ -141,7 +141,7 @@ template <>
 struct json::Record<prisk_core::command::SetAltText> {
   using T = prisk_core::command::SetAltText;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetAltText);
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::optional("alt", &T::alt)};
+  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::optional("alt", &T::alt)};
 };
 JSON_READ_CODEC(prisk_core::command::SetAltText);
 
@@ -150,8 +150,8 @@ struct json::Record<prisk_core::command::SetGeometry> {
   using T = prisk_core::command::SetGeometry;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetGeometry);
   static constexpr auto members =
-      std::tuple{json::required("shapes", &T::shapes), json::optional("geometry", &T::geometry),
-                 json::optional("adjust", &T::adjust)};
+      json::Members{json::required("shapes", &T::shapes), json::optional("geometry", &T::geometry),
+                    json::optional("adjust", &T::adjust)};
 };
 JSON_READ_CODEC(prisk_core::command::SetGeometry);
 
@@ -160,7 +160,7 @@ struct json::Record<prisk_core::command::SetShapesHidden> {
   using T = prisk_core::command::SetShapesHidden;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetShapesHidden);
   static constexpr auto members =
-      std::tuple{json::required("shapes", &T::shapes), json::required("hidden", &T::hidden)};
+      json::Members{json::required("shapes", &T::shapes), json::required("hidden", &T::hidden)};
 };
 JSON_READ_CODEC(prisk_core::command::SetShapesHidden);
 
@@ -169,6 +169,6 @@ struct json::Record<prisk_core::command::SetLockAspect> {
   using T = prisk_core::command::SetLockAspect;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetLockAspect);
   static constexpr auto members =
-      std::tuple{json::required("shapes", &T::shapes), json::required("locked", &T::locked)};
+      json::Members{json::required("shapes", &T::shapes), json::required("locked", &T::locked)};
 };
 JSON_READ_CODEC(prisk_core::command::SetLockAspect);

@@ -83,7 +83,7 @@ template <>
 struct json::Record<prisk_core::command::SetSlideSize> {
   using T = prisk_core::command::SetSlideSize;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetSlideSize);
-  static constexpr auto members = std::tuple{json::required("size", &T::size), json::defaulted("scale", &T::scale)};
+  static constexpr auto members = json::Members{json::required("size", &T::size), json::defaulted("scale", &T::scale)};
 };
 JSON_READ_CODEC(prisk_core::command::SetSlideSize);
 
@@ -91,8 +91,8 @@ template <>
 struct json::Record<prisk_core::command::RestoreSlideSize> {
   using T = prisk_core::command::RestoreSlideSize;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::RestoreSlideSize);
-  static constexpr auto members = std::tuple{json::required("size", &T::size), json::required("master", &T::master),
-                                             json::required("layouts", &T::layouts)};
+  static constexpr auto members = json::Members{json::required("size", &T::size), json::required("master", &T::master),
+                                                json::required("layouts", &T::layouts)};
 };
 JSON_READ_CODEC(prisk_core::command::RestoreSlideSize);
 
@@ -100,7 +100,7 @@ template <>
 struct json::Record<prisk_core::command::SetSlideBackground> {
   using T = prisk_core::command::SetSlideBackground;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetSlideBackground);
-  static constexpr auto members = std::tuple{json::required("slide", &T::slide), json::optional("fill", &T::fill)};
+  static constexpr auto members = json::Members{json::required("slide", &T::slide), json::optional("fill", &T::fill)};
 };
 JSON_READ_CODEC(prisk_core::command::SetSlideBackground);
 
@@ -108,8 +108,8 @@ template <>
 struct json::Record<prisk_core::command::SetBackground> {
   using T = prisk_core::command::SetBackground;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetBackground);
-  static constexpr auto members = std::tuple{json::required("target", &T::target), json::optional("fill", &T::fill),
-                                             json::optional("hideMasterShapes", &T::hide_master_shapes)};
+  static constexpr auto members = json::Members{json::required("target", &T::target), json::optional("fill", &T::fill),
+                                                json::optional("hideMasterShapes", &T::hide_master_shapes)};
 };
 JSON_READ_CODEC(prisk_core::command::SetBackground);
 
@@ -118,9 +118,9 @@ struct json::Record<prisk_core::command::SetBackgroundPicture> {
   using T = prisk_core::command::SetBackgroundPicture;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetBackgroundPicture);
   static constexpr auto members =
-      std::tuple{json::required("target", &T::target), json::required("contentType", &T::content_type),
-                 json::required("bytesBase64", &T::bytes_base64), json::defaulted("tile", &T::tile),
-                 json::defaulted("transparency", &T::transparency)};
+      json::Members{json::required("target", &T::target), json::required("contentType", &T::content_type),
+                    json::required("bytesBase64", &T::bytes_base64), json::defaulted("tile", &T::tile),
+                    json::defaulted("transparency", &T::transparency)};
 };
 JSON_READ_CODEC(prisk_core::command::SetBackgroundPicture);
 
@@ -129,8 +129,8 @@ struct json::Record<prisk_core::command::SetHeaderFooter> {
   using T = prisk_core::command::SetHeaderFooter;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetHeaderFooter);
   static constexpr auto members =
-      std::tuple{json::required("date", &T::date), json::optional("footer", &T::footer),
-                 json::required("slideNumber", &T::slide_number), json::required("applyTo", &T::apply_to),
-                 json::defaulted("notOnTitle", &T::not_on_title)};
+      json::Members{json::required("date", &T::date), json::optional("footer", &T::footer),
+                    json::required("slideNumber", &T::slide_number), json::required("applyTo", &T::apply_to),
+                    json::defaulted("notOnTitle", &T::not_on_title)};
 };
 JSON_READ_CODEC(prisk_core::command::SetHeaderFooter);

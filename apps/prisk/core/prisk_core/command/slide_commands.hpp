@@ -113,8 +113,8 @@ template <>
 struct json::Record<prisk_core::command::AddSlide> {
   using T = prisk_core::command::AddSlide;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::AddSlide);
-  static constexpr auto members = std::tuple{json::optional("after", &T::after), json::required("layout", &T::layout),
-                                             json::defaulted("newIds", &T::new_ids)};
+  static constexpr auto members = json::Members{
+      json::optional("after", &T::after), json::required("layout", &T::layout), json::defaulted("newIds", &T::new_ids)};
 };
 JSON_READ_CODEC(prisk_core::command::AddSlide);
 
@@ -122,7 +122,7 @@ template <>
 struct json::Record<prisk_core::command::DeleteSlides> {
   using T = prisk_core::command::DeleteSlides;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::DeleteSlides);
-  static constexpr auto members = std::tuple{json::required("ids", &T::ids)};
+  static constexpr auto members = json::Members{json::required("ids", &T::ids)};
 };
 JSON_READ_CODEC(prisk_core::command::DeleteSlides);
 
@@ -130,7 +130,7 @@ template <>
 struct json::Record<prisk_core::command::DuplicateSlide> {
   using T = prisk_core::command::DuplicateSlide;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::DuplicateSlide);
-  static constexpr auto members = std::tuple{json::required("id", &T::id), json::defaulted("newIds", &T::new_ids)};
+  static constexpr auto members = json::Members{json::required("id", &T::id), json::defaulted("newIds", &T::new_ids)};
 };
 JSON_READ_CODEC(prisk_core::command::DuplicateSlide);
 
@@ -138,7 +138,7 @@ template <>
 struct json::Record<prisk_core::command::MoveSlide> {
   using T = prisk_core::command::MoveSlide;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::MoveSlide);
-  static constexpr auto members = std::tuple{json::required("id", &T::id), json::required("toIndex", &T::to_index)};
+  static constexpr auto members = json::Members{json::required("id", &T::id), json::required("toIndex", &T::to_index)};
 };
 JSON_READ_CODEC(prisk_core::command::MoveSlide);
 
@@ -146,7 +146,8 @@ template <>
 struct json::Record<prisk_core::command::SetSlideLayout> {
   using T = prisk_core::command::SetSlideLayout;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetSlideLayout);
-  static constexpr auto members = std::tuple{json::required("slide", &T::slide), json::required("layout", &T::layout)};
+  static constexpr auto members =
+      json::Members{json::required("slide", &T::slide), json::required("layout", &T::layout)};
 };
 JSON_READ_CODEC(prisk_core::command::SetSlideLayout);
 
@@ -155,7 +156,7 @@ struct json::Record<prisk_core::command::SetSlidesHidden> {
   using T = prisk_core::command::SetSlidesHidden;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetSlidesHidden);
   static constexpr auto members =
-      std::tuple{json::required("slides", &T::slides), json::required("hidden", &T::hidden)};
+      json::Members{json::required("slides", &T::slides), json::required("hidden", &T::hidden)};
 };
 JSON_READ_CODEC(prisk_core::command::SetSlidesHidden);
 
@@ -163,7 +164,7 @@ template <>
 struct json::Record<prisk_core::command::SetNotes> {
   using T = prisk_core::command::SetNotes;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetNotes);
-  static constexpr auto members = std::tuple{json::required("slide", &T::slide), json::optional("notes", &T::notes)};
+  static constexpr auto members = json::Members{json::required("slide", &T::slide), json::optional("notes", &T::notes)};
 };
 JSON_READ_CODEC(prisk_core::command::SetNotes);
 
@@ -171,7 +172,7 @@ template <>
 struct json::Record<prisk_core::command::ResetSlide> {
   using T = prisk_core::command::ResetSlide;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::ResetSlide);
-  static constexpr auto members = std::tuple{json::required("slides", &T::slides)};
+  static constexpr auto members = json::Members{json::required("slides", &T::slides)};
 };
 JSON_READ_CODEC(prisk_core::command::ResetSlide);
 
@@ -179,7 +180,7 @@ template <>
 struct json::Record<prisk_core::command::InsertSlides> {
   using T = prisk_core::command::InsertSlides;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::InsertSlides);
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::optional("after", &T::after),      json::required("slides", &T::slides),
       json::defaulted("layouts", &T::layouts), json::defaulted("designs", &T::designs),
       json::defaulted("media", &T::media),     json::defaulted("keepSourceFormatting", &T::keep_source_formatting)};
@@ -190,7 +191,7 @@ template <>
 struct json::Record<prisk_core::command::RestoreSlides> {
   using T = prisk_core::command::RestoreSlides;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::RestoreSlides);
-  static constexpr auto members = std::tuple{json::required("slides", &T::slides)};
+  static constexpr auto members = json::Members{json::required("slides", &T::slides)};
 };
 JSON_READ_CODEC(prisk_core::command::RestoreSlides);
 
@@ -198,6 +199,6 @@ template <>
 struct json::Record<prisk_core::command::RestoreSlideContent> {
   using T = prisk_core::command::RestoreSlideContent;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::RestoreSlideContent);
-  static constexpr auto members = std::tuple{json::required("slides", &T::slides)};
+  static constexpr auto members = json::Members{json::required("slides", &T::slides)};
 };
 JSON_READ_CODEC(prisk_core::command::RestoreSlideContent);

@@ -41,10 +41,10 @@ struct json::Record<prisk_core::command::TableCellPatch> {
   using T = prisk_core::command::TableCellPatch;
   static constexpr std::string_view name = "TableCellPatch";
   static constexpr auto members =
-      std::tuple{json::defaulted("fill", &T::fill),      json::defaulted("left", &T::left),
-                 json::defaulted("right", &T::right),    json::defaulted("top", &T::top),
-                 json::defaulted("bottom", &T::bottom),  json::defaulted("diagDown", &T::diag_down),
-                 json::defaulted("diagUp", &T::diag_up), json::optional("vert", &T::vert),
-                 json::optional("anchor", &T::anchor),   json::optional("margins", &T::margins)};
+      json::Members{json::defaulted("fill", &T::fill),      json::defaulted("left", &T::left),
+                    json::defaulted("right", &T::right),    json::defaulted("top", &T::top),
+                    json::defaulted("bottom", &T::bottom),  json::defaulted("diagDown", &T::diag_down),
+                    json::defaulted("diagUp", &T::diag_up), json::optional("vert", &T::vert),
+                    json::optional("anchor", &T::anchor),   json::optional("margins", &T::margins)};
 };
 JSON_READ_CODEC(prisk_core::command::TableCellPatch);

@@ -129,9 +129,9 @@ template <>
 struct json::Record<prisk_core::command::InsertTable> {
   using T = prisk_core::command::InsertTable;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::InsertTable);
-  static constexpr auto members =
-      std::tuple{json::required("slide", &T::slide), json::required("rows", &T::rows), json::required("cols", &T::cols),
-                 json::optional("transform", &T::transform), json::required("newId", &T::new_id)};
+  static constexpr auto members = json::Members{
+      json::required("slide", &T::slide), json::required("rows", &T::rows), json::required("cols", &T::cols),
+      json::optional("transform", &T::transform), json::required("newId", &T::new_id)};
 };
 JSON_READ_CODEC(prisk_core::command::InsertTable);
 
@@ -139,8 +139,8 @@ template <>
 struct json::Record<prisk_core::command::SetTableCellText> {
   using T = prisk_core::command::SetTableCellText;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetTableCellText);
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("row", &T::row),
-                                             json::required("col", &T::col), json::required("body", &T::body)};
+  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::required("row", &T::row),
+                                                json::required("col", &T::col), json::required("body", &T::body)};
 };
 JSON_READ_CODEC(prisk_core::command::SetTableCellText);
 
@@ -148,7 +148,7 @@ template <>
 struct json::Record<prisk_core::command::InsertTableRow> {
   using T = prisk_core::command::InsertTableRow;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::InsertTableRow);
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("index", &T::index)};
+  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::required("index", &T::index)};
 };
 JSON_READ_CODEC(prisk_core::command::InsertTableRow);
 
@@ -156,7 +156,7 @@ template <>
 struct json::Record<prisk_core::command::InsertTableCol> {
   using T = prisk_core::command::InsertTableCol;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::InsertTableCol);
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("index", &T::index)};
+  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::required("index", &T::index)};
 };
 JSON_READ_CODEC(prisk_core::command::InsertTableCol);
 
@@ -164,7 +164,7 @@ template <>
 struct json::Record<prisk_core::command::DeleteTableRow> {
   using T = prisk_core::command::DeleteTableRow;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::DeleteTableRow);
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("index", &T::index)};
+  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::required("index", &T::index)};
 };
 JSON_READ_CODEC(prisk_core::command::DeleteTableRow);
 
@@ -172,7 +172,7 @@ template <>
 struct json::Record<prisk_core::command::DeleteTableCol> {
   using T = prisk_core::command::DeleteTableCol;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::DeleteTableCol);
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("index", &T::index)};
+  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::required("index", &T::index)};
 };
 JSON_READ_CODEC(prisk_core::command::DeleteTableCol);
 
@@ -181,8 +181,8 @@ struct json::Record<prisk_core::command::MergeTableCells> {
   using T = prisk_core::command::MergeTableCells;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::MergeTableCells);
   static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("row", &T::row), json::required("col", &T::col),
-                 json::required("rowSpan", &T::row_span), json::required("colSpan", &T::col_span)};
+      json::Members{json::required("shape", &T::shape), json::required("row", &T::row), json::required("col", &T::col),
+                    json::required("rowSpan", &T::row_span), json::required("colSpan", &T::col_span)};
 };
 JSON_READ_CODEC(prisk_core::command::MergeTableCells);
 
@@ -191,7 +191,7 @@ struct json::Record<prisk_core::command::SplitTableCell> {
   using T = prisk_core::command::SplitTableCell;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SplitTableCell);
   static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("row", &T::row), json::required("col", &T::col)};
+      json::Members{json::required("shape", &T::shape), json::required("row", &T::row), json::required("col", &T::col)};
 };
 JSON_READ_CODEC(prisk_core::command::SplitTableCell);
 
@@ -200,8 +200,8 @@ struct json::Record<prisk_core::command::SplitTableCellGrid> {
   using T = prisk_core::command::SplitTableCellGrid;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SplitTableCellGrid);
   static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("row", &T::row), json::required("col", &T::col),
-                 json::required("rows", &T::rows), json::required("cols", &T::cols)};
+      json::Members{json::required("shape", &T::shape), json::required("row", &T::row), json::required("col", &T::col),
+                    json::required("rows", &T::rows), json::required("cols", &T::cols)};
 };
 JSON_READ_CODEC(prisk_core::command::SplitTableCellGrid);
 
@@ -210,9 +210,9 @@ struct json::Record<prisk_core::command::SetTableCellProps> {
   using T = prisk_core::command::SetTableCellProps;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetTableCellProps);
   static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape),       json::required("row", &T::row),
-                 json::required("col", &T::col),           json::defaulted("rowSpan", &T::row_span),
-                 json::defaulted("colSpan", &T::col_span), json::required("patch", &T::patch)};
+      json::Members{json::required("shape", &T::shape),       json::required("row", &T::row),
+                    json::required("col", &T::col),           json::defaulted("rowSpan", &T::row_span),
+                    json::defaulted("colSpan", &T::col_span), json::required("patch", &T::patch)};
 };
 JSON_READ_CODEC(prisk_core::command::SetTableCellProps);
 
@@ -220,8 +220,8 @@ template <>
 struct json::Record<prisk_core::command::SetTableStyle> {
   using T = prisk_core::command::SetTableStyle;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetTableStyle);
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape),
-                                             json::optional("styleId", &T::style_id), json::required("look", &T::look)};
+  static constexpr auto members = json::Members{
+      json::required("shape", &T::shape), json::optional("styleId", &T::style_id), json::required("look", &T::look)};
 };
 JSON_READ_CODEC(prisk_core::command::SetTableStyle);
 
@@ -230,7 +230,7 @@ struct json::Record<prisk_core::command::SetTableGrid> {
   using T = prisk_core::command::SetTableGrid;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetTableGrid);
   static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::optional("colWidths", &T::col_widths),
-                 json::optional("rowHeights", &T::row_heights)};
+      json::Members{json::required("shape", &T::shape), json::optional("colWidths", &T::col_widths),
+                    json::optional("rowHeights", &T::row_heights)};
 };
 JSON_READ_CODEC(prisk_core::command::SetTableGrid);

@@ -59,7 +59,7 @@ template <>
 struct json::Record<prisk_core::command::SetTextBody> {
   using T = prisk_core::command::SetTextBody;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetTextBody);
-  static constexpr auto members = std::tuple{json::required("shape", &T::shape), json::required("body", &T::body)};
+  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::required("body", &T::body)};
 };
 JSON_READ_CODEC(prisk_core::command::SetTextBody);
 
@@ -68,8 +68,8 @@ struct json::Record<prisk_core::command::SetRunProps> {
   using T = prisk_core::command::SetRunProps;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetRunProps);
   static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("paragraph", &T::paragraph),
-                 json::required("from", &T::from), json::required("to", &T::to), json::required("patch", &T::patch)};
+      json::Members{json::required("shape", &T::shape), json::required("paragraph", &T::paragraph),
+                    json::required("from", &T::from), json::required("to", &T::to), json::required("patch", &T::patch)};
 };
 JSON_READ_CODEC(prisk_core::command::SetRunProps);
 
@@ -78,8 +78,8 @@ struct json::Record<prisk_core::command::SetParagraphProps> {
   using T = prisk_core::command::SetParagraphProps;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetParagraphProps);
   static constexpr auto members =
-      std::tuple{json::required("shape", &T::shape), json::required("paragraphs", &T::paragraphs),
-                 json::required("patch", &T::patch)};
+      json::Members{json::required("shape", &T::shape), json::required("paragraphs", &T::paragraphs),
+                    json::required("patch", &T::patch)};
 };
 JSON_READ_CODEC(prisk_core::command::SetParagraphProps);
 
@@ -87,6 +87,7 @@ template <>
 struct json::Record<prisk_core::command::SetBodyProps> {
   using T = prisk_core::command::SetBodyProps;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetBodyProps);
-  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes), json::required("props", &T::props)};
+  static constexpr auto members =
+      json::Members{json::required("shapes", &T::shapes), json::required("props", &T::props)};
 };
 JSON_READ_CODEC(prisk_core::command::SetBodyProps);

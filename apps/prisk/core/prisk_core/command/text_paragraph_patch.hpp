@@ -36,11 +36,11 @@ template <>
 struct json::Record<prisk_core::command::TextParagraphPatch> {
   using T = prisk_core::command::TextParagraphPatch;
   static constexpr std::string_view name = "TextParagraphPatch";
-  static constexpr auto members = std::tuple{json::defaulted("alignment", &T::alignment),
-                                             json::optional("level", &T::level),
-                                             json::defaulted("bullet", &T::bullet),
-                                             json::defaulted("spacingBefore", &T::spacing_before),
-                                             json::defaulted("spacingAfter", &T::spacing_after),
-                                             json::defaulted("lineSpacing", &T::line_spacing)};
+  static constexpr auto members = json::Members{json::defaulted("alignment", &T::alignment),
+                                                json::optional("level", &T::level),
+                                                json::defaulted("bullet", &T::bullet),
+                                                json::defaulted("spacingBefore", &T::spacing_before),
+                                                json::defaulted("spacingAfter", &T::spacing_after),
+                                                json::defaulted("lineSpacing", &T::line_spacing)};
 };
 JSON_READ_CODEC(prisk_core::command::TextParagraphPatch);

@@ -50,7 +50,7 @@ struct json::Record<prisk_core::command::SetTransition> {
   using T = prisk_core::command::SetTransition;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetTransition);
   static constexpr auto members =
-      std::tuple{json::required("slides", &T::slides), json::optional("transition", &T::transition)};
+      json::Members{json::required("slides", &T::slides), json::optional("transition", &T::transition)};
 };
 JSON_READ_CODEC(prisk_core::command::SetTransition);
 
@@ -58,7 +58,7 @@ template <>
 struct json::Record<prisk_core::command::ApplyTransitionToAll> {
   using T = prisk_core::command::ApplyTransitionToAll;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::ApplyTransitionToAll);
-  static constexpr auto members = std::tuple{json::required("from", &T::from)};
+  static constexpr auto members = json::Members{json::required("from", &T::from)};
 };
 JSON_READ_CODEC(prisk_core::command::ApplyTransitionToAll);
 
@@ -67,8 +67,8 @@ struct json::Record<prisk_core::command::SetTransitionSound> {
   using T = prisk_core::command::SetTransitionSound;
   static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetTransitionSound);
   static constexpr auto members =
-      std::tuple{json::required("slides", &T::slides), json::optional("contentType", &T::content_type),
-                 json::optional("bytesBase64", &T::bytes_base64), json::defaulted("stopPrevious", &T::stop_previous),
-                 json::defaulted("loop", &T::loop)};
+      json::Members{json::required("slides", &T::slides), json::optional("contentType", &T::content_type),
+                    json::optional("bytesBase64", &T::bytes_base64), json::defaulted("stopPrevious", &T::stop_previous),
+                    json::defaulted("loop", &T::loop)};
 };
 JSON_READ_CODEC(prisk_core::command::SetTransitionSound);

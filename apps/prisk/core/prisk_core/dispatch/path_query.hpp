@@ -61,7 +61,7 @@ struct json::Record<prisk_core::dispatch::ConnectorPath> {
   using T = prisk_core::dispatch::ConnectorPath;
   static constexpr std::string_view name = "ConnectorPath";
   static constexpr auto members =
-      std::tuple{json::required("kind", &T::kind), json::defaulted("bends", &T::bends, json::omit_if_default)};
+      json::Members{json::required("kind", &T::kind), json::defaulted("bends", &T::bends, json::omit_if_default)};
 };
 JSON_CODEC(prisk_core::dispatch::ConnectorPath);
 
@@ -78,8 +78,8 @@ struct json::Record<prisk_core::dispatch::PathQuery> {
   using T = prisk_core::dispatch::PathQuery;
   static constexpr std::string_view name = "PathQuery";
   static constexpr auto members =
-      std::tuple{json::required("kind", &T::kind), json::required("w", &T::w), json::required("h", &T::h),
-                 json::defaulted("adjust", &T::adjust, json::omit_if_empty)};
+      json::Members{json::required("kind", &T::kind), json::required("w", &T::w), json::required("h", &T::h),
+                    json::defaulted("adjust", &T::adjust, json::omit_if_empty)};
 };
 JSON_CODEC(prisk_core::dispatch::PathQuery);
 
@@ -87,8 +87,8 @@ template <>
 struct json::Record<prisk_core::dispatch::ShapePaths> {
   using T = prisk_core::dispatch::ShapePaths;
   static constexpr std::string_view name = "ShapePaths";
-  static constexpr auto members = std::tuple{json::required("paths", &T::paths), json::required("sites", &T::sites),
-                                             json::required("textRect", &T::text_rect),
-                                             json::defaulted("handles", &T::handles, json::omit_if_empty)};
+  static constexpr auto members = json::Members{json::required("paths", &T::paths), json::required("sites", &T::sites),
+                                                json::required("textRect", &T::text_rect),
+                                                json::defaulted("handles", &T::handles, json::omit_if_empty)};
 };
 JSON_CODEC(prisk_core::dispatch::ShapePaths);

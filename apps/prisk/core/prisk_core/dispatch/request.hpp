@@ -96,8 +96,8 @@ struct json::Record<prisk_core::dispatch::ViewState> {
   using T = prisk_core::dispatch::ViewState;
   static constexpr std::string_view name = "ViewState";
   static constexpr auto members =
-      std::tuple{json::optional("zoom", &T::zoom), json::optional("sorterZoom", &T::sorter_zoom),
-                 json::optional("restoredLeft", &T::restored_left), json::optional("restoredTop", &T::restored_top)};
+      json::Members{json::optional("zoom", &T::zoom), json::optional("sorterZoom", &T::sorter_zoom),
+                    json::optional("restoredLeft", &T::restored_left), json::optional("restoredTop", &T::restored_top)};
 };
 JSON_READ_CODEC(prisk_core::dispatch::ViewState);
 
@@ -105,21 +105,21 @@ template <>
 struct json::Record<prisk_core::dispatch::request::Apply> {
   using T = prisk_core::dispatch::request::Apply;
   static constexpr std::string_view name = "Apply";
-  static constexpr auto members = std::tuple{json::required("command", &T::command)};
+  static constexpr auto members = json::Members{json::required("command", &T::command)};
 };
 JSON_READ_CODEC(prisk_core::dispatch::request::Apply);
 template <>
 struct json::Record<prisk_core::dispatch::request::Load> {
   using T = prisk_core::dispatch::request::Load;
   static constexpr std::string_view name = "Load";
-  static constexpr auto members = std::tuple{json::required("presentation", &T::presentation)};
+  static constexpr auto members = json::Members{json::required("presentation", &T::presentation)};
 };
 JSON_READ_CODEC(prisk_core::dispatch::request::Load);
 template <>
 struct json::Record<prisk_core::dispatch::request::GetMedia> {
   using T = prisk_core::dispatch::request::GetMedia;
   static constexpr std::string_view name = "GetMedia";
-  static constexpr auto members = std::tuple{json::required("id", &T::id)};
+  static constexpr auto members = json::Members{json::required("id", &T::id)};
 };
 JSON_READ_CODEC(prisk_core::dispatch::request::GetMedia);
 template <>
@@ -127,7 +127,7 @@ struct json::Record<prisk_core::dispatch::request::OpenPptx> {
   using T = prisk_core::dispatch::request::OpenPptx;
   static constexpr std::string_view name = "OpenPptx";
   static constexpr auto members =
-      std::tuple{json::required("bytesBase64", &T::bytes_base64), json::required("name", &T::name)};
+      json::Members{json::required("bytesBase64", &T::bytes_base64), json::required("name", &T::name)};
 };
 JSON_READ_CODEC(prisk_core::dispatch::request::OpenPptx);
 template <>
@@ -135,36 +135,36 @@ struct json::Record<prisk_core::dispatch::request::SavePptx> {
   using T = prisk_core::dispatch::request::SavePptx;
   static constexpr std::string_view name = "SavePptx";
   static constexpr auto members =
-      std::tuple{json::optional("lastView", &T::last_view), json::optional("viewState", &T::view_state),
-                 json::optional("dateTexts", &T::date_texts)};
+      json::Members{json::optional("lastView", &T::last_view), json::optional("viewState", &T::view_state),
+                    json::optional("dateTexts", &T::date_texts)};
 };
 JSON_READ_CODEC(prisk_core::dispatch::request::SavePptx);
 template <>
 struct json::Record<prisk_core::dispatch::request::RestoreRecovery> {
   using T = prisk_core::dispatch::request::RestoreRecovery;
   static constexpr std::string_view name = "RestoreRecovery";
-  static constexpr auto members = std::tuple{json::required("json", &T::json), json::optional("name", &T::name)};
+  static constexpr auto members = json::Members{json::required("json", &T::json), json::optional("name", &T::name)};
 };
 JSON_READ_CODEC(prisk_core::dispatch::request::RestoreRecovery);
 template <>
 struct json::Record<prisk_core::dispatch::request::MarkSaved> {
   using T = prisk_core::dispatch::request::MarkSaved;
   static constexpr std::string_view name = "MarkSaved";
-  static constexpr auto members = std::tuple{json::optional("name", &T::name)};
+  static constexpr auto members = json::Members{json::optional("name", &T::name)};
 };
 JSON_READ_CODEC(prisk_core::dispatch::request::MarkSaved);
 template <>
 struct json::Record<prisk_core::dispatch::request::ShapePaths> {
   using T = prisk_core::dispatch::request::ShapePaths;
   static constexpr std::string_view name = "ShapePaths";
-  static constexpr auto members = std::tuple{json::required("queries", &T::queries)};
+  static constexpr auto members = json::Members{json::required("queries", &T::queries)};
 };
 JSON_READ_CODEC(prisk_core::dispatch::request::ShapePaths);
 template <>
 struct json::Record<prisk_core::dispatch::request::PeekPresentation> {
   using T = prisk_core::dispatch::request::PeekPresentation;
   static constexpr std::string_view name = "PeekPresentation";
-  static constexpr auto members = std::tuple{json::required("bytesBase64", &T::bytes_base64)};
+  static constexpr auto members = json::Members{json::required("bytesBase64", &T::bytes_base64)};
 };
 JSON_READ_CODEC(prisk_core::dispatch::request::PeekPresentation);
 

@@ -85,7 +85,7 @@ template <>
 struct json::Record<prisk_core::dispatch::response::Patch> {
   using T = prisk_core::dispatch::response::Patch;
   static constexpr std::string_view name = "Patch";
-  static constexpr auto members = std::tuple{json::required("envelope", &T::envelope)};
+  static constexpr auto members = json::Members{json::required("envelope", &T::envelope)};
 };
 JSON_CODEC(prisk_core::dispatch::response::Patch);
 template <>
@@ -93,7 +93,7 @@ struct json::Record<prisk_core::dispatch::response::Presentation> {
   using T = prisk_core::dispatch::response::Presentation;
   static constexpr std::string_view name = "Presentation";
   static constexpr auto members =
-      std::tuple{json::required("presentation", &T::presentation), json::required("envelope", &T::envelope)};
+      json::Members{json::required("presentation", &T::presentation), json::required("envelope", &T::envelope)};
 };
 JSON_CODEC(prisk_core::dispatch::response::Presentation);
 template <>
@@ -101,16 +101,16 @@ struct json::Record<prisk_core::dispatch::response::Opened> {
   using T = prisk_core::dispatch::response::Opened;
   static constexpr std::string_view name = "Opened";
   static constexpr auto members =
-      std::tuple{json::required("presentation", &T::presentation), json::required("warnings", &T::warnings),
-                 json::required("envelope", &T::envelope)};
+      json::Members{json::required("presentation", &T::presentation), json::required("warnings", &T::warnings),
+                    json::required("envelope", &T::envelope)};
 };
 JSON_CODEC(prisk_core::dispatch::response::Opened);
 template <>
 struct json::Record<prisk_core::dispatch::response::Saved> {
   using T = prisk_core::dispatch::response::Saved;
   static constexpr std::string_view name = "Saved";
-  static constexpr auto members =
-      std::tuple{json::required("bytesBase64", &T::bytes_base64), json::required("suggestedName", &T::suggested_name)};
+  static constexpr auto members = json::Members{json::required("bytesBase64", &T::bytes_base64),
+                                                json::required("suggestedName", &T::suggested_name)};
 };
 JSON_CODEC(prisk_core::dispatch::response::Saved);
 template <>
@@ -118,7 +118,7 @@ struct json::Record<prisk_core::dispatch::response::Media> {
   using T = prisk_core::dispatch::response::Media;
   static constexpr std::string_view name = "Media";
   static constexpr auto members =
-      std::tuple{json::required("contentType", &T::content_type), json::required("bytesBase64", &T::bytes_base64)};
+      json::Members{json::required("contentType", &T::content_type), json::required("bytesBase64", &T::bytes_base64)};
 };
 JSON_CODEC(prisk_core::dispatch::response::Media);
 template <>
@@ -126,8 +126,8 @@ struct json::Record<prisk_core::dispatch::response::RecoverySnapshot> {
   using T = prisk_core::dispatch::response::RecoverySnapshot;
   static constexpr std::string_view name = "RecoverySnapshot";
   static constexpr auto members =
-      std::tuple{json::required("json", &T::json), json::required("revision", &T::revision),
-                 json::required("dirty", &T::dirty), json::optional("name", &T::name, json::write_null)};
+      json::Members{json::required("json", &T::json), json::required("revision", &T::revision),
+                    json::required("dirty", &T::dirty), json::optional("name", &T::name, json::write_null)};
 };
 JSON_CODEC(prisk_core::dispatch::response::RecoverySnapshot);
 template <>
@@ -135,22 +135,22 @@ struct json::Record<prisk_core::dispatch::response::DocumentState> {
   using T = prisk_core::dispatch::response::DocumentState;
   static constexpr std::string_view name = "DocumentState";
   static constexpr auto members =
-      std::tuple{json::required("dirty", &T::dirty), json::required("revision", &T::revision),
-                 json::optional("name", &T::name, json::write_null)};
+      json::Members{json::required("dirty", &T::dirty), json::required("revision", &T::revision),
+                    json::optional("name", &T::name, json::write_null)};
 };
 JSON_CODEC(prisk_core::dispatch::response::DocumentState);
 template <>
 struct json::Record<prisk_core::dispatch::response::ShapePaths> {
   using T = prisk_core::dispatch::response::ShapePaths;
   static constexpr std::string_view name = "ShapePathsReply";
-  static constexpr auto members = std::tuple{json::required("shapes", &T::shapes)};
+  static constexpr auto members = json::Members{json::required("shapes", &T::shapes)};
 };
 JSON_CODEC(prisk_core::dispatch::response::ShapePaths);
 template <>
 struct json::Record<prisk_core::dispatch::response::Themes> {
   using T = prisk_core::dispatch::response::Themes;
   static constexpr std::string_view name = "Themes";
-  static constexpr auto members = std::tuple{json::required("themes", &T::themes)};
+  static constexpr auto members = json::Members{json::required("themes", &T::themes)};
 };
 JSON_CODEC(prisk_core::dispatch::response::Themes);
 template <>
@@ -158,7 +158,7 @@ struct json::Record<prisk_core::dispatch::response::Peeked> {
   using T = prisk_core::dispatch::response::Peeked;
   static constexpr std::string_view name = "Peeked";
   static constexpr auto members =
-      std::tuple{json::required("presentation", &T::presentation), json::required("warnings", &T::warnings)};
+      json::Members{json::required("presentation", &T::presentation), json::required("warnings", &T::warnings)};
 };
 JSON_CODEC(prisk_core::dispatch::response::Peeked);
 

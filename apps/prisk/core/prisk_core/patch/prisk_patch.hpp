@@ -53,7 +53,7 @@ template <>
 struct json::Record<prisk_core::patch::PriskPatch> {
   using T = prisk_core::patch::PriskPatch;
   static constexpr std::string_view name = "PriskPatch";
-  static constexpr auto members = std::tuple{
+  static constexpr auto members = json::Members{
       json::optional("slidesOrder", &T::slides_order, json::write_null),
       json::required("slides", &T::slides),
       json::required("deletedSlides", &T::deleted_slides),

@@ -34,7 +34,7 @@ template <>
 struct json::Record<prisk_core::patch::ReaderWarning> {
   using T = prisk_core::patch::ReaderWarning;
   static constexpr std::string_view name = "ReaderWarning";
-  static constexpr auto members = std::tuple{json::required("code", &T::code), json::required("params", &T::params),
-                                             json::required("text", &T::text), json::required("count", &T::count)};
+  static constexpr auto members = json::Members{json::required("code", &T::code), json::required("params", &T::params),
+                                                json::required("text", &T::text), json::required("count", &T::count)};
 };
 JSON_CODEC(prisk_core::patch::ReaderWarning);
