@@ -101,8 +101,8 @@ constexpr Member<T, M, Omit, Def, json::Codec<M>> defaulted(std::string_view key
   return {key, ptr, Presence::Defaulted, omit, def};
 }
 
-// A record's member table: json::Members{required(…), optional(…), …}. A plain aggregate rather
-// than a std::tuple: every header of the model holds tables, and std::tuple's constrained
+// A record's member table: json::Members{required(…), optional(…), …}. A plain list of members
+// rather than a std::tuple: every header of the model holds tables, and std::tuple's constrained
 // constructors cost each file that includes one seconds of compile time and hundreds of megabytes.
 namespace detail {
 template <std::size_t I, class M> struct MemberSlot {
@@ -110,12 +110,15 @@ template <std::size_t I, class M> struct MemberSlot {
 };
 template <class Seq, class... M> struct MemberSlots;
 template <std::size_t... I, class... M>
-struct MemberSlots<std::index_sequence<I...>, M...> : MemberSlot<I, M>... {};
+struct MemberSlots<std::index_sequence<I...>, M...> : MemberSlot<I, M>... {
+  constexpr explicit MemberSlots(const M&... m) : MemberSlot<I, M>{m}... {}
+};
 template <std::size_t I, class M> constexpr const M& slot(const MemberSlot<I, M>& s) { return s.member; }
 }  // namespace detail
 
 template <class... M> struct Members : detail::MemberSlots<std::index_sequence_for<M...>, M...> {
   static constexpr std::size_t size = sizeof...(M);
+  constexpr Members(const M&... m) : detail::MemberSlots<std::index_sequence_for<M...>, M...>(m...) {}
 };
 template <class... M> Members(M...) -> Members<M...>;
 
