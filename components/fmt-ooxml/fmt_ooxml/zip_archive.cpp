@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 #include "base/exact.hpp"
@@ -36,6 +37,18 @@ std::unexpected<error::Error> io_error(std::string description) {
 
 std::string describe(zip_error_t* error) { return zip_error_strerror(error); }
 
+// 00:00:00 on 1980-01-01 local time, the one date of every written entry. libzip keeps an entry's
+// date as a time and writes it as local DOS date and time, so this converts back to exactly that
+// date; computed once per archive, since every conversion rereads the time zone.
+std::time_t fixed_entry_time() {
+  std::tm tm{};
+  tm.tm_isdst = -1;  // as libzip's own conversion: the C library decides whether DST applies
+  tm.tm_year = 80;
+  tm.tm_mon = 0;
+  tm.tm_mday = 1;
+  return std::mktime(&tm);
+}
+
 struct ArchiveCloser {
   void operator()(zip_t* za) const { zip_discard(za); }
 };
@@ -62,15 +75,28 @@ std::expected<std::string, error::Error> inflate(zip_t* za, zip_uint64_t index, 
   data.reserve(static_cast<std::size_t>(std::min<std::uint64_t>({st.size, limits.max_entry_size, 64u << 20})));
   char chunk[64 * 1024];
   for (;;) {
-    zip_int64_t got = zip_fread(file.get(), chunk, sizeof chunk);
+    // While the reserved room lasts, inflate straight into the entry's buffer (no second copy);
+    // past it (a header that understated the size, or the final read that finds the end) through
+    // the chunk.
+    const std::size_t at = data.size();
+    const std::size_t room = data.capacity() - at;
+    zip_int64_t got = 0;
+    if (room > 0) {
+      data.resize_and_overwrite(data.capacity(), [&](char* p, std::size_t) {
+        got = zip_fread(file.get(), p + at, room);
+        return at + static_cast<std::size_t>(std::max<zip_int64_t>(got, 0));
+      });
+    } else {
+      got = zip_fread(file.get(), chunk, sizeof chunk);
+      if (got > 0) data.append(chunk, static_cast<std::size_t>(got));
+    }
     if (got < 0) return io_error("cannot read " + name + ": " + zip_file_strerror(file.get()));
     if (got == 0) return data;
     auto n = static_cast<std::uint64_t>(got);
-    if (data.size() + n > limits.max_entry_size)
+    if (at + n > limits.max_entry_size)
       return zip_error("entry " + name + " inflates past the limit of " + mib(limits.max_entry_size));
     if (total + n > limits.max_total_size)
       return zip_error("entries inflate past the total limit of " + mib(limits.max_total_size));
-    data.append(chunk, static_cast<std::size_t>(got));
     total += n;
     if (data.size() > limits.ratio_from_size &&
         base::u128{data.size()} > base::u128{limits.max_ratio} * base::u128{st.comp_size})
@@ -154,6 +180,7 @@ std::expected<std::string, error::Error> write_zip(std::span<const ZipOut> entri
   }
   zip_error_fini(&ze);
   zip_source_keep(out.get());  // the archive's bytes stay in `out` after zip_close
+  const std::time_t entry_time = fixed_entry_time();
   for (const ZipOut& entry : entries) {
     if (entry.data.size() > 0xFFFFFFFFu) {
       zip_discard(za);
@@ -168,8 +195,7 @@ std::expected<std::string, error::Error> write_zip(std::span<const ZipOut> entri
       return zip_error(description);
     }
     auto i = static_cast<zip_uint64_t>(index);
-    if (zip_set_file_compression(za, i, ZIP_CM_DEFLATE, 6) != 0 ||
-        zip_file_set_dostime(za, i, 0 /* 00:00:00 */, 0x0021 /* 1980-01-01 */, 0) != 0 ||
+    if (zip_set_file_compression(za, i, ZIP_CM_DEFLATE, 6) != 0 || zip_file_set_mtime(za, i, entry_time, 0) != 0 ||
         zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_UNIX, 0100644u << 16) != 0) {
       std::string description = describe(zip_get_error(za));
       zip_discard(za);
