@@ -5,13 +5,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "fmt_ooxml/package.hpp"
+#include "fmt_pptx/chart/workbook_xlsx.hpp"
 #include "fmt_pptx/drawing/color_map.hpp"
 #include "fmt_pptx/drawing/date_texts.hpp"
 #include "fmt_pptx/read/design_file.hpp"
+#include "fmt_pptx/read/read_pptx.hpp"
 #include "fmt_pptx/theme/theme_xml.hpp"
 #include "fmt_pptx/write/write_thmx.hpp"
 #include "write_fixture.hpp"
@@ -178,6 +181,41 @@ TEST(WritePptx, InconsistentModelsFailAndRestoreTheThreadTables) {
     EXPECT_EQ(written.error().text(), c.message) << c.name;
     EXPECT_EQ(fmt_pptx::drawing::color_map(), mine) << c.name;
     EXPECT_EQ(fmt_pptx::drawing::date_text(1), "Monday") << c.name;
+  }
+}
+
+// A save stores the workbook the read recognised as built from a chart's data only while the
+// chart still holds that data; edited data gets a workbook of its own.
+TEST(WritePptx, RecognisedWorkbooksStandOnlyForUnchangedData) {
+  struct Case {
+    const char* name;
+    std::function<void(model_prisk::chart::ChartData&)> edit;
+  };
+  const std::vector<Case> cases{
+      {"unchanged", [](model_prisk::chart::ChartData&) {}},
+      {"value edited", [](model_prisk::chart::ChartData& d) { d.series.at(0).values.at(0) = 99.5; }},
+      {"category renamed", [](model_prisk::chart::ChartData& d) { d.categories.at(1) = "Renamed"; }},
+  };
+  auto p = deck(1);
+  p.slides[0].shapes.push_back(shape_of(7, model_prisk::shape::ShapeKind::Chart(model_prisk::chart::ChartShape::sample(
+                                               core_model::chart::ChartKind::Bar{}))));
+  const auto written = write_with_context(p, {});
+  ASSERT_TRUE(written);
+  for (const auto& c : cases) {
+    auto read = fmt_pptx::read::read_with_context(*written);
+    ASSERT_TRUE(read) << c.name;
+    ASSERT_EQ(read->context.workbooks.size(), 1U) << c.name;
+    model_prisk::chart::ChartShape* chart = nullptr;
+    for (auto& shape : read->presentation.slides.at(0).shapes)
+      if (auto* boxed = std::get_if<model_prisk::shape::ShapeKind::Chart>(&shape.kind); boxed && !chart)
+        chart = &boxed->get();
+    ASSERT_NE(chart, nullptr) << c.name;
+    EXPECT_FALSE(chart->workbook) << c.name;
+    c.edit(chart->data);
+    const auto package = opened(write_with_context(read->presentation, read->context));
+    const auto* workbook = package.part(*PartName::create("/ppt/embeddings/Microsoft_Excel_Worksheet1.xlsx"));
+    ASSERT_NE(workbook, nullptr) << c.name;
+    EXPECT_EQ(workbook->data, fmt_pptx::chart::workbook_xlsx(chart->data).value()) << c.name;
   }
 }
 

@@ -1,8 +1,10 @@
 #include "fmt_pptx/read/chart_frame.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "fmt_ooxml/chart/chart_reader.hpp"
 #include "fmt_pptx/chart/shape_from_chart.hpp"
@@ -87,9 +89,14 @@ std::optional<model_prisk::shape::Shape> read_chart_frame(Reader& reader, const 
   if (workbook_part) {
     auto generated = chart::workbook_xlsx(chart.data);
     const auto* held = reader.package.part(*workbook_part);
-    if ((held && generated && held->data == *generated) || (!generated && !held))
+    if (held && generated && held->data == *generated) {
       reader.consumed.insert(*workbook_part);
-    else chart.workbook = media_of_part(reader, *workbook_part, std::nullopt);
+      reader.workbooks.push_back({chart.data, std::vector<std::uint8_t>(generated->begin(), generated->end())});
+    } else if (!generated && !held) {
+      reader.consumed.insert(*workbook_part);
+    } else {
+      chart.workbook = media_of_part(reader, *workbook_part, std::nullopt);
+    }
   }
 
   model_prisk::shape::Shape shape = model_prisk::shape::Shape::chart(std::move(chart), transform);

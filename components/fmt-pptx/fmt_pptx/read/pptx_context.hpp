@@ -4,10 +4,23 @@
 // empty one.
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core_model/shared_bytes.hpp"
 #include "fmt_pptx/drawing/date_texts.hpp"
+#include "model_prisk/chart/chart_data.hpp"
 
 namespace fmt_pptx::read {
+
+// A chart's embedded workbook that was equal, byte for byte, to the one built from the chart's
+// data, so the chart was read without a workbook of its own. The bytes depend on the data alone:
+// a save stores them again for every chart whose data still equals `data` instead of building the
+// same package once more.
+struct KnownWorkbook {
+  model_prisk::chart::ChartData data;
+  core_model::media::SharedBytes bytes;
+  bool operator==(const KnownWorkbook&) const = default;
+};
 
 struct PptxContext {
   // The exact bytes of the primary design's theme part, kept only when that part had no
@@ -17,6 +30,8 @@ struct PptxContext {
   // Date format number to the text its date fields show. Empty after a read; the engine fills it
   // before each save.
   drawing::DateTexts date_texts;
+  // The workbooks the read recognised as built from their charts' data, in reading order.
+  std::vector<KnownWorkbook> workbooks;
   bool operator==(const PptxContext&) const = default;
 };
 

@@ -145,7 +145,8 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes) {
   auto [width, height] = slide_size(*root);
   Presentation presentation = Presentation::empty(width, height);
   PptxContext context;
-  Reader reader{{}, {}, {}, *package, presentation, warnings, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit};
+  Reader reader{{}, {}, {}, *package, presentation, warnings, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit,
+                {}};
 
   auto masters = id_list_parts(*package, *pres_part, root->child("sldMasterIdLst"), "sldMasterId");
   std::optional<PartName> first_master;
@@ -191,6 +192,7 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes) {
   if (auto pres_props = parsed_related(*package, *pres_part, "presProps", consumed))
     presentation.show_settings = props::read_pres_props(*pres_props);
   presentation.normalize();
+  context.workbooks = std::move(reader.workbooks);
 
   report_unconsumed(*package, consumed, warnings);
   auto finished = std::move(warnings).finish();

@@ -8,11 +8,13 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core_model/media_id.hpp"
 #include "fmt_ooxml/chart/read_context.hpp"
 #include "fmt_ooxml/package.hpp"
 #include "fmt_ooxml/part_name.hpp"
+#include "fmt_pptx/read/pptx_context.hpp"
 #include "fmt_pptx/table/cell_budget.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/layout/layout_kind.hpp"
@@ -50,6 +52,8 @@ struct Reader {
   // The cached chart values all chart parts of this read may still hold: a small file of many
   // chart parts could otherwise ask for 2^22 values in each.
   std::size_t chart_values = fmt_ooxml::chart::kPartValueLimit;
+  // The embedded workbooks recognised as built from their charts' data, for the context.
+  std::vector<KnownWorkbook> workbooks;
 };
 
 }  // namespace fmt_pptx::read

@@ -63,4 +63,10 @@ std::string MediaParts::builtin_poster() {
   return name;
 }
 
+const core_model::media::SharedBytes* MediaParts::known_workbook(const model_prisk::chart::ChartData& data) const {
+  for (const auto& known : known_workbooks)
+    if (known.data == data) return &known.bytes;
+  return nullptr;
+}
+
 }  // namespace fmt_pptx::write

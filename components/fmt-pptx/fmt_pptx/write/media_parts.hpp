@@ -8,6 +8,7 @@
 #include <expected>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "core_model/media_id.hpp"
 #include "fmt_ooxml/relationships.hpp"
 #include "fmt_pptx/error.hpp"
+#include "fmt_pptx/read/pptx_context.hpp"
 #include "model_prisk/presentation/presentation.hpp"
 
 namespace fmt_pptx::write {
@@ -55,6 +57,9 @@ struct MediaParts {
   std::map<core_model::media::MediaId, std::string> names;
   std::uint32_t image_count = 0;
   std::uint32_t clip_count = 0;
+  // The workbooks the read recognised as built from their charts' data (none for a new
+  // presentation or a theme file).
+  std::span<const read::KnownWorkbook> known_workbooks;
 
   // The part of a media item, stored on first use. A media id the presentation's store lacks is an
   // inconsistent model: "a shape references missing media {id}".
@@ -62,6 +67,9 @@ struct MediaParts {
                                             core_model::media::MediaId id, MediaAs as);
   // The part of the built-in poster image, stored once per package on first use.
   std::string builtin_poster();
+  // The bytes of a workbook recognised for equal chart data, or null: equal data builds equal
+  // bytes, so these stand for a new build.
+  const core_model::media::SharedBytes* known_workbook(const model_prisk::chart::ChartData& data) const;
 };
 
 }  // namespace fmt_pptx::write

@@ -354,6 +354,8 @@ std::expected<void, Error> SlideWriter::chart(const Shape& shape, const model_pr
     if (stored != nullptr) {
       const auto span = stored->data.span();
       bytes.assign(span.begin(), span.end());
+    } else if (const auto* known = media_parts.known_workbook(chart.data)) {
+      bytes.assign(known->span().begin(), known->span().end());
     } else {
       bytes = TRY(chart::workbook_xlsx(chart.data));
     }

@@ -152,6 +152,7 @@ std::expected<std::string, Error> write_with_context(const Presentation& present
   auto dates = drawing::use_date_texts(context.date_texts);
   const auto designs = written_designs(presentation);
   MediaParts media_parts;
+  media_parts.known_workbooks = context.workbooks;
   std::vector<PartOut> masters, layouts, slides;
   for (const auto& design : designs) {
     drawing::ColorMapGuard colors(design.master->color_map);

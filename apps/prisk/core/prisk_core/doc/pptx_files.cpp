@@ -20,10 +20,13 @@ Result<OpenedPptx> open_pptx_coded(std::string_view bytes, std::string name) {
 }
 
 Result<std::string> save_pptx_dated(const PriskDocument& document, const fmt_pptx::drawing::DateTexts& date_texts) {
-  // The save's own context: the kept theme bytes, and this save's date texts in place of the
-  // read's, so nothing of one save carries over into the next.
+  // The save's own context: the kept theme bytes and recognised workbooks, and this save's date
+  // texts in place of the read's, so nothing of one save carries over into the next.
   fmt_pptx::read::PptxContext context;
-  if (document.read_context) context.theme_part = document.read_context->theme_part;
+  if (document.read_context) {
+    context.theme_part = document.read_context->theme_part;
+    context.workbooks = document.read_context->workbooks;
+  }
   context.date_texts = date_texts;
   auto bytes = fmt_pptx::write::write_with_context(document.presentation, context);
   if (!bytes) return std::unexpected(PriskError{PriskError::Internal{bytes.error().text()}});
