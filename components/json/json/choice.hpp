@@ -399,6 +399,10 @@ template <class C> Result<C> read_choice(Source& src) {
 template <class C> void write_choice(Writer& w, const C& c) {
   using Tagging = std::remove_cvref_t<decltype(Choice<C>::tagging)>;
   constexpr auto tagging = Choice<C>::tagging;
+  if constexpr (std::is_same_v<Tagging, adjacently_tagged>)
+    static_assert(plain_key(tagging.tag) && plain_key(tagging.content), "tags are written as they stand");
+  if constexpr (std::is_same_v<Tagging, internally_tagged>)
+    static_assert(plain_key(tagging.tag), "tags are written as they stand");
   const auto& v = as_variant(c);
   if constexpr (enum_first<C>()) {
     if (v.index() == 0) {
@@ -412,16 +416,16 @@ template <class C> void write_choice(Writer& w, const C& c) {
         constexpr bool unit = is_unit_alternative<A>;
         if constexpr (std::is_same_v<Tagging, adjacently_tagged>) {
           w.begin_object();
-          w.key(tagging.tag);
+          w.plain_key(tagging.tag);
           w.string(name);
           if constexpr (!unit) {
-            w.key(tagging.content);
+            w.plain_key(tagging.content);
             write_value(w, a);
           }
           w.end_object();
         } else if constexpr (std::is_same_v<Tagging, internally_tagged>) {
           w.begin_object();
-          w.key(tagging.tag);
+          w.plain_key(tagging.tag);
           w.string(name);
           if constexpr (!unit) write_record_members(w, a);
           w.end_object();

@@ -270,6 +270,15 @@ template <class T> Result<T> read_record(Source& src) {
 
 // Writes the members (keys and values) without the braces, so tagged choices can put their tag
 // first.
+// Whether a key is written as it stands (no byte that needs an escape).
+constexpr bool plain_key(std::string_view k) {
+  for (char ch : k) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
 template <class T, std::size_t... I> void write_members(Writer& w, const T& v, std::index_sequence<I...>) {
   [[maybe_unused]] auto one = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
     const auto& m = json::get<J>(members_of<T>());
@@ -277,12 +286,18 @@ template <class T, std::size_t... I> void write_members(Writer& w, const T& v, s
     const auto& value = v.*(m.ptr);
     if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(m.omit)>, Never>) {
       if constexpr (std::is_same_v<std::remove_cvref_t<decltype(m.omit)>, OmitIfDefault>) {
-        if (m.omit(v, value, default_of(m))) return;
+        // The record's own default is compared where it is held, not copied.
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(m.def)>, NoDefault>) {
+          if (m.omit(v, value, defaults<T>().*(m.ptr))) return;
+        } else {
+          if (m.omit(v, value, default_of(m))) return;
+        }
       } else {
         if (m.omit(v, value, value)) return;
       }
     }
-    w.key(m.key);
+    if constexpr (plain_key(json::get<J>(Record<T>::members).key)) w.plain_key(m.key);
+    else w.key(m.key);
     Mem::Codec::write(w, value);
   };
   (one(std::integral_constant<std::size_t, I>{}), ...);

@@ -93,17 +93,6 @@ void append_escaped(std::string& out, std::string_view v) {
   });
 }
 
-void Writer::before_value() {
-  if (after_key_) {
-    after_key_ = false;
-    return;
-  }
-  if (!has_items_.empty()) {
-    if (has_items_.back()) out_.push_back(',');
-    has_items_.back() = true;
-  }
-}
-
 void Writer::null() {
   before_value();
   out_ += "null";
@@ -165,49 +154,16 @@ void Writer::value(const Value& v) {
   }
 }
 
-void Writer::begin_object() {
-  before_value();
-  out_.push_back('{');
-  has_items_.push_back(false);
-}
-
 void Writer::key(std::string_view k) {
-  const bool comma = has_items_.back();
-  has_items_.back() = true;
-  after_key_ = true;
   const std::size_t run = scan::plain_run(k, 0);
-  if (run < k.size()) {
-    if (comma) out_.push_back(',');
-    append_escaped_from(out_, k, run);
-    out_.push_back(':');
+  if (run == k.size()) {
+    plain_key(k);
     return;
   }
-  // A key is nearly always plain: the comma, the quoted key and the colon in one step.
-  append_with(out_, k.size() + 4, [&](char* p) {
-    char* e = p;
-    if (comma) *e++ = ',';
-    *e++ = '"';
-    e = put(e, k);
-    *e++ = '"';
-    *e++ = ':';
-    return static_cast<std::size_t>(e - p);
-  });
-}
-
-void Writer::end_object() {
-  has_items_.pop_back();
-  out_.push_back('}');
-}
-
-void Writer::begin_array() {
-  before_value();
-  out_.push_back('[');
-  has_items_.push_back(false);
-}
-
-void Writer::end_array() {
-  has_items_.pop_back();
-  out_.push_back(']');
+  if (comma_) out_.push_back(',');
+  comma_ = false;
+  append_escaped_from(out_, k, run);
+  out_.push_back(':');
 }
 
 }  // namespace json

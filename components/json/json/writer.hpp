@@ -3,11 +3,12 @@
 // strings with quotes, backslashes and control characters escaped and everything else raw UTF-8
 // (each byte of an ill-formed UTF-8 sequence written as U+FFFD), doubles in their shortest form (non-finite ones as
 // null).
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "json/error.hpp"
 #include "json/number.hpp"
@@ -29,11 +30,25 @@ class Writer {
   void string(std::string_view v);
   void value(const Value& v);
 
-  void begin_object();
+  void begin_object() { open('{'); }
   void key(std::string_view k);
-  void end_object();
-  void begin_array();
-  void end_array();
+  // A key known to need no escape (a record's member names): comma, quoted key and colon at once.
+  void plain_key(std::string_view k) {
+    const std::size_t old = out_.size();
+    out_.resize_and_overwrite(old + k.size() + 4, [&](char* p, std::size_t) {
+      char* e = p + old;
+      if (comma_) *e++ = ',';
+      *e++ = '"';
+      e = std::copy(k.begin(), k.end(), e);
+      *e++ = '"';
+      *e++ = ':';
+      return static_cast<std::size_t>(e - p);
+    });
+    comma_ = false;
+  }
+  void end_object() { close('}'); }
+  void begin_array() { open('['); }
+  void end_array() { close(']'); }
 
   // A writer that cannot write its value records why; the first failure is kept.
   void fail(Error e) {
@@ -42,11 +57,27 @@ class Writer {
   const std::optional<Error>& error() const { return error_; }
 
  private:
-  void before_value();
+  // A value in an open container after another one, or after nothing but a key, takes a comma
+  // when the container has one already; a value at the top takes none.
+  void before_value() {
+    if (comma_) out_.push_back(',');
+    comma_ = depth_ > 0;
+  }
+  void open(char c) {
+    before_value();
+    out_.push_back(c);
+    ++depth_;
+    comma_ = false;
+  }
+  void close(char c) {
+    --depth_;
+    out_.push_back(c);
+    comma_ = depth_ > 0;
+  }
+
   std::string& out_;
-  // One entry per open container: whether a value has been written in it.
-  std::vector<bool> has_items_;
-  bool after_key_ = false;
+  std::size_t depth_ = 0;  // open containers
+  bool comma_ = false;     // the next value or key is preceded by a comma
   std::optional<Error> error_;
 };
 
