@@ -220,6 +220,7 @@ template <class C> Result<C> read_adjacent(Source& src) {
   if (out) return std::move(*out);
   if (held) {
     ValueSource vs(*held);
+    vs.read_choices_as(src);
     auto r = by_index(*idx, vs);
     if (!r) return std::unexpected(src.fail(std::move(r).error()));
     return r;
@@ -227,6 +228,7 @@ template <class C> Result<C> read_adjacent(Source& src) {
   if (!is_unit(*idx)) return std::unexpected(src.fail(Error::missing_field(tagging.content)));
   Value null;
   ValueSource vs(null);
+  vs.read_choices_as(src);
   return by_index(*idx, vs);
 }
 
@@ -245,7 +247,44 @@ template <class C, std::size_t I> Result<C> read_inline(ValueSource& rest) {
   }
 }
 
-template <class C> Result<C> read_internal(Source& src) {
+// The rest of an object whose first member, the tag, named alternative I.
+template <class C, std::size_t I> Result<C> read_inline_rest(Source& src, std::string_view tag) {
+  using A = std::variant_alternative_t<I, variant_of<C>>;
+  if constexpr (is_unit_alternative<A>) {
+    while (auto key = TRY(src.next_key())) {
+      if (*key == tag) return std::unexpected(Error());
+      TRY(src.skip());
+    }
+    return make_choice<C, I>(A{});
+  } else if constexpr (requires { Codec<A>::read_rest(src, tag); }) {
+    // Through the record's own compiled reader: a choice of many records compiles none of theirs.
+    return make_choice<C, I>(TRY(Codec<A>::read_rest(src, tag)));
+  } else {
+    // A record with a codec of its own is read as that codec reads the captured members.
+    (void)src, (void)tag;
+    return std::unexpected(Error());
+  }
+}
+
+// An object whose tag comes first, read in one pass: the tag as the source reads it, the other
+// members as they would be read from the captured content. Any failure, and a tag that is not
+// first, gives an empty error: the caller then reads the object again by capturing it.
+template <class C> Result<C> read_internal_one_pass(Source& src) {
+  constexpr auto tagging = Choice<C>::tagging;
+  constexpr std::size_t N = alternative_count<C>();
+  TRY(src.begin_object());
+  const auto key = TRY(src.next_key());
+  if (!key || *key != tagging.tag) return std::unexpected(Error());
+  const std::size_t idx = TRY(read_variant_tag(src, Choice<C>::variants));
+  src.hold(true);
+  auto r = with_index<N>(idx, [&](auto ic) { return read_inline_rest<C, decltype(ic)::value>(src, tagging.tag); });
+  src.hold(false);
+  return r;
+}
+
+// The members other than the tag are captured, then read as held content; errors met there carry
+// no position of their own and are placed at the end of the object.
+template <class C> Result<C> read_internal_captured(Source& src) {
   constexpr auto tagging = Choice<C>::tagging;
   constexpr std::size_t N = alternative_count<C>();
   const auto& names = Choice<C>::variants;
@@ -279,9 +318,21 @@ template <class C> Result<C> read_internal(Source& src) {
     return std::unexpected(src.invalid_type(choice_expectation<C>("internally tagged enum ")));
   }
   ValueSource vs(rest);
+  vs.read_choices_as(src);
   auto r = with_index<N>(idx, [&](auto ic) { return read_inline<C, decltype(ic)::value>(vs); });
   if (!r) return std::unexpected(src.fail(std::move(r).error()));
   return r;
+}
+
+template <class C> Result<C> read_internal(Source& src) {
+  if (TRY(src.peek()) == Type::Object) {
+    if (const auto mark = src.mark()) {
+      auto r = read_internal_one_pass<C>(src);
+      if (r) return r;
+      src.rewind(*mark);
+    }
+  }
+  return read_internal_captured<C>(src);
 }
 
 // Whether the choice's first alternative is an enum whose names stand for it.
@@ -366,6 +417,7 @@ template <class C> Result<C> read_untagged(Source& src) {
   auto attempt = [&]<std::size_t I>(std::integral_constant<std::size_t, I>) {
     using A = std::variant_alternative_t<I, variant_of<C>>;
     ValueSource vs(held);
+    vs.read_choices_as(src);
     if constexpr (is_unit_alternative<A>) {
       if (!held.is_null()) return false;
       found = make_choice<C, I>(A{});

@@ -57,6 +57,17 @@ template <class T> Result<T> read_form(Source& src) {
   else if constexpr (HasEnum<T>) return read_enum<T>(src);
   else return read_choice<T>(src);
 }
+template <class T> Result<T> read_open_object(Source& src, std::string_view tag);
+// The members of a record whose object is open and whose first key, an internally tagged choice's
+// tag, is read (record.hpp); other types have no such form.
+template <class T> Result<T> read_rest_form(Source& src, std::string_view tag) {
+  if constexpr (HasRecord<T>) {
+    return read_open_object<T>(src, tag);
+  } else {
+    (void)src, (void)tag;
+    return std::unexpected(Error());
+  }
+}
 template <class T> void write_form(Writer& w, const T& v) {
   if constexpr (HasRecord<T>) write_record<T>(w, v);
   else if constexpr (HasEnum<T>) write_enum<T>(w, v);
@@ -344,16 +355,20 @@ Result<Value> to_value(const T& v) {
 // call these compiled functions. A record template declares both for each of its types in use.
 // A type local to one .cpp may use both there; one that is only read or only written there leaves
 // the other unused, which is no fault.
-#define JSON_CODEC(...)                                                            \
-  template <>                                                                      \
-  struct json::Codec<__VA_ARGS__> {                                                \
-    [[maybe_unused]] static ::json::Result<__VA_ARGS__> read(::json::Source& src); \
-    [[maybe_unused]] static void write(::json::Writer& w, const __VA_ARGS__& v);   \
+#define JSON_CODEC(...)                                                                                   \
+  template <>                                                                                             \
+  struct json::Codec<__VA_ARGS__> {                                                                       \
+    [[maybe_unused]] static ::json::Result<__VA_ARGS__> read(::json::Source& src);                        \
+    [[maybe_unused]] static ::json::Result<__VA_ARGS__> read_rest(::json::Source& src, std::string_view); \
+    [[maybe_unused]] static void write(::json::Writer& w, const __VA_ARGS__& v);                          \
   }
-#define JSON_CODEC_DEFINE(...)                                                      \
-  ::json::Result<__VA_ARGS__> json::Codec<__VA_ARGS__>::read(::json::Source& src) { \
-    return ::json::detail::read_form<__VA_ARGS__>(src);                             \
-  }                                                                                 \
-  void json::Codec<__VA_ARGS__>::write(::json::Writer& w, const __VA_ARGS__& v) {   \
-    ::json::detail::write_form<__VA_ARGS__>(w, v);                                  \
+#define JSON_CODEC_DEFINE(...)                                                                               \
+  ::json::Result<__VA_ARGS__> json::Codec<__VA_ARGS__>::read(::json::Source& src) {                          \
+    return ::json::detail::read_form<__VA_ARGS__>(src);                                                      \
+  }                                                                                                          \
+  ::json::Result<__VA_ARGS__> json::Codec<__VA_ARGS__>::read_rest(::json::Source& src, std::string_view t) { \
+    return ::json::detail::read_rest_form<__VA_ARGS__>(src, t);                                              \
+  }                                                                                                          \
+  void json::Codec<__VA_ARGS__>::write(::json::Writer& w, const __VA_ARGS__& v) {                            \
+    ::json::detail::write_form<__VA_ARGS__>(w, v);                                                           \
   }

@@ -208,12 +208,15 @@ Result<void> finish_members(Source& src, T& out, const std::array<bool, sizeof..
   return r;
 }
 
-template <class T> Result<T> read_record_object(Source& src) {
+// Reads the members of an object whose opening brace is read. `tag`, when not empty, is the tag of
+// an internally tagged choice, read already: met again it fails, with an empty error (the choice
+// then reads the object again by capturing it, which gives the error its text).
+template <class T> Result<T> read_open_object(Source& src, std::string_view tag) {
   constexpr std::size_t N = member_count<T>();
   T out = make_default<T>();
   std::array<bool, N> seen{};
-  TRY(src.begin_object());
   while (auto key = TRY(src.next_key())) {
+    if (!tag.empty() && *key == tag) return std::unexpected(Error());
     std::size_t idx = find_key<T>(*key);
     if (idx == N) {
       TRY(src.skip());
@@ -225,6 +228,11 @@ template <class T> Result<T> read_record_object(Source& src) {
   }
   TRY(finish_members<T>(src, out, seen, std::make_index_sequence<N>{}));
   return out;
+}
+
+template <class T> Result<T> read_record_object(Source& src) {
+  TRY(src.begin_object());
+  return read_open_object<T>(src, {});
 }
 
 template <class T, std::size_t... I> Result<T> read_record_array(Source& src, std::index_sequence<I...>) {

@@ -46,6 +46,29 @@ class Source {
   // Reads the next value whole into buffered content.
   virtual Result<Value> capture() = 0;
 
+  // Where a read stands, to come back to: an internally tagged choice is read in one pass where it
+  // can be, and when that read fails it reads the same value again by capturing it first, the way
+  // whose errors (texts, places and order) are the rule.
+  struct Mark {
+    std::size_t offset = 0;  // text: the next byte; held content: the depth of open containers
+    std::size_t depth = 0;
+    std::size_t held = 0;
+    bool first = false;
+    const Value* current = nullptr;
+  };
+  // None where this source cannot come back, or reads every choice by capturing it.
+  virtual std::optional<Mark> mark() const { return std::nullopt; }
+  virtual void rewind(const Mark&) {}
+  // Between hold(true) and hold(false) (pairs nest) text is read as buffered content is read, so
+  // that a read in one pass accepts exactly what reading the captured content would accept.
+  virtual void hold(bool) {}
+
+  // Reads every internally tagged choice by capturing it first: the reference that the one-pass
+  // read is checked against.
+  void capture_choices() { one_pass_ = false; }
+  // Reads choices as `outer` does (for held content read on behalf of another source).
+  void read_choices_as(const Source& outer) { one_pass_ = outer.one_pass_; }
+
   // Attaches where this source stopped to an error (direct reads only).
   virtual Error locate(Error e) const = 0;
   // The same, at the next value, which has been reached but not read.
@@ -59,6 +82,8 @@ class Source {
   Error fail(Error e) const { return locate(std::move(e)); }
 
  protected:
+  bool one_pass_ = true;
+
   // Every read checks what it is about to consume: a read of another kind than the next value's
   // fails with the "invalid type" error naming that value, from text and held content alike, so a
   // reader that forgets to peek gets an error instead of misreading the input.

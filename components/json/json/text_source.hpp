@@ -12,7 +12,7 @@ class TextSource final : public Source {
   // `max_depth`: how many arrays and objects may nest; one more fails with "recursion limit exceeded".
   explicit TextSource(std::string_view text, std::size_t max_depth = 128) : s_(text), max_depth_(max_depth) {}
 
-  bool buffered() const override { return false; }
+  bool buffered() const override { return held_ > 0; }
   Result<Type> peek() override;
   Result<void> read_null() override;
   Result<bool> read_bool() override;
@@ -26,6 +26,17 @@ class TextSource final : public Source {
   Result<Value> capture() override;
   Error locate(Error e) const override;
   Error fail_at_next(Error e) const override { return peek_error(std::move(e)); }
+  std::optional<Mark> mark() const override {
+    if (!one_pass_) return std::nullopt;
+    return Mark{.offset = i_, .depth = depth_, .held = held_, .first = first_};
+  }
+  void rewind(const Mark& m) override {
+    i_ = m.offset;
+    depth_ = m.depth;
+    held_ = m.held;
+    first_ = m.first;
+  }
+  void hold(bool on) override { on ? ++held_ : --held_; }
 
   // After the top-level value: nothing but white space may follow ("trailing characters").
   Result<void> finish();
@@ -45,7 +56,8 @@ class TextSource final : public Source {
   std::size_t i_ = 0;
   std::size_t depth_ = 0;
   std::size_t max_depth_;
-  bool first_ = false;  // the next next_element/next_key is the first of its container
+  bool first_ = false;    // the next next_element/next_key is the first of its container
+  std::size_t held_ = 0;  // open hold(true) calls
   std::string scratch_;
 };
 

@@ -23,14 +23,24 @@ class ValueSource final : public Source {
   Result<void> skip() override;
   Result<Value> capture() override;
   Error locate(Error e) const override { return e; }
+  std::optional<Mark> mark() const override {
+    if (!one_pass_) return std::nullopt;
+    return Mark{.offset = stack_.size(), .current = cur_};
+  }
+  // Containers entered since the mark are left; those below it are as they were, since nothing
+  // below is read before the marked value is.
+  void rewind(const Mark& m) override {
+    stack_.resize(m.offset, Frame{});
+    cur_ = m.current;
+  }
 
   // The value that the next read would consume (null when none is pending).
   const Value* current() const { return cur_; }
 
  private:
   struct Frame {
-    const Value* container;
-    std::size_t index;
+    const Value* container = nullptr;
+    std::size_t index = 0;
   };
   Result<const Value*> take();
   const Value* cur_;

@@ -120,6 +120,73 @@ TEST(InternalChoice, TagAmongTheMembers) {
   EXPECT_EQ(json::to_text(gradient), R"({"type":"gradient","angle":90.0,"stops":["a","b"]})");
 }
 
+// As from_text or from_value, optionally capturing every tagged choice first (the reference).
+json::Result<Fill> read_fill(std::string_view text, bool direct, bool capture) {
+  if (direct) {
+    json::TextSource src(text);
+    if (capture) src.capture_choices();
+    auto v = json::read_value<Fill>(src);
+    if (!v) return std::unexpected(src.locate(std::move(v).error()));
+    TRY(src.finish());
+    return v;
+  }
+  const auto held = TRY(json::parse(text));
+  json::ValueSource src(held);
+  if (capture) src.capture_choices();
+  return json::read_value<Fill>(src);
+}
+
+// With its tag first an object is read in one pass. Whatever goes wrong after the tag reads as it
+// does when the members are captured first: a member's error at the end of the object, and a
+// syntax error or a repeated tag further on ahead of it.
+TEST(InternalChoice, TagFirstReadsAsWithCapturedMembers) {
+  struct Case {
+    std::string text;
+    std::string error;  // direct; empty: reads
+  };
+  const std::vector<Case> cases = {
+      {R"({"type":"solid","color":"FF0000","x":[{}]})", ""},
+      {R"({"type":"none","color":5,"x":{"type":"solid"}})", ""},
+      {R"({"type":1,"color":"FF0000"})", "invalid type: integer `1`, expected variant identifier at line 1 column 9"},
+      {R"({"type":"solid","color":5})", "invalid type: integer `5`, expected a string at line 1 column 26"},
+      {R"({"type":"solid","color":5,"x":[1,]})", "trailing comma at line 1 column 34"},
+      {R"({"type":"solid","color":5,"type":"none"})", "duplicate field `type` at line 1 column 33"},
+      {R"({"type":"none","type":"none"})", "duplicate field `type` at line 1 column 22"},
+      {R"({"type":"solid","color":"a","type":"solid"})", "duplicate field `type` at line 1 column 35"},
+      {R"({"type":"solid","color":"a","color":"b"})", "duplicate field `color` at line 1 column 40"},
+      {R"({"type":"gradient","stops":["a",{}]})", "invalid type: map, expected a string at line 1 column 36"},
+      {R"({"type":"gradient","stops":[]})", "missing field `angle` at line 1 column 30"},
+      {"{\"type\":\"solid\",\n\"color\":\"a\"", "EOF while parsing an object at line 2 column 11"},
+      {R"({"type":"gradient","angle":1,"stops":["a"],"x":[[[[]]]]})", ""},
+  };
+  for (const auto& c : cases) {
+    const auto direct = read_fill(c.text, true, false);
+    EXPECT_EQ(direct ? "" : direct.error().text(), c.error) << c.text;
+    for (bool d : {true, false}) {
+      const auto one_pass = d ? direct : read_fill(c.text, d, false);
+      const auto captured = read_fill(c.text, d, true);
+      ASSERT_EQ(one_pass.has_value(), captured.has_value()) << c.text;
+      if (one_pass) {
+        EXPECT_TRUE(*one_pass == *captured) << c.text;
+      } else {
+        EXPECT_EQ(one_pass.error().text(), captured.error().text()) << c.text;
+      }
+    }
+  }
+  // The depth limit counts the members read in one pass as it counts captured ones.
+  const std::string deep = R"({"type":"none","x":[[[[1]]]]})";
+  for (std::size_t depth : {4u, 5u}) {
+    json::TextSource one(deep, depth), captured(deep, depth);
+    captured.capture_choices();
+    const auto a = json::read_value<Fill>(one), b = json::read_value<Fill>(captured);
+    ASSERT_EQ(a.has_value(), b.has_value()) << depth;
+    EXPECT_EQ(a.has_value(), depth == 5) << depth;
+    if (!a) {
+      EXPECT_EQ(a.error().text(), b.error().text());
+    }
+  }
+}
+
 TEST(ExternalChoice, NameOrOneKeyObject) {
   expect_reads<Geometry>({
       {R"("rect")", Geometry{Auto{}}, ""},
