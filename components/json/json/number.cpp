@@ -18,19 +18,24 @@ double Number::as_double() const {
   return 0;
 }
 
-void append_double(std::string& out, double v) {
+namespace {
+
+// Writes the shortest round-trip form of a finite double at `p` (at most 32 bytes); gives its end.
+char* put_double(char* p, double v) {
   if (v == 0) {
-    out += std::signbit(v) ? "-0.0" : "0.0";
-    return;
+    if (std::signbit(v)) *p++ = '-';
+    *p++ = '0';
+    *p++ = '.';
+    *p++ = '0';
+    return p;
   }
   // A whole number below 2^53 is exact, and its shortest digits are its own (a shorter text would
   // name another whole number, also exact): written straight as an integer.
   if (std::fabs(v) < 9007199254740992.0 && v == std::trunc(v)) {
-    char digits[24];
-    const auto r = std::to_chars(digits, digits + sizeof digits, static_cast<std::int64_t>(v));
-    out.append(digits, static_cast<std::size_t>(r.ptr - digits));
-    out += ".0";
-    return;
+    p = std::to_chars(p, p + 24, static_cast<std::int64_t>(v)).ptr;
+    *p++ = '.';
+    *p++ = '0';
+    return p;
   }
   // Shortest digits in scientific form: d[.ddd]e[-]XX
   char buf[64];
@@ -46,33 +51,48 @@ void append_double(std::string& out, double v) {
   std::size_t nd = 0;
   for (char c : mant)
     if (c != '.') digits[nd++] = c;
+  auto put = [&p](const char* from, std::size_t count) {
+    std::memcpy(p, from, count);
+    p += count;
+  };
+  auto zeros = [&p](int count) {
+    for (int k = 0; k < count; ++k) *p++ = '0';
+  };
   // Value = 0.d1d2...dn × 10^kk
   int kk = exp + 1;
-  if (negative) out.push_back('-');
+  if (negative) *p++ = '-';
   const int n = static_cast<int>(nd);
   if (kk > 0 && kk <= 16) {
     if (n <= kk) {
-      out.append(digits, nd);
-      out.append(static_cast<std::size_t>(kk - n), '0');
-      out += ".0";
+      put(digits, nd);
+      zeros(kk - n);
+      put(".0", 2);
     } else {
-      out.append(digits, static_cast<std::size_t>(kk));
-      out.push_back('.');
-      out.append(digits + kk, static_cast<std::size_t>(n - kk));
+      put(digits, static_cast<std::size_t>(kk));
+      *p++ = '.';
+      put(digits + kk, static_cast<std::size_t>(n - kk));
     }
   } else if (kk > -5 && kk <= 0) {
-    out += "0.";
-    out.append(static_cast<std::size_t>(-kk), '0');
-    out.append(digits, nd);
+    put("0.", 2);
+    zeros(-kk);
+    put(digits, nd);
   } else {
-    out.push_back(digits[0]);
+    *p++ = digits[0];
     if (n > 1) {
-      out.push_back('.');
-      out.append(digits + 1, nd - 1);
+      *p++ = '.';
+      put(digits + 1, nd - 1);
     }
-    out.push_back('e');
-    out += std::to_string(kk - 1);
+    *p++ = 'e';
+    p = std::to_chars(p, p + 8, kk - 1).ptr;
   }
+  return p;
+}
+
+}  // namespace
+
+void append_double(std::string& out, double v) {
+  char text[40];
+  out.append(text, static_cast<std::size_t>(put_double(text, v) - text));
 }
 
 std::string format_double(double v) {

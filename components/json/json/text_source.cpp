@@ -58,14 +58,19 @@ Result<void> TextSource::ident(std::string_view rest) {
   return {};
 }
 
+// Each read checks the byte that starts the next value itself and takes expect_next, with its
+// errors, only when that byte starts another kind of value (or none).
+
 Result<void> TextSource::read_null() {
-  TRY(expect_next(Type::Null));
+  skip_ws();
+  if (at_end() || s_[i_] != 'n') TRY(expect_next(Type::Null));
   ++i_;
   return ident("ull");
 }
 
 Result<bool> TextSource::read_bool() {
-  TRY(expect_next(Type::Bool));
+  skip_ws();
+  if (at_end() || (s_[i_] != 't' && s_[i_] != 'f')) TRY(expect_next(Type::Bool));
   if (s_[i_++] == 't') {
     TRY(ident("rue"));
     return true;
@@ -75,7 +80,8 @@ Result<bool> TextSource::read_bool() {
 }
 
 Result<Number> TextSource::read_number() {
-  TRY(expect_next(Type::Number));
+  skip_ws();
+  if (at_end() || (s_[i_] != '-' && !is_digit(s_[i_]))) TRY(expect_next(Type::Number));
   std::size_t start = i_;
   bool integral = true;
   if (s_[i_] == '-') ++i_;
@@ -192,7 +198,8 @@ Result<std::string_view> TextSource::string_body() {
 }
 
 Result<std::string_view> TextSource::read_string() {
-  TRY(expect_next(Type::String));
+  skip_ws();
+  if (at_end() || s_[i_] != '"') TRY(expect_next(Type::String));
   ++i_;
   return string_body();
 }
@@ -205,7 +212,8 @@ Result<void> TextSource::enter() {
 }
 
 Result<void> TextSource::begin_array() {
-  TRY(expect_next(Type::Array));
+  skip_ws();
+  if (at_end() || s_[i_] != '[') TRY(expect_next(Type::Array));
   return enter();
 }
 
@@ -235,7 +243,8 @@ Result<bool> TextSource::next_element() {
 }
 
 Result<void> TextSource::begin_object() {
-  TRY(expect_next(Type::Object));
+  skip_ws();
+  if (at_end() || s_[i_] != '{') TRY(expect_next(Type::Object));
   return enter();
 }
 

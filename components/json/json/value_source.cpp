@@ -21,26 +21,29 @@ Result<const Value*> ValueSource::take() {
   return v;
 }
 
+// Each read checks the pending value itself and takes expect_next, with its errors, only when it
+// is of another kind (or there is none).
+
 Result<void> ValueSource::read_null() {
-  TRY(expect_next(Type::Null));
+  if (!cur_ || !cur_->is_null()) TRY(expect_next(Type::Null));
   TRY(take());
   return {};
 }
 Result<bool> ValueSource::read_bool() {
-  TRY(expect_next(Type::Bool));
+  if (!cur_ || !cur_->is_bool()) TRY(expect_next(Type::Bool));
   return TRY(take())->as_bool();
 }
 Result<Number> ValueSource::read_number() {
-  TRY(expect_next(Type::Number));
+  if (!cur_ || !cur_->is_number()) TRY(expect_next(Type::Number));
   return TRY(take())->as_number();
 }
 Result<std::string_view> ValueSource::read_string() {
-  TRY(expect_next(Type::String));
+  if (!cur_ || !cur_->is_string()) TRY(expect_next(Type::String));
   return std::string_view(TRY(take())->as_string());
 }
 
 Result<void> ValueSource::begin_array() {
-  TRY(expect_next(Type::Array));
+  if (!cur_ || !cur_->is_array()) TRY(expect_next(Type::Array));
   stack_.push_back({TRY(take()), 0});
   return {};
 }
@@ -59,7 +62,7 @@ Result<bool> ValueSource::next_element() {
 }
 
 Result<void> ValueSource::begin_object() {
-  TRY(expect_next(Type::Object));
+  if (!cur_ || !cur_->is_object()) TRY(expect_next(Type::Object));
   stack_.push_back({TRY(take()), 0});
   return {};
 }

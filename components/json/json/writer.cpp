@@ -95,12 +95,13 @@ void append_escaped(std::string& out, std::string_view v) {
 
 void Writer::null() {
   before_value();
-  out_ += "null";
+  out_.append("null", 4);
 }
 
 void Writer::boolean(bool v) {
   before_value();
-  out_ += v ? "true" : "false";
+  if (v) out_.append("true", 4);
+  else out_.append("false", 5);
 }
 
 void Writer::u64(std::uint64_t v) {
