@@ -46,6 +46,21 @@ inline Shape group(std::uint64_t id, std::vector<Shape> members) {
 }
 
 // The new presentation with `count` slides of the title-and-content layout in all.
+// A placeholder of the kind, with a small frame at the origin.
+inline Shape placeholder(std::uint64_t id, model_prisk::layout::PlaceholderKind kind) {
+  Shape s = rectangle(id, 0, 0);
+  s.placeholder = kind;
+  return s;
+}
+
+inline Slide slide_of(std::uint64_t id, model_prisk::layout::LayoutKind layout, std::vector<Shape> shapes = {}) {
+  Slide s;
+  s.id = NodeId{id};
+  s.layout = std::move(layout);
+  s.shapes = std::move(shapes);
+  return s;
+}
+
 inline Presentation with_slides(std::size_t count) {
   Presentation p = Presentation::create();
   while (p.slides.size() < count) (void)p.add_slide(model_prisk::layout::BuiltinLayout::TitleContent);

@@ -38,20 +38,6 @@ Presentation source_design() {
   return source;
 }
 
-Shape placeholder(std::uint64_t id, PlaceholderKind kind) {
-  Shape s = rectangle(id, 0, 0);
-  s.placeholder = kind;
-  return s;
-}
-
-Slide slide_of(std::uint64_t id, LayoutKind layout, std::vector<Shape> shapes = {}) {
-  Slide s;
-  s.id = NodeId{id};
-  s.layout = std::move(layout);
-  s.shapes = std::move(shapes);
-  return s;
-}
-
 TEST(ImportDesign, BadBytesChangeNothing) {
   const std::string not_base64 = "not base64";
   const std::string not_a_package = "aGVsbG8=";

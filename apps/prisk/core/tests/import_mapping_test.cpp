@@ -134,12 +134,6 @@ TEST(ImportMapping, LinksToSentSlidesFollowThemAndOthersToSlidesGo) {
   }
 }
 
-Shape placeholder(std::uint64_t id, PlaceholderKind kind) {
-  Shape s = rectangle(id, 0, 0);
-  s.placeholder = kind;
-  return s;
-}
-
 TEST(ImportMapping, TheLayoutASlidesPlaceholdersCallFor) {
   using K = PlaceholderKind;
   struct Case {

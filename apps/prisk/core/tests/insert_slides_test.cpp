@@ -32,20 +32,6 @@ Shape picture(std::uint64_t id, std::uint32_t media) {
   return s;
 }
 
-Shape placeholder(std::uint64_t id, PlaceholderKind kind) {
-  Shape s = rectangle(id, 0, 0);
-  s.placeholder = kind;
-  return s;
-}
-
-Slide slide_of(std::uint64_t id, LayoutKind layout, std::vector<Shape> shapes = {}) {
-  Slide s;
-  s.id = NodeId{id};
-  s.layout = std::move(layout);
-  s.shapes = std::move(shapes);
-  return s;
-}
-
 model_prisk::link::Hyperlink jump_to(std::uint64_t slide) {
   return {model_prisk::link::SlideRef{NodeId{slide}}, std::nullopt};
 }
