@@ -1,9 +1,9 @@
 #include "fmt_ooxml/package.hpp"
 
-#include <deque>
 #include <unordered_set>
 
 #include "base/try.hpp"
+#include "fmt_ooxml/package_entries.hpp"
 #include "fmt_ooxml/zip_archive.hpp"
 
 namespace fmt_ooxml::package {
@@ -61,36 +61,8 @@ std::expected<Package, error::Error> Package::open(std::string_view bytes, const
 }
 
 std::expected<std::string, error::Error> Package::write() const {
-  std::deque<std::string> generated;  // stable addresses: the archive reads them at the end
-  std::vector<ZipOut> out;
-  std::unordered_set<PartName, part_name::Hash> names;
-  auto add = [&](std::string entry_name, std::string_view data) -> std::expected<void, error::Error> {
-    PartName name = TRY(PartName::create("/" + entry_name));
-    if (!names.insert(std::move(name)).second)
-      return std::unexpected(error::Error{error::Error::DuplicatePart{*PartName::create("/" + entry_name)}});
-    generated.push_back(std::move(entry_name));
-    out.push_back({generated.back(), data});
-    return {};
-  };
-  auto add_rels = [&](const PartName& source, const Relationships& rels) -> std::expected<void, error::Error> {
-    generated.push_back(rels.to_xml());
-    std::string_view xml = generated.back();
-    return add(source.rels_part_name().substr(1), xml);
-  };
-
-  generated.push_back(content_types().to_xml());
-  TRY(add(std::string(content_types::kPartName), generated.back()));
-  if (package_rels_) {
-    generated.push_back(package_rels_->to_xml());
-    TRY(add("_rels/.rels", generated.back()));
-  }
-  for (const auto& [name, part] : parts_) {
-    TRY(add(std::string(name.zip_entry_name()), part.data));
-    if (auto it = rels_.find(name); it != rels_.end()) TRY(add_rels(name, it->second));
-  }
-  for (const auto& [source, rels] : rels_)
-    if (!index_.contains(source)) TRY(add_rels(source, rels));
-  return write_zip(out);
+  auto list = TRY(PackageEntries::of(*this));
+  return write_zip(list.entries());
 }
 
 const Part* Package::part(const PartName& name) const {

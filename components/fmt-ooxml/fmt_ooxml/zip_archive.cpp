@@ -60,6 +60,43 @@ struct SourceFree {
 };
 using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
+// Opens an archive held in memory for reading. The consistency check compares each local header
+// with the central directory and refuses a directory that names one entry twice.
+std::expected<Archive, error::Error> open_archive(std::string_view bytes) {
+  zip_error_t ze;
+  zip_error_init(&ze);
+  zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &ze);
+  if (!src) {
+    std::string description = describe(&ze);
+    zip_error_fini(&ze);
+    return zip_error(description);
+  }
+  Archive za(zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &ze));
+  if (!za) {
+    std::string description =
+        zip_error_code_zip(&ze) == ZIP_ER_EXISTS ? "the central directory names one entry twice" : describe(&ze);
+    zip_error_fini(&ze);
+    zip_source_free(src);
+    return zip_error(description);
+  }
+  zip_error_fini(&ze);
+  return za;
+}
+
+// An entry's stat, refused when it is encrypted or compressed by a method other than Stored and
+// Deflate.
+std::expected<zip_stat_t, error::Error> readable_stat(zip_t* za, zip_uint64_t index, std::string_view name) {
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(za, index, 0, &st) != 0) return zip_error(describe(zip_get_error(za)));
+  if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
+    return zip_error("entry " + std::string(name) + " is encrypted: a password would be needed");
+  if ((st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
+    return zip_error("entry " + std::string(name) + " uses compression method " + std::to_string(st.comp_method) +
+                     "; only Stored and Deflate are read");
+  return st;
+}
+
 std::string mib(std::uint64_t bytes) {
   return bytes % (1u << 20) == 0 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
 }
@@ -118,25 +155,7 @@ std::string entry_name_from_raw(std::string_view raw) {
 }
 
 std::expected<std::vector<ZipEntry>, error::Error> read_zip(std::string_view bytes, const Limits& limits) {
-  zip_error_t ze;
-  zip_error_init(&ze);
-  zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &ze);
-  if (!src) {
-    std::string description = describe(&ze);
-    zip_error_fini(&ze);
-    return zip_error(description);
-  }
-  // The consistency check compares each local header with the central directory and refuses a
-  // directory that names one entry twice.
-  Archive za(zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &ze));
-  if (!za) {
-    std::string description =
-        zip_error_code_zip(&ze) == ZIP_ER_EXISTS ? "the central directory names one entry twice" : describe(&ze);
-    zip_error_fini(&ze);
-    zip_source_free(src);
-    return zip_error(description);
-  }
-  zip_error_fini(&ze);
+  Archive za = TRY(open_archive(bytes));
   zip_int64_t count = zip_get_num_entries(za.get(), 0);
   if (count < 0) return zip_error(describe(zip_get_error(za.get())));
   if (static_cast<std::uint64_t>(count) > limits.max_entries)
@@ -148,19 +167,44 @@ std::expected<std::vector<ZipEntry>, error::Error> read_zip(std::string_view byt
     const char* raw = zip_get_name(za.get(), i, ZIP_FL_ENC_RAW);
     if (!raw) return zip_error(describe(zip_get_error(za.get())));
     std::string name = entry_name_from_raw(raw);
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(za.get(), i, 0, &st) != 0) return zip_error(describe(zip_get_error(za.get())));
-    if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
-      return zip_error("entry " + name + " is encrypted: a password would be needed");
-    if ((st.valid & ZIP_STAT_COMP_METHOD) && st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
-      return zip_error("entry " + name + " uses compression method " + std::to_string(st.comp_method) +
-                       "; only Stored and Deflate are read");
+    zip_stat_t st = TRY(readable_stat(za.get(), i, name));
     if (!name.empty() && (name.back() == '/' || name.back() == '\\')) continue;  // a directory
     std::string data = TRY(inflate(za.get(), i, st, name, limits, total));
     entries.push_back({std::move(name), std::move(data)});
   }
   return entries;
+}
+
+bool zip_holds(std::string_view bytes, std::span<const ZipOut> entries) {
+  auto za = open_archive(bytes);
+  if (!za) return false;
+  zip_t* archive = za->get();
+  if (zip_get_num_entries(archive, 0) != static_cast<zip_int64_t>(entries.size())) return false;
+  for (zip_uint64_t i = 0; i < entries.size(); ++i) {
+    const char* raw = zip_get_name(archive, i, ZIP_FL_ENC_RAW);
+    if (!raw || entry_name_from_raw(raw) != entries[i].name) return false;
+    auto st = readable_stat(archive, i, entries[i].name);
+    if (!st || !(st->valid & ZIP_STAT_SIZE) || st->size != entries[i].data.size()) return false;
+  }
+  char chunk[64 * 1024];
+  for (zip_uint64_t i = 0; i < entries.size(); ++i) {
+    std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive, i, 0));
+    if (!file) return false;
+    std::string_view want = entries[i].data;
+    // One byte past the expected end, so that a longer stream is seen; reading to the end checks
+    // the CRC.
+    for (;;) {
+      std::size_t ask = std::min(sizeof chunk, want.size() + 1);
+      zip_int64_t got = zip_fread(file.get(), chunk, ask);
+      if (got < 0) return false;
+      if (got == 0) break;
+      auto n = static_cast<std::size_t>(got);
+      if (n > want.size() || std::string_view(chunk, n) != want.substr(0, n)) return false;
+      want.remove_prefix(n);
+    }
+    if (!want.empty()) return false;
+  }
+  return true;
 }
 
 std::expected<std::string, error::Error> write_zip(std::span<const ZipOut> entries) {

@@ -31,6 +31,12 @@ struct ZipOut {
 
 std::expected<std::string, error::Error> write_zip(std::span<const ZipOut> entries);
 
+// Whether `bytes` is an archive of exactly `entries`: as many entries (directories count), in
+// this order, of these names and, inflated, these bytes. Compression, dates and the rest of the
+// container do not matter. Bytes the reader would refuse are not equal. Names and sizes are
+// compared before anything is inflated, and nothing is inflated past its expected size.
+bool zip_holds(std::string_view bytes, std::span<const ZipOut> entries);
+
 // The name of raw entry-name bytes: themselves when they are UTF-8, else each byte read as its
 // code page 437 character.
 std::string entry_name_from_raw(std::string_view raw);

@@ -2,16 +2,23 @@
 // charts, everything else), alternate content, and the shapes of masters and layouts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "drawing_fixture.hpp"
 #include "fmt_ooxml/chart/chart_reader.hpp"
+#include "fmt_ooxml/package_entries.hpp"
+#include "fmt_ooxml/zip_archive.hpp"
 #include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/chart/shape_from_chart.hpp"
 #include "fmt_pptx/chart/workbook_xlsx.hpp"
 #include "fmt_pptx/read/shape_tree.hpp"
 #include "reader_fixture.hpp"
+#include "stored_zip.hpp"
 
 namespace {
 
@@ -241,12 +248,30 @@ std::string chart_frame(const std::string& xfrm_attrs = "") {
          "2006/chart}/c:chart{r:id=rId7})";
 }
 
+// A workbook is the chart's own when its entries equal those built from the chart's data, however
+// they are zipped; any other workbook is kept beside the chart as it stands.
 TEST(ChartFrame, TheWorkbookIsKeptOnlyWhenItHoldsMore) {
   auto read = fmt_ooxml::chart::read_chart_ext(kChart, "/ppt/charts/chart1.xml");
   ASSERT_TRUE(read);
-  auto generated = fmt_pptx::chart::workbook_xlsx(
-      fmt_pptx::chart::shape_from_chart(read->chart, std::nullopt, read->value_formats).data);
+  const auto data = fmt_pptx::chart::shape_from_chart(read->chart, std::nullopt, read->value_formats).data;
+  auto generated = fmt_pptx::chart::workbook_xlsx(data);
   ASSERT_TRUE(generated);
+  auto package = fmt_pptx::chart::workbook_package(data);
+  ASSERT_TRUE(package);
+  auto list = fmt_ooxml::package::PackageEntries::of(*package);
+  ASSERT_TRUE(list);
+  using Entries = std::vector<fmt_ooxml::package::ZipOut>;
+  const Entries own(list->entries().begin(), list->entries().end());
+  ASSERT_EQ(own.at(4).name, "xl/worksheets/sheet1.xml");
+  const std::string sheet(own[4].data);
+  const std::string edited_sheet = std::regex_replace(sheet, std::regex("<v>3</v>"), "<v>4</v>");
+  ASSERT_NE(edited_sheet, sheet);
+  auto zipped = [](const Entries& entries) { return fmt_ooxml::package::write_zip(entries).value(); };
+  Entries one_cell = own, extra = own, reordered = own;
+  one_cell[4].data = edited_sheet;  // the same size: only the contents tell
+  extra.push_back({"xl/theme/theme1.xml", "<a:theme/>"});
+  std::swap(reordered[4], reordered[5]);
+
   const std::string kXlsx = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
   struct Case {
     const char* what;
@@ -256,13 +281,18 @@ TEST(ChartFrame, TheWorkbookIsKeptOnlyWhenItHoldsMore) {
   };
   const std::vector<Case> cases{
       {"the chart's own data", kXlsx, *generated, false, {}},
-      {"edited elsewhere", kXlsx, *generated + "x", true, {}},
+      {"the same entries stored", kXlsx, fmt_pptx_testing::stored_zip(own), false, {}},
+      {"one cell changed", kXlsx, zipped(one_cell), true, {}},
+      {"an extra entry", kXlsx, zipped(extra), true, {}},
+      {"the entries in another order", kXlsx, zipped(reordered), true, {}},
+      {"no archive", kXlsx, "PK\x03\x04 but no archive", true, {}},
       {"an OLE object",
        "application/vnd.openxmlformats-officedocument.oleObject",
        "OLE",
        false,
        {"chart data embedded as an OLE object dropped (the chart keeps its data)"}},
   };
+  ASSERT_NE(cases[1].bytes, *generated);
   for (const auto& c : cases) {
     TreeFixture f;
     f.part("/ppt/charts/chart1.xml", "application/vnd.openxmlformats-officedocument.drawingml.chart+xml", kChart);
@@ -274,8 +304,19 @@ TEST(ChartFrame, TheWorkbookIsKeptOnlyWhenItHoldsMore) {
     const auto& chart = *std::get<model_prisk::shape::ShapeKind::Chart>(shapes[0].kind);
     EXPECT_EQ(chart.workbook.has_value(), c.workbook) << c.what;
     if (chart.workbook) {
-      EXPECT_EQ(f.presentation.media.get(*chart.workbook)->content_type, kXlsx) << c.what;
+      const auto* media = f.presentation.media.get(*chart.workbook);
+      EXPECT_EQ(media->content_type, kXlsx) << c.what;
+      EXPECT_TRUE(std::ranges::equal(media->data.span(), c.bytes, {}, {}, [](char b) { return std::uint8_t(b); }))
+          << c.what << ": kept as it stands";
       EXPECT_FALSE(shapes[0].transform.flip_h) << c.what;
+    }
+    const auto& known = f.reader().workbooks;
+    bool recognised = !c.workbook && c.content_type == kXlsx;
+    ASSERT_EQ(known.size(), recognised ? 1u : 0u) << c.what;
+    if (recognised) {
+      EXPECT_EQ(known[0].data, chart.data) << c.what;
+      EXPECT_TRUE(std::ranges::equal(known[0].bytes.span(), c.bytes, {}, {}, [](char b) { return std::uint8_t(b); }))
+          << c.what << ": the bytes as the file held them";
     }
     EXPECT_EQ(f.consumed.size(), 2u) << c.what << ": the chart part and the workbook or OLE part";
     auto expected = c.warnings;

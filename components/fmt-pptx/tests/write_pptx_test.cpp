@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fmt_ooxml/package.hpp"
+#include "fmt_ooxml/zip_archive.hpp"
 #include "fmt_pptx/chart/workbook_xlsx.hpp"
 #include "fmt_pptx/drawing/color_map.hpp"
 #include "fmt_pptx/drawing/date_texts.hpp"
@@ -17,6 +18,7 @@
 #include "fmt_pptx/read/read_pptx.hpp"
 #include "fmt_pptx/theme/theme_xml.hpp"
 #include "fmt_pptx/write/write_thmx.hpp"
+#include "stored_zip.hpp"
 #include "write_fixture.hpp"
 
 namespace {
@@ -184,39 +186,66 @@ TEST(WritePptx, InconsistentModelsFailAndRestoreTheThreadTables) {
   }
 }
 
-// A save stores the workbook the read recognised as built from a chart's data only while the
-// chart still holds that data; edited data gets a workbook of its own.
+// A save stores the workbook the read recognised as built from a chart's data, exactly as the file
+// held it (this program's own zip or another's), only while the chart still holds that data;
+// edited data gets a workbook of its own.
 TEST(WritePptx, RecognisedWorkbooksStandOnlyForUnchangedData) {
-  struct Case {
+  struct Edit {
     const char* name;
     std::function<void(model_prisk::chart::ChartData&)> edit;
+    bool unchanged;
   };
-  const std::vector<Case> cases{
-      {"unchanged", [](model_prisk::chart::ChartData&) {}},
-      {"value edited", [](model_prisk::chart::ChartData& d) { d.series.at(0).values.at(0) = 99.5; }},
-      {"category renamed", [](model_prisk::chart::ChartData& d) { d.categories.at(1) = "Renamed"; }},
+  const std::vector<Edit> edits{
+      {"unchanged", [](model_prisk::chart::ChartData&) {}, true},
+      {"value edited", [](model_prisk::chart::ChartData& d) { d.series.at(0).values.at(0) = 99.5; }, false},
+      {"category renamed", [](model_prisk::chart::ChartData& d) { d.categories.at(1) = "Renamed"; }, false},
   };
+  const auto kWorkbook = *PartName::create("/ppt/embeddings/Microsoft_Excel_Worksheet1.xlsx");
   auto p = deck(1);
   p.slides[0].shapes.push_back(shape_of(7, model_prisk::shape::ShapeKind::Chart(model_prisk::chart::ChartShape::sample(
                                                core_model::chart::ChartKind::Bar{}))));
   const auto written = write_with_context(p, {});
   ASSERT_TRUE(written);
-  for (const auto& c : cases) {
-    auto read = fmt_pptx::read::read_with_context(*written);
-    ASSERT_TRUE(read) << c.name;
-    ASSERT_EQ(read->context.workbooks.size(), 1U) << c.name;
-    model_prisk::chart::ChartShape* chart = nullptr;
-    for (auto& shape : read->presentation.slides.at(0).shapes)
-      if (auto* boxed = std::get_if<model_prisk::shape::ShapeKind::Chart>(&shape.kind); boxed && !chart)
-        chart = &boxed->get();
-    ASSERT_NE(chart, nullptr) << c.name;
-    EXPECT_FALSE(chart->workbook) << c.name;
-    c.edit(chart->data);
-    const auto package = opened(write_with_context(read->presentation, read->context));
-    const auto* workbook = package.part(*PartName::create("/ppt/embeddings/Microsoft_Excel_Worksheet1.xlsx"));
-    ASSERT_NE(workbook, nullptr) << c.name;
-    EXPECT_EQ(workbook->data, fmt_pptx::chart::workbook_xlsx(chart->data).value()) << c.name;
-  }
+  // The same deck with its workbook's entries stored instead of deflated.
+  auto restored = opened(written);
+  const auto* ours = restored.part(kWorkbook);
+  ASSERT_NE(ours, nullptr);
+  const std::string own_bytes = ours->data;
+  const auto entries = fmt_ooxml::package::read_zip(own_bytes, {});
+  ASSERT_TRUE(entries);
+  std::vector<fmt_ooxml::package::ZipOut> list;
+  for (const auto& entry : *entries) list.push_back({entry.name, entry.data});
+  const std::string stored = fmt_pptx_testing::stored_zip(list);
+  ASSERT_NE(stored, own_bytes);
+  restored.insert_part(kWorkbook, ours->content_type, stored);
+  const auto restored_bytes = restored.write();
+  ASSERT_TRUE(restored_bytes);
+
+  struct Source {
+    const char* name;
+    const std::string& deck;
+    const std::string& workbook;
+  };
+  for (const Source& source : {Source{"our own zip", *written, own_bytes}, Source{"stored", *restored_bytes, stored}})
+    for (const auto& e : edits) {
+      auto read = fmt_pptx::read::read_with_context(source.deck);
+      ASSERT_TRUE(read) << source.name << ", " << e.name;
+      ASSERT_EQ(read->context.workbooks.size(), 1U) << source.name << ", " << e.name;
+      const auto held = read->context.workbooks[0].bytes.span();
+      EXPECT_EQ(std::string(held.begin(), held.end()), source.workbook) << source.name << ": as the file held it";
+      model_prisk::chart::ChartShape* chart = nullptr;
+      for (auto& shape : read->presentation.slides.at(0).shapes)
+        if (auto* boxed = std::get_if<model_prisk::shape::ShapeKind::Chart>(&shape.kind); boxed && !chart)
+          chart = &boxed->get();
+      ASSERT_NE(chart, nullptr) << source.name << ", " << e.name;
+      EXPECT_FALSE(chart->workbook) << source.name << ", " << e.name;
+      e.edit(chart->data);
+      const auto package = opened(write_with_context(read->presentation, read->context));
+      const auto* workbook = package.part(kWorkbook);
+      ASSERT_NE(workbook, nullptr) << source.name << ", " << e.name;
+      EXPECT_EQ(workbook->data, e.unchanged ? source.workbook : fmt_pptx::chart::workbook_xlsx(chart->data).value())
+          << source.name << ", " << e.name;
+    }
 }
 
 }  // namespace

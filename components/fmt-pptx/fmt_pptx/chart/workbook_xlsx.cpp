@@ -10,8 +10,9 @@
 
 #include "base/try.hpp"
 #include "fmt_ooxml/number_text.hpp"
-#include "fmt_ooxml/package.hpp"
+#include "fmt_ooxml/package_entries.hpp"
 #include "fmt_ooxml/xml/out.hpp"
+#include "fmt_ooxml/zip_archive.hpp"
 #include "fmt_pptx/chart/value_text.hpp"
 #include "model_prisk/chart/sheet_ref.hpp"
 
@@ -159,7 +160,8 @@ std::string styles_part(const Formats& formats) {
 
 }  // namespace
 
-std::expected<std::string, fmt_ooxml::error::Error> workbook_xlsx(const model_prisk::chart::ChartData& data) {
+std::expected<fmt_ooxml::package::Package, fmt_ooxml::error::Error> workbook_package(
+    const model_prisk::chart::ChartData& data) {
   using fmt_ooxml::package::Package;
   using fmt_ooxml::part_name::PartName;
   using fmt_ooxml::relationships::Relationships;
@@ -183,7 +185,19 @@ std::expected<std::string, fmt_ooxml::error::Error> workbook_xlsx(const model_pr
   package.set_relationships(std::move(workbook), std::move(rels));
   package.package_relationships_mut().add_with_mode(std::string(fmt_ooxml::package::kOfficeDocumentType),
                                                     "xl/workbook.xml", TargetMode::Internal);
+  return package;
+}
+
+std::expected<std::string, fmt_ooxml::error::Error> workbook_xlsx(const model_prisk::chart::ChartData& data) {
+  auto package = TRY(workbook_package(data));
   return package.write();
+}
+
+bool is_workbook_of(std::string_view bytes, const model_prisk::chart::ChartData& data) {
+  auto package = workbook_package(data);
+  if (!package) return false;
+  auto list = fmt_ooxml::package::PackageEntries::of(*package);
+  return list && fmt_ooxml::package::zip_holds(bytes, list->entries());
 }
 
 }  // namespace fmt_pptx::chart

@@ -86,14 +86,13 @@ std::optional<model_prisk::shape::Shape> read_chart_frame(Reader& reader, const 
   auto workbook_part = referred_parts(reader, *chart_part, read->workbook_rel);
   auto chart = chart::shape_from_chart(std::move(read->chart), std::nullopt, read->value_formats);
 
+  // A workbook of nothing but the chart's own data carries nothing the chart lacks: the chart is
+  // read without one, and its bytes, exactly as held, stay for a save of the unchanged chart.
   if (workbook_part) {
-    auto generated = chart::workbook_xlsx(chart.data);
     const auto* held = reader.package.part(*workbook_part);
-    if (held && generated && held->data == *generated) {
+    if (held && chart::is_workbook_of(held->data, chart.data)) {
       reader.consumed.insert(*workbook_part);
-      reader.workbooks.push_back({chart.data, std::vector<std::uint8_t>(generated->begin(), generated->end())});
-    } else if (!generated && !held) {
-      reader.consumed.insert(*workbook_part);
+      reader.workbooks.push_back({chart.data, std::vector<std::uint8_t>(held->data.begin(), held->data.end())});
     } else {
       chart.workbook = media_of_part(reader, *workbook_part, std::nullopt);
     }

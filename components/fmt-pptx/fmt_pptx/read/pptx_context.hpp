@@ -12,10 +12,10 @@
 
 namespace fmt_pptx::read {
 
-// A chart's embedded workbook that was equal, byte for byte, to the one built from the chart's
-// data, so the chart was read without a workbook of its own. The bytes depend on the data alone:
-// a save stores them again for every chart whose data still equals `data` instead of building the
-// same package once more.
+// A chart's embedded workbook whose entries equal those built from the chart's data, so the chart
+// was read without a workbook of its own. `bytes` are the workbook as the file held it: a save
+// stores them again for every chart whose data still equals `data` instead of building a new one
+// (for this program's own workbooks the very bytes a build gives; for another's, its own zip).
 struct KnownWorkbook {
   model_prisk::chart::ChartData data;
   core_model::media::SharedBytes bytes;

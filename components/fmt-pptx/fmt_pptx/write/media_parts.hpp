@@ -68,7 +68,7 @@ struct MediaParts {
   // The part of the built-in poster image, stored once per package on first use.
   std::string builtin_poster();
   // The bytes of a workbook recognised for equal chart data, or null: equal data builds equal
-  // bytes, so these stand for a new build.
+  // entries, so these bytes stand for a new build.
   const core_model::media::SharedBytes* known_workbook(const model_prisk::chart::ChartData& data) const;
 };
 

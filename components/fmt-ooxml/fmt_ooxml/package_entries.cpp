@@ -1,0 +1,45 @@
+#include "fmt_ooxml/package_entries.hpp"
+
+#include <string_view>
+#include <unordered_set>
+#include <utility>
+
+#include "base/try.hpp"
+
+namespace fmt_ooxml::package {
+
+std::expected<PackageEntries, error::Error> PackageEntries::of(const Package& package) {
+  using part_name::PartName;
+  using relationships::Relationships;
+
+  PackageEntries list;
+  std::unordered_set<PartName, part_name::Hash> names;
+  auto add = [&](std::string entry_name, std::string_view data) -> std::expected<void, error::Error> {
+    PartName name = TRY(PartName::create("/" + entry_name));
+    if (!names.insert(std::move(name)).second)
+      return std::unexpected(error::Error{error::Error::DuplicatePart{*PartName::create("/" + entry_name)}});
+    list.generated_.push_back(std::move(entry_name));
+    list.entries_.push_back({list.generated_.back(), data});
+    return {};
+  };
+  auto add_generated = [&](std::string entry_name, std::string xml) -> std::expected<void, error::Error> {
+    list.generated_.push_back(std::move(xml));
+    return add(std::move(entry_name), list.generated_.back());
+  };
+  auto add_rels = [&](const PartName& source, const Relationships& rels) {
+    return add_generated(source.rels_part_name().substr(1), rels.to_xml());
+  };
+
+  TRY(add_generated(std::string(content_types::kPartName), package.content_types().to_xml()));
+  if (const auto* rels = package.package_relationships()) TRY(add_generated("_rels/.rels", rels->to_xml()));
+  const auto& part_rels = package.part_relationships();
+  for (const auto& [name, part] : package.parts()) {
+    TRY(add(std::string(name.zip_entry_name()), part.data));
+    if (auto it = part_rels.find(name); it != part_rels.end()) TRY(add_rels(name, it->second));
+  }
+  for (const auto& [source, rels] : part_rels)
+    if (!package.part(source)) TRY(add_rels(source, rels));
+  return list;
+}
+
+}  // namespace fmt_ooxml::package
