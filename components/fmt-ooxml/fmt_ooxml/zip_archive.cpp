@@ -62,7 +62,9 @@ using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
 // Opens an archive held in memory for reading. The consistency check compares each local header
 // with the central directory and refuses a directory that names one entry twice.
-std::expected<Archive, error::Error> open_archive(std::string_view bytes) {
+enum class Check : unsigned char { Consistency, DirectoryOnly };
+
+std::expected<Archive, error::Error> open_archive(std::string_view bytes, Check check) {
   zip_error_t ze;
   zip_error_init(&ze);
   zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &ze);
@@ -71,7 +73,7 @@ std::expected<Archive, error::Error> open_archive(std::string_view bytes) {
     zip_error_fini(&ze);
     return zip_error(description);
   }
-  Archive za(zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &ze));
+  Archive za(zip_open_from_source(src, check == Check::Consistency ? ZIP_RDONLY | ZIP_CHECKCONS : ZIP_RDONLY, &ze));
   if (!za) {
     std::string description =
         zip_error_code_zip(&ze) == ZIP_ER_EXISTS ? "the central directory names one entry twice" : describe(&ze);
@@ -155,7 +157,7 @@ std::string entry_name_from_raw(std::string_view raw) {
 }
 
 std::expected<std::vector<ZipEntry>, error::Error> read_zip(std::string_view bytes, const Limits& limits) {
-  Archive za = TRY(open_archive(bytes));
+  Archive za = TRY(open_archive(bytes, Check::Consistency));
   zip_int64_t count = zip_get_num_entries(za.get(), 0);
   if (count < 0) return zip_error(describe(zip_get_error(za.get())));
   if (static_cast<std::uint64_t>(count) > limits.max_entries)
@@ -176,7 +178,9 @@ std::expected<std::vector<ZipEntry>, error::Error> read_zip(std::string_view byt
 }
 
 bool zip_holds(std::string_view bytes, std::span<const ZipOut> entries) {
-  auto za = open_archive(bytes);
+  // Without the consistency check: it converts every local header's date once more (a time zone
+  // lookup each), and the contents compared are read through the central directory either way.
+  auto za = open_archive(bytes, Check::DirectoryOnly);
   if (!za) return false;
   zip_t* archive = za->get();
   if (zip_get_num_entries(archive, 0) != static_cast<zip_int64_t>(entries.size())) return false;

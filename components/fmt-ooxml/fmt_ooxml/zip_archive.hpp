@@ -33,7 +33,8 @@ std::expected<std::string, error::Error> write_zip(std::span<const ZipOut> entri
 
 // Whether `bytes` is an archive of exactly `entries`: as many entries (directories count), in
 // this order, of these names and, inflated, these bytes. Compression, dates and the rest of the
-// container do not matter. Bytes the reader would refuse are not equal. Names and sizes are
+// container do not matter, nor do local headers (only the central directory is read). Entries the
+// reader would refuse (encrypted, other methods, a bad CRC) are not equal. Names and sizes are
 // compared before anything is inflated, and nothing is inflated past its expected size.
 bool zip_holds(std::string_view bytes, std::span<const ZipOut> entries);
 
