@@ -8,8 +8,21 @@ namespace {
 
 enum class Escape : unsigned char { Attribute, Text };
 
+// Bytes copied as they stand in either mode: printable ASCII but the five that XML escapes.
+constexpr bool is_plain(unsigned char c) {
+  return c >= 0x20 && c < 0x80 && c != '&' && c != '<' && c != '>' && c != '"' && c != '\'';
+}
+
 void append_escaped(std::string& out, std::string_view s, Escape mode) {
   for (std::size_t i = 0; i < s.size();) {
+    // A run of plain bytes at once: most texts are nothing else.
+    std::size_t run = i;
+    while (run < s.size() && is_plain(static_cast<unsigned char>(s[run]))) ++run;
+    if (run > i) {
+      out.append(s, i, run - i);
+      i = run;
+      if (i == s.size()) break;
+    }
     auto c = static_cast<unsigned char>(s[i]);
     if (c >= 0x80) {
       // Decode to drop U+FFFE, U+FFFF and malformed bytes; everything else is copied verbatim.

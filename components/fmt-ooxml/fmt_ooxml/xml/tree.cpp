@@ -3,14 +3,13 @@
 namespace fmt_ooxml::xml {
 namespace {
 
-El element_of(const Event& tag) {
-  El el;
-  el.name = std::string(tag.local_name());
-  el.prefix = std::string(tag.prefix());
+// Fills a new element from its tag, in place.
+void fill(El& el, const Event& tag) {
+  el.name = tag.local_name();
+  el.prefix = tag.prefix();
   el.attrs.reserve(tag.attributes.size());
   for (const Attribute& a : tag.attributes)
     if (auto value = a.value()) el.attrs.emplace_back(std::string(a.local_name()), std::move(*value));
-  return el;
 }
 
 }  // namespace
@@ -77,35 +76,57 @@ void El::append_text(std::string_view text) {
 
 std::expected<El, error::Error> parse(std::string_view bytes, std::string_view part) {
   PullReader reader(bytes);
-  std::vector<El> open;
-  std::optional<El> root;
+  // Every element is built where it stays: the root here, any other in the box its parent's
+  // children hold, which keeps its address while those children grow. `open` points at the open
+  // elements, innermost last.
+  El root;
+  bool root_started = false;
+  bool root_done = false;
+  El later;  // a later top-level element: read and dropped
+  std::vector<El*> open;
   std::string text;
   for (;;) {
     auto event = reader.next();
     if (!event) return std::unexpected(error::Error{error::Error::Xml{std::string(part), event.error()}});
     const Event& ev = *event;
     switch (ev.kind) {
-      case EventKind::StartTag: open.push_back(element_of(ev)); break;
-      case EventKind::EmptyTag:
-      case EventKind::EndTag: {
-        El done = ev.kind == EventKind::EmptyTag ? element_of(ev) : std::move(open.back());
-        if (ev.kind == EventKind::EndTag) open.pop_back();
-        if (!open.empty()) open.back().children.push_back(Node::element(std::move(done)));
-        else if (!root) root = std::move(done);  // later top-level elements are ignored
+      case EventKind::StartTag:
+      case EventKind::EmptyTag: {
+        El* el = nullptr;
+        if (!open.empty()) {
+          auto& children = open.back()->children;
+          children.push_back(Node{base::Box<El>()});
+          el = children.back().as_element();
+        } else if (!root_started) {
+          root_started = true;
+          el = &root;
+        } else {
+          later = El{};
+          el = &later;
+        }
+        fill(*el, ev);
+        if (ev.kind == EventKind::StartTag) open.push_back(el);
+        else if (el == &root) root_done = true;
         break;
       }
+      case EventKind::EndTag:
+        if (open.empty()) break;
+        if (open.back() == &root) root_done = true;
+        open.pop_back();
+        break;
       case EventKind::Text:
       case EventKind::CData:
       case EventKind::Reference:
         if (!open.empty()) {
           text.clear();
           append_text(text, ev);
-          if (!text.empty()) open.back().append_text(text);
+          if (!text.empty()) open.back()->append_text(text);
         }
         break;
       case EventKind::End:
-        if (!root) return std::unexpected(error::Error{error::Error::Malformed{std::string(part), "no root element"}});
-        return *std::move(root);
+        if (!root_done)
+          return std::unexpected(error::Error{error::Error::Malformed{std::string(part), "no root element"}});
+        return root;
       default: break;  // comments, processing instructions, the declaration, the document type
     }
   }
