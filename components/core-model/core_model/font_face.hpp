@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "core_model/theme_font_slot.hpp"
 #include "json/json.hpp"
 
@@ -14,11 +15,10 @@ namespace core_model::font {
 
 struct FontFace : std::variant<std::string, ThemeFontSlot> {
   using variant::variant;
+  BASE_CHOICE(FontFace);
 
   static FontFace named(std::string name) { return FontFace(std::in_place_index<0>, std::move(name)); }
   static FontFace theme(ThemeFontSlot slot) { return FontFace(std::in_place_index<1>, slot); }
-
-  bool operator==(const FontFace&) const = default;
 };
 
 }  // namespace core_model::font

@@ -1,6 +1,12 @@
 #include "model_prisk/error.hpp"
 
+#include "base/choice_define.hpp"
+
 namespace model_prisk {
+
+// The kind's members, through a name the definitions can use for its constructors and destructor.
+using Kind = Error::Kind;
+BASE_CHOICE_DEFINE(Kind)
 
 std::string Error::text() const {
   struct Visitor {

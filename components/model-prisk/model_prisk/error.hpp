@@ -5,6 +5,7 @@
 #include <string>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "json/error.hpp"
 #include "model_prisk/node_id.hpp"
 
@@ -43,7 +44,11 @@ struct Error {
     bool operator==(const NoIdsLeft&) const = default;
   };
 
-  std::variant<Json, UnknownSlide, InvalidSlide, InvalidLayouts, InvalidSections, SlideIndex, NoIdsLeft> kind;
+  struct Kind : std::variant<Json, UnknownSlide, InvalidSlide, InvalidLayouts, InvalidSections, SlideIndex, NoIdsLeft> {
+    using variant::variant;
+    BASE_CHOICE(Kind);
+  };
+  Kind kind;
 
   bool operator==(const Error&) const = default;
 

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/choice.hpp"
 #include "core_model/chart/gradient_stop.hpp"
 #include "core_model/color.hpp"
 #include "core_model/media.hpp"
@@ -46,6 +47,7 @@ struct Picture {
 
 struct AreaFill : std::variant<area_fill::None, area_fill::Solid, area_fill::Gradient, area_fill::Picture> {
   using variant::variant;
+  BASE_CHOICE(AreaFill);
   using None = area_fill::None;
   using Solid = area_fill::Solid;
   using Gradient = area_fill::Gradient;

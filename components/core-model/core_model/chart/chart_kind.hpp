@@ -7,6 +7,7 @@
 #include <tuple>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "core_model/chart/chart_choices.hpp"
 #include "json/json.hpp"
 
@@ -60,6 +61,7 @@ struct Unsupported {
 struct ChartKind : std::variant<chart_kind::Bar, chart_kind::Line, chart_kind::Area, chart_kind::Pie,
                                 chart_kind::Doughnut, chart_kind::Scatter, chart_kind::Combo, chart_kind::Unsupported> {
   using variant::variant;
+  BASE_CHOICE(ChartKind);
   using Bar = chart_kind::Bar;
   using Line = chart_kind::Line;
   using Area = chart_kind::Area;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "json/json.hpp"
 
 namespace core_model::chart {
@@ -19,6 +20,7 @@ struct Blank {
 // byte, blanks always.
 struct ChartValue : std::variant<double, std::string, Blank> {
   using variant::variant;
+  BASE_CHOICE(ChartValue);
 };
 
 }  // namespace core_model::chart

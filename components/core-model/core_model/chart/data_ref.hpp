@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/choice.hpp"
 #include "core_model/chart/chart_value.hpp"
 #include "json/json.hpp"
 
@@ -32,6 +33,7 @@ struct Literal {
 
 struct DataRef : std::variant<data_ref::Ref, data_ref::Literal> {
   using variant::variant;
+  BASE_CHOICE(DataRef);
   using Ref = data_ref::Ref;
   using Literal = data_ref::Literal;
 };

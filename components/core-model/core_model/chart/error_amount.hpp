@@ -8,6 +8,7 @@
 #include <tuple>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "core_model/chart/data_ref.hpp"
 #include "json/json.hpp"
 
@@ -50,6 +51,7 @@ struct Custom {
 struct ErrorAmount : std::variant<error_amount::Fixed, error_amount::Percentage, error_amount::StdDev,
                                   error_amount::StdErr, error_amount::Custom> {
   using variant::variant;
+  BASE_CHOICE(ErrorAmount);
   using Fixed = error_amount::Fixed;
   using Percentage = error_amount::Percentage;
   using StdDev = error_amount::StdDev;

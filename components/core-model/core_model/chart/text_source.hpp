@@ -8,6 +8,7 @@
 #include <tuple>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "json/json.hpp"
 
 namespace core_model::chart {
@@ -30,6 +31,7 @@ struct Ref {
 // The literal comes first here, unlike DataRef.
 struct TextSource : std::variant<text_source::Literal, text_source::Ref> {
   using variant::variant;
+  BASE_CHOICE(TextSource);
   using Literal = text_source::Literal;
   using Ref = text_source::Ref;
 };

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "json/json.hpp"
 #include "model_prisk/node_id.hpp"
 
@@ -23,6 +24,7 @@ struct BookmarkTrigger {
 // A click on the shape (NodeId), or a bookmark.
 struct StartOn : std::variant<NodeId, BookmarkTrigger> {
   using variant::variant;
+  BASE_CHOICE(StartOn);
 
   // The same kind of trigger aimed at `shape`; a bookmark keeps its name.
   StartOn with_shape(NodeId shape) const;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "base/choice_define.hpp"
 #include "base/quoted.hpp"
 
 namespace model_prisk::layout {
@@ -63,6 +64,8 @@ std::string_view LayoutKind::display_name() const {
   if (const auto* c = std::get_if<CustomLayout>(this)) return c->name;
   return row(std::get<BuiltinLayout>(*this)).display;
 }
+
+BASE_CHOICE_DEFINE(LayoutKind)
 
 }  // namespace model_prisk::layout
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "json/json.hpp"
 
 namespace model_prisk::layout {
@@ -37,6 +38,7 @@ struct CustomLayout {
 
 struct LayoutKind : std::variant<BuiltinLayout, CustomLayout> {
   using variant::variant;
+  BASE_CHOICE(LayoutKind);
   using Builtin = BuiltinLayout;
   using Custom = CustomLayout;
 
@@ -58,8 +60,6 @@ struct LayoutKind : std::variant<BuiltinLayout, CustomLayout> {
   // The English name shown for a layout without a name of its own: "Title Slide" … for a built-in
   // kind, the name itself for a custom kind (valid as long as this kind).
   std::string_view display_name() const;
-
-  bool operator==(const LayoutKind&) const = default;
 };
 
 }  // namespace model_prisk::layout

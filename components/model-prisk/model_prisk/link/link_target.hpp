@@ -8,6 +8,7 @@
 #include <tuple>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "json/json.hpp"
 #include "model_prisk/link/slide_ref.hpp"
 
@@ -27,6 +28,7 @@ struct CustomShowJump {
 
 struct LinkTarget : std::variant<std::string, SlideRef, EndShow, CustomShowJump> {
   using variant::variant;
+  BASE_CHOICE(LinkTarget);
 };
 
 }  // namespace model_prisk::link

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "json/json.hpp"
 
 namespace model_prisk::master {
@@ -26,6 +27,7 @@ struct HfDateFixed {
 
 struct HfDate : std::variant<HfDateOff, HfDateAuto, HfDateFixed> {
   using variant::variant;
+  BASE_CHOICE(HfDate);
   using Off = HfDateOff;
   using Auto = HfDateAuto;
   using Fixed = HfDateFixed;

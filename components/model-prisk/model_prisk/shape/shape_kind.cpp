@@ -3,16 +3,12 @@
 #include "model_prisk/shape/shape_kind.hpp"
 
 // A group holds whole shapes: its reader, writer, copies and comparison need Shape complete.
+#include "base/choice_define.hpp"
 #include "model_prisk/shape/shape.hpp"
 
 namespace model_prisk::shape {
 
-ShapeKind::ShapeKind(const ShapeKind&) = default;
-ShapeKind::ShapeKind(ShapeKind&&) noexcept = default;
-ShapeKind& ShapeKind::operator=(const ShapeKind&) = default;
-ShapeKind& ShapeKind::operator=(ShapeKind&&) noexcept = default;
-ShapeKind::~ShapeKind() = default;
-bool ShapeKind::operator==(const ShapeKind&) const = default;
+BASE_CHOICE_DEFINE(ShapeKind)
 
 bool AutoShape::operator==(const AutoShape&) const = default;
 bool GroupShape::operator==(const GroupShape&) const = default;

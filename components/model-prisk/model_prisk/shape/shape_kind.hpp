@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/box.hpp"
+#include "base/choice.hpp"
 #include "core_model/geometry/adjusts.hpp"
 #include "core_model/geometry/preset.hpp"
 #include "core_model/media_id.hpp"
@@ -64,13 +65,7 @@ struct ShapeKind : std::variant<AutoShape, PictureShape, GroupShape, connector::
 
   // Copying, moving, destroying and comparing a kind reach every payload (text, tables, charts,
   // groups of whole shapes): defined once in the library, not in every file that handles shapes.
-  ShapeKind() = default;
-  ShapeKind(const ShapeKind&);
-  ShapeKind(ShapeKind&&) noexcept;
-  ShapeKind& operator=(const ShapeKind&);
-  ShapeKind& operator=(ShapeKind&&) noexcept;
-  ~ShapeKind();
-  bool operator==(const ShapeKind&) const;
+  BASE_CHOICE(ShapeKind);
 };
 
 }  // namespace model_prisk::shape

@@ -8,6 +8,7 @@
 #include <utility>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "json/json.hpp"
 
 namespace model_prisk::text {
@@ -29,6 +30,7 @@ struct NoBullet {
 // None, a character text, or an automatic numbering.
 struct Bullet : std::variant<NoBullet, std::string, AutoNumScheme> {
   using variant::variant;
+  BASE_CHOICE(Bullet);
   using None = NoBullet;
 };
 

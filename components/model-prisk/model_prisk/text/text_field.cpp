@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "base/choice_define.hpp"
+
 namespace model_prisk::text {
 namespace {
 
@@ -43,6 +45,8 @@ std::string TextField::ooxml_type() const {
   }
   return std::get<OtherField>(v).type;
 }
+
+BASE_CHOICE_DEFINE(TextField)
 
 }  // namespace model_prisk::text
 

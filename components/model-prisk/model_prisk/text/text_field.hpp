@@ -8,6 +8,7 @@
 #include <tuple>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "json/json.hpp"
 
 namespace model_prisk::text {
@@ -26,6 +27,7 @@ struct OtherField {
 
 struct TextField : std::variant<SlideNumberField, DateTimeField, OtherField> {
   using variant::variant;
+  BASE_CHOICE(TextField);
   using SlideNumber = SlideNumberField;
   using DateTime = DateTimeField;
   using Other = OtherField;

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "core_model/color.hpp"
 #include "json/json.hpp"
 #include "model_prisk/shape/fill.hpp"
@@ -29,6 +30,7 @@ struct BgStyleRef {
 
 struct Background : std::variant<shape::Fill, BgStyleRef, PictureFill, BgGradient, PatternFill> {
   using variant::variant;
+  BASE_CHOICE(Background);
   using Style = BgStyleRef;
 };
 

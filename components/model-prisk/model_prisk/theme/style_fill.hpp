@@ -5,6 +5,7 @@
 #include <string_view>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "json/json.hpp"
 #include "model_prisk/theme/gradient.hpp"
 #include "model_prisk/theme/style_color.hpp"
@@ -17,6 +18,7 @@ struct NoStyleFill {
 
 struct StyleFill : std::variant<NoStyleFill, StyleColor, Gradient> {
   using variant::variant;
+  BASE_CHOICE(StyleFill);
   using None = NoStyleFill;
   using Solid = StyleColor;
 };
