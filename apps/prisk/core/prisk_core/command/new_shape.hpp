@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/choice.hpp"
 #include "core_model/color.hpp"
 #include "core_model/geometry/adjusts.hpp"
 #include "core_model/geometry/connector.hpp"
@@ -81,6 +82,7 @@ struct NewGroup {
 struct NewShapeKind : std::variant<NewAutoShape, NewPicture, NewGroup, NewConnector, model_prisk::table::Table,
                                    model_prisk::chart::ChartShape, model_prisk::clip::MediaClip> {
   using variant::variant;
+  BASE_CHOICE(NewShapeKind);
   using Auto = NewAutoShape;
   using Picture = NewPicture;
   using Group = NewGroup;

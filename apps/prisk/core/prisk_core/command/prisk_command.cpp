@@ -4,24 +4,10 @@
 // assignments are built from those, so they instantiate nothing more.
 #include "prisk_core/command/prisk_command.hpp"
 
-#include <memory>
+#include "base/choice_define.hpp"
 
 namespace prisk_core::command {
 
-PriskCommand::PriskCommand() = default;
-PriskCommand::~PriskCommand() = default;
-
-PriskCommand& PriskCommand::operator=(PriskCommand&& other) noexcept {
-  if (this != &other) {
-    std::destroy_at(this);
-    std::construct_at(this, std::move(other));
-  }
-  return *this;
-}
-
-PriskCommand& PriskCommand::operator=(const PriskCommand& other) {
-  if (this != &other) *this = PriskCommand(other);
-  return *this;
-}
+BASE_CHOICE_DEFINE_REST(PriskCommand)
 
 }  // namespace prisk_core::command

@@ -8,13 +8,11 @@
 // "toIndex":0}, "type" anywhere), or an array of the tag and then the members in declaration order
 // (["setName",5,"Title"]); the tag is the kind's name or its position (0 to 96).
 #include <cstddef>
-#include <memory>
 #include <string_view>
-#include <type_traits>
-#include <utility>
 #include <variant>
 #include <vector>
 
+#include "base/choice.hpp"
 #include "json/json.hpp"
 #include "json/read_codec.hpp"
 #include "prisk_core/command/animation_commands.hpp"
@@ -66,63 +64,13 @@ using PriskCommandVariant =
                  SetShowSettings, SetCustomShows, SetShapesHidden, SetBodyProps, SetLockAspect, Compound, RestoreSlides,
                  RestoreSlideContent, RestoreSlideSize, RestoreDesign, RestoreSections, RemoveMedia, RestoreMedia>;
 
-namespace detail {
-
-// One kind's command handed to the library to be copied, or moved, into a PriskCommand.
-struct CopyKind {
-  std::size_t index;
-  const void* source;
-};
-struct MoveKind {
-  std::size_t index;
-  void* source;
-};
-
-template <class A, std::size_t... I>
-consteval std::size_t kind_index(std::index_sequence<I...>) {
-  std::size_t index = sizeof...(I);
-  ((std::is_same_v<A, std::variant_alternative_t<I, PriskCommandVariant>> ? (index = I) : 0), ...);
-  return index;
-}
-
-template <class A>
-inline constexpr std::size_t kind_index_v = kind_index<A>(std::make_index_sequence<kind_count>{});
-
-}  // namespace detail
-
 struct PriskCommand : PriskCommandVariant {
-  // Made from one kind's command (implicitly, as the variant would be). The variant's own converting
-  // constructor would make every file that builds a command compile the destruction of all 97 kinds
-  // (a constructor must be able to undo its base when it fails); this one delegates to the library.
-  template <class A>
-    requires(detail::kind_index_v<std::remove_cvref_t<A>> < kind_count)
-  PriskCommand(A&& command) : PriskCommand(kind_source(std::forward<A>(command))) {}
-  // Compiled beside the command's own copy and move (prisk_command_copy.cpp, prisk_command_move.cpp).
-  explicit PriskCommand(detail::CopyKind from);
-  explicit PriskCommand(detail::MoveKind from);
-
-  // The copy, move, destruction and comparison of all 97 kinds are compiled once, in the library.
-  PriskCommand();
-  PriskCommand(const PriskCommand& other);
-  PriskCommand(PriskCommand&& other) noexcept;
-  PriskCommand& operator=(const PriskCommand& other);
-  PriskCommand& operator=(PriskCommand&& other) noexcept;
-  ~PriskCommand();
+  // The copy, move, destruction and comparison of all 97 kinds are compiled once, in the library,
+  // each in a file of its own (prisk_command.cpp, prisk_command_copy.cpp, prisk_command_move.cpp,
+  // prisk_command_equality.cpp).
+  BASE_CHOICE(PriskCommand);
 
   Kind kind() const { return static_cast<Kind>(index()); }
-
-  bool operator==(const PriskCommand& other) const;
-
- private:
-  template <class A>
-  static detail::CopyKind kind_source(const A& command) {
-    return {detail::kind_index_v<A>, std::addressof(command)};
-  }
-  template <class A>
-    requires(!std::is_lvalue_reference_v<A>)
-  static detail::MoveKind kind_source(A&& command) {
-    return {detail::kind_index_v<A>, std::addressof(command)};
-  }
 };
 
 // Reads one command from held content; the error is the reader's message, which fails the request.

@@ -1,12 +1,11 @@
 // The comparison of commands, kind by kind and member by member.
+#include "base/choice_define.hpp"
 #include "prisk_core/command/prisk_command.hpp"
 
 namespace prisk_core::command {
 
 bool Compound::operator==(const Compound& other) const { return commands == other.commands; }
 
-bool PriskCommand::operator==(const PriskCommand& other) const {
-  return static_cast<const PriskCommandVariant&>(*this) == static_cast<const PriskCommandVariant&>(other);
-}
+BASE_CHOICE_DEFINE_EQUALITY(PriskCommand)
 
 }  // namespace prisk_core::command

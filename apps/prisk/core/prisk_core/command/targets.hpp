@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/choice.hpp"
 #include "json/json.hpp"
 #include "json/read_codec.hpp"
 #include "model_prisk/layout/layout_kind.hpp"
@@ -29,6 +30,7 @@ struct DesignTargetMaster {
 };
 struct DesignTarget : std::variant<DesignTargetMaster, model_prisk::layout::LayoutKind> {
   using variant::variant;
+  BASE_CHOICE(DesignTarget);
   using Master = DesignTargetMaster;
 };
 
@@ -38,6 +40,7 @@ struct BackgroundTargetMaster {
 struct BackgroundTarget
     : std::variant<std::vector<model_prisk::NodeId>, model_prisk::layout::LayoutKind, BackgroundTargetMaster> {
   using variant::variant;
+  BASE_CHOICE(BackgroundTarget);
   using Master = BackgroundTargetMaster;
 };
 
@@ -46,6 +49,7 @@ struct HfTargetAll {
 };
 struct HfTarget : std::variant<HfTargetAll, std::vector<model_prisk::NodeId>> {
   using variant::variant;
+  BASE_CHOICE(HfTarget);
   using All = HfTargetAll;
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "json/json.hpp"
 #include "json/read_codec.hpp"
 #include "model_prisk/theme/theme.hpp"
@@ -15,6 +16,7 @@ namespace prisk_core::command {
 
 struct ThemeChoice : std::variant<std::string, model_prisk::theme::Theme> {
   using variant::variant;
+  BASE_CHOICE(ThemeChoice);
 };
 
 }  // namespace prisk_core::command

@@ -1,5 +1,7 @@
 #include "prisk_core/dispatch/request.hpp"
 
+#include "base/choice_define.hpp"
+
 JSON_READ_CODEC_DEFINE(prisk_core::dispatch::ViewState)
 JSON_READ_CODEC_DEFINE(prisk_core::dispatch::request::Apply)
 JSON_READ_CODEC_DEFINE(prisk_core::dispatch::request::Load)
@@ -15,5 +17,7 @@ JSON_READ_CODEC_DEFINE(prisk_core::dispatch::Request)
 namespace prisk_core::dispatch {
 
 json::Result<Request> read_request(std::string_view text) { return json::from_text<Request>(text, request_depth); }
+
+BASE_CHOICE_DEFINE_UNCOMPARED(Request)
 
 }  // namespace prisk_core::dispatch

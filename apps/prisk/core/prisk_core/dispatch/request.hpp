@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "base/choice.hpp"
 #include "json/json.hpp"
 #include "json/read_codec.hpp"
 #include "model_prisk/presentation/presentation.hpp"
@@ -81,6 +82,7 @@ struct Request
                    request::SavePptx, request::RecoverySnapshot, request::RestoreRecovery, request::DocumentState,
                    request::MarkSaved, request::ShapePaths, request::GetThemes, request::PeekPresentation> {
   using variant::variant;
+  BASE_CHOICE_UNCOMPARED(Request);
 };
 
 // Requests nest at most this deep, the request object being the first level.

@@ -1,5 +1,15 @@
 #include "prisk_core/dispatch/response.hpp"
 
+#include "base/choice_define.hpp"
+
+namespace prisk_core::dispatch {
+
+BASE_CHOICE_DEFINE_UNCOMPARED(Response)
+
+BASE_CHOICE_DEFINE_UNCOMPARED(Reply)
+
+}  // namespace prisk_core::dispatch
+
 JSON_CODEC_DEFINE(prisk_core::dispatch::response::Patch)
 JSON_CODEC_DEFINE(prisk_core::dispatch::response::Presentation)
 JSON_CODEC_DEFINE(prisk_core::dispatch::response::Opened)

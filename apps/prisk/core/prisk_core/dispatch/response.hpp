@@ -12,6 +12,7 @@
 
 #include "app_common/host/envelope.hpp"
 #include "app_common/wire/dispatch_error.hpp"
+#include "base/choice.hpp"
 #include "json/json.hpp"
 #include "model_prisk/presentation/presentation.hpp"
 #include "model_prisk/themes/builtin_theme.hpp"
@@ -73,10 +74,12 @@ struct Response : std::variant<response::Patch, response::Presentation, response
                                response::Media, response::RecoverySnapshot, response::DocumentState,
                                response::ShapePaths, response::Themes, response::Peeked> {
   using variant::variant;
+  BASE_CHOICE_UNCOMPARED(Response);
 };
 
 struct Reply : std::variant<Response, app_common::wire::DispatchError> {
   using variant::variant;
+  BASE_CHOICE_UNCOMPARED(Reply);
 };
 
 }  // namespace prisk_core::dispatch

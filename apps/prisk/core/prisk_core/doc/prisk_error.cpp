@@ -3,6 +3,8 @@
 #include <string>
 #include <type_traits>
 
+#include "base/choice_define.hpp"
+
 namespace prisk_core::doc {
 
 namespace {
@@ -14,11 +16,15 @@ struct Overloaded : F... {
 
 }  // namespace
 
+// The kind's members, through a name the definitions can use for its constructors and destructor.
+using Kind = PriskError::Kind;
+BASE_CHOICE_DEFINE(Kind)
+
 std::string_view PriskError::code() const {
   static constexpr std::string_view codes[] = {"unknown_slide",    "unknown_shape",   "unknown_media",
                                                "bad_offset",       "invalid_command", "bad_request",
                                                "invalid_document", "invalid_file",    "internal"};
-  static_assert(std::size(codes) == std::variant_size_v<decltype(kind)>);
+  static_assert(std::size(codes) == std::variant_size_v<Kind::variant>);
   return codes[kind.index()];
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "base/choice.hpp"
 #include "model_prisk/error.hpp"
 #include "model_prisk/node_id.hpp"
 
@@ -54,9 +55,12 @@ struct PriskError {
     bool operator==(const Internal&) const = default;
   };
 
-  std::variant<UnknownSlide, UnknownShape, UnknownMedia, BadOffset, InvalidCommand, BadRequest, InvalidDocument,
-               InvalidFile, Internal>
-      kind;
+  struct Kind : std::variant<UnknownSlide, UnknownShape, UnknownMedia, BadOffset, InvalidCommand, BadRequest,
+                             InvalidDocument, InvalidFile, Internal> {
+    using variant::variant;
+    BASE_CHOICE(Kind);
+  };
+  Kind kind;
 
   bool operator==(const PriskError&) const = default;
 
