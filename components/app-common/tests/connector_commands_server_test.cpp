@@ -11,6 +11,7 @@
 #include "temp_dir.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace app_common::connectors_shell;
 using app_common::connector::ConnectorError;
@@ -140,4 +141,5 @@ TEST_F(ConnectorCommandsTest, RefusedBeforeAnyRequest) {
   EXPECT_EQ(log.find("root-kept"), std::string::npos) << log;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

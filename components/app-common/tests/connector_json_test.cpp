@@ -10,6 +10,7 @@
 #include "json_testing/read_paths.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace app_common::connector;
 using json_testing::read_both;
@@ -76,4 +77,5 @@ TEST(ConnectorJson, WritesEntriesFilesAndErrors) {
   for (const auto& c : cases) EXPECT_EQ(c.text, c.json);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

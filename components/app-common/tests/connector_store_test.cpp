@@ -14,6 +14,7 @@
 #include "temp_dir.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace app_common::connectors_shell;
 using app_common::connector::ConnectorError;
@@ -244,4 +245,5 @@ TEST(ConnectorCommands, NoMessageShowsAPasswordInTheUrl) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

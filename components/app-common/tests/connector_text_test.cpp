@@ -10,6 +10,7 @@
 #include "app_common/connector/url.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace app_common::connector;
 using K = ConnectorErrorKind;
@@ -182,4 +183,5 @@ TEST(ParseHttpDate, ReadsTheFixedDateForm) {
   for (const auto& c : cases) EXPECT_EQ(parse_http_date(c.text), c.ms) << c.text;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

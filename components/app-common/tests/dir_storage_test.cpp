@@ -13,6 +13,7 @@
 #include "temp_dir.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace app_common::session;
 using session_testing::file_text;
@@ -190,4 +191,5 @@ TEST(DataDir, PerUserDirectoryOrAPrivateFallback) {
   EXPECT_EQ(missing.error().kind, SessionErrorKind::StorageIo);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -62,6 +62,7 @@ JSON_CODEC_DEFINE(toy::Patch)
 JSON_CODEC_DEFINE(app_common::host::Envelope<toy::Patch>)
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace app_common::host;
 using ToyHost = Host<toy::Counter>;
@@ -259,4 +260,5 @@ TEST(UndoHost, EnvelopeJson) {
     EXPECT_FALSE(json_testing::read_both<Revision>(bad)) << bad;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -12,6 +12,7 @@
 #include "temp_dir.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace app_common::launch;
 using session_testing::put_file;
@@ -115,4 +116,5 @@ TEST(LaunchQueue, PushKeepsOnePathAndTakeSortsThem) {
   EXPECT_TRUE(queue.push(Paths{"/q/b.pptx"}));  // a taken path may be queued again
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app_common/webdav/entries.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace app_common::webdav;
 using app_common::connector::ConnectorEntry;
@@ -159,4 +160,5 @@ TEST(EntriesOf, TurnsResponsesIntoEntries) {
                                    {"old.pptx", "/Docs/old.pptx", EntryKind::File, {}, {}, {}}}));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app_common/connectors_shell/desktop_secrets.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace app_common::connectors_shell;
 using app_common::connector::ConnectorErrorKind;
@@ -72,4 +73,5 @@ TEST(SecretsWithoutBus, IdsFirstThenAStorageError) {
       testing::ExitedWithCode(0), "");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -11,6 +11,7 @@
 #include "temp_dir.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace app_common::session;
 using json_testing::read_both;
@@ -191,4 +192,5 @@ TEST(SessionRecovery, ListIsNewestFirstAndSkipsWhatDoesNotRead) {
   EXPECT_EQ(list->front(), RecoveryInfo::of(snapshot("new", 9)));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -13,6 +13,7 @@
 #include "app_common/webdav/redirect_policy.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace app_common::webdav;
 using namespace app_common::connector;
@@ -136,4 +137,5 @@ TEST(Net, JoinsTheCausesAndMasksCredentials) {
                                "request to https://***@h/dav failed: Timeout was reached: after 1000 ms"));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -15,6 +15,7 @@
 #include "dav_server.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace app_common::webdav;
 using namespace app_common::connector;
@@ -248,4 +249,5 @@ TEST(DavTimeLimit, ASilentServerTimesOut) {
   EXPECT_NE(r.error().message.find("Timeout"), std::string::npos) << r.error().message;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

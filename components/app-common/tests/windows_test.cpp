@@ -24,6 +24,7 @@ void PrintTo(const Target& t, std::ostream* os) {
 }  // namespace app_common::windows
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace app_common::windows;
 using session_testing::put_file;
@@ -178,4 +179,5 @@ TEST(Quit, RefusalsAndWindowsClosingOutOfTurn) {
   EXPECT_EQ(quit.closed("doc-2"), QuitStep::finished());
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -16,6 +16,7 @@
 #include "base/white_space.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 std::expected<int, std::string> parse_digit(char c) {
   if (c < '0' || c > '9') return std::unexpected(std::string("not a digit: ") + c);
@@ -207,4 +208,5 @@ TEST(Decimal, ReadsTheUsualNotationWithTheCallersUnderflowRule) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -44,6 +44,7 @@ std::size_t index_through_parameter(const Pick& pick) { return pick.index(); }
 }  // namespace choice_test
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using choice_test::Empty;
 using choice_test::Pick;
@@ -112,4 +113,5 @@ TEST(Choice, EqualityComparesAlternativeAndValue) {
   EXPECT_EQ(Pick(Tracked("x")), Pick(Tracked("x")));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::media;
 
@@ -78,4 +79,5 @@ TEST(Base64, RefusesWithTheFirstRuleBroken) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

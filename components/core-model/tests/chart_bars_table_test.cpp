@@ -5,6 +5,7 @@
 #include "core_model/chart/up_down_bars.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::chart;
 using chart_cases::expect_reads;
@@ -56,4 +57,5 @@ TEST(UpDownBarsJson, EveryMemberIsOptional) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

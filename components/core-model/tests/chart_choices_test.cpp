@@ -8,6 +8,7 @@
 #include "core_model/chart/crosses.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::chart;
 using chart_cases::expect_reads;
@@ -88,4 +89,5 @@ TEST(ChartChoicesJson, NamesAndOneKeyObjectsOnly) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -7,6 +7,7 @@
 #include "chart_json_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::chart;
 using chart_cases::expect_reads;
@@ -63,4 +64,5 @@ TEST(ChartValue, CopiesAreIndependentAndNaNIsUnequal) {
   EXPECT_NE(twin, chart);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

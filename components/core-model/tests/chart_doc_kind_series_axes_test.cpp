@@ -10,6 +10,7 @@
 #include "core_model/chart/series.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::chart;
 using chart_cases::expect_reads;
@@ -105,4 +106,5 @@ TEST(AxesValue, NonFiniteBoundsAndEquality) {
   EXPECT_NE(with_second, Axes{});
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

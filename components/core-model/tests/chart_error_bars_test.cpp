@@ -8,6 +8,7 @@
 #include "core_model/chart/error_bars.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::chart;
 using chart_cases::expect_reads;
@@ -108,4 +109,5 @@ TEST(ErrorBarsEquality, NumbersByValueAndKindsApart) {
   EXPECT_EQ(json::to_text(ErrorAmount{ErrorAmount::Fixed{nan}}), R"({"type":"fixed","value":null})");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

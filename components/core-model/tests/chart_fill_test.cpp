@@ -11,6 +11,7 @@
 #include "core_model/chart/shape_format.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::chart;
 using chart_cases::expect_reads;
@@ -142,4 +143,5 @@ TEST(ShapeFormatJson, ReadsAndTellsEmptiness) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

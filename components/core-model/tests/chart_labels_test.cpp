@@ -9,6 +9,7 @@
 #include "core_model/chart/point_label.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::chart;
 using chart_cases::expect_reads;
@@ -107,4 +108,5 @@ TEST(DataLabelsEquality, OrderAndNumbersCount) {
   EXPECT_FALSE(copy == nan);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core_model/chart/line_format.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::chart;
 using chart_cases::expect_reads;
@@ -83,4 +84,5 @@ TEST(LineFormatEquality, MemberByMember) {
   EXPECT_FALSE(copy == odd);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core_model/chart/marker_symbol.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::chart;
 using chart_cases::expect_reads;
@@ -79,4 +80,5 @@ TEST(DataPointJson, ReadsAndWrites) {
   EXPECT_EQ(json::to_text(*points), R"([{"idx":2},{"idx":0},{"idx":2}])");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core_model/chart/text_format.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::chart;
 using chart_cases::expect_reads;
@@ -78,4 +79,5 @@ TEST(TextFormatEmpty, LooksAtPresenceOnly) {
   EXPECT_TRUE(coloured == coloured);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

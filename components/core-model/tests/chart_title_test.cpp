@@ -10,6 +10,7 @@
 #include "core_model/chart/manual_layout.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::chart;
 using chart_cases::expect_reads;
@@ -87,4 +88,5 @@ TEST(ChartTitleJson, EveryMemberIsOptional) {
   EXPECT_FALSE((ChartTitle{{}, false, TextFormat{}, {}}) == empty);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

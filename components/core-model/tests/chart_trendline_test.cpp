@@ -7,6 +7,7 @@
 #include "core_model/chart/trendline_kind.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::chart;
 using chart_cases::expect_reads;
@@ -76,4 +77,5 @@ TEST(TrendlineJson, Writes) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

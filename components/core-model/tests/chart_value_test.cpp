@@ -12,6 +12,7 @@
 #include "core_model/chart/text_source.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::chart;
 using chart_cases::expect_reads;
@@ -139,4 +140,5 @@ TEST(TextSourceJson, ReadsLiteralsAndReferences) {
   EXPECT_FALSE((TextSource{TextSource::Literal{"Sales"}}) == (TextSource{TextSource::Ref{"B1", std::string("Sales")}}));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "read_both.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::color;
 
@@ -184,4 +185,5 @@ TEST(ColorSchemeJson, DefaultRoundTripsAndCountIsExact) {
   EXPECT_FALSE(read_both<ColorScheme>(R"({"colors":[]})"));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::geometry::ConnectorKind;
 using namespace core_model::geometry;
@@ -90,4 +91,5 @@ TEST(ConnectorKind, Json) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core_model/geometry/presets/defs.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::geometry::Adjusts;
 using core_model::geometry::presets::Def;
@@ -179,4 +180,5 @@ TEST(Eval, UnknownAngleNameOfCurvedLeftArrowSite) {
   EXPECT_EQ(Eval::create(d, {}, 200, 100).val(d.sites[2][0]), 0);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -8,6 +8,7 @@
 #include "read_both.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::font;
 
@@ -80,4 +81,5 @@ TEST(CoreTheme, DefaultIsOffice) {
   EXPECT_EQ(theme.fonts, FontScheme{});
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

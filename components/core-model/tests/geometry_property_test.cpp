@@ -8,6 +8,7 @@
 #include "core_model/geometry/preset.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::geometry;
 
@@ -82,4 +83,5 @@ TEST(PresetGeometry, EveryPresetIsFiniteAndDrawsSomething) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core_model/geometry/presets/eval.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::geometry;
 
@@ -142,4 +143,5 @@ TEST(PresetHandles, PresetsWithoutHandles) {
   EXPECT_TRUE(Preset{CustomPreset{}}.handles({}, 200, 100).empty());
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -12,6 +12,7 @@
 #include "read_both.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::media;
 
@@ -230,4 +231,5 @@ TEST(MediaJson, InlineForm) {
   EXPECT_TRUE(bad.error().text().starts_with("invalid base64 padding at line 1"));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core_model/geometry/preset.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::geometry;
 
@@ -160,4 +161,5 @@ TEST(PresetOutline, SitesAndDefaults) {
   EXPECT_TRUE(Preset{CustomPreset{}}.adjust_defaults().empty());
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

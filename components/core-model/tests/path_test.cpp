@@ -9,6 +9,7 @@
 #include "read_both.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::geometry;
 
@@ -101,4 +102,5 @@ TEST(GeometryJson, WritesKeysInOrder) {
             R"("samples":[[-1.0,0.0],[1.0,0.5]]},"yAxis":{"adj":"adj","base":0.0,"k":1.0,"min":0.0,"max":50000.0}})");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core_model/geometry/presets/defs.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::geometry::named_preset_count;
 using core_model::geometry::NamedPreset;
@@ -290,4 +291,5 @@ TEST(PresetDefsDeathTest, ThreadsCallingFirstShareOneTable) {
   EXPECT_EXIT(race_to_first_lookup(), testing::ExitedWithCode(0), "");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string_view>
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::geometry;
 
@@ -105,4 +106,5 @@ TEST(Preset, CopiesOfCustomShareNothing) {
   EXPECT_NE(copy, source);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

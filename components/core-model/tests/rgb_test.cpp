@@ -9,6 +9,7 @@
 #include "read_both.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::ColorParseError;
 using core_model::color::Rgb;
@@ -91,4 +92,5 @@ TEST(EmuJson, IsAPlainSignedInteger) {
     EXPECT_FALSE(read_both<Emu>(text)) << text;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "read_both.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::run;
 using core_model::color::Color;
@@ -148,4 +149,5 @@ TEST(RunPropertiesEquality, ComparesColoursByCaseAndTint) {
             props(R"({"font":{"kind":"named","value":"arial"}})"));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "fmt_ooxml/chart/series_text.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace fmt_ooxml::chart;
 using chart_fixture::el;
@@ -97,4 +98,5 @@ TEST(ChartCache, SeriesText) {
   for (const Case& c : cases) EXPECT_EQ(read_series_text(el(c.tx)), c.expected) << c.tx;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -10,6 +10,7 @@
 #include "json/json.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace fmt_ooxml::chart;
 
@@ -27,4 +28,5 @@ TEST(ChartCorpus, EveryChartPartRoundTrips) {
   EXPECT_GT(charts, 0u);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

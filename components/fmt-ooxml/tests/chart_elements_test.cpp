@@ -11,6 +11,7 @@
 #include "fmt_ooxml/chart/title.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace fmt_ooxml::chart;
 using namespace core_model::chart;
@@ -227,4 +228,5 @@ TEST(ChartAxis, Written) {
                              "c:lblOffset{val=100},c:noMultiLvlLbl{val=0})")));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -10,6 +10,7 @@
 #include "fmt_ooxml_testing/xml.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace fmt_ooxml::chart;
 using namespace core_model::chart;
@@ -178,4 +179,5 @@ TEST(ChartReader, ChartWideValues) {
   EXPECT_TRUE(none.chart.title);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -10,6 +10,7 @@
 #include "fmt_ooxml/chart/series_reader.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace fmt_ooxml::chart;
 using namespace core_model::chart;
@@ -110,4 +111,5 @@ TEST(ChartSeriesReader, GroupKindSettles) {
   EXPECT_EQ(mixed[0].marker, std::nullopt);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

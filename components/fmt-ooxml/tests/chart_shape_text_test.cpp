@@ -11,6 +11,7 @@
 #include "fmt_ooxml/chart/text.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace fmt_ooxml::chart;
 using namespace core_model::chart;
@@ -160,4 +161,5 @@ TEST(ChartText, Written) {
                              "a:endParaRPr{lang=en-US}))")));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -11,6 +11,7 @@
 #include "fmt_ooxml/chart/series_writer.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace fmt_ooxml::chart;
 using namespace core_model::chart;
@@ -202,4 +203,5 @@ TEST(ChartWriter, SeriesFollowTheirGroup) {
                                                 values + ")")));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

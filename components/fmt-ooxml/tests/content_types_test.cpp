@@ -8,6 +8,7 @@
 #include "fmt_ooxml_testing/xml.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml::content_types::ContentTypes;
 using fmt_ooxml::content_types::DefaultEntry;
@@ -102,4 +103,5 @@ TEST(ContentTypes, ControlCharactersFromTheModelCannotBreakThePart) {
   EXPECT_EQ(back->overrides.at(0).content_type, "x/\ty\n");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -10,6 +10,7 @@
 #include "fmt_ooxml/package.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml::package::Package;
 
@@ -45,4 +46,5 @@ TEST(PackageCorpus, EveryDeckRoundTrips) {
   EXPECT_GT(decks, 0u);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

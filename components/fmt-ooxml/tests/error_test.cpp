@@ -5,6 +5,7 @@
 #include <string>
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml::error::Error;
 using fmt_ooxml::part_name::PartName;
@@ -36,4 +37,5 @@ TEST(OoxmlError, Messages) {
   for (const auto& c : cases) EXPECT_EQ(c.error.text(), c.text);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 TEST(NumberText, ShortestWithoutExponent) {
   struct Case {
@@ -41,4 +42,5 @@ TEST(NumberText, ReadsBackUnchanged) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -11,6 +11,7 @@
 #include "zip_fixture.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml::package::Limits;
 using fmt_ooxml::package::Package;
@@ -309,4 +310,5 @@ TEST(Package, FindsTheMainPart) {
   EXPECT_EQ(Package::create().main_document_part(), std::nullopt);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

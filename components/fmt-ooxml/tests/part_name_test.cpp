@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml::part_name::PartName;
 using fmt_ooxml::part_name::resolve_from;
@@ -124,4 +125,5 @@ TEST(PartName, ResolvesTargets) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

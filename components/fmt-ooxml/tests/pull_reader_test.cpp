@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml::xml::Event;
 using fmt_ooxml::xml::EventKind;
@@ -177,4 +178,5 @@ TEST(PullReader, ReferenceCharacters) {
   for (const auto& c : cases) EXPECT_EQ(fmt_ooxml::xml::reference_char(c.name), c.expected) << c.name;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -8,6 +8,7 @@
 #include "fmt_ooxml_testing/xml.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml::relationships::Relationship;
 using fmt_ooxml::relationships::Relationships;
@@ -100,4 +101,5 @@ TEST(Relationships, AModelUrlWithControlCharactersStillGivesWellFormedXml) {
   EXPECT_EQ(back->list.at(0).target, "http://e/?a\tb\nc\rd");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

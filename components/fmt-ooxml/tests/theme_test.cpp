@@ -7,6 +7,7 @@
 #include "fmt_ooxml_testing/xml.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Rgb;
 using core_model::color::ThemeColorSlot;
@@ -82,4 +83,5 @@ TEST(Theme, OnlyTheXmlCanFail) {
   EXPECT_EQ(empty.error().text(), "malformed /t.xml: no root element");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -6,6 +6,7 @@
 #include "fmt_ooxml/xml/tree.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml::xml::XmlOut;
 
@@ -52,4 +53,5 @@ TEST(XmlOut, DropsWhatXmlForbidsAndReadsBackWhatItKeeps) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -8,6 +8,7 @@
 #include "fmt_ooxml_testing/xml.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml_testing::cxml;
 using fmt_ooxml_testing::xml_equal;
@@ -47,4 +48,5 @@ TEST(XmlTesting, ComparisonIgnoresAttributeOrderOnly) {
   for (std::string_view d : different) EXPECT_FALSE(xml_equal(d, "<a y=\"2\" x=\"1\"><b/>t&amp;</a>")) << d;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

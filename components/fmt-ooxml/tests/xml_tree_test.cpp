@@ -7,6 +7,7 @@
 #include "fmt_ooxml_testing/xml.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml::xml::El;
 using fmt_ooxml::xml::parse;
@@ -106,4 +107,5 @@ TEST(XmlTree, AttrLocalReadsTheFirstMatchingAttributeOfATag) {
   EXPECT_EQ(fmt_ooxml::xml::attr_local(*tag, "Missing"), std::nullopt);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -7,6 +7,7 @@
 #include "fmt_ooxml/xml/values.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace fmt_ooxml::xml;
 
@@ -95,4 +96,5 @@ TEST(XmlValues, ParseU32) {
   for (const auto& c : cases) EXPECT_EQ(parse_u32(c.text), c.expected) << c.text;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -3,6 +3,7 @@
 #include "fmt_pptx/anim/presets.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx::anim::AnimationKind;
 using fmt_pptx::anim::Direction;
@@ -73,4 +74,5 @@ TEST(AnimPresets, ReadIds) {
   EXPECT_EQ(fmt_pptx::anim::kind_of_class("Entr"), std::nullopt);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -8,6 +8,7 @@
 #include "fmt_pptx/anim/timing_tree.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace fmt_pptx_testing;
 using fmt_pptx::anim::ShapeMap;
@@ -204,4 +205,5 @@ TEST(AnimRead, MediaTiming) {
   EXPECT_EQ(media.at(6), fmt_pptx::anim::MediaTiming{});
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -15,6 +15,7 @@
 #include "model_prisk/motion/parse_path.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace fmt_pptx_testing;
 using model_prisk::anim::Direction;
@@ -156,4 +157,5 @@ TEST(AnimRoundTrip, AZoomReadWithId23IsWrittenBackWith53) {
   EXPECT_EQ(ids, "53");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "fmt_pptx/anim/write_timing.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace fmt_pptx_testing;
 using fmt_ooxml::xml::El;
@@ -283,4 +284,5 @@ TEST(AnimWrite, InteractiveSequences) {
   EXPECT_EQ(attr(children[1]->child("cTn")->find("spTgt"), "spid"), "4");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

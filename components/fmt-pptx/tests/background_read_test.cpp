@@ -11,6 +11,7 @@
 #include "reader_fixture.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using core_model::color::Rgb;
@@ -142,4 +143,5 @@ TEST(Background, PicturesComeFromThePackage) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

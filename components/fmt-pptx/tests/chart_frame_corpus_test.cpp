@@ -15,6 +15,7 @@
 #include "json/json.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 TEST(ChartFrameCorpus, EveryChartKeepsItsDataThroughAWrite) {
   std::size_t charts = fmt_ooxml_testing::for_each_corpus_chart([](const std::string& name, const std::string& data) {
@@ -37,4 +38,5 @@ TEST(ChartFrameCorpus, EveryChartKeepsItsDataThroughAWrite) {
   EXPECT_GT(charts, 0u);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -16,6 +16,7 @@
 #include "fmt_pptx/chart/value_text.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace core_model::chart;
 using fmt_ooxml::chart::RefData;
@@ -241,4 +242,5 @@ TEST(TableData, ChartPartRoundTripKeepsValuesAndFormats) {
   EXPECT_EQ(again, shape);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

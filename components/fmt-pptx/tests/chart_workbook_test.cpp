@@ -17,6 +17,7 @@
 #include "fmt_pptx/chart/workbook_xlsx.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml::package::Package;
 using model_prisk::chart::ChartData;
@@ -204,4 +205,5 @@ TEST(ChartWorkbook, ReadByOpenpyxl) {
             "C4 n 2.5 General\n");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

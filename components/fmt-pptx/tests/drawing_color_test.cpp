@@ -11,6 +11,7 @@
 #include "fmt_pptx/drawing/color_map.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using core_model::color::Rgb;
@@ -192,4 +193,5 @@ TEST(DrawingColorMap, MappedNamesFollowTheInstalledMap) {
   EXPECT_EQ(fmt_pptx::drawing::color_of(el("a:schemeClr{val=tx1}"), w), (Color{ThemeColor{ThemeColorSlot::Dark1, 0}}));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

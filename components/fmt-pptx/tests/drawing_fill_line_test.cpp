@@ -10,6 +10,7 @@
 #include "fmt_pptx/drawing/xfrm.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Rgb;
 using core_model::color::ThemeColor;
@@ -222,4 +223,5 @@ TEST(DrawingXfrm, Writes) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "fmt_pptx/error.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx::Error;
 
@@ -46,4 +47,5 @@ TEST(PptxError, APackageErrorPassesThroughTryUnchanged) {
   ASSERT_TRUE(std::holds_alternative<Error::Ooxml>(result.error().kind));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

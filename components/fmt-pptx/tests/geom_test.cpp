@@ -10,6 +10,7 @@
 #include "fmt_pptx/geom/guides.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::geometry::ArcTo;
 using core_model::geometry::Close;
@@ -250,4 +251,5 @@ TEST(GeomWrite, CustomGeometryReadsBack) {
   EXPECT_TRUE(lines(w).empty());
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

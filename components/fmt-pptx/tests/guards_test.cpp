@@ -12,6 +12,7 @@
 #include "fmt_pptx/error.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::ThemeColorSlot;
 using fmt_pptx::drawing::ColorMap;
@@ -75,4 +76,5 @@ TEST(DrawingGuards, ColourMapsNest) {
   EXPECT_EQ(fmt_pptx::drawing::color_map(), ColorMap{});
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

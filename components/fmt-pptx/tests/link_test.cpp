@@ -21,6 +21,7 @@
 #include "model_prisk/table/table.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml::relationships::TargetMode;
 using fmt_pptx_testing::el;
@@ -277,4 +278,5 @@ TEST(PartLinks, WrittenElementReadsBack) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -14,6 +14,7 @@
 #include "reader_fixture.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx_testing::el;
 using fmt_pptx_testing::pn;
@@ -218,4 +219,5 @@ TEST(LayoutRead, PlaceholderTypesOfASlideTree) {
     EXPECT_FALSE(fmt_pptx::read::is_body_like(t)) << t;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

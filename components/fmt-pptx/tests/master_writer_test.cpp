@@ -12,6 +12,7 @@
 #include "write_fixture.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx::write::kFirstMasterId;
 using fmt_pptx::write::MediaParts;
@@ -139,4 +140,5 @@ TEST(MasterWriter, LayoutParts) {
   EXPECT_THAT(moved->bytes, HasSubstr("</p:nvSpPr><p:spPr><a:xfrm>"));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

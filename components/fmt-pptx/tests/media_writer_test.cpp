@@ -13,6 +13,7 @@
 #include "write_fixture.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::media::MediaId;
 using fmt_pptx::write::MediaAs;
@@ -254,4 +255,5 @@ TEST(BackgroundWriter, Pictures) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

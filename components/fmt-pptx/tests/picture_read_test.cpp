@@ -12,6 +12,7 @@
 #include "reader_fixture.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx_testing::el;
 using fmt_pptx_testing::pn;
@@ -210,10 +211,6 @@ TEST(Picture, MillisecondsRoundAndClamp) {
     EXPECT_EQ(fmt_pptx::read::read_ms(c.text), c.ms) << c.text.value_or("(none)");
 }
 
-}  // namespace
-
-namespace {
-
 TEST(BuiltinPoster, IsA320By180RgbPng) {
   const std::string_view png = fmt_pptx::parts::builtin_poster();
   ASSERT_GT(png.size(), 33u);
@@ -230,4 +227,5 @@ TEST(BuiltinPoster, IsA320By180RgbPng) {
   EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

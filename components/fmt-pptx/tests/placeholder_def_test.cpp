@@ -14,6 +14,7 @@
 #include "fmt_pptx/read/placeholder_idx.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx::read::PlaceholderBase;
 using fmt_pptx::read::ReadPlaceholder;
@@ -176,4 +177,5 @@ TEST(PlaceholderDef, SlideBodiesFindTheLayoutsIndex) {
   EXPECT_EQ(shapes[1].placeholder_idx, std::nullopt);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

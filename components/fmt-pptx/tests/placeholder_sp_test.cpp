@@ -12,6 +12,7 @@
 #include "fmt_ooxml_testing/xml.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx::master::PlaceholderSp;
 using fmt_pptx::master::PromptLevels;
@@ -132,4 +133,5 @@ TEST(PlaceholderSp, ListStyleLevels) {
   EXPECT_THAT(sp(same, bases), HasSubstr("<a:lstStyle><a:lvl1pPr algn=\"r\"></a:lvl1pPr></a:lstStyle>"));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

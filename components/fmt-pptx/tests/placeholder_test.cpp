@@ -13,6 +13,7 @@
 #include "fmt_pptx/read/placeholder_shapes.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx::master::TitleLayout;
 using fmt_pptx_testing::el;
@@ -155,4 +156,5 @@ TEST(PlaceholderShapes, FirstRunSize) {
   EXPECT_EQ(fmt_pptx::read::first_run_size(nullptr), std::nullopt);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -13,6 +13,7 @@
 #include "fmt_pptx/read/read_pptx.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 std::string read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -53,4 +54,5 @@ TEST(PptxCorpus, EveryDeckOpensWithTheReviewedWarnings) {
   EXPECT_EQ(report.find("error: "), std::string::npos) << "every deck opens";
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

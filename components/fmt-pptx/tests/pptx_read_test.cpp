@@ -11,6 +11,7 @@
 #include "fmt_pptx/read/read_pptx.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx_testing::Deck;
 using model_prisk::layout::BuiltinLayout;
@@ -165,4 +166,5 @@ TEST(PptxRead, AnEmptyPresentationKeepsTheBuiltInDesign) {
   EXPECT_FALSE(read->context.theme_part);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -13,6 +13,7 @@
 #include "fmt_pptx/parts/notes_parts.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml_testing::cxml;
 using fmt_ooxml_testing::xml_equal;
@@ -114,4 +115,5 @@ TEST(NotesParts, NotesTextBecomesParagraphs) {
   EXPECT_THAT(master, HasSubstr("<a:lstStyle/><a:p/></p:txBody>"));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -17,6 +17,7 @@
 #include "fmt_pptx/props/view_props.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml_testing::cxml;
 using fmt_ooxml_testing::xml_equal;
@@ -286,4 +287,5 @@ TEST(P15Guides, WrittenFormAndRoundTrip) {
   EXPECT_EQ(nothing, "");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model_prisk/presentation/presentation.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml::relationships::TargetMode;
 using fmt_pptx::read::PartName;
@@ -162,4 +163,5 @@ TEST(ShapeIds, RemapAttachments) {
   EXPECT_TRUE(read::remap_attachments(beyond, {{5, NodeId{50}}}));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "reader_fixture.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx_testing::el;
 using model_prisk::NodeId;
@@ -86,4 +87,5 @@ TEST(CustomShows, NamesIdsAndSlides) {
   EXPECT_EQ(fmt_pptx_testing::lines(w), expected);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -16,6 +16,7 @@
 #include "fmt_pptx/read/style_refs.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx::drawing::Xfrm;
 using fmt_pptx::read::ChildFrame;
@@ -228,4 +229,5 @@ TEST(ShapeContext, InheritedFrames) {
   for (const auto& c : cases) EXPECT_EQ(read::inherited_xfrm(presentation, el(c.ph), c.kind, *c.ctx), c.frame) << c.ph;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

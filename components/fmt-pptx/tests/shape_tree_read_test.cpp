@@ -21,6 +21,7 @@
 #include "stored_zip.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx_testing::el;
 using fmt_pptx_testing::pn;
@@ -358,4 +359,5 @@ TEST(ChartFrame, DanglingAndUnreadableCharts) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -11,6 +11,7 @@
 #include "write_fixture.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx::write::MediaParts;
 using fmt_pptx_testing::shape_of;
@@ -238,4 +239,5 @@ TEST(SlideWriter, PlaceholderAttributes) {
   EXPECT_THAT(xml, HasSubstr("<p:ph type=\"title\"/>"));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

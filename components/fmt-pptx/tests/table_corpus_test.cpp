@@ -15,6 +15,7 @@
 #include "table_fixture.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 constexpr std::string_view kSlideType = "application/vnd.openxmlformats-officedocument.presentationml.slide+xml";
 constexpr std::string_view kTableStylesType =
@@ -102,4 +103,5 @@ TEST(TableCorpus, EveryTableAndTableStyleSurvivesAWrite) {
   EXPECT_GT(custom_styles, 0u);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

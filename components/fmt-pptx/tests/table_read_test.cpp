@@ -10,6 +10,7 @@
 #include "table_fixture.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx_testing::read_table_xml;
 using fmt_pptx_testing::regions;
@@ -330,4 +331,5 @@ TEST(TableRead, WhatOneReadBuildsIsBounded) {
   EXPECT_FALSE(fmt_pptx::table::read_table(table_el(1, 1), std::nullopt, w, budget));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

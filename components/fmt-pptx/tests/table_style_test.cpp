@@ -17,6 +17,7 @@
 #include "fmt_pptx/tablestyle/used_ids.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using core_model::color::ThemeColor;
@@ -289,4 +290,5 @@ TEST(TableStylePart, FoundThroughThePresentation) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

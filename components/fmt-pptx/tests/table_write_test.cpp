@@ -11,6 +11,7 @@
 #include "table_fixture.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml_testing::cxml;
 using fmt_ooxml_testing::xml_equal;
@@ -165,4 +166,5 @@ TEST(TableWrite, CellsReadBackEqual) {
   EXPECT_TRUE(back.warnings.empty());
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -11,6 +11,7 @@
 #include "fmt_pptx/drawing/text_props.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::run::RunProperties;
 using core_model::run::Underline;
@@ -252,4 +253,5 @@ TEST(TextBodyRead, Percentages) {
     EXPECT_EQ(drawing::parse_percent(c.text), c.value) << c.text;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -17,6 +17,7 @@
 #include "fmt_pptx/link/pending.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml_testing::cxml;
 using fmt_ooxml_testing::xml_equal;
@@ -177,4 +178,5 @@ TEST(TextBodyWrite, BodiesReadBack) {
   EXPECT_TRUE(fmt_pptx_testing::lines(warnings).empty());
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

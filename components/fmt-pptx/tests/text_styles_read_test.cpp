@@ -9,6 +9,7 @@
 #include "fmt_pptx/master/text_styles.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx::master::read_level;
 using fmt_pptx::master::read_text_styles;
@@ -137,4 +138,5 @@ TEST(TextStylesRead, BodyPropertiesAndVerticalFlag) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -12,6 +12,7 @@
 #include "fmt_pptx/theme/theme_xml.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 namespace mt = model_prisk::theme;
 using core_model::color::Rgb;
@@ -209,4 +210,5 @@ TEST(PptxTheme, EveryThemePartOfTheCorpusReads) {
   EXPECT_GT(themes, 0u);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

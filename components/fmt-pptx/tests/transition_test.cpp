@@ -9,6 +9,7 @@
 #include "fmt_pptx/transition/write_transition.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml_testing::cxml;
 using fmt_ooxml_testing::xml_equal;
@@ -280,4 +281,5 @@ TEST(TransitionRoundTrip, EveryValidTransitionReadsBack) {
   EXPECT_GT(checked, 300u);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -11,6 +11,7 @@
 #include "fmt_pptx/warn/warnings.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_pptx::warn::Note;
 using fmt_pptx::warn::Warnings;
@@ -137,4 +138,5 @@ TEST(WarnChartNote, KnownTextsGetTheirCodes) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -15,6 +15,7 @@
 #include "package_soundness.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 std::string read_file(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -73,4 +74,5 @@ TEST(WriteCorpus, EveryDeckReadsBackEqualAndWritesTheSameBytes) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -17,6 +17,7 @@
 #include "write_fixture.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml::package::Package;
 using fmt_ooxml::part_name::PartName;
@@ -95,4 +96,5 @@ TEST(WritePackage, ThemeFilesAreSoundToo) {
   expect_sound(*written);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

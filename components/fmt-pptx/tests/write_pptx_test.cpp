@@ -22,6 +22,7 @@
 #include "write_fixture.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using fmt_ooxml::package::Package;
 using fmt_ooxml::part_name::PartName;
@@ -248,10 +249,6 @@ TEST(WritePptx, RecognisedWorkbooksStandOnlyForUnchangedData) {
     }
 }
 
-}  // namespace
-
-namespace {
-
 TEST(WriteThmx, AThemeFileOfThePrimaryDesign) {
   auto p = deck(1);
   auto bytes = fmt_pptx::write::write_thmx(p);
@@ -273,10 +270,6 @@ TEST(WriteThmx, AThemeFileOfThePrimaryDesign) {
   EXPECT_EQ(failed.error().text(), "invalid presentation: a shape references missing media 4");
   EXPECT_EQ(fmt_pptx::drawing::color_map(), before);
 }
-
-}  // namespace
-
-namespace {
 
 TEST(DesignFile, AWrittenThemeFileReadsBackAsATheme) {
   auto p = deck(1);
@@ -315,4 +308,5 @@ TEST(DesignFile, AWrittenThemeFileReadsBackAsATheme) {
   EXPECT_EQ(whole->presentation.slide_size.width, 9144000);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -6,6 +6,7 @@
 #include "json_testing/read_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using json_testing::expect_reads;
 
@@ -21,4 +22,5 @@ TEST(ArrayCodec, ExactlyNValues) {
   expect_reads<std::array<std::string, 1>>({{.text = R"(["a"])", .written = R"(["a"])"}});
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -7,6 +7,7 @@
 #include "probe_types.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using probe::Anchor;
 using probe::Auto;
@@ -231,4 +232,5 @@ TEST(UntaggedChoice, FirstAlternativeThatReads) {
             R"([1.0,"a",null])");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

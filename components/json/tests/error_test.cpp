@@ -8,6 +8,7 @@
 #include "probe_types.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using json::ErrorCode;
 
@@ -76,4 +77,5 @@ TEST(Error, PartsOfEachCode) {
   EXPECT_NE(json::Error::missing_field("x"), json::Error::missing_field("y"));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

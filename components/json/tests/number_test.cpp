@@ -13,6 +13,7 @@
 #include "json/text_source.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 TEST(Numbers, DecimalsReadAsTheNearestDouble) {
   static constexpr std::string_view texts[] = {
@@ -70,4 +71,5 @@ TEST(Numbers, WholeDoublesWriteAsIntegers) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

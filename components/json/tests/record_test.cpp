@@ -7,6 +7,7 @@
 #include "probe_types.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using probe::Frame;
 using probe::SetName;
@@ -174,4 +175,5 @@ TEST(Record, DirectReadsReportWhereTheyStopped) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -11,6 +11,7 @@
 #include "json/value_source.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using json::Source;
 using json::Type;
@@ -142,17 +143,19 @@ TEST(Writer, IllFormedUtf8IsWrittenAsReplacementCharacters) {
 // A value whose writer fails cannot become held content.
 struct Unwritable {};
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 
 template <>
-struct json::Codec<Unwritable> {
-  static void write(json::Writer& w, const Unwritable&) {
+struct json::Codec<PRISK_UNIQUE_ID::Unwritable> {
+  static void write(json::Writer& w, const PRISK_UNIQUE_ID::Unwritable&) {
     w.null();
     w.fail(json::Error::custom("no JSON form"));
   }
 };
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 TEST(Writer, HeldContentOfAFailingWriterIsItsError) {
   const auto held = json::to_value(Unwritable{});
@@ -160,4 +163,5 @@ TEST(Writer, HeldContentOfAFailingWriterIsItsError) {
   EXPECT_EQ(held.error().message(), "no JSON form");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "json/text_source.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 struct SyntaxCase {
   std::string text;
@@ -155,4 +156,5 @@ TEST(Value, KeepsMemberOrderAndDuplicates) {
   EXPECT_EQ(*spaced, *v);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model_prisk/anim/trigger_order.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::NodeId;
 using namespace model_prisk::anim;
@@ -279,4 +280,5 @@ TEST(Animation, TriggerOrderGroupsByFirstAppearance) {
   EXPECT_EQ(trigger_order_key(start_triggers(plain), plain[1]), 0u);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model_prisk/anim/transition.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace model_prisk::anim;
 using prisk_test::expect_read_errors;
@@ -60,4 +61,5 @@ TEST(Direction, NullOptionalMemberIsNoDirection) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

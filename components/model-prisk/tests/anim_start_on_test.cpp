@@ -10,6 +10,7 @@
 #include "model_prisk/anim/text_build.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::NodeId;
 using namespace model_prisk::anim;
@@ -174,4 +175,5 @@ TEST(Iterate, Forms) {
   EXPECT_EQ(json::to_text(IterateUnit::Letter), R"("letter")");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

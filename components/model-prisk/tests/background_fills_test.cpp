@@ -13,6 +13,7 @@
 #include "model_prisk/theme/picture_fill.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::AutoColor;
 using core_model::color::Color;
@@ -165,4 +166,5 @@ TEST(PictureFillJson, WritesOnlyWhatDiffersFromTheDefaults) {
   EXPECT_NE(nan, nan);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

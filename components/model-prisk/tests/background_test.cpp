@@ -11,6 +11,7 @@
 #include "json_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::AutoColor;
 using core_model::color::Color;
@@ -84,4 +85,5 @@ TEST(Background, Equality) {
   EXPECT_NE(style(1001), style(1001, Color{Rgb{}}));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

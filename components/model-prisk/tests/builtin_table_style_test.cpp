@@ -13,6 +13,7 @@
 #include "model_prisk/table/table_cell_styles.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::ThemeColor;
 using core_model::color::ThemeColorSlot;
@@ -171,4 +172,5 @@ TEST(BuiltinTableStyle, ThreadsShareOneList) {
   EXPECT_NE(seen.front(), nullptr);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model_prisk/themes/builtin_theme_parts.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using core_model::color::Rgb;
@@ -162,4 +163,5 @@ TEST(BuiltinThemeParts, SchemeDerivesWithoutOverflow) {
   EXPECT_EQ(stop_mods(s.bg_fill_styles[2], 1).at(0), (ColorMod{K::Shade, 1073791824}));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

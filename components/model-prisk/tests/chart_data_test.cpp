@@ -11,6 +11,7 @@
 #include "json_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::chart::ChartData;
 using model_prisk::chart::ChartSeriesData;
@@ -176,4 +177,5 @@ TEST(ChartDataSample, TablesOfNewCharts) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model_prisk/chart/chart_shape.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 namespace cc = core_model::chart;
 using cc::ChartKind;
@@ -195,4 +196,5 @@ TEST(ChartShapeSetData, ReplacesTheTableAndForgetsTheWorkbook) {
   EXPECT_EQ(text.find("\"workbook\""), std::string::npos) << text;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

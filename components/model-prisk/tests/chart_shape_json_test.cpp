@@ -9,6 +9,7 @@
 #include "model_prisk/chart/chart_shape.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::chart::Chart;
 using core_model::chart::ChartKind;
@@ -70,4 +71,5 @@ TEST(ChartShapeJson, EqualityCoversEveryMember) {
   EXPECT_NE(base, shape(MediaId{2}));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

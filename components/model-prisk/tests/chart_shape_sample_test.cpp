@@ -11,6 +11,7 @@
 #include "model_prisk/chart/chart_shape.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 namespace cc = core_model::chart;
 using cc::BarDirection;
@@ -106,4 +107,5 @@ TEST(ChartShapeSample, ReadsBackFromItsJson) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

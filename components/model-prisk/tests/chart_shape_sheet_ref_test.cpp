@@ -7,6 +7,7 @@
 #include "model_prisk/chart/sheet_ref.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::chart::col_letters;
 using model_prisk::chart::sheet_ref;
@@ -32,4 +33,5 @@ TEST(ChartShapeSheetRef, CellsAndColumnRanges) {
   for (const auto& c : cases) EXPECT_EQ(sheet_ref(c.col, c.first, c.last), c.ref) << c.ref;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model_prisk/chart/chart_update_check.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::chart::Chart;
 using core_model::chart::ChartKind;
@@ -40,4 +41,5 @@ TEST(ChartShapeUpdateCheck, KindFirstThenStyle) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model_prisk/clip/media_clip.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::media::MediaId;
 using model_prisk::clip::Bookmark;
@@ -134,4 +135,5 @@ TEST(MediaClip, MediaIdsListTheMediaThenThePoster) {
   EXPECT_EQ(c.media_ids(), (std::vector<MediaId>{MediaId{5}, MediaId{5}}));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model_prisk/clip/media_type.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::clip::media_content_type;
 using model_prisk::clip::media_extension;
@@ -96,4 +97,5 @@ TEST(MediaKind, OfContentType) {
   for (const auto& [type, kind] : cases) EXPECT_EQ(MediaKind::of_content_type(type), kind) << type;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

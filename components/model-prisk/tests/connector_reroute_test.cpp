@@ -6,6 +6,7 @@
 #include "connector_slide.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::geometry::Adjusts;
 using core_model::geometry::ConnectorKind;
@@ -155,4 +156,5 @@ TEST(ConnectorReroute, LeavesOtherShapesAndFreeConnectorsAlone) {
   EXPECT_EQ(slide, before);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

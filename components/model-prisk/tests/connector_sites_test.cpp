@@ -8,6 +8,7 @@
 #include "model_prisk/connector/ancestors.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::geometry::ConnectorKind;
 using core_model::geometry::Site;
@@ -168,4 +169,5 @@ TEST(ConnectorSites, DetachMissingFreesEndsThatCannotTakeAConnector) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

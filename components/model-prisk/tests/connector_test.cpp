@@ -9,6 +9,7 @@
 #include "json_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::geometry::ConnectorKind;
 using model_prisk::NodeId;
@@ -160,4 +161,5 @@ TEST(Connector, Reads) {
   EXPECT_EQ(missing.error().message(), "missing field `site`");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

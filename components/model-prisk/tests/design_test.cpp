@@ -13,6 +13,7 @@
 #include "model_prisk/presentation/presentation.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::design::Design;
 using model_prisk::layout::BuiltinLayout;
@@ -211,4 +212,5 @@ TEST(DesignSameAs, LooksAtNameThemeTextStylesBackgroundAndColorMap) {
   EXPECT_TRUE(other.same_as(base.master, base.theme));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

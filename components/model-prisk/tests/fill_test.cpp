@@ -9,6 +9,7 @@
 #include "json_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::AutoColor;
 using core_model::color::Color;
@@ -71,4 +72,5 @@ TEST(Fill, EqualityAndTheOptionalFill) {
   EXPECT_EQ(*none, std::optional<Fill>(kNone));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

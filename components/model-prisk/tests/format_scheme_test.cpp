@@ -11,6 +11,7 @@
 #include "json_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::theme::ColorMod;
 using model_prisk::theme::FormatScheme;
@@ -105,4 +106,5 @@ TEST(FormatSchemeJson, ReadingRules) {
   EXPECT_EQ(json::to_text(kEmpty), kEmptyJson);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

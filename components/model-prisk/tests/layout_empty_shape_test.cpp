@@ -8,6 +8,7 @@
 #include "model_prisk/shape/shape.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::layout::PlaceholderDef;
 using model_prisk::layout::PlaceholderKind;
@@ -56,4 +57,5 @@ TEST(PlaceholderEmptyShape, TakesFrameBodyPropsKindAndIndexOnly) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

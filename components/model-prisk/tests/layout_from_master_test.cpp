@@ -10,6 +10,7 @@
 #include "model_prisk/master/slide_master.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using core_model::color::ThemeColor;
@@ -307,4 +308,5 @@ TEST(LayoutFromMaster, CustomKindIsTitleOnly) {
   EXPECT_EQ(agenda.placeholders, Layout::from_master(L::TitleOnly, master, kWide, kHigh).placeholders);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

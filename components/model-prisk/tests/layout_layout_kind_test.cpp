@@ -9,6 +9,7 @@
 #include "model_prisk/layout/layout_kind.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::layout::BuiltinLayout;
 using model_prisk::layout::LayoutKind;
@@ -116,4 +117,5 @@ TEST(LayoutKind, Json) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -11,6 +11,7 @@
 #include "layout_print.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using core_model::color::ThemeColor;
@@ -175,4 +176,5 @@ TEST(Layout, PlaceholderShapes) {
   EXPECT_EQ(mixed.placeholder_shapes(), expected);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

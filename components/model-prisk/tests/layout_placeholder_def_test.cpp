@@ -8,6 +8,7 @@
 #include "model_prisk/layout/placeholder_def.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::layout::PlaceholderDef;
 using model_prisk::layout::PlaceholderKind;
@@ -186,4 +187,5 @@ TEST(PlaceholderDef, Reads) {
                 R"(,"runDefaults":{},"paragraphDefaults":{},"levels":[{}]})");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model_prisk/layout/placeholder_groups.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::layout::PlaceholderKind;
 using model_prisk::master::TextClass;
@@ -66,4 +67,5 @@ TEST(PlaceholderGroups, GroupsAndMasterSide) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

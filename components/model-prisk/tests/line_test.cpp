@@ -9,6 +9,7 @@
 #include "json_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using core_model::color::Rgb;
@@ -81,4 +82,5 @@ TEST(Line, EqualityComparesAllFour) {
   EXPECT_EQ(Line{}, line([](Line& l) { l.fill = Fill{Fill::None{}}; }));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

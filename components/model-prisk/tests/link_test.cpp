@@ -8,6 +8,7 @@
 #include "model_prisk/link/hyperlink.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::NodeId;
 using model_prisk::link::CustomShowJump;
@@ -179,4 +180,5 @@ TEST(HyperlinkJson, TooltipAndRecordForms) {
   EXPECT_FALSE(none->has_value());
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model_prisk/master/slide_master.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using core_model::color::ThemeColor;
@@ -165,4 +166,5 @@ TEST(BuiltinMaster, EverythingButThePlaceholdersIsTheDefault) {
   EXPECT_EQ(SlideMaster::builtin(9144000, 6858000), m);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

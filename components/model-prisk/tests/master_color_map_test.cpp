@@ -8,6 +8,7 @@
 #include "model_prisk/master/color_map.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::master::ColorMap;
 using Slot = ColorMap::Slot;
@@ -35,4 +36,5 @@ TEST(ColorMap, JsonForm) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

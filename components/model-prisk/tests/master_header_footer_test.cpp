@@ -8,6 +8,7 @@
 #include "model_prisk/master/header_footer.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::master::HeaderFooter;
 using model_prisk::master::HfDate;
@@ -124,4 +125,5 @@ TEST(HeaderFooter, Reads) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

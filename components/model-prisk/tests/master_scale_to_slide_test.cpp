@@ -7,6 +7,7 @@
 #include "model_prisk/master/scale_to_slide.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::master::scale_frame;
 using model_prisk::master::scale_horizontal;
@@ -67,4 +68,5 @@ TEST(ScaleToSlide, FrameScalesEachAxisWithItsOwnSize) {
   EXPECT_EQ(scale_frame(frame, 12192000, 6858000), frame);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

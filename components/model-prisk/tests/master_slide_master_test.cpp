@@ -9,6 +9,7 @@
 #include "model_prisk/master/slide_master.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::layout::PlaceholderDef;
 using model_prisk::layout::PlaceholderKind;
@@ -228,4 +229,5 @@ TEST(SlideMaster, Reads) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

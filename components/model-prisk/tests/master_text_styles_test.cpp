@@ -9,6 +9,7 @@
 #include "model_prisk/master/text_styles.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::master::LevelStyle;
 using model_prisk::master::TextClass;
@@ -208,4 +209,5 @@ TEST(TextClass, Reads) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

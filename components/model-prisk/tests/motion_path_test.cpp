@@ -13,6 +13,7 @@
 #include "model_prisk/motion/parse_path.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::anim::Direction;
 using model_prisk::anim::Effect;
@@ -193,4 +194,5 @@ TEST(MotionPath, PresetPaths) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

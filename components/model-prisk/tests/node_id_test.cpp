@@ -9,6 +9,7 @@
 #include "model_prisk/error.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::Error;
 using model_prisk::NodeId;
@@ -42,4 +43,5 @@ TEST(ModelError, DisplayTexts) {
   for (const auto& c : cases) EXPECT_EQ(c.error.text(), c.text);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -10,6 +10,7 @@
 #include "json_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using core_model::color::Rgb;
@@ -154,4 +155,5 @@ TEST(Shadow, ReadsAllFiveValues) {
             R"({"color":{"kind":"auto"},"alpha":1.0,"blur":0,"distance":0,"directionDeg":0.0})");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model_prisk/picture/recolor.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Rgb;
 using model_prisk::picture::BlackWhite;
@@ -97,4 +98,5 @@ TEST(Recolor, WritesKindThenData) {
     EXPECT_EQ(json::from_text<Recolor>(json::to_text(r)).value(), r);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

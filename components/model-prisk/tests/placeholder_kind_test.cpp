@@ -9,6 +9,7 @@
 #include "json_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::layout::display_name;
 using model_prisk::layout::PlaceholderKind;
@@ -73,4 +74,5 @@ TEST(PlaceholderKind, ReadErrors) {
   EXPECT_EQ(no_key.error().message(), "invalid value: map, expected map with a single key");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

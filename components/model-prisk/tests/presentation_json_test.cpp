@@ -13,6 +13,7 @@
 #include "node_tree.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using json_testing::Path;
 using json_testing::read_both;
@@ -210,4 +211,5 @@ TEST(PresentationJson, ReadingErrors) {
   EXPECT_EQ(read(R"({"slideSize":[9144000,6858000]})").slide_size.width, 9144000);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -8,6 +8,7 @@
 #include "node_tree.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::media::MediaId;
 using model_prisk::presentation::Presentation;
@@ -150,4 +151,5 @@ TEST(PresentationCopy, ChangingACopyLeavesTheOriginalEqual) {
   EXPECT_TRUE(original.find_shape(NodeId{13})->shape->name.empty());
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -10,6 +10,7 @@
 #include "node_tree.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::Error;
 using model_prisk::presentation::Presentation;
@@ -131,4 +132,5 @@ TEST(PresentationMaxNodeId, RaisesTheRunningMaximumThroughGroups) {
   EXPECT_EQ(Presentation::max_node_id({}, NodeId{6}), NodeId{6});
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model_prisk/section/section.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::NodeId;
 using model_prisk::design::Design;
@@ -93,4 +94,5 @@ TEST(DesignJson, AllFourRequiredAndWrittenInOrder) {
   EXPECT_EQ(rewritten<Design>(written), written);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model_prisk/presentation/presentation.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::NodeId;
 using model_prisk::presentation::Presentation;
@@ -236,4 +237,5 @@ TEST(PresentationValidateSections, EverySlideOnceInSlideOrder) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -15,6 +15,7 @@
 #include "node_tree.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::Error;
 using model_prisk::layout::BuiltinLayout;
@@ -278,4 +279,5 @@ TEST(RemapAttachments, RewritesMappedEndsThroughGroupsAndKeepsTheSite) {
   EXPECT_EQ(shapes[2].id, NodeId{4});  // ids of shapes themselves are not touched
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

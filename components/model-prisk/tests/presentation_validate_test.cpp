@@ -11,6 +11,7 @@
 #include "node_tree.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::design::Design;
 using model_prisk::layout::BuiltinLayout;
@@ -202,4 +203,5 @@ TEST(PresentationFixCustomShows, DropsGoneSlidesAndAGoneShow) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

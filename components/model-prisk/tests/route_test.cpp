@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::route::Box;
 using model_prisk::route::Point;
@@ -119,4 +120,5 @@ TEST(Route, TheFewestBendsWinOverLengthAndFiveBendsAreRefused) {
   EXPECT_EQ(route({2000000, 350000}, right, floor, up, pocket), std::nullopt);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -10,6 +10,7 @@
 #include "shape_print.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::shape::align_shapes;
 using model_prisk::shape::AlignMode;
@@ -159,4 +160,5 @@ TEST(ShapeAlignJson, ModesAndAxesReadFromTheirNamesOnly) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

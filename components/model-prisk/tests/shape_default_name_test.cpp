@@ -9,6 +9,7 @@
 #include "shape_print.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::AutoColor;
 using core_model::color::Color;
@@ -138,4 +139,5 @@ TEST(ShapeDefaultName, FillsOnlyAnEmptyName) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

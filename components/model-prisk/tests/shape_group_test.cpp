@@ -10,6 +10,7 @@
 #include "shape_print.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::shape::GroupShape;
 using model_prisk::shape::Shape;
@@ -165,4 +166,5 @@ TEST(ShapeGroup, ComposingAChildWithItsNewGroupRestoresItsFrame) {
   EXPECT_EQ(child.absolute_transform(turned_back.transform), (Transform{0, 0, 10, 10, 270.0}));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

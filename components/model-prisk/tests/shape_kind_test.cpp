@@ -11,6 +11,7 @@
 #include "shape_print.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::geometry::NamedPreset;
 using core_model::media::MediaId;
@@ -132,4 +133,5 @@ TEST(ShapeKindGroups, NestedGroupsRoundTripAndCopyDeeply) {
   EXPECT_EQ(inner_source.children[1].kind, picture(9));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -11,6 +11,7 @@
 #include "shape_print.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using core_model::color::ThemeColor;
@@ -230,4 +231,5 @@ TEST(ShapeConstructors, TableAndChartShapesCarryTheFrameAndNothingElse) {
   EXPECT_EQ(std::get<ShapeKind::Chart>(charted.kind)->workbook, core_model::media::MediaId{4});
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -13,6 +13,7 @@
 #include "model_prisk/view/validate_custom_shows.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::NodeId;
 using model_prisk::view::CustomShow;
@@ -143,4 +144,5 @@ TEST(CustomShowJson, Forms) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

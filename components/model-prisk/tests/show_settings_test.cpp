@@ -9,6 +9,7 @@
 #include "json_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::view::ShowSettings;
 using model_prisk::view::ShowType;
@@ -141,4 +142,5 @@ TEST(SlideRangeJson, StartIsReportedMissingFirst) {
   expect_reads<SlideRange>({{R"({"end":3,"start":1})", SlideRange{1, 3}}, {"[1,3]", SlideRange{1, 3}}});
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

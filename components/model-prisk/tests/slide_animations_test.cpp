@@ -10,6 +10,7 @@
 #include "node_tree.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::anim::Animation;
 using model_prisk::slide::Slide;
@@ -94,4 +95,5 @@ TEST(SlideAnimations, OrderTriggeredPutsTheMainSequenceFirstThenEachTrigger) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -12,6 +12,7 @@
 #include "shape_print.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::layout::BuiltinLayout;
 using model_prisk::layout::Layout;
@@ -190,4 +191,5 @@ TEST(SlideResetToLayout, BackToTheFrameWithoutDirectFormatting) {
   EXPECT_TRUE(full == before);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "node_tree.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::slide::Slide;
 using prisk_test::group;
@@ -70,4 +71,5 @@ TEST(SlideFindShape, WalksDepthFirstSoTheFirstOfTwoEqualIdsWins) {
   EXPECT_EQ(std::get<model_prisk::shape::GroupShape>(shapes[0].kind).children[0].name, "changed");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model_prisk/slide/slide.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::NodeId;
 using model_prisk::layout::BuiltinLayout;
@@ -105,4 +106,5 @@ TEST(SlideJson, ReadingErrors) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

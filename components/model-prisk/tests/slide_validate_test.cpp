@@ -9,6 +9,7 @@
 #include "node_tree.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::anim::Animation;
 using model_prisk::anim::AnimationKind;
@@ -153,4 +154,5 @@ TEST(SlideValidate, TheFirstBrokenRuleInRuleOrder) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

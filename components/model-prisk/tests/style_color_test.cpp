@@ -11,6 +11,7 @@
 #include "json_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Rgb;
 using core_model::color::ThemeColorSlot;
@@ -102,4 +103,5 @@ TEST(ColorMod, FromOoxmlMapsTheEightNamesExactly) {
   EXPECT_EQ(ColorMod::from_ooxml("satMod", 350000), (ColorMod{K::SatMod, 350000}));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

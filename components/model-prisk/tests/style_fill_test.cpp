@@ -13,6 +13,7 @@
 #include "model_prisk/theme/grad.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::theme::ColorMod;
 using model_prisk::theme::Gradient;
@@ -115,4 +116,5 @@ TEST(MkGrad, BuildsPlaceholderStopsAtNinetyDegrees) {
   EXPECT_TRUE(g->rotate_with_shape);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

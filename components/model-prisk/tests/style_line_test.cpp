@@ -12,6 +12,7 @@
 #include "model_prisk/theme/effect_style.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Rgb;
 using model_prisk::shape::LineDash;
@@ -100,4 +101,5 @@ TEST(EffectStyle, Equality) {
   EXPECT_NE(nan, nan);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

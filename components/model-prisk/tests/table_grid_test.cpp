@@ -11,6 +11,7 @@
 #include "model_prisk/table/table.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using model_prisk::shape::Fill;
@@ -184,4 +185,5 @@ TEST(CellBorders, EmptyOnlyWhenNoLineIsSet) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

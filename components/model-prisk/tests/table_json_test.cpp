@@ -10,6 +10,7 @@
 #include "table_grid.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using model_prisk::shape::Fill;
@@ -177,4 +178,5 @@ TEST(TableLookJson, OnlyTheFlagsThatAreOn) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

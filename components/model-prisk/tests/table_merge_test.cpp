@@ -7,6 +7,7 @@
 #include "table_edit_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using model_prisk::shape::Fill;
@@ -120,4 +121,5 @@ TEST(TableSplitGrid, NewCellsAreBlankCopiesOfTheSplitCell) {
     for (std::size_t c = 0; c < 2; ++c) EXPECT_EQ(t.cells[r][c].fill, Fill{Color{}}) << r << "," << c;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

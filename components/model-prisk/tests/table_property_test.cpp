@@ -12,6 +12,7 @@
 #include "model_prisk/text/text_paragraph.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::table::Table;
 
@@ -147,4 +148,5 @@ TEST(TableProperty, RandomEditsKeepTablesSound) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

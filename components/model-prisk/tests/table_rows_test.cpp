@@ -7,6 +7,7 @@
 #include "table_edit_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using model_prisk::shape::Fill;
@@ -105,4 +106,5 @@ TEST(TableRowsAndCols, FormattingTravelsWithTheCells) {
   EXPECT_EQ(t.cells[0][0], moved);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

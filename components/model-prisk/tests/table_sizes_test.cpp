@@ -8,6 +8,7 @@
 #include "table_grid.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::table::scale_sizes;
 using model_prisk::table::split_evenly;
@@ -72,4 +73,5 @@ TEST(TableScaleTo, RescalesBothListsAndNotTheCells) {
   EXPECT_EQ(t.cells, cells);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

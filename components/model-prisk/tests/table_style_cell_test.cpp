@@ -7,6 +7,7 @@
 #include "model_prisk/table/table_style_def.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using core_model::color::Rgb;
@@ -117,4 +118,5 @@ TEST(TableStyleCell, NoneFillTakesTheBackgroundAndItalicIsIgnored) {
   EXPECT_EQ(s.cell(look, 2, 1, 1, 0).fill, solid(1));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

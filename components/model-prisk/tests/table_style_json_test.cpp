@@ -8,6 +8,7 @@
 #include "model_prisk/table/table_style_def.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::shape::Fill;
 using model_prisk::table::TableStyleDef;
@@ -68,4 +69,5 @@ TEST(TableStyleDef, PartsByElementNameExactly) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -8,6 +8,7 @@
 #include "model_prisk/text/body_props.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::text::Anchor;
 using model_prisk::text::Autofit;
@@ -115,4 +116,5 @@ TEST(BodyProps, ValidateReportsTheFirstRuleBroken) {
   EXPECT_EQ(read->columns, 0u);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "json_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::link::EndShow;
 using model_prisk::link::Hyperlink;
@@ -122,4 +123,5 @@ TEST(TextBodyJson, FormsAndDefaults) {
   EXPECT_EQ(rewritten<TextParagraph>(R"({"props":{"level":1}})"), R"({"props":{"level":1},"runs":[]})");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -9,6 +9,7 @@
 #include "json_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::text::TextField;
 using prisk_test::expect_reads;
@@ -87,4 +88,5 @@ TEST(TextFieldJson, FormsAndReadingRules) {
   EXPECT_EQ(json::to_text(other("")), R"({"kind":"other","value":{"type":""}})");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

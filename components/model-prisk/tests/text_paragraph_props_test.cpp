@@ -8,6 +8,7 @@
 #include "model_prisk/text/paragraph_props.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::text::Alignment;
 using model_prisk::text::AutoNumScheme;
@@ -180,4 +181,5 @@ TEST(TextParagraphProps, LayeringLaws) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

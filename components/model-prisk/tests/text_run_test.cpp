@@ -11,6 +11,7 @@
 #include "model_prisk/text/run_diff.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using core_model::color::Rgb;
@@ -133,4 +134,5 @@ TEST(RunDiff, KeepsWhatDiffersAmongTheDrawnProperties) {
         << json::to_text(c.props) << " over " << json::to_text(c.base);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -10,6 +10,7 @@
 #include "json_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::AutoColor;
 using core_model::color::Color;
@@ -110,4 +111,5 @@ TEST(Theme, EqualityReachesIntoTheFormatScheme) {
   EXPECT_NE(named(""), Theme{});
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -10,6 +10,7 @@
 #include "json_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::shape::Transform;
 using prisk_test::expect_reads;
@@ -62,4 +63,5 @@ TEST(Transform, RotationsCompareAsNumbers) {
   EXPECT_NE((Transform{1, 2, 3, 4, 0, true}), (Transform{1, 2, 3, 4, 0, false}));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model_prisk/anim/message_name.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::media::MediaId;
 using namespace model_prisk::anim;
@@ -191,4 +192,5 @@ TEST(TransitionSound, ReadErrors) {
     EXPECT_FALSE(prisk_test::read_as<TransitionSound>(p, R"({"kind":1,"value":{"media":1}})").has_value());
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

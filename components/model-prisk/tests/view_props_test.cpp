@@ -12,6 +12,7 @@
 #include "model_prisk/view/is_rrggbb.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::view::Guide;
 using model_prisk::view::GuideOrient;
@@ -231,4 +232,5 @@ TEST(ViewProps, EqualityComparesGuideColoursByteForByte) {
   EXPECT_NE(moved, lower);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -15,6 +15,7 @@
 #include "model_prisk/presentation/presentation.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::presentation::Presentation;
 
@@ -42,4 +43,5 @@ TEST(WebDeckFixtures, EachReadsChecksAndRoundTrips) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -10,6 +10,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::anim::Animation;
 
@@ -156,5 +157,6 @@ TEST(AnimationCommandsTest, Refusals) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

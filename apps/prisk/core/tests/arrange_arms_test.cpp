@@ -12,6 +12,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::shape::GroupShape;
 using prisk_core::command::ZOp;
@@ -168,5 +169,6 @@ TEST(Arrange, UngroupPlacesMembersOnTheSlide) {
             (std::vector<std::uint64_t>{3, 7, 8}));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

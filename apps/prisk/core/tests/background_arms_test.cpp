@@ -14,6 +14,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::color::Color;
 using core_model::color::Rgb;
@@ -274,5 +275,6 @@ TEST(BackgroundPictureTest, ARefusalLeavesTheStoreAsItWas) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

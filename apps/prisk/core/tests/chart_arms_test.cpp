@@ -12,6 +12,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::chart::ChartKind;
 using model_prisk::chart::ChartData;
@@ -136,5 +137,6 @@ TEST(ChartCommandsTest, Refusals) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

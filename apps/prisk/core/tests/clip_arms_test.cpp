@@ -13,6 +13,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using app_common::host::Run;
 using core_model::media::MediaId;
@@ -178,5 +179,6 @@ TEST(SetMediaPosterTest, SetThenRemoved) {
   EXPECT_NE(d.presentation.media.get(MediaId{2}), nullptr);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

@@ -7,6 +7,7 @@
 #include "command_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace prisk_core::command;
 using model_prisk::NodeId;
@@ -103,10 +104,6 @@ TEST(CompoundCommand, NestingIsBoundByTheRequestDepth) {
   EXPECT_EQ(deep.error().message(), "recursion limit exceeded");
 }
 
-}  // namespace
-
-namespace {
-
 using namespace prisk_core::command;
 using model_prisk::NodeId;
 
@@ -130,4 +127,5 @@ TEST(CommandValue, AssignmentsBetweenKinds) {
   EXPECT_EQ(c.kind(), Kind::RemoveMedia);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -5,6 +5,7 @@
 #include "command_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace prisk_core::command;
 using model_prisk::NodeId;
@@ -150,4 +151,5 @@ TEST(LayoutCommands, PlaceholderMembersThatMayBeLeftOut) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

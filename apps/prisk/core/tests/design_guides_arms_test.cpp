@@ -10,6 +10,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::view::Guide;
 using model_prisk::view::GuideOrient;
@@ -62,5 +63,6 @@ TEST(DesignGuidesCommandTest, Refusals) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

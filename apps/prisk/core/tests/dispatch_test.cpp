@@ -16,6 +16,7 @@
 #include "json/json.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using prisk_core::dispatch::dispatch_with;
 using prisk_core::dispatch::Host;
@@ -405,4 +406,5 @@ TEST(Dispatch, PptxFilesOpenSaveAndPeek) {
             R"("Untitled.pptx")");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

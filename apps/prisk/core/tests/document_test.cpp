@@ -12,6 +12,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using prisk_core::doc::Changes;
 using prisk_core::doc::Ids;
@@ -308,5 +309,6 @@ TEST(PriskPatchTest, FinishFromSlidesAndChanges) {
   EXPECT_FALSE(patch.view || patch.custom_shows || patch.info);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

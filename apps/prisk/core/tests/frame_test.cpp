@@ -11,6 +11,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using app_common::host::Run;
 using prisk_core::doc::Changes;
@@ -343,5 +344,6 @@ TEST(FollowConnectorsTest, ThroughAScopeTheInverseRestoresBoth) {
   EXPECT_TRUE(same_but_counter(before, d.presentation));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

@@ -11,6 +11,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::layout::PlaceholderKind;
 using model_prisk::master::HfDate;
@@ -159,5 +160,6 @@ TEST(HeaderFooterTest, AllSlidesAlsoSetTheMastersSettings) {
                   .slides.empty());
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

@@ -13,6 +13,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::shape::Transform;
 using prisk_core::image::PixelSize;
@@ -110,5 +111,6 @@ TEST(NaturalBoxTest, ShrunkToTheSlideNeverEnlargedAndCentred) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

@@ -13,6 +13,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::media::MediaId;
 using model_prisk::layout::BuiltinLayout;
@@ -204,5 +205,6 @@ TEST(ImportDesign, MediaIsCopiedOnceAndUndoRemovesOnlyWhatItAdded) {
   EXPECT_EQ(undo[2], PriskCommand{prisk_core::command::RemoveMedia{copied}});
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

@@ -15,6 +15,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::media::MediaId;
 using model_prisk::layout::BuiltinLayout;
@@ -188,5 +189,6 @@ TEST(ImportMapping, DesignShapesGetFreshIdsAndTheirConnectorsFollow) {
   EXPECT_EQ(refused.error().message(), "invalid command: no node ids left");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

@@ -10,6 +10,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::media::MediaId;
 using core_model::media::MediaStore;
@@ -259,5 +260,6 @@ TEST(InsertSlides, DesignModeReusesEqualDesignsAndUndoRemovesWhatItAdded) {
   EXPECT_EQ(kinds_of(again->inverse), (std::vector{Kind::DeleteSlides}));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

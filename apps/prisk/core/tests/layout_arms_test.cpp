@@ -12,6 +12,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::design::Design;
 using model_prisk::layout::BuiltinLayout;
@@ -193,5 +194,6 @@ TEST(UniqueCustomTest, TheDisplayNameOrTheFirstFreeNumberedOne) {
   for (const auto& [layout, name] : cases) EXPECT_EQ(d.unique_custom(layout), name) << layout.display_name();
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

@@ -11,6 +11,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::design::Design;
 using model_prisk::layout::BuiltinLayout;
@@ -200,5 +201,6 @@ TEST(MasterTextStyleTest, LevelPatchBounds) {
                  invalid_command("text style levels are 0\u20138"));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

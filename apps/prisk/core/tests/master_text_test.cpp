@@ -8,6 +8,7 @@
 #include "command_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace prisk_core::command;
 using model_prisk::layout::PlaceholderKind;
@@ -157,4 +158,5 @@ TEST(TextParagraphPatch, AppliedOverParagraphProperties) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

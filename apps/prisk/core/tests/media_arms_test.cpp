@@ -12,6 +12,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using app_common::host::Run;
 using core_model::media::MediaId;
@@ -123,5 +124,6 @@ TEST(MediaStoreCommandsTest, RemovalRefusedWhileTheItemIsInUse) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

@@ -8,6 +8,7 @@
 #include "command_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace prisk_core::command;
 using model_prisk::NodeId;
@@ -128,10 +129,6 @@ TEST(MediaPatch, VolumeAndBookmarks) {
   EXPECT_EQ(patched<MediaPatch>(R"({"bookmarks":[{"name":"","timeMs":1}]})", clip).bookmarks.size(), 1u);
 }
 
-}  // namespace
-
-namespace {
-
 using namespace prisk_core::command;
 using model_prisk::anim::Animation;
 using model_prisk::anim::Direction;
@@ -177,4 +174,5 @@ TEST(AnimationPatch, DropsWhatTheEffectCannotUse) {
   EXPECT_EQ(patched<AnimationPatch>("{}", triggered), triggered);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -15,6 +15,7 @@
 #include "prisk_core/patch/reader_warning.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 namespace geometry = core_model::geometry;
 using prisk_core::dispatch::compute;
@@ -129,4 +130,5 @@ TEST(ReaderWarning, IsWrittenCodeParamsTextCount) {
   for (const auto& c : cases) EXPECT_EQ(json::to_text(prisk_core::patch::ReaderWarning::from(c.warning)), c.text);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

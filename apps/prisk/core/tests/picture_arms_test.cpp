@@ -14,6 +14,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using core_model::media::base64_encode;
 using core_model::media::MediaId;
@@ -254,5 +255,6 @@ TEST(PictureEditsTest, Refusals) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

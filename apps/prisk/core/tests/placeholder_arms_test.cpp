@@ -11,6 +11,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::layout::BuiltinLayout;
 using model_prisk::layout::LayoutKind;
@@ -182,5 +183,6 @@ TEST(PlaceholderPromptTest, SetAsSentClearedWhenAbsent) {
                  invalid_command("no Picture placeholder"));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

@@ -21,6 +21,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 const std::filesystem::path kCorpus = PRISK_SOURCE_DIR "/../shared/corpus/pptx";
 
@@ -172,5 +173,6 @@ TEST(PptxFiles, EveryCorpusDeckOpensSavesAndOpensEqual) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

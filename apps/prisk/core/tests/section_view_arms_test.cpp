@@ -10,6 +10,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using app_common::host::Run;
 using model_prisk::section::Section;
@@ -193,5 +194,6 @@ TEST(ViewPropsCommandTest, ChecksNewViewsAndGivesBackAFilesViewUnchecked) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

@@ -14,6 +14,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::shape::AutoShape;
 using model_prisk::shape::GroupShape;
@@ -378,5 +379,6 @@ TEST(ShapeProperties, PruneEmptyGroups) {
   EXPECT_EQ(std::get<GroupShape>(shapes[1].kind).children.size(), 1u);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

@@ -7,6 +7,7 @@
 #include "command_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace prisk_core::command;
 using model_prisk::NodeId;
@@ -161,10 +162,6 @@ TEST(TableCommands, SpansDefaultToOne) {
   });
 }
 
-}  // namespace
-
-namespace {
-
 using namespace prisk_core::command;
 using model_prisk::NodeId;
 using prisk_core_test::expect_fails;
@@ -261,4 +258,5 @@ TEST(NewShapeKind, FormsAndMessages) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

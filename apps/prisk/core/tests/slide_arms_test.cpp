@@ -10,6 +10,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::shape::AutoShape;
 
@@ -238,5 +239,6 @@ TEST(SlideCommands, ResetSlidePutsPlaceholdersBack) {
   expect_refused(d, R"({"type":"resetSlide","slides":[4,8]})", PriskError{PriskError::UnknownSlide{NodeId{8}}});
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

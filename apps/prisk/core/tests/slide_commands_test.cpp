@@ -5,6 +5,7 @@
 #include "command_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace prisk_core::command;
 using model_prisk::NodeId;
@@ -143,10 +144,6 @@ TEST(MediaCommands, IdsAndBytesAsText) {
   });
 }
 
-}  // namespace
-
-namespace {
-
 using namespace prisk_core::command;
 using model_prisk::NodeId;
 using prisk_core_test::expect_fails;
@@ -173,4 +170,5 @@ TEST(TransitionCommands, OnlyTheSlidesAreRequired) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

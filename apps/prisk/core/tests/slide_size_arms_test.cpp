@@ -10,6 +10,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using prisk_core::command::Kind;
 
@@ -143,5 +144,6 @@ TEST(SlideSizeCommandTest, SizesBelowOneAreRefused) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

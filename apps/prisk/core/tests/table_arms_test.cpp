@@ -10,6 +10,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::table::Table;
 
@@ -189,5 +190,6 @@ TEST(TableEditsTest, OnlyRowStays) {
   expect_refused(d, R"({"type":"deleteTableRow","shape":4,"index":0})", invalid_command("cannot delete the only row"));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

@@ -8,6 +8,7 @@
 #include "command_cases.hpp"
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using namespace prisk_core::command;
 using model_prisk::NodeId;
@@ -130,4 +131,5 @@ TEST(ThemeChoice, BuiltinKeyOrWholeTheme) {
   });
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace

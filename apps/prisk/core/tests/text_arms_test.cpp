@@ -12,6 +12,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::shape::AutoShape;
 using model_prisk::text::TextParagraph;
@@ -232,5 +233,6 @@ TEST(ConnectorCommand, PatchesAndChecks) {
   for (const auto& c : cases) expect_refused(d, c.command, c.error);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

@@ -12,6 +12,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::design::Design;
 using model_prisk::layout::BuiltinLayout;
@@ -213,5 +214,6 @@ TEST(LayoutIndexTest, FirstLayoutOfTheKindElseUnknown) {
   EXPECT_EQ(blank.error(), invalid_command("unknown layout blank"));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

@@ -11,6 +11,7 @@
 
 namespace prisk_core_test {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using model_prisk::anim::Transition;
 using model_prisk::anim::TransitionKind;
@@ -205,5 +206,6 @@ TEST(TransitionSoundCommandTest, RefusalsLeaveTheStoreAsItWas) {
   }
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test

@@ -6,6 +6,7 @@ namespace app_prisk_lib {
 const AssetTable& test_page_assets();
 
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 TEST(AppContext, HoldsTheApplicationsConstants) {
   auto ctx = build_app_context(test_page_assets());
@@ -68,5 +69,6 @@ TEST(SemVerAndAddresses, ParseOrRefuse) {
     EXPECT_FALSE(parse_dev_url(bad)) << bad;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace app_prisk_lib

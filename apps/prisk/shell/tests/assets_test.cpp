@@ -14,6 +14,7 @@ const AssetTable& lookup_fixture_assets();
 
 namespace app_prisk_lib {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 namespace fs = std::filesystem;
 
@@ -113,5 +114,6 @@ TEST(EmbeddedAssets, AStreamThatDoesNotDecompressToItsSizeGivesNothing) {
   EXPECT_FALSE(provider.get("/y"));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace app_prisk_lib

@@ -6,6 +6,7 @@
 
 namespace app_prisk_lib {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 TEST(Capabilities, WindowsAreGrantedByTheirLabel) {
   const CapabilitySet set = build_capability_set();
@@ -89,5 +90,6 @@ TEST(Capabilities, LabelPatternsAreGlobs) {
   for (const Case& c : cases) EXPECT_EQ(label_matches(c.pattern, c.label), c.matches) << c.pattern << " " << c.label;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace app_prisk_lib

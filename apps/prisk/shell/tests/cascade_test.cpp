@@ -4,6 +4,7 @@
 
 namespace app_prisk_lib {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 TEST(Cascade, NewWindowsStepDownAndWrapAtTheMonitorEdge) {
   const MonitorGeometry monitor{0, 0, 1920, 1080, 1};
@@ -29,5 +30,6 @@ TEST(Cascade, NewWindowsStepDownAndWrapAtTheMonitorEdge) {
   for (const Case& c : cases) EXPECT_EQ(cascade(c.focused, c.monitor), c.want) << c.what;
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace app_prisk_lib

@@ -7,6 +7,7 @@
 
 namespace app_prisk_lib::smoke {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using testing::Closing;
 using testing::FakeWindows;
@@ -140,5 +141,6 @@ TEST(CheckWindows, RoutedListsAreWrittenInTheirListingForm) {
   EXPECT_EQ(routed_text({}), "[]");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace app_prisk_lib::smoke

@@ -10,6 +10,7 @@
 
 namespace app_prisk_lib {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 json::Value args_of(std::string_view text) { return *json::parse(text, 128); }
 
@@ -289,5 +290,6 @@ TEST(CommandHandler, MenuTextsKeepTheLatestSet) {
   EXPECT_FALSE(h.menu.store(want));  // the same set again changes nothing
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace app_prisk_lib

@@ -9,6 +9,7 @@
 
 namespace app_prisk_lib::displays {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 TEST(Displays, MonitorsAreListedInLogicalPixels) {
   const std::vector<Display> two = {{"DP-1", 0, 0, 1920, 1080, 1}, {std::nullopt, 1920, 0, 3840, 2160, 2}};
@@ -61,5 +62,6 @@ TEST(Displays, AudienceWindowsAreFoundByLabel) {
   EXPECT_EQ(audience_label("audience"), "audience-audience");  // names no window
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace app_prisk_lib::displays

@@ -5,6 +5,7 @@
 
 namespace app_prisk_lib::windows {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using app_common::windows::Guarded;
 using app_common::windows::QuitStep;
@@ -173,5 +174,6 @@ TEST(Docs, StartupHoldsFilesUntilItEnds) {
   EXPECT_EQ(docs.hold({"c.pptx"}), (std::vector<std::filesystem::path>{"c.pptx"}));
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace app_prisk_lib::windows

@@ -11,6 +11,7 @@
 
 namespace app_prisk_lib {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 TEST(DialogText, ReadForms) {
   struct Case {
@@ -175,5 +176,6 @@ TEST(FileBasics, FileErrorMessages) {
   for (const Case& c : cases) EXPECT_EQ(c.error.message(), c.text);
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace app_prisk_lib

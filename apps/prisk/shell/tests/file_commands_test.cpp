@@ -15,6 +15,7 @@
 
 namespace app_prisk_lib {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 namespace fs = std::filesystem;
 using session_testing::file_text;
@@ -308,5 +309,6 @@ TEST_F(Files, LaunchDocumentsSortTheQueue) {
             R"({"ok":{"file":null,"notOpened":[],"unsupported":[]}})");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace app_prisk_lib

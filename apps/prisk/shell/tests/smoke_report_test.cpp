@@ -8,6 +8,7 @@
 
 namespace app_prisk_lib::smoke {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using P = std::filesystem::path;
 
@@ -100,5 +101,6 @@ TEST(SmokeReport, TwoFilesAddTheWindowChecks) {
   EXPECT_EQ(bad.error, "one window per document: 1 windows open for 2 documents");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace app_prisk_lib::smoke

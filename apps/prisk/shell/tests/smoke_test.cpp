@@ -10,6 +10,7 @@
 
 namespace app_prisk_lib::smoke {
 namespace {
+namespace PRISK_UNIQUE_ID {
 
 using Fail = std::unexpected<std::string>;
 using session_testing::TempDir;
@@ -193,5 +194,6 @@ TEST_F(SmokeVerdict, AReportFileThatCannotBeWrittenIsIgnored) {
   EXPECT_EXIT(fail(1, "x"), ::testing::ExitedWithCode(1), "smoke: FAIL x");
 }
 
+}  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace app_prisk_lib::smoke
