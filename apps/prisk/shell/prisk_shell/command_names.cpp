@@ -6,8 +6,6 @@
 namespace app_prisk_lib {
 namespace {
 
-using enum Command;
-
 constexpr std::array<std::string_view, kCommandCount> kNames{
     "ping",
     "smoke_report",
@@ -60,6 +58,7 @@ struct Bucket {
 
 constexpr std::array<Bucket, 24> kByLength = [] {
   std::array<Bucket, 24> out{};
+  using enum Command;
   constexpr std::array kOrder{
       Ping,
       Dispatch,
@@ -124,6 +123,7 @@ std::optional<Command> match_command(std::string_view name) {
 }
 
 bool document_windows_only(Command command) {
+  using enum Command;
   switch (command) {
     case OpenFileDialog:
     case SaveFile:
@@ -152,6 +152,7 @@ bool document_windows_only(Command command) {
 }
 
 bool is_connector_command(Command command) {
+  using enum Command;
   return std::to_underlying(command) >= std::to_underlying(ConnectorList) &&
          std::to_underlying(command) <= std::to_underlying(ConnectorSecretDelete);
 }

@@ -13,7 +13,7 @@
 namespace app_prisk_lib {
 namespace {
 
-std::error_code last_error() { return {errno, std::generic_category()}; }
+std::error_code errno_code() { return {errno, std::generic_category()}; }
 
 // The file a chain of links ends at; the path itself when it is no link or does not exist yet.
 std::expected<std::filesystem::path, std::error_code> final_target(const std::filesystem::path& target) {
@@ -49,7 +49,7 @@ std::error_code write_all(int fd, std::string_view bytes) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      return last_error();
+      return errno_code();
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
@@ -71,19 +71,19 @@ std::expected<void, std::error_code> replace_file(const std::filesystem::path& t
   } else if (errno == ENOENT) {
     mode = new_file_mode();
   } else {
-    return std::unexpected(last_error());
+    return std::unexpected(errno_code());
   }
 
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   std::string temp = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return std::unexpected(last_error());
+  if (fd < 0) return std::unexpected(errno_code());
 
   std::error_code ec = write_all(fd, bytes);
-  if (!ec && ::fchmod(fd, mode) != 0) ec = last_error();
-  if (!ec && ::fsync(fd) != 0) ec = last_error();
-  if (::close(fd) != 0 && !ec) ec = last_error();
-  if (!ec && ::rename(temp.c_str(), file.c_str()) != 0) ec = last_error();
+  if (!ec && ::fchmod(fd, mode) != 0) ec = errno_code();
+  if (!ec && ::fsync(fd) != 0) ec = errno_code();
+  if (::close(fd) != 0 && !ec) ec = errno_code();
+  if (!ec && ::rename(temp.c_str(), file.c_str()) != 0) ec = errno_code();
   if (ec) {
     ::unlink(temp.c_str());
     return std::unexpected(ec);

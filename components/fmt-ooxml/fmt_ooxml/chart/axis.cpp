@@ -18,7 +18,7 @@ using namespace core_model::chart;
 
 namespace {
 
-constexpr std::array<std::string_view, 18> kHandled{
+constexpr std::array<std::string_view, 18> kAxisChildrenHandled{
     "txPr",         "spPr",         "title",         "delete",        "numFmt",         "scaling",
     "crosses",      "crossesAt",    "majorUnit",     "minorUnit",     "tickLblPos",     "tickLblSkip",
     "baseTimeUnit", "tickMarkSkip", "majorTimeUnit", "minorTimeUnit", "majorGridlines", "minorGridlines"};
@@ -47,7 +47,7 @@ Axis read_axis(const xml::El& el, ChartReadContext& ctx) {
   Axis axis;
   axis.crosses = read_crosses(el);
   for (const xml::El* child : el.elements())
-    if (std::ranges::find(kHandled, child->name) == kHandled.end()) ctx.unknown(*child);
+    if (std::ranges::find(kAxisChildrenHandled, child->name) == kAxisChildrenHandled.end()) ctx.unknown(*child);
   auto pos = val_of(el.child("axPos"));
   bool vertical = pos == "l" || pos == "r";
   if (const xml::El* title = el.child("title")) {

@@ -10,6 +10,7 @@
 #include "fmt_ooxml/chart/shape.hpp"
 #include "fmt_ooxml/chart/text.hpp"
 #include "fmt_ooxml/chart/title.hpp"
+#include "fmt_ooxml/chart/write_values.hpp"
 #include "fmt_ooxml/xml/out.hpp"
 
 namespace fmt_ooxml::chart {
@@ -34,8 +35,6 @@ ChartKind writable(const ChartKind& k) {
     return ChartKind::Bar{};
   return k;
 }
-
-const char* bit(bool v) { return v ? "1" : "0"; }
 
 std::string_view grouping_name(Grouping g, bool bar) {
   switch (g) {

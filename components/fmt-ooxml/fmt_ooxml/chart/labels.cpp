@@ -8,6 +8,7 @@
 #include "fmt_ooxml/chart/layout.hpp"
 #include "fmt_ooxml/chart/read_values.hpp"
 #include "fmt_ooxml/chart/text.hpp"
+#include "fmt_ooxml/chart/write_values.hpp"
 #include "fmt_ooxml/xml/values.hpp"
 
 namespace fmt_ooxml::chart {
@@ -17,15 +18,14 @@ using namespace core_model::chart;
 namespace {
 
 constexpr std::string_view kShowRangeUri = "{CE6537A1-D6FC-4f65-9D91-7224C49458BB}";
-constexpr std::string_view kChart2012Namespace = "http://schemas.microsoft.com/office/drawing/2012/chart";
 
 // In LabelPosition order.
 constexpr std::array<std::string_view, 9> kPositionNames{"bestFit", "b",      "ctr", "inBase", "inEnd",
                                                          "l",       "outEnd", "r",   "t"};
 
-constexpr std::array<std::string_view, 11> kHandled{"txPr",        "numFmt",        "delete",         "extLst",
-                                                    "dLblPos",     "showVal",       "showCatName",    "showSerName",
-                                                    "showPercent", "showLegendKey", "showLeaderLines"};
+constexpr std::array<std::string_view, 11> kLabelChildrenHandled{
+    "txPr",        "numFmt",      "delete",      "extLst",        "dLblPos",        "showVal",
+    "showCatName", "showSerName", "showPercent", "showLegendKey", "showLeaderLines"};
 
 std::optional<LabelPosition> position_of(const xml::El& parent) {
   auto name = val_of(parent.child("dLblPos"));
@@ -46,7 +46,7 @@ std::optional<TextFormat> text_format_of(const xml::El& parent) {
   return tx_pr ? read_text_format(*tx_pr) : std::nullopt;
 }
 
-std::optional<PointLabel> read_point(const xml::El& el, ChartReadContext& ctx) {
+std::optional<PointLabel> read_point_label(const xml::El& el, ChartReadContext& ctx) {
   auto idx = unsigned_val<std::uint32_t>(el.child("idx"));
   if (!idx) return std::nullopt;
   PointLabel p;
@@ -65,8 +65,6 @@ std::optional<PointLabel> read_point(const xml::El& el, ChartReadContext& ctx) {
     if (child->name == "tx") ctx.drop("custom data label text");
   return p;
 }
-
-const char* bit(bool v) { return v ? "1" : "0"; }
 
 void write_show_range(xml::XmlOut& out) {
   out.start("c:extLst");
@@ -120,8 +118,8 @@ DataLabels read_labels(const xml::El& el, ChartReadContext& ctx) {
   DataLabels labels;
   for (const xml::El* child : el.elements()) {
     if (child->name == "dLbl") {
-      if (auto p = read_point(*child, ctx)) labels.points.push_back(std::move(*p));
-    } else if (std::ranges::find(kHandled, child->name) == kHandled.end()) {
+      if (auto p = read_point_label(*child, ctx)) labels.points.push_back(std::move(*p));
+    } else if (std::ranges::find(kLabelChildrenHandled, child->name) == kLabelChildrenHandled.end()) {
       ctx.unknown(*child);
     }
   }

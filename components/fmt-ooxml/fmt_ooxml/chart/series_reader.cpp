@@ -32,7 +32,7 @@ std::optional<LineFormat> line_of(const xml::El& parent) {
   return sp ? read_sp(*sp).line : std::nullopt;
 }
 
-std::uint32_t clamped(const xml::El* el, double lo, double hi) {
+std::uint32_t clamped_u32(const xml::El* el, double lo, double hi) {
   auto v = number_of(el);
   return v ? static_cast<std::uint32_t>(std::clamp(*v, lo, hi)) : static_cast<std::uint32_t>(lo);
 }
@@ -46,8 +46,8 @@ std::optional<Trendline> read_trendline(const xml::El& el, ChartReadContext& ctx
   else if (*type == "log") t.kind = TrendlineKind::Logarithmic{};
   else if (*type == "power") t.kind = TrendlineKind::Power{};
   else if (*type == "poly")
-    t.kind = TrendlineKind::Polynomial{static_cast<std::uint8_t>(clamped(el.child("order"), 2, 6))};
-  else if (*type == "movingAvg") t.kind = TrendlineKind::MovingAverage{clamped(el.child("period"), 2, 255)};
+    t.kind = TrendlineKind::Polynomial{static_cast<std::uint8_t>(clamped_u32(el.child("order"), 2, 6))};
+  else if (*type == "movingAvg") t.kind = TrendlineKind::MovingAverage{clamped_u32(el.child("period"), 2, 255)};
   else return std::nullopt;
   static constexpr std::array<std::string_view, 7> kKnown{"name",  "spPr",     "period",       "dispEq",
                                                           "order", "dispRSqr", "trendlineType"};
@@ -91,7 +91,7 @@ std::optional<ErrorBars> read_error_bars(const xml::El& el, ChartReadContext& ct
   return bars;
 }
 
-std::optional<DataPoint> read_point(const xml::El& el, ChartReadContext& ctx) {
+std::optional<DataPoint> read_data_point(const xml::El& el, ChartReadContext& ctx) {
   auto idx = unsigned_val<std::uint32_t>(el.child("idx"));
   if (!idx) return std::nullopt;
   DataPoint point;
@@ -172,7 +172,7 @@ Series read_series(const xml::El& ser, const ChartKind& kind, ChartReadContext& 
     std::string_view name = child->name;
     if (std::ranges::find(kFirstRound, name) != kFirstRound.end()) continue;
     if (name == "dPt") {
-      if (auto point = read_point(*child, ctx)) series.data_points.push_back(std::move(*point));
+      if (auto point = read_data_point(*child, ctx)) series.data_points.push_back(std::move(*point));
     } else if (name == "extLst") {
       read_label_range(*child, series, ctx);
     } else if (name == "trendline") {

@@ -11,6 +11,7 @@
 #include "fmt_ooxml/chart/layout.hpp"
 #include "fmt_ooxml/chart/series_text.hpp"
 #include "fmt_ooxml/chart/shape.hpp"
+#include "fmt_ooxml/chart/write_values.hpp"
 #include "fmt_ooxml/number_text.hpp"
 
 namespace fmt_ooxml::chart {
@@ -20,8 +21,6 @@ using namespace core_model::chart;
 namespace {
 
 constexpr std::string_view kLabelRangeUri = "{02D57815-91ED-43cb-92C2-25804820EDAC}";
-constexpr std::string_view kChart2012Namespace = "http://schemas.microsoft.com/office/drawing/2012/chart";
-
 using Cells = std::vector<std::pair<ChartValue, std::string>>;
 
 std::string value_text(const ChartValue& v) {
@@ -36,8 +35,6 @@ Cells cells_of(const std::vector<ChartValue>& values) {
   for (const ChartValue& v : values) cells.emplace_back(v, value_text(v));
   return cells;
 }
-
-const char* bit(bool v) { return v ? "1" : "0"; }
 
 bool smooth_style(ScatterStyle s) { return s == ScatterStyle::SmoothMarker || s == ScatterStyle::Smooth; }
 

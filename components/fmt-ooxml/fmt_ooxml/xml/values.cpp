@@ -6,6 +6,7 @@
 
 #include "base/exact.hpp"
 #include "base/white_space.hpp"
+#include "fmt_ooxml/xml/tree.hpp"
 
 namespace fmt_ooxml::xml {
 namespace {
@@ -122,6 +123,16 @@ std::optional<std::uint32_t> parse_u32(std::string_view raw) {
   std::int64_t rounded = base::round_half_away(*value);
   if (rounded > 4294967295) return std::nullopt;
   return static_cast<std::uint32_t>(rounded);
+}
+
+std::optional<bool> bool_attr(const El& el, std::string_view name) {
+  auto v = el.attr(name);
+  return v ? parse_bool(*v) : std::nullopt;
+}
+
+std::optional<std::uint32_t> u32_attr(const El& el, std::string_view name) {
+  auto v = el.attr(name);
+  return v ? parse_u32(*v) : std::nullopt;
 }
 
 }  // namespace fmt_ooxml::xml

@@ -22,4 +22,9 @@ std::optional<double> parse_f64(std::string_view text);
 // negative (beyond -0) and rounds, half away from zero, into that range.
 std::optional<std::uint32_t> parse_u32(std::string_view text);
 
+struct El;
+// The attribute of `el` with that local name read by parse_bool or parse_u32; none when absent.
+std::optional<bool> bool_attr(const El& el, std::string_view name);
+std::optional<std::uint32_t> u32_attr(const El& el, std::string_view name);
+
 }  // namespace fmt_ooxml::xml

@@ -32,14 +32,11 @@ using model_prisk::anim::TextBuild;
 using model_prisk::anim::Trigger;
 using model_prisk::clip::MediaStart;
 
-constexpr std::uint64_t kMax = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint64_t kMaxTime = std::numeric_limits<std::uint32_t>::max();
 
-std::optional<std::uint32_t> u32_attr(const El& el, std::string_view name) {
-  auto v = el.attr(name);
-  return v ? parse_u32(*v) : std::nullopt;
-}
+using fmt_ooxml::xml::u32_attr;
 
-bool bool_attr(const El& el, std::string_view name) {
+bool attr_is_true(const El& el, std::string_view name) {
   auto v = el.attr(name);
   return v && parse_bool(*v).value_or(false);
 }
@@ -79,8 +76,8 @@ std::uint32_t duration_of(const El& ctn, Effect effect) {
       auto d = u32_attr(*c, "dur");
       if (!d) continue;
       std::uint64_t dur = *d;
-      if (bool_attr(*c, "autoRev")) dur = dur >= 2147483648u ? kMax : 2 * dur;
-      std::uint64_t end = std::min<std::uint64_t>(start_delay(c->child("stCondLst")).value_or(0) + dur, kMax);
+      if (attr_is_true(*c, "autoRev")) dur = dur >= 2147483648u ? kMaxTime : 2 * dur;
+      std::uint64_t end = std::min<std::uint64_t>(start_delay(c->child("stCondLst")).value_or(0) + dur, kMaxTime);
       longest = std::max(longest.value_or(0), end);
     }
   return static_cast<std::uint32_t>(longest.value_or(default_duration(effect)));
@@ -205,7 +202,7 @@ BuildMap build_map(const El& timing) {
     if (build == "p")
       level = static_cast<std::uint8_t>(std::clamp<std::uint32_t>(u32_attr(*b, "bldLvl").value_or(1), 1, 5));
     else if (build != "allAtOnce") continue;
-    map.insert_or_assign(std::pair{*spid, *grp}, TextBuild{level, bool_attr(*b, "rev"), bool_attr(*b, "animBg")});
+    map.insert_or_assign(std::pair{*spid, *grp}, TextBuild{level, attr_is_true(*b, "rev"), attr_is_true(*b, "animBg")});
   }
   return map;
 }
@@ -295,7 +292,7 @@ void Reader::effect(const El& ctn, std::size_t sub_position, std::size_t positio
     }
     if (a.effect == Effect::PathCustom && !a.path) a.path = "M 0 0 L 0 0 E";
   }
-  a.auto_reverse = bool_attr(ctn, "autoRev");
+  a.auto_reverse = attr_is_true(ctn, "autoRev");
   a.rewind = ctn.attr("fill") == "remove";
   a.repeat = repeat_of(ctn);
   a.iterate = iterate_of(ctn);
@@ -388,7 +385,7 @@ std::map<std::uint32_t, MediaTiming> read_media_timing(const El& timing) {
       if (!spid) continue;
       MediaTiming& record = out[*spid];
       record.volume = u32_attr(*media, "vol");
-      record.mute = bool_attr(*media, "mute");
+      record.mute = attr_is_true(*media, "mute");
       auto shown = media->attr("showWhenStopped");
       record.hide_when_stopped = shown && parse_bool(*shown) == false;
       auto slides = u32_attr(*media, "numSld");

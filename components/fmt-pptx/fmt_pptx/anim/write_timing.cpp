@@ -21,7 +21,7 @@ using model_prisk::anim::UntilEndOfSlide;
 using model_prisk::anim::UntilNextClick;
 using model_prisk::clip::MediaStart;
 
-constexpr std::uint64_t kMax = std::numeric_limits<std::uint32_t>::max();
+constexpr std::uint64_t kMaxWrittenTime = std::numeric_limits<std::uint32_t>::max();
 
 bool same_trigger(const StartOn& a, const StartOn& b) {
   const auto* ca = std::get_if<NodeId>(&a);
@@ -49,10 +49,10 @@ std::uint64_t end_of(const Eff& e) {
   if (e.what == Eff::What::ClipStart) return 0;
   const Animation& a = *e.animation;
   std::uint64_t t = a.effect == Effect::Appear || a.kind == AnimationKind::Media ? 0 : a.duration_ms;
-  if (a.auto_reverse) t = t >= 2147483648u ? kMax : 2 * t;
+  if (a.auto_reverse) t = t >= 2147483648u ? kMaxWrittenTime : 2 * t;
   if (a.repeat)
-    if (const auto* n = std::get_if<std::uint32_t>(&*a.repeat)) t = std::min(t * *n / 1000, kMax);
-  return std::min(t + a.delay_ms, kMax);
+    if (const auto* n = std::get_if<std::uint32_t>(&*a.repeat)) t = std::min(t * *n / 1000, kMaxWrittenTime);
+  return std::min(t + a.delay_ms, kMaxWrittenTime);
 }
 
 struct Trig {
@@ -200,7 +200,7 @@ void Timing::groups(const std::vector<ClickGroup>& groups, bool automatic_first,
       if (j > 0) {
         std::uint64_t longest = 0;
         for (const Eff& e : groups[k][j - 1]) longest = std::max(longest, end_of(e));
-        start = std::min(start + longest, kMax);
+        start = std::min(start + longest, kMaxWrittenTime);
       }
       std::string delay = std::to_string(start);
       out.start("p:par");

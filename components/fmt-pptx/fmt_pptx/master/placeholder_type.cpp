@@ -32,6 +32,8 @@ std::optional<PlaceholderKind> kind_of_type(std::string_view type, TitleLayout t
   return std::nullopt;
 }
 
+std::string_view ph_type(const fmt_ooxml::xml::El& ph) { return ph.attr("type").value_or("obj"); }
+
 const El* ph_of(const El& shape) {
   for (const El* child : shape.elements()) {
     if (!child->name.starts_with("nv")) continue;

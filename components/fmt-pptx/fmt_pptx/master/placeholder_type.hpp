@@ -21,6 +21,9 @@ std::optional<model_prisk::layout::PlaceholderKind> kind_of_type(std::string_vie
 // then ph; null when any link is missing.
 const fmt_ooxml::xml::El* ph_of(const fmt_ooxml::xml::El& shape);
 
+// The type a p:ph declares: its "type" attribute, "obj" when it has none.
+std::string_view ph_type(const fmt_ooxml::xml::El& ph);
+
 // The date, footer and slide-number flags of a p:hf: all off without the element; with it, each
 // attribute on unless it reads as false.
 struct HfFlags {

@@ -1,16 +1,13 @@
 #include "fmt_pptx/parts/notes_parts.hpp"
 
 #include "fmt_pptx/parts/presentation_parts.hpp"
+#include "fmt_pptx/props/namespaces.hpp"
 
 namespace fmt_pptx::parts {
 
 namespace {
 
 using fmt_ooxml::xml::XmlOut;
-
-constexpr std::string_view kA = "http://schemas.openxmlformats.org/drawingml/2006/main";
-constexpr std::string_view kR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-constexpr std::string_view kP = "http://schemas.openxmlformats.org/presentationml/2006/main";
 
 void notes_paragraphs(XmlOut& out, std::string_view text) {
   std::size_t begin = 0;
@@ -77,7 +74,9 @@ void notes_ph(XmlOut& out, std::uint32_t id, std::string_view ph_type, const std
 
 std::string notes_slide_xml(const std::optional<std::string>& text) {
   auto out = XmlOut::create();
-  out.start("p:notes", {{"xmlns:a", kA}, {"xmlns:r", kR}, {"xmlns:p", kP}});
+  out.start(
+      "p:notes",
+      {{"xmlns:a", props::kDrawingNs}, {"xmlns:r", props::kRelationshipsNs}, {"xmlns:p", props::kPresentationNs}});
   out.start("p:cSld");
   sp_tree_start(out);
   notes_ph(out, 2, "sldImg", std::nullopt, std::nullopt);
@@ -93,7 +92,9 @@ std::string notes_slide_xml(const std::optional<std::string>& text) {
 
 std::string notes_master_xml() {
   auto out = XmlOut::create();
-  out.start("p:notesMaster", {{"xmlns:a", kA}, {"xmlns:r", kR}, {"xmlns:p", kP}});
+  out.start(
+      "p:notesMaster",
+      {{"xmlns:a", props::kDrawingNs}, {"xmlns:r", props::kRelationshipsNs}, {"xmlns:p", props::kPresentationNs}});
   out.start("p:cSld");
   sp_tree_start(out);
   notes_ph(out, 2, "sldImg", NotesFrame{"685800", "1143000", "5486400", "3086100"}, std::nullopt);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "fmt_pptx/props/namespaces.hpp"
 #include "fmt_pptx/props/p15_guides.hpp"
 
 namespace fmt_pptx::parts {
@@ -12,9 +13,6 @@ namespace {
 
 using fmt_ooxml::xml::XmlOut;
 
-constexpr std::string_view kA = "http://schemas.openxmlformats.org/drawingml/2006/main";
-constexpr std::string_view kR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-constexpr std::string_view kP = "http://schemas.openxmlformats.org/presentationml/2006/main";
 constexpr std::string_view kP14 = "http://schemas.microsoft.com/office/powerpoint/2010/main";
 constexpr std::string_view kSectionsUri = "{521415D9-36F7-43E2-AB2F-B90AF26B5E84}";
 constexpr std::string_view kNotesGuidesUri = "{2D200454-40CA-4A62-9FC3-DE9A4176ACB9}";
@@ -83,7 +81,10 @@ void write_sections(XmlOut& out, const model_prisk::presentation::Presentation& 
 std::string presentation_xml(const model_prisk::presentation::Presentation& presentation,
                              const std::vector<MasterRef>& masters, const std::optional<std::string>& notes_master) {
   auto out = XmlOut::create();
-  out.start("p:presentation", {{"xmlns:a", kA}, {"xmlns:r", kR}, {"xmlns:p", kP}, {"saveSubsetFonts", "1"}});
+  out.start("p:presentation", {{"xmlns:a", props::kDrawingNs},
+                               {"xmlns:r", props::kRelationshipsNs},
+                               {"xmlns:p", props::kPresentationNs},
+                               {"saveSubsetFonts", "1"}});
   out.start("p:sldMasterIdLst");
   for (const auto& master : masters) out.empty("p:sldMasterId", {{"id", master.id}, {"r:id", master.rid}});
   out.end("p:sldMasterIdLst");

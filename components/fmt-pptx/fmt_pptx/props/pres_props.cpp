@@ -29,15 +29,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kPenPrese
                                                                                     {"green", "008000"},
                                                                                     {"yellow", "FFFF00"}}};
 
-std::optional<bool> bool_attr(const El& el, std::string_view name) {
-  auto v = el.attr(name);
-  return v ? fmt_ooxml::xml::parse_bool(*v) : std::nullopt;
-}
-
-std::optional<std::uint32_t> u32_attr(const El& el, std::string_view name) {
-  auto v = el.attr(name);
-  return v ? fmt_ooxml::xml::parse_u32(*v) : std::nullopt;
-}
+using fmt_ooxml::xml::bool_attr;
+using fmt_ooxml::xml::u32_attr;
 
 std::optional<std::string> pen_color(const El& pen) {
   if (const El* srgb = pen.child("srgbClr")) {

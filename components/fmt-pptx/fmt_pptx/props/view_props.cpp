@@ -27,10 +27,7 @@ constexpr std::int64_t kMinGridSpacing = 18000;
 constexpr std::int64_t kMaxGridSpacing = 1800000;
 constexpr std::int64_t kMaxPaneSize = 100000;
 
-std::optional<bool> bool_attr(const El& el, std::string_view name) {
-  auto v = el.attr(name);
-  return v ? fmt_ooxml::xml::parse_bool(*v) : std::nullopt;
-}
+using fmt_ooxml::xml::bool_attr;
 
 std::optional<std::int64_t> i64_attr(const El* el, std::string_view name) {
   if (!el) return std::nullopt;

@@ -21,7 +21,8 @@ std::optional<std::int64_t> i64_of(const El* el, std::string_view name) {
   return v ? fmt_ooxml::xml::parse_i64(*v) : std::nullopt;
 }
 
-std::optional<Background> picture(Reader& reader, const El& blip_fill, const fmt_ooxml::part_name::PartName& part) {
+std::optional<Background> picture_background(Reader& reader, const El& blip_fill,
+                                             const fmt_ooxml::part_name::PartName& part) {
   const El* blip = blip_fill.child("blip");
   auto rid = blip ? blip->attr("embed") : std::nullopt;
   if (!rid) {
@@ -59,7 +60,8 @@ std::optional<Background> picture(Reader& reader, const El& blip_fill, const fmt
 
 std::optional<Background> read_background(Reader& reader, const El& bg, const fmt_ooxml::part_name::PartName& part) {
   const El* props = bg.child("bgPr");
-  if (const El* blip_fill = props ? props->child("blipFill") : nullptr) return picture(reader, *blip_fill, part);
+  if (const El* blip_fill = props ? props->child("blipFill") : nullptr)
+    return picture_background(reader, *blip_fill, part);
   return master::read_background(bg, reader.warnings);
 }
 

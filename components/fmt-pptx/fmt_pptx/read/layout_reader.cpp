@@ -20,8 +20,6 @@ using model_prisk::layout::BuiltinLayout;
 using model_prisk::layout::Layout;
 using model_prisk::layout::LayoutKind;
 
-std::string_view type_of(const El& ph) { return ph.attr("type").value_or("obj"); }
-
 // The kind and the layout's own name (empty where the kind's English name says it all).
 std::pair<LayoutKind, std::string> kind_and_name(const El& root, const std::string& name,
                                                  std::span<const Layout> existing) {
@@ -66,10 +64,10 @@ std::expected<std::optional<LayoutRead>, Error> read_layout(Reader& reader, cons
       if (shape->name != "sp" && shape->name != "pic") continue;
       const El* ph = master::ph_of(*shape);
       if (!ph) continue;
-      auto kind = master::kind_of_type(type_of(*ph), title);
+      auto kind = master::kind_of_type(master::ph_type(*ph), title);
       if (!kind) {
         reader.warnings.add(
-            warn::Note::create("pptx.layout.placeholderType").with("phType", std::string(type_of(*ph))));
+            warn::Note::create("pptx.layout.placeholderType").with("phType", std::string(master::ph_type(*ph))));
         continue;
       }
       const auto* master_ph = master.placeholder_for(*kind);
@@ -109,7 +107,7 @@ void collect_ph_types(const El& tree, std::vector<std::string>& out) {
       if (!branch) branch = child->child("Choice");
       if (branch) collect_ph_types(*branch, out);
     }
-    if (const El* ph = master::ph_of(*child)) out.emplace_back(type_of(*ph));
+    if (const El* ph = master::ph_of(*child)) out.emplace_back(master::ph_type(*ph));
   }
 }
 

@@ -36,8 +36,6 @@ bool has_mouse_over(const El& element) {
   return false;
 }
 
-std::string_view type_of(const El& ph) { return ph.attr("type").value_or("obj"); }
-
 }  // namespace
 
 SlideCtx SlideCtx::for_part(fmt_ooxml::part_name::PartName part) {
@@ -84,10 +82,11 @@ std::optional<PlaceholderRef> placeholder_ref(const El& shape, const SlideCtx& c
   if (!ph) return std::nullopt;
   PlaceholderRef ref{ph, std::nullopt, std::nullopt};
   const bool title_layout = ctx.layout.kind == model_prisk::layout::LayoutKind{BuiltinLayout::Title};
-  ref.kind = master::kind_of_type(type_of(*ph), title_layout ? master::TitleLayout::Yes : master::TitleLayout::No);
+  ref.kind =
+      master::kind_of_type(master::ph_type(*ph), title_layout ? master::TitleLayout::Yes : master::TitleLayout::No);
   if (!ref.kind) {
     if (of == PlaceholderOf::Sp)
-      warnings.add(warn::Note::create("pptx.placeholder.plainText").with("phType", std::string(type_of(*ph))));
+      warnings.add(warn::Note::create("pptx.placeholder.plainText").with("phType", std::string(master::ph_type(*ph))));
     return ref;
   }
   auto idx_text = ph->attr("idx");
@@ -100,7 +99,7 @@ std::optional<model_prisk::shape::Transform> inherited_xfrm(const model_prisk::p
                                                             const El& ph,
                                                             std::optional<model_prisk::layout::PlaceholderKind> kind,
                                                             const SlideCtx& ctx) {
-  if (!kind) kind = master::kind_of_type(type_of(ph), master::TitleLayout::No);
+  if (!kind) kind = master::kind_of_type(master::ph_type(ph), master::TitleLayout::No);
   if (!kind) return std::nullopt;
   // Here a readable idx of 0 is an index like any other.
   auto idx_text = ph.attr("idx");

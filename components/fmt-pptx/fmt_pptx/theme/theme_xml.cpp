@@ -6,6 +6,7 @@
 
 #include "base/exact.hpp"
 #include "fmt_pptx/drawing/color.hpp"
+#include "fmt_pptx/props/namespaces.hpp"
 
 namespace fmt_pptx::theme {
 
@@ -13,8 +14,6 @@ namespace {
 
 namespace mt = model_prisk::theme;
 using fmt_ooxml::xml::XmlOut;
-
-constexpr std::string_view kDrawingNs = "http://schemas.openxmlformats.org/drawingml/2006/main";
 
 constexpr std::array<std::string_view, 8> kModNames{"a:tint",   "a:shade",  "a:satMod", "a:satOff",
                                                     "a:lumMod", "a:lumOff", "a:hueMod", "a:alpha"};
@@ -99,7 +98,7 @@ void write_style_fill(XmlOut& out, const mt::StyleFill& fill) {
 
 std::string theme_xml(const mt::Theme& theme) {
   auto out = XmlOut::create();
-  out.start("a:theme", {{"xmlns:a", kDrawingNs}, {"name", theme.name}});
+  out.start("a:theme", {{"xmlns:a", props::kDrawingNs}, {"name", theme.name}});
   out.start("a:themeElements");
 
   out.start("a:clrScheme", {{"name", theme.colors.name}});

@@ -15,15 +15,8 @@ using model_prisk::anim::Direction;
 using model_prisk::anim::TransitionKind;
 using model_prisk::anim::TransitionOption;
 
-std::optional<bool> bool_attr(const El& el, std::string_view name) {
-  auto v = el.attr(name);
-  return v ? parse_bool(*v) : std::nullopt;
-}
-
-std::optional<std::uint32_t> u32_attr(const El& el, std::string_view name) {
-  auto v = el.attr(name);
-  return v ? parse_u32(*v) : std::nullopt;
-}
+using fmt_ooxml::xml::bool_attr;
+using fmt_ooxml::xml::u32_attr;
 
 // The "dir" side when it is one of `allowed`.
 std::optional<Direction> side_in(const El& el, std::initializer_list<Direction> allowed) {

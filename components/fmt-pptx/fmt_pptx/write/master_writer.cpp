@@ -8,6 +8,7 @@
 #include "fmt_pptx/master/placeholder_sp.hpp"
 #include "fmt_pptx/master/write_master_styles.hpp"
 #include "fmt_pptx/parts/presentation_parts.hpp"
+#include "fmt_pptx/props/namespaces.hpp"
 #include "fmt_pptx/props/p15_guides.hpp"
 #include "fmt_pptx/write/slide_writer.hpp"
 
@@ -20,9 +21,6 @@ using fmt_ooxml::xml::Attr;
 using model_prisk::layout::PlaceholderKind;
 using model_prisk::master::TextClass;
 
-constexpr std::string_view kA = "http://schemas.openxmlformats.org/drawingml/2006/main";
-constexpr std::string_view kR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-constexpr std::string_view kP = "http://schemas.openxmlformats.org/presentationml/2006/main";
 constexpr std::string_view kLayoutRelType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideLayout";
 constexpr std::string_view kThemeRelType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme";
@@ -70,7 +68,9 @@ std::expected<PartOut, Error> write_master(const model_prisk::presentation::Pres
                      TargetMode::Internal);
   auto writer = SlideWriter::create(presentation, std::move(rels), media_parts, master.shapes);
   auto& out = writer.out;
-  out.start("p:sldMaster", {{"xmlns:a", kA}, {"xmlns:r", kR}, {"xmlns:p", kP}});
+  out.start(
+      "p:sldMaster",
+      {{"xmlns:a", props::kDrawingNs}, {"xmlns:r", props::kRelationshipsNs}, {"xmlns:p", props::kPresentationNs}});
   if (master.name.empty()) out.start("p:cSld");
   else out.start("p:cSld", {{"name", master.name}});
   TRY(writer.background(master.background));
@@ -114,8 +114,11 @@ std::expected<PartOut, Error> write_layout(const model_prisk::presentation::Pres
                      TargetMode::Internal);
   auto writer = SlideWriter::create(presentation, std::move(rels), media_parts, layout.shapes);
   auto& out = writer.out;
-  std::vector<Attr> root{
-      {"xmlns:a", kA}, {"xmlns:r", kR}, {"xmlns:p", kP}, {"type", layout_type(layout.kind)}, {"preserve", "1"}};
+  std::vector<Attr> root{{"xmlns:a", props::kDrawingNs},
+                         {"xmlns:r", props::kRelationshipsNs},
+                         {"xmlns:p", props::kPresentationNs},
+                         {"type", layout_type(layout.kind)},
+                         {"preserve", "1"}};
   if (!layout.show_master_shapes) root.emplace_back("showMasterSp", "0");
   out.start("p:sldLayout", root);
   out.start("p:cSld", {{"name", layout.display_name()}});

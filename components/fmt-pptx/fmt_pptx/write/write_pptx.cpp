@@ -11,6 +11,7 @@
 #include "fmt_pptx/drawing/date_texts.hpp"
 #include "fmt_pptx/parts/notes_parts.hpp"
 #include "fmt_pptx/parts/presentation_parts.hpp"
+#include "fmt_pptx/props/namespaces.hpp"
 #include "fmt_pptx/props/pres_props.hpp"
 #include "fmt_pptx/props/view_props.hpp"
 #include "fmt_pptx/read/placeholder_idx.hpp"
@@ -31,10 +32,6 @@ using fmt_ooxml::part_name::PartName;
 using fmt_ooxml::relationships::Relationships;
 using fmt_ooxml::relationships::TargetMode;
 using model_prisk::presentation::Presentation;
-
-constexpr std::string_view kA = "http://schemas.openxmlformats.org/drawingml/2006/main";
-constexpr std::string_view kR = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-constexpr std::string_view kP = "http://schemas.openxmlformats.org/presentationml/2006/main";
 
 std::string rel_type(std::string_view last) {
   return "http://schemas.openxmlformats.org/officeDocument/2006/relationships/" + std::string(last);
@@ -89,7 +86,8 @@ std::expected<PartOut, Error> write_slide(const Presentation& presentation, cons
   writer.layout = layout;
 
   auto& out = writer.out;
-  std::vector<fmt_ooxml::xml::Attr> root{{"xmlns:a", kA}, {"xmlns:r", kR}, {"xmlns:p", kP}};
+  std::vector<fmt_ooxml::xml::Attr> root{
+      {"xmlns:a", props::kDrawingNs}, {"xmlns:r", props::kRelationshipsNs}, {"xmlns:p", props::kPresentationNs}};
   if (!slide.show_master_shapes) root.emplace_back("showMasterSp", "0");
   if (slide.hidden) root.emplace_back("show", "0");
   out.start("p:sld", root);

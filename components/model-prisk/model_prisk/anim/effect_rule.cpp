@@ -8,24 +8,24 @@ namespace {
 
 using D = Direction;
 using E = Effect;
-using K = AnimationKind;
+using AK = AnimationKind;
 using Colour = EffectRule::Colour;
 using MotionPath = EffectRule::MotionPath;
 
-constexpr std::uint8_t kinds(std::initializer_list<K> ks) {
+constexpr std::uint8_t kinds(std::initializer_list<AK> ks) {
   std::uint8_t bits = 0;
-  for (K k : ks) bits = static_cast<std::uint8_t>(bits | (1U << static_cast<unsigned>(k)));
+  for (AK k : ks) bits = static_cast<std::uint8_t>(bits | (1U << static_cast<unsigned>(k)));
   return bits;
 }
 
-constexpr std::uint8_t kEntranceExit = kinds({K::Entrance, K::Exit});
-constexpr std::uint8_t kEmphasis = kinds({K::Emphasis});
-constexpr std::uint8_t kPath = kinds({K::Path});
-constexpr std::uint8_t kMedia = kinds({K::Media});
+constexpr std::uint8_t kEntranceExit = kinds({AK::Entrance, AK::Exit});
+constexpr std::uint8_t kEmphasis = kinds({AK::Emphasis});
+constexpr std::uint8_t kPath = kinds({AK::Path});
+constexpr std::uint8_t kMedia = kinds({AK::Media});
 
 constexpr DirectionSet kNoDirection{};
-constexpr DirectionSet kSides{D::Down, D::Left, D::Right, D::Up};
-constexpr DirectionSet kInOut{D::In, D::Out};
+constexpr DirectionSet kEffectSides{D::Down, D::Left, D::Right, D::Up};
+constexpr DirectionSet kEffectInOut{D::In, D::Out};
 constexpr DirectionSet kAxes{D::Horizontal, D::Vertical};
 
 constexpr std::int32_t kMinInt = std::numeric_limits<std::int32_t>::min();
@@ -42,7 +42,7 @@ constexpr auto kMotion = MotionPath::Yes;
 constexpr auto kNoMotion = MotionPath::No;
 
 // In declaration order of Effect.
-constexpr std::array<EffectRule, kEffectCount> kRules{{
+constexpr std::array<EffectRule, kEffectCount> kEffectRules{{
     {E::Appear, kEntranceExit, kNoDirection, kNoAmount, kNoColour, kNoMotion},
     {E::Fade, kEntranceExit, kNoDirection, kNoAmount, kNoColour, kNoMotion},
     {E::FlyIn,
@@ -58,11 +58,11 @@ constexpr std::array<EffectRule, kEffectCount> kRules{{
      kNoAmount,
      kNoColour,
      kNoMotion},
-    {E::Wipe, kEntranceExit, kSides, kNoAmount, kNoColour, kNoMotion},
-    {E::Circle, kEntranceExit, kInOut, kNoAmount, kNoColour, kNoMotion},
-    {E::Box, kEntranceExit, kInOut, kNoAmount, kNoColour, kNoMotion},
-    {E::Diamond, kEntranceExit, kInOut, kNoAmount, kNoColour, kNoMotion},
-    {E::Plus, kEntranceExit, kInOut, kNoAmount, kNoColour, kNoMotion},
+    {E::Wipe, kEntranceExit, kEffectSides, kNoAmount, kNoColour, kNoMotion},
+    {E::Circle, kEntranceExit, kEffectInOut, kNoAmount, kNoColour, kNoMotion},
+    {E::Box, kEntranceExit, kEffectInOut, kNoAmount, kNoColour, kNoMotion},
+    {E::Diamond, kEntranceExit, kEffectInOut, kNoAmount, kNoColour, kNoMotion},
+    {E::Plus, kEntranceExit, kEffectInOut, kNoAmount, kNoColour, kNoMotion},
     {E::Wheel, kEntranceExit, kNoDirection, kSpokes, kNoColour, kNoMotion},
     {E::RandomBars, kEntranceExit, kAxes, kNoAmount, kNoColour, kNoMotion},
     {E::GrowTurn, kEntranceExit, kNoDirection, kNoAmount, kNoColour, kNoMotion},
@@ -87,8 +87,8 @@ constexpr std::array<EffectRule, kEffectCount> kRules{{
     {E::BoldFlash, kEmphasis, kNoDirection, kNoAmount, kNoColour, kNoMotion},
     {E::BoldReveal, kEmphasis, kNoDirection, kNoAmount, kNoColour, kNoMotion},
     {E::Wave, kEmphasis, kNoDirection, kNoAmount, kNoColour, kNoMotion},
-    {E::PathLines, kPath, kSides, kNoAmount, kNoColour, kMotion},
-    {E::PathArcs, kPath, kSides, kNoAmount, kNoColour, kMotion},
+    {E::PathLines, kPath, kEffectSides, kNoAmount, kNoColour, kMotion},
+    {E::PathArcs, kPath, kEffectSides, kNoAmount, kNoColour, kMotion},
     {E::PathTurns, kPath, {D::Down, D::RightDown, D::Up, D::RightUp}, kNoAmount, kNoColour, kMotion},
     {E::PathShapes, kPath, kNoDirection, kNoAmount, kNoColour, kMotion},
     {E::PathLoops, kPath, kNoDirection, kNoAmount, kNoColour, kMotion},
@@ -98,15 +98,15 @@ constexpr std::array<EffectRule, kEffectCount> kRules{{
     {E::MediaStop, kMedia, kNoDirection, kNoAmount, kNoColour, kNoMotion},
 }};
 
-constexpr bool rows_in_order() {
-  for (std::size_t i = 0; i < kRules.size(); ++i)
-    if (static_cast<std::size_t>(kRules[i].effect) != i) return false;
+constexpr bool effect_rows_in_order() {
+  for (std::size_t i = 0; i < kEffectRules.size(); ++i)
+    if (static_cast<std::size_t>(kEffectRules[i].effect) != i) return false;
   return true;
 }
-static_assert(rows_in_order(), "one row per effect, in declaration order");
+static_assert(effect_rows_in_order(), "one row per effect, in declaration order");
 
 }  // namespace
 
-const EffectRule& effect_rule(Effect effect) { return kRules[static_cast<std::size_t>(effect)]; }
+const EffectRule& effect_rule(Effect effect) { return kEffectRules[static_cast<std::size_t>(effect)]; }
 
 }  // namespace model_prisk::anim

@@ -8,10 +8,10 @@
 namespace model_prisk::clip {
 namespace {
 
-using Row = std::pair<std::string_view, std::string_view>;
+using MediaTypeRow = std::pair<std::string_view, std::string_view>;
 
 // Content type → extension.
-constexpr std::array<Row, 16> extensions{{
+constexpr std::array<MediaTypeRow, 16> extensions{{
     {"video/mp4", "mp4"},
     {"video/webm", "webm"},
     {"video/ogg", "ogv"},
@@ -31,7 +31,7 @@ constexpr std::array<Row, 16> extensions{{
 }};
 
 // Extension in lower case → content type.
-constexpr std::array<Row, 13> content_types{{
+constexpr std::array<MediaTypeRow, 13> content_types{{
     {"mp4", "video/mp4"},
     {"m4v", "video/mp4"},
     {"webm", "video/webm"},

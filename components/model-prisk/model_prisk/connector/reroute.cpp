@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "core_model/geometry/arc.hpp"
 #include "model_prisk/connector/ancestors.hpp"
 #include "model_prisk/connector/layout.hpp"
 #include "model_prisk/slide/find_in.hpp"
@@ -18,8 +19,6 @@ namespace model_prisk::slide {
 namespace {
 
 using core_model::geometry::ConnectorKind;
-
-constexpr double degrees_to_radians = 0.017453292519943295;
 
 struct End {
   route::Point point;
@@ -32,7 +31,7 @@ struct End {
 // mirrored, turned about the centre and moved by the group's corner.
 std::pair<route::Point, route::Point> present_ends(const shape::Transform& t, route::Point origin) {
   const double w = static_cast<double>(t.w), h = static_cast<double>(t.h);
-  const double r = t.rotation_deg * degrees_to_radians;
+  const double r = t.rotation_deg * core_model::geometry::deg_to_rad;
   const double c = std::cos(r), s = std::sin(r);
   const double cx = static_cast<double>(t.x) + w / 2, cy = static_cast<double>(t.y) + h / 2;
   const auto place = [&](double lx, double ly) {
@@ -44,7 +43,7 @@ std::pair<route::Point, route::Point> present_ends(const shape::Transform& t, ro
 }
 
 bool vertical(double angle_deg) {
-  const double a = angle_deg * degrees_to_radians;
+  const double a = angle_deg * core_model::geometry::deg_to_rad;
   return std::abs(std::sin(a)) > std::abs(std::cos(a));
 }
 

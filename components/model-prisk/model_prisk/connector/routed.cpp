@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/exact.hpp"
+#include "core_model/geometry/arc.hpp"
 #include "core_model/geometry/connector.hpp"
 #include "model_prisk/connector/layout.hpp"
 #include "model_prisk/route/route.hpp"
@@ -11,7 +12,6 @@ namespace model_prisk::connector {
 
 namespace {
 
-constexpr double degrees_to_radians = 0.017453292519943295;
 // How far the fitted preset may stray from the routed path, in EMU.
 constexpr double fit_tolerance = 50;
 
@@ -85,7 +85,7 @@ std::optional<Routed> routed(const route::Box& a, const route::Box& b, route::Po
   // The path in the frame's own coordinates: back about the centre, then unmirrored.
   const double x = static_cast<double>(out.frame.x), y = static_cast<double>(out.frame.y);
   const double w = static_cast<double>(out.frame.w), h = static_cast<double>(out.frame.h);
-  const double th = out.frame.rotation_deg * degrees_to_radians;
+  const double th = out.frame.rotation_deg * core_model::geometry::deg_to_rad;
   const double c = std::cos(th), sn = std::sin(th);
   std::vector<route::Point> local;
   local.reserve(n);

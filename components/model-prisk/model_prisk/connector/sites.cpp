@@ -7,6 +7,7 @@
 #include <optional>
 #include <variant>
 
+#include "core_model/geometry/arc.hpp"
 #include "model_prisk/connector/ancestors.hpp"
 #include "model_prisk/slide/slide.hpp"
 
@@ -14,7 +15,6 @@ namespace model_prisk {
 
 namespace {
 
-constexpr double degrees_to_radians = 0.017453292519943295;
 constexpr double radians_to_degrees = 57.29577951308232;
 
 // Shapes that are boxes of content take the four side centres of a rectangle and its centre.
@@ -53,7 +53,7 @@ std::optional<PlacedSite> placed_site(std::span<const shape::Shape> shapes, Node
   const core_model::geometry::Site& local = site < sites.size() ? sites[site] : sites.back();
 
   const double W = static_cast<double>(frame.w), H = static_cast<double>(frame.h);
-  const double a = local.angle_deg * degrees_to_radians;
+  const double a = local.angle_deg * core_model::geometry::deg_to_rad;
   double sx = local.x, sy = local.y, dx = std::cos(a), dy = std::sin(a);
   if (frame.flip_h) {
     sx = W - sx;
@@ -63,7 +63,7 @@ std::optional<PlacedSite> placed_site(std::span<const shape::Shape> shapes, Node
     sy = H - sy;
     dy = -dy;
   }
-  const double r = frame.rotation_deg * degrees_to_radians;
+  const double r = frame.rotation_deg * core_model::geometry::deg_to_rad;
   const double c = std::cos(r), sn = std::sin(r);
   const double x = static_cast<double>(frame.x) + W / 2 + c * (sx - W / 2) - sn * (sy - H / 2);
   const double y = static_cast<double>(frame.y) + H / 2 + sn * (sx - W / 2) + c * (sy - H / 2);
@@ -88,8 +88,8 @@ route::Box Transform::bounds() const {
   const double hh = static_cast<double>(h) * 0.5;
   const double cx = static_cast<double>(x) + hw;
   const double cy = static_cast<double>(y) + hh;
-  const double c = std::cos(rotation_deg * degrees_to_radians);
-  const double s = std::sin(rotation_deg * degrees_to_radians);
+  const double c = std::cos(rotation_deg * core_model::geometry::deg_to_rad);
+  const double s = std::sin(rotation_deg * core_model::geometry::deg_to_rad);
   route::Box box{cx, cy, cx, cy};
   bool first = true;
   for (const double ox : {-hw, hw}) {

@@ -20,7 +20,7 @@ namespace model_prisk::layout {
 namespace {
 
 using core_model::units::Emu;
-using K = PlaceholderKind;
+using PK = PlaceholderKind;
 using L = BuiltinLayout;
 
 struct Frame {
@@ -44,7 +44,7 @@ constexpr bool has(Set s, Set flag) { return (std::uint8_t(s) & std::uint8_t(fla
 
 struct Recipe {
   L layout;
-  K kind;
+  PK kind;
   std::uint32_t idx;
   std::optional<Frame> frame;       // on the reference slide; none keeps the master's frame
   core_model::font::FontSize size;  // hundredths of a point; 0 keeps the master's size
@@ -59,49 +59,49 @@ constexpr Set TextOnly = Set::TextOnly, Vertical = Set::Vertical, Bottom = Set::
 // title only has just the title. A Body row is content: the master's body, reframed where a frame
 // is given.
 constexpr std::array<Recipe, 25> kRecipes{{
-    {L::Title, K::CenteredTitle, 0, Frame{1524000, 1122363, 9144000, 2387600}, 6000, Bottom | Center},
-    {L::Title, K::Subtitle, 1, Frame{1524000, 3602038, 9144000, 1655762}, 2400, Center | NoBullet},
+    {L::Title, PK::CenteredTitle, 0, Frame{1524000, 1122363, 9144000, 2387600}, 6000, Bottom | Center},
+    {L::Title, PK::Subtitle, 1, Frame{1524000, 3602038, 9144000, 1655762}, 2400, Center | NoBullet},
 
-    {L::TitleContent, K::Title, 0, none, 0, Set::None},
-    {L::TitleContent, K::Body, 1, none, 0, Set::None},
+    {L::TitleContent, PK::Title, 0, none, 0, Set::None},
+    {L::TitleContent, PK::Body, 1, none, 0, Set::None},
 
-    {L::SectionHeader, K::Title, 0, Frame{831850, 1709738, 10515600, 2852737}, 6000, Bottom},
-    {L::SectionHeader, K::Body, 1, Frame{831850, 4589463, 10515600, 1500187}, 2400, TextOnly | NoBullet | Muted},
+    {L::SectionHeader, PK::Title, 0, Frame{831850, 1709738, 10515600, 2852737}, 6000, Bottom},
+    {L::SectionHeader, PK::Body, 1, Frame{831850, 4589463, 10515600, 1500187}, 2400, TextOnly | NoBullet | Muted},
 
     // The reference body frame split into two halves with 152400 between them.
-    {L::TwoContent, K::Title, 0, none, 0, Set::None},
-    {L::TwoContent, K::Body, 1, Frame{838200, 1825625, 5181600, 4351338}, 0, Set::None},
-    {L::TwoContent, K::Body, 2, Frame{6172200, 1825625, 5181600, 4351338}, 0, Set::None},
+    {L::TwoContent, PK::Title, 0, none, 0, Set::None},
+    {L::TwoContent, PK::Body, 1, Frame{838200, 1825625, 5181600, 4351338}, 0, Set::None},
+    {L::TwoContent, PK::Body, 2, Frame{6172200, 1825625, 5181600, 4351338}, 0, Set::None},
 
     // Headings over contents, left then right.
-    {L::Comparison, K::Title, 0, Frame{839788, 365125, 10515600, 1325563}, 0, Set::None},
-    {L::Comparison, K::Body, 1, Frame{839788, 1681163, 5157787, 823912}, 2400, TextOnly | Bottom | NoBullet | Bold},
-    {L::Comparison, K::Body, 2, Frame{839788, 2505075, 5157787, 3684588}, 0, Set::None},
-    {L::Comparison, K::Body, 3, Frame{6172200, 1681163, 5183188, 823912}, 2400, TextOnly | Bottom | NoBullet | Bold},
-    {L::Comparison, K::Body, 4, Frame{6172200, 2505075, 5183188, 3684588}, 0, Set::None},
+    {L::Comparison, PK::Title, 0, Frame{839788, 365125, 10515600, 1325563}, 0, Set::None},
+    {L::Comparison, PK::Body, 1, Frame{839788, 1681163, 5157787, 823912}, 2400, TextOnly | Bottom | NoBullet | Bold},
+    {L::Comparison, PK::Body, 2, Frame{839788, 2505075, 5157787, 3684588}, 0, Set::None},
+    {L::Comparison, PK::Body, 3, Frame{6172200, 1681163, 5183188, 823912}, 2400, TextOnly | Bottom | NoBullet | Bold},
+    {L::Comparison, PK::Body, 4, Frame{6172200, 2505075, 5183188, 3684588}, 0, Set::None},
 
-    {L::TitleOnly, K::Title, 0, none, 0, Set::None},
+    {L::TitleOnly, PK::Title, 0, none, 0, Set::None},
 
     // Content at the right, the caption text under the title.
-    {L::ContentWithCaption, K::Title, 0, Frame{839788, 457200, 3932237, 1600200}, 3200, Bottom},
-    {L::ContentWithCaption, K::Body, 1, Frame{5183188, 987425, 6172200, 4873625}, 3200, Set::None},
-    {L::ContentWithCaption, K::Body, 2, Frame{839788, 2057400, 3932237, 3811588}, 1600, TextOnly | NoBullet},
+    {L::ContentWithCaption, PK::Title, 0, Frame{839788, 457200, 3932237, 1600200}, 3200, Bottom},
+    {L::ContentWithCaption, PK::Body, 1, Frame{5183188, 987425, 6172200, 4873625}, 3200, Set::None},
+    {L::ContentWithCaption, PK::Body, 2, Frame{839788, 2057400, 3932237, 3811588}, 1600, TextOnly | NoBullet},
 
-    {L::PictureWithCaption, K::Title, 0, Frame{839788, 457200, 3932237, 1600200}, 3200, Bottom},
-    {L::PictureWithCaption, K::Picture, 1, Frame{5183188, 987425, 6172200, 4873625}, 3200, NoBullet},
-    {L::PictureWithCaption, K::Body, 2, Frame{839788, 2057400, 3932237, 3811588}, 1600, TextOnly | NoBullet},
+    {L::PictureWithCaption, PK::Title, 0, Frame{839788, 457200, 3932237, 1600200}, 3200, Bottom},
+    {L::PictureWithCaption, PK::Picture, 1, Frame{5183188, 987425, 6172200, 4873625}, 3200, NoBullet},
+    {L::PictureWithCaption, PK::Body, 2, Frame{839788, 2057400, 3932237, 3811588}, 1600, TextOnly | NoBullet},
 
-    {L::VerticalText, K::Title, 0, none, 0, Set::None},
-    {L::VerticalText, K::Body, 1, none, 0, TextOnly | Vertical},
+    {L::VerticalText, PK::Title, 0, none, 0, Set::None},
+    {L::VerticalText, PK::Body, 1, none, 0, TextOnly | Vertical},
 
     // A vertical title at the right beside vertical text.
-    {L::VerticalTitleText, K::Title, 0, Frame{8724900, 365125, 2628900, 5811838}, 0, Vertical},
-    {L::VerticalTitleText, K::Body, 1, Frame{838200, 365125, 7734300, 5811838}, 0, TextOnly | Vertical},
+    {L::VerticalTitleText, PK::Title, 0, Frame{8724900, 365125, 2628900, 5811838}, 0, Vertical},
+    {L::VerticalTitleText, PK::Body, 1, Frame{838200, 365125, 7734300, 5811838}, 0, TextOnly | Vertical},
 }};
 
 // Every layout ends with these, taken over from the master as they are.
-constexpr std::array<std::pair<K, std::uint32_t>, 3> kFooterRow{
-    {{K::DateTime, 10}, {K::Footer, 11}, {K::SlideNumber, 12}}};
+constexpr std::array<std::pair<PK, std::uint32_t>, 3> kFooterRow{
+    {{PK::DateTime, 10}, {PK::Footer, 11}, {PK::SlideNumber, 12}}};
 
 // Frames of their own on the 4:3 slide (exactly 9144000 × 6858000) in place of the converted ones:
 // the title slide's centred title is wider there.
@@ -144,7 +144,7 @@ class Builder {
   // The design's placeholder that serves `kind` renamed to it, with `idx` and not text-only; or,
   // where the design has none, the built-in frame and body properties with the design's text
   // styles for the kind.
-  PlaceholderDef derived(K kind, std::uint32_t idx) {
+  PlaceholderDef derived(PK kind, std::uint32_t idx) {
     PlaceholderDef def;
     if (const PlaceholderDef* own = design_.placeholder_for(kind)) {
       def = *own;

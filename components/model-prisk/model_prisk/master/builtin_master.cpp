@@ -19,7 +19,7 @@ using text::Alignment;
 using text::Anchor;
 using text::Autofit;
 
-struct Row {
+struct MasterRow {
   PlaceholderKind kind;
   std::uint32_t idx;
   core_model::units::Emu x, y, w, h;  // on the reference slide
@@ -29,7 +29,7 @@ struct Row {
   std::optional<Alignment> footer_row;  // the footer row's alignment; none outside the row
 };
 
-constexpr std::array<Row, 5> kRows{{
+constexpr std::array<MasterRow, 5> kRows{{
     {PlaceholderKind::Title, 0, 838200, 365125, 10515600, 1325563, false, Anchor::Middle, Autofit::Shrink,
      std::nullopt},
     {PlaceholderKind::Body, 1, 838200, 1825625, 10515600, 4351338, true, Anchor::Top, Autofit::Shrink, std::nullopt},
@@ -44,7 +44,7 @@ constexpr std::array<Row, 5> kRows{{
 constexpr std::uint32_t kFooterRowSize = 1200;
 constexpr double kFooterRowTint = 0.25;
 
-layout::PlaceholderDef placeholder(const Row& row, const SlideMaster& master, core_model::units::Emu width,
+layout::PlaceholderDef placeholder(const MasterRow& row, const SlideMaster& master, core_model::units::Emu width,
                                    core_model::units::Emu height) {
   layout::PlaceholderDef def;
   def.kind = row.kind;
@@ -73,7 +73,7 @@ layout::PlaceholderDef placeholder(const Row& row, const SlideMaster& master, co
 SlideMaster SlideMaster::builtin(core_model::units::Emu width, core_model::units::Emu height) {
   SlideMaster master;  // the Office text styles, the default background, colour map and settings
   master.placeholders.reserve(kRows.size());
-  for (const Row& row : kRows) master.placeholders.push_back(placeholder(row, master, width, height));
+  for (const MasterRow& row : kRows) master.placeholders.push_back(placeholder(row, master, width, height));
   return master;
 }
 

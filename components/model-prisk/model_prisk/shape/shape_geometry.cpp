@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/exact.hpp"
+#include "core_model/geometry/arc.hpp"
 #include "model_prisk/shape/shape.hpp"
 
 namespace model_prisk::shape {
@@ -14,8 +15,6 @@ namespace {
 
 using base::i128;
 using base::saturate_i64;
-
-constexpr double degrees_to_radians = 0.017453292519943295;
 
 // The remainder by 360 keeps the rotation's sign; a negative one is lifted by a turn, and a zero
 // is stored as +0. Lifting a tiny negative remainder rounds to 360 itself, which is a full turn:
@@ -80,8 +79,8 @@ Transform Shape::absolute_transform(const Transform& parent) const {
     const double hh = static_cast<double>(t.h) * 0.5;
     const double dx = static_cast<double>(out.x) + hw - cx;
     const double dy = static_cast<double>(out.y) + hh - cy;
-    const double s = std::sin(p.rotation_deg * degrees_to_radians);
-    const double c = std::cos(p.rotation_deg * degrees_to_radians);
+    const double s = std::sin(p.rotation_deg * core_model::geometry::deg_to_rad);
+    const double c = std::cos(p.rotation_deg * core_model::geometry::deg_to_rad);
     out.x = base::round_half_away(cx + dx * c - dy * s - hw);
     out.y = base::round_half_away(cy + dx * s + dy * c - hh);
     rotation += p.rotation_deg;

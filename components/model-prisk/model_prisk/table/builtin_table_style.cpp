@@ -41,7 +41,7 @@ struct LineSpec {
 using PartMember = TableStylePart TableStyleDef::*;
 
 // Lines in the order left, right, top, bottom, insideH, insideV.
-struct Row {
+struct StyleRow {
   std::array<PartMember, 2> parts;  // the second may be null
   Paint fill;
   std::array<LineSpec, 6> lines;
@@ -85,8 +85,8 @@ constexpr PartMember X = nullptr;
 constexpr Paint unset{};
 constexpr bool yes = true;
 
-const Row themed1_plain[] = {{{W, X}, none, all(NL), d1}};
-const Row themed1_accent[] = {
+const StyleRow themed1_plain[] = {{{W, X}, none, all(NL), d1}};
+const StyleRow themed1_accent[] = {
     {{W, X}, none, all(ln(c, 6350)), d1},
     {{B1H, X}, ct(0.16), no_lines, unset},
     {{B1V, X}, ct(0.16), {U, U, ln(c, 6350), ln(c, 6350), U, U}, unset},
@@ -95,8 +95,8 @@ const Row themed1_accent[] = {
     {{FC, X}, unset, {ln(c, 6350), ln(c, 12700), ln(c, 6350), ln(c, 6350), ln(c, 6350), NL}, unset, yes},
     {{LC, X}, unset, {ln(c, 12700), ln(c, 6350), ln(c, 6350), ln(c, 6350), ln(c, 6350), NL}, unset, yes},
 };
-const Row themed2_plain[] = {{{W, X}, none, all(ln(d1, 12700)), d1}};
-const Row themed2_accent[] = {
+const StyleRow themed2_plain[] = {{{W, X}, none, all(ln(d1, 12700)), d1}};
+const StyleRow themed2_accent[] = {
     {{W, X}, none, {ln(ct(0.5), 6350), ln(ct(0.5), 6350), ln(ct(0.5), 6350), ln(ct(0.5), 6350), NL, NL}, l1},
     {{B1H, B1V}, ct(0.2), no_lines, unset},
     {{FR, X}, none, only_bottom(ln(l1, 19050)), unset, yes},
@@ -107,14 +107,14 @@ const Row themed2_accent[] = {
     {{SW, X}, unset, {U, NL, NL, U, U, U}, unset},
     {{NE, X}, unset, only_bottom(NL), unset},
 };
-const Row light1[] = {
+const StyleRow light1[] = {
     {{W, X}, none, {NL, NL, ln(c, 12700), ln(c, 12700), NL, NL}, d1},
     {{B1H, B1V}, ct(0.8), no_lines, unset},
     {{FR, X}, none, only_bottom(ln(c, 12700)), unset, yes},
     {{LR, X}, none, only_top(ln(c, 12700)), unset, yes},
     {{FC, LC}, unset, no_lines, unset, yes},
 };
-const Row light2[] = {
+const StyleRow light2[] = {
     {{W, X}, none, {ln(c, 6350), ln(c, 6350), ln(c, 6350), ln(c, 6350), NL, NL}, d1},
     {{B1H, X}, unset, {U, U, ln(c, 6350), ln(c, 6350), U, U}, unset},
     {{B1V, B2V}, unset, {ln(c, 6350), ln(c, 6350), U, U, U, U}, unset},
@@ -122,28 +122,28 @@ const Row light2[] = {
     {{LR, X}, unset, only_top(dbl(c, 50800)), unset, yes},
     {{FC, LC}, unset, no_lines, unset, yes},
 };
-const Row light3[] = {
+const StyleRow light3[] = {
     {{W, X}, none, all(ln(c, 12700)), d1},
     {{B1H, B1V}, ct(0.8), no_lines, unset},
     {{FR, X}, none, only_bottom(ln(c, 25400)), unset, yes},
     {{LR, X}, none, only_top(dbl(c, 50800)), unset, yes},
     {{FC, LC}, unset, no_lines, unset, yes},
 };
-const Row medium1[] = {
+const StyleRow medium1[] = {
     {{W, X}, l1, {ln(c, 12700), ln(c, 12700), ln(c, 12700), ln(c, 12700), ln(c, 12700), NL}, d1},
     {{B1H, B1V}, ct(0.8), no_lines, unset},
     {{FR, X}, c, no_lines, l1, yes},
     {{LR, X}, l1, only_top(dbl(c, 50800)), unset, yes},
     {{FC, LC}, unset, no_lines, unset, yes},
 };
-const Row medium2[] = {
+const StyleRow medium2[] = {
     {{W, X}, ct(0.8), all(ln(l1, 12700)), d1},
     {{B1H, B1V}, ct(0.6), no_lines, unset},
     {{FR, X}, c, only_bottom(ln(l1, 38100)), l1, yes},
     {{LR, X}, c, only_top(ln(l1, 38100)), l1, yes},
     {{FC, LC}, c, no_lines, l1, yes},
 };
-const Row medium3[] = {
+const StyleRow medium3[] = {
     {{W, X}, l1, {NL, NL, ln(d1, 25400), ln(d1, 25400), NL, NL}, d1},
     {{B1H, B1V}, d1t(0.8), no_lines, unset},
     {{FR, X}, c, only_bottom(ln(d1, 25400)), l1, yes},
@@ -151,12 +151,12 @@ const Row medium3[] = {
     {{FC, LC}, c, no_lines, l1, yes},
     {{SE, SW}, unset, no_lines, d1, yes},
 };
-const Row medium4[] = {
+const StyleRow medium4[] = {
     {{W, X}, ct(0.8), all(ln(c, 12700)), d1}, {{B1H, B1V}, ct(0.6), no_lines, unset},
     {{FR, X}, ct(0.8), no_lines, unset, yes}, {{LR, X}, ct(0.8), only_top(ln(c, 25400)), unset, yes},
     {{FC, LC}, unset, no_lines, unset, yes},
 };
-const Row dark1_plain[] = {
+const StyleRow dark1_plain[] = {
     {{W, X}, ct(0.8), all(NL), l1},
     {{B1H, B1V}, ct(0.6), no_lines, unset},
     {{FR, X}, d1, only_bottom(ln(l1, 25400)), unset, yes},
@@ -166,7 +166,7 @@ const Row dark1_plain[] = {
     {{SE, NE}, unset, only_left(NL), unset},
     {{SW, NW}, unset, only_right(NL), unset},
 };
-const Row dark1_accent[] = {
+const StyleRow dark1_accent[] = {
     {{W, X}, c, all(NL), l1},
     {{B1H, B1V}, ct(-0.4), no_lines, unset},
     {{FR, X}, d1, only_bottom(ln(l1, 25400)), unset, yes},
@@ -176,7 +176,7 @@ const Row dark1_accent[] = {
     {{SE, NE}, unset, only_left(NL), unset},
     {{SW, NW}, unset, only_right(NL), unset},
 };
-const Row dark2[] = {
+const StyleRow dark2[] = {
     {{W, X}, ct(0.8), all(NL), d1},          {{B1H, B1V}, ct(0.6), no_lines, unset},
     {{FR, X}, c2, no_lines, l1, yes},        {{LR, X}, ct(0.8), only_top(dbl(d1, 50800)), unset, yes},
     {{FC, LC}, unset, no_lines, unset, yes},
@@ -185,8 +185,8 @@ const Row dark2[] = {
 struct FamilyInfo {
   std::string_view name;
   std::string_view plain_name;
-  std::span<const Row> plain;
-  std::span<const Row> accent;
+  std::span<const StyleRow> plain;
+  std::span<const StyleRow> accent;
   Paint background_plain;
   Paint background_accent;
 };
@@ -237,7 +237,7 @@ struct Palette {
   }
 };
 
-void apply(const Row& row, const Palette& palette, TableStylePart& part) {
+void apply(const StyleRow& row, const Palette& palette, TableStylePart& part) {
   if (row.fill.ink != Ink::Unset) part.fill = palette.fill(row.fill);
   std::array<std::optional<Line>*, 6> lines{&part.left,   &part.right,    &part.top,
                                             &part.bottom, &part.inside_h, &part.inside_v};
@@ -262,7 +262,7 @@ TableStyleDef builtin(std::string_view id, Family family, std::uint8_t accent) {
   const FamilyInfo& info = families[static_cast<std::size_t>(family)];
   TableStyleDef style = TableStyleDef::create(id, style_name(info, family, accent));
   const Palette palette{accent_slot(accent), accent == 0 ? ThemeColorSlot::Dark1 : accent_slot(accent + 1)};
-  for (const Row& row : accent == 0 ? info.plain : info.accent) {
+  for (const StyleRow& row : accent == 0 ? info.plain : info.accent) {
     for (PartMember member : row.parts) {
       if (member) apply(row, palette, style.*member);
     }

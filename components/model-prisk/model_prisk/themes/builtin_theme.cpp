@@ -16,7 +16,7 @@ using core_model::units::Emu;
 // One generated entry: display name (also the name of its colour, font and format schemes),
 // heading and body font, line widths, tint, shade and shadow alpha of its format scheme, its
 // background style index and colour slot, and its twelve colours in slot order.
-struct Row {
+struct ThemeRow {
   std::string_view key;
   std::string_view name;
   std::string_view heading;
@@ -34,7 +34,7 @@ constexpr ThemeColorSlot L1 = ThemeColorSlot::Light1;
 constexpr ThemeColorSlot L2 = ThemeColorSlot::Light2;
 
 // clang-format off
-constexpr std::array<Row, 7> rows{{
+constexpr std::array<ThemeRow, 7> rows{{
     {"harbor", "Harbor", "Georgia", "Verdana", {9525, 15875, 28575}, 60000, 75000, 45000, 1001, L1,
      {"1B1F24", "FFFFFF", "1F3A5F", "E6EEF5", "2E6F9E", "3FA7A3", "F2A541", "D9534F", "6C8EBF", "8BB174", "2E6F9E", "7A5C99"}},
     {"meadow", "Meadow", "Trebuchet MS", "Segoe UI", {6350, 12700, 25400}, 50000, 80000, 35000, 1002, L2,
@@ -59,7 +59,7 @@ theme::Background style_background(std::uint32_t index, ThemeColorSlot slot) {
   return theme::Background{theme::BgStyleRef{index, core_model::color::Color{core_model::color::ThemeColor{slot, 0}}}};
 }
 
-BuiltinTheme generate(const Row& row) {
+BuiltinTheme generate(const ThemeRow& row) {
   theme::Theme t;
   t.name = row.name;
   t.colors.name = row.name;
@@ -76,7 +76,7 @@ const std::vector<BuiltinTheme>& table() {
     std::vector<BuiltinTheme> out;
     out.reserve(keys.size());
     out.push_back(BuiltinTheme{std::string(keys[0]), theme::Theme{}, style_background(1001, L1)});
-    for (const Row& row : rows) out.push_back(generate(row));
+    for (const ThemeRow& row : rows) out.push_back(generate(row));
     return out;
   }();
   return all;

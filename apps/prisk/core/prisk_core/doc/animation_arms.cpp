@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model_prisk/anim/animation.hpp"
+#include "prisk_core/doc/arm_texts.hpp"
 #include "prisk_core/doc/arms.hpp"
 #include "prisk_core/doc/ids.hpp"
 
@@ -18,8 +19,6 @@ using model_prisk::anim::Animation;
 using model_prisk::slide::Slide;
 
 namespace {
-
-std::string id_text(NodeId id) { return std::to_string(id.value); }
 
 Result<NodeId> slide_of_animation(const PriskDocument& document, NodeId animation) {
   const auto found = document.presentation.find_animation(animation);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model_prisk/text/run_diff.hpp"
+#include "prisk_core/doc/arm_texts.hpp"
 #include "prisk_core/doc/arms.hpp"
 #include "prisk_core/doc/build_shape.hpp"
 #include "prisk_core/doc/placeholder_lookup.hpp"
@@ -25,8 +26,6 @@ using model_prisk::master::TextClass;
 namespace {
 
 constexpr Emu max_margin = 51206400;  // 56 inches
-
-std::string kind_name(PlaceholderKind kind) { return std::string(model_prisk::layout::display_name(kind)); }
 
 // What one command changes on one text level.
 struct LevelPatch {

@@ -9,6 +9,7 @@
 
 #include "base/exact.hpp"
 #include "core_model/base64.hpp"
+#include "prisk_core/doc/arm_texts.hpp"
 #include "prisk_core/doc/arms.hpp"
 #include "prisk_core/doc/build_shape.hpp"
 #include "prisk_core/doc/ids.hpp"
@@ -26,8 +27,6 @@ using model_prisk::shape::Shape;
 using model_prisk::shape::Transform;
 using model_prisk::slide::Slide;
 using Bytes = std::vector<std::uint8_t>;
-
-std::string id_text(NodeId id) { return std::to_string(id.value); }
 
 // The frame of the part of the picture a new crop shows, the uncropped picture staying where it
 // is on the slide. A crop that showed nothing gives no whole picture to work from.

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "prisk_core/doc/arm_texts.hpp"
 #include "prisk_core/doc/arms.hpp"
 #include "prisk_core/doc/build_shape.hpp"
 #include "prisk_core/doc/placeholder_lookup.hpp"
@@ -14,8 +15,6 @@ using model_prisk::layout::PlaceholderDef;
 using model_prisk::layout::PlaceholderKind;
 
 namespace {
-
-std::string kind_name(PlaceholderKind kind) { return std::string(model_prisk::layout::display_name(kind)); }
 
 bool master_takes(PlaceholderKind kind) {
   switch (kind) {

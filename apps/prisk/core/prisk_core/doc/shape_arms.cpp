@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "prisk_core/doc/arm_texts.hpp"
 #include "prisk_core/doc/arms.hpp"
 #include "prisk_core/doc/build_shape.hpp"
 #include "prisk_core/doc/ids.hpp"
@@ -16,8 +17,6 @@ using model_prisk::shape::Shape;
 using model_prisk::slide::Slide;
 
 namespace {
-
-std::string id_text(NodeId id) { return std::to_string(id.value); }
 
 Result<void> valid_slide(const Slide& slide) {
   if (auto broken = slide.validate()) return std::unexpected(from_model(*broken));

@@ -7,6 +7,7 @@
 
 #include "base/exact.hpp"
 #include "model_prisk/clip/media_kind.hpp"
+#include "prisk_core/doc/arm_texts.hpp"
 #include "prisk_core/doc/arms.hpp"
 #include "prisk_core/doc/build_shape.hpp"
 #include "prisk_core/doc/ids.hpp"
@@ -20,8 +21,6 @@ using model_prisk::clip::MediaKind;
 using model_prisk::shape::Shape;
 using model_prisk::shape::Transform;
 using model_prisk::slide::Slide;
-
-std::string id_text(NodeId id) { return std::to_string(id.value); }
 
 // Audio shows as a small square icon; video as the largest 16:9 box within half the slide. Both
 // centred.
