@@ -1,12 +1,15 @@
 // The JSON layer reading and writing a generated presentation (json_deck.hpp: a theme, a
 // master, eleven layouts, 500 slides with nested groups, tables and charts), beside its peers on
 // the same text in the same run: RapidJSON's tree parse, the same parse followed by filling the
-// same model types from the tree, and its writer; simdjson's tree parse (the limit); nlohmann-json.
+// same model types from the tree, and its writer (g++ builds only); simdjson's tree parse (the
+// limit); nlohmann-json.
 // Two more rows read the same curves as plain records and as tagged choices.
 #include <benchmark/benchmark.h>
+#ifdef PRISK_BENCH_RAPIDJSON
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#endif
 #include <simdjson.h>
 
 #include <cstdint>
@@ -18,7 +21,9 @@
 #include "json/json.hpp"
 #include "json_deck.hpp"
 #include "model_prisk/presentation/presentation.hpp"
+#ifdef PRISK_BENCH_RAPIDJSON
 #include "rapid_source.hpp"
+#endif
 
 namespace {
 
@@ -68,6 +73,7 @@ void BM_LayerReadHeldValue(benchmark::State& state) {
 }
 BENCHMARK(BM_LayerReadHeldValue)->Unit(benchmark::kMillisecond);
 
+#ifdef PRISK_BENCH_RAPIDJSON
 void BM_RapidParse(benchmark::State& state) {
   for (auto _ : state) {
     rapidjson::Document d;
@@ -91,6 +97,7 @@ void BM_RapidParseFill(benchmark::State& state) {
   set_rate(state);
 }
 BENCHMARK(BM_RapidParseFill)->Unit(benchmark::kMillisecond);
+#endif
 
 void BM_SimdjsonParse(benchmark::State& state) {
   const simdjson::padded_string padded(text());
@@ -170,6 +177,7 @@ void BM_LayerWriteTyped(benchmark::State& state) {
 }
 BENCHMARK(BM_LayerWriteTyped)->Unit(benchmark::kMillisecond);
 
+#ifdef PRISK_BENCH_RAPIDJSON
 void BM_RapidWrite(benchmark::State& state) {
   rapidjson::Document d;
   d.Parse(text().data(), text().size());
@@ -182,6 +190,7 @@ void BM_RapidWrite(benchmark::State& state) {
   set_rate(state);
 }
 BENCHMARK(BM_RapidWrite)->Unit(benchmark::kMillisecond);
+#endif
 
 void BM_NlohmannDump(benchmark::State& state) {
   const auto doc = nlohmann::json::parse(text());
