@@ -7,12 +7,11 @@
 #include <limits>
 #include <vector>
 
+#include "core_model/geometry/arc.hpp"
+
 namespace fmt_pptx::geom {
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 bool equal_ignoring_case(std::string_view a, std::string_view b) {
   return std::ranges::equal(
@@ -32,7 +31,7 @@ std::vector<std::string_view> words(std::string_view s) {
   return out;
 }
 
-double angle(double a60000) { return a60000 / 60000 * kRadiansPerDegree; }
+double angle(double a60000) { return a60000 / 60000 * core_model::geometry::deg_to_rad; }
 
 // Built-in names that are not "wd", "hd" or "ssd" with a number.
 struct Builtin {
@@ -131,7 +130,7 @@ void Guides::define(const fmt_ooxml::xml::El* list, warn::Warnings& warnings) {
     else if (op == "min") v = std::min(a, b);
     else if (op == "mod") v = std::sqrt(a * a + b * b + c * c);
     else if (op == "pin") v = a > b ? a : b > c ? c : b;
-    else if (op == "at2") v = std::atan2(b, a) * kDegreesPerRadian * 60000;
+    else if (op == "at2") v = std::atan2(b, a) * core_model::geometry::rad_to_deg * 60000;
     else if (op == "sin") v = a * std::sin(angle(b));
     else if (op == "cos") v = a * std::cos(angle(b));
     else if (op == "tan") v = a * std::tan(angle(b));

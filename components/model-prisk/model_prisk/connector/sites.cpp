@@ -15,8 +15,6 @@ namespace model_prisk {
 
 namespace {
 
-constexpr double radians_to_degrees = 57.29577951308232;
-
 // Shapes that are boxes of content take the four side centres of a rectangle and its centre.
 std::vector<core_model::geometry::Site> rect_sites(double w, double h) {
   static const core_model::geometry::Preset rect{core_model::geometry::NamedPreset::Rect};
@@ -67,7 +65,7 @@ std::optional<PlacedSite> placed_site(std::span<const shape::Shape> shapes, Node
   const double c = std::cos(r), sn = std::sin(r);
   const double x = static_cast<double>(frame.x) + W / 2 + c * (sx - W / 2) - sn * (sy - H / 2);
   const double y = static_cast<double>(frame.y) + H / 2 + sn * (sx - W / 2) + c * (sy - H / 2);
-  const double angle = std::atan2(sn * dx + c * dy, c * dx - sn * dy) * radians_to_degrees;
+  const double angle = std::atan2(sn * dx + c * dy, c * dx - sn * dy) * core_model::geometry::rad_to_deg;
   return PlacedSite{{x, y, angle}, frame};
 }
 

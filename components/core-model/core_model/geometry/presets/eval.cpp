@@ -3,13 +3,9 @@
 #include <cmath>
 #include <utility>
 
+#include "core_model/geometry/arc.hpp"
+
 namespace core_model::geometry::presets {
-namespace {
-
-constexpr double deg_to_rad = 0.017453292519943295;
-constexpr double rad_to_deg = 57.29577951308232;
-
-}  // namespace
 
 Eval::Eval(std::shared_ptr<const Program> program, double w, double h)
     : program_(std::move(program)), slots_(program_->slots, 0.0), w_(w), h_(h) {}
