@@ -64,7 +64,30 @@ using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 // with the central directory and refuses a directory that names one entry twice.
 enum class Check : unsigned char { Consistency, DirectoryOnly };
 
+// Stray bytes after the end record (a download padded, a copy tool's trailer) are no part of the
+// archive: other readers ignore them, while the consistency check refuses the whole file. When no
+// end record's comment reaches the last byte, the archive ends with the last "PK\5\6" record whose
+// comment fits in what follows it, searched for where a reader looks (a comment of at most 64 KiB)
+// plus as much trailing room again; without one the bytes stay whole and the open fails as before.
+std::string_view without_trailing_bytes(std::string_view bytes) {
+  constexpr std::size_t kEndRecord = 22;
+  constexpr std::size_t kSearch = kEndRecord + 0xFFFF + 0x10000;
+  if (bytes.size() < kEndRecord) return bytes;
+  const std::size_t lowest = bytes.size() > kSearch ? bytes.size() - kSearch : 0;
+  std::size_t cut = bytes.size();
+  for (std::size_t at = bytes.size() - kEndRecord + 1; at-- > lowest;) {
+    if (bytes.substr(at, 4) != std::string_view("PK\x05\x06", 4)) continue;
+    const auto comment = static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 20])) |
+                         static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 21])) << 8;
+    const std::size_t end = at + kEndRecord + comment;
+    if (end == bytes.size()) return bytes;
+    if (end < bytes.size() && cut == bytes.size()) cut = end;
+  }
+  return bytes.substr(0, cut);
+}
+
 std::expected<Archive, error::Error> open_archive(std::string_view bytes, Check check) {
+  bytes = without_trailing_bytes(bytes);
   zip_error_t ze;
   zip_error_init(&ze);
   zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &ze);

@@ -2,8 +2,9 @@
 // The ZIP container under a package, through libzip, entirely in memory. Reading takes every entry
 // by index with its raw name, refuses what a package may not use (encryption, methods other than
 // Stored and Deflate, multi-disk archives, inconsistent directories) and inflates in chunks within
-// the limits, checking each entry's CRC. Writing gives equal bytes for equal entries: Deflate at
-// level 6, one fixed date, one fixed mode, no extra fields.
+// the limits, checking each entry's CRC; stray bytes after the end record are no part of the
+// archive. Writing gives equal bytes for equal entries: Deflate at level 6, one fixed date, one
+// fixed mode, no extra fields.
 #include <expected>
 #include <span>
 #include <string>

@@ -140,6 +140,34 @@ TEST(Package, OpenFailures) {
   EXPECT_TRUE(std::holds_alternative<fmt_ooxml::error::Error::Zip>(disks.error().kind)) << disks.error().text();
 }
 
+// Other programs open a file with stray bytes after its end record; what the end record says
+// about the directory is still checked.
+TEST(Package, StrayBytesAfterTheEndRecordAreIgnored) {
+  const std::string archive = zip_fixture::archive({{"[Content_Types].xml", kTypes}, {"ppt/presentation.xml", "<p/>"}});
+  const std::string parts = "/ppt/presentation.xml x/pres <p/>\n";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::string_view expected;
+  };
+  std::string out_of_range = archive + '\0';
+  out_of_range[archive.size() - 3] = '\x7f';  // the directory's offset, past the end of the file
+  std::string stray_end = archive + std::string("PK\x05\x06", 4) + std::string(18, '\xff');
+  const Case cases[] = {
+      {"one zero byte", archive + '\0', parts},
+      {"a line of text", archive + "trailer\r\n", parts},
+      {"a second end record whose comment runs past the file", stray_end, parts},
+      {"a directory out of range", out_of_range, "error: zip error: Zip archive inconsistent"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(opened(c.bytes), c.expected) << c.what;
+  // A package read from such a file writes an archive without the stray bytes.
+  auto p = Package::open(archive + '\0');
+  ASSERT_TRUE(p);
+  auto again = Package::open(*p->write());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(summary(*again), parts);
+}
+
 TEST(Package, RefusesAnArchiveThatInflatesPastALimit) {
   Package p = Package::create();
   p.insert_part(name("/a.bin"), "x/a", std::string(600, 'a'));
