@@ -2,6 +2,36 @@ import js from "@eslint/js";
 import tseslint from "typescript-eslint";
 import reactHooks from "eslint-plugin-react-hooks";
 
+// The layers of src/: a folder named here may not import from the folders listed beside it. The
+// engine client sits below the store and the renderer, which stand side by side; the views, the
+// window chrome and the slide show sit on top, and the entry module (src/main.tsx) above them all.
+const top = ["views", "chrome", "show", "main"];
+const forbidden = {
+  model: ["engine", "store", "render", ...top],
+  geometry: ["engine", "store", "render", ...top],
+  services: ["engine", "store", "render", ...top],
+  host: ["engine", "store", "render", ...top],
+  engine: ["store", "render", ...top],
+  store: ["render", ...top],
+  render: ["store", ...top],
+};
+
+const layerRules = Object.entries(forbidden).map(([layer, above]) => ({
+  files: [`src/${layer}/**/*.{ts,tsx}`],
+  rules: {
+    "no-restricted-imports": [
+      "error",
+      {
+        patterns: above.map((name) => ({
+          // A relative path that climbs out of this folder into the other one.
+          regex: `^(\\.\\./)+${name}(/|$)`,
+          message: `${layer}/ may not import from ${name}/: see the layers in eslint.config.js.`,
+        })),
+      },
+    ],
+  },
+}));
+
 export default tseslint.config(
   { ignores: ["dist", "node_modules"] },
   js.configs.recommended,
@@ -11,6 +41,7 @@ export default tseslint.config(
     plugins: { "react-hooks": reactHooks },
     rules: { ...reactHooks.configs.recommended.rules },
   },
+  ...layerRules,
   {
     files: ["test/fake-shell/**/*.js"],
     languageOptions: { globals: { window: "readonly", document: "readonly" } },

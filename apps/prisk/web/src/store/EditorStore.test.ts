@@ -2,10 +2,10 @@ import { beforeEach, describe, expect, it, vi } from "vitest";
 import { FakeEngine } from "../../test/fake-shell/engine";
 import { engineBackend, type EngineBackend } from "../../test/fake-shell/engineBackend";
 import type { Shape } from "../model";
-import { dateFieldTexts } from "../render/text/fields";
+import { dateFieldTexts } from "../services/i18n/dateFields";
 import { EditorStore } from "./EditorStore";
-import { PriskApi } from "./PriskApi";
-import { ShapePathCache } from "./ShapePathCache";
+import { PriskApi } from "../engine/PriskApi";
+import { ShapePathCache } from "../engine/ShapePathCache";
 
 const rect = (id: number, x = 0, y = 0): Shape => ({ id, name: `R${id}`, kind: { kind: "auto", value: { geometry: "rect" } }, transform: { x, y, w: 100, h: 100 } });
 const deck = {

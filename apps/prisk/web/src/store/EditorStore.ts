@@ -5,16 +5,16 @@ import type { FileData } from "../host/Backend";
 import type { Envelope, MediaId, NodeId, Presentation, PriskCommand, Shape, Slide, TextBody, ViewProps } from "../model";
 import { readRecentShapes, writeRecentShapes } from "../services/settings";
 import { currentLocale } from "../services/i18n/locale";
-import { dateFieldTexts } from "../render/text/fields";
+import { dateFieldTexts } from "../services/i18n/dateFields";
 import { isToolId, recentShapesAfter } from "../geometry/tools";
 import { applyEnvelope, patchMediaIds, type IdMap } from "./applyEnvelope";
 import { duplicateShapes, pasteOffset } from "./duplicateShapes";
 import { editingTarget } from "./editingTarget";
 import { defaultViewProps, initialState, type Dialog, type EditorState, type EditingSession, type ViewKind, type Zoom } from "./EditorState";
 import { editableText, findShape, shapeText, type FoundShape } from "./findShape";
-import type { PriskApi, PresentationReply } from "./PriskApi";
-import { PriskApiError } from "./PriskApiError";
-import { shapePathCache, type ShapePathCache } from "./ShapePathCache";
+import type { PriskApi, PresentationReply } from "../engine/PriskApi";
+import { PriskApiError } from "../engine/PriskApiError";
+import { ShapePathCache } from "../engine/ShapePathCache";
 import { lastViewOf, storedView, viewStateOf } from "./viewState";
 
 export type SelectMode = "replace" | "add" | "toggle";
@@ -36,6 +36,7 @@ type Clip =
 
 export interface EditorStoreOptions {
   readonly api: PriskApi;
+  /** The page's outline cache; the store makes it when none is given. */
   readonly shapePaths?: ShapePathCache;
   /** The window's width in CSS pixels, when known; the stored pane widths are shares of it. */
   readonly windowWidth?: () => number | undefined;
@@ -67,7 +68,7 @@ export class EditorStore {
 
   constructor(options: EditorStoreOptions) {
     this.api = options.api;
-    this.shapePaths = options.shapePaths ?? shapePathCache;
+    this.shapePaths = options.shapePaths ?? new ShapePathCache();
     this.windowWidth = options.windowWidth ?? (() => globalThis.innerWidth || undefined);
     this.state = initialState(readRecentShapes(isToolId));
     this.shapePaths.setFetcher((queries) => this.api.shapePaths(queries));

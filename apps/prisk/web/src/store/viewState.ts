@@ -2,7 +2,7 @@
 // fields, and written back when the file is saved.
 import type { LastView, Presentation } from "../model";
 import type { ViewKind, Zoom } from "./EditorState";
-import type { ViewState } from "./PriskApi";
+import type { ViewState } from "../engine/PriskApi";
 
 const clamp = (v: number, min: number, max: number) => Math.min(max, Math.max(min, v));
 const defaultLeft = 15620;

@@ -1,8 +1,9 @@
 import { useEffect, useState, useSyncExternalStore } from "react";
 import type { Backend } from "../host/Backend";
 import { EditorStore } from "../store/EditorStore";
-import { PriskApi } from "../store/PriskApi";
+import { PriskApi } from "../engine/PriskApi";
 import { deckViewOf } from "../render/slide/deck";
+import { ShapePathsContext } from "../render/slide/shapePaths";
 import { FittedSlide } from "./FittedSlide";
 
 export interface AppRootProps {
@@ -37,7 +38,11 @@ export function AppRoot({ backend }: AppRootProps) {
     <div data-vk-app="" data-testid="app-root" className="flex h-full flex-col bg-ui-bg text-ui-fg">
       <main className="flex min-h-0 flex-1 flex-col items-center justify-center gap-2 p-4">
         <h1 className="text-2xl font-semibold">{productName}</h1>
-        {state.pres && slide ? <FittedSlide deck={deckViewOf(state.pres)} slide={slide} media={store.media} mediaVersion={state.mediaVersion} /> : null}
+        {state.pres && slide ? (
+          <ShapePathsContext value={store.shapePaths}>
+            <FittedSlide deck={deckViewOf(state.pres)} slide={slide} media={store.media} mediaVersion={state.mediaVersion} />
+          </ShapePathsContext>
+        ) : null}
         <p data-testid="shell-ping" className="text-sm text-ui-muted">
           {answer ?? ""}
         </p>

@@ -10,7 +10,8 @@ import type { Presentation, Shape, Slide } from "../../src/model";
 import { deckViewOf } from "../../src/render/slide/deck";
 import { SlideRenderer } from "../../src/render/slide/SlideRenderer";
 import { preloadImages } from "../../src/render/slide/useImage";
-import { shapePathCache } from "../../src/store/ShapePathCache";
+import { ShapePathCache } from "../../src/engine/ShapePathCache";
+import { ShapePathsContext } from "../../src/render/slide/shapePaths";
 import { deckQueries, fixtureDeck, fixturePaths, mediaUrls } from "./fixtureDecks";
 
 declare global {
@@ -47,14 +48,17 @@ const host = document.createElement("div");
 document.body.append(host);
 const root = createRoot(host);
 let stage: Konva.Stage | null = null;
+const shapePathCache = new ShapePathCache();
 
 function timed(content: React.ReactNode): number {
   const show = (nodes: React.ReactNode) =>
     flushSync(() =>
       root.render(
-        <Stage width={width} height={height} ref={(s) => void (stage = s)}>
-          <Layer>{nodes}</Layer>
-        </Stage>,
+        <ShapePathsContext value={shapePathCache}>
+          <Stage width={width} height={height} ref={(s) => void (stage = s)}>
+            <Layer>{nodes}</Layer>
+          </Stage>
+        </ShapePathsContext>,
       ),
     );
   show(null);

@@ -3,8 +3,8 @@
 // its own text so that it can be added to test/fixtures/shape-queries.json.
 import answers from "../generated/shape-paths.json";
 import type { Presentation, ShapePaths, Slide } from "../../src/model";
-import type { ShapeEntry } from "../../src/store/ShapePathCache";
-import { shapeKey, slideQueries, type ShapeQuery } from "../../src/store/shapeQuery";
+import type { ShapeEntry } from "../../src/engine/ShapePathCache";
+import { shapeKey, slideQueries, type ShapeQuery } from "../../src/engine/shapeQuery";
 
 const decks = import.meta.glob<Presentation>("../fixtures/decks/*.json", { eager: true, import: "default" });
 

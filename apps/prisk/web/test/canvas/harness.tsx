@@ -11,7 +11,8 @@ import { SlideRenderer } from "../../src/render/slide/SlideRenderer";
 import { SlideThumbnail } from "../../src/render/slide/SlideThumbnail";
 import { preloadImages } from "../../src/render/slide/useImage";
 import { EMU_PER_PX } from "../../src/render/text/types";
-import { shapePathCache } from "../../src/store/ShapePathCache";
+import { ShapePathCache } from "../../src/engine/ShapePathCache";
+import { ShapePathsContext } from "../../src/render/slide/shapePaths";
 import { deckQueries, fixtureDeck, fixturePaths, mediaUrls } from "./fixtureDecks";
 
 declare global {
@@ -31,6 +32,7 @@ async function main(): Promise<void> {
   const slide = pres?.slides[Number(params.get("slide") ?? "1") - 1];
   if (!pres || !slide) return fail(`no such deck or slide: ${location.search}`);
   const width = Number(params.get("width") ?? "960");
+  const shapePathCache = new ShapePathCache();
   shapePathCache.setFetcher(async (queries) => {
     try {
       return fixturePaths(queries);
@@ -51,15 +53,17 @@ async function main(): Promise<void> {
   if (!root) return fail("no stage element");
   const thumbnail = params.get("thumbnail") === "1";
   createRoot(root).render(
-    thumbnail ? (
-      <SlideThumbnail deck={deck} slide={slide} media={media} mediaVersion={0} width={width} />
-    ) : (
-      <Stage width={width} height={height} ref={(stage) => void (stage && (window.__stage = stage))}>
-        <Layer scaleX={scale} scaleY={scale}>
-          <SlideRenderer deck={deck} slide={slide} media={media} mediaVersion={0} prompts={params.get("prompts") === "1"} interactive />
-        </Layer>
-      </Stage>
-    ),
+    <ShapePathsContext value={shapePathCache}>
+      {thumbnail ? (
+        <SlideThumbnail deck={deck} slide={slide} media={media} mediaVersion={0} width={width} />
+      ) : (
+        <Stage width={width} height={height} ref={(stage) => void (stage && (window.__stage = stage))}>
+          <Layer scaleX={scale} scaleY={scale}>
+            <SlideRenderer deck={deck} slide={slide} media={media} mediaVersion={0} prompts={params.get("prompts") === "1"} interactive />
+          </Layer>
+        </Stage>
+      )}
+    </ShapePathsContext>,
   );
   // Two frames: React commits, then Konva draws its batched layer.
   await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));

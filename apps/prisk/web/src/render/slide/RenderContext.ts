@@ -2,7 +2,7 @@
 // the editor hides or shows, and the editor stage's drag callbacks.
 import type Konva from "konva";
 import type { MediaId, NodeId, Slide, Theme } from "../../model";
-import { shapePathCache, type ShapePathCache } from "../../store/ShapePathCache";
+import type { ShapePathCache } from "../../engine/ShapePathCache";
 import { themePalette, type Palette } from "../color/color";
 import type { TextContext } from "../text/shapeEnv";
 import type { DeckView } from "./deck";
@@ -36,7 +36,7 @@ export interface RenderContext extends DragCallbacks {
   /** Drawing the master itself. */
   readonly asMaster: boolean;
   readonly slideNumber?: number | undefined;
-  /** The outlines drawn from; the page's one cache unless a caller brings its own. */
+  /** The outlines drawn from: the cache provided above the render. */
   readonly paths: ShapePathCache;
 }
 
@@ -60,5 +60,3 @@ export function inheritedContext(ctx: RenderContext): RenderContext {
 export function textContextOfRender(ctx: RenderContext): TextContext {
   return { deck: ctx.deck, slide: ctx.slide, palette: ctx.palette, asMaster: ctx.asMaster, slideNumber: ctx.slideNumber };
 }
-
-export { shapePathCache };

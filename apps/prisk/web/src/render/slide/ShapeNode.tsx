@@ -1,12 +1,11 @@
 // One shape of a render: placed at its frame, turned about its centre, its body mirrored by its
 // flips, and an auto shape's text drawn unmirrored in its geometry's text rectangle.
 import type Konva from "konva";
-import { useSyncExternalStore, type ReactNode } from "react";
+import type { ReactNode } from "react";
 import { Group } from "react-konva";
 import { textRectOf, type Rect } from "../../geometry/outline";
 import type { Shape, ShapePaths, Transform } from "../../model";
-import { notYet } from "../../store/ShapePathCache";
-import { shapeQuery } from "../../store/shapeQuery";
+import { shapeQuery } from "../../engine/shapeQuery";
 import { TableNode } from "../table/TableNode";
 import { TextBodyNode } from "../text/TextBodyNode";
 import { EMU_PER_PX } from "../text/types";
@@ -16,6 +15,7 @@ import { ConnectorNode } from "./ConnectorNode";
 import { MediaNode } from "./MediaNode";
 import { PictureNode } from "./PictureNode";
 import type { RenderContext } from "./RenderContext";
+import { useShapeEntry } from "./shapePaths";
 
 type DragEventObject = Konva.KonvaEventObject<DragEvent>;
 
@@ -52,14 +52,11 @@ function mirrored(rect: Rect, frame: Transform, w: number, h: number): Rect {
 }
 
 export function ShapeNode({ shape, ctx, top = false }: ShapeNodeProps) {
-  // Redrawn when outlines arrive.
-  useSyncExternalStore(ctx.paths.subscribe, ctx.paths.getVersion);
+  // Redrawn when its outline arrives.
+  const entry = useShapeEntry(ctx.paths, shapeQuery(shape));
   const frame = shape.transform;
   const w = frame.w / EMU_PER_PX;
   const h = frame.h / EMU_PER_PX;
-  const query = shapeQuery(shape);
-  const got = query ? ctx.paths.get(query) : null;
-  const entry = got === notYet ? undefined : got;
   const draggable = top && ctx.interactive;
   const id = shape.id;
   const { kind } = shape;

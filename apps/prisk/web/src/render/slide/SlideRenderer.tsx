@@ -9,6 +9,7 @@ import { BackgroundPicture } from "./BackgroundPicture";
 import { composeSlide, type SlideRendererProps } from "./composition";
 import type { RenderContext } from "./RenderContext";
 import { ShapeNode } from "./ShapeNode";
+import { useShapePaths } from "./shapePaths";
 
 export type { DesignTarget, SlideRendererProps } from "./composition";
 
@@ -33,7 +34,7 @@ function Background({ fill, width, height, ctx }: { fill: ResolvedFill; width: n
 }
 
 function SlideRendererInner(props: SlideRendererProps) {
-  const { ctx, under, background, inherited, shapes, width, height } = composeSlide(props);
+  const { ctx, under, background, inherited, shapes, width, height } = composeSlide(props, useShapePaths());
   return (
     <Group>
       <Background fill={background} width={width} height={height} ctx={ctx} />

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { Design, Layout, Presentation, Shape, Slide, Theme } from "../../model";
 import themes from "../../generated/themes.json";
-import { ShapePathCache } from "../../store/ShapePathCache";
+import { ShapePathCache } from "../../engine/ShapePathCache";
 import { composeSlide, type SlideRendererProps } from "./composition";
 import { deckViewOf } from "./deck";
 import { paletteOf } from "./RenderContext";

@@ -2,7 +2,7 @@
 // drawn with, the render context, the background, the inherited shapes (drawn whatever their hidden
 // flag says) and the slide's visible shapes, each replaced by its override.
 import type { NodeId, Shape, Slide } from "../../model";
-import { shapePathCache, type ShapePathCache } from "../../store/ShapePathCache";
+import type { ShapePathCache } from "../../engine/ShapePathCache";
 import type { ResolvedFill } from "../color/fill";
 import { EMU_PER_PX } from "../text/types";
 import { designBackground, inheritedShapes, slideBackground, slideNumberOf, withDesign, type DeckView } from "./deck";
@@ -38,7 +38,7 @@ export interface SlideComposition {
   readonly height: number;
 }
 
-export function composeSlide(props: SlideRendererProps, paths: ShapePathCache = shapePathCache): SlideComposition {
+export function composeSlide(props: SlideRendererProps, paths: ShapePathCache): SlideComposition {
   const { slide, media, design, overrides } = props;
   const deck = design ? props.deck : withDesign(props.deck, slide);
   const ctx: RenderContext = {

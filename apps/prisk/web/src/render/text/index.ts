@@ -8,7 +8,7 @@ export {
 } from "./styles";
 export { insetsPx, layoutParagraphs } from "./paragraphs";
 export { findShrinkStep, layoutTextBody, shrinkSteps, type ShrinkStep } from "./body";
-export { dateFieldTexts, fieldDisplayText, formatDateField } from "./fields";
+export { fieldDisplayText } from "./fields";
 export { runCss } from "./runCss";
 export { isEmptyBody, promptBody, promptKeyOf } from "./prompt";
 export { shapeTextEnv, shapeTextLayout, textContextOf, type TextContext } from "./shapeEnv";

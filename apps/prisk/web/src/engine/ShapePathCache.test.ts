@@ -82,4 +82,34 @@ describe("ShapePathCache", () => {
     expect(cache.size).toBe(0);
     expect(versions).toEqual([1, 2]);
   });
+
+  it("tells the watchers of an entry alone, asks for what they watch, and asks again after a clear", async () => {
+    const { cache, batches } = recordingCache();
+    const told: string[] = [];
+    const stopRect = cache.watch(preset("rect"), () => told.push("rect"));
+    cache.watch(preset("star5", 1, 1, { hf: 2, adj: 1 }), () => told.push("star5"));
+    await cache.ensure([preset("ellipse")]);
+    expect(batches).toEqual([["rect", "star5", "ellipse"]]);
+    expect(told).toEqual(["rect", "star5"]);
+    await cache.ensure([preset("cloud")]);
+    expect(told).toEqual(["rect", "star5"]);
+    stopRect();
+    cache.clear();
+    expect(told).toEqual(["rect", "star5", "star5"]);
+    await cache.ensure([preset("star5", 1, 1, { adj: 1, hf: 2 })]);
+    expect(batches.at(-1)).toEqual(["star5"]);
+    expect(told).toEqual(["rect", "star5", "star5", "star5"]);
+  });
+
+  it("tells a watcher when its entry makes room for a newer one", () => {
+    const cache = new ShapePathCache(2);
+    cache.load([[shapeKey(preset("rect")), null]]);
+    let told = 0;
+    cache.watch(preset("rect"), () => told++);
+    cache.load([["a", null]]);
+    expect(told).toBe(0);
+    cache.load([["b", null]]);
+    expect(told).toBe(1);
+    expect(cache.peek(preset("rect"))).toBe(notYet);
+  });
 });

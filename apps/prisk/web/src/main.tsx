@@ -1,16 +1,16 @@
 // The entry of every window's page: an audience window of a running show gets only the audience
 // page; a document window gets the host adapter and the application root.
-import "../styles/index.css";
+import "./styles/index.css";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
-import { LocaleGate } from "../services/i18n/LocaleGate";
-import { browserLanguages, startLocale, translate } from "../services/i18n/locale";
-import { registerAppCatalogs, registerCommonCatalogs } from "../services/i18n/pageCatalogs";
-import { AudienceRoot } from "../show/AudienceRoot";
-import { AppRoot } from "../views/AppRoot";
-import { audienceShowId } from "./audienceShowId";
-import { connectShell } from "./bridge";
-import { createDesktopBackend } from "./DesktopBackend";
+import { LocaleGate } from "./services/i18n/LocaleGate";
+import { browserLanguages, startLocale, translate } from "./services/i18n/locale";
+import { registerAppCatalogs, registerCommonCatalogs } from "./services/i18n/pageCatalogs";
+import { AudienceRoot } from "./show/AudienceRoot";
+import { AppRoot } from "./views/AppRoot";
+import { audienceShowId } from "./host/audienceShowId";
+import { connectShell } from "./host/bridge";
+import { createDesktopBackend } from "./host/DesktopBackend";
 
 const presentationType = "application/vnd.openxmlformats-officedocument.presentationml.presentation";
 

@@ -1,6 +1,8 @@
-// The page-wide cache of the engine's evaluated outlines. Every query asked for during one turn of
-// the event loop travels in one "shapePaths" request; an answer (also "none") is kept until the
-// cache is cleared, at most `limit` of them, the oldest stored leaving first.
+// The cache of the engine's evaluated outlines, one per page: the editor store makes it and hands
+// it to everything that draws. Every query asked for during one turn of the event loop travels in
+// one "shapePaths" request; an answer (also "none") is kept until the cache is cleared, at most
+// `limit` of them, the oldest stored leaving first. A drawing watches the entries it draws, one key
+// each; `subscribe` tells of any change, for those that need the whole cache.
 import type { ShapePaths } from "../model";
 import { shapeKey, type ShapeQuery } from "./shapeQuery";
 
@@ -19,6 +21,7 @@ export class ShapePathCache {
   private fetcher: ShapeFetcher | undefined;
   private version = 0;
   private readonly listeners = new Set<() => void>();
+  private readonly watchers = new Map<string, { readonly query: ShapeQuery; readonly listeners: Set<() => void> }>();
 
   constructor(limit = 5000) {
     this.limit = limit;
@@ -65,21 +68,41 @@ export class ShapePathCache {
   }
 
   load(pairs: readonly (readonly [string, ShapeEntry])[]): void {
-    for (const [key, entry] of pairs) this.store(key, entry);
-    this.bump();
+    const changed: string[] = [];
+    for (const [key, entry] of pairs) changed.push(key, ...this.store(key, entry));
+    this.bump(changed);
   }
 
+  /** Empties the cache; the entries still watched are asked for again. */
   clear(): void {
     this.map.clear();
     this.pending.clear();
     for (const { settle } of this.waiting.values()) settle();
     this.waiting.clear();
-    this.bump();
+    for (const [key, { query }] of this.watchers) void this.ask(key, query);
+    this.bump(this.watchers.keys());
   }
 
   setFetcher(fetcher: ShapeFetcher | undefined): void {
     this.fetcher = fetcher;
     if (fetcher && this.pending.size > 0) this.schedule();
+  }
+
+  /**
+   * Calls the listener whenever the query's entry is stored or dropped, and asks for the entry when
+   * it is not stored; gives the function that stops watching.
+   */
+  watch(query: ShapeQuery, listener: () => void): () => void {
+    const key = shapeKey(query);
+    let watched = this.watchers.get(key);
+    if (!watched) this.watchers.set(key, (watched = { query, listeners: new Set() }));
+    const { listeners } = watched;
+    listeners.add(listener);
+    if (!this.map.has(key)) void this.ask(key, query);
+    return () => {
+      listeners.delete(listener);
+      if (listeners.size === 0 && this.watchers.get(key)?.listeners === listeners) this.watchers.delete(key);
+    };
   }
 
   subscribe = (listener: () => void): (() => void) => {
@@ -115,14 +138,15 @@ export class ShapePathCache {
     const batch = [...this.pending];
     this.pending = new Map();
     const entries = await this.fetchBatch(fetcher, batch.map(([, query]) => query));
+    const stored: string[] = [];
     batch.forEach(([key], index) => {
       const waiter = this.waiting.get(key);
       if (!waiter) return; // cleared while the batch was on its way
-      this.store(key, entries[index] ?? null);
+      stored.push(key, ...this.store(key, entries[index] ?? null));
       this.waiting.delete(key);
       waiter.settle();
     });
-    this.bump();
+    this.bump(stored);
   }
 
   // One unreadable query fails the engine's whole request; so a failed batch of several asks each
@@ -144,21 +168,26 @@ export class ShapePathCache {
     );
   }
 
-  private store(key: string, entry: ShapeEntry): void {
+  /** Stores one entry; gives the keys that made room for it. */
+  private store(key: string, entry: ShapeEntry): string[] {
     this.map.delete(key);
     this.map.set(key, entry);
+    const dropped: string[] = [];
     while (this.map.size > this.limit) {
       const oldest = this.map.keys().next().value;
       if (oldest === undefined) break;
       this.map.delete(oldest);
+      dropped.push(oldest);
     }
+    return dropped;
   }
 
-  private bump(): void {
+  /** Raises the version, then tells the watchers of the changed keys and every subscriber. */
+  private bump(keys: Iterable<string>): void {
     this.version += 1;
+    const told: (() => void)[] = [];
+    for (const key of new Set(keys)) for (const listener of this.watchers.get(key)?.listeners ?? []) told.push(listener);
+    for (const listener of told) listener();
     for (const listener of [...this.listeners]) listener();
   }
 }
-
-/** The one cache of the page, shared by the editor, the renderer, printing and the audience page. */
-export const shapePathCache = new ShapePathCache();
