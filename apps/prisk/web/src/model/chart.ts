@@ -1,23 +1,23 @@
-// Charts in the engine's JSON form, as far as the page reads them; the formatting members stay
-// open until the chart renderer reads them.
-import type { Fill, Opaque } from "./drawing";
+// Charts in the engine's JSON form: the chart document with its kinds, series, axes, legend and
+// title, and the chart shape with its data table. Members the engine leaves at their default
+// (false, empty lists, style 2, "gap") are absent.
 import type { MediaId } from "./ids";
+import type {
+  ChartFill, DataLabels, DataPoint, DataRef, DataTable, ErrorBars, LineFormat, ManualLayout, Marker, ShapeFormat, TextFormat,
+  Trendline, UpDownBars,
+} from "./chartFormat";
 
 export type ChartGrouping = "standard" | "clustered" | "stacked" | "percentStacked";
 
+export type ScatterStyle = "marker" | "lineMarker" | "line" | "smoothMarker" | "smooth";
+
 export type ChartKind =
   | { readonly type: "bar"; readonly direction: "column" | "bar"; readonly grouping: ChartGrouping }
-  | { readonly type: "line"; readonly grouping: ChartGrouping; readonly markers?: boolean }
+  | { readonly type: "line"; readonly grouping: ChartGrouping; readonly markers: boolean }
   | { readonly type: "area"; readonly grouping: ChartGrouping }
   | { readonly type: "pie" | "doughnut" | "combo" }
-  | { readonly type: "scatter"; readonly style: "marker" | "lineMarker" | "line" | "smoothMarker" | "smooth" }
+  | { readonly type: "scatter"; readonly style: ScatterStyle }
   | { readonly type: "unsupported"; readonly kind: string; readonly xml: string };
-
-export type ChartValue = number | string | null;
-
-export type DataRef =
-  | { readonly type: "ref"; readonly formula: string; readonly cache?: readonly ChartValue[] }
-  | { readonly type: "literal"; readonly values: readonly ChartValue[] };
 
 export type TextSource =
   | { readonly type: "ref"; readonly formula: string; readonly cache?: string }
@@ -25,8 +25,10 @@ export type TextSource =
 
 export interface ChartTitle {
   readonly text?: TextSource;
+  /** Laid over the plot instead of taking room from it. */
   readonly overlay?: boolean;
-  readonly [key: string]: unknown;
+  readonly textFormat?: TextFormat;
+  readonly layout?: ManualLayout;
 }
 
 export interface ChartSeries {
@@ -35,9 +37,54 @@ export interface ChartSeries {
   readonly categories?: DataRef;
   /** Its own kind in a combination chart. */
   readonly kind?: ChartKind;
+  /** Absent means "primary". */
   readonly axis?: "primary" | "secondary";
-  readonly fill?: Fill;
-  readonly [key: string]: unknown;
+  readonly fill?: ChartFill;
+  readonly line?: LineFormat;
+  readonly marker?: Marker;
+  readonly dataPoints?: readonly DataPoint[];
+  readonly dataLabels?: DataLabels;
+  readonly trendline?: Trendline;
+  readonly smooth?: boolean;
+  readonly errorBars?: readonly ErrorBars[];
+}
+
+/** Where an axis crosses the other one; absent means "autoZero". */
+export type AxisCrosses = { readonly type: "autoZero" | "min" | "max" } | { readonly type: "at"; readonly value: number };
+
+export type TickLabels = "nextTo" | "high" | "low" | "none";
+
+export interface ChartAxis {
+  readonly title?: ChartTitle;
+  readonly min?: number;
+  readonly max?: number;
+  readonly majorUnit?: number;
+  readonly minorUnit?: number;
+  readonly numberFormat?: string;
+  readonly logBase?: number;
+  readonly reverse?: boolean;
+  readonly crosses?: AxisCrosses;
+  readonly majorGridlines?: boolean;
+  readonly minorGridlines?: boolean;
+  /** Absent means "nextTo". */
+  readonly tickLabels?: TickLabels;
+  /** The axis is hidden. */
+  readonly delete?: boolean;
+  readonly textFormat?: TextFormat;
+  readonly line?: LineFormat;
+}
+
+export interface ChartAxes {
+  readonly cat: ChartAxis;
+  readonly val: ChartAxis;
+  readonly secondVal?: ChartAxis;
+}
+
+export type LegendPosition = "top" | "bottom" | "left" | "right" | "topRight";
+
+export interface Legend {
+  readonly position: LegendPosition;
+  readonly overlay?: boolean;
 }
 
 export interface Chart {
@@ -45,11 +92,35 @@ export interface Chart {
   readonly kind: ChartKind;
   readonly series: readonly ChartSeries[];
   readonly categories?: DataRef;
-  readonly axes?: Opaque;
-  readonly legend?: Opaque;
+  /** Absent: a category and a value axis, the value axis with major gridlines. */
+  readonly axes?: ChartAxes;
+  readonly legend?: Legend;
+  /** 1 to 48; absent means 2. */
   readonly style?: number;
   readonly varyColors?: boolean;
-  readonly [key: string]: unknown;
+  /** Absent means true. */
+  readonly plotVisibleOnly?: boolean;
+  /** Absent means "gap". */
+  readonly displayBlanksAs?: "gap" | "zero" | "span";
+  readonly dataLabels?: DataLabels;
+  /** Percent. */
+  readonly gapWidth?: number;
+  /** -100 to 100. */
+  readonly overlap?: number;
+  /** Percent. */
+  readonly holeSize?: number;
+  /** Degrees. */
+  readonly firstSliceAngle?: number;
+  readonly chartArea?: ShapeFormat;
+  readonly plotArea?: ShapeFormat;
+  readonly plotLayout?: ManualLayout;
+  readonly textFormat?: TextFormat;
+  readonly legendTextFormat?: TextFormat;
+  readonly legendLayout?: ManualLayout;
+  readonly roundedCorners?: boolean;
+  readonly dataTable?: DataTable;
+  readonly upDownBars?: UpDownBars;
+  readonly highLowLines?: LineFormat;
 }
 
 export interface ChartData {
@@ -63,3 +134,5 @@ export interface ChartShape {
   /** A kept workbook. */
   readonly workbook?: MediaId;
 }
+
+

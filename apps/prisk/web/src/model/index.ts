@@ -6,6 +6,7 @@ export type * from "./geometry";
 export type * from "./text";
 export type * from "./table";
 export type * from "./link";
+export type * from "./chartFormat";
 export type * from "./chart";
 export type * from "./shape";
 export type * from "./presentation";
