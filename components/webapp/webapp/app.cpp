@@ -129,7 +129,10 @@ void App::serve(WebKitURISchemeRequest* request, void* self) {
   WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(size));
   webkit_uri_scheme_response_set_content_type(response, asset->content_type.c_str());
   webkit_uri_scheme_response_set_status(response, 200, "OK");
+  // The header list replaces what the response said of its type: it must name the type again, or
+  // nosniff has the engine refuse every stylesheet and module script.
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_replace(headers, "Content-Type", asset->content_type.c_str());
   if (!app->options_.content_security_policy.empty())
     soup_message_headers_append(headers, "Content-Security-Policy", app->options_.content_security_policy.c_str());
   soup_message_headers_append(headers, "X-Content-Type-Options", "nosniff");

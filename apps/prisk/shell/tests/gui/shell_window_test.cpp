@@ -120,8 +120,25 @@ TEST_F(ShellWindows, TheContentSecurityPolicyKeepsInlineScriptsAndEvalOut) {
   ASSERT_TRUE(w);
   EXPECT_EQ(run_script(w->view(), "return window.inlineScriptRan === undefined"), "true");
   EXPECT_EQ(run_script(w->view(), "try { eval('1'); return 'ran'; } catch (e) { return e.name; }"), "\"EvalError\"");
-  // The stylesheet of the page's own origin is applied.
-  EXPECT_EQ(run_script(w->view(), "return getComputedStyle(document.querySelector('main')).fontSize"), "\"16px\"");
+}
+
+TEST_F(ShellWindows, TheOriginsStylesheetIsAppliedUnderNosniff) {
+  webapp::Window* w = open("main");
+  ASSERT_TRUE(w);
+  // Served with its type, nosniff lets the stylesheet through: its rules are there and in force.
+  EXPECT_EQ(run_script(w->view(),
+                       "const sheet = [...document.styleSheets].find(s => s.href.endsWith('/assets/probe.css'));"
+                       " const root = getComputedStyle(document.getElementById('root'));"
+                       " return [sheet ? sheet.cssRules.length : 0, root.minHeight, root.color]"),
+            R"json([2,"123px","rgb(1, 2, 3)"])json");
+  EXPECT_EQ(run_script(w->view(),
+                       "const types = {};"
+                       " for (const path of ['/assets/probe.css', '/assets/probe.js', '/index.html']) {"
+                       "   const r = await fetch(path);"
+                       "   types[path] = [r.headers.get('content-type'), r.headers.get('x-content-type-options')]; }"
+                       " return types"),
+            R"({"/assets/probe.css":["text/css","nosniff"],"/assets/probe.js":["text/javascript","nosniff"],)"
+            R"("/index.html":["text/html","nosniff"]})");
 }
 
 TEST_F(ShellWindows, FrameworkCommandsFollowTheCapabilitySet) {
