@@ -1,7 +1,8 @@
 // Opening a PPTX file and saving it again (read_with_context, then write_with_context) of a
 // generated 50-slide deck with pictures and a chart on every slide, beside libzip alone
 // inflating every entry of the same package and deflating it again at level 6 in the same run.
-// The target is at most 1.5 times that floor.
+// The target is at most 1.5 times that floor. The floor deflates the pictures too, which the
+// writer stores as they are.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -266,7 +266,9 @@ std::expected<std::string, error::Error> write_zip(std::span<const ZipOut> entri
       return zip_error(description);
     }
     auto i = static_cast<zip_uint64_t>(index);
-    if (zip_set_file_compression(za, i, ZIP_CM_DEFLATE, 6) != 0 || zip_file_set_mtime(za, i, entry_time, 0) != 0 ||
+    const bool stored = entry.compression == Compression::Store;
+    if (zip_set_file_compression(za, i, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, stored ? 0 : 6) != 0 ||
+        zip_file_set_mtime(za, i, entry_time, 0) != 0 ||
         zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_UNIX, 0100644u << 16) != 0) {
       std::string description = describe(zip_get_error(za));
       zip_discard(za);

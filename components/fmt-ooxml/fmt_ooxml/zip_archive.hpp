@@ -3,8 +3,8 @@
 // by index with its raw name, refuses what a package may not use (encryption, methods other than
 // Stored and Deflate, multi-disk archives, inconsistent directories) and inflates in chunks within
 // the limits, checking each entry's CRC; stray bytes after the end record are no part of the
-// archive. Writing gives equal bytes for equal entries: Deflate at level 6, one fixed date, one
-// fixed mode, no extra fields.
+// archive. Writing gives equal bytes for equal entries: Deflate at level 6 (or Stored where the
+// caller says the bytes are compressed already), one fixed date, one fixed mode, no extra fields.
 #include <expected>
 #include <span>
 #include <string>
@@ -25,9 +25,13 @@ struct ZipEntry {
 // are skipped.
 std::expected<std::vector<ZipEntry>, error::Error> read_zip(std::string_view bytes, const Limits& limits);
 
+// How an entry is written: deflated, or stored as it is (for data that deflating cannot shrink).
+enum class Compression : unsigned char { Deflate, Store };
+
 struct ZipOut {
   std::string_view name;
   std::string_view data;  // must stay valid until `write_zip` returns
+  Compression compression = Compression::Deflate;
 };
 
 std::expected<std::string, error::Error> write_zip(std::span<const ZipOut> entries);

@@ -234,8 +234,8 @@ TEST(Package, WritesEntriesInOrderWithFixedMetadata) {
           "Override{PartName=/ppt/presentation.xml,ContentType=x/pres},"
           "Override{PartName=/ppt/media/image1.png,ContentType=image/png})")));
 
-  // Every local header: Deflate, 00:00 on 1980-01-01, no extra field; every central record made on
-  // Unix with mode 0100644.
+  // Every local header: Deflate (the picture Stored), 00:00 on 1980-01-01, no extra field; every
+  // central record made on Unix with mode 0100644.
   auto u16 = [&](std::size_t at) {
     return static_cast<unsigned>(static_cast<unsigned char>((*bytes)[at]) | static_cast<unsigned char>((*bytes)[at + 1])
                                                                                 << 8);
@@ -244,7 +244,7 @@ TEST(Package, WritesEntriesInOrderWithFixedMetadata) {
   for (std::size_t i = 0; i + 46 <= bytes->size(); ++i) {
     if (bytes->compare(i, 4, "PK\x03\x04") == 0) {
       ++locals;
-      EXPECT_EQ(u16(i + 8), 8u);
+      EXPECT_EQ(u16(i + 8), bytes->compare(i + 30, u16(i + 26), "ppt/media/image1.png") == 0 ? 0u : 8u);
       EXPECT_EQ(u16(i + 10), 0u);
       EXPECT_EQ(u16(i + 12), 0x21u);
       EXPECT_EQ(u16(i + 28), 0u);
@@ -262,6 +262,41 @@ TEST(Package, WritesEntriesInOrderWithFixedMetadata) {
   ASSERT_TRUE(again) << again.error().text();
   EXPECT_EQ(summary(*again), summary(p));
   EXPECT_EQ(again->write(), bytes);
+}
+
+// Pictures, clips and embedded packages are compressed already: they are stored, everything else
+// deflated, and each reads back as it was.
+TEST(Package, StoresWhatIsCompressedAlready) {
+  struct Case {
+    std::string_view content_type;
+    unsigned method;
+  };
+  const Case cases[] = {
+      {"image/jpeg", 0},
+      {"IMAGE/PNG", 0},
+      {"video/mp4", 0},
+      {"audio/mpeg", 0},
+      {"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", 0},
+      {"image/bmp", 8},
+      {"image/x-emf", 8},
+      {"audio/wav", 8},
+      {"application/xml", 8},
+  };
+  const std::string data(3000, 'a');
+  for (const auto& c : cases) {
+    Package p = Package::create();
+    p.insert_part(name("/ppt/media/m.bin"), std::string(c.content_type), data);
+    auto bytes = p.write();
+    ASSERT_TRUE(bytes) << c.content_type;
+    // The local header of the entry: its signature 30 bytes before its name.
+    const std::size_t at = bytes->find("ppt/media/m.bin") - 30;
+    ASSERT_EQ(bytes->compare(at, 4, "PK\x03\x04"), 0) << c.content_type;
+    EXPECT_EQ(static_cast<unsigned char>((*bytes)[at + 8]), c.method) << c.content_type;
+    auto again = Package::open(*bytes);
+    ASSERT_TRUE(again) << c.content_type;
+    EXPECT_EQ(again->part(name("/ppt/media/m.bin"))->data, data) << c.content_type;
+    EXPECT_EQ(again->write(), bytes) << c.content_type;
+  }
 }
 
 TEST(Package, AnEmptyPackageIsOneEntryWithTheTwoDefaults) {
