@@ -16,13 +16,22 @@ const forbidden = {
   render: ["store", ...top],
 };
 
-const layerRules = Object.entries(forbidden).map(([layer, above]) => ({
-  files: [`src/${layer}/**/*.{ts,tsx}`],
+// Views reach the editor store through its one bridge (store/useEditor.tsx), never through
+// React's external-store hook of their own.
+const oneBridge = {
+  name: "react",
+  importNames: ["useSyncExternalStore"],
+  message: "Read the editor store with useEditor(selector) from store/useEditor.",
+};
+
+const importRules = [...Object.keys(forbidden), ...top].map((layer) => ({
+  files: layer === "main" ? ["src/main.tsx"] : [`src/${layer}/**/*.{ts,tsx}`],
   rules: {
     "no-restricted-imports": [
       "error",
       {
-        patterns: above.map((name) => ({
+        ...(top.includes(layer) ? { paths: [oneBridge] } : {}),
+        patterns: (forbidden[layer] ?? []).map((name) => ({
           // A relative path that climbs out of this folder into the other one.
           regex: `^(\\.\\./)+${name}(/|$)`,
           message: `${layer}/ may not import from ${name}/: see the layers in eslint.config.js.`,
@@ -41,7 +50,7 @@ export default tseslint.config(
     plugins: { "react-hooks": reactHooks },
     rules: { ...reactHooks.configs.recommended.rules },
   },
-  ...layerRules,
+  ...importRules,
   {
     files: ["test/fake-shell/**/*.js"],
     languageOptions: { globals: { window: "readonly", document: "readonly" } },

@@ -1,6 +1,8 @@
-import { useEffect, useState, useSyncExternalStore } from "react";
+import { useEffect, useMemo, useState } from "react";
 import type { Backend } from "../host/Backend";
+import { editingTarget } from "../store/editingTarget";
 import { EditorStore } from "../store/EditorStore";
+import { EditorProvider, useEditor, useEditorStore } from "../store/useEditor";
 import { PriskApi } from "../engine/PriskApi";
 import { deckViewOf } from "../render/slide/deck";
 import { ShapePathsContext } from "../render/slide/shapePaths";
@@ -19,8 +21,6 @@ const productName = "Velkora Prisk";
 export function AppRoot({ backend }: AppRootProps) {
   const [answer, setAnswer] = useState<string | null>(null);
   const [store] = useState(() => new EditorStore({ api: new PriskApi(backend) }));
-  const state = useSyncExternalStore(store.subscribe, store.getState);
-  const slide = store.currentSlide();
   useEffect(() => {
     let live = true;
     backend.ping().then(
@@ -35,27 +35,48 @@ export function AppRoot({ backend }: AppRootProps) {
     void store.start();
   }, [store]);
   return (
-    <div data-vk-app="" data-testid="app-root" className="flex h-full flex-col bg-ui-bg text-ui-fg">
-      <main className="flex min-h-0 flex-1 flex-col items-center justify-center gap-2 p-4">
-        <h1 className="text-2xl font-semibold">{productName}</h1>
-        {state.pres && slide ? (
-          <ShapePathsContext value={store.shapePaths}>
-            <FittedSlide deck={deckViewOf(state.pres)} slide={slide} media={store.media} mediaVersion={state.mediaVersion} />
-          </ShapePathsContext>
-        ) : null}
-        <p data-testid="shell-ping" className="text-sm text-ui-muted">
-          {answer ?? ""}
-        </p>
-        <ul data-testid="toasts">
-          {state.toasts.map((toast) => (
-            <li key={toast.id}>{toast.message}</li>
-          ))}
-        </ul>
-      </main>
-      <footer data-testid="status-bar" className="flex gap-2 border-t border-ui-border bg-ui-panel px-2 py-1 text-xs text-ui-muted">
-        <span data-testid="backend-kind">{backend.kind}</span>
-        <span data-testid="slide-count">{state.pres ? state.pres.slides.length : ""}</span>
-      </footer>
-    </div>
+    <EditorProvider store={store}>
+      <ShapePathsContext value={store.shapePaths}>
+        <div data-vk-app="" data-testid="app-root" className="flex h-full flex-col bg-ui-bg text-ui-fg">
+          <main className="flex min-h-0 flex-1 flex-col items-center justify-center gap-2 p-4">
+            <h1 className="text-2xl font-semibold">{productName}</h1>
+            <CurrentSlide />
+            <p data-testid="shell-ping" className="text-sm text-ui-muted">
+              {answer ?? ""}
+            </p>
+            <Toasts />
+          </main>
+          <footer data-testid="status-bar" className="flex gap-2 border-t border-ui-border bg-ui-panel px-2 py-1 text-xs text-ui-muted">
+            <span data-testid="backend-kind">{backend.kind}</span>
+            <SlideCount />
+          </footer>
+        </div>
+      </ShapePathsContext>
+    </EditorProvider>
   );
+}
+
+function CurrentSlide() {
+  const store = useEditorStore();
+  const pres = useEditor((s) => s.pres);
+  const slide = useEditor((s) => editingTarget(s.pres, s.current, s.masterView));
+  const mediaVersion = useEditor((s) => s.mediaVersion);
+  const deck = useMemo(() => (pres ? deckViewOf(pres) : undefined), [pres]);
+  return deck && slide ? <FittedSlide deck={deck} slide={slide} media={store.media} mediaVersion={mediaVersion} /> : null;
+}
+
+function Toasts() {
+  const toasts = useEditor((s) => s.toasts);
+  return (
+    <ul data-testid="toasts">
+      {toasts.map((toast) => (
+        <li key={toast.id}>{toast.message}</li>
+      ))}
+    </ul>
+  );
+}
+
+function SlideCount() {
+  const count = useEditor((s) => s.pres?.slides.length);
+  return <span data-testid="slide-count">{count ?? ""}</span>;
 }

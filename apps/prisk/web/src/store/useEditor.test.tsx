@@ -1,0 +1,80 @@
+import { act, cleanup, render, screen } from "@testing-library/react";
+import { afterEach, describe, expect, it } from "vitest";
+import { FakeEngine } from "../../test/fake-shell/engine";
+import { engineBackend } from "../../test/fake-shell/engineBackend";
+import { PriskApi } from "../engine/PriskApi";
+import { EditorStore } from "./EditorStore";
+import { EditorProvider, shallowEqual, useEditor } from "./useEditor";
+
+const deck = { slides: [1, 2, 3].map((id) => ({ id, layout: "blank", shapes: [] })) };
+const renders: string[] = [];
+
+function SlideIds() {
+  const ids = useEditor((s) => s.pres?.slides.map((slide) => slide.id) ?? [], shallowEqual);
+  renders.push("ids");
+  return <p data-testid="ids">{ids.join(",")}</p>;
+}
+
+function Selected({ slide }: { slide: number }) {
+  const selected = useEditor((s) => s.slideSel.includes(slide));
+  renders.push(`selected ${slide}`);
+  return <p data-testid="selected">{String(selected)}</p>;
+}
+
+async function mounted(children: React.ReactNode): Promise<EditorStore> {
+  const store = new EditorStore({ api: new PriskApi(engineBackend(new FakeEngine(deck))) });
+  await store.init();
+  render(<EditorProvider store={store}>{children}</EditorProvider>);
+  renders.length = 0;
+  return store;
+}
+
+describe("useEditor", () => {
+  afterEach(cleanup);
+
+  it("redraws a component only when what it selects changes", async () => {
+    const store = await mounted(<SlideIds />);
+    expect(screen.getByTestId("ids").textContent).toBe("1,2,3");
+    act(() => store.toggleNotes());
+    act(() => store.setZoom(2));
+    expect(renders).toEqual([]);
+    await act(() => store.run({ type: "deleteSlides", ids: [2] }));
+    expect(screen.getByTestId("ids").textContent).toBe("1,3");
+    expect(renders).toEqual(["ids"]);
+  });
+
+  it("selects anew when the component's own values change", async () => {
+    const store = await mounted(<Selected slide={1} />);
+    expect(screen.getByTestId("selected").textContent).toBe("true");
+    const { rerender } = render(
+      <EditorProvider store={store}>
+        <Selected slide={2} />
+      </EditorProvider>,
+    );
+    expect(screen.getAllByTestId("selected").map((p) => p.textContent)).toEqual(["true", "false"]);
+    act(() => store.clickSlide(2));
+    expect(screen.getAllByTestId("selected").map((p) => p.textContent)).toEqual(["false", "true"]);
+    rerender(
+      <EditorProvider store={store}>
+        <Selected slide={3} />
+      </EditorProvider>,
+    );
+    expect(screen.getAllByTestId("selected").map((p) => p.textContent)).toEqual(["false", "false"]);
+  });
+});
+
+describe("shallowEqual", () => {
+  it.each([
+    [[1, 2], [1, 2], true],
+    [[1, 2], [1, 2, 3], false],
+    [{ a: 1, b: "x" }, { b: "x", a: 1 }, true],
+    [{ a: {} }, { a: {} }, false],
+    [{ a: undefined }, { b: undefined }, false],
+    [[], {}, false],
+    [null, null, true],
+    [null, {}, false],
+    [Number.NaN, Number.NaN, true],
+  ])("%j and %j: %s", (a, b, equal) => {
+    expect(shallowEqual(a, b)).toBe(equal);
+  });
+});
