@@ -1,0 +1,106 @@
+// Stacking of the series of one value axis: the segment each point covers and the extent the axis
+// must show.
+import type { ChartGrouping } from "../../model";
+
+export type SeriesFamily = "bar" | "line" | "area" | "pie" | "doughnut" | "scatter";
+
+export interface StackInput {
+  readonly family: SeriesFamily;
+  readonly grouping: ChartGrouping;
+  /** Bars running sideways; only bar families are grouped by it. */
+  readonly horizontal?: boolean;
+  /** Point values, null for a blank point. */
+  readonly values: readonly (number | null)[];
+}
+
+/** From and to along the value axis; null for a point that draws nothing. */
+export type Segment = readonly [number, number] | null;
+
+export interface StackResult {
+  /** One list of segments per input series, one segment per point. */
+  readonly segments: readonly (readonly Segment[])[];
+  readonly min?: number;
+  readonly max?: number;
+  /** Some group is 100 % stacked. */
+  readonly percent: boolean;
+}
+
+/** Value i of a series: its number, else 0 when blanks count as zero, else blank. */
+export function pointValue(values: readonly (number | null | undefined)[], i: number, blanksAsZero: boolean): number | null {
+  const v = values[i];
+  if (typeof v === "number" && Number.isFinite(v)) return v;
+  return blanksAsZero ? 0 : null;
+}
+
+const stacked = (g: ChartGrouping) => g === "stacked" || g === "percentStacked";
+
+export function stackSeries(series: readonly StackInput[], count: number): StackResult {
+  const segments: Segment[][] = series.map(() => Array.from({ length: count }, (): Segment => null));
+  let min: number | undefined;
+  let max: number | undefined;
+  const widen = (v: number) => {
+    if (!Number.isFinite(v)) return;
+    min = min === undefined ? v : Math.min(min, v);
+    max = max === undefined ? v : Math.max(max, v);
+  };
+  const groups = new Map<string, number[]>();
+  series.forEach((s, i) => {
+    const key = `${s.family}/${s.family === "bar" ? String(Boolean(s.horizontal)) : ""}/${s.grouping}`;
+    groups.set(key, [...(groups.get(key) ?? []), i]);
+  });
+  let percent = false;
+  for (const members of groups.values()) {
+    const first = series[members[0] as number] as StackInput;
+    if (!stacked(first.grouping)) {
+      for (const i of members) {
+        const values = (series[i] as StackInput).values;
+        for (let k = 0; k < count; k++) {
+          const v = values[k];
+          if (v === null || v === undefined || !Number.isFinite(v)) continue;
+          (segments[i] as Segment[])[k] = [0, v];
+          widen(v);
+        }
+      }
+      continue;
+    }
+    const inPercent = first.grouping === "percentStacked";
+    percent ||= inPercent;
+    const bars = first.family === "bar";
+    for (let k = 0; k < count; k++) {
+      const total = inPercent ? members.reduce((sum, i) => sum + Math.abs(finiteOr0((series[i] as StackInput).values[k])), 0) : 1;
+      let top = 0;
+      let bottom = 0;
+      let seen = false;
+      for (const i of members) {
+        const raw = (series[i] as StackInput).values[k];
+        const row = segments[i] as Segment[];
+        if (raw === null || raw === undefined || !Number.isFinite(raw)) {
+          if (!bars) {
+            row[k] = [top, top];
+            widen(top);
+          }
+          continue;
+        }
+        const v = inPercent ? (total === 0 ? 0 : raw / total) : raw;
+        seen = true;
+        if (bars && v < 0) {
+          row[k] = [bottom, bottom + v];
+          bottom += v;
+        } else {
+          row[k] = [top, top + v];
+          top += v;
+        }
+        if (!bars) widen(top);
+      }
+      if (bars && seen) {
+        widen(top);
+        widen(bottom);
+      }
+    }
+  }
+  return { segments, ...(min !== undefined ? { min } : {}), ...(max !== undefined ? { max } : {}), percent };
+}
+
+function finiteOr0(v: number | null | undefined): number {
+  return typeof v === "number" && Number.isFinite(v) ? v : 0;
+}
