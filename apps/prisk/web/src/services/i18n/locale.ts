@@ -13,6 +13,7 @@ export const startLocale = page.startLocale;
 export const currentLocale = page.currentLocale;
 export const requestedLocale = page.requestedLocale;
 export const isLocaleReady = page.isReady;
+export const isLocaleAvailable = page.isAvailable;
 export const subscribeLocale = page.subscribeLocale;
 export const currentTranslator = page.translator;
 export const translate = page.translate;

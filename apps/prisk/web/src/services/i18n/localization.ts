@@ -26,6 +26,8 @@ export interface Localization {
   currentLocale(): string;
   requestedLocale(): string;
   isReady(): boolean;
+  /** Whether a language's catalogs are shipped (loaded or loadable); others show English. */
+  isAvailable(id: string): boolean;
   subscribeLocale(listener: () => void): () => void;
   /** The translator of the active language; a new function after every change. */
   translator(): Translator;
@@ -157,6 +159,7 @@ export function createLocalization(catalogs: Catalogs = new Catalogs()): Localiz
     currentLocale: () => active,
     requestedLocale: () => requested,
     isReady: () => ready,
+    isAvailable,
     subscribeLocale: (listener) => {
       listeners.add(listener);
       return () => listeners.delete(listener);

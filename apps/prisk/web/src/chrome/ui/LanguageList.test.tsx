@@ -1,0 +1,74 @@
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
+import { currentLocale, requestedLocale, setLocale } from "../../services/i18n/locale";
+import { registerCommonCatalogs } from "../../services/i18n/pageCatalogs";
+import { LanguageList } from "./LanguageList";
+import { LanguageSelect } from "./LanguageSelect";
+
+beforeAll(async () => {
+  registerCommonCatalogs();
+  await setLocale("en", { persist: false });
+});
+
+afterEach(async () => {
+  cleanup();
+  await setLocale("en", { persist: false });
+  localStorage.clear();
+});
+
+describe("LanguageList", () => {
+  it("keeps one tab stop on the active language and clamps the arrow keys", () => {
+    render(<LanguageList />);
+    const options = screen.getAllByRole("option");
+    const english = screen.getByRole("option", { name: /English/ });
+    expect(options[0]).toBe(english);
+    expect(english.getAttribute("aria-selected")).toBe("true");
+    expect(options.filter((option) => option.tabIndex === 0)).toEqual([english]);
+    english.focus();
+    fireEvent.keyDown(english, { key: "ArrowUp" });
+    expect(document.activeElement).toBe(english);
+    fireEvent.keyDown(english, { key: "ArrowDown" });
+    expect(document.activeElement).toBe(options[1]);
+    fireEvent.keyDown(document.activeElement as HTMLElement, { key: "End" });
+    const last = options.at(-1);
+    expect(document.activeElement).toBe(last);
+    fireEvent.keyDown(last as HTMLElement, { key: "ArrowDown" });
+    expect(document.activeElement).toBe(last);
+    fireEvent.keyDown(last as HTMLElement, { key: "Home" });
+    expect(document.activeElement).toBe(english);
+  });
+
+  it("searches, picks the first match with Enter and stores the choice", async () => {
+    const onPick = vi.fn();
+    render(<LanguageList onPick={onPick} />);
+    const search = screen.getByLabelText("Search languages");
+    fireEvent.change(search, { target: { value: "deu" } });
+    // Only English ships here, so German is listed as not translated yet.
+    expect(screen.getAllByRole("option").map((option) => option.textContent)).toEqual(["German (not translated yet)"]);
+    fireEvent.keyDown(search, { key: "ArrowDown" });
+    expect(document.activeElement?.getAttribute("data-language")).toBe("de");
+    await act(async () => void fireEvent.keyDown(search, { key: "Enter" }));
+    expect(onPick).toHaveBeenCalledWith("de");
+    expect(requestedLocale()).toBe("de");
+    expect(currentLocale()).toBe("en");
+    expect(localStorage.getItem("velkora.locale")).toBe("de");
+    fireEvent.change(search, { target: { value: "klingon" } });
+    expect(screen.getByText("No language matches.")).toBeTruthy();
+    expect(screen.queryByRole("listbox")).toBeNull();
+  });
+});
+
+describe("LanguageSelect", () => {
+  it("lists the active language first and one group per initial letter, and stores a choice", async () => {
+    render(<LanguageSelect />);
+    const select = screen.getByTestId<HTMLSelectElement>("language-select");
+    expect(select.value).toBe("en");
+    const groups = [...select.querySelectorAll("optgroup")].map((group) => group.label);
+    expect(groups[0]).toBe("Current language");
+    expect(groups.slice(1, 4)).toEqual(["C", "D", "E"]);
+    expect(select.querySelector('option[value="fr"]')?.textContent).toBe("Français (not translated yet)");
+    expect(screen.getByText("Language / Sprache")).toBeTruthy();
+    await act(async () => void fireEvent.change(select, { target: { value: "fr" } }));
+    expect(localStorage.getItem("velkora.locale")).toBe("fr");
+  });
+});

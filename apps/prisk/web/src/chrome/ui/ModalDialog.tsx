@@ -1,0 +1,67 @@
+import { useId, useRef, type KeyboardEvent, type ReactNode } from "react";
+import { createPortal } from "react-dom";
+import { BottomSheet } from "./BottomSheet";
+import { useCompactLayout } from "./compactLayout";
+import { trapTab, useFocusEntry } from "./focus";
+
+export interface ModalDialogProps {
+  readonly open: boolean;
+  readonly title: string;
+  readonly onClose: () => void;
+  readonly children?: ReactNode;
+}
+
+/**
+ * A modal dialog titled `title`: a centred box over a dimmed page, or a bottom sheet in the compact
+ * layout. Tab stays inside it, Escape closes it, and the focus goes back where it was.
+ */
+export function ModalDialog({ open, title, onClose, children }: ModalDialogProps) {
+  return open ? <OpenDialog title={title} onClose={onClose}>{children}</OpenDialog> : null;
+}
+
+function OpenDialog({ title, onClose, children }: Omit<ModalDialogProps, "open">) {
+  const compact = useCompactLayout();
+  const box = useRef<HTMLDivElement>(null);
+  const headingId = useId();
+  useFocusEntry(box);
+  const keyDown = (event: KeyboardEvent) => {
+    if (event.key === "Escape") {
+      if (event.defaultPrevented) return;
+      event.preventDefault();
+      event.stopPropagation();
+      onClose();
+      return;
+    }
+    if (box.current && trapTab(event, box.current)) event.stopPropagation();
+  };
+  const dialog = (className: string, extra: Record<string, string>) => (
+    <div
+      ref={box}
+      role="dialog"
+      aria-modal="true"
+      aria-labelledby={headingId}
+      tabIndex={-1}
+      className={className}
+      onKeyDown={keyDown}
+      {...extra}
+    >
+      <h2 id={headingId} className="mb-3 text-base font-semibold">
+        {title}
+      </h2>
+      {children}
+    </div>
+  );
+  if (compact) {
+    return (
+      <BottomSheet onClose={onClose} closeOnBackdrop={false} testId="dialog-sheet">
+        {dialog("min-h-0 overflow-y-auto px-4 pb-3 outline-none", { "data-sheet-body": "" })}
+      </BottomSheet>
+    );
+  }
+  return createPortal(
+    <div className="fixed inset-0 z-50 flex items-center justify-center bg-black/40">
+      {dialog("max-h-[90vh] min-w-[18rem] max-w-[90vw] overflow-y-auto rounded-lg border border-ui-border bg-ui-panel p-4 text-ui-fg shadow-xl outline-none", {})}
+    </div>,
+    document.body,
+  );
+}

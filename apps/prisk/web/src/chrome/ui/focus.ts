@@ -1,0 +1,60 @@
+// Focus entry, return and the Tab trap of dialogs and sheets.
+import { useLayoutEffect, type KeyboardEvent, type RefObject } from "react";
+
+/** Elements that take the focus in a dialog's Tab order. */
+export const focusableSelector = [
+  "a[href]",
+  "button:not([disabled]):not([data-sheet-handle])",
+  "input:not([disabled])",
+  "select:not([disabled])",
+  "textarea:not([disabled])",
+  "[tabindex]",
+]
+  .map((selector) => `${selector}:not([tabindex="-1"])`)
+  .join(", ");
+
+export function focusableIn(container: HTMLElement): HTMLElement[] {
+  return [...container.querySelectorAll<HTMLElement>(focusableSelector)];
+}
+
+/**
+ * While mounted, the first focusable element of the container (or the container) has the focus;
+ * on unmount the focus goes back to the element that had it before, when that element is still on
+ * the page and the focus is nowhere or still inside the container.
+ */
+export function useFocusEntry(container: RefObject<HTMLElement | null>): void {
+  useLayoutEffect(() => {
+    const before = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+    const box = container.current;
+    if (box) (focusableIn(box)[0] ?? box).focus();
+    return () => {
+      const now = document.activeElement;
+      const lost = now === null || now === document.body || (box !== null && box.contains(now));
+      if (before && before.isConnected && lost) before.focus();
+    };
+  }, [container]);
+}
+
+/** Keeps Tab and Shift+Tab inside the container; true when the key was handled. */
+export function trapTab(event: KeyboardEvent, container: HTMLElement): boolean {
+  if (event.key !== "Tab") return false;
+  const items = focusableIn(container);
+  const first = items[0];
+  const last = items.at(-1);
+  const active = document.activeElement;
+  if (!first || !last) {
+    event.preventDefault();
+    return true;
+  }
+  if (event.shiftKey && (active === first || active === container || !container.contains(active))) {
+    event.preventDefault();
+    last.focus();
+    return true;
+  }
+  if (!event.shiftKey && (active === last || !container.contains(active))) {
+    event.preventDefault();
+    first.focus();
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,106 @@
+// The page-wide controls in Chromium with the page's stylesheet: real pointer capture, real
+// layout and the real media query.
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import type { Browser, Page } from "playwright-core";
+import { build } from "vite";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { launchChromium } from "../fake-shell/chromium";
+import { servePage, type PageServer } from "../fake-shell/server";
+
+const web = join(import.meta.dirname, "../..");
+
+let dist: string;
+let server: PageServer;
+let browser: Browser;
+
+beforeAll(async () => {
+  dist = mkdtempSync(join(tmpdir(), "prisk-chrome-"));
+  await build({ configFile: join(web, "test/chrome/vite.config.ts"), build: { outDir: dist } });
+  server = await servePage(dist);
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+  if (dist) rmSync(dist, { recursive: true, force: true });
+});
+
+async function open(view: string, width = 1000, height = 700): Promise<{ page: Page; problems: string[] }> {
+  const page = await browser.newPage({ viewport: { width, height } });
+  const problems: string[] = [];
+  page.on("console", (m) => void (m.type() === "error" && problems.push(m.text())));
+  page.on("pageerror", (e) => problems.push(String(e)));
+  await page.goto(`${server.origin}/?view=${view}`);
+  await page.waitForFunction(() => document.body.dataset["ready"] === "1");
+  return { page, problems };
+}
+
+const closed = (page: Page) => page.evaluate(() => window.__harness.closed);
+
+describe("the bottom sheet's handle", () => {
+  it.each([
+    [79, 0],
+    [80, 1],
+    [140, 1],
+  ])("dragged %i px down closes the sheet %i times", async (distance, times) => {
+    const { page, problems } = await open("sheet");
+    const handle = page.getByTestId("sheet-handle");
+    const box = await handle.boundingBox();
+    if (!box) throw new Error("no handle");
+    const x = box.x + box.width / 2;
+    const y = box.y + box.height / 2;
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    // Half-way the sheet follows the pointer; past the handle the capture keeps the drag going.
+    await page.mouse.move(x + 200, y + distance / 2, { steps: 4 });
+    const moved = await page.getByTestId("bottom-sheet").evaluate((sheet) => getComputedStyle(sheet).transform);
+    expect(moved).toContain(`${distance / 2}`);
+    await page.mouse.move(x, y + distance, { steps: 4 });
+    await page.mouse.up();
+    expect(await closed(page)).toBe(times);
+    if (times === 0) {
+      await expect.poll(() => page.getByTestId("bottom-sheet").evaluate((sheet) => getComputedStyle(sheet).transform)).toBe("none");
+    } else {
+      expect(await page.getByTestId("bottom-sheet").count()).toBe(0);
+    }
+    await page.close();
+    expect(problems).toEqual([]);
+  });
+
+  it("closes on a tap, and the backdrop closes it too", async () => {
+    const { page } = await open("sheet");
+    await page.getByTestId("sheet-handle").click();
+    expect(await closed(page)).toBe(1);
+    await page.getByTestId("open-sheet").click();
+    await page.getByTestId("bottom-sheet-backdrop").click({ position: { x: 10, y: 10 } });
+    expect(await closed(page)).toBe(2);
+    await page.close();
+  });
+});
+
+describe("the compact layout", () => {
+  it("holds at 899 px, not at 900, and the page global forces either way", async () => {
+    const { page } = await open("layout", 899);
+    const layout = () => page.getByTestId("layout").textContent();
+    expect(await layout()).toBe("compact");
+    await page.setViewportSize({ width: 900, height: 700 });
+    await expect.poll(layout).toBe("wide");
+    const force = (value: boolean | null) =>
+      page.evaluate((value) => {
+        if (value === null) delete window.__VELKORA_FORCE_COMPACT__;
+        else window.__VELKORA_FORCE_COMPACT__ = value;
+        window.dispatchEvent(new Event("velkora:force-compact"));
+      }, value);
+    await force(true);
+    await expect.poll(layout).toBe("compact");
+    await page.setViewportSize({ width: 899, height: 700 });
+    await force(false);
+    await expect.poll(layout).toBe("wide");
+    await force(null);
+    await expect.poll(layout).toBe("compact");
+    await page.close();
+  });
+});
