@@ -3,7 +3,7 @@
 // should stay far below parsing (the goal: a median under 1 ms, at most a fiftieth of the parse).
 import { bench, describe } from "vitest";
 import type { Envelope, Presentation, Shape, Slide } from "../../apps/prisk/web/src/model";
-import { applyEnvelope } from "../../apps/prisk/web/src/store/applyEnvelope";
+import { applyEnvelope } from "../../apps/prisk/web/src/store/document/applyEnvelope";
 import { initialState, type EditorState } from "../../apps/prisk/web/src/store/EditorState";
 
 function textShape(id: number, index: number): Shape {
@@ -47,7 +47,11 @@ const envelope: Envelope = {
   canRedo: false,
   dirty: true,
 };
-const state: EditorState = { ...initialState([]), pres, current: target.id, selection: [moved.id], slideSel: [target.id], revision: 7 };
+const initial = initialState([]);
+const state: EditorState = {
+  doc: { ...initial.doc, pres, revision: 7 },
+  ui: { ...initial.ui, current: target.id, selection: [moved.id], slideSel: [target.id] },
+};
 
 describe("a one-shape change on a 500-slide mirror", () => {
   bench("applyEnvelope", () => {

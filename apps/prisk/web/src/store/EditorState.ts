@@ -1,4 +1,4 @@
-// The editor store's state record: replaced as a whole on every change.
+// The editor store's state: the document mirror beside the editor's view of it.
 import type { NodeId, Presentation, ReaderWarning, ShowSettings, TextBody, ViewProps, Color } from "../model";
 
 export interface EditingSession {
@@ -31,21 +31,36 @@ export interface Dialog {
   readonly [key: string]: unknown;
 }
 
-export interface EditorState {
+/**
+ * The mirror of the engine's document: the presentation and what the engine says about it. It
+ * changes only when a whole presentation is installed or an editing reply is applied.
+ */
+export interface DocumentMirror {
   readonly pres: Presentation | undefined;
-  readonly current: NodeId | undefined;
-  readonly selection: readonly NodeId[];
-  readonly editing: EditingSession | undefined;
   readonly revision: number;
   readonly canUndo: boolean;
   readonly canRedo: boolean;
   readonly dirty: boolean;
+  /** The document's name (file name). */
   readonly name: string | undefined;
-  readonly info: string | undefined;
+  /** The import warnings of the last opened file. */
   readonly warnings: readonly ReaderWarning[];
-  readonly toasts: readonly Toast[];
+  /** Raised when the media cache gains data, so that pictures are drawn again. */
   readonly mediaVersion: number;
+  /** The engine answered a "documentState" request at start. */
   readonly fileIo: boolean;
+  /** The built-in themes from "getThemes". */
+  readonly themes: readonly unknown[] | undefined;
+}
+
+/** What the editor shows of the document and how: selections, sessions, views, panes, dialogs. */
+export interface UiState {
+  readonly current: NodeId | undefined;
+  readonly selection: readonly NodeId[];
+  readonly editing: EditingSession | undefined;
+  /** One line of information for the status bar. */
+  readonly info: string | undefined;
+  readonly toasts: readonly Toast[];
   readonly clipboard: "shapes" | "slides" | undefined;
   readonly notesVisible: boolean;
   readonly dialog: Dialog | undefined;
@@ -60,7 +75,6 @@ export interface EditorState {
   readonly cellSel: { readonly shape: NodeId; readonly range: CellRange } | undefined;
   readonly masterView: MasterTarget | undefined;
   readonly masterLevel: number | undefined;
-  readonly themes: readonly unknown[] | undefined;
   readonly bgPane: boolean;
   readonly chartPane: boolean;
   readonly chartSeries: number;
@@ -83,57 +97,78 @@ export interface EditorState {
   readonly handleFocus: number | undefined;
 }
 
+/**
+ * The editor store's state: the document mirror and the editor's view of it, each replaced as a
+ * whole when one of its fields changes, so that a change of the view keeps the mirror's identity.
+ */
+export interface EditorState {
+  readonly doc: DocumentMirror;
+  readonly ui: UiState;
+}
+
+/** A change of the state: the fields given replace those of each half. */
+export interface StateChange {
+  readonly doc?: Partial<DocumentMirror>;
+  readonly ui?: Partial<UiState>;
+}
+
+export const initialDocument: DocumentMirror = {
+  pres: undefined,
+  revision: -1,
+  canUndo: false,
+  canRedo: false,
+  dirty: false,
+  name: undefined,
+  warnings: [],
+  mediaVersion: 0,
+  fileIo: false,
+  themes: undefined,
+};
+
 export function initialState(recentShapes: readonly string[]): EditorState {
   return {
-    pres: undefined,
-    current: undefined,
-    selection: [],
-    editing: undefined,
-    revision: -1,
-    canUndo: false,
-    canRedo: false,
-    dirty: false,
-    name: undefined,
-    info: undefined,
-    warnings: [],
-    toasts: [],
-    mediaVersion: 0,
-    fileIo: false,
-    clipboard: undefined,
-    notesVisible: false,
-    dialog: undefined,
-    ribbonTab: "home",
-    animPane: false,
-    animSelection: undefined,
-    preview: undefined,
-    animPainter: undefined,
-    pathDraw: false,
-    drawMode: undefined,
-    recentShapes,
-    cellSel: undefined,
-    masterView: undefined,
-    masterLevel: undefined,
-    themes: undefined,
-    bgPane: false,
-    chartPane: false,
-    chartSeries: 0,
-    reusePane: false,
-    reuse: undefined,
-    selectionPane: false,
-    formatPane: undefined,
-    crop: undefined,
-    view: "normal",
-    slideSel: [],
-    collapsedSections: [],
-    sorterZoom: 90,
-    zoom: "fit",
-    sidebarWidth: 192,
-    showRequest: undefined,
-    alignTo: "selection",
-    tablePreview: undefined,
-    pen: { dash: "solid", width: 12700, color: { kind: "rgb", value: "000000" } },
-    editPoints: undefined,
-    handleFocus: undefined,
+    doc: initialDocument,
+    ui: {
+      current: undefined,
+      selection: [],
+      editing: undefined,
+      info: undefined,
+      toasts: [],
+      clipboard: undefined,
+      notesVisible: false,
+      dialog: undefined,
+      ribbonTab: "home",
+      animPane: false,
+      animSelection: undefined,
+      preview: undefined,
+      animPainter: undefined,
+      pathDraw: false,
+      drawMode: undefined,
+      recentShapes,
+      cellSel: undefined,
+      masterView: undefined,
+      masterLevel: undefined,
+      bgPane: false,
+      chartPane: false,
+      chartSeries: 0,
+      reusePane: false,
+      reuse: undefined,
+      selectionPane: false,
+      formatPane: undefined,
+      crop: undefined,
+      view: "normal",
+      slideSel: [],
+      collapsedSections: [],
+      sorterZoom: 90,
+      zoom: "fit",
+      sidebarWidth: 192,
+      showRequest: undefined,
+      alignTo: "selection",
+      tablePreview: undefined,
+      pen: { dash: "solid", width: 12700, color: { kind: "rgb", value: "000000" } },
+      editPoints: undefined,
+      handleFocus: undefined,
+    },
   };
 }
 

@@ -3,6 +3,10 @@ import { afterEach, describe, expect, it } from "vitest";
 import { FakeEngine } from "../../test/fake-shell/engine";
 import { engineBackend } from "../../test/fake-shell/engineBackend";
 import { PriskApi } from "../engine/PriskApi";
+import { run } from "./actions/editing";
+import { init } from "./actions/files";
+import { clickSlide } from "./actions/selection";
+import { setZoom, toggleNotes } from "./actions/view";
 import { EditorStore } from "./EditorStore";
 import { EditorProvider, shallowEqual, useEditor } from "./useEditor";
 
@@ -10,20 +14,20 @@ const deck = { slides: [1, 2, 3].map((id) => ({ id, layout: "blank", shapes: [] 
 const renders: string[] = [];
 
 function SlideIds() {
-  const ids = useEditor((s) => s.pres?.slides.map((slide) => slide.id) ?? [], shallowEqual);
+  const ids = useEditor((s) => s.doc.pres?.slides.map((slide) => slide.id) ?? [], shallowEqual);
   renders.push("ids");
   return <p data-testid="ids">{ids.join(",")}</p>;
 }
 
 function Selected({ slide }: { slide: number }) {
-  const selected = useEditor((s) => s.slideSel.includes(slide));
+  const selected = useEditor((s) => s.ui.slideSel.includes(slide));
   renders.push(`selected ${slide}`);
   return <p data-testid="selected">{String(selected)}</p>;
 }
 
 async function mounted(children: React.ReactNode): Promise<EditorStore> {
   const store = new EditorStore({ api: new PriskApi(engineBackend(new FakeEngine(deck))) });
-  await store.init();
+  await init(store);
   render(<EditorProvider store={store}>{children}</EditorProvider>);
   renders.length = 0;
   return store;
@@ -35,10 +39,10 @@ describe("useEditor", () => {
   it("redraws a component only when what it selects changes", async () => {
     const store = await mounted(<SlideIds />);
     expect(screen.getByTestId("ids").textContent).toBe("1,2,3");
-    act(() => store.toggleNotes());
-    act(() => store.setZoom(2));
+    act(() => toggleNotes(store));
+    act(() => setZoom(store, 2));
     expect(renders).toEqual([]);
-    await act(() => store.run({ type: "deleteSlides", ids: [2] }));
+    await act(() => run(store, { type: "deleteSlides", ids: [2] }));
     expect(screen.getByTestId("ids").textContent).toBe("1,3");
     expect(renders).toEqual(["ids"]);
   });
@@ -52,7 +56,7 @@ describe("useEditor", () => {
       </EditorProvider>,
     );
     expect(screen.getAllByTestId("selected").map((p) => p.textContent)).toEqual(["true", "false"]);
-    act(() => store.clickSlide(2));
+    act(() => clickSlide(store, 2));
     expect(screen.getAllByTestId("selected").map((p) => p.textContent)).toEqual(["false", "true"]);
     rerender(
       <EditorProvider store={store}>

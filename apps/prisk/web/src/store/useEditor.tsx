@@ -5,10 +5,19 @@
 // and a component reads what it draws with a selector; it redraws only when the selected value
 // changes (by `Object.is`, or by the equality given as the second argument):
 //
-//   const pres = useEditor((s) => s.pres);
-//   const slideIds = useEditor((s) => s.pres?.slides.map((slide) => slide.id) ?? [], shallowEqual);
+//   const pres = useEditor((s) => s.doc.pres);
+//   const slide = useEditor(currentSlide);                       // a query of store/queries.ts
+//   const slideIds = useEditor((s) => s.doc.pres?.slides.map((slide) => slide.id) ?? [], shallowEqual);
 //
-// Actions go through the store itself: `const store = useEditorStore();` then `store.select([id])`.
+// The state has two halves: `doc`, the mirror of the engine's document (presentation, revision,
+// undo flags, name, media version), and `ui`, the editor's view of it (current slide, selections,
+// sessions, view, panes, dialogs, toasts). A change of one half keeps the other's identity.
+//
+// Actions are plain functions over the store, one file per area in store/actions/; a component
+// takes the store from `useEditorStore()` and calls them:
+//
+//   const store = useEditorStore();
+//   <button onClick={() => select(store, [id])}>…</button>
 // No other view subscribes to the store; lint keeps React's external-store hook to this file and to
 // the renderer's outline hook.
 import { createContext, useContext, useRef, useSyncExternalStore, type ReactNode } from "react";

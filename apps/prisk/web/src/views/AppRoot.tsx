@@ -1,7 +1,8 @@
 import { useEffect, useMemo, useState } from "react";
 import type { Backend } from "../host/Backend";
-import { editingTarget } from "../store/editingTarget";
+import { start } from "../store/actions/files";
 import { EditorStore } from "../store/EditorStore";
+import { currentSlide } from "../store/queries";
 import { EditorProvider, useEditor, useEditorStore } from "../store/useEditor";
 import { PriskApi } from "../engine/PriskApi";
 import { deckViewOf } from "../render/slide/deck";
@@ -32,7 +33,7 @@ export function AppRoot({ backend }: AppRootProps) {
     };
   }, [backend]);
   useEffect(() => {
-    void store.start();
+    void start(store);
   }, [store]);
   return (
     <EditorProvider store={store}>
@@ -58,15 +59,15 @@ export function AppRoot({ backend }: AppRootProps) {
 
 function CurrentSlide() {
   const store = useEditorStore();
-  const pres = useEditor((s) => s.pres);
-  const slide = useEditor((s) => editingTarget(s.pres, s.current, s.masterView));
-  const mediaVersion = useEditor((s) => s.mediaVersion);
+  const pres = useEditor((s) => s.doc.pres);
+  const slide = useEditor(currentSlide);
+  const mediaVersion = useEditor((s) => s.doc.mediaVersion);
   const deck = useMemo(() => (pres ? deckViewOf(pres) : undefined), [pres]);
   return deck && slide ? <FittedSlide deck={deck} slide={slide} media={store.media} mediaVersion={mediaVersion} /> : null;
 }
 
 function Toasts() {
-  const toasts = useEditor((s) => s.toasts);
+  const toasts = useEditor((s) => s.ui.toasts);
   return (
     <ul data-testid="toasts">
       {toasts.map((toast) => (
@@ -77,6 +78,6 @@ function Toasts() {
 }
 
 function SlideCount() {
-  const count = useEditor((s) => s.pres?.slides.length);
+  const count = useEditor((s) => s.doc.pres?.slides.length);
   return <span data-testid="slide-count">{count ?? ""}</span>;
 }

@@ -1,8 +1,8 @@
 // The view state a presentation stores (last view, zooms, pane sizes) read into the editor's
 // fields, and written back when the file is saved.
-import type { LastView, Presentation } from "../model";
-import type { ViewKind, Zoom } from "./EditorState";
-import type { ViewState } from "../engine/PriskApi";
+import type { LastView, Presentation } from "../../model";
+import type { ViewKind, Zoom } from "../EditorState";
+import type { ViewState } from "../../engine/PriskApi";
 
 const clamp = (v: number, min: number, max: number) => Math.min(max, Math.max(min, v));
 const defaultLeft = 15620;

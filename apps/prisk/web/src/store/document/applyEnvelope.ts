@@ -1,14 +1,15 @@
 // Applying an editing reply to the store's state: the only way a change reaches the mirror.
-import type { Envelope, MediaId, NodeId, PriskPatch, Shape, Slide } from "../model";
-import type { EditorState } from "./EditorState";
-import { editingTarget } from "./editingTarget";
-import { editableText, findShape, shapeText } from "./findShape";
+import type { Envelope, MediaId, NodeId, PriskPatch, Shape, Slide } from "../../model";
+import type { DocumentMirror, EditorState, UiState } from "../EditorState";
+import { editingTarget } from "../editingTarget";
+import { editableText, findShape, shapeText } from "../findShape";
 import { mergePatch } from "./mergePatch";
 
 export type IdMap = ReadonlyMap<number, NodeId>;
 
 export interface Applied {
-  readonly state: Partial<EditorState>;
+  readonly doc: Partial<DocumentMirror>;
+  readonly ui: Partial<UiState>;
   readonly idMap: IdMap;
 }
 
@@ -28,19 +29,19 @@ function tableSize(shape: Shape): { rows: number; cols: number } | undefined {
 }
 
 /** The new state fields for an envelope, or none when it is stale or there is no mirror. */
-export function applyEnvelope(state: EditorState, envelope: Envelope): Applied | undefined {
-  if (!state.pres || envelope.revision < state.revision) return undefined;
+export function applyEnvelope({ doc, ui: view }: EditorState, envelope: Envelope): Applied | undefined {
+  if (!doc.pres || envelope.revision < doc.revision) return undefined;
   const idMap: IdMap = new Map(envelope.patch.idMap ?? []);
-  const pres = mergePatch(state.pres, envelope.patch);
+  const pres = mergePatch(doc.pres, envelope.patch);
 
-  const oldIndex = state.pres.slides.findIndex((s) => s.id === state.current);
-  let current: NodeId | undefined = state.current === undefined ? undefined : mapId(idMap, state.current);
+  const oldIndex = doc.pres.slides.findIndex((s) => s.id === view.current);
+  let current: NodeId | undefined = view.current === undefined ? undefined : mapId(idMap, view.current);
   if (current === undefined || !pres.slides.some((s) => s.id === current)) {
     const index = Math.min(Math.max(oldIndex, 0), pres.slides.length - 1);
     current = pres.slides[index]?.id;
   }
 
-  let masterView = state.masterView;
+  let masterView = view.masterView;
   if (masterView?.kind === "layout" && envelope.patch.layouts) {
     const kind = masterView.value;
     if (!pres.layouts.some((l) => l.kind === kind)) masterView = { kind: "master" };
@@ -48,9 +49,9 @@ export function applyEnvelope(state: EditorState, envelope: Envelope): Applied |
   const target = editingTarget(pres, current, masterView);
   const topIds = new Set((target?.shapes ?? []).map((s) => s.id));
 
-  const selection = state.selection.map((id) => mapId(idMap, id)).filter((id) => topIds.has(id));
+  const selection = view.selection.map((id) => mapId(idMap, id)).filter((id) => topIds.has(id));
 
-  let editing = state.editing;
+  let editing = view.editing;
   if (editing) {
     const shapeId = mapId(idMap, editing.shape);
     const found = target ? findShape(target.shapes, shapeId) : undefined;
@@ -68,7 +69,7 @@ export function applyEnvelope(state: EditorState, envelope: Envelope): Applied |
     }
   }
 
-  let cellSel = state.cellSel;
+  let cellSel = view.cellSel;
   if (cellSel) {
     const shapeId = mapId(idMap, cellSel.shape);
     const shape = target?.shapes.find((s) => s.id === shapeId);
@@ -77,39 +78,25 @@ export function applyEnvelope(state: EditorState, envelope: Envelope): Applied |
     cellSel = shape && selection.includes(shapeId) && inside ? { ...cellSel, shape: shapeId } : undefined;
   }
 
-  let animSelection = state.animSelection === undefined ? undefined : mapId(idMap, state.animSelection);
+  let animSelection = view.animSelection === undefined ? undefined : mapId(idMap, view.animSelection);
   if (animSelection !== undefined && !(target?.animations ?? []).some((a) => a.id === animSelection)) animSelection = undefined;
 
-  let crop = state.crop;
+  let crop = view.crop;
   if (crop) {
     const shapeId = mapId(idMap, crop.shape);
     crop = target && findShape(target.shapes, shapeId) ? { ...crop, shape: shapeId } : undefined;
   }
 
   const slideIds = new Set(pres.slides.map((s) => s.id));
-  let slideSel = state.slideSel.map((id) => mapId(idMap, id)).filter((id) => slideIds.has(id));
+  let slideSel = view.slideSel.map((id) => mapId(idMap, id)).filter((id) => slideIds.has(id));
   if (current === undefined) slideSel = [];
   else if (!slideSel.includes(current)) slideSel = [current];
 
-  const info = envelope.patch.info ?? state.info;
+  const info = envelope.patch.info ?? view.info;
   return {
     idMap,
-    state: {
-      pres,
-      current,
-      masterView,
-      selection,
-      editing,
-      cellSel,
-      animSelection,
-      crop,
-      slideSel,
-      revision: envelope.revision,
-      canUndo: envelope.canUndo,
-      canRedo: envelope.canRedo,
-      dirty: envelope.dirty,
-      info,
-    },
+    doc: { pres, revision: envelope.revision, canUndo: envelope.canUndo, canRedo: envelope.canRedo, dirty: envelope.dirty },
+    ui: { current, masterView, selection, editing, cellSel, animSelection, crop, slideSel, info },
   };
 }
 

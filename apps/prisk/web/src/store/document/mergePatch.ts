@@ -1,5 +1,5 @@
 // Merging a change record into the mirrored presentation.
-import type { Presentation, PriskPatch, Slide } from "../model";
+import type { Presentation, PriskPatch, Slide } from "../../model";
 
 export function mergePatch(pres: Presentation, patch: PriskPatch): Presentation {
   const deleted = new Set(patch.deletedSlides ?? []);

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
-import type { Envelope, Presentation, PriskPatch, Shape, Slide } from "../model";
+import type { Envelope, Presentation, PriskPatch, Shape, Slide } from "../../model";
 import { applyEnvelope, patchMediaIds } from "./applyEnvelope";
-import { defaultViewProps, initialState, type EditorState } from "./EditorState";
+import { defaultViewProps, initialState, type EditorState, type UiState } from "../EditorState";
 import { mergePatch } from "./mergePatch";
 
 const rect = (id: number, text?: string): Shape => ({
@@ -21,14 +21,13 @@ const pres = (slides: Slide[]): Presentation => ({
   media: [],
 });
 const envelope = (revision: number, patch: PriskPatch): Envelope => ({ revision, patch, canUndo: true, canRedo: false, dirty: true });
-const state = (extra: Partial<EditorState>): EditorState => ({
-  ...initialState([]),
-  pres: pres([slide(1, [rect(11), rect(12)]), slide(2), slide(3)]),
-  current: 1,
-  slideSel: [1],
-  revision: 5,
-  ...extra,
-});
+const state = (extra: Partial<UiState>): EditorState => {
+  const initial = initialState([]);
+  return {
+    doc: { ...initial.doc, pres: pres([slide(1, [rect(11), rect(12)]), slide(2), slide(3)]), revision: 5 },
+    ui: { ...initial.ui, current: 1, slideSel: [1], ...extra },
+  };
+};
 
 describe("mergePatch", () => {
   const base = pres([slide(1), slide(2), slide(3)]);
@@ -55,11 +54,11 @@ describe("mergePatch", () => {
 describe("applyEnvelope", () => {
   it("ignores a stale envelope and applies one of the same revision", () => {
     expect(applyEnvelope(state({}), envelope(4, { slidesOrder: [2] }))).toBeUndefined();
-    expect(applyEnvelope({ ...state({}), pres: undefined }, envelope(9, {}))).toBeUndefined();
-    expect(applyEnvelope(state({}), envelope(5, { slidesOrder: [2] }))?.state).toMatchObject({ revision: 5, current: 2, canUndo: true, dirty: true });
+    expect(applyEnvelope({ ...state({}), doc: initialState([]).doc }, envelope(9, {}))).toBeUndefined();
+    expect(applyEnvelope(state({}), envelope(5, { slidesOrder: [2] }))).toMatchObject({ doc: { revision: 5, canUndo: true, dirty: true }, ui: { current: 2 } });
   });
 
-  it.each<[string, Partial<EditorState>, PriskPatch, Partial<EditorState>]>([
+  it.each<[string, Partial<UiState>, PriskPatch, Partial<UiState>]>([
     ["maps a temporary selection", { selection: [11, -1] }, { slides: [slide(1, [rect(11), rect(12), rect(40)])], idMap: [[-1, 40]] }, { selection: [11, 40] }],
     ["drops selected shapes that are gone", { selection: [11, 12] }, { slides: [slide(1, [rect(12)])] }, { selection: [12] }],
     ["keeps the current slide's place when it is deleted", { current: 2, slideSel: [2, 3] }, { deletedSlides: [2] }, { current: 3, slideSel: [3] }],
@@ -71,17 +70,17 @@ describe("applyEnvelope", () => {
     ["falls back to the master when the edited layout is gone", { masterView: { kind: "layout", value: "title" }, selection: [91] }, { layouts: [] }, { masterView: { kind: "master" }, selection: [] }],
     ["selects on the master-view pseudo-slide", { masterView: { kind: "master" }, selection: [90, 11] }, {}, { selection: [90] }],
   ])("%s", (_name, before, patch, after) => {
-    expect(applyEnvelope(state(before), envelope(6, patch))?.state).toMatchObject(after);
+    expect(applyEnvelope(state(before), envelope(6, patch))?.ui).toMatchObject(after);
   });
 
   it("ends a text session whose shape is gone and drops an edited body the model now holds", () => {
     const editing = { shape: 11, text: "Hello", body: { props: {}, paragraphs: [] }, start: 5, end: 5 };
     const gone = applyEnvelope(state({ editing }), envelope(6, { slides: [slide(1, [rect(12)])] }));
-    expect(gone?.state.editing).toBeUndefined();
+    expect(gone?.ui.editing).toBeUndefined();
     const saved = applyEnvelope(state({ editing }), envelope(6, { slides: [slide(1, [rect(11, "Hello")])] }));
-    expect(saved?.state.editing).toEqual({ shape: 11, text: "Hello", start: 5, end: 5 });
+    expect(saved?.ui.editing).toEqual({ shape: 11, text: "Hello", start: 5, end: 5 });
     const differs = applyEnvelope(state({ editing }), envelope(6, { slides: [slide(1, [rect(11, "Hell")])] }));
-    expect(differs?.state.editing).toEqual(editing);
+    expect(differs?.ui.editing).toEqual(editing);
   });
 
   it("ends a table-cell session when its cell is covered or gone, and keeps a cell selection inside", () => {
@@ -100,7 +99,7 @@ describe("applyEnvelope", () => {
     });
     const editing = { shape: 11, text: "", cell: { row: 1, col: 1 }, start: 0, end: 0 };
     const cellSel = { shape: 11, range: { r0: 0, c0: 0, r1: 1, c1: 1 } };
-    const at = (shape: Shape) => applyEnvelope(state({ editing, cellSel, selection: [11] } as Partial<EditorState>), envelope(6, { slides: [slide(1, [shape])] }))?.state;
+    const at = (shape: Shape) => applyEnvelope(state({ editing, cellSel, selection: [11] } as Partial<UiState>), envelope(6, { slides: [slide(1, [shape])] }))?.ui;
     expect(at(table(2, 2))).toMatchObject({ editing, cellSel });
     expect(at(table(2, 2, [3]))?.editing).toBeUndefined();
     const shrunk = at(table(1, 2));

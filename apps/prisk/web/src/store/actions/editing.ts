@@ -1,0 +1,49 @@
+// Sending commands and applying the engine's replies to the mirror, with the media they bring in.
+import type { Envelope, MediaId, PriskCommand } from "../../model";
+import { applyEnvelope as applied, patchMediaIds, type IdMap } from "../document/applyEnvelope";
+import type { EditorStore } from "../EditorStore";
+import { pushError } from "./errors";
+
+/** The media ids being fetched, per store. */
+const fetching = new WeakMap<EditorStore, Set<MediaId>>();
+
+/** Sends one command; gives the envelope and the map of temporary to real ids, or none. */
+export async function run(store: EditorStore, command: PriskCommand | undefined): Promise<{ env: Envelope; idMap: IdMap } | undefined> {
+  if (!command) return undefined;
+  try {
+    const env = await store.enqueue(() => store.api.apply(command));
+    return { env, idMap: applyEnvelope(store, env) };
+  } catch (error) {
+    pushError(store, error);
+    return undefined;
+  }
+}
+
+/** Applies an editing reply to the mirror; gives the id map (empty for a stale envelope). */
+export function applyEnvelope(store: EditorStore, envelope: Envelope): IdMap {
+  const change = applied(store.getState(), envelope);
+  if (!change) return new Map();
+  store.set(change);
+  fetchMedia(store, patchMediaIds(envelope.patch));
+  return change.idMap;
+}
+
+/** Fetches each media id that is neither cached nor on its way, through the serial chain. */
+function fetchMedia(store: EditorStore, ids: Iterable<MediaId>): void {
+  let busy = fetching.get(store);
+  if (!busy) fetching.set(store, (busy = new Set()));
+  for (const id of ids) {
+    if (store.media.has(id) || busy.has(id)) continue;
+    busy.add(id);
+    store
+      .enqueue(() => store.api.getMedia(id))
+      .then(
+        (reply) => {
+          store.media.set(id, `data:${reply.contentType};base64,${reply.bytesBase64}`);
+          store.set({ doc: { mediaVersion: store.getState().doc.mediaVersion + 1 } });
+        },
+        (error: unknown) => pushError(store, error),
+      )
+      .finally(() => busy.delete(id));
+  }
+}

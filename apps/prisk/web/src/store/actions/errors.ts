@@ -1,0 +1,22 @@
+// Error toasts: every failed engine request becomes one, its message followed by the error code.
+import { PriskApiError } from "../../engine/PriskApiError";
+import type { EditorStore } from "../EditorStore";
+
+const lastToastId = new WeakMap<EditorStore, number>();
+
+function errorText(error: unknown): string {
+  if (error instanceof PriskApiError) return `${error.message} (${error.code})`;
+  if (error instanceof Error) return error.message;
+  return String(error);
+}
+
+/** Adds a toast for the error; toast ids count up from 1 for the store's lifetime. */
+export function pushError(store: EditorStore, error: unknown): void {
+  const id = (lastToastId.get(store) ?? 0) + 1;
+  lastToastId.set(store, id);
+  store.set({ ui: { toasts: [...store.getState().ui.toasts, { id, message: errorText(error) }] } });
+}
+
+export function dismissToast(store: EditorStore, id: number): void {
+  store.set({ ui: { toasts: store.getState().ui.toasts.filter((t) => t.id !== id) } });
+}

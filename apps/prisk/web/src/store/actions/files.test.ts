@@ -1,0 +1,93 @@
+import { beforeEach, describe, expect, it, vi } from "vitest";
+import { FakeEngine } from "../../../test/fake-shell/engine";
+import { engineBackend } from "../../../test/fake-shell/engineBackend";
+import { backend, deck, fakeFile, sentTypes, started, store } from "../../../test/fake-shell/storeFixture";
+import { PriskApi } from "../../engine/PriskApi";
+import { ShapePathCache } from "../../engine/ShapePathCache";
+import { dateFieldTexts } from "../../services/i18n/dateFields";
+import { EditorStore } from "../EditorStore";
+import { run } from "./editing";
+import { init, open, openBytes, save } from "./files";
+import { setSidebarWidth, setView, setZoom, toggleNotes } from "./view";
+
+beforeEach(() => localStorage.clear());
+
+describe("starting and files", () => {
+  it("init installs the engine's presentation with its name", async () => {
+    const backend = engineBackend(new FakeEngine(deck));
+    backend.engine.dispatch(JSON.stringify({ type: "markSaved", name: "Plan.pptx" }));
+    const store = new EditorStore({ api: new PriskApi(backend), shapePaths: new ShapePathCache() });
+    await init(store);
+    expect(backend.sent.map((r) => r.type)).toEqual(["getPresentation", "documentState"]);
+    expect(store.getState()).toMatchObject({ doc: { name: "Plan.pptx", revision: 0, dirty: false }, ui: { current: 1, slideSel: [1] } });
+  });
+
+  it("opens a file the host gives and keeps its name and warnings", async () => {
+    await started();
+    backend.nextOpen = { name: "Other.pptx", bytesBase64: fakeFile({ slides: [{ id: 40, layout: "blank", shapes: [] }] }) };
+    await open(store);
+    expect(sentTypes()).toEqual(["openPptx", "getPresentation"]);
+    expect(store.getState()).toMatchObject({ doc: { name: "Other.pptx", warnings: [], revision: 1 }, ui: { current: 40 } });
+  });
+
+  it("fails an unreadable file with one toast and keeps the mirror", async () => {
+    await started();
+    const before = store.getState().doc.pres;
+    expect(await openBytes(store, { name: "x.pptx", bytesBase64: "abcde" })).toBe(false);
+    expect(store.getState().ui.toasts).toEqual([{ id: 1, message: "invalid base64: base64 length 5 is not a multiple of 4 (bad_request)" }]);
+    expect(store.getState().doc.pres).toBe(before);
+  });
+
+  it.each([
+    ["a named document saved without a name", "Plan.pptx", undefined, { name: "Plan.pptx", path: "/p/Plan.pptx" }, { type: "markSaved", name: "Plan.pptx" }, "Plan.pptx", false],
+    ["an unnamed document saved remotely", undefined, undefined, true, { type: "markSaved", name: "Untitled.pptx" }, "Untitled.pptx", false],
+    ["a named document saved remotely", "Plan.pptx", undefined, true, { type: "markSaved" }, "Plan.pptx", false],
+    ["a document saved under a new name", "Plan.pptx", "Copy.pptx", { name: "Copy (2).pptx" }, { type: "markSaved", name: "Copy (2).pptx" }, "Plan.pptx", true],
+  ] as const)("marks %s", async (_case, docName, saveName, answer, markSaved, suggested, saveAs) => {
+    await started();
+    if (docName) {
+      backend.engine.dispatch(JSON.stringify({ type: "markSaved", name: docName }));
+      store.set({ doc: { name: docName } });
+    }
+    await run(store, { type: "addSlide", layout: "blank" });
+    backend.saveAnswer = answer;
+    backend.sent.length = 0;
+    await save(store, saveName);
+    expect(backend.sent.map((r) => r.type)).toEqual(["savePptx", "markSaved"]);
+    expect(backend.sent[1]).toEqual(markSaved);
+    expect(backend.saves).toEqual([{ suggestedName: saveName ?? suggested, options: { saveAs } }]);
+    expect(store.getState().doc.dirty).toBe(false);
+  });
+
+  it("stops a cancelled save before marking it saved", async () => {
+    await started();
+    backend.saveAnswer = false;
+    await save(store);
+    expect(sentTypes()).toEqual(["savePptx"]);
+  });
+
+  it("saves the view state and reads it back", async () => {
+    await started(deck, 1000);
+    setView(store, "sorter");
+    toggleNotes(store, true);
+    setSidebarWidth(store, 250);
+    setZoom(store, 1.5);
+    vi.useFakeTimers({ toFake: ["Date"], now: new Date(2026, 4, 17, 9, 30) });
+    try {
+      await save(store);
+    } finally {
+      vi.useRealTimers();
+    }
+    expect(backend.sent[0]).toEqual({
+      type: "savePptx",
+      lastView: "slideSorter",
+      viewState: { sorterZoom: 90, restoredLeft: 25000, restoredTop: 94660, zoom: 150 },
+      dateTexts: dateFieldTexts(new Date(2026, 4, 17, 9, 30), "en"),
+    });
+    const saved = backend.engine.presentation();
+    await started(saved, 1000);
+    expect(store.getState().ui).toMatchObject({ view: "sorter", notesVisible: true, sidebarWidth: 250, zoom: 1.5 });
+    await started({ ...saved, view: { ...(saved["view"] as object), restoredTop: 100000, restoredLeft: 15620 } }, 1000);
+    expect(store.getState().ui).toMatchObject({ notesVisible: false, sidebarWidth: 192 });
+  });
+});

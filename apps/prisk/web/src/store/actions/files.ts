@@ -1,0 +1,155 @@
+// The store's documents: the start of its life, installing a whole presentation, new, open,
+// restore and save.
+import type { FileData } from "../../host/Backend";
+import type { Envelope, Presentation } from "../../model";
+import type { PresentationReply } from "../../engine/PriskApi";
+import { currentLocale } from "../../services/i18n/locale";
+import { dateFieldTexts } from "../../services/i18n/dateFields";
+import { lastViewOf, storedView, viewStateOf } from "../document/viewState";
+import type { StateChange } from "../EditorState";
+import type { EditorStore } from "../EditorStore";
+import { pushError } from "./errors";
+import { commitEdit } from "./text";
+
+const started = new WeakMap<EditorStore, Promise<void>>();
+
+/** The start of the store's life, run once however often it is asked for: init, file access, themes. */
+export function start(store: EditorStore): Promise<void> {
+  let done = started.get(store);
+  if (!done) {
+    done = init(store)
+      .then(() => probeFileIo(store))
+      .then(() => loadThemes(store));
+    started.set(store, done);
+  }
+  return done;
+}
+
+export async function init(store: EditorStore): Promise<void> {
+  try {
+    const reply = await store.enqueue(() => store.api.getPresentation());
+    const docState = await store.enqueue(() => store.api.documentState()).catch(() => undefined);
+    setPresentation(store, reply.presentation, reply.envelope, { doc: { name: docState?.name ?? undefined } });
+  } catch (error) {
+    pushError(store, error);
+  }
+}
+
+export async function probeFileIo(store: EditorStore): Promise<boolean> {
+  const fileIo = await store.enqueue(() => store.api.documentState()).then(
+    () => true,
+    () => false,
+  );
+  store.set({ doc: { fileIo } });
+  return fileIo;
+}
+
+/** The built-in themes; a failure leaves an empty list and no toast. */
+export async function loadThemes(store: EditorStore): Promise<void> {
+  const themes = await store.enqueue(() => store.api.getThemes()).catch(() => []);
+  store.set({ doc: { themes } });
+}
+
+/** Installs a whole presentation: the media cache refilled, selections and sessions reset. */
+export function setPresentation(store: EditorStore, pres: Presentation, envelope: Envelope, extra: StateChange = {}): void {
+  store.media.clear();
+  for (const entry of pres.media) store.media.set(entry.id, `data:${entry.contentType};base64,${entry.data}`);
+  const { doc, ui } = store.getState();
+  const first = pres.slides[0]?.id;
+  store.set({
+    doc: {
+      pres,
+      revision: envelope.revision,
+      canUndo: envelope.canUndo,
+      canRedo: envelope.canRedo,
+      dirty: envelope.dirty,
+      mediaVersion: doc.mediaVersion + 1,
+      ...extra.doc,
+    },
+    ui: {
+      current: first,
+      selection: [],
+      editing: undefined,
+      info: undefined,
+      animSelection: undefined,
+      preview: undefined,
+      masterView: undefined,
+      crop: undefined,
+      cellSel: undefined,
+      ribbonTab: ui.ribbonTab === "slideMaster" ? "home" : ui.ribbonTab,
+      slideSel: first === undefined ? [] : [first],
+      collapsedSections: [],
+      ...storedView(pres, store.windowWidth()),
+      ...extra.ui,
+    },
+  });
+}
+
+function install(store: EditorStore, reply: PresentationReply, extra: StateChange): void {
+  setPresentation(store, reply.presentation, reply.envelope, extra);
+}
+
+export async function newFile(store: EditorStore): Promise<void> {
+  try {
+    const reply = await store.enqueue(() => store.api.newPresentation());
+    install(store, reply, { doc: { name: undefined, warnings: [] } });
+  } catch (error) {
+    pushError(store, error);
+  }
+}
+
+export async function open(store: EditorStore): Promise<void> {
+  let file: FileData | null;
+  try {
+    file = await store.api.backend.openFile();
+  } catch (error) {
+    pushError(store, error);
+    return;
+  }
+  if (file) await openBytes(store, file);
+}
+
+export async function openBytes(store: EditorStore, file: FileData): Promise<boolean> {
+  try {
+    const opened = await store.enqueue(() => store.api.openPptx(file.bytesBase64, file.name));
+    const reply = await store.enqueue(() => store.api.getPresentation());
+    install(store, reply, { doc: { name: file.name, warnings: opened.warnings ?? [] } });
+    return true;
+  } catch (error) {
+    pushError(store, error);
+    return false;
+  }
+}
+
+export async function restoreRecovery(store: EditorStore, json: string, name?: string): Promise<boolean> {
+  await commitEdit(store);
+  try {
+    const reply = await store.enqueue(() => store.api.restoreRecovery(json, name));
+    install(store, reply, { doc: { name, warnings: [] } });
+    return true;
+  } catch (error) {
+    pushError(store, error);
+    return false;
+  }
+}
+
+export async function save(store: EditorStore, name?: string): Promise<void> {
+  await commitEdit(store);
+  try {
+    const width = store.windowWidth();
+    // Saved date fields carry the texts the user sees now, in the interface language.
+    const dateTexts = dateFieldTexts(new Date(), currentLocale());
+    const saved = await store.enqueue(() => {
+      const { ui } = store.getState();
+      return store.api.savePptx(lastViewOf(ui.view), viewStateOf(ui, width), dateTexts);
+    });
+    const result = await store.api.backend.saveFile(name ?? saved.suggestedName, saved.bytesBase64, { saveAs: name !== undefined });
+    if (result === false) return;
+    const savedName = typeof result === "object" ? result.name : name;
+    const markName = savedName ?? (store.getState().doc.name === undefined ? saved.suggestedName : undefined);
+    const reply = await store.enqueue(() => store.api.markSaved(markName));
+    store.set({ doc: { dirty: reply.dirty, name: reply.name ?? undefined, revision: Math.max(store.getState().doc.revision, reply.revision) } });
+  } catch (error) {
+    pushError(store, error);
+  }
+}

@@ -1,0 +1,39 @@
+// What the editor asks of its state: plain functions of the state, usable as the selectors of
+// `useEditor` and by the actions.
+import type { NodeId, Shape, Slide, ViewProps } from "../model";
+import { defaultViewProps, type EditorState } from "./EditorState";
+import { editingTarget } from "./editingTarget";
+import { findShape, type FoundShape } from "./findShape";
+
+/** The slide being edited: the master-view pseudo-slide in master view, else the current slide. */
+export function currentSlide({ doc, ui }: EditorState): Slide | undefined {
+  return editingTarget(doc.pres, ui.current, ui.masterView);
+}
+
+/** The current slide's selected top-level shapes, in slide order. */
+export function selectedShapes(state: EditorState): Shape[] {
+  const selected = new Set(state.ui.selection);
+  return (currentSlide(state)?.shapes ?? []).filter((s) => selected.has(s.id));
+}
+
+/** The shape with the id anywhere on the current slide, with the groups around it. */
+export function foundShape(state: EditorState, id: NodeId): FoundShape | undefined {
+  const slide = currentSlide(state);
+  return slide ? findShape(slide.shapes, id) : undefined;
+}
+
+/** The shape with the id anywhere on the current slide, inside groups too. */
+export function shapeById(state: EditorState, id: NodeId): Shape | undefined {
+  return foundShape(state, id)?.shape;
+}
+
+/** The ids of the selected slides, in slide order. */
+export function selectedSlides({ doc, ui }: EditorState): NodeId[] {
+  const selected = new Set(ui.slideSel);
+  return (doc.pres?.slides ?? []).filter((s) => selected.has(s.id)).map((s) => s.id);
+}
+
+/** The presentation's view properties, or the defaults. */
+export function viewProps({ doc }: EditorState): ViewProps {
+  return doc.pres?.view ?? defaultViewProps;
+}
