@@ -26,7 +26,7 @@ TEST(ChartJson, OnlyKindIsRequiredAndDefaultsAreLeftOut) {
       {R"([null,{"type":"pie"}])", pie},
       {R"({"kind":{"type":"pie"},"overlap":-100})", overlapped},
       {R"({"series":[]})", std::nullopt, "missing field `kind`"},
-      {R"([null])", std::nullopt, "invalid length 1, expected struct Chart with 25 elements"},
+      {R"([null])", std::nullopt, "invalid length 1, expected struct Chart with 26 elements"},
       {R"({"kind":{"type":"pie"},"style":1,"style":1})", std::nullopt, "duplicate field `style`"},
       {R"({"kind":{"type":"pie"},"style":null})", std::nullopt, "invalid type: null, expected u8"},
       {R"("pie")", std::nullopt, "invalid type: string \"pie\", expected struct Chart"},
@@ -44,6 +44,7 @@ TEST(ChartJson, SkipRulesOfTheSettings) {
       {head + R"(,"style":0,"varyColors":true,"plotVisibleOnly":false,"displayBlanksAs":"span"})", ""},
       {head + R"(,"gapWidth":0,"holeSize":0,"firstSliceAngle":0,"roundedCorners":true})", ""},
       {head + R"(,"dataLabels":{"showRange":true}})", ""},
+      {head + R"(,"date1904":true})", ""},
   });
   // Labels that show nothing are dropped, and come back as the default labels.
   auto quiet = json::from_text<Chart>(head + R"(,"dataLabels":{"leaderLines":true,"numberFormat":"0%"}})");

@@ -128,17 +128,36 @@ TEST(ChartLayout, ReadAndWritten) {
     const char* layout;
     std::optional<ManualLayout> expected;
   };
+  // Without a mode (or in factor mode) w and h are a width and a height; the model keeps edges.
   const Case cases[] = {
-      {"c:layout/c:manualLayout/(c:xMode{val=edge},c:yMode{val=edge},c:x{val=1.2},c:y{val=-0.1},c:w{val=0.5})",
+      {"c:layout/c:manualLayout/(c:xMode{val=edge},c:yMode{val=edge},c:wMode{val=edge},c:x{val=1.2},c:y{val=-0.1},"
+       "c:w{val=0.5})",
        ManualLayout{1, 0, 0.5, std::nullopt}},
-      {"c:layout/c:manualLayout/(c:xMode{val=edge},c:yMode{val=edge},c:wMode{val=factor},c:x{val=0.1},"
+      {"c:layout/c:manualLayout/(c:xMode{val=edge},c:yMode{val=edge},c:x{val=0.044},c:y{val=0.1},c:w{val=0.946},"
+       "c:h{val=0.7})",
+       ManualLayout{0.044, 0.1, 0.99, 0.8}},
+      {"c:layout/c:manualLayout/(c:xMode{val=edge},c:yMode{val=edge},c:wMode{val=factor},c:hMode,c:x{val=0.6},"
        "c:y{val=0.2},c:w{val=0.5},c:h{val=0.3})",
-       ManualLayout{0.1, 0.2, std::nullopt, 0.3}},
+       ManualLayout{0.6, 0.2, 1, 0.5}},
+      {"c:layout/c:manualLayout/(c:xMode{val=edge},c:yMode{val=edge},c:wMode{val=other},c:x{val=0.1},"
+       "c:y{val=0.2},c:w{val=0.5})",
+       ManualLayout{0.1, 0.2, std::nullopt, std::nullopt}},
       {"c:layout/c:manualLayout/(c:xMode{val=factor},c:yMode{val=edge},c:x{val=0.1},c:y{val=0.2})", std::nullopt},
       {"c:layout/c:manualLayout/(c:xMode{val=edge},c:yMode{val=edge},c:x{val=0.1})", std::nullopt},
       {"c:layout", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(read_layout(el(c.layout)), c.expected) << c.layout;
+
+  // A width read without a mode is written as its edge, and that reads back unchanged.
+  const auto factor =
+      read_layout(el("c:layout/c:manualLayout/(c:xMode{val=edge},c:yMode{val=edge},c:x{val=0.044},"
+                     "c:y{val=0.1},c:w{val=0.946})"));
+  const std::string edge = written([&](auto& out) { write_layout(out, factor, LayoutTarget::Outer); });
+  EXPECT_TRUE(xml_equal(edge, cxml("c:layout/c:manualLayout/(c:xMode{val=edge},c:yMode{val=edge},c:wMode{val=edge},"
+                                   "c:x{val=0.044},c:y{val=0.1},c:w{val=0.99})")));
+  auto again = fmt_ooxml::xml::parse(edge, "/chart.xml");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(read_layout(*again), factor);
 
   ManualLayout layout{0.1234567, 1, 0, std::nullopt};
   EXPECT_TRUE(xml_equal(written([&](auto& out) { write_layout(out, layout, LayoutTarget::Inner); }),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart_fixture.hpp"
+#include "fmt_ooxml/chart/chart_reader.hpp"
 #include "fmt_ooxml/chart/series_writer.hpp"
 
 namespace {
@@ -72,6 +73,22 @@ TEST(ChartWriter, ClusteredColumns) {
                      "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"),
             std::string::npos);
+}
+
+// A chart of the 1904 date system keeps it: its date values mean other days in the other one.
+TEST(ChartWriter, KeepsTheDateSystem) {
+  for (bool date1904 : {false, true}) {
+    Chart chart;
+    chart.kind = ChartKind::Line{};
+    chart.series = {literal_series(36526)};
+    chart.date1904 = date1904;
+    const std::string xml = write_chart_with(chart, NoChartData{}, ChartPartOptions{});
+    EXPECT_NE(xml.find(date1904 ? "<c:date1904 val=\"1\"/>" : "<c:date1904 val=\"0\"/>"), std::string::npos);
+    auto again = read_chart_ext(xml, "/ppt/charts/chart1.xml");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->chart.date1904, date1904);
+    EXPECT_EQ(write_chart_with(again->chart, NoChartData{}, ChartPartOptions{}), xml);
+  }
 }
 
 TEST(ChartWriter, PlansGroupsByKindAndAxis) {

@@ -53,6 +53,8 @@ struct Chart {
   std::optional<DataTable> data_table;
   std::optional<UpDownBars> up_down_bars;
   std::optional<LineFormat> high_low_lines;
+  // Date values are days since 1904-01-01 (the older spreadsheet date system) instead of 1900.
+  bool date1904 = false;
   // Copies, moves and the destructor reach its series, axes and formatting: defined once in the library.
   Chart() = default;
   Chart(const Chart&);
@@ -102,6 +104,7 @@ struct json::Record<core_model::chart::Chart> {
                     json::defaulted("roundedCorners", &T::rounded_corners, json::omit_if_false),
                     json::optional("dataTable", &T::data_table),
                     json::optional("upDownBars", &T::up_down_bars),
-                    json::optional("highLowLines", &T::high_low_lines)};
+                    json::optional("highLowLines", &T::high_low_lines),
+                    json::defaulted("date1904", &T::date1904, json::omit_if_false)};
 };
 JSON_CODEC(core_model::chart::Chart);

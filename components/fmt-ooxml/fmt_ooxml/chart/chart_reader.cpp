@@ -341,6 +341,9 @@ struct Reader {
         out.notes.emplace_back(kUserShapesNote);
       } else if (name == "externalData") {
         continue;
+      } else if (name == "date1904") {
+        auto v = el->val();
+        chart.date1904 = !v || xml::parse_bool(*v).value_or(false);
       } else if (name == "roundedCorners") {
         auto v = el->val();
         chart.rounded_corners = v ? xml::parse_bool(*v).value_or(false) : false;

@@ -232,7 +232,7 @@ std::string write_chart_full(const Chart& chart, const ChartData& data, const Ch
   Writer w{out, chart, data};
   out.start("c:chartSpace",
             {{"xmlns:c", kChartNamespace}, {"xmlns:a", kMainNamespace}, {"xmlns:r", kRelationshipsNamespace}});
-  out.empty("c:date1904", {{"val", "0"}});
+  out.empty("c:date1904", {{"val", bit(chart.date1904)}});
   out.empty("c:roundedCorners", {{"val", bit(chart.rounded_corners)}});
   out.empty("c:style", {{"val", std::to_string(std::clamp<unsigned>(chart.style, 1, 48))}});
   out.start("c:chart");

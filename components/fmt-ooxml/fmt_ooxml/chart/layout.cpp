@@ -23,11 +23,18 @@ std::optional<double> fraction(const xml::El& manual, std::string_view name) {
   return v ? std::optional<double>(std::clamp(*v, 0.0, 1.0)) : std::nullopt;
 }
 
-// The size is kept unless its mode says something other than edge.
-std::optional<double> extent(const xml::El& manual, std::string_view name, std::string_view mode_name) {
+// The far edge (right or bottom) of an element that starts at `origin`. In edge mode the value is
+// that edge; in factor mode, the schema's default when the mode or its value is missing, it is
+// the width or height, so the edge is the origin plus it, rounded as the writer rounds so that a
+// second read gives the same number. Any other mode drops the size.
+std::optional<double> extent(const xml::El& manual, std::string_view name, std::string_view mode_name, double origin) {
   const xml::El* mode = manual.child(mode_name);
-  if (mode && mode->val() && *mode->val() != "edge") return std::nullopt;
-  return fraction(manual, name);
+  const auto mode_value = mode ? mode->val() : std::nullopt;
+  if (mode_value == "edge") return fraction(manual, name);
+  if (mode_value && *mode_value != "factor") return std::nullopt;
+  auto size = number_of(manual.child(name));
+  if (!size) return std::nullopt;
+  return std::round(std::clamp(origin + *size, 0.0, 1.0) * 1000000) / 1000000;
 }
 
 std::string layout_text(double v) { return number_text(std::round(std::clamp(v, 0.0, 1.0) * 1000000) / 1000000); }
@@ -46,7 +53,7 @@ std::optional<ManualLayout> read_layout(const xml::El& layout) {
   auto x = fraction(*manual, "x");
   auto y = fraction(*manual, "y");
   if (!x || !y) return std::nullopt;
-  return ManualLayout{*x, *y, extent(*manual, "w", "wMode"), extent(*manual, "h", "hMode")};
+  return ManualLayout{*x, *y, extent(*manual, "w", "wMode", *x), extent(*manual, "h", "hMode", *y)};
 }
 
 void write_layout(xml::XmlOut& out, const std::optional<ManualLayout>& layout, LayoutTarget target) {

@@ -1,6 +1,7 @@
 #pragma once
-// Manual layouts ("c:layout") and series markers ("c:marker"). Only an edge-mode layout is kept,
-// in fractions 0..1 of the chart; marker sizes are 2..72 points.
+// Manual layouts ("c:layout") and series markers ("c:marker"). Only a layout whose position is in
+// edge mode is kept, in fractions 0..1 of the chart, its size as right and bottom edges; marker
+// sizes are 2..72 points.
 #include <optional>
 
 #include "core_model/chart/manual_layout.hpp"
@@ -10,7 +11,8 @@
 
 namespace fmt_ooxml::chart {
 
-// The edge-mode manual layout of a "c:layout"; none for any other form.
+// The manual layout of a "c:layout" whose x and y are edges; none for any other form. A width or
+// height (factor mode, also when the mode is missing) becomes the edge it reaches.
 std::optional<core_model::chart::ManualLayout> read_layout(const xml::El& layout);
 
 // For the plot area: the layout positions the inner plot rectangle.

@@ -121,6 +121,8 @@ export interface Chart {
   readonly dataTable?: DataTable;
   readonly upDownBars?: UpDownBars;
   readonly highLowLines?: LineFormat;
+  /** Date values count days from 1904 instead of 1900. */
+  readonly date1904?: boolean;
 }
 
 export interface ChartData {
