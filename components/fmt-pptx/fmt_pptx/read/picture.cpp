@@ -43,6 +43,19 @@ std::int64_t emu(const El& el, std::string_view name) {
 
 const El* sp_pr_of(const El& pic) { return pic.child("spPr"); }
 
+// The picture's blipFill; one that stands in an mc:AlternateContent is taken from its Fallback (the
+// form every reader understands), else from its Choice, as the shape tree reads such content.
+const El* blip_fill_of(const El& pic) {
+  if (const El* own = pic.child("blipFill")) return own;
+  for (const El* child : pic.elements()) {
+    if (child->name != "AlternateContent") continue;
+    const El* branch = child->child("Fallback");
+    if (!branch || !branch->child("blipFill")) branch = child->child("Choice");
+    if (const El* fill = branch ? branch->child("blipFill") : nullptr) return fill;
+  }
+  return nullptr;
+}
+
 model_prisk::shape::Line line_of(Reader& reader, const El& pic) {
   auto style = read_style(pic.child("style"), reader.warnings);
   const El* sp_pr = sp_pr_of(pic);
@@ -138,7 +151,7 @@ picture::PictureProps read_picture_props(Reader& reader, const El& pic, const El
 }
 
 std::optional<Shape> read_plain_picture(Reader& reader, const El& pic, const ChildFrame& frame, const SlideCtx& ctx) {
-  const El* blip_fill = pic.child("blipFill");
+  const El* blip_fill = blip_fill_of(pic);
   const El* blip = blip_fill ? blip_fill->child("blip") : nullptr;
   if (!blip) {
     reader.warnings.add(warn::Note::create("pptx.picture.noImage"));
@@ -227,7 +240,7 @@ MediaRead read_media(Reader& reader, const El& pic, const El& nv_pr, const El& f
     reader.warnings.add(warn::Note::create("pptx.shape.noPosition"));
     return {Media::Dropped, std::nullopt};
   }
-  const El* blip_fill = pic.child("blipFill");
+  const El* blip_fill = blip_fill_of(pic);
   const El* blip = blip_fill ? blip_fill->child("blip") : nullptr;
   auto poster_rid = blip ? blip->attr("embed") : std::nullopt;
   if (auto poster = poster_rid ? internal_rel_target(reader.package, ctx.part, *poster_rid) : std::nullopt) {

@@ -8,6 +8,7 @@
 
 #include "core_model/shared_bytes.hpp"
 #include "fmt_pptx/drawing/date_texts.hpp"
+#include "fmt_pptx/parts/document_props.hpp"
 #include "model_prisk/chart/chart_data.hpp"
 
 namespace fmt_pptx::read {
@@ -32,6 +33,12 @@ struct PptxContext {
   drawing::DateTexts date_texts;
   // The workbooks the read recognised as built from their charts' data, in reading order.
   std::vector<KnownWorkbook> workbooks;
+  // The file's core and custom document properties, written back at every save.
+  parts::DocumentProps document_props;
+  // The time of the save as W3CDTF text in UTC ("2026-12-27T23:59:00Z"), the kept core properties'
+  // modified date. Empty after a read; the engine fills it before each save (empty: the kept date
+  // stays).
+  std::string saved_at;
   bool operator==(const PptxContext&) const = default;
 };
 

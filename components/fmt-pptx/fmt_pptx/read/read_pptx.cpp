@@ -9,6 +9,7 @@
 #include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/link/links_mut.hpp"
 #include "fmt_pptx/link/resolve.hpp"
+#include "fmt_pptx/parts/document_props.hpp"
 #include "fmt_pptx/props/p15_guides.hpp"
 #include "fmt_pptx/props/pres_props.hpp"
 #include "fmt_pptx/props/view_props.hpp"
@@ -193,6 +194,7 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes) {
     presentation.show_settings = props::read_pres_props(*pres_props);
   presentation.normalize();
   context.workbooks = std::move(reader.workbooks);
+  context.document_props = parts::read_document_props(*package);
 
   report_unconsumed(*package, consumed, warnings);
   auto finished = std::move(warnings).finish();

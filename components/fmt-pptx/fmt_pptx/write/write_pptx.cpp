@@ -9,6 +9,7 @@
 #include "fmt_ooxml/package.hpp"
 #include "fmt_pptx/drawing/color_map.hpp"
 #include "fmt_pptx/drawing/date_texts.hpp"
+#include "fmt_pptx/parts/document_props.hpp"
 #include "fmt_pptx/parts/notes_parts.hpp"
 #include "fmt_pptx/parts/presentation_parts.hpp"
 #include "fmt_pptx/props/namespaces.hpp"
@@ -226,14 +227,18 @@ std::expected<std::string, Error> write_with_context(const Presentation& present
     TRY(a.insert("/ppt/" + chart.name, kChartType, std::move(chart.bytes), std::move(chart.rels)));
     if (chart.workbook) TRY(a.insert("/ppt/" + chart.workbook->name, kWorkbookType, std::move(chart.workbook->bytes)));
   }
-  TRY(a.insert("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml", parts::core_xml()));
+  const auto& kept = context.document_props;
+  TRY(a.insert("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml",
+               kept.core ? parts::core_xml_saved(*kept.core, context.saved_at) : parts::core_xml()));
   TRY(a.insert("/docProps/app.xml", "application/vnd.openxmlformats-officedocument.extended-properties+xml",
                parts::app_xml(slide_count)));
+  if (kept.custom) TRY(a.insert("/docProps/custom.xml", std::string(parts::kCustomPropsContentType), *kept.custom));
   auto& root = a.package.package_relationships_mut();
   add(root, "officeDocument", "ppt/presentation.xml");
-  root.add_with_mode("http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties",
-                     "docProps/core.xml", TargetMode::Internal);
+  root.add_with_mode(std::string(parts::kCorePropsType), "docProps/core.xml", TargetMode::Internal);
   add(root, "extended-properties", "docProps/app.xml");
+  if (kept.custom)
+    root.add_with_mode(std::string(parts::kCustomPropsType), "docProps/custom.xml", TargetMode::Internal);
   return TRY(a.package.write());
 }
 

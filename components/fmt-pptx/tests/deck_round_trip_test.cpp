@@ -1,0 +1,143 @@
+// Decks as other programs write them, opened, saved and opened again: what the user wrote is still
+// there after the save, and a second save gives the same file.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "fmt_pptx/parts/document_props.hpp"
+#include "fmt_pptx/parts/presentation_parts.hpp"
+#include "round_trip_fixture.hpp"
+
+namespace {
+namespace PRISK_UNIQUE_ID {
+
+using fmt_pptx_testing::one_slide_deck;
+using fmt_pptx_testing::OneSlide;
+using fmt_pptx_testing::round_trip;
+using model_prisk::shape::PictureShape;
+
+const model_prisk::shape::Shape* first_shape(const std::optional<fmt_pptx::read::PptxRead>& read) {
+  if (!read || read->presentation.slides.empty() || read->presentation.slides[0].shapes.empty()) return nullptr;
+  return &read->presentation.slides[0].shapes[0];
+}
+
+// A picture whose blipFill stands in mc:AlternateContent shows its fallback image.
+TEST(DeckRoundTrip, APictureInAlternateContentKeepsItsFallbackImage) {
+  const std::string frame = "p:spPr/(a:xfrm/(a:off{x=100,y=200},a:ext{cx=3000,cy=2000}),a:prstGeom{prst=rect})";
+  struct Case {
+    const char* what;
+    std::string content;
+  };
+  const Case cases[] = {
+      {"choice and fallback",
+       "mc:AlternateContent/(mc:Choice{Requires=ma}/p:blipFill/a:blip{r:embed=rId3},"
+       "mc:Fallback/p:blipFill/(a:blip{r:embed=rId2},a:stretch/a:fillRect))"},
+      {"a choice alone",
+       "mc:AlternateContent/mc:Choice{Requires=ma}/p:blipFill/(a:blip{r:embed=rId2},a:srcRect{l=10000})"},
+  };
+  for (const auto& c : cases) {
+    OneSlide slide;
+    slide.shapes = "p:pic/(p:nvPicPr/(p:cNvPr{id=4,name=Photo},p:cNvPicPr,p:nvPr)," + c.content + "," + frame + ")";
+    auto deck = one_slide_deck(slide);
+    deck.raw("/ppt/media/image1.png", "image/png", "\x89PNG fallback");
+    deck.raw("/ppt/media/image2.svg", "image/svg+xml", "<svg/>");
+    deck.rel("/ppt/slides/slide1.xml", "rId2", "image", "../media/image1.png");
+    deck.rel("/ppt/slides/slide1.xml", "rId3", "image", "../media/image2.svg");
+    const auto r = round_trip(deck.bytes());
+    for (const auto* read : {&r.first, &r.second}) {
+      const auto* shape = first_shape(*read);
+      ASSERT_NE(shape, nullptr) << c.what;
+      const auto* picture = std::get_if<PictureShape>(&shape->kind);
+      ASSERT_NE(picture, nullptr) << c.what;
+      const auto* media = (*read)->presentation.media.get(picture->media);
+      ASSERT_NE(media, nullptr) << c.what;
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(media->data.data()), media->data.size()), "\x89PNG fallback")
+          << c.what;
+      EXPECT_EQ(shape->transform.w, 3000) << c.what;
+    }
+    EXPECT_EQ(r.second->presentation, r.first->presentation) << c.what;
+    EXPECT_EQ(r.saved_again, r.saved) << c.what;
+  }
+}
+
+// Title, author, dates and the user's own properties stay; the modified date is the save's.
+TEST(DeckRoundTrip, DocumentPropertiesStayWithTheirModifiedDateUpdated) {
+  auto deck = one_slide_deck({});
+  const std::string core = fmt_ooxml_testing::part(
+      "cp:coreProperties{xmlns:cp=http://schemas.openxmlformats.org/package/2006/metadata/core-properties,"
+      "xmlns:dc=http://purl.org/dc/elements/1.1/,xmlns:dcterms=http://purl.org/dc/terms/,"
+      "xmlns:xsi=http://www.w3.org/2001/XMLSchema-instance}/(dc:title\"Quarterly review\",dc:creator\"Ana\","
+      "dcterms:created{xsi:type=dcterms:W3CDTF}\"2020-01-02T03:04:05Z\","
+      "dcterms:modified{xsi:type=dcterms:W3CDTF}\"2020-02-03T04:05:06Z\")");
+  const std::string custom = fmt_ooxml_testing::part(
+      "Properties{xmlns=http://schemas.openxmlformats.org/officeDocument/2006/custom-properties,"
+      "xmlns:vt=http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes}/"
+      "property{fmtid=\"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}\",pid=2,name=Client}/vt:lpwstr\"Acme\"");
+  deck.raw("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml", core);
+  deck.raw("/docProps/custom.xml", std::string(fmt_pptx::parts::kCustomPropsContentType), custom);
+  auto& rels = deck.package.package_relationships_mut().list;
+  rels.push_back({"rId2", std::string(fmt_pptx::parts::kCorePropsType), "docProps/core.xml"});
+  rels.push_back({"rId3", std::string(fmt_pptx::parts::kCustomPropsType), "/docProps/custom.xml"});
+
+  const auto r = round_trip(deck.bytes(), "2026-12-27T10:00:00Z");
+  ASSERT_TRUE(r.second);
+  const std::string saved_core = fmt_pptx_testing::part_of(r.saved, "/docProps/core.xml");
+  std::string expected = core;
+  expected.replace(expected.find("2020-02-03T04:05:06Z"), 20, "2026-12-27T10:00:00Z");
+  EXPECT_EQ(saved_core, expected);
+  EXPECT_EQ(fmt_pptx_testing::part_of(r.saved, "/docProps/custom.xml"), custom);
+  EXPECT_EQ(r.second->context.document_props, (fmt_pptx::parts::DocumentProps{expected, custom}));
+  EXPECT_EQ(r.saved_again, r.saved);
+
+  // A new presentation keeps its empty core properties and has no custom ones.
+  fmt_pptx::read::PptxContext at_ten;
+  at_ten.saved_at = "2026-12-27T10:00:00Z";
+  auto fresh =
+      fmt_pptx::write::write_with_context(model_prisk::presentation::Presentation::empty(12192000, 6858000), at_ten);
+  ASSERT_TRUE(fresh);
+  EXPECT_EQ(fmt_pptx_testing::part_of(*fresh, "/docProps/core.xml"), fmt_pptx::parts::core_xml());
+  EXPECT_EQ(fmt_pptx_testing::part_of(*fresh, "/docProps/custom.xml"), "");
+}
+
+TEST(DeckRoundTrip, TheModifiedDateOfKeptCoreProperties) {
+  const std::string root =
+      "<cp:coreProperties xmlns:cp=\"c\" xmlns:dcterms=\"http://purl.org/dc/terms/\" xmlns:xsi=\"x\">";
+  const std::string end = "</cp:coreProperties>";
+  struct Case {
+    const char* what;
+    std::string kept;
+    std::string saved_at;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"replaced",
+       root + "<dc:title>T</dc:title><dcterms:modified xsi:type=\"dcterms:W3CDTF\">old</dcterms:modified>" + end,
+       "2026-12-27T10:00:00Z",
+       root +
+           "<dc:title>T</dc:title><dcterms:modified "
+           "xsi:type=\"dcterms:W3CDTF\">2026-12-27T10:00:00Z</dcterms:modified>" +
+           end},
+      {"an empty element gets the date", root + "<dcterms:modified xsi:type=\"dcterms:W3CDTF\"/>" + end, "2026",
+       root + "<dcterms:modified xsi:type=\"dcterms:W3CDTF\">2026</dcterms:modified>" + end},
+      {"added before the end", root + "<dc:title>T</dc:title>" + end, "2026",
+       root +
+           "<dc:title>T</dc:title><dcterms:modified xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+           "xsi:type=\"dcterms:W3CDTF\">2026</dcterms:modified>" +
+           end},
+      {"a deeper modified is not the document's", root + "<x><modified>old</modified></x>" + end, "2026",
+       root +
+           "<x><modified>old</modified></x><dcterms:modified xmlns:dcterms=\"http://purl.org/dc/terms/\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+           "xsi:type=\"dcterms:W3CDTF\">2026</dcterms:modified>" +
+           end},
+      {"no save time", root + "<dcterms:modified>old</dcterms:modified>" + end, "",
+       root + "<dcterms:modified>old</dcterms:modified>" + end},
+      {"unreadable bytes stay", root + "<dcterms:modified>old</x>", "2026", root + "<dcterms:modified>old</x>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(fmt_pptx::parts::core_xml_saved(c.kept, c.saved_at), c.expected) << c.what;
+}
+
+}  // namespace PRISK_UNIQUE_ID
+}  // namespace
