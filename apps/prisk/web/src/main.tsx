@@ -4,7 +4,7 @@ import "./styles/index.css";
 import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { LocaleGate } from "./services/i18n/LocaleGate";
-import { browserLanguages, startLocale, translate } from "./services/i18n/locale";
+import { browserLanguages, currentLocale, startLocale, translate } from "./services/i18n/locale";
 import { registerAppCatalogs, registerCommonCatalogs } from "./services/i18n/pageCatalogs";
 import { AudienceRoot } from "./show/AudienceRoot";
 import { AppRoot } from "./views/AppRoot";
@@ -38,7 +38,8 @@ if (container === null) {
     accept: `.pptx,${presentationType}`,
     mimeType: presentationType,
     fileTypeLabel: () => translate("prisk.fileType"),
-    translate: (key) => translate(key),
+    translate: (key, params) => translate(key, params),
+    language: currentLocale,
   });
   createRoot(container).render(
     <StrictMode>

@@ -1,6 +1,7 @@
 // The host adapter: the page's only way to its shell for request dispatch, files, dialogs,
-// printing, PDF, the window title, session storage and launch documents. The page is written
+// printing, PDF, the window title, session storage, launch documents and the assistant's keys. The page is written
 // against this interface so that another host could provide it.
+import type { AssistantSession } from "../ai/session/AssistantSession";
 import type { WindowTitle } from "./WindowTitle";
 
 export interface Capabilities {
@@ -108,6 +109,8 @@ export interface Backend {
   readonly launchDocuments: LaunchDocumentsHost;
   readonly windows: WindowsHost;
   readonly connectors: ConnectorsHost;
+  /** The window's assistant; the document session tells it when the document is replaced. */
+  readonly ai: AssistantSession;
   readonly title: WindowTitle;
   readonly mobile: boolean;
   dialogText(title: string): DialogText;

@@ -183,4 +183,25 @@ describe("DesktopBackend", () => {
       ["take_launch_documents", { open: false }],
     ]);
   });
+
+  it("gives the window an assistant whose keys live in the secret store", async () => {
+    const secrets: Record<string, string> = { "velkora-ai-anthropic": "sk-ant" };
+    const { backend, calls } = backendOf({
+      connector_secret_get: (args) => secrets[String(args?.["id"])] ?? null,
+      connector_secret_set: (args) => {
+        secrets[String(args?.["id"])] = String(args?.["secret"]);
+        return null;
+      },
+    });
+    backend.ai.openPanel();
+    await backend.ai.loadKey();
+    expect(backend.ai.getState()).toMatchObject({ panelOpen: true, hasKey: true, settings: { enabled: false } });
+    await backend.ai.saveSettings({ provider: "openai" });
+    await backend.ai.setKey(" sk-openai ");
+    expect(secrets).toEqual({ "velkora-ai-anthropic": "sk-ant", "velkora-ai-openai": "sk-openai" });
+    expect(calls.map((call) => call.cmd)).toEqual(["connector_secret_get", "connector_secret_get", "connector_secret_set"]);
+    expect(localStorage.getItem("velkora.ai.settings")).toContain('"provider":"openai"');
+    expect(Object.values({ ...localStorage }).join("")).not.toContain("sk-");
+    localStorage.clear();
+  });
 });

@@ -1,3 +1,6 @@
+import { AssistantSession } from "../ai/session/AssistantSession";
+import { DesktopKeyStore } from "../ai/settings/KeyStore";
+import type { Translator } from "../services/i18n/catalogs";
 import type { Backend, Capabilities, FileData, Paper, SavedFile, SaveOptions } from "./Backend";
 import type { Shell } from "./bridge";
 import { desktopLaunchDocuments } from "./desktopLaunchDocuments";
@@ -13,8 +16,10 @@ export interface DesktopBackendOptions {
   readonly mimeType: string;
   /** The label of the file-type filter in the shell's file dialogs. */
   readonly fileTypeLabel?: () => string;
-  /** Texts of the dialog titles. */
-  readonly translate: (key: string) => string;
+  /** Texts of the dialog titles and of the assistant's messages. */
+  readonly translate: Translator;
+  /** The id of the interface language, for the assistant's answers ("en" when not given). */
+  readonly language?: () => string;
   /** The page's own print function, used when the shell cannot print. */
   readonly pagePrint?: () => void;
 }
@@ -31,6 +36,7 @@ export function createDesktopBackend(options: DesktopBackendOptions): DesktopBac
   const capabilities: Capabilities = { print: true, saveAs: true, share: false, pdf: shell.nativePdf };
   const connectors = localConnectors();
   const title = new WindowTitle((text) => shell.setTitle(text));
+  const ai = new AssistantSession({ keys: new DesktopKeyStore(shell), translate, language: options.language ?? (() => "en") });
   title.follow(connectors);
 
   const dialogText = (dialogTitle: string) => ({
@@ -53,6 +59,7 @@ export function createDesktopBackend(options: DesktopBackendOptions): DesktopBac
       closeWindow: () => shell.closeWindow().catch(() => undefined),
     },
     connectors,
+    ai,
     title,
     mobile: false,
     dialogText,

@@ -28,6 +28,7 @@ export function engineBackend(engine = new FakeEngine()): EngineBackend {
     launchDocuments: undefined as never,
     windows: undefined as never,
     connectors: undefined as never,
+    ai: undefined as never,
     title: undefined as never,
     mobile: false,
     dialogText: (title) => ({ dialog: { title } }),

@@ -33,7 +33,8 @@ async function lookup(root: string, path: string): Promise<{ body: Buffer; file:
   return null;
 }
 
-export function servePage(root: string): Promise<PageServer> {
+/** Serves `root`; `policy` stands in for the shell's content-security policy. */
+export function servePage(root: string, policy: string = contentSecurityPolicy): Promise<PageServer> {
   const server: Server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url ?? "/", "http://localhost").pathname);
     lookup(root, path).then(
@@ -44,7 +45,7 @@ export function servePage(root: string): Promise<PageServer> {
         }
         response.writeHead(200, {
           "Content-Type": contentTypes[extname(found.file)] ?? "application/octet-stream",
-          "Content-Security-Policy": contentSecurityPolicy,
+          "Content-Security-Policy": policy,
         });
         response.end(found.body);
       },
