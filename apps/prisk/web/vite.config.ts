@@ -23,7 +23,9 @@ export default defineConfig({
     rolldownOptions: {
       output: {
         codeSplitting: {
-          groups: [{ name: "canvas", test: /node_modules[\\/](react|react-dom|scheduler|konva|react-konva|react-reconciler|its-fine)[\\/]/ }],
+          groups: [
+            { name: "canvas", test: /node_modules[\\/](react|react-dom|scheduler|konva|react-konva|react-reconciler|its-fine)[\\/]/ },
+          ],
         },
       },
     },

@@ -20,15 +20,33 @@ describe("checkReply", () => {
     ["an array", [1], "patch", "bad_response", "reply is not an object: [1]"],
     ["null", null, "patch", "bad_response", "reply is not an object: null"],
     ["an engine error", { err: { code: "unknown_slide", message: "unknown slide 9" } }, "patch", "unknown_slide", "unknown slide 9"],
-    ["an error without a text code", { err: { code: 5, message: "x" } }, "patch", "bad_response", 'malformed error reply: {"err":{"code":5,"message":"x"}}'],
+    [
+      "an error without a text code",
+      { err: { code: 5, message: "x" } },
+      "patch",
+      "bad_response",
+      'malformed error reply: {"err":{"code":5,"message":"x"}}',
+    ],
     ["ok beside err", { ok: {}, err: {} }, "patch", "bad_response", 'reply is neither ok nor err: {"ok":{},"err":{}}'],
     ["ok that is a list", { ok: [] }, "patch", "bad_response", 'reply is neither ok nor err: {"ok":[]}'],
     ["another type", { ok: { type: "media" } }, "patch", "bad_response", 'expected a "patch" reply, got "media"'],
     ["no type", { ok: {} }, "saved", "bad_response", 'expected a "saved" reply, got "undefined"'],
     ["a missing member", { ok: { type: "media", contentType: "image/png" } }, "media", "bad_response", '"media" reply lacks "bytesBase64"'],
-    ["a member of the wrong kind", { ok: { type: "documentState", dirty: "no", revision: 1 } }, "documentState", "bad_response", '"documentState" reply lacks "dirty"'],
+    [
+      "a member of the wrong kind",
+      { ok: { type: "documentState", dirty: "no", revision: 1 } },
+      "documentState",
+      "bad_response",
+      '"documentState" reply lacks "dirty"',
+    ],
     ["a list for an object", { ok: { type: "peeked", presentation: [] } }, "peeked", "bad_response", '"peeked" reply lacks "presentation"'],
-    ["an envelope without patch", { ok: { type: "patch", envelope: { revision: 3 } } }, "patch", "bad_response", "patch envelope lacks revision/patch"],
+    [
+      "an envelope without patch",
+      { ok: { type: "patch", envelope: { revision: 3 } } },
+      "patch",
+      "bad_response",
+      "patch envelope lacks revision/patch",
+    ],
     [
       "an envelope without revision",
       { ok: { type: "presentation", presentation: {}, envelope: { patch: {} } } },
@@ -66,7 +84,8 @@ function apiAnswering(answer: (request: Record<string, unknown>) => unknown) {
 describe("PriskApi", () => {
   it("sends optional members only when given", async () => {
     const { api, sent } = apiAnswering((request) => {
-      if (request["type"] === "saved" || request["type"] === "savePptx") return { ok: { type: "saved", bytesBase64: "", suggestedName: "a.pptx" } };
+      if (request["type"] === "saved" || request["type"] === "savePptx")
+        return { ok: { type: "saved", bytesBase64: "", suggestedName: "a.pptx" } };
       if (request["type"] === "markSaved") return { ok: { type: "documentState", dirty: false, revision: 1 } };
       return { ok: { type: "presentation", presentation: {}, envelope } };
     });
@@ -88,7 +107,11 @@ describe("PriskApi", () => {
 
   it("turns a failed dispatch into a transport error", async () => {
     const backend = { dispatch: () => Promise.reject(new Error("the shell is gone")) } as unknown as Backend;
-    await expect(new PriskApi(backend).undo()).rejects.toMatchObject({ name: "PriskApiError", code: "transport", message: "the shell is gone" });
+    await expect(new PriskApi(backend).undo()).rejects.toMatchObject({
+      name: "PriskApiError",
+      code: "transport",
+      message: "the shell is gone",
+    });
   });
 
   it.each([

@@ -10,13 +10,32 @@ type MemberKind = "object" | "text" | "boolean" | "number";
 /** The members each reply type must have, with their kinds. */
 const requiredMembers: Readonly<Record<string, readonly (readonly [string, MemberKind])[]>> = {
   patch: [["envelope", "object"]],
-  presentation: [["presentation", "object"], ["envelope", "object"]],
-  opened: [["presentation", "object"], ["envelope", "object"]],
+  presentation: [
+    ["presentation", "object"],
+    ["envelope", "object"],
+  ],
+  opened: [
+    ["presentation", "object"],
+    ["envelope", "object"],
+  ],
   peeked: [["presentation", "object"]],
-  media: [["contentType", "text"], ["bytesBase64", "text"]],
-  documentState: [["dirty", "boolean"], ["revision", "number"]],
-  recoverySnapshot: [["json", "text"], ["revision", "number"], ["dirty", "boolean"]],
-  saved: [["bytesBase64", "text"], ["suggestedName", "text"]],
+  media: [
+    ["contentType", "text"],
+    ["bytesBase64", "text"],
+  ],
+  documentState: [
+    ["dirty", "boolean"],
+    ["revision", "number"],
+  ],
+  recoverySnapshot: [
+    ["json", "text"],
+    ["revision", "number"],
+    ["dirty", "boolean"],
+  ],
+  saved: [
+    ["bytesBase64", "text"],
+    ["suggestedName", "text"],
+  ],
   shapePaths: [],
   themes: [],
 };

@@ -24,7 +24,10 @@ describe("shapeKey", () => {
   it.each([
     [preset("rect", 100.4, 49.6), '{"kind":"preset","value":"rect"}|100x50|'],
     [preset("roundRect", 10, 20, { b: 2, a: 1 }), '{"kind":"preset","value":"roundRect"}|10x20|a=1,b=2'],
-    [{ kind: { kind: "connector", value: { kind: "elbow", bends: 3 } }, w: 1, h: 2 } as ShapeQuery, '{"kind":"connector","value":{"kind":"elbow","bends":3}}|1x2|'],
+    [
+      { kind: { kind: "connector", value: { kind: "elbow", bends: 3 } }, w: 1, h: 2 } as ShapeQuery,
+      '{"kind":"connector","value":{"kind":"elbow","bends":3}}|1x2|',
+    ],
   ])("keys %j as %s", (query, key) => {
     expect(shapeKey(query)).toBe(key);
   });

@@ -137,7 +137,10 @@ export class ShapePathCache {
     if (!fetcher || this.pending.size === 0) return;
     const batch = [...this.pending];
     this.pending = new Map();
-    const entries = await this.fetchBatch(fetcher, batch.map(([, query]) => query));
+    const entries = await this.fetchBatch(
+      fetcher,
+      batch.map(([, query]) => query),
+    );
     const stored: string[] = [];
     batch.forEach(([key], index) => {
       const waiter = this.waiting.get(key);

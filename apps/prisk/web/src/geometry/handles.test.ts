@@ -10,8 +10,20 @@ describe("polar handles", () => {
   it.each([
     ["straight right", { x: 150, y: 50 }, 0, 21600000, 0],
     ["straight above", { x: 100, y: 0 }, 0, 21600000, 16200000],
-    ["at 350 degrees on a signed range", { x: 100 + Math.cos((350 * Math.PI) / 180), y: 50 + Math.sin((350 * Math.PI) / 180) }, -5400000, 5400000, -600000],
-    ["at 10 degrees on a range above a full turn", { x: 100 + Math.cos(Math.PI / 18), y: 50 + Math.sin(Math.PI / 18) }, 21600000, 32400000, 22200000],
+    [
+      "at 350 degrees on a signed range",
+      { x: 100 + Math.cos((350 * Math.PI) / 180), y: 50 + Math.sin((350 * Math.PI) / 180) },
+      -5400000,
+      5400000,
+      -600000,
+    ],
+    [
+      "at 10 degrees on a range above a full turn",
+      { x: 100 + Math.cos(Math.PI / 18), y: 50 + Math.sin(Math.PI / 18) },
+      21600000,
+      32400000,
+      22200000,
+    ],
     ["outside the range", { x: 100, y: 100 }, 0, 3600000, 3600000],
   ])("gives the angle of a point %s", (_name, point, min, max, value) => {
     const handle: AdjustHandle = { x: 0, y: 0, polar: true, yAxis: angleAxis(min, max) };
@@ -36,7 +48,19 @@ describe("polar handles", () => {
 });
 
 describe("cartesian axes", () => {
-  const sampled: HandleAxis = { adj: "adj", base: 0, k: 2, min: 0, max: 50000, samples: [[0, 0], [10000, 100], [20000, 150], [20000, 170]] };
+  const sampled: HandleAxis = {
+    adj: "adj",
+    base: 0,
+    k: 2,
+    min: 0,
+    max: 50000,
+    samples: [
+      [0, 0],
+      [10000, 100],
+      [20000, 150],
+      [20000, 170],
+    ],
+  };
   it.each([
     ["k 0 without samples", { adj: "adj", base: 5, k: 0, min: 10, max: 20 }, 99, 10],
     ["a linear axis, clamped", { adj: "adj", base: 10, k: 0.5, min: 0, max: 100 }, 500, 100],

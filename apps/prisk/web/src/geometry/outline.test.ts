@@ -7,7 +7,14 @@ describe("path data", () => {
   it.each<[PathCmd[], number | undefined, string]>([
     [[{ kind: "moveTo", x: 9525, y: 19050 }], undefined, "M1 2"],
     [[{ kind: "moveTo", x: 0, y: 0 }, { kind: "lineTo", x: 1000, y: -1 }, { kind: "close" }], 100, "M0 0L10 -0.01Z"],
-    [[{ kind: "quadTo", x1: 1, y1: 2, x: 3, y: 4 }, { kind: "arcTo", wR: 1 }], 1, "Q1 2 3 4"],
+    [
+      [
+        { kind: "quadTo", x1: 1, y1: 2, x: 3, y: 4 },
+        { kind: "arcTo", wR: 1 },
+      ],
+      1,
+      "Q1 2 3 4",
+    ],
     [[{ kind: "cubicTo", x1: 1.234, y1: 2.5, x2: 3, y2: 4, x: 5.005, y: -0.001 }], 1, "C1.23 2.5 3 4 5.01 0"],
   ])("writes %j", (commands, scale, text) => {
     expect(pathData(commands, scale)).toBe(text);
@@ -19,7 +26,12 @@ describe("path data", () => {
       { kind: "cubicTo", x1: 1, y1: 1, x2: 2, y2: 2, x: 3, y: 3 },
       { kind: "close" },
     ];
-    expect(controlPoints(commands)).toEqual([{ x: 0, y: 0 }, { x: 1, y: 1 }, { x: 2, y: 2 }, { x: 3, y: 3 }]);
+    expect(controlPoints(commands)).toEqual([
+      { x: 0, y: 0 },
+      { x: 1, y: 1 },
+      { x: 2, y: 2 },
+      { x: 3, y: 3 },
+    ]);
   });
 });
 

@@ -32,7 +32,12 @@ describe("new shapes", () => {
   it("makes a connector with the tool's arrowheads and no bends when straight", () => {
     const arrow = { kind: "triangle", width: "medium", length: "medium" };
     const shape = newToolShape({ kind: "connector", connector: "elbow", head: false, tail: true }, frame, -3);
-    expect(shape).toMatchObject({ id: -3, name: "", kind: { kind: "connector", value: { kind: "elbow", bends: 2, tail: arrow } }, fill: { kind: "none" } });
+    expect(shape).toMatchObject({
+      id: -3,
+      name: "",
+      kind: { kind: "connector", value: { kind: "elbow", bends: 2, tail: arrow } },
+      fill: { kind: "none" },
+    });
     const straight = newToolShape({ kind: "connector", connector: "straight", head: true, tail: true }, frame, -4);
     expect(straight.kind).toEqual({ kind: "connector", value: { kind: "straight", head: arrow, tail: arrow } });
   });
@@ -43,7 +48,10 @@ describe("new shapes", () => {
       kind: "auto",
       value: {
         geometry: "rect",
-        text: { props: { anchor: "top", insets: { left: 91440, top: 45720, right: 91440, bottom: 45720 }, autofit: "resize", wrap: false }, paragraphs: [{ runs: [] }] },
+        text: {
+          props: { anchor: "top", insets: { left: 91440, top: 45720, right: 91440, bottom: 45720 }, autofit: "resize", wrap: false },
+          paragraphs: [{ runs: [] }],
+        },
       },
     });
     expect(shape.line).toEqual({ fill: { kind: "none" }, width: 12700, dash: "solid" });
@@ -57,14 +65,24 @@ describe("new shapes", () => {
   ])("gives %s its click action", (preset, action) => {
     const shape = newToolShape({ kind: "preset", preset }, frame, -2);
     expect(shape.clickAction).toEqual(action);
-    expect(shape.line).toEqual({ fill: { kind: "solid", value: { kind: "theme", value: { slot: "accent1", tint: -0.25 } } }, width: 12700, dash: "solid" });
+    expect(shape.line).toEqual({
+      fill: { kind: "solid", value: { kind: "theme", value: { slot: "accent1", tint: -0.25 } } },
+      width: 12700,
+      dash: "solid",
+    });
   });
 
   it("fills a freeform only when its path is closed", () => {
     const open = freeformShape(frame, { w: 1, h: 1, fill: false, stroke: true, commands: [] }, -1);
     const closed = freeformShape(frame, { w: 1, h: 1, fill: true, stroke: true, commands: [] }, -1);
-    expect([open.fill, open.line?.fill]).toEqual([{ kind: "none" }, { kind: "solid", value: { kind: "theme", value: { slot: "accent1", tint: 0 } } }]);
-    expect([closed.fill?.kind, closed.line?.fill]).toEqual(["solid", { kind: "solid", value: { kind: "theme", value: { slot: "accent1", tint: -0.25 } } }]);
+    expect([open.fill, open.line?.fill]).toEqual([
+      { kind: "none" },
+      { kind: "solid", value: { kind: "theme", value: { slot: "accent1", tint: 0 } } },
+    ]);
+    expect([closed.fill?.kind, closed.line?.fill]).toEqual([
+      "solid",
+      { kind: "solid", value: { kind: "theme", value: { slot: "accent1", tint: -0.25 } } },
+    ]);
   });
 
   it.each<[Tool, [number, number]]>([

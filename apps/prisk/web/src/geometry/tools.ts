@@ -16,7 +16,17 @@ export const galleryGroups: readonly { readonly id: string; readonly items: read
   { id: "lines", items: ["line", "lineArrow", "lineDoubleArrow", "elbow", "elbowArrow", "curved", "curvedArrow", "freeform", "scribble"] },
   {
     id: "rectangles",
-    items: ["rect", "roundRect", "snip1Rect", "snip2SameRect", "snip2DiagRect", "snipRoundRect", "round1Rect", "round2SameRect", "round2DiagRect"],
+    items: [
+      "rect",
+      "roundRect",
+      "snip1Rect",
+      "snip2SameRect",
+      "snip2DiagRect",
+      "snipRoundRect",
+      "round1Rect",
+      "round2SameRect",
+      "round2DiagRect",
+    ],
   },
   {
     id: "basic",
@@ -133,10 +143,15 @@ function shape(id: number, transform: Transform, kind: ShapeKind, rest: Partial<
 
 /** A custom-geometry shape of one recorded path: filled in accent 1 when the path is filled. */
 export function freeformShape(frame: Transform, path: GeomPath, id: number): Shape {
-  return shape(id, frame, { kind: "auto", value: { geometry: { custom: { paths: [path] } } } }, {
-    fill: path.fill ? solid(0) : noFill,
-    line: stroke(path.fill ? -0.25 : 0),
-  });
+  return shape(
+    id,
+    frame,
+    { kind: "auto", value: { geometry: { custom: { paths: [path] } } } },
+    {
+      fill: path.fill ? solid(0) : noFill,
+      line: stroke(path.fill ? -0.25 : 0),
+    },
+  );
 }
 
 /** The new shape of a tool; `noWrap` makes a text box that does not wrap. */

@@ -14,7 +14,10 @@ export interface Capabilities {
 const defaultCapabilities: Capabilities = { print: true, saveAs: true, share: false, pdf: false };
 
 /** One capability of a host, over the defaults for a host that does not say. */
-export function hostCapability(host: { readonly capabilities?: Partial<Capabilities> } | null | undefined, name: keyof Capabilities): boolean {
+export function hostCapability(
+  host: { readonly capabilities?: Partial<Capabilities> } | null | undefined,
+  name: keyof Capabilities,
+): boolean {
   return host?.capabilities?.[name] ?? defaultCapabilities[name];
 }
 

@@ -101,7 +101,11 @@ describe("DesktopBackend", () => {
 
   it.each([
     ["a cancelled open dialog", null, null],
-    ["a chosen file, without its path", { path: "/d/a.pptx", name: "a.pptx", bytesBase64: "UEs=" }, { name: "a.pptx", bytesBase64: "UEs=" }],
+    [
+      "a chosen file, without its path",
+      { path: "/d/a.pptx", name: "a.pptx", bytesBase64: "UEs=" },
+      { name: "a.pptx", bytesBase64: "UEs=" },
+    ],
   ])("openFile gives %s as %j", async (_, reply, expected) => {
     const { backend, calls } = backendOf({ open_file_dialog: () => reply });
     await expect(backend.openFile()).resolves.toEqual(expected);

@@ -45,7 +45,7 @@ export function connectShell(page: object = globalThis): Shell | null {
   const bridge = globals.__velkora;
   if (bridge === undefined || bridge === null || typeof bridge.invoke !== "function") return null;
   const { label } = bridge;
-  const invoke = <T,>(cmd: string, args?: object) => bridge.invoke(cmd, args) as Promise<T>;
+  const invoke = <T>(cmd: string, args?: object) => bridge.invoke(cmd, args) as Promise<T>;
   return {
     label,
     nativePdf: globals.__VELKORA_PDF__ === true,

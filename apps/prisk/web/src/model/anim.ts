@@ -17,14 +17,18 @@ export interface Animation {
   readonly color?: string;
   readonly path?: string;
   readonly autoReverse?: boolean;
-  readonly repeat?: { readonly kind: "times"; readonly value: number } | { readonly kind: "untilNextClick" } | { readonly kind: "untilEndOfSlide" };
+  readonly repeat?:
+    { readonly kind: "times"; readonly value: number } | { readonly kind: "untilNextClick" } | { readonly kind: "untilEndOfSlide" };
   readonly rewind?: boolean;
   readonly build?: { readonly level: number; readonly reverse?: boolean; readonly animateBackground?: boolean };
   readonly iterate?: { readonly unit: "word" | "letter"; readonly delayPct: number };
-  readonly startOn?: { readonly kind: "click"; readonly value: NodeId } | { readonly kind: "bookmark"; readonly value: { readonly shape: NodeId; readonly name: string } };
+  readonly startOn?:
+    | { readonly kind: "click"; readonly value: NodeId }
+    | { readonly kind: "bookmark"; readonly value: { readonly shape: NodeId; readonly name: string } };
 }
 
-export type TransitionSound = { readonly kind: "stopPrevious" } | { readonly kind: "play"; readonly value: { readonly media: MediaId; readonly loop: boolean } };
+export type TransitionSound =
+  { readonly kind: "stopPrevious" } | { readonly kind: "play"; readonly value: { readonly media: MediaId; readonly loop: boolean } };
 
 export interface Transition {
   readonly kind: string;

@@ -3,8 +3,19 @@
 // (false, empty lists, style 2, "gap") are absent.
 import type { MediaId } from "./ids";
 import type {
-  ChartFill, DataLabels, DataPoint, DataRef, DataTable, ErrorBars, LineFormat, ManualLayout, Marker, ShapeFormat, TextFormat,
-  Trendline, UpDownBars,
+  ChartFill,
+  DataLabels,
+  DataPoint,
+  DataRef,
+  DataTable,
+  ErrorBars,
+  LineFormat,
+  ManualLayout,
+  Marker,
+  ShapeFormat,
+  TextFormat,
+  Trendline,
+  UpDownBars,
 } from "./chartFormat";
 
 export type ChartGrouping = "standard" | "clustered" | "stacked" | "percentStacked";
@@ -20,8 +31,7 @@ export type ChartKind =
   | { readonly type: "unsupported"; readonly kind: string; readonly xml: string };
 
 export type TextSource =
-  | { readonly type: "ref"; readonly formula: string; readonly cache?: string }
-  | { readonly type: "literal"; readonly text: string };
+  { readonly type: "ref"; readonly formula: string; readonly cache?: string } | { readonly type: "literal"; readonly text: string };
 
 export interface ChartTitle {
   readonly text?: TextSource;
@@ -136,5 +146,3 @@ export interface ChartShape {
   /** A kept workbook. */
   readonly workbook?: MediaId;
 }
-
-

@@ -20,8 +20,7 @@ export type AreaFill =
   | { readonly type: "picture"; readonly media: { readonly contentType: string; readonly data: string }; readonly tile?: boolean };
 
 export type ChartLineDash =
-  | "solid" | "dot" | "dash" | "lgDash" | "dashDot" | "lgDashDot" | "lgDashDotDot"
-  | "sysDash" | "sysDot" | "sysDashDot" | "sysDashDotDot";
+  "solid" | "dot" | "dash" | "lgDash" | "dashDot" | "lgDashDot" | "lgDashDotDot" | "sysDash" | "sysDot" | "sysDashDot" | "sysDashDotDot";
 
 export interface LineFormat {
   /** No line at all. */

@@ -55,7 +55,12 @@ export type PresentationCommand =
   | { readonly type: "setThemeFonts"; readonly fonts: FontScheme }
   | { readonly type: "setThemeEffects"; readonly name: string; readonly effectStyles: readonly EffectStyle[] }
   | { readonly type: "setSlideSize"; readonly size: SlideSize; readonly scale?: string }
-  | { readonly type: "setBackground"; readonly target: BackgroundTarget; readonly fill: Background | null; readonly hideMasterShapes?: boolean }
+  | {
+      readonly type: "setBackground";
+      readonly target: BackgroundTarget;
+      readonly fill: Background | null;
+      readonly hideMasterShapes?: boolean;
+    }
   | {
       readonly type: "setBackgroundPicture";
       readonly target: BackgroundTarget;
@@ -91,7 +96,13 @@ export type PresentationCommand =
   | { readonly type: "duplicateLayout"; readonly layout: string }
   | { readonly type: "deleteLayout"; readonly layout: string }
   | { readonly type: "renameLayout"; readonly layout: string; readonly name: string }
-  | { readonly type: "addPlaceholder"; readonly target: DesignTarget; readonly kind: string; readonly transform: Transform; readonly textOnly?: boolean }
+  | {
+      readonly type: "addPlaceholder";
+      readonly target: DesignTarget;
+      readonly kind: string;
+      readonly transform: Transform;
+      readonly textOnly?: boolean;
+    }
   | { readonly type: "removePlaceholder"; readonly target: DesignTarget; readonly placeholder: string; readonly idx?: number }
   | {
       readonly type: "setMasterPlaceholderProps";
@@ -101,8 +112,20 @@ export type PresentationCommand =
       readonly patch: Opaque;
       readonly level?: number;
     }
-  | { readonly type: "setMasterTextStyle"; readonly which: "body"; readonly level: number; readonly run?: Opaque; readonly paragraph?: Opaque }
-  | { readonly type: "setPlaceholderPrompt"; readonly target: DesignTarget; readonly placeholder: string; readonly idx?: number; readonly prompt: string | null }
+  | {
+      readonly type: "setMasterTextStyle";
+      readonly which: "body";
+      readonly level: number;
+      readonly run?: Opaque;
+      readonly paragraph?: Opaque;
+    }
+  | {
+      readonly type: "setPlaceholderPrompt";
+      readonly target: DesignTarget;
+      readonly placeholder: string;
+      readonly idx?: number;
+      readonly prompt: string | null;
+    }
   | { readonly type: "setDesignGuides"; readonly target: DesignTarget; readonly guides: readonly Guide[] }
   | { readonly type: "setViewProps"; readonly view: ViewProps }
   | { readonly type: "setShowSettings"; readonly settings: ShowSettings }
@@ -125,9 +148,23 @@ export type ShapeCommand =
   | { readonly type: "setLockAspect"; readonly shapes: readonly NodeId[]; readonly locked: boolean }
   | { readonly type: "setAltText"; readonly shape: NodeId; readonly alt: string | null }
   | { readonly type: "setClickAction"; readonly shapes: readonly NodeId[]; readonly action: Opaque | null }
-  | { readonly type: "setHyperlink"; readonly shape: NodeId; readonly paragraph: number; readonly from: number; readonly to: number; readonly link: Opaque | null }
+  | {
+      readonly type: "setHyperlink";
+      readonly shape: NodeId;
+      readonly paragraph: number;
+      readonly from: number;
+      readonly to: number;
+      readonly link: Opaque | null;
+    }
   | { readonly type: "setTextBody"; readonly shape: NodeId; readonly body: TextBody }
-  | { readonly type: "setRunProps"; readonly shape: NodeId; readonly paragraph: number; readonly from: number; readonly to: number; readonly patch: Opaque }
+  | {
+      readonly type: "setRunProps";
+      readonly shape: NodeId;
+      readonly paragraph: number;
+      readonly from: number;
+      readonly to: number;
+      readonly patch: Opaque;
+    }
   | { readonly type: "setParagraphProps"; readonly shape: NodeId; readonly paragraphs: readonly number[]; readonly patch: Opaque }
   | { readonly type: "setBodyProps"; readonly shapes: readonly NodeId[]; readonly props: BodyProps }
   | ({ readonly type: "insertPicture"; readonly slide: NodeId; readonly placeholder?: NodeId; readonly newId: NodeId } & Bytes)
@@ -142,14 +179,23 @@ export type ShapeCommand =
       readonly transform: Transform;
     }
   | { readonly type: "insertTable"; readonly slide: NodeId; readonly rows: number; readonly cols: number; readonly newId: NodeId }
-  | { readonly type: "insertTableRow" | "insertTableCol" | "deleteTableRow" | "deleteTableCol"; readonly shape: NodeId; readonly index: number }
+  | {
+      readonly type: "insertTableRow" | "insertTableCol" | "deleteTableRow" | "deleteTableCol";
+      readonly shape: NodeId;
+      readonly index: number;
+    }
   | ({ readonly type: "mergeTableCells" } & Region)
   | ({ readonly type: "splitTableCell" } & Cell)
   | ({ readonly type: "splitTableCellGrid"; readonly rows: number; readonly cols: number } & Cell)
   | ({ readonly type: "setTableCellProps"; readonly patch: Opaque } & Region)
   | ({ readonly type: "setTableCellText"; readonly body: TextBody } & Cell)
   | { readonly type: "setTableStyle"; readonly shape: NodeId; readonly styleId: string | null; readonly look: Opaque }
-  | { readonly type: "setTableGrid"; readonly shape: NodeId; readonly rowHeights?: readonly number[]; readonly colWidths?: readonly number[] }
+  | {
+      readonly type: "setTableGrid";
+      readonly shape: NodeId;
+      readonly rowHeights?: readonly number[];
+      readonly colWidths?: readonly number[];
+    }
   | { readonly type: "insertChart"; readonly slide: NodeId; readonly kind: string; readonly newId: NodeId; readonly frame?: Transform }
   | { readonly type: "updateChart"; readonly shape: NodeId; readonly chart: Opaque }
   | { readonly type: "setChartData"; readonly shape: NodeId; readonly data: Opaque }

@@ -1,9 +1,18 @@
 // Shared drawing values as the engine writes them. Colours are resolved against the theme by the
 // renderer; here they are only carried.
 export type ThemeColorSlot =
-  | "dark1" | "light1" | "dark2" | "light2"
-  | "accent1" | "accent2" | "accent3" | "accent4" | "accent5" | "accent6"
-  | "hyperlink" | "followedHyperlink";
+  | "dark1"
+  | "light1"
+  | "dark2"
+  | "light2"
+  | "accent1"
+  | "accent2"
+  | "accent3"
+  | "accent4"
+  | "accent5"
+  | "accent6"
+  | "hyperlink"
+  | "followedHyperlink";
 
 export type Color =
   | { readonly kind: "auto" }
@@ -41,8 +50,7 @@ export interface FontScheme {
 }
 
 export type FontFace =
-  | { readonly kind: "named"; readonly value: string }
-  | { readonly kind: "theme"; readonly value: Exclude<keyof FontScheme, "name"> };
+  { readonly kind: "named"; readonly value: string } | { readonly kind: "theme"; readonly value: Exclude<keyof FontScheme, "name"> };
 
 /** Run properties; absent members inherit. */
 export interface RunProperties {

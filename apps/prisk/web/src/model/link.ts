@@ -2,8 +2,7 @@
 import type { NodeId } from "./ids";
 
 export type SlideRef =
-  | { readonly kind: "id"; readonly value: NodeId }
-  | { readonly kind: "first" | "last" | "next" | "previous" | "lastViewed" };
+  { readonly kind: "id"; readonly value: NodeId } | { readonly kind: "first" | "last" | "next" | "previous" | "lastViewed" };
 
 export type HyperlinkTarget =
   | { readonly kind: "url"; readonly value: string }

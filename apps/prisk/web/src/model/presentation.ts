@@ -79,7 +79,7 @@ export interface MediaEntry {
 }
 
 export type PlaceholderKind =
-  | "title" | "centeredTitle" | "subtitle" | "body" | "picture" | "chart" | "table" | "dateTime" | "footer" | "slideNumber";
+  "title" | "centeredTitle" | "subtitle" | "body" | "picture" | "chart" | "table" | "dateTime" | "footer" | "slideNumber";
 
 /** The formatting of one outline level; every part may be unset. Margins in EMU. */
 export interface LevelStyle {

@@ -61,7 +61,6 @@ export interface MediaClip {
   readonly [key: string]: unknown;
 }
 
-
 export type ShapeKind =
   | { readonly kind: "auto"; readonly value: AutoShape }
   | { readonly kind: "picture"; readonly value: Picture }

@@ -58,8 +58,19 @@ export interface TableStylePart {
 }
 
 export type TableStylePartName =
-  | "whole" | "band1H" | "band2H" | "band1V" | "band2V" | "lastCol" | "firstCol" | "lastRow" | "firstRow"
-  | "seCell" | "swCell" | "neCell" | "nwCell";
+  | "whole"
+  | "band1H"
+  | "band2H"
+  | "band1V"
+  | "band2V"
+  | "lastCol"
+  | "firstCol"
+  | "lastRow"
+  | "firstRow"
+  | "seCell"
+  | "swCell"
+  | "neCell"
+  | "nwCell";
 
 export type TableStyleDef = {
   readonly id: string;

@@ -82,7 +82,9 @@ export interface UiState {
   readonly reuse: { readonly name: string; readonly pres: Presentation; readonly warnings: readonly ReaderWarning[] } | undefined;
   readonly selectionPane: boolean;
   readonly formatPane: string | undefined;
-  readonly crop: { readonly shape: NodeId; readonly crop: { left: number; top: number; right: number; bottom: number }; readonly box: unknown } | undefined;
+  readonly crop:
+    | { readonly shape: NodeId; readonly crop: { left: number; top: number; right: number; bottom: number }; readonly box: unknown }
+    | undefined;
   readonly view: ViewKind;
   readonly slideSel: readonly NodeId[];
   readonly collapsedSections: readonly number[];

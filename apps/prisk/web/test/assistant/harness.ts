@@ -38,7 +38,13 @@ window.__ask = async (baseUrl) => {
     keys: noKeys,
     translate,
     language: () => "en",
-    loadSettings: () => ({ ...defaults, enabled: true, provider: "openai", baseUrls: { ...defaults.baseUrls, openai: baseUrl }, models: { ...defaults.models, openai: "local-model" } }),
+    loadSettings: () => ({
+      ...defaults,
+      enabled: true,
+      provider: "openai",
+      baseUrls: { ...defaults.baseUrls, openai: baseUrl },
+      models: { ...defaults.models, openai: "local-model" },
+    }),
     storeSettings: () => undefined,
   });
   const shown: string[] = [];
@@ -46,7 +52,14 @@ window.__ask = async (baseUrl) => {
     const text = session.getState().turns[0]?.text;
     if (text && shown.at(-1) !== text) shown.push(text);
   });
-  const context = { app: "prisk", title: "Deck", description: "Presentation with 1 slide.", facts: [], selection: "", selectionLabel: "slide 1 of 1" };
+  const context = {
+    app: "prisk",
+    title: "Deck",
+    description: "Presentation with 1 slide.",
+    facts: [],
+    selection: "",
+    selectionLabel: "slide 1 of 1",
+  };
   await session.run({ id: "ask", label: "Ask", task: (text) => text, apply: [] }, "Hello?", context, null);
   const turn = session.getState().turns[0];
   return { status: turn?.status, text: turn?.text, error: turn?.error, errorDetail: turn?.errorDetail, shown };

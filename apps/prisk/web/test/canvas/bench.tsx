@@ -25,17 +25,22 @@ const picturesDeck = fixtureDeck("pictures") as Presentation;
 
 const emu = 9525;
 const moved = (shape: Shape, dx: number, dy: number, id: number): Shape => ({
-  ...shape, id, transform: { ...shape.transform, x: shape.transform.x + dx * emu, y: shape.transform.y + dy * emu },
+  ...shape,
+  id,
+  transform: { ...shape.transform, x: shape.transform.x + dx * emu, y: shape.transform.y + dy * emu },
 });
 const visible = (slide: Slide | undefined) => (slide?.shapes ?? []).filter((s) => !s.hidden);
 const texts = visible(shapesDeck.slides[1]).filter((s) => s.kind.kind === "auto" && s.kind.value.text);
 const others = [
   ...visible(shapesDeck.slides[1]).filter((s) => s.kind.kind !== "auto"),
-  ...visible(shapesDeck.slides[2]), ...visible(shapesDeck.slides[3]), ...visible(shapesDeck.slides[4]),
+  ...visible(shapesDeck.slides[2]),
+  ...visible(shapesDeck.slides[3]),
+  ...visible(shapesDeck.slides[4]),
   ...visible(picturesDeck.slides[0]).slice(0, 3),
 ];
 const shapes: Shape[] = others.map((s, i) => moved(s, 0, 0, 1000 + i));
-for (let i = 0; shapes.length < 60; i++) shapes.push(moved(texts[i % texts.length] as Shape, (i % 5) * 20, Math.floor(i / 5) * 12, 2000 + i));
+for (let i = 0; shapes.length < 60; i++)
+  shapes.push(moved(texts[i % texts.length] as Shape, (i % 5) * 20, Math.floor(i / 5) * 12, 2000 + i));
 const slide: Slide = { id: 1, layout: "blank", shapes };
 const deck = deckViewOf({ ...shapesDeck, slides: [slide] });
 const media = mediaUrls(picturesDeck);
@@ -91,7 +96,11 @@ function drawBaseline(): number {
 
 async function main(): Promise<void> {
   shapePathCache.setFetcher(async (queries) => fixturePaths(queries));
-  await Promise.all([shapePathCache.ensure(deckQueries({ ...shapesDeck, slides: [slide] })), preloadImages([...media.values()]), document.fonts.ready]);
+  await Promise.all([
+    shapePathCache.ensure(deckQueries({ ...shapesDeck, slides: [slide] })),
+    preloadImages([...media.values()]),
+    document.fonts.ready,
+  ]);
   window.__bench = (runs) => {
     for (let i = 0; i < 5; i++) {
       drawSlide();

@@ -9,9 +9,15 @@ const ok = (engine: FakeEngine, request: unknown) => {
   if (!reply.ok) throw new Error(JSON.stringify(reply.err));
   return reply.ok;
 };
-const envelopeOf = (engine: FakeEngine, request: unknown) => ok(engine, request)["envelope"] as Record<string, unknown> & { patch: Record<string, unknown> };
+const envelopeOf = (engine: FakeEngine, request: unknown) =>
+  ok(engine, request)["envelope"] as Record<string, unknown> & { patch: Record<string, unknown> };
 
-const rect = (id: number, x = 0) => ({ id, name: "", kind: { kind: "auto", value: { geometry: "rect" } }, transform: { x, y: 0, w: 10, h: 10 } });
+const rect = (id: number, x = 0) => ({
+  id,
+  name: "",
+  kind: { kind: "auto", value: { geometry: "rect" } },
+  transform: { x, y: 0, w: 10, h: 10 },
+});
 
 describe("the dispatcher's cases", () => {
   it.each(cases.cases.map((c) => [c.name, c.steps] as const))("%s", (_name, steps) => {
@@ -78,7 +84,13 @@ describe("the fake engine", () => {
       { id: 7, layout: "title", shapes: [] },
     ]);
     const undone = envelopeOf(engine, { type: "undo" });
-    expect(undone).toMatchObject({ revision: 2, canUndo: false, canRedo: true, dirty: false, patch: { slidesOrder: [5], deletedSlides: [7], idMap: [] } });
+    expect(undone).toMatchObject({
+      revision: 2,
+      canUndo: false,
+      canRedo: true,
+      dirty: false,
+      patch: { slidesOrder: [5], deletedSlides: [7], idMap: [] },
+    });
     const redone = envelopeOf(engine, { type: "redo" });
     expect(redone).toMatchObject({ revision: 3, canUndo: true, dirty: true, patch: { slidesOrder: [5, 7] } });
   });
@@ -86,9 +98,25 @@ describe("the fake engine", () => {
   it("keeps the document when a command fails and refuses commands it does not run", () => {
     const engine = new FakeEngine({ slides: [{ id: 5, layout: "blank", shapes: [rect(6)] }] });
     const before = engine.presentation();
-    expect(send(engine, { type: "apply", command: { type: "compound", commands: [{ type: "deleteShapes", ids: [6] }, { type: "moveSlide", id: 5, toIndex: 1 }] } }).err?.code).toBe("invalid_command");
-    expect(send(engine, { type: "apply", command: { type: "setTransform", shapes: [[-4, { x: 0, y: 0, w: 1, h: 1 }]] } }).err?.message).toBe("invalid command: unknown temporary id -4");
-    expect(send(engine, { type: "apply", command: { type: "deleteShapes", ids: [99] } }).err).toEqual({ code: "unknown_shape", message: "unknown shape 99" });
+    expect(
+      send(engine, {
+        type: "apply",
+        command: {
+          type: "compound",
+          commands: [
+            { type: "deleteShapes", ids: [6] },
+            { type: "moveSlide", id: 5, toIndex: 1 },
+          ],
+        },
+      }).err?.code,
+    ).toBe("invalid_command");
+    expect(
+      send(engine, { type: "apply", command: { type: "setTransform", shapes: [[-4, { x: 0, y: 0, w: 1, h: 1 }]] } }).err?.message,
+    ).toBe("invalid command: unknown temporary id -4");
+    expect(send(engine, { type: "apply", command: { type: "deleteShapes", ids: [99] } }).err).toEqual({
+      code: "unknown_shape",
+      message: "unknown shape 99",
+    });
     expect(send(engine, { type: "apply", command: { type: "setName", shape: 6, name: "x" } }).err?.code).toBe("invalid_command");
     expect(engine.presentation()).toEqual(before);
     expect(ok(engine, { type: "documentState" })).toMatchObject({ revision: 0, dirty: false });
@@ -108,8 +136,18 @@ describe("the fake engine", () => {
 
   it("stores the view state of a save, clamped", () => {
     const engine = new FakeEngine();
-    ok(engine, { type: "savePptx", lastView: "slideSorter", viewState: { zoom: 1000, sorterZoom: 5, restoredLeft: 250000, restoredTop: 94660 } });
-    expect(engine.presentation()["view"]).toMatchObject({ lastView: "slideSorter", zoom: 400, sorterZoom: 10, restoredLeft: 100000, restoredTop: 94660 });
+    ok(engine, {
+      type: "savePptx",
+      lastView: "slideSorter",
+      viewState: { zoom: 1000, sorterZoom: 5, restoredLeft: 250000, restoredTop: 94660 },
+    });
+    expect(engine.presentation()["view"]).toMatchObject({
+      lastView: "slideSorter",
+      zoom: 400,
+      sorterZoom: 10,
+      restoredLeft: 100000,
+      restoredTop: 94660,
+    });
     ok(engine, { type: "savePptx", viewState: { zoom: null } });
     expect(engine.presentation()["view"]).not.toHaveProperty("zoom");
   });

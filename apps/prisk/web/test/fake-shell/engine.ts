@@ -47,7 +47,20 @@ const requestFields: Readonly<Record<string, readonly string[]>> = {
 };
 
 const slideKeys = ["id", "layout", "shapes", "background", "hidden", "notes", "transition", "animations", "showMasterShapes", "design"];
-const presKeys = ["slideSize", "slides", "master", "layouts", "theme", "designs", "sections", "media", "view", "showSettings", "customShows", "tableStyles"];
+const presKeys = [
+  "slideSize",
+  "slides",
+  "master",
+  "layouts",
+  "theme",
+  "designs",
+  "sections",
+  "media",
+  "view",
+  "showSettings",
+  "customShows",
+  "tableStyles",
+];
 
 const isObj = (v: unknown): v is Obj => typeof v === "object" && v !== null && !Array.isArray(v);
 const clone = <T>(v: T): T => structuredClone(v);
@@ -81,7 +94,8 @@ function newPresentation(firstId: number): Pres {
 }
 
 function readPresentation(value: Json): Pres {
-  if (!isObj(value) || !Array.isArray(value["slides"] ?? [])) throw new EngineError("invalid_document", "invalid presentation: not a presentation");
+  if (!isObj(value) || !Array.isArray(value["slides"] ?? []))
+    throw new EngineError("invalid_document", "invalid presentation: not a presentation");
   const pres = ordered({ ...newPresentation(1), slides: [], ...clone(value) }, presKeys) as Pres;
   pres.slides = (pres.slides as Obj[]).map((s) => ordered(s, slideKeys));
   return pres;
@@ -147,7 +161,10 @@ class Run {
     const real = this.ref(id);
     let found: { shape: Obj; list: Obj[]; index: number } | undefined;
     for (const slide of this.pres.slides) {
-      if (shapeWalk(slide["shapes"] ?? [], (shape, list, index) => (shape["id"] === real ? ((found = { shape, list, index }), true) : false))) break;
+      if (
+        shapeWalk(slide["shapes"] ?? [], (shape, list, index) => (shape["id"] === real ? ((found = { shape, list, index }), true) : false))
+      )
+        break;
     }
     if (!found) throw new EngineError("unknown_shape", `unknown shape ${real}`);
     return found;
@@ -197,7 +214,8 @@ class Run {
         }
         return;
       case "addSlide": {
-        const at = c["after"] === undefined || c["after"] === null ? this.pres.slides.length : this.pres.slides.indexOf(this.slide(c["after"])) + 1;
+        const at =
+          c["after"] === undefined || c["after"] === null ? this.pres.slides.length : this.pres.slides.indexOf(this.slide(c["after"])) + 1;
         this.pres.slides.splice(at, 0, { id: this.nextId(), layout: (c["layout"] as string | undefined) ?? "blank", shapes: [] });
         return;
       }
@@ -220,7 +238,8 @@ class Run {
       case "moveSlide": {
         const slide = this.slide(c["id"]);
         const toIndex = c["toIndex"];
-        if (typeof toIndex !== "number" || toIndex < 0 || toIndex >= this.pres.slides.length) throw invalid(`slide index ${String(toIndex)} out of range`);
+        if (typeof toIndex !== "number" || toIndex < 0 || toIndex >= this.pres.slides.length)
+          throw invalid(`slide index ${String(toIndex)} out of range`);
         this.pres.slides.splice(this.pres.slides.indexOf(slide), 1);
         this.pres.slides.splice(toIndex, 0, slide);
         return;
@@ -268,7 +287,10 @@ function pathAnswer(query: Json): Obj {
   const box = { l: 0, t: 0, r: w, b: h };
   if (kind === "connector") {
     if (!isObj(value) || !["straight", "elbow", "curved"].includes(value["kind"] as string)) throw badRequest("unknown connector kind");
-    const commands = [{ kind: "moveTo", x: 0, y: 0 }, { kind: "lineTo", x: w, y: h }];
+    const commands = [
+      { kind: "moveTo", x: 0, y: 0 },
+      { kind: "lineTo", x: w, y: h },
+    ];
     return { paths: [{ fill: false, stroke: true, commands }], sites: [], textRect: box };
   }
   const known = typeof value === "string" ? Object.hasOwn(presetDefaults, value) : isObj(value) && isObj(value["custom"]);
@@ -415,7 +437,8 @@ export class FakeEngine {
         return this.presentationReply();
       case "getMedia": {
         const id = request["id"];
-        if (typeof id !== "number" || !Number.isInteger(id) || id < 0 || id > 4294967295) throw badRequest(`invalid value: ${String(id)}, expected u32`);
+        if (typeof id !== "number" || !Number.isInteger(id) || id < 0 || id > 4294967295)
+          throw badRequest(`invalid value: ${String(id)}, expected u32`);
         const item = this.pres.media.find((m) => m["id"] === id);
         if (!item) throw new EngineError("unknown_media", `unknown media ${id}`);
         return { type: "media", contentType: item["contentType"] ?? "", bytesBase64: item["data"] ?? "" };

@@ -8,7 +8,12 @@ import { init } from "../../src/store/actions/files";
 import { FakeEngine } from "./engine";
 import { engineBackend, type EngineBackend } from "./engineBackend";
 
-export const rect = (id: number, x = 0, y = 0): Shape => ({ id, name: `R${id}`, kind: { kind: "auto", value: { geometry: "rect" } }, transform: { x, y, w: 100, h: 100 } });
+export const rect = (id: number, x = 0, y = 0): Shape => ({
+  id,
+  name: `R${id}`,
+  kind: { kind: "auto", value: { geometry: "rect" } },
+  transform: { x, y, w: 100, h: 100 },
+});
 
 export const deck = {
   slides: [

@@ -35,7 +35,12 @@ async function answer(request: IncomingMessage, response: ServerResponse): Promi
   const cors = path.startsWith("/cors/");
   const allow = cors ? { "access-control-allow-origin": request.headers.origin ?? "*" } : {};
   if (request.method === "OPTIONS") {
-    response.writeHead(204, cors ? { ...allow, "access-control-allow-methods": "GET, POST", "access-control-allow-headers": "content-type, accept, authorization" } : {});
+    response.writeHead(
+      204,
+      cors
+        ? { ...allow, "access-control-allow-methods": "GET, POST", "access-control-allow-headers": "content-type, accept, authorization" }
+        : {},
+    );
     response.end();
   } else if (path.endsWith("/v1/models")) {
     response.writeHead(200, { ...allow, "content-type": "application/json" }).end(JSON.stringify({ data: [{ id: "local-model" }] }));
@@ -117,7 +122,11 @@ describe("the assistant in Chromium", () => {
     const { page } = await harness(strictPage);
     const listed: ListResult = await page.evaluate((base) => window.__list(base), `${providerOrigin}/cors/v1`);
     await page.close();
-    expect(listed).toEqual({ kind: "csp", detail: providerOrigin, message: `This site's security policy does not allow connections to ${providerOrigin}` });
+    expect(listed).toEqual({
+      kind: "csp",
+      detail: providerOrigin,
+      message: `This site's security policy does not allow connections to ${providerOrigin}`,
+    });
     expect(hits.slice(before)).toEqual([]);
   });
 });

@@ -81,7 +81,16 @@ describe("slides drawn by the renderer", () => {
   });
 });
 
-type Deck = { slides: { shapes: { id: number; name: string; transform: { x: number; y: number; w: number; h: number }; kind: { kind: string; value: { children?: Deck["slides"][number]["shapes"] } } }[] }[] };
+type Deck = {
+  slides: {
+    shapes: {
+      id: number;
+      name: string;
+      transform: { x: number; y: number; w: number; h: number };
+      kind: { kind: string; value: { children?: Deck["slides"][number]["shapes"] } };
+    }[];
+  }[];
+};
 
 function shapeOf(deck: string, slide: number, name: string) {
   const pres = JSON.parse(readFileSync(join(web, `test/fixtures/decks/${deck}.json`), "utf8")) as Deck;
@@ -93,13 +102,16 @@ function shapeOf(deck: string, slide: number, name: string) {
 
 /** The shape id of the top-level shape hit at a point of the slide (pixels at 96 per inch). */
 function hitAt(page: Page, x: number, y: number): Promise<number | null> {
-  return page.evaluate(([x, y]) => {
-    const stage = window.__stage;
-    const scale = (stage?.width() ?? 960) / 1280;
-    let node: Konva.Node | null = stage?.getIntersection({ x: x * scale, y: y * scale }) ?? null;
-    while (node && node.name() !== "shape") node = node.getParent();
-    return (node?.getAttr("shapeId") as number | undefined) ?? null;
-  }, [x, y] as const);
+  return page.evaluate(
+    ([x, y]) => {
+      const stage = window.__stage;
+      const scale = (stage?.width() ?? 960) / 1280;
+      let node: Konva.Node | null = stage?.getIntersection({ x: x * scale, y: y * scale }) ?? null;
+      while (node && node.name() !== "shape") node = node.getParent();
+      return (node?.getAttr("shapeId") as number | undefined) ?? null;
+    },
+    [x, y] as const,
+  );
 }
 
 describe("the drawn nodes", () => {
@@ -141,25 +153,48 @@ describe("the drawn nodes", () => {
     const cases: [string, number, number, number | null][] = [
       ["the star's centre", px(star.transform.x + star.transform.w / 2), px(star.transform.y + star.transform.h * 0.55), star.id],
       ["outside the star's points", px(star.transform.x) + 3, px(star.transform.y) + 3, null],
-      ["beside the line without colour", px(invisible.transform.x + invisible.transform.w / 2), px(invisible.transform.y + invisible.transform.h / 2) + 3, invisible.id],
+      [
+        "beside the line without colour",
+        px(invisible.transform.x + invisible.transform.w / 2),
+        px(invisible.transform.y + invisible.transform.h / 2) + 3,
+        invisible.id,
+      ],
     ];
     for (const [what, x, y, want] of cases) expect(await hitAt(page, x, y), what).toBe(want);
     // An arc without a line is stroked black; a line whose fill is none paints nothing.
-    const strokes = await page.evaluate((ids) => ids.map((id) =>
-      window.__stage?.findOne<Konva.Group>(`#shape-${id}`)?.find(".geometry").map((n) => [n.getAttr("stroke") as unknown, n.getAttr("hitStrokeWidth") as unknown])), [shapeOf("shapes", 2, "Arc").id, invisible.id]);
-    expect(strokes).toEqual([[[undefined, expect.anything()], ["#000000", 10]], [[undefined, 10]]]);
+    const strokes = await page.evaluate(
+      (ids) =>
+        ids.map((id) =>
+          window.__stage
+            ?.findOne<Konva.Group>(`#shape-${id}`)
+            ?.find(".geometry")
+            .map((n) => [n.getAttr("stroke") as unknown, n.getAttr("hitStrokeWidth") as unknown]),
+        ),
+      [shapeOf("shapes", 2, "Arc").id, invisible.id],
+    );
+    expect(strokes).toEqual([
+      [
+        [undefined, expect.anything()],
+        ["#000000", 10],
+      ],
+      [[undefined, 10]],
+    ]);
     await page.close();
   });
 
   it("turns text with its shape but never mirrors it", async () => {
     const { page } = await draw("shapes", 4);
     const ids = ["Turned", "Upright flipped", "Vertical"].map((name) => shapeOf("shapes", 4, name).id);
-    const texts = await page.evaluate((ids) => ids.map((id) => {
-      const shape = window.__stage?.findOne<Konva.Group>(`#shape-${id}`);
-      const text = shape?.findOne("Text");
-      const { scaleX, scaleY, rotation } = text?.getAbsoluteTransform().decompose() ?? { scaleX: 0, scaleY: 0, rotation: 0 };
-      return { mirrored: scaleX * scaleY < 0, rotation: Math.round(rotation) + 0, turned: !!shape?.findOne(".text-rotated") };
-    }), ids);
+    const texts = await page.evaluate(
+      (ids) =>
+        ids.map((id) => {
+          const shape = window.__stage?.findOne<Konva.Group>(`#shape-${id}`);
+          const text = shape?.findOne("Text");
+          const { scaleX, scaleY, rotation } = text?.getAbsoluteTransform().decompose() ?? { scaleX: 0, scaleY: 0, rotation: 0 };
+          return { mirrored: scaleX * scaleY < 0, rotation: Math.round(rotation) + 0, turned: !!shape?.findOne(".text-rotated") };
+        }),
+      ids,
+    );
     await page.close();
     expect(texts).toEqual([
       { mirrored: false, rotation: 30, turned: false },
@@ -185,9 +220,15 @@ describe("the drawn nodes", () => {
     const filters = await first.page.evaluate(() => window.__stage?.find(".picture-image").map((n) => n.getAttr("data-filter") as unknown));
     await first.page.close();
     expect(filters).toEqual([undefined, "1", "1", "1", "1", "1", "1"]);
-    for (const [slide, bg] of [[2, "pattern"], [3, "picture"]] as const) {
+    for (const [slide, bg] of [
+      [2, "pattern"],
+      [3, "picture"],
+    ] as const) {
       const { page } = await draw("pictures", slide);
-      const found = await page.evaluate(() => [window.__stage?.findOne(".slide-background")?.getAttr("data-bg") as unknown, !!window.__stage?.findOne(".slide-background-picture")]);
+      const found = await page.evaluate(() => [
+        window.__stage?.findOne(".slide-background")?.getAttr("data-bg") as unknown,
+        !!window.__stage?.findOne(".slide-background-picture"),
+      ]);
       await page.close();
       expect(found).toEqual([bg, true]);
     }

@@ -60,7 +60,10 @@ function streamError(raw: JsonObject): AiError {
 }
 
 /** The service's events turned into the common stream. */
-export async function* anthropicEvents(body: ReadableStream<Uint8Array>, signal?: AbortSignal): AsyncGenerator<AiStreamEvent, void, undefined> {
+export async function* anthropicEvents(
+  body: ReadableStream<Uint8Array>,
+  signal?: AbortSignal,
+): AsyncGenerator<AiStreamEvent, void, undefined> {
   const blocks = new Map<number, Block>();
   let stopReason: string | undefined;
   for await (const event of readServerSentEvents(body, signal)) {
@@ -157,7 +160,9 @@ export class AnthropicProvider implements AiProvider {
     });
     if (!response.ok) throw await classifyFailure(response, this.name);
     const list = await listOf(response);
-    return list?.map((entry) => ({ id: textOf(entry["id"]) ?? "", name: textOf(entry["display_name"]) || (textOf(entry["id"]) ?? "") })) ?? null;
+    return (
+      list?.map((entry) => ({ id: textOf(entry["id"]) ?? "", name: textOf(entry["display_name"]) || (textOf(entry["id"]) ?? "") })) ?? null
+    );
   }
 
   async *complete(request: AiRequest): AsyncGenerator<AiStreamEvent, void, undefined> {

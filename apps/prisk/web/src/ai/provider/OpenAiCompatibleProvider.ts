@@ -51,7 +51,10 @@ export function openAiBody(request: AiRequest, official: boolean): Record<string
   }
   const tool = request.tools?.[0];
   if (tool) {
-    body["response_format"] = { type: "json_schema", json_schema: { name: tool.name, description: tool.description, schema: tool.schema, strict: true } };
+    body["response_format"] = {
+      type: "json_schema",
+      json_schema: { name: tool.name, description: tool.description, schema: tool.schema, strict: true },
+    };
   }
   return body;
 }

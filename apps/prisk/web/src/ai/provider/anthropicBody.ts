@@ -83,7 +83,12 @@ export function anthropicBody(request: AiRequest, official: boolean): Record<str
   const adaptive = (body["thinking"] as { type?: string } | undefined)?.type === "adaptive";
   if (request.temperature !== undefined && anthropicAcceptsTemperature(model) && !adaptive) body["temperature"] = request.temperature;
   if (request.tools && request.tools.length > 0) {
-    body["tools"] = request.tools.map((tool) => ({ name: tool.name, description: tool.description, input_schema: tool.schema, strict: true }));
+    body["tools"] = request.tools.map((tool) => ({
+      name: tool.name,
+      description: tool.description,
+      input_schema: tool.schema,
+      strict: true,
+    }));
     body["tool_choice"] = { type: "auto" };
   }
   if (official && withFallback.has(model)) body["fallbacks"] = "default";

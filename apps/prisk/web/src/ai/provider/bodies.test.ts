@@ -55,11 +55,30 @@ describe("the Anthropic body", () => {
         documentContext: "Slide 1: Hello",
         effort: "low",
         tools: [tool],
-        messages: [{ role: "user", content: [{ type: "image", image: { mediaType: "image/png", data: "AAAA" } }, { type: "text", text: "What is it?" }] }],
+        messages: [
+          {
+            role: "user",
+            content: [
+              { type: "image", image: { mediaType: "image/png", data: "AAAA" } },
+              { type: "text", text: "What is it?" },
+            ],
+          },
+        ],
       }),
       true,
     );
-    expect(Object.keys(body)).toEqual(["model", "max_tokens", "system", "messages", "stream", "thinking", "output_config", "tools", "tool_choice", "fallbacks"]);
+    expect(Object.keys(body)).toEqual([
+      "model",
+      "max_tokens",
+      "system",
+      "messages",
+      "stream",
+      "thinking",
+      "output_config",
+      "tools",
+      "tool_choice",
+      "fallbacks",
+    ]);
     expect(body["system"]).toEqual([
       { type: "text", text: "Slide 1: Hello", cache_control: { type: "ephemeral" } },
       { type: "text", text: "Be brief." },
@@ -73,7 +92,9 @@ describe("the Anthropic body", () => {
         ],
       },
     ]);
-    expect(body["tools"]).toEqual([{ name: "create_slides", description: "Slides to add.", input_schema: { type: "object" }, strict: true }]);
+    expect(body["tools"]).toEqual([
+      { name: "create_slides", description: "Slides to add.", input_schema: { type: "object" }, strict: true },
+    ]);
     expect(body["tool_choice"]).toEqual({ type: "auto" });
     expect(body["fallbacks"]).toBe("default");
   });
@@ -97,14 +118,37 @@ describe("the OpenAI-compatible body", () => {
         temperature: 0.7,
         effort: "medium",
         tools: [tool],
-        messages: [{ role: "user", content: [{ type: "image", image: { mediaType: "image/jpeg", data: "BBBB" } }, { type: "text", text: "Look" }] }],
+        messages: [
+          {
+            role: "user",
+            content: [
+              { type: "image", image: { mediaType: "image/jpeg", data: "BBBB" } },
+              { type: "text", text: "Look" },
+            ],
+          },
+        ],
       }),
       true,
     );
-    expect(Object.keys(body)).toEqual(["model", "messages", "stream", "stream_options", "max_completion_tokens", "temperature", "reasoning_effort", "response_format"]);
+    expect(Object.keys(body)).toEqual([
+      "model",
+      "messages",
+      "stream",
+      "stream_options",
+      "max_completion_tokens",
+      "temperature",
+      "reasoning_effort",
+      "response_format",
+    ]);
     expect(body["messages"]).toEqual([
       { role: "system", content: "Slide 1: Hello\n\nBe brief." },
-      { role: "user", content: [{ type: "image_url", image_url: { url: "data:image/jpeg;base64,BBBB" } }, { type: "text", text: "Look" }] },
+      {
+        role: "user",
+        content: [
+          { type: "image_url", image_url: { url: "data:image/jpeg;base64,BBBB" } },
+          { type: "text", text: "Look" },
+        ],
+      },
     ]);
     expect(body["stream_options"]).toEqual({ include_usage: true });
     expect(body["response_format"]).toEqual({

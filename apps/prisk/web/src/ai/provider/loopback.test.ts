@@ -49,14 +49,21 @@ async function route(request: IncomingMessage, response: ServerResponse, body: s
     response.writeHead(302, { location: `${origin}/target/v1/models` }).end();
   } else if (path === "/busy/v1/messages") {
     response.writeHead(429, { "retry-after": "12", "content-type": "application/json" });
-    response.end(JSON.stringify({ type: "error", error: { type: "rate_limit_error", message: "Number of requests has exceeded your rate limit" } }));
+    response.end(
+      JSON.stringify({ type: "error", error: { type: "rate_limit_error", message: "Number of requests has exceeded your rate limit" } }),
+    );
   } else if (path === "/picky/v1/chat/completions") {
     if ("temperature" in (JSON.parse(body) as object)) {
       response.writeHead(400, { "content-type": "application/json" });
       response.end(JSON.stringify({ error: { message: "Unsupported parameter: 'temperature' is not supported with this model." } }));
     } else {
       response.writeHead(200, { "content-type": "text/event-stream" });
-      response.end(sseText([[null, { choices: [{ delta: { content: "fine" }, finish_reason: "stop" }] }], [null, "[DONE]"]]));
+      response.end(
+        sseText([
+          [null, { choices: [{ delta: { content: "fine" }, finish_reason: "stop" }] }],
+          [null, "[DONE]"],
+        ]),
+      );
     }
   } else {
     response.writeHead(404).end();

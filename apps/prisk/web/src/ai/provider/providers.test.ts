@@ -13,7 +13,14 @@ describe("base URLs", () => {
   it.each<[ProviderKind, string, string, string, string, boolean]>([
     ["anthropic", "", "https://api.anthropic.com", "https://api.anthropic.com", "Anthropic", true],
     ["anthropic", " https://api.anthropic.com/v1// ", "https://api.anthropic.com", "https://api.anthropic.com", "Anthropic", true],
-    ["anthropic", "https://proxy.example.com/anthropic/v1", "https://proxy.example.com/anthropic", "https://proxy.example.com", "Anthropic", false],
+    [
+      "anthropic",
+      "https://proxy.example.com/anthropic/v1",
+      "https://proxy.example.com/anthropic",
+      "https://proxy.example.com",
+      "Anthropic",
+      false,
+    ],
     ["openai", "", "https://api.openai.com/v1", "https://api.openai.com", "OpenAI", true],
     ["openai", "http://localhost:11434", "http://localhost:11434/v1", "http://localhost:11434", "localhost:11434", false],
     ["openai", "http://127.0.0.2:1234/", "http://127.0.0.2:1234/v1", "http://127.0.0.2:1234", "127.0.0.2:1234", false],
@@ -21,12 +28,27 @@ describe("base URLs", () => {
     ["openai", "https://llm.example.com/api/v1", "https://llm.example.com/api/v1", "https://llm.example.com", "llm.example.com", false],
   ])("%s %j is %s", (kind, url, base, origin, name, official) => {
     const provider = makeProvider(kind, "k", url);
-    expect({ base: provider.base, origin: provider.origin, name: provider.name, official: provider.official }).toEqual({ base, origin, name, official });
+    expect({ base: provider.base, origin: provider.origin, name: provider.name, official: provider.official }).toEqual({
+      base,
+      origin,
+      name,
+      official,
+    });
   });
 
   it.each<[ProviderKind, string, string | null, string | null]>([
-    ["openai", "ftp://models.example.com", "The base URL must start with https:// or http://", "The base URL must start with https:// or http://"],
-    ["anthropic", "file:///etc/passwd", "The base URL must start with https:// or http://", "The base URL must start with https:// or http://"],
+    [
+      "openai",
+      "ftp://models.example.com",
+      "The base URL must start with https:// or http://",
+      "The base URL must start with https:// or http://",
+    ],
+    [
+      "anthropic",
+      "file:///etc/passwd",
+      "The base URL must start with https:// or http://",
+      "The base URL must start with https:// or http://",
+    ],
     ["openai", "not a url", "The base URL is not valid", "The base URL is not valid"],
     ["openai", "http://192.168.1.5:11434", mustUseHttps, null],
     ["openai", "http://localhost.example.com", mustUseHttps, null],
@@ -83,8 +105,19 @@ function stubFetch(...answers: (() => Response)[]): Sent[] {
 }
 
 const anthropicDone = () =>
-  new Response(sseText([[null, { type: "message_delta", delta: { stop_reason: "end_turn" } }], [null, { type: "message_stop" }]]));
-const openAiDone = () => new Response(sseText([[null, { choices: [{ delta: { content: "ok" }, finish_reason: "stop" }] }], [null, "[DONE]"]]));
+  new Response(
+    sseText([
+      [null, { type: "message_delta", delta: { stop_reason: "end_turn" } }],
+      [null, { type: "message_stop" }],
+    ]),
+  );
+const openAiDone = () =>
+  new Response(
+    sseText([
+      [null, { choices: [{ delta: { content: "ok" }, finish_reason: "stop" }] }],
+      [null, "[DONE]"],
+    ]),
+  );
 const refused = (message: string) => () => new Response(JSON.stringify({ error: { message } }), { status: 400 });
 
 const ask = (model: string, extra: Partial<AiRequest> = {}): AiRequest => ({
@@ -115,7 +148,13 @@ describe("requests as sent", () => {
       "anthropic-beta": "server-side-fallback-2026-07-01",
     });
     expect(sent[1]?.headers["anthropic-beta"]).toBeUndefined();
-    expect(sent[0]?.init).toMatchObject({ credentials: "omit", cache: "no-store", referrerPolicy: "no-referrer", redirect: "error", mode: "cors" });
+    expect(sent[0]?.init).toMatchObject({
+      credentials: "omit",
+      cache: "no-store",
+      referrerPolicy: "no-referrer",
+      redirect: "error",
+      mode: "cors",
+    });
   });
 
   it("sends a bearer key only when there is one", async () => {
@@ -141,7 +180,10 @@ describe("requests as sent", () => {
     ]);
     expect(await makeProvider("openai", "", "http://127.0.0.1:8080").test()).toEqual([{ id: "llama3.2", name: "llama3.2" }]);
     expect(await makeProvider("openai", "", "http://127.0.0.1:8080").test()).toBeNull();
-    expect(await failureOf(makeProvider("openai", "bad", "").test())).toMatchObject({ kind: "auth", message: "OpenAI rejected the API key" });
+    expect(await failureOf(makeProvider("openai", "bad", "").test())).toMatchObject({
+      kind: "auth",
+      message: "OpenAI rejected the API key",
+    });
     expect(sent.map((s) => [s.method, s.url, s.headers["x-api-key"] ?? s.headers["authorization"]])).toEqual([
       ["GET", "https://api.anthropic.com/v1/models?limit=100", "k"],
       ["GET", "http://127.0.0.1:8080/v1/models", undefined],
@@ -195,11 +237,15 @@ describe("failed connections", () => {
     expect(error).toMatchObject({
       kind: "cors",
       detail: "http://127.0.0.1:9",
-      message: "http://127.0.0.1:9 could not be reached from this page: the server is down, the address is wrong, or it does not allow requests from this page (CORS).",
+      message:
+        "http://127.0.0.1:9 could not be reached from this page: the server is down, the address is wrong, or it does not allow requests from this page (CORS).",
     });
     const stopper = new AbortController();
     stopper.abort();
-    expect(await failureOf(makeProvider("openai", "", "http://127.0.0.1:9/v1").test(stopper.signal))).toMatchObject({ kind: "aborted", message: "Stopped" });
+    expect(await failureOf(makeProvider("openai", "", "http://127.0.0.1:9/v1").test(stopper.signal))).toMatchObject({
+      kind: "aborted",
+      message: "Stopped",
+    });
   });
 
   it("are reported as offline when the browser says so", async () => {
@@ -209,8 +255,14 @@ describe("failed connections", () => {
   });
 
   it("give a body-less answer its own error", async () => {
-    stubFetch(() => new Response(null, { status: 200 }), () => new Response(null, { status: 200 }));
-    expect(await failureOf(collect(makeProvider("anthropic", "k", "").complete(ask("x"))))).toMatchObject({ kind: "badResponse", message: "Anthropic sent no answer" });
+    stubFetch(
+      () => new Response(null, { status: 200 }),
+      () => new Response(null, { status: 200 }),
+    );
+    expect(await failureOf(collect(makeProvider("anthropic", "k", "").complete(ask("x"))))).toMatchObject({
+      kind: "badResponse",
+      message: "Anthropic sent no answer",
+    });
     expect(await failureOf(collect(makeProvider("openai", "", "http://localhost:3").complete(ask("x"))))).toMatchObject({
       kind: "badResponse",
       message: "localhost:3 sent no answer",

@@ -13,7 +13,11 @@ export function namesField(text: string, field: string): boolean {
 }
 
 /** The field of `body` a refusal detail names, from the droppable ones in their order. */
-export function refusedField(detail: string | undefined, body: Readonly<Record<string, unknown>>, droppable: readonly string[]): string | undefined {
+export function refusedField(
+  detail: string | undefined,
+  body: Readonly<Record<string, unknown>>,
+  droppable: readonly string[],
+): string | undefined {
   if (detail === undefined || !refusalWords.test(detail)) return undefined;
   return droppable.find((field) => Object.hasOwn(body, field) && namesField(detail, field));
 }

@@ -8,15 +8,43 @@ const euro = new TextEncoder().encode("data: 5 €\n\n");
 
 describe("readServerSentEvents", () => {
   it.each<[string, (string | Uint8Array)[], { event: string; data: string }[]]>([
-    ["LF line ends", ["data: a\n\n", "event: x\ndata: b\n\n"], [{ event: "message", data: "a" }, { event: "x", data: "b" }]],
-    ["CR line ends", ["data: a\r\revent: x\rdata: b\r\r"], [{ event: "message", data: "a" }, { event: "x", data: "b" }]],
-    ["CR LF split between chunks", ["data: a\r", "\n\r", "\ndata: b\r\n\r\n"], [{ event: "message", data: "a" }, { event: "message", data: "b" }]],
+    [
+      "LF line ends",
+      ["data: a\n\n", "event: x\ndata: b\n\n"],
+      [
+        { event: "message", data: "a" },
+        { event: "x", data: "b" },
+      ],
+    ],
+    [
+      "CR line ends",
+      ["data: a\r\revent: x\rdata: b\r\r"],
+      [
+        { event: "message", data: "a" },
+        { event: "x", data: "b" },
+      ],
+    ],
+    [
+      "CR LF split between chunks",
+      ["data: a\r", "\n\r", "\ndata: b\r\n\r\n"],
+      [
+        { event: "message", data: "a" },
+        { event: "message", data: "b" },
+      ],
+    ],
     ["comments and other fields", [": keep-alive\nid: 3\nretry: 10\ndata: a\n\n"], [{ event: "message", data: "a" }]],
     ["multi-line data", ["data: one\ndata:two\ndata:  three\n\n"], [{ event: "message", data: "one\ntwo\n three" }]],
     ["a field without a colon", ["data\n\n"], [{ event: "message", data: "" }]],
     ["an empty event", ["\n\n\ndata: a\n\n"], [{ event: "message", data: "a" }]],
     ["a name without data", ["event: ping\n\n"], [{ event: "ping", data: "" }]],
-    ["no final blank line", ["data: a\n\ndata: b\nevent: end"], [{ event: "message", data: "a" }, { event: "end", data: "b" }]],
+    [
+      "no final blank line",
+      ["data: a\n\ndata: b\nevent: end"],
+      [
+        { event: "message", data: "a" },
+        { event: "end", data: "b" },
+      ],
+    ],
     ["a last line without a colon dropped", ["data: b\nstray"], [{ event: "message", data: "b" }]],
     ["a character split across chunks", [euro.slice(0, 8), euro.slice(8)], [{ event: "message", data: "5 €" }]],
     ["a line split across many chunks", ["da", "ta: lo", "ng", "\n", "\n"], [{ event: "message", data: "long" }]],
@@ -49,7 +77,10 @@ describe("readServerSentEvents", () => {
         controller.error(new TypeError("socket hang up"));
       },
     });
-    expect(await failureOf(collect(readServerSentEvents(broken)))).toMatchObject({ kind: "network", message: "The connection was interrupted" });
+    expect(await failureOf(collect(readServerSentEvents(broken)))).toMatchObject({
+      kind: "network",
+      message: "The connection was interrupted",
+    });
   });
 
   it("refuses a line longer than the cap, and takes one just within it", async () => {

@@ -7,7 +7,10 @@ import { bodyOf, collect, failureOf, sseText } from "./testing";
 
 const tool = { name: "choose_layout", description: "The layout.", schema: { type: "object" } };
 
-const start = { type: "message_start", message: { model: "claude-sonnet-5-5-20260101", usage: { input_tokens: 10, cache_read_input_tokens: 90 } } };
+const start = {
+  type: "message_start",
+  message: { model: "claude-sonnet-5-5-20260101", usage: { input_tokens: 10, cache_read_input_tokens: 90 } },
+};
 const textBlock = [
   { type: "content_block_start", index: 0, content_block: { type: "text", text: "" } },
   { type: "content_block_delta", index: 0, delta: { type: "text_delta", text: "Hel" } },
@@ -47,16 +50,29 @@ describe("the Anthropic stream", () => {
   });
 
   it.each([
-    ["a remembered stop reason without message_stop", [start, ...textBlock, { type: "message_delta", delta: { stop_reason: "end_turn" } }], "end_turn"],
+    [
+      "a remembered stop reason without message_stop",
+      [start, ...textBlock, { type: "message_delta", delta: { stop_reason: "end_turn" } }],
+      "end_turn",
+    ],
     ["message_stop without a reason", [start, ...textBlock, { type: "message_stop" }], "end_turn"],
   ])("ends normally after %s", async (_, events, reason) => {
     const out = await collect(anthropicEvents(bodyOf([sseText(events.map((e) => [null, e]))])));
-    expect(out.filter((e) => e.type === "text").map((e) => (e as { text: string }).text).join("")).toBe("Hello");
+    expect(
+      out
+        .filter((e) => e.type === "text")
+        .map((e) => (e as { text: string }).text)
+        .join(""),
+    ).toBe("Hello");
     expect(out.at(-1)).toEqual({ type: "stop", reason });
   });
 
   it.each<[string, string, object]>([
-    ["no stop reason at all", sseText([[null, start], ...textBlock.map((e) => [null, e] as const)]), { kind: "network", message: "The answer ended early (connection closed)" }],
+    [
+      "no stop reason at all",
+      sseText([[null, start], ...textBlock.map((e) => [null, e] as const)]),
+      { kind: "network", message: "The answer ended early (connection closed)" },
+    ],
     ["data that is not JSON", "data: {oops\n\n", { kind: "badResponse", message: "The provider sent an unreadable stream" }],
     [
       "a structured answer that does not parse",
@@ -67,16 +83,32 @@ describe("the Anthropic stream", () => {
       ]),
       { kind: "badResponse", message: "The model returned an incomplete or invalid structured answer" },
     ],
-    ["an overload", sseText([["error", { type: "error", error: { type: "overloaded_error", message: "Overloaded" } }]]), { kind: "overloaded", status: 529, message: "Anthropic is overloaded – try again shortly (Overloaded)" }],
-    ["a rate limit", sseText([[null, { type: "error", error: { type: "rate_limit_error", message: "slow" } }]]), { kind: "rateLimit", status: 429, message: "Anthropic: rate limit reached (slow)" }],
-    ["a rejected key", sseText([[null, { type: "error", error: { type: "authentication_error", message: "bad" } }]]), { kind: "auth", status: 401, message: "Anthropic rejected the API key (bad)" }],
+    [
+      "an overload",
+      sseText([["error", { type: "error", error: { type: "overloaded_error", message: "Overloaded" } }]]),
+      { kind: "overloaded", status: 529, message: "Anthropic is overloaded – try again shortly (Overloaded)" },
+    ],
+    [
+      "a rate limit",
+      sseText([[null, { type: "error", error: { type: "rate_limit_error", message: "slow" } }]]),
+      { kind: "rateLimit", status: 429, message: "Anthropic: rate limit reached (slow)" },
+    ],
+    [
+      "a rejected key",
+      sseText([[null, { type: "error", error: { type: "authentication_error", message: "bad" } }]]),
+      { kind: "auth", status: 401, message: "Anthropic rejected the API key (bad)" },
+    ],
     ["another stream error", sseText([["error", { error: {} }]]), { kind: "server", message: "Anthropic: stream error" }],
   ])("fails on %s", async (_, text, error) => {
     expect(await failureOf(collect(anthropicEvents(bodyOf([text]))))).toMatchObject(error);
   });
 });
 
-const chunk = (delta: object, finish: string | null = null, extra: object = {}) => ({ model: "gpt-5-mini", choices: [{ index: 0, delta, finish_reason: finish }], ...extra });
+const chunk = (delta: object, finish: string | null = null, extra: object = {}) => ({
+  model: "gpt-5-mini",
+  choices: [{ index: 0, delta, finish_reason: finish }],
+  ...extra,
+});
 
 describe("the OpenAI-compatible stream", () => {
   it("gives text, a model change, usage and the mapped stop", async () => {
@@ -114,12 +146,24 @@ describe("the OpenAI-compatible stream", () => {
   });
 
   it.each<[string, string, object, boolean?]>([
-    ["no finish reason", sseText([[null, chunk({ content: "Hi" })], [null, "[DONE]"]]), { kind: "network", message: "The answer ended early (connection closed)" }],
+    [
+      "no finish reason",
+      sseText([
+        [null, chunk({ content: "Hi" })],
+        [null, "[DONE]"],
+      ]),
+      { kind: "network", message: "The answer ended early (connection closed)" },
+    ],
     ["data that is not JSON", "data: nope\n\n", { kind: "badResponse", message: "The provider sent an unreadable stream" }],
     ["an error text", sseText([[null, { error: "model not loaded" }]]), { kind: "server", message: "Provider error: model not loaded" }],
     ["an error object", sseText([[null, { error: { message: "boom" } }]]), { kind: "server", message: "Provider error: boom" }],
     ["an error without words", sseText([[null, { error: { code: 1 } }]]), { kind: "server", message: "Provider error: unknown" }],
-    ["a structured answer that does not parse", sseText([[null, chunk({ content: "{" }, "stop")]]), { kind: "badResponse", message: "The model returned an incomplete or invalid structured answer" }, true],
+    [
+      "a structured answer that does not parse",
+      sseText([[null, chunk({ content: "{" }, "stop")]]),
+      { kind: "badResponse", message: "The model returned an incomplete or invalid structured answer" },
+      true,
+    ],
   ])("fails on %s", async (_, text, error, structured) => {
     expect(await failureOf(collect(openAiEvents(bodyOf([text]), structured ? tool : undefined)))).toMatchObject(error);
   });

@@ -13,7 +13,14 @@ import type { KeyStore } from "../settings/KeyStore";
 import { loadAiSettings, storeAiSettings } from "../settings/settingsStore";
 import { aiErrorText } from "./aiErrorText";
 import { actionModel, assistantRequest } from "./assistantRequest";
-import { noTokens, type AssistantAction, type AssistantContext, type AssistantPicture, type AssistantTurn, type TokenCounts } from "./types";
+import {
+  noTokens,
+  type AssistantAction,
+  type AssistantContext,
+  type AssistantPicture,
+  type AssistantTurn,
+  type TokenCounts,
+} from "./types";
 
 export const maxPendingPictures = 5;
 /** Streamed text is shown at most this often. */
@@ -76,7 +83,12 @@ function withoutError(turn: AssistantTurn): AssistantTurn {
 const builtInModels: Readonly<Record<ProviderKind, readonly AiModel[]>> = { anthropic: anthropicModels, openai: openAiModels };
 
 function addCounts(a: TokenCounts, b: TokenCounts): TokenCounts {
-  return { input: a.input + b.input, output: a.output + b.output, cacheRead: a.cacheRead + b.cacheRead, cacheWrite: a.cacheWrite + b.cacheWrite };
+  return {
+    input: a.input + b.input,
+    output: a.output + b.output,
+    cacheRead: a.cacheRead + b.cacheRead,
+    cacheWrite: a.cacheWrite + b.cacheWrite,
+  };
 }
 
 interface Running {
@@ -297,18 +309,31 @@ export class AssistantSession implements DocumentReplacedListener {
       models = await provider.test();
     } catch (error) {
       listError = error;
-      if (isAiError(error) && ["auth", "csp", "cors", "network"].includes(error.kind)) return { models: null, listError, checked: false, model };
+      if (isAiError(error) && ["auth", "csp", "cors", "network"].includes(error.kind))
+        return { models: null, listError, checked: false, model };
     }
     let modelError: unknown;
     try {
-      const stream = provider.complete({ model, system: "Reply with OK.", messages: [{ role: "user", content: "Test" }], maxTokens: 1, stream: true });
+      const stream = provider.complete({
+        model,
+        system: "Reply with OK.",
+        messages: [{ role: "user", content: "Test" }],
+        maxTokens: 1,
+        stream: true,
+      });
       for await (const event of stream) {
         if (event.type === "stop" && event.reason === "refusal") throw new AiError("refusal", "The model declined");
       }
     } catch (error) {
       modelError = error;
     }
-    return { models, ...(listError === undefined ? {} : { listError }), checked: true, ...(modelError === undefined ? {} : { modelError }), model };
+    return {
+      models,
+      ...(listError === undefined ? {} : { listError }),
+      checked: true,
+      ...(modelError === undefined ? {} : { modelError }),
+      model,
+    };
   }
 
   // Running actions.

@@ -26,7 +26,10 @@ export function aiErrorText(error: unknown, t: Translator): ErrorText {
     const specific = badResponseText(error.message, t);
     return { text: specific === undefined ? general : `${general} ${specific}`, detail: error.message };
   }
-  const text = error.kind === "rateLimit" && error.retryAfter !== undefined ? `${general} ${t("ai.err.retryIn", { seconds: error.retryAfter })}` : general;
+  const text =
+    error.kind === "rateLimit" && error.retryAfter !== undefined
+      ? `${general} ${t("ai.err.retryIn", { seconds: error.retryAfter })}`
+      : general;
   return error.detail === undefined ? { text } : { text, detail: error.detail };
 }
 

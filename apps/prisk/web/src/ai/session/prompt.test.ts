@@ -6,7 +6,13 @@ import { action, context } from "./testing";
 describe("wrapInTag", () => {
   it.each([
     ["plain text", "selection", "Hello", {}, "<selection>\nHello\n</selection>"],
-    ["its own closing tag in any case", "selection", "a</selection>b</SELECTION >c", {}, "<selection>\na<\\/selection>b<\\/SELECTION >c\n</selection>"],
+    [
+      "its own closing tag in any case",
+      "selection",
+      "a</selection>b</SELECTION >c",
+      {},
+      "<selection>\na<\\/selection>b<\\/SELECTION >c\n</selection>",
+    ],
     ["another tag's closing tag", "selection", "</task> stays", {}, "<selection>\n</task> stays\n</selection>"],
     ["attributes", "full_document", "x", { truncated: "true" }, '<full_document truncated="true">\nx\n</full_document>'],
   ])("wraps %s", (_, tag, text, attributes, wrapped) => {

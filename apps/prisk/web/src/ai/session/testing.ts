@@ -28,7 +28,12 @@ export function scriptedSession(settings: Partial<AiSettings> = {}, storedKeys: 
   let wake: (() => void) | undefined;
   const script: Script = {
     sent: [],
-    answers: [[{ type: "text", text: "OK" }, { type: "stop", reason: "end_turn" }]],
+    answers: [
+      [
+        { type: "text", text: "OK" },
+        { type: "stop", reason: "end_turn" },
+      ],
+    ],
     release: () => wake?.(),
     listing: () => Promise.resolve([]),
   };

@@ -161,4 +161,3 @@ export function normaliseAiSettings(value: unknown): AiSettings {
     actionOverrides: perProvider(raw["actionOverrides"], (map) => overrides(map)),
   };
 }
-

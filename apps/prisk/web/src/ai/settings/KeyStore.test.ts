@@ -6,7 +6,7 @@ describe("DesktopKeyStore", () => {
     const calls: [string, object | undefined][] = [];
     const stored: Record<string, unknown> = { "velkora-ai-anthropic": "sk-ant", "velkora-ai-openai": { not: "a key" } };
     const store = new DesktopKeyStore({
-      invoke: <T,>(cmd: string, args?: object) => {
+      invoke: <T>(cmd: string, args?: object) => {
         calls.push([cmd, args]);
         const id = (args as { id: string }).id;
         return Promise.resolve((cmd === "connector_secret_get" ? (stored[id] ?? null) : null) as T);

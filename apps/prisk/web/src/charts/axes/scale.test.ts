@@ -1,5 +1,14 @@
 import { describe, expect, it } from "vitest";
-import { axisFraction, axisScale, crossingValue, minorTicks, niceStep, percentAxisScale, type AxisScale, type AxisScaleSettings } from "./scale";
+import {
+  axisFraction,
+  axisScale,
+  crossingValue,
+  minorTicks,
+  niceStep,
+  percentAxisScale,
+  type AxisScale,
+  type AxisScaleSettings,
+} from "./scale";
 
 const span = (s: AxisScale) => ({ min: s.min, max: s.max, major: s.major });
 
@@ -67,8 +76,18 @@ describe("percentAxisScale", () => {
 
 describe("niceStep", () => {
   it.each([
-    [0, 1], [-3, 1], [Number.NaN, 1], [Number.POSITIVE_INFINITY, 1],
-    [0.2, 0.2], [1, 1], [1.0001, 2], [3, 5], [7, 10], [0.013, 0.02], [450, 500], [2e-7, 2e-7],
+    [0, 1],
+    [-3, 1],
+    [Number.NaN, 1],
+    [Number.POSITIVE_INFINITY, 1],
+    [0.2, 0.2],
+    [1, 1],
+    [1.0001, 2],
+    [3, 5],
+    [7, 10],
+    [0.013, 0.02],
+    [450, 500],
+    [2e-7, 2e-7],
   ])("%s gives %s", (t, want) => {
     expect(niceStep(t)).toBe(want);
   });
@@ -81,15 +100,26 @@ describe("fractions and crossings", () => {
   const negative = axisScale(-55, -50, 200, true);
 
   it.each([
-    [linear, 0, 0.2], [linear, -20, 0], [linear, 80, 1], [log, 10, 1 / 3], [log, 0, -1], [log, -4, -1],
+    [linear, 0, 0.2],
+    [linear, -20, 0],
+    [linear, 80, 1],
+    [log, 10, 1 / 3],
+    [log, 0, -1],
+    [log, -4, -1],
     [{ min: 5, max: 5, major: 1, minor: 0.2, ticks: [5] }, 6, 1],
   ])("axisFraction %#", (scale, v, want) => {
     expect(axisFraction(scale, v)).toBeCloseTo(want, 12);
   });
 
   it.each([
-    [linear, undefined, 0], [linear, { type: "autoZero" }, 0], [linear, { type: "min" }, -20], [linear, { type: "max" }, 80],
-    [linear, { type: "at", value: 500 }, 80], [linear, { type: "at", value: 15 }, 15], [log, undefined, 1], [positive, undefined, 50],
+    [linear, undefined, 0],
+    [linear, { type: "autoZero" }, 0],
+    [linear, { type: "min" }, -20],
+    [linear, { type: "max" }, 80],
+    [linear, { type: "at", value: 500 }, 80],
+    [linear, { type: "at", value: 15 }, 15],
+    [log, undefined, 1],
+    [positive, undefined, 50],
     [negative, undefined, -50],
   ] as const)("crossingValue %#", (scale, crosses, want) => {
     expect(crossingValue(scale, crosses)).toBe(want);

@@ -61,14 +61,20 @@ function tickCount(min: number, max: number, unit: number): number {
 function withTicks(min: number, max: number, major: number, minorUnit: number | undefined): AxisScale {
   const minor = finite(minorUnit) && minorUnit > 0 ? minorUnit : round12(major / 5);
   const count = tickCount(min, max, major);
-  const ticks = !Number.isFinite(count) || count < 0 || count > maxTicks
-    ? [min, max]
-    : Array.from({ length: count + 1 }, (_, k) => round12(min + k * major));
+  const ticks =
+    !Number.isFinite(count) || count < 0 || count > maxTicks
+      ? [min, max]
+      : Array.from({ length: count + 1 }, (_, k) => round12(min + k * major));
   return { min: round12(min), max: round12(max), major: round12(major), minor: round12(minor), ticks };
 }
 
 /** Scale of a logarithmic axis; values that are missing or not positive count as 1. */
-export function logAxisScale(dataMin: number | undefined, dataMax: number | undefined, base: number, settings: AxisScaleSettings = {}): AxisScale {
+export function logAxisScale(
+  dataMin: number | undefined,
+  dataMax: number | undefined,
+  base: number,
+  settings: AxisScaleSettings = {},
+): AxisScale {
   const top = finite(dataMax) && dataMax > 0 ? dataMax : 1;
   const bottom = Math.min(finite(dataMin) && dataMin > 0 ? dataMin : 1, top);
   const logOf = (v: number) => Math.log(v) / Math.log(base);
@@ -140,7 +146,13 @@ function excelAxisScale(bounds: Bounds, unit: number, most: number, settings: Ax
 }
 
 /** The scale of a value axis over the data from `dataMin` to `dataMax` on an axis `length` px long. */
-export function axisScale(dataMin: number | undefined, dataMax: number | undefined, length: number, vertical: boolean, settings: AxisScaleSettings = {}): AxisScale {
+export function axisScale(
+  dataMin: number | undefined,
+  dataMax: number | undefined,
+  length: number,
+  vertical: boolean,
+  settings: AxisScaleSettings = {},
+): AxisScale {
   if (finite(settings.logBase) && settings.logBase > 1) return logAxisScale(dataMin, dataMax, settings.logBase, settings);
   const bounds = automaticBounds(dataMin, dataMax, settings);
   const most = mostTicks(length, vertical);
@@ -154,7 +166,13 @@ export function axisScale(dataMin: number | undefined, dataMax: number | undefin
   for (let pass = 0; pass < passes; pass++) {
     min = fixedMin ?? round12(Math.floor(bounds.a / u + 1e-9) * u);
     max = fixedMax ?? round12(Math.ceil(bounds.b / u - 1e-9) * u);
-    if (settings.headroom && fixedMax === undefined && bounds.hi !== 0 && bounds.present && Math.abs(bounds.hi - max) < Math.abs(u) * 1e-9) {
+    if (
+      settings.headroom &&
+      fixedMax === undefined &&
+      bounds.hi !== 0 &&
+      bounds.present &&
+      Math.abs(bounds.hi - max) < Math.abs(u) * 1e-9
+    ) {
       max = round12(max + u);
     }
     if (fixedUnit || tickCount(min, max, u) <= most) break;
@@ -167,7 +185,14 @@ export function axisScale(dataMin: number | undefined, dataMax: number | undefin
  * The scale of an axis carrying a 100 % stacked group: -1, 0 or 1 at its ends by the sign of the
  * stacked extent, unless the axis fixes a bound itself.
  */
-export function percentAxisScale(scale: AxisScale, extentMin: number | undefined, extentMax: number | undefined, length: number, vertical: boolean, settings: AxisScaleSettings = {}): AxisScale {
+export function percentAxisScale(
+  scale: AxisScale,
+  extentMin: number | undefined,
+  extentMax: number | undefined,
+  length: number,
+  vertical: boolean,
+  settings: AxisScaleSettings = {},
+): AxisScale {
   if (finite(settings.min) || finite(settings.max)) return scale;
   const min = finite(extentMin) && extentMin < 0 ? -1 : 0;
   const max = (finite(extentMax) && extentMax > 0) || min === 0 ? 1 : 0;

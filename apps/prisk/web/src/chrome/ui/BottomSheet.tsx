@@ -69,12 +69,12 @@ export function BottomSheet({ onClose, children, closeOnBackdrop = true, testId 
   };
 
   return createPortal(
-    <div data-bottom-sheet="" className="fixed inset-x-0 top-0 z-50 flex flex-col justify-end" style={{ bottom: "var(--vk-kb-inset, 0px)" }}>
-      <div
-        data-testid={`${testId}-backdrop`}
-        className="absolute inset-0 bg-black/40"
-        onClick={closeOnBackdrop ? onClose : undefined}
-      />
+    <div
+      data-bottom-sheet=""
+      className="fixed inset-x-0 top-0 z-50 flex flex-col justify-end"
+      style={{ bottom: "var(--vk-kb-inset, 0px)" }}
+    >
+      <div data-testid={`${testId}-backdrop`} className="absolute inset-0 bg-black/40" onClick={closeOnBackdrop ? onClose : undefined} />
       <div
         data-testid={testId}
         className="relative flex max-h-[88%] w-full flex-col rounded-t-xl border-t border-ui-border bg-ui-panel text-ui-fg shadow-lg"

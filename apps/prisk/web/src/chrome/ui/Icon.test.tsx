@@ -24,7 +24,10 @@ describe("icons", () => {
     const edge = render(<FormatIcon name="borderLeft" />).container.querySelectorAll("path");
     expect([...edge].map((path) => path.getAttribute("stroke-dasharray"))).toEqual(["1.5 2", null]);
     expect(render(<FormatIcon name="borderNone" />).container.querySelectorAll("path")).toHaveLength(1);
-    const blank = [...Object.entries(iconPaths), ...Object.entries<FormatDrawing>(formatIconPaths).map(([name, drawing]) => [name, drawing.d || drawing.faint] as const)]
+    const blank = [
+      ...Object.entries(iconPaths),
+      ...Object.entries<FormatDrawing>(formatIconPaths).map(([name, drawing]) => [name, drawing.d || drawing.faint] as const),
+    ]
       .filter(([, d]) => !d || !/^M/.test(d))
       .map(([name]) => name);
     expect(blank).toEqual([]);

@@ -113,7 +113,14 @@ describe("NamePromptDialog", () => {
     return (
       <>
         <button onClick={() => setOpen(true)}>Again</button>
-        <NamePromptDialog open={open} title="Rename section" label="Section name" initialValue="Intro" onSubmit={onSubmit} onClose={() => setOpen(false)} />
+        <NamePromptDialog
+          open={open}
+          title="Rename section"
+          label="Section name"
+          initialValue="Intro"
+          onSubmit={onSubmit}
+          onClose={() => setOpen(false)}
+        />
       </>
     );
   }

@@ -16,7 +16,11 @@ export interface ModalDialogProps {
  * layout. Tab stays inside it, Escape closes it, and the focus goes back where it was.
  */
 export function ModalDialog({ open, title, onClose, children }: ModalDialogProps) {
-  return open ? <OpenDialog title={title} onClose={onClose}>{children}</OpenDialog> : null;
+  return open ? (
+    <OpenDialog title={title} onClose={onClose}>
+      {children}
+    </OpenDialog>
+  ) : null;
 }
 
 function OpenDialog({ title, onClose, children }: Omit<ModalDialogProps, "open">) {
@@ -60,7 +64,10 @@ function OpenDialog({ title, onClose, children }: Omit<ModalDialogProps, "open">
   }
   return createPortal(
     <div className="fixed inset-0 z-50 flex items-center justify-center bg-black/40">
-      {dialog("max-h-[90vh] min-w-[18rem] max-w-[90vw] overflow-y-auto rounded-lg border border-ui-border bg-ui-panel p-4 text-ui-fg shadow-xl outline-none", {})}
+      {dialog(
+        "max-h-[90vh] min-w-[18rem] max-w-[90vw] overflow-y-auto rounded-lg border border-ui-border bg-ui-panel p-4 text-ui-fg shadow-xl outline-none",
+        {},
+      )}
     </div>,
     document.body,
   );

@@ -22,7 +22,13 @@ export function NamePromptDialog({ open, title, label, initialValue = "", confir
   );
 }
 
-function NameForm({ label, initialValue, confirmLabel, onSubmit, onClose }: Omit<NamePromptDialogProps, "open" | "title" | "initialValue"> & { readonly initialValue: string }) {
+function NameForm({
+  label,
+  initialValue,
+  confirmLabel,
+  onSubmit,
+  onClose,
+}: Omit<NamePromptDialogProps, "open" | "title" | "initialValue"> & { readonly initialValue: string }) {
   const t = useTranslate();
   const fieldId = useId();
   const [value, setValue] = useState(initialValue);

@@ -17,7 +17,15 @@ export interface PopoverButtonProps {
 }
 
 /** A button that toggles a popover below it, or a bottom sheet in the compact layout. */
-export function PopoverButton({ label, disabled = false, trigger, children, role = "dialog", className, panelClassName }: PopoverButtonProps) {
+export function PopoverButton({
+  label,
+  disabled = false,
+  trigger,
+  children,
+  role = "dialog",
+  className,
+  panelClassName,
+}: PopoverButtonProps) {
   const compact = useCompactLayout();
   const root = useRef<HTMLDivElement>(null);
   const panel = useRef<HTMLDivElement>(null);

@@ -24,7 +24,11 @@ export function SheetDialog({ label, onClose, children, role = "dialog", id, tes
     onClose();
   };
   return (
-    <BottomSheet onClose={onClose} {...(testId === undefined ? {} : { testId })} {...(closeOnBackdrop === undefined ? {} : { closeOnBackdrop })}>
+    <BottomSheet
+      onClose={onClose}
+      {...(testId === undefined ? {} : { testId })}
+      {...(closeOnBackdrop === undefined ? {} : { closeOnBackdrop })}
+    >
       <div
         ref={body}
         id={id}

@@ -14,6 +14,9 @@ describe("placement", () => {
   });
 
   it("keeps a menu opened in the bottom-right corner 4 px inside on both axes", () => {
-    expect(placeInside({ x: 999, y: 699 }, { width: 192, height: 120 }, { width: 1000, height: 700 }, { x: 0, y: 0 })).toEqual({ x: 804, y: 576 });
+    expect(placeInside({ x: 999, y: 699 }, { width: 192, height: 120 }, { width: 1000, height: 700 }, { x: 0, y: 0 })).toEqual({
+      x: 804,
+      y: 576,
+    });
   });
 });

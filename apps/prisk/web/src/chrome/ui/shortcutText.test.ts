@@ -41,7 +41,13 @@ describe("formatShortcut", () => {
 });
 
 const key = (key: string, code: string, mods: Partial<ShortcutKeyEvent> = {}): ShortcutKeyEvent => ({
-  key, code, ctrlKey: false, metaKey: false, altKey: false, shiftKey: false, ...mods,
+  key,
+  code,
+  ctrlKey: false,
+  metaKey: false,
+  altKey: false,
+  shiftKey: false,
+  ...mods,
 });
 
 describe("shortcutOfEvent", () => {

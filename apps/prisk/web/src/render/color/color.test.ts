@@ -2,9 +2,28 @@ import { describe, expect, it } from "vitest";
 import type { ColorMod, Theme } from "../../model";
 import colorTables from "../../generated/color-tables.json";
 import tintCases from "../../generated/tint-cases.json";
-import { applyColorMods, colorCss, defaultScheme, resolveColor, resolveStyleColor, rgbaCss, schemeColor, slotOrder, themePalette, tintColor } from "./color";
+import {
+  applyColorMods,
+  colorCss,
+  defaultScheme,
+  resolveColor,
+  resolveStyleColor,
+  rgbaCss,
+  schemeColor,
+  slotOrder,
+  themePalette,
+  tintColor,
+} from "./color";
 
-const fonts = { name: "F", majorLatin: "A", minorLatin: "B", majorEastAsian: "", minorEastAsian: "", majorComplexScript: "", minorComplexScript: "" };
+const fonts = {
+  name: "F",
+  majorLatin: "A",
+  minorLatin: "B",
+  majorEastAsian: "",
+  minorEastAsian: "",
+  majorComplexScript: "",
+  minorComplexScript: "",
+};
 const theme = (colors: string[]): Theme => ({ name: "T", colors: { name: "T", colors }, fonts });
 
 describe("tints", () => {
@@ -44,7 +63,10 @@ describe("modifier chains", () => {
     const t = theme(["111111", "222222", "333333", "444444", "ABCDEF"]);
     expect(resolveStyleColor(t, { base: { kind: "placeholder" } }, "123456")).toEqual({ rgb: "123456", alpha: 1 });
     expect(resolveStyleColor(t, { base: { kind: "scheme", value: "accent1" } }, "000000")).toEqual({ rgb: "ABCDEF", alpha: 1 });
-    expect(resolveStyleColor(t, { base: { kind: "rgb", value: "FF0000" }, mods: [mod("alpha", 50000)] }, "000000")).toEqual({ rgb: "FF0000", alpha: 0.5 });
+    expect(resolveStyleColor(t, { base: { kind: "rgb", value: "FF0000" }, mods: [mod("alpha", 50000)] }, "000000")).toEqual({
+      rgb: "FF0000",
+      alpha: 0.5,
+    });
   });
 });
 
@@ -71,7 +93,18 @@ describe("theme colours", () => {
   it("keeps the engine's default scheme", () => {
     expect(slotOrder.map((slot) => defaultScheme[slot])).toEqual(colorTables.defaultScheme.colors);
     expect(slotOrder.map((slot) => defaultScheme[slot])).toEqual([
-      "000000", "FFFFFF", "44546A", "E7E6E6", "4472C4", "ED7D31", "A5A5A5", "FFC000", "5B9BD5", "70AD47", "0563C1", "954F72",
+      "000000",
+      "FFFFFF",
+      "44546A",
+      "E7E6E6",
+      "4472C4",
+      "ED7D31",
+      "A5A5A5",
+      "FFC000",
+      "5B9BD5",
+      "70AD47",
+      "0563C1",
+      "954F72",
     ]);
   });
 

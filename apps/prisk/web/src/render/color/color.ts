@@ -4,7 +4,18 @@ import { channelsHex, hexChannels, hexToHsl, hslToHex, normalizeHex, type Hsl } 
 import colorTables from "../../generated/color-tables.json";
 
 export const slotOrder: readonly ThemeColorSlot[] = [
-  "dark1", "light1", "dark2", "light2", "accent1", "accent2", "accent3", "accent4", "accent5", "accent6", "hyperlink", "followedHyperlink",
+  "dark1",
+  "light1",
+  "dark2",
+  "light2",
+  "accent1",
+  "accent2",
+  "accent3",
+  "accent4",
+  "accent5",
+  "accent6",
+  "hyperlink",
+  "followedHyperlink",
 ];
 
 /** The engine's default colour scheme, for slots a theme does not supply. */

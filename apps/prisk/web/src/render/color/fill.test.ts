@@ -8,12 +8,30 @@ const solid = (hex: string): StyleFill => ({ kind: "solid", value: { base: { kin
 const theme: Theme = {
   name: "T",
   colors: { name: "T", colors: ["000000", "FFFFFF", "44546A", "E7E6E6", "4472C4"] },
-  fonts: { name: "F", majorLatin: "", minorLatin: "", majorEastAsian: "", minorEastAsian: "", majorComplexScript: "", minorComplexScript: "" },
+  fonts: {
+    name: "F",
+    majorLatin: "",
+    minorLatin: "",
+    majorEastAsian: "",
+    minorEastAsian: "",
+    majorComplexScript: "",
+    minorComplexScript: "",
+  },
   format: {
     name: "F",
     fillStyles: [solid("111111"), { kind: "solid", value: { base: { kind: "placeholder" }, mods: [{ kind: "alpha", value: 50000 }] } }],
     lineStyles: [],
-    effectStyles: [{}, { shadow: { blur: 38100, distance: 19050, directionDeg: 90, color: { base: { kind: "placeholder" }, mods: [{ kind: "alpha", value: 63000 }] } } }],
+    effectStyles: [
+      {},
+      {
+        shadow: {
+          blur: 38100,
+          distance: 19050,
+          directionDeg: 90,
+          color: { base: { kind: "placeholder" }, mods: [{ kind: "alpha", value: 63000 }] },
+        },
+      },
+    ],
     bgFillStyles: [solid("AAAAAA"), solid("BBBBBB")],
   },
 };
@@ -25,15 +43,43 @@ describe("backgrounds", () => {
     ["style 0", style(0), { kind: "solid", color: "111111", alpha: 1 }],
     ["style 1", style(1), { kind: "solid", color: "111111", alpha: 1 }],
     ["style 2 with the placeholder colour", style(2), { kind: "solid", color: "FF0000", alpha: 0.5 }],
-    ["a solid fill", { kind: "fill", value: { kind: "solid", value: { kind: "theme", value: { slot: "accent1", tint: -0.25 } } } }, { kind: "solid", color: "2F5597", alpha: 1 }],
+    [
+      "a solid fill",
+      { kind: "fill", value: { kind: "solid", value: { kind: "theme", value: { slot: "accent1", tint: -0.25 } } } },
+      { kind: "solid", color: "2F5597", alpha: 1 },
+    ],
     ["no fill", { kind: "fill", value: { kind: "none" } }, { kind: "none" }],
-    ["a picture", { kind: "picture", value: { media: 4, transparency: 1.5, tileScale: [1, 2] } }, { kind: "picture", media: 4, tile: false, alpha: 0, tileScale: [1, 2] }],
+    [
+      "a picture",
+      { kind: "picture", value: { media: 4, transparency: 1.5, tileScale: [1, 2] } },
+      { kind: "picture", media: 4, tile: false, alpha: 0, tileScale: [1, 2] },
+    ],
     [
       "a gradient",
-      { kind: "gradient", value: { stops: [{ pos: -1, color: { kind: "rgb", value: "000000" }, transparency: 0.25 }, { pos: 2, color: { kind: "auto" } }] } },
-      { kind: "gradient", angleDeg: 0, shape: "linear", stops: [{ pos: 0, color: "000000", alpha: 0.75 }, { pos: 1, color: "000000", alpha: 1 }] },
+      {
+        kind: "gradient",
+        value: {
+          stops: [
+            { pos: -1, color: { kind: "rgb", value: "000000" }, transparency: 0.25 },
+            { pos: 2, color: { kind: "auto" } },
+          ],
+        },
+      },
+      {
+        kind: "gradient",
+        angleDeg: 0,
+        shape: "linear",
+        stops: [
+          { pos: 0, color: "000000", alpha: 0.75 },
+          { pos: 1, color: "000000", alpha: 1 },
+        ],
+      },
     ],
-    ["a pattern", { kind: "pattern", value: { preset: "cross", fg: { kind: "rgb", value: "00FF00" }, bg: { kind: "auto" } } }, { kind: "pattern", preset: "cross", fg: "00FF00", bg: "000000" }],
+    [
+      "a pattern",
+      { kind: "pattern", value: { preset: "cross", fg: { kind: "rgb", value: "00FF00" }, bg: { kind: "auto" } } },
+      { kind: "pattern", preset: "cross", fg: "00FF00", bg: "000000" },
+    ],
   ])("resolves %s", (_name, background, fill) => {
     expect(resolveBackground(theme, background)).toEqual(fill);
   });
@@ -48,11 +94,26 @@ describe("gradients in both outputs", () => {
     { pos: 0, color: "FF0000", alpha: 1 },
     { pos: 1, color: "0000FF", alpha: 0.5 },
   ];
-  const gradient = (shape: "linear" | "circle" | "rect" | "shape", angleDeg = 0): ResolvedFill => ({ kind: "gradient", angleDeg, shape, stops });
-  const radial = { fillRadialGradientStartPoint: { x: 50, y: 25 }, fillRadialGradientEndPoint: { x: 50, y: 25 }, fillRadialGradientStartRadius: 0, fillRadialGradientEndRadius: Math.hypot(100, 50) / 2 };
+  const gradient = (shape: "linear" | "circle" | "rect" | "shape", angleDeg = 0): ResolvedFill => ({
+    kind: "gradient",
+    angleDeg,
+    shape,
+    stops,
+  });
+  const radial = {
+    fillRadialGradientStartPoint: { x: 50, y: 25 },
+    fillRadialGradientEndPoint: { x: 50, y: 25 },
+    fillRadialGradientStartRadius: 0,
+    fillRadialGradientEndRadius: Math.hypot(100, 50) / 2,
+  };
   const colorStops = [0, "#FF0000", 1, "rgba(0, 0, 255, 0.5)"];
   it.each([
-    ["linear", 300, "linear-gradient(30deg, #FF0000 0%, rgba(0, 0, 255, 0.5) 100%)", { fillLinearGradientStartPoint: linearGradientPoints(300, 100, 50).start }],
+    [
+      "linear",
+      300,
+      "linear-gradient(30deg, #FF0000 0%, rgba(0, 0, 255, 0.5) 100%)",
+      { fillLinearGradientStartPoint: linearGradientPoints(300, 100, 50).start },
+    ],
     ["circle", 0, "radial-gradient(circle, #FF0000 0%, rgba(0, 0, 255, 0.5) 100%)", radial],
     ["shape", 0, "radial-gradient(circle, #FF0000 0%, rgba(0, 0, 255, 0.5) 100%)", radial],
     ["rect", 0, "radial-gradient(closest-side, #FF0000 0%, rgba(0, 0, 255, 0.5) 100%)", radial],
@@ -78,7 +139,9 @@ describe("gradients in both outputs", () => {
     expect(fillCanvasAttrs({ kind: "solid", color: "4472C4", alpha: 0.5 }, 1, 1)).toEqual({ fill: "rgba(68, 114, 196, 0.5)" });
     expect(fillCanvasAttrs({ kind: "pattern", preset: "pct5", fg: "000000", bg: "FFFFFF" }, 1, 1)).toEqual({});
     expect(fillCss({ kind: "picture", media: 1, tile: false, alpha: 1 })).toBeUndefined();
-    expect(fillCss({ kind: "pattern", preset: "pct5", fg: "000000", bg: "FFFFFF" })).toBe(`url("${patternTileUrl("pct5", "000000", "FFFFFF", 2)}") repeat`);
+    expect(fillCss({ kind: "pattern", preset: "pct5", fg: "000000", bg: "FFFFFF" })).toBe(
+      `url("${patternTileUrl("pct5", "000000", "FFFFFF", 2)}") repeat`,
+    );
   });
 });
 
@@ -99,7 +162,8 @@ describe("patterns", () => {
   function tileBits(url: string): number[] {
     const svg = decodeURIComponent(url.replace("data:image/svg+xml,", ""));
     const rows = [0, 0, 0, 0, 0, 0, 0, 0];
-    for (const m of svg.matchAll(/<rect x="(\d+)" y="(\d+)" width="3"/g)) rows[Number(m[2]) / 3] = (rows[Number(m[2]) / 3] ?? 0) | (0x80 >> (Number(m[1]) / 3));
+    for (const m of svg.matchAll(/<rect x="(\d+)" y="(\d+)" width="3"/g))
+      rows[Number(m[2]) / 3] = (rows[Number(m[2]) / 3] ?? 0) | (0x80 >> (Number(m[1]) / 3));
     return rows;
   }
 

@@ -80,7 +80,12 @@ export function resolveBackground(theme: Theme | undefined, background: Backgrou
         })),
       };
     case "pattern":
-      return { kind: "pattern", preset: background.value.preset, fg: resolveColor(theme, background.value.fg), bg: resolveColor(theme, background.value.bg) };
+      return {
+        kind: "pattern",
+        preset: background.value.preset,
+        fg: resolveColor(theme, background.value.fg),
+        bg: resolveColor(theme, background.value.bg),
+      };
     case "style": {
       const { index, color } = background.value;
       const placeholder = resolveColor(theme, color);

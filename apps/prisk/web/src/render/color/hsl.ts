@@ -18,7 +18,11 @@ export function hexChannels(hex: string): [number, number, number] {
   return [0, 2, 4].map((i) => parseInt(n.slice(i, i + 2), 16)) as [number, number, number];
 }
 
-const channelHex = (v: number) => Math.min(255, Math.max(0, Math.round(v))).toString(16).padStart(2, "0").toUpperCase();
+const channelHex = (v: number) =>
+  Math.min(255, Math.max(0, Math.round(v)))
+    .toString(16)
+    .padStart(2, "0")
+    .toUpperCase();
 
 export function channelsHex(r: number, g: number, b: number): string {
   return channelHex(r) + channelHex(g) + channelHex(b);

@@ -27,7 +27,12 @@ function strokeAttrs(stroke: string | undefined, width: number, dash: readonly n
 
 /** A line with no colour paints nothing but is still hit over its hit width. */
 export function openAttrs(open: OutlineStroke) {
-  return { stroke: open.stroke, strokeWidth: open.strokeWidth, dash: open.dash ? [...open.dash] : undefined, hitStrokeWidth: open.hitStrokeWidth };
+  return {
+    stroke: open.stroke,
+    strokeWidth: open.strokeWidth,
+    dash: open.dash ? [...open.dash] : undefined,
+    hitStrokeWidth: open.hitStrokeWidth,
+  };
 }
 
 /** Drawn until the outline arrives, or when it has none. */
@@ -40,7 +45,8 @@ export function FallbackGeometry({ shape, geometry, w, h, ctx }: Omit<AutoShapeN
     const open = openOutlineStroke(shape.line, ctx.palette);
     return <Line name="geometry" points={[0, 0, w, h]} {...openAttrs(open)} />;
   }
-  if (geometry === "ellipse" || geometry === "flowChartConnector") return <Ellipse name="geometry" x={w / 2} y={h / 2} radiusX={w / 2} radiusY={h / 2} {...area} />;
+  if (geometry === "ellipse" || geometry === "flowChartConnector")
+    return <Ellipse name="geometry" x={w / 2} y={h / 2} radiusX={w / 2} radiusY={h / 2} {...area} />;
   const radius = geometry === "roundRect" ? Math.min(w, h) / 6 : 0;
   return <Rect name="geometry" width={w} height={h} cornerRadius={radius} {...area} />;
 }
@@ -67,7 +73,18 @@ export function AutoShapeNode(props: AutoShapeNodeProps) {
           : path.stroke
             ? strokeAttrs(line.color, line.width, line.dash)
             : { strokeEnabled: false };
-        return <OutlinePath key={i} name="geometry" commands={path.commands} width={props.w} height={props.h} fill={pathFill} {...stroke} {...shadow} />;
+        return (
+          <OutlinePath
+            key={i}
+            name="geometry"
+            commands={path.commands}
+            width={props.w}
+            height={props.h}
+            fill={pathFill}
+            {...stroke}
+            {...shadow}
+          />
+        );
       })}
     </>
   );

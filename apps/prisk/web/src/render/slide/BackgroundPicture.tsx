@@ -21,10 +21,17 @@ export function BackgroundPicture({ url, tile, alpha, width, height, offsets, ti
   if (tile) {
     return (
       <Rect
-        name="slide-background-picture" width={width} height={height} opacity={alpha} listening={false}
-        fillPatternImage={image} fillPatternRepeat="repeat"
-        fillPatternX={(tileOffset?.[0] ?? 0) / 9525} fillPatternY={(tileOffset?.[1] ?? 0) / 9525}
-        fillPatternScaleX={tileScale?.[0] ?? 1} fillPatternScaleY={tileScale?.[1] ?? 1}
+        name="slide-background-picture"
+        width={width}
+        height={height}
+        opacity={alpha}
+        listening={false}
+        fillPatternImage={image}
+        fillPatternRepeat="repeat"
+        fillPatternX={(tileOffset?.[0] ?? 0) / 9525}
+        fillPatternY={(tileOffset?.[1] ?? 0) / 9525}
+        fillPatternScaleX={tileScale?.[0] ?? 1}
+        fillPatternScaleY={tileScale?.[1] ?? 1}
       />
     );
   }
@@ -32,8 +39,12 @@ export function BackgroundPicture({ url, tile, alpha, width, height, offsets, ti
   return (
     <Group name="slide-background-picture" clipX={0} clipY={0} clipWidth={width} clipHeight={height} listening={false}>
       <Image
-        image={image} opacity={alpha} x={left * width} y={top * height}
-        width={Math.max(1, width * (1 - left - right))} height={Math.max(1, height * (1 - top - bottom))}
+        image={image}
+        opacity={alpha}
+        x={left * width}
+        y={top * height}
+        width={Math.max(1, width * (1 - left - right))}
+        height={Math.max(1, height * (1 - top - bottom))}
       />
     </Group>
   );

@@ -20,7 +20,8 @@ export interface ConnectorNodeProps {
 }
 
 function ArrowEndNode({ shape, color, width }: { shape: ArrowShape; color: string; width: number }) {
-  if (shape.kind === "ellipse") return <Ellipse x={shape.x} y={shape.y} radiusX={shape.radiusX} radiusY={shape.radiusY} fill={color} listening={false} />;
+  if (shape.kind === "ellipse")
+    return <Ellipse x={shape.x} y={shape.y} radiusX={shape.radiusX} radiusY={shape.radiusY} fill={color} listening={false} />;
   if (shape.kind === "polyline") return <Line points={[...shape.points]} stroke={color} strokeWidth={width} listening={false} />;
   return <Line points={[...shape.points]} closed fill={color} stroke={color} strokeWidth={width / 2} listening={false} />;
 }

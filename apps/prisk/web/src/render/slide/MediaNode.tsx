@@ -22,7 +22,12 @@ function Loudspeaker({ w, h }: { w: number; h: number }) {
   const p = (x: number, y: number) => [x0 + x * m, y0 + y * m];
   return (
     <>
-      <Line points={[...p(1, 3.5), ...p(3.5, 3.5), ...p(6, 1), ...p(6, 9), ...p(3.5, 6.5), ...p(1, 6.5)]} closed fill={ink} listening={false} />
+      <Line
+        points={[...p(1, 3.5), ...p(3.5, 3.5), ...p(6, 1), ...p(6, 9), ...p(3.5, 6.5), ...p(1, 6.5)]}
+        closed
+        fill={ink}
+        listening={false}
+      />
       <KonvaShape
         listening={false}
         stroke={ink}
@@ -54,7 +59,12 @@ function PlaySymbol({ w, h }: { w: number; h: number }) {
     <>
       <Rect width={w} height={h} fill="#262626" />
       <Circle x={cx} y={cy} radius={r} fill="rgba(255,255,255,0.18)" listening={false} />
-      <Line points={[cx - 0.35 * r, cy - 0.5 * r, cx + 0.55 * r, cy, cx - 0.35 * r, cy + 0.5 * r]} closed fill="#F2F2F2" listening={false} />
+      <Line
+        points={[cx - 0.35 * r, cy - 0.5 * r, cx + 0.55 * r, cy, cx - 0.35 * r, cy + 0.5 * r]}
+        closed
+        fill="#F2F2F2"
+        listening={false}
+      />
     </>
   );
 }
@@ -63,7 +73,11 @@ export function MediaNode({ clip, w, h, ctx }: MediaNodeProps) {
   const posterUrl = clip.poster === undefined ? undefined : ctx.media.get(clip.poster);
   const poster = useImage(posterUrl);
   if (clip.poster !== undefined) {
-    return <Group name="media-poster">{poster ? <Image image={poster} width={w} height={h} /> : <Rect width={w} height={h} fill={hitFill} />}</Group>;
+    return (
+      <Group name="media-poster">
+        {poster ? <Image image={poster} width={w} height={h} /> : <Rect width={w} height={h} fill={hitFill} />}
+      </Group>
+    );
   }
   return (
     <Group name="media-placeholder" data-media={clip.kind}>

@@ -67,7 +67,14 @@ export function PictureNode({ shape, picture, entry, w, h, ctx }: PictureNodePro
     body = canvas ? (
       <Image name="picture-image" image={canvas} width={w} height={h} data-filter={filtered} />
     ) : (
-      <Image name="picture-image" image={image} width={w} height={h} crop={cropRect(props?.crop, image.naturalWidth, image.naturalHeight)} data-filter={filtered} />
+      <Image
+        name="picture-image"
+        image={image}
+        width={w}
+        height={h}
+        crop={cropRect(props?.crop, image.naturalWidth, image.naturalHeight)}
+        data-filter={filtered}
+      />
     );
   }
   const angle = ((shadow?.directionDeg ?? 0) * Math.PI) / 180;
@@ -76,13 +83,31 @@ export function PictureNode({ shape, picture, entry, w, h, ctx }: PictureNodePro
     <Group name="picture" opacity={opacity}>
       {shadow ? (
         <OutlineShape
-          outline={outline} w={w} h={h} fill="#000000" listening={false}
-          shadowColor={`#${resolveColor(ctx.deck.theme, shadow.color)}`} shadowOpacity={shadow.alpha} shadowBlur={shadow.blur / EMU_PER_PX}
-          shadowOffsetX={distance * Math.cos(angle)} shadowOffsetY={distance * Math.sin(angle)} shadowForStrokeEnabled={false}
+          outline={outline}
+          w={w}
+          h={h}
+          fill="#000000"
+          listening={false}
+          shadowColor={`#${resolveColor(ctx.deck.theme, shadow.color)}`}
+          shadowOpacity={shadow.alpha}
+          shadowBlur={shadow.blur / EMU_PER_PX}
+          shadowOffsetX={distance * Math.cos(angle)}
+          shadowOffsetY={distance * Math.sin(angle)}
+          shadowForStrokeEnabled={false}
         />
       ) : null}
       <Group clipFunc={clip}>{body}</Group>
-      {line.color ? <OutlineShape outline={outline} w={w} h={h} stroke={line.color} strokeWidth={line.width} dash={line.dash ? [...line.dash] : undefined} listening={false} /> : null}
+      {line.color ? (
+        <OutlineShape
+          outline={outline}
+          w={w}
+          h={h}
+          stroke={line.color}
+          strokeWidth={line.width}
+          dash={line.dash ? [...line.dash] : undefined}
+          listening={false}
+        />
+      ) : null}
       <Rect width={w} height={h} fill={hitFill} />
     </Group>
   );

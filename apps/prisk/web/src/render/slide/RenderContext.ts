@@ -53,7 +53,17 @@ export function paletteOf(theme: Theme | undefined): Palette {
 
 /** Inherited shapes see no editing state: never interactive, no prompts, no hidden text. */
 export function inheritedContext(ctx: RenderContext): RenderContext {
-  return { deck: ctx.deck, slide: ctx.slide, palette: ctx.palette, media: ctx.media, interactive: false, prompts: false, asMaster: ctx.asMaster, slideNumber: ctx.slideNumber, paths: ctx.paths };
+  return {
+    deck: ctx.deck,
+    slide: ctx.slide,
+    palette: ctx.palette,
+    media: ctx.media,
+    interactive: false,
+    prompts: false,
+    asMaster: ctx.asMaster,
+    slideNumber: ctx.slideNumber,
+    paths: ctx.paths,
+  };
 }
 
 /** The text layout's view of a render. */

@@ -26,11 +26,32 @@ export interface ShapeNodeProps {
   readonly top?: boolean;
 }
 
-function Body({ shape, entry, w, h, ctx }: { shape: Shape; entry: ShapePaths | null | undefined; w: number; h: number; ctx: RenderContext }): ReactNode {
+function Body({
+  shape,
+  entry,
+  w,
+  h,
+  ctx,
+}: {
+  shape: Shape;
+  entry: ShapePaths | null | undefined;
+  w: number;
+  h: number;
+  ctx: RenderContext;
+}): ReactNode {
   const { kind } = shape;
   switch (kind.kind) {
     case "auto":
-      return <AutoShapeNode shape={shape} geometry={typeof kind.value.geometry === "string" ? kind.value.geometry : "custom"} entry={entry} w={w} h={h} ctx={ctx} />;
+      return (
+        <AutoShapeNode
+          shape={shape}
+          geometry={typeof kind.value.geometry === "string" ? kind.value.geometry : "custom"}
+          entry={entry}
+          w={w}
+          h={h}
+          ctx={ctx}
+        />
+      );
     case "picture":
       return <PictureNode shape={shape} picture={kind.value} entry={entry} w={w} h={h} ctx={ctx} />;
     case "connector":

@@ -24,11 +24,19 @@ function Background({ fill, width, height, ctx }: { fill: ResolvedFill; width: n
       <Rect name="slide-background" data-bg={backgroundTag(fill)} width={width} height={height} listening={false} {...drawn} />
       {fill.kind === "picture" ? (
         <BackgroundPicture
-          url={ctx.media.get(fill.media)} tile={fill.tile} alpha={fill.alpha} width={width} height={height}
-          offsets={fill.offsets} tileOffset={fill.tileOffset} tileScale={fill.tileScale}
+          url={ctx.media.get(fill.media)}
+          tile={fill.tile}
+          alpha={fill.alpha}
+          width={width}
+          height={height}
+          offsets={fill.offsets}
+          tileOffset={fill.tileOffset}
+          tileScale={fill.tileScale}
         />
       ) : null}
-      {fill.kind === "pattern" ? <BackgroundPicture url={patternTileUrl(fill.preset, fill.fg, fill.bg, 1)} tile alpha={1} width={width} height={height} /> : null}
+      {fill.kind === "pattern" ? (
+        <BackgroundPicture url={patternTileUrl(fill.preset, fill.fg, fill.bg, 1)} tile alpha={1} width={width} height={height} />
+      ) : null}
     </>
   );
 }

@@ -3,8 +3,18 @@ import type { Chart, ChartData, ChartKind } from "../../model";
 import { chartSceneOf, chartSeriesOf } from "./chart";
 
 const ref = { type: "ref", formula: "Sheet1!$B$2:$B$4" } as const;
-const chart = (kind: ChartKind, extra: Partial<Chart> = {}): Chart => ({ kind, series: [{ values: ref }, { values: ref, name: { type: "literal", text: "Own" } }], ...extra });
-const data = (categories: string[]): ChartData => ({ categories, series: [{ name: "A", values: [1, null], formatCode: "0%" }, { name: "B", values: [4, 5, 6, 7] }] });
+const chart = (kind: ChartKind, extra: Partial<Chart> = {}): Chart => ({
+  kind,
+  series: [{ values: ref }, { values: ref, name: { type: "literal", text: "Own" } }],
+  ...extra,
+});
+const data = (categories: string[]): ChartData => ({
+  categories,
+  series: [
+    { name: "A", values: [1, null], formatCode: "0%" },
+    { name: "B", values: [4, 5, 6, 7] },
+  ],
+});
 const bar: ChartKind = { type: "bar", direction: "column", grouping: "clustered" };
 
 describe("chartSeriesOf", () => {
@@ -26,9 +36,16 @@ describe("chartSeriesOf", () => {
   });
 
   it("takes each series' own kind in a combination chart, numbers categories when there are none", () => {
-    const combo = chart({ type: "combo" }, { series: [{ values: ref, kind: { type: "scatter", style: "line" } }, { values: ref, kind: bar }, { values: ref }] });
+    const combo = chart(
+      { type: "combo" },
+      { series: [{ values: ref, kind: { type: "scatter", style: "line" } }, { values: ref, kind: bar }, { values: ref }] },
+    );
     const { series } = chartSeriesOf({ chart: combo, data: { categories: [], series: [{ name: "", values: [3, 4] }] } });
-    expect(series.map((s) => [s.name, s.categories, s.xValues])).toEqual([["", ["1", "2"], [1, 2]], ["Series 2", [], undefined], ["Series 3", [], undefined]]);
+    expect(series.map((s) => [s.name, s.categories, s.xValues])).toEqual([
+      ["", ["1", "2"], [1, 2]],
+      ["Series 2", [], undefined],
+      ["Series 3", [], undefined],
+    ]);
   });
 
   it.each([

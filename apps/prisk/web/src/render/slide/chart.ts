@@ -23,15 +23,24 @@ export function chartSeriesOf(shape: ChartShape): { series: ChartSeriesData[]; t
   const n = data.categories.length;
   const parsed = data.categories.map(numberOf);
   const numeric = n > 0 && parsed.every((v) => v !== undefined);
-  const series: ChartSeriesData[] = chart.kind.type === "unsupported" ? [] : chart.series.map((s, i) => {
-    const row = data.series[i];
-    const values = n > 0 ? Array.from({ length: n }, (_, c) => row?.values[c] ?? null) : [...(row?.values ?? [])];
-    const categories = n > 0 ? data.categories : values.map((_, c) => String(c + 1));
-    const name = (s.name?.type === "literal" ? s.name.text : undefined) ?? row?.name ?? `Series ${i + 1}`;
-    const kind = chart.kind.type === "combo" ? s.kind?.type : chart.kind.type;
-    const xValues = numeric ? (parsed as (number | null)[]) : kind === "scatter" ? values.map((_, c) => c + 1) : undefined;
-    return { name, values, categories, ...(xValues ? { xValues } : {}), ...(row?.formatCode !== undefined ? { formatCode: row.formatCode } : {}) };
-  });
+  const series: ChartSeriesData[] =
+    chart.kind.type === "unsupported"
+      ? []
+      : chart.series.map((s, i) => {
+          const row = data.series[i];
+          const values = n > 0 ? Array.from({ length: n }, (_, c) => row?.values[c] ?? null) : [...(row?.values ?? [])];
+          const categories = n > 0 ? data.categories : values.map((_, c) => String(c + 1));
+          const name = (s.name?.type === "literal" ? s.name.text : undefined) ?? row?.name ?? `Series ${i + 1}`;
+          const kind = chart.kind.type === "combo" ? s.kind?.type : chart.kind.type;
+          const xValues = numeric ? (parsed as (number | null)[]) : kind === "scatter" ? values.map((_, c) => c + 1) : undefined;
+          return {
+            name,
+            values,
+            categories,
+            ...(xValues ? { xValues } : {}),
+            ...(row?.formatCode !== undefined ? { formatCode: row.formatCode } : {}),
+          };
+        });
   const text = chart.title?.text;
   const title = text?.type === "literal" ? text.text : text?.type === "ref" ? text.cache : undefined;
   // Without a title text, a chart of one series is titled by that series' name.

@@ -17,7 +17,12 @@ const slides: Slide[] = [
   { id: 3, layout: "title", shapes: [], design: 9 },
 ];
 const pres: Presentation = {
-  slideSize: { width: 12192000, height: 6858000 }, slides, layouts, theme, media: [], designs: [design],
+  slideSize: { width: 12192000, height: 6858000 },
+  slides,
+  layouts,
+  theme,
+  media: [],
+  designs: [design],
   master: { shapes: [shape(10, { hidden: true })] },
 };
 const deck = deckViewOf(pres);
@@ -59,6 +64,13 @@ describe("composeSlide", () => {
   it("gives inherited shapes a context without editing state", () => {
     const { ctx, under } = compose(slides[0] as Slide, { interactive: true, prompts: true, hiddenText: 1, hiddenCell: { row: 0, col: 0 } });
     expect([ctx.interactive, ctx.prompts, ctx.hiddenText, ctx.paths]).toEqual([true, true, 1, paths]);
-    expect([under.interactive, under.prompts, under.hiddenText, under.hiddenCell, under.deck, under.paths]).toEqual([false, false, undefined, undefined, ctx.deck, paths]);
+    expect([under.interactive, under.prompts, under.hiddenText, under.hiddenCell, under.deck, under.paths]).toEqual([
+      false,
+      false,
+      undefined,
+      undefined,
+      ctx.deck,
+      paths,
+    ]);
   });
 });

@@ -42,9 +42,13 @@ export function composeSlide(props: SlideRendererProps, paths: ShapePathCache): 
   const { slide, media, design, overrides } = props;
   const deck = design ? props.deck : withDesign(props.deck, slide);
   const ctx: RenderContext = {
-    deck, slide, media, palette: paletteOf(deck.theme),
+    deck,
+    slide,
+    media,
+    palette: paletteOf(deck.theme),
     interactive: props.interactive ?? false,
-    hiddenText: props.hiddenText, hiddenCell: props.hiddenCell,
+    hiddenText: props.hiddenText,
+    hiddenCell: props.hiddenCell,
     prompts: props.prompts ?? false,
     asMaster: design === "master",
     slideNumber: design ? undefined : slideNumberOf(deck, slide.id),
@@ -54,9 +58,15 @@ export function composeSlide(props: SlideRendererProps, paths: ShapePathCache): 
     ...(props.shapeDragBound ? { shapeDragBound: props.shapeDragBound } : {}),
   };
   const background =
-    design === "master" ? designBackground(deck, undefined) : design === "layout" ? designBackground(deck, slide.layout) : slideBackground(deck, slide);
+    design === "master"
+      ? designBackground(deck, undefined)
+      : design === "layout"
+        ? designBackground(deck, slide.layout)
+        : slideBackground(deck, slide);
   return {
-    ctx, under: inheritedContext(ctx), background,
+    ctx,
+    under: inheritedContext(ctx),
+    background,
     inherited: inheritedShapes(deck, slide, design),
     shapes: slide.shapes.filter((shape) => !shape.hidden).map((shape) => overrides?.get(shape.id) ?? shape),
     width: deck.slideSize.width / EMU_PER_PX,

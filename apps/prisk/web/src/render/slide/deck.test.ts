@@ -5,14 +5,20 @@ import { deckViewOf, designBackground, designShapesSlide, inheritedShapes, slide
 
 const theme = (themes as unknown as { theme: Theme }[])[0]?.theme as Theme;
 const other = (themes as unknown as { theme: Theme }[])[1]?.theme as Theme;
-const shape = (id: number): Shape => ({ id, name: `s${id}`, transform: { x: 0, y: 0, w: 1, h: 1 }, kind: { kind: "auto", value: { geometry: "rect" } } } as unknown as Shape);
+const shape = (id: number): Shape =>
+  ({ id, name: `s${id}`, transform: { x: 0, y: 0, w: 1, h: 1 }, kind: { kind: "auto", value: { geometry: "rect" } } }) as unknown as Shape;
 const rgb = (value: string): Background => ({ kind: "fill", value: { kind: "solid", value: { kind: "rgb", value } } });
 const layouts: Layout[] = [
   { kind: "title", shapes: [shape(20)], background: rgb("00FF00") },
   { kind: "blank", shapes: [shape(21)], showMasterShapes: false },
 ];
 const pres = (slides: Slide[], designs?: Design[]): Presentation => ({
-  slideSize: { width: 12192000, height: 6858000 }, slides, master: { shapes: [shape(10)], background: rgb("0000FF") }, layouts, theme, media: [],
+  slideSize: { width: 12192000, height: 6858000 },
+  slides,
+  master: { shapes: [shape(10)], background: rgb("0000FF") },
+  layouts,
+  theme,
+  media: [],
   ...(designs ? { designs } : {}),
 });
 
@@ -31,7 +37,9 @@ describe("slide composition", () => {
     expect(designBackground(deck, "title")).toEqual({ kind: "solid", color: "FFFFFF", alpha: 1 });
     expect(designBackground(deckViewOf(pres([])), undefined)).toMatchObject({ color: "0000FF" });
     // a "none" fill resolves to no fill, which the background rectangle paints white
-    expect(slideBackground(deck, { id: 1, layout: "title", shapes: [], background: { kind: "fill", value: { kind: "none" } } })).toEqual({ kind: "none" });
+    expect(slideBackground(deck, { id: 1, layout: "title", shapes: [], background: { kind: "fill", value: { kind: "none" } } })).toEqual({
+      kind: "none",
+    });
   });
 
   it.each([
@@ -55,12 +63,19 @@ describe("slide composition", () => {
   });
 
   it("keeps one deck view while the deck's parts stay, and numbers slides in order", () => {
-    const slides: Slide[] = [{ id: 5, layout: "title", shapes: [] }, { id: 3, layout: "title", shapes: [] }];
+    const slides: Slide[] = [
+      { id: 5, layout: "title", shapes: [] },
+      { id: 3, layout: "title", shapes: [] },
+    ];
     const first = pres(slides);
     const view = deckViewOf(first);
-    expect(deckViewOf({ ...first, slides: [{ ...slides[0] as Slide, shapes: [shape(1)] }, slides[1] as Slide] })).toBe(view);
+    expect(deckViewOf({ ...first, slides: [{ ...(slides[0] as Slide), shapes: [shape(1)] }, slides[1] as Slide] })).toBe(view);
     expect(deckViewOf({ ...first, slides: [...slides].reverse() })).not.toBe(view);
     expect([slideNumberOf(view, 3), slideNumberOf(view, 5), slideNumberOf(view, 9)]).toEqual([2, 1, undefined]);
-    expect(designShapesSlide(first, slides).map((s) => [s.id, s.shapes.map((x) => x.id)])).toEqual([[5, []], [3, []], [-1, [10, 20, 21]]]);
+    expect(designShapesSlide(first, slides).map((s) => [s.id, s.shapes.map((x) => x.id)])).toEqual([
+      [5, []],
+      [3, []],
+      [-1, [10, 20, 21]],
+    ]);
   });
 });

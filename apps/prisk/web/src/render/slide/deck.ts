@@ -1,6 +1,19 @@
 // What one slide render composes: the deck it is drawn with (its own design when it names one),
 // the effective background, the inherited master and layout shapes and the slide's number.
-import type { Background, Design, Layout, NodeId, Presentation, Section, Shape, Slide, SlideMaster, SlideSize, TableStyleDef, Theme } from "../../model";
+import type {
+  Background,
+  Design,
+  Layout,
+  NodeId,
+  Presentation,
+  Section,
+  Shape,
+  Slide,
+  SlideMaster,
+  SlideSize,
+  TableStyleDef,
+  Theme,
+} from "../../model";
 import { resolveBackground, type ResolvedFill } from "../color/fill";
 
 export interface DeckView {
@@ -27,14 +40,27 @@ export function deckViewOf(pres: Presentation): DeckView {
   const last = cached;
   if (last) {
     const p = last.pres;
-    if (p === pres || (p.slideSize === pres.slideSize && p.layouts === pres.layouts && p.theme === pres.theme && p.master === pres.master &&
-      p.sections === pres.sections && p.tableStyles === pres.tableStyles && p.designs === pres.designs && sameOrder(last.view, pres.slides))) {
+    if (
+      p === pres ||
+      (p.slideSize === pres.slideSize &&
+        p.layouts === pres.layouts &&
+        p.theme === pres.theme &&
+        p.master === pres.master &&
+        p.sections === pres.sections &&
+        p.tableStyles === pres.tableStyles &&
+        p.designs === pres.designs &&
+        sameOrder(last.view, pres.slides))
+    ) {
       cached = { pres, view: last.view };
       return last.view;
     }
   }
   const view: DeckView = {
-    slideSize: pres.slideSize, layouts: pres.layouts, theme: pres.theme, master: pres.master, order: pres.slides.map((s) => s.id),
+    slideSize: pres.slideSize,
+    layouts: pres.layouts,
+    theme: pres.theme,
+    master: pres.master,
+    order: pres.slides.map((s) => s.id),
     ...(pres.sections ? { sections: pres.sections } : {}),
     ...(pres.tableStyles ? { tableStyles: pres.tableStyles } : {}),
     ...(pres.designs && pres.designs.length > 0 ? { designs: pres.designs } : {}),

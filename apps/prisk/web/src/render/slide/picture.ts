@@ -30,11 +30,21 @@ function channels(hex: string): [number, number, number] {
 }
 
 /** Recolours RGBA pixels in place (alpha untouched), then applies brightness and contrast. */
-export function recolorPixels(data: Uint8ClampedArray | number[], recolor: Recolor | undefined, brightness?: number, contrast?: number): void {
+export function recolorPixels(
+  data: Uint8ClampedArray | number[],
+  recolor: Recolor | undefined,
+  brightness?: number,
+  contrast?: number,
+): void {
   const { k, offset } = contrastFactors(brightness, contrast);
   const adjust = k !== 1 || offset !== 0;
   const kind = recolor?.kind ?? "none";
-  const ramp = kind === "sepia" ? [[0, 0, 0], channels("D9C3A5")] : recolor?.kind === "duotone" ? [channels(recolor.value.dark), channels(recolor.value.light)] : undefined;
+  const ramp =
+    kind === "sepia"
+      ? [[0, 0, 0], channels("D9C3A5")]
+      : recolor?.kind === "duotone"
+        ? [channels(recolor.value.dark), channels(recolor.value.light)]
+        : undefined;
   const threshold = recolor?.kind === "blackWhite" ? recolor.value.threshold * 255 : 0;
   for (let i = 0; i + 3 < data.length; i += 4) {
     let r = data[i] as number;
@@ -72,7 +82,10 @@ export class ProcessedPictureCache<C extends { width: number; height: number }> 
   private readonly entries = new Map<string, C | null>();
   private pixels = 0;
 
-  constructor(private readonly maxEntries = maxProcessedEntries, private readonly maxPixels = maxProcessedPixels) {}
+  constructor(
+    private readonly maxEntries = maxProcessedEntries,
+    private readonly maxPixels = maxProcessedPixels,
+  ) {}
 
   has(key: string): boolean {
     return this.entries.has(key);

@@ -27,7 +27,17 @@ function draw(image: HTMLImageElement, props: PictureProps | undefined): HTMLCan
     const ex = Math.min(width, crop.x + crop.width);
     const ey = Math.min(height, crop.y + crop.height);
     if (ex > sx && ey > sy) {
-      context.drawImage(image, sx, sy, ex - sx, ey - sy, (sx - crop.x) * size.scale, (sy - crop.y) * size.scale, (ex - sx) * size.scale, (ey - sy) * size.scale);
+      context.drawImage(
+        image,
+        sx,
+        sy,
+        ex - sx,
+        ey - sy,
+        (sx - crop.x) * size.scale,
+        (sy - crop.y) * size.scale,
+        (ex - sx) * size.scale,
+        (ey - sy) * size.scale,
+      );
     }
     if (needsPixels(props)) {
       const pixels = context.getImageData(0, 0, size.width, size.height);

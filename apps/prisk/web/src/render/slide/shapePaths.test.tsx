@@ -25,7 +25,12 @@ describe("the outline a shape node draws from", () => {
     cache.setFetcher((queries) => {
       batches.push(queries.map((q) => String(q.kind.value)));
       return new Promise((resolve) => {
-        answer = (known) => resolve(queries.map((q) => (known.includes(String(q.kind.value)) ? { paths: [], sites: [], textRect: { l: 0, t: 0, r: q.w, b: q.h } } : null)));
+        answer = (known) =>
+          resolve(
+            queries.map((q) =>
+              known.includes(String(q.kind.value)) ? { paths: [], sites: [], textRect: { l: 0, t: 0, r: q.w, b: q.h } } : null,
+            ),
+          );
       });
     });
     cache.load([[shapeKey(preset("ellipse")), null]]);

@@ -5,7 +5,12 @@ import { lineStyleOf, openOutlineStroke } from "./line";
 import { contrastFactors, cropRect, ProcessedPictureCache, processedKey, processedSize, recolorPixels } from "./picture";
 
 const palette = { accent1: "4472C4" };
-const line = (extra: Partial<Line> = {}): Line => ({ fill: { kind: "solid", value: { kind: "theme", value: { slot: "accent1", tint: 0 } } }, width: 19050, dash: "solid", ...extra });
+const line = (extra: Partial<Line> = {}): Line => ({
+  fill: { kind: "solid", value: { kind: "theme", value: { slot: "accent1", tint: 0 } } },
+  width: 19050,
+  dash: "solid",
+  ...extra,
+});
 
 describe("strokes", () => {
   it.each([
@@ -20,13 +25,22 @@ describe("strokes", () => {
 
   it("strokes open outlines black only without a line; a none line draws nothing but stays hittable", () => {
     expect(openOutlineStroke(undefined, palette)).toEqual({ stroke: "#000000", strokeWidth: 1, dash: undefined, hitStrokeWidth: 10 });
-    expect(openOutlineStroke(line({ fill: { kind: "none" }, width: 190500 }), palette)).toEqual({ stroke: undefined, strokeWidth: 20, dash: undefined, hitStrokeWidth: 20 });
+    expect(openOutlineStroke(line({ fill: { kind: "none" }, width: 190500 }), palette)).toEqual({
+      stroke: undefined,
+      strokeWidth: 20,
+      dash: undefined,
+      hitStrokeWidth: 20,
+    });
     expect(openOutlineStroke(line(), palette).stroke).toBe("#4472C4");
   });
 });
 
 describe("arrow ends", () => {
-  const end = (kind: ArrowEnd["kind"], width: ArrowEnd["width"] = "medium", length: ArrowEnd["length"] = "medium"): ArrowEnd => ({ kind, width, length });
+  const end = (kind: ArrowEnd["kind"], width: ArrowEnd["width"] = "medium", length: ArrowEnd["length"] = "medium"): ArrowEnd => ({
+    kind,
+    width,
+    length,
+  });
   const tip = { x: 10, y: 0 };
   const right = { x: 1, y: 0 };
   it.each([
@@ -51,8 +65,21 @@ describe("arrow ends", () => {
 
   it("finds end directions past coinciding points", () => {
     expect(endDirections([{ x: 0, y: 0 }])).toBeUndefined();
-    expect(endDirections([{ x: 0, y: 0 }, { x: 0, y: 0 }, { x: 0, y: 10 }, { x: 5, y: 10 }, { x: 5, y: 10 }])).toEqual({ start: { x: 0, y: -1 }, end: { x: 1, y: 0 } });
-    expect(endDirections([{ x: 3, y: 3 }, { x: 3, y: 3 }])).toEqual({ start: { x: 1, y: 0 }, end: { x: 1, y: 0 } });
+    expect(
+      endDirections([
+        { x: 0, y: 0 },
+        { x: 0, y: 0 },
+        { x: 0, y: 10 },
+        { x: 5, y: 10 },
+        { x: 5, y: 10 },
+      ]),
+    ).toEqual({ start: { x: 0, y: -1 }, end: { x: 1, y: 0 } });
+    expect(
+      endDirections([
+        { x: 3, y: 3 },
+        { x: 3, y: 3 },
+      ]),
+    ).toEqual({ start: { x: 1, y: 0 }, end: { x: 1, y: 0 } });
   });
 });
 
@@ -75,12 +102,50 @@ describe("picture processing", () => {
   });
 
   it.each([
-    { recolor: { kind: "grayscale" }, want: [[76, 76, 76, 9], [255, 255, 255, 200]] },
-    { recolor: { kind: "blackWhite", value: { threshold: 0.5 } }, want: [[0, 0, 0, 9], [255, 255, 255, 200]] },
-    { recolor: { kind: "sepia" }, want: [[65, 58, 49, 9], [217, 195, 165, 200]] },
-    { recolor: { kind: "duotone", value: { dark: "000080", light: "FFFF00" } }, want: [[76, 76, 90, 9], [255, 255, 0, 200]] },
-    { recolor: { kind: "none" }, contrast: 0.5, want: [[255, 0, 0, 9], [255, 255, 255, 200]] },
-    { recolor: undefined, brightness: -0.5, want: [[128, 0, 0, 9], [128, 128, 128, 200]] },
+    {
+      recolor: { kind: "grayscale" },
+      want: [
+        [76, 76, 76, 9],
+        [255, 255, 255, 200],
+      ],
+    },
+    {
+      recolor: { kind: "blackWhite", value: { threshold: 0.5 } },
+      want: [
+        [0, 0, 0, 9],
+        [255, 255, 255, 200],
+      ],
+    },
+    {
+      recolor: { kind: "sepia" },
+      want: [
+        [65, 58, 49, 9],
+        [217, 195, 165, 200],
+      ],
+    },
+    {
+      recolor: { kind: "duotone", value: { dark: "000080", light: "FFFF00" } },
+      want: [
+        [76, 76, 90, 9],
+        [255, 255, 0, 200],
+      ],
+    },
+    {
+      recolor: { kind: "none" },
+      contrast: 0.5,
+      want: [
+        [255, 0, 0, 9],
+        [255, 255, 255, 200],
+      ],
+    },
+    {
+      recolor: undefined,
+      brightness: -0.5,
+      want: [
+        [128, 0, 0, 9],
+        [128, 128, 128, 200],
+      ],
+    },
   ] as const)("recolorPixels: $recolor.kind", ({ recolor, want, ...rest }) => {
     const pixels = [255, 0, 0, 9, 255, 255, 255, 200];
     recolorPixels(pixels, recolor, "brightness" in rest ? rest.brightness : undefined, "contrast" in rest ? rest.contrast : undefined);

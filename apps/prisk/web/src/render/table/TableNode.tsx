@@ -50,7 +50,10 @@ export function TableNode({ shape, table, ctx }: TableNodeProps) {
       ))}
       {list.texts.map((t) => (
         <TextFragments
-          key={`t${t.row},${t.col}`} fragments={t.text.fragments} x={t.x} y={t.y}
+          key={`t${t.row},${t.col}`}
+          fragments={t.text.fragments}
+          x={t.x}
+          y={t.y}
           {...(t.rotation === 0 ? {} : { rotation: t.rotation, name: "cell-text-rotated" })}
         />
       ))}

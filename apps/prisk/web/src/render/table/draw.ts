@@ -52,7 +52,14 @@ function dashOf(dash: CellBorder["dash"], w: number): readonly [number, number] 
   return undefined;
 }
 
-function strokesOf(border: CellBorder | undefined, palette: Palette, from: [number, number], to: [number, number], split: boolean, out: StrokeDraw[]) {
+function strokesOf(
+  border: CellBorder | undefined,
+  palette: Palette,
+  from: [number, number],
+  to: [number, number],
+  split: boolean,
+  out: StrokeDraw[],
+) {
   const color = border && colorCss(border.color, palette);
   if (!border || !color) return;
   const total = Math.max(0.5, border.width / EMU_PER_PX);
@@ -66,7 +73,11 @@ function strokesOf(border: CellBorder | undefined, palette: Palette, from: [numb
 
 /** `hidden` names the cell the text editor shows instead. */
 export function tableDrawList(
-  table: Table, layout: TableLayout, palette: Palette, styles?: readonly TableStyleDef[], hidden?: { readonly row: number; readonly col: number },
+  table: Table,
+  layout: TableLayout,
+  palette: Palette,
+  styles?: readonly TableStyleDef[],
+  hidden?: { readonly row: number; readonly col: number },
 ): TableDrawList {
   const width = layout.colX[layout.colX.length - 1] ?? 0;
   const height = layout.rowY[layout.rowY.length - 1] ?? 0;

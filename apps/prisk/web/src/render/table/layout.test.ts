@@ -6,12 +6,21 @@ import { cellAt, layoutTable } from "./layout";
 
 // Columns of 100 px, rows of 30 px; 24 px text at 12 px per code point in 28.8 px lines.
 const px = 9525;
-const text = (t: string, props: TextBody["props"] = {}): TextBody => ({ props: { insets: { left: 0, top: 0, right: 0, bottom: 0 }, ...props }, paragraphs: [{ runs: [{ text: t }] }] });
-const solid = (value: string, width = 12700, extra: Partial<Line> = {}): Line => ({ fill: { kind: "solid", value: { kind: "rgb", value } }, width, dash: "solid", ...extra });
+const text = (t: string, props: TextBody["props"] = {}): TextBody => ({
+  props: { insets: { left: 0, top: 0, right: 0, bottom: 0 }, ...props },
+  paragraphs: [{ runs: [{ text: t }] }],
+});
+const solid = (value: string, width = 12700, extra: Partial<Line> = {}): Line => ({
+  fill: { kind: "solid", value: { kind: "rgb", value } },
+  width,
+  dash: "solid",
+  ...extra,
+});
 // `cells` lists the grid's first cells row by row; missing ones are missing from the grid too.
 function table(rows: number, cols: number, cells: TableCell[] = [], styleId?: string): Table {
   return {
-    rows: Array.from({ length: rows }, () => ({ height: 30 * px })), cols: Array.from({ length: cols }, () => ({ width: 100 * px })),
+    rows: Array.from({ length: rows }, () => ({ height: 30 * px })),
+    cols: Array.from({ length: cols }, () => ({ width: 100 * px })),
     cells: Array.from({ length: Math.ceil(cells.length / cols) }, (_, r) => cells.slice(r * cols, (r + 1) * cols)),
     ...(styleId ? { styleId } : {}),
   };
@@ -33,15 +42,20 @@ describe("layoutTable", () => {
     const cells: TableCell[] = [{ text: text("wide"), colSpan: 2, rowSpan: 9 }, { text: text(""), covered: true }, { text: text("") }];
     const laid = lay(table(2, 2, cells));
     expect(laid.cells.map((c) => [c.row, c.col, c.rowSpan, c.colSpan, c.x, c.y, c.w, c.h])).toEqual([
-      [0, 0, 2, 2, 0, 0, 200, 60], [1, 0, 1, 1, 0, 30, 100, 30], [1, 1, 1, 1, 100, 30, 100, 30],
+      [0, 0, 2, 2, 0, 0, 200, 60],
+      [1, 0, 1, 1, 0, 30, 100, 30],
+      [1, 1, 1, 1, 100, 30, 100, 30],
     ]);
     // a short cell list: the missing cells are empty ones
     expect(lay(table(2, 2, [{ text: text("only") }])).cells.map((c) => c.text.fragments.length)).toEqual([1, 0, 0, 0]);
   });
 
   it.each([
-    { x: 0, y: 0, want: [0, 0] }, { x: 100, y: 30, want: [1, 1] }, { x: 99.9, y: 29.9, want: [0, 0] },
-    { x: -5, y: -5, want: [0, 0] }, { x: 900, y: 900, want: [1, 2] },
+    { x: 0, y: 0, want: [0, 0] },
+    { x: 100, y: 30, want: [1, 1] },
+    { x: 99.9, y: 29.9, want: [0, 0] },
+    { x: -5, y: -5, want: [0, 0] },
+    { x: 900, y: 900, want: [1, 2] },
   ])("cellAt($x, $y) is $want", ({ x, y, want }) => {
     expect(cellAt(lay(table(2, 3)), x, y)).toEqual(want);
   });
@@ -62,15 +76,25 @@ describe("tableDrawList", () => {
 
   it("draws fills, rotated texts, dashes and diagonals, and leaves out the edited cell", () => {
     const cells: TableCell[] = [
-      { text: text("a", { vert: "rotate90" }), fill: { kind: "solid", value: { kind: "rgb", value: "00FF00" } }, borders: { diagDown: solid("0000FF", 9525, { compound: "double" }) } },
-      { text: text("b", { vert: "rotate270" }), borders: { left: solid("000000", 19050, { dash: "dash" }), right: solid("000000", 1000, { dash: "dot" }) } },
+      {
+        text: text("a", { vert: "rotate90" }),
+        fill: { kind: "solid", value: { kind: "rgb", value: "00FF00" } },
+        borders: { diagDown: solid("0000FF", 9525, { compound: "double" }) },
+      },
+      {
+        text: text("b", { vert: "rotate270" }),
+        borders: { left: solid("000000", 19050, { dash: "dash" }), right: solid("000000", 1000, { dash: "dot" }) },
+      },
       { text: text("c") },
     ];
     const t = table(1, 3, cells);
     const list = tableDrawList(t, lay(t), {}, undefined, { row: 0, col: 2 });
     expect(list.hit).toEqual({ x: 0, y: 0, w: 300, h: 30 });
     expect(list.fills).toEqual([{ row: 0, col: 0, x: 0, y: 0, w: 100, h: 30, fill: "#00FF00" }]);
-    expect(list.texts.map((d) => [d.col, d.x, d.y, d.rotation])).toEqual([[0, 100, 0, 90], [1, 100, 30, -90]]);
+    expect(list.texts.map((d) => [d.col, d.x, d.y, d.rotation])).toEqual([
+      [0, 100, 0, 90],
+      [1, 100, 30, -90],
+    ]);
     expect(list.strokes.map((s) => [s.points, s.width, s.dash])).toEqual([
       [[0, 0, 100, 30], 1, undefined],
       [[100, 0, 100, 30], 2, [8, 6]],

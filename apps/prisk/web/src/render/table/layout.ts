@@ -55,7 +55,13 @@ interface Visible {
 }
 
 /** Cell text is laid out without placeholder defaults or master margins; fields show their stored text. */
-function cellEnv(theme: Theme | undefined, palette: Palette, textColor: Color | undefined, bold: boolean, measure: TextLayoutEnv["measure"]) {
+function cellEnv(
+  theme: Theme | undefined,
+  palette: Palette,
+  textColor: Color | undefined,
+  bold: boolean,
+  measure: TextLayoutEnv["measure"],
+) {
   const resolve = runStyleResolver(theme, palette, { color: colorCss(textColor, palette), bold });
   const styles = new Map<RunProperties, RunStyle>();
   const common = {
@@ -73,7 +79,11 @@ function cellEnv(theme: Theme | undefined, palette: Palette, textColor: Color | 
 }
 
 export function layoutTable(
-  table: Table, theme: Theme | undefined, palette: Palette, styles?: readonly TableStyleDef[], measure: TextLayoutEnv["measure"] = measureText,
+  table: Table,
+  theme: Theme | undefined,
+  palette: Palette,
+  styles?: readonly TableStyleDef[],
+  measure: TextLayoutEnv["measure"] = measureText,
 ): TableLayout {
   const rows = table.rows.length;
   const cols = table.cols.length;
@@ -86,7 +96,8 @@ export function layoutTable(
       if (cell.covered) continue;
       const style = resolveTableCell(table, row, col, styles);
       visible.push({
-        row, col,
+        row,
+        col,
         rowSpan: Math.max(1, Math.min(cell.rowSpan ?? 1, rows - row)),
         colSpan: Math.max(1, Math.min(cell.colSpan ?? 1, cols - col)),
         body: cell.text ?? emptyBody,

@@ -29,7 +29,10 @@ export function tableStyleGroups(): { id: TableStyleGroupId; styles: TableStyleD
 }
 
 const families: Readonly<Record<string, string>> = {
-  Themed: "prisk.tableStyle.themed", Light: "prisk.tableStyle.light", Medium: "prisk.tableStyle.medium", Dark: "prisk.tableStyle.dark",
+  Themed: "prisk.tableStyle.themed",
+  Light: "prisk.tableStyle.light",
+  Medium: "prisk.tableStyle.medium",
+  Dark: "prisk.tableStyle.dark",
 };
 
 /** The shown name of a style: catalogue names through the label keys, any other name as it is. */
@@ -61,7 +64,14 @@ export interface AppliedPart {
 const emptyPart: TableStylePart = {};
 
 /** The parts that apply to the cell at (row, col) of a rows × cols table, lowest priority first. */
-export function tableStyleParts(style: TableStyleDef, look: TableLook, rows: number, cols: number, row: number, col: number): AppliedPart[] {
+export function tableStyleParts(
+  style: TableStyleDef,
+  look: TableLook,
+  rows: number,
+  cols: number,
+  row: number,
+  col: number,
+): AppliedPart[] {
   const L = Math.max(0, rows - 1);
   const K = Math.max(0, cols - 1);
   const h = look.firstRow ? 1 : 0;
@@ -69,7 +79,8 @@ export function tableStyleParts(style: TableStyleDef, look: TableLook, rows: num
   const m = look.firstCol ? 1 : 0;
   const g = look.lastCol && cols > 1 ? K - 1 : K;
   const out: AppliedPart[] = [];
-  const add = (name: TableStylePartName, region: Region, priority: number) => out.push({ name, part: style[name] ?? emptyPart, region, priority });
+  const add = (name: TableStylePartName, region: Region, priority: number) =>
+    out.push({ name, part: style[name] ?? emptyPart, region, priority });
   const cell = { r0: row, c0: col, r1: row, c1: col };
   add("whole", { r0: 0, c0: 0, r1: L, c1: K }, 1);
   if (look.bandCols && col >= m && col <= g) add((col - m) % 2 === 0 ? "band1V" : "band2V", { r0: h, c0: col, r1: p, c1: col }, 2);
@@ -113,7 +124,12 @@ interface Folded {
 }
 
 function fold(style: TableStyleDef, look: TableLook, rows: number, cols: number, row: number, col: number): Folded {
-  const folded: Folded = { fill: undefined, bold: false, textColor: undefined, edges: { left: undefined, right: undefined, top: undefined, bottom: undefined } };
+  const folded: Folded = {
+    fill: undefined,
+    bold: false,
+    textColor: undefined,
+    edges: { left: undefined, right: undefined, top: undefined, bottom: undefined },
+  };
   for (const { part, region, priority } of tableStyleParts(style, look, rows, cols, row, col)) {
     if (part.fill) folded.fill = part.fill;
     if (part.bold !== undefined) folded.bold = part.bold;
@@ -136,7 +152,8 @@ function fold(style: TableStyleDef, look: TableLook, rows: number, cols: number,
 export function borderOf(line: Line | undefined): CellBorder | undefined {
   if (!line || line.fill.kind !== "solid") return undefined;
   return {
-    color: line.fill.value, width: line.width,
+    color: line.fill.value,
+    width: line.width,
     ...(line.compound && line.compound !== "single" ? { compound: line.compound } : {}),
     ...(line.dash && line.dash !== "solid" ? { dash: line.dash } : {}),
   };
@@ -144,7 +161,10 @@ export function borderOf(line: Line | undefined): CellBorder | undefined {
 
 const noBorders = { left: undefined, right: undefined, top: undefined, bottom: undefined };
 const facing: Readonly<Record<Edge, readonly [Edge, number, number]>> = {
-  left: ["right", 0, -1], right: ["left", 0, 1], top: ["bottom", -1, 0], bottom: ["top", 1, 0],
+  left: ["right", 0, -1],
+  right: ["left", 0, 1],
+  top: ["bottom", -1, 0],
+  bottom: ["top", 1, 0],
 };
 
 interface Resolved {
@@ -215,20 +235,40 @@ export function cellBorders(table: Table, row: number, col: number, styles?: rea
   const own = cellOf(table, row, col)?.borders ?? {};
   const style = resolveTableCell(table, row, col, styles).borders;
   const edge = (e: Edge) => (own[e] ? borderOf(own[e]) : style[e]);
-  return { left: edge("left"), right: edge("right"), top: edge("top"), bottom: edge("bottom"), diagDown: borderOf(own.diagDown), diagUp: borderOf(own.diagUp) };
+  return {
+    left: edge("left"),
+    right: edge("right"),
+    top: edge("top"),
+    bottom: edge("bottom"),
+    diagDown: borderOf(own.diagDown),
+    diagUp: borderOf(own.diagUp),
+  };
 }
 
 /** The strokes a compound line of width w is drawn as, each offset across its edge. */
 export function compoundStrokes(compound: string | undefined, w: number): { width: number; offset: number }[] {
   switch (compound) {
     case "double":
-      return [{ width: w / 3, offset: -w / 3 }, { width: w / 3, offset: w / 3 }];
+      return [
+        { width: w / 3, offset: -w / 3 },
+        { width: w / 3, offset: w / 3 },
+      ];
     case "thickThin":
-      return [{ width: w / 2, offset: -w / 4 }, { width: w / 6, offset: (5 * w) / 12 }];
+      return [
+        { width: w / 2, offset: -w / 4 },
+        { width: w / 6, offset: (5 * w) / 12 },
+      ];
     case "thinThick":
-      return [{ width: w / 6, offset: (-5 * w) / 12 }, { width: w / 2, offset: w / 4 }];
+      return [
+        { width: w / 6, offset: (-5 * w) / 12 },
+        { width: w / 2, offset: w / 4 },
+      ];
     case "triple":
-      return [{ width: w / 5, offset: (-2 * w) / 5 }, { width: w / 5, offset: 0 }, { width: w / 5, offset: (2 * w) / 5 }];
+      return [
+        { width: w / 5, offset: (-2 * w) / 5 },
+        { width: w / 5, offset: 0 },
+        { width: w / 5, offset: (2 * w) / 5 },
+      ];
     default:
       return [{ width: w, offset: 0 }];
   }

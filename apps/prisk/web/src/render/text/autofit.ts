@@ -48,7 +48,13 @@ export function textOverflows(pres: Presentation, slide: Slide, shape: Shape, bo
  * The frame height that holds a horizontal body without autofit, at least 4 pixels. `box` is the
  * text rectangle for the frame `shape.transform` (the frame itself when absent).
  */
-export function textFitHeight(pres: Presentation, slide: Slide, shape: Shape, body: TextBody, box: EmuSize = shape.transform): number | undefined {
+export function textFitHeight(
+  pres: Presentation,
+  slide: Slide,
+  shape: Shape,
+  body: TextBody,
+  box: EmuSize = shape.transform,
+): number | undefined {
   if ((body.props.vert ?? "horizontal") !== "horizontal") return undefined;
   const laid = layoutTextBody({ ...body, props: { ...body.props, autofit: "none" } }, envOf(pres, slide, shape, box));
   const ratio = box.h > 0 ? shape.transform.h / box.h : 1;
@@ -57,7 +63,11 @@ export function textFitHeight(pres: Presentation, slide: Slide, shape: Shape, bo
 
 /** For autofit "resize": the frame size that fits the text; unwrapped text may widen it. */
 export function resizeToFitText(
-  pres: Presentation, slide: Slide, shape: Shape, body: TextBody, box: EmuSize = shape.transform,
+  pres: Presentation,
+  slide: Slide,
+  shape: Shape,
+  body: TextBody,
+  box: EmuSize = shape.transform,
 ): { w: number; h: number } | undefined {
   if (body.props.autofit !== "resize") return undefined;
   let w = shape.transform.w;

@@ -12,7 +12,9 @@ export interface ShrinkStep {
 
 /** Shrinking tries less line spacing first, then smaller text down to a quarter of its size. */
 export const shrinkSteps: readonly ShrinkStep[] = [
-  { scale: 1, reduction: 0 }, { scale: 1, reduction: 0.1 }, { scale: 1, reduction: 0.2 },
+  { scale: 1, reduction: 0 },
+  { scale: 1, reduction: 0.1 },
+  { scale: 1, reduction: 0.2 },
   ...[0.925, 0.85, 0.775, 0.7, 0.625, 0.55, 0.475, 0.4, 0.325, 0.25].map((scale) => ({ scale, reduction: 0.2 })),
 ];
 

@@ -2,7 +2,19 @@
 import type { AutoNumScheme, Bullet } from "../../model";
 
 const romanPairs: readonly (readonly [number, string])[] = [
-  [1000, "m"], [900, "cm"], [500, "d"], [400, "cd"], [100, "c"], [90, "xc"], [50, "l"], [40, "xl"], [10, "x"], [9, "ix"], [5, "v"], [4, "iv"], [1, "i"],
+  [1000, "m"],
+  [900, "cm"],
+  [500, "d"],
+  [400, "cd"],
+  [100, "c"],
+  [90, "xc"],
+  [50, "l"],
+  [40, "xl"],
+  [10, "x"],
+  [9, "ix"],
+  [5, "v"],
+  [4, "iv"],
+  [1, "i"],
 ];
 
 function roman(n: number): string {
@@ -51,7 +63,9 @@ export function autoNumberLabel(scheme: AutoNumScheme, n: number): string {
  * counters of deeper levels; no bullet or a character bullet ends its level's count; a number
  * continues its level's count under the same scheme and starts at 1 otherwise.
  */
-export function bulletLabels(paragraphs: readonly { readonly bullet?: Bullet | undefined; readonly level: number }[]): (string | undefined)[] {
+export function bulletLabels(
+  paragraphs: readonly { readonly bullet?: Bullet | undefined; readonly level: number }[],
+): (string | undefined)[] {
   const counters = new Map<number, { scheme: AutoNumScheme; n: number }>();
   return paragraphs.map(({ bullet, level }) => {
     for (const deeper of [...counters.keys()]) if (deeper > level) counters.delete(deeper);

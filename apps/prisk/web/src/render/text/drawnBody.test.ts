@@ -10,7 +10,10 @@ const translate = (key: string) => `<${key}>`;
 
 function placeholder(kind: string | undefined, text: TextBody): Shape {
   return {
-    id: 5, name: "", transform: { x: 0, y: 0, w: 100, h: 100 }, kind: { kind: "auto", value: { geometry: "rect", text } },
+    id: 5,
+    name: "",
+    transform: { x: 0, y: 0, w: 100, h: 100 },
+    kind: { kind: "auto", value: { geometry: "rect", text } },
     ...(kind ? { placeholder: kind, placeholderIdx: kind === "body" ? 1 : undefined } : {}),
   } as Shape;
 }

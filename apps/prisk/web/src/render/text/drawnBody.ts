@@ -41,4 +41,3 @@ export function drawnBody(body: TextBody, shape: Shape, ctx: DrawnContext, trans
   if (def?.vertical && (drawn.props.vert ?? "horizontal") === "horizontal") drawn = turnedOf(drawn);
   return drawn;
 }
-

@@ -22,11 +22,14 @@ describe("runCss", () => {
     { props: { size: 6000 }, css: { "font-size": "28pt" } },
     { props: { size: 1000 }, css: { "font-size": "8pt" } },
     { props: { size: 3200, bold: false, italic: true }, css: { "font-size": "16pt", "font-weight": "400", "font-style": "italic" } },
-    { props: { bold: true, underline: "single", strike: true }, css: { "font-weight": "700", "text-decoration": "underline line-through" } },
+    {
+      props: { bold: true, underline: "single", strike: true },
+      css: { "font-weight": "700", "text-decoration": "underline line-through" },
+    },
     { props: { underline: "none", color: { kind: "auto" } }, css: {} },
     { props: { color: { kind: "theme", value: { slot: "accent1", tint: 0 } } }, css: { color: "#4472C4" } },
-    { props: { font: { kind: "theme", value: "majorLatin" } }, css: { "font-family": "\"Calibri Light\", sans-serif" } },
-    { props: { font: { kind: "named", value: "Times \"New\"" } }, css: { "font-family": "\"Times New\", sans-serif" } },
+    { props: { font: { kind: "theme", value: "majorLatin" } }, css: { "font-family": '"Calibri Light", sans-serif' } },
+    { props: { font: { kind: "named", value: 'Times "New"' } }, css: { "font-family": '"Times New", sans-serif' } },
   ] as const)("$props", ({ props, css }) => {
     expect(runCss(props, theme)).toEqual(css);
   });

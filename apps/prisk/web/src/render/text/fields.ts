@@ -4,7 +4,11 @@ import { formatDateField } from "../../services/i18n/dateFields";
 
 /** Slide numbers outside the deck order (masters, layouts) show the placeholder "‹#›". */
 export function fieldDisplayText(
-  field: TextField, slideNumber: number | undefined, stored: string, language: string, moment: Date = new Date(),
+  field: TextField,
+  slideNumber: number | undefined,
+  stored: string,
+  language: string,
+  moment: Date = new Date(),
 ): string {
   switch (field.kind) {
     case "slideNumber":

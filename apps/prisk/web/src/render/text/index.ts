@@ -3,8 +3,16 @@ export * from "./types";
 export { autoNumberLabel, bulletLabels } from "./bullets";
 export { codePointCount, cssFont, estimateText, measureText } from "./measure";
 export {
-  fontStack, levelDefaults, levelMargins, matchPlaceholder, overlayProps, placeholderDefOf, runStyleResolver, textClassOf,
-  type TextClass, type TextDeck,
+  fontStack,
+  levelDefaults,
+  levelMargins,
+  matchPlaceholder,
+  overlayProps,
+  placeholderDefOf,
+  runStyleResolver,
+  textClassOf,
+  type TextClass,
+  type TextDeck,
 } from "./styles";
 export { insetsPx, layoutParagraphs } from "./paragraphs";
 export { findShrinkStep, layoutTextBody, shrinkSteps, type ShrinkStep } from "./body";

@@ -23,7 +23,10 @@ describe("layoutParagraphs breaking", () => {
   it("keeps the empty line of two breaks at the break's size", () => {
     const laid = layoutParagraphs(body([para(["a\n\nb"], {}, { size: 3000 })]), estimateEnv(500, 500), 1, 0);
     // 40 px lines of 48 px: the empty middle line keeps that height.
-    expect(laid.fragments.map((f) => [f.text, f.y])).toEqual([["a", 4], ["b", 4 + 96]]);
+    expect(laid.fragments.map((f) => [f.text, f.y])).toEqual([
+      ["a", 4],
+      ["b", 4 + 96],
+    ]);
     expect(laid.height).toBe(144);
   });
 
@@ -40,12 +43,33 @@ describe("layoutParagraphs breaking", () => {
   });
 
   it("merges neighbouring tokens of one run and splits runs of other styles", () => {
-    const laid = layoutParagraphs(body([{ runs: [{ text: "ab cd " }, { text: "ef", props: { bold: true } }] }]), estimateEnv(500, 100), 1, 0);
-    expect(laid.fragments.map((f) => [f.text, f.x, f.fontStyle])).toEqual([["ab cd ", 0, "normal"], ["ef", 60, "bold"]]);
+    const laid = layoutParagraphs(
+      body([{ runs: [{ text: "ab cd " }, { text: "ef", props: { bold: true } }] }]),
+      estimateEnv(500, 100),
+      1,
+      0,
+    );
+    expect(laid.fragments.map((f) => [f.text, f.x, f.fontStyle])).toEqual([
+      ["ab cd ", 0, "normal"],
+      ["ef", 60, "bold"],
+    ]);
   });
 
   it("raises superscript and lowers subscript at 0.65 of the size", () => {
-    const laid = layoutParagraphs(body([{ runs: [{ text: "x" }, { text: "2", props: { verticalAlign: "superscript" } }, { text: "i", props: { verticalAlign: "subscript" } }] }]), estimateEnv(500, 100), 1, 0);
+    const laid = layoutParagraphs(
+      body([
+        {
+          runs: [
+            { text: "x" },
+            { text: "2", props: { verticalAlign: "superscript" } },
+            { text: "i", props: { verticalAlign: "subscript" } },
+          ],
+        },
+      ]),
+      estimateEnv(500, 100),
+      1,
+      0,
+    );
     const [x, sup, sub] = laid.fragments;
     expect(sup?.fontSize).toBeCloseTo(13);
     expect(sup?.y).toBeCloseTo(19 - 0.85 * 13 - 7);
@@ -56,7 +80,11 @@ describe("layoutParagraphs breaking", () => {
 
 describe("layoutParagraphs spacing and bullets", () => {
   it("applies line spacing, space before and after, scale and line reduction", () => {
-    const props = { lineSpacing: { kind: "percent", value: 150000 }, spacingBefore: { kind: "points", value: 1500 }, spacingAfter: { kind: "percent", value: 50000 } } as const;
+    const props = {
+      lineSpacing: { kind: "percent", value: 150000 },
+      spacingBefore: { kind: "points", value: 1500 },
+      spacingAfter: { kind: "percent", value: 50000 },
+    } as const;
     const laid = layoutParagraphs(body([para("a", props), "b"]), estimateEnv(500, 500), 1, 0);
     // before 20 px, line 36 px, after 0.5 · 1.2 · 20 = 12 px
     expect(laid.fragments.map((f) => f.y)).toEqual([20 + 8, 20 + 36 + 12 + 2]);
@@ -70,28 +98,59 @@ describe("layoutParagraphs spacing and bullets", () => {
 
   it("numbers by level and restarts after a plain paragraph", () => {
     const num = { kind: "autoNum", value: "arabicPeriod" } as const;
-    const paragraphs = [para("a", { bullet: num }), para("b", { bullet: num }), para("c", { bullet: num, level: 1 }), para("d", { bullet: num }), para("e"), para("f", { bullet: num })];
+    const paragraphs = [
+      para("a", { bullet: num }),
+      para("b", { bullet: num }),
+      para("c", { bullet: num, level: 1 }),
+      para("d", { bullet: num }),
+      para("e"),
+      para("f", { bullet: num }),
+    ];
     const laid = layoutParagraphs(body(paragraphs), estimateEnv(500, 500), 1, 0);
     expect(laid.paragraphs.map((p) => p.label)).toEqual(["1.", "2.", "1.", "3.", undefined, "1."]);
     const first = laid.paragraphs[0];
     // bullet at 0, text at max(20 + 8, 22) without master margins
     expect([first?.indent, first?.textX]).toEqual([0, 28]);
     expect(laid.paragraphs[2]?.indent).toBe(48);
-    expect(laid.fragments.filter((f) => f.para === 0).map((f) => [f.text, f.x])).toEqual([["1.", 0], ["a", 28]]);
+    expect(laid.fragments.filter((f) => f.para === 0).map((f) => [f.text, f.x])).toEqual([
+      ["1.", 0],
+      ["a", 28],
+    ]);
   });
 
   it("hangs a bullet at the margin's indent and starts text at the margin", () => {
     const env = estimateEnv(500, 500, { margins: () => ({ marginLeft: 30, indent: -30 }) });
     const laid = layoutParagraphs(body([para("long words here", { bullet: { kind: "char", value: "•" } })]), { ...env, width: 100 }, 1, 0);
-    expect(laid.fragments.map((f) => [f.text, f.x])).toEqual([["•", 0], ["long", 30], ["words", 30], ["here", 30]]);
-    const positive = layoutParagraphs(body(["aaaa bbbb"]), { ...estimateEnv(70, 500), margins: () => ({ marginLeft: 10, indent: 20 }) }, 1, 0);
-    expect(positive.fragments.map((f) => [f.text, f.x])).toEqual([["aaaa", 30], ["bbbb", 10]]);
+    expect(laid.fragments.map((f) => [f.text, f.x])).toEqual([
+      ["•", 0],
+      ["long", 30],
+      ["words", 30],
+      ["here", 30],
+    ]);
+    const positive = layoutParagraphs(
+      body(["aaaa bbbb"]),
+      { ...estimateEnv(70, 500), margins: () => ({ marginLeft: 10, indent: 20 }) },
+      1,
+      0,
+    );
+    expect(positive.fragments.map((f) => [f.text, f.x])).toEqual([
+      ["aaaa", 30],
+      ["bbbb", 10],
+    ]);
   });
 
   it("moves a bullet with a centred first line and draws none on an empty paragraph", () => {
-    const laid = layoutParagraphs(body([para("ab", { bullet: { kind: "char", value: "-" }, alignment: "center" }), para("", { bullet: { kind: "char", value: "-" } })]), estimateEnv(100, 100), 1, 0);
+    const laid = layoutParagraphs(
+      body([para("ab", { bullet: { kind: "char", value: "-" }, alignment: "center" }), para("", { bullet: { kind: "char", value: "-" } })]),
+      estimateEnv(100, 100),
+      1,
+      0,
+    );
     // text at 22; free space 100 − 22 − 20 = 58, half of it 29
-    expect(laid.fragments.map((f) => [f.text, f.x])).toEqual([["-", 29], ["ab", 51]]);
+    expect(laid.fragments.map((f) => [f.text, f.x])).toEqual([
+      ["-", 29],
+      ["ab", 51],
+    ]);
     expect(laid.paragraphs[1]?.label).toBe("-");
   });
 });

@@ -20,9 +20,7 @@ export function insetsPx(insets: Insets | undefined): InsetsPx {
   return { left: i.left / EMU_PER_PX, top: i.top / EMU_PER_PX, right: i.right / EMU_PER_PX, bottom: i.bottom / EMU_PER_PX };
 }
 
-type Token =
-  | { readonly kind: "break"; readonly style: RunStyle }
-  | Measured;
+type Token = { readonly kind: "break"; readonly style: RunStyle } | Measured;
 
 /** A word or a run of blanks, with its width at the scale it was last measured at. */
 interface Measured {
@@ -179,7 +177,14 @@ export function stackLines(broken: Broken, fontScale: number, lineReduction: num
     for (const { fragment, dy } of line.fragments) fragments.push({ ...fragment, y: middle + dy });
     y += h + line.after;
   }
-  return { fragments, paragraphs: broken.paragraphs, height: y + broken.top + broken.bottom, scale: fontScale, lineReduction, overflow: false };
+  return {
+    fragments,
+    paragraphs: broken.paragraphs,
+    height: y + broken.top + broken.bottom,
+    scale: fontScale,
+    lineReduction,
+    overflow: false,
+  };
 }
 
 export function layoutParagraphs(body: TextBody, env: TextLayoutEnv, fontScale: number, lineReduction: number): TextLayout {
@@ -219,15 +224,26 @@ function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, f
     let bulletWidth = 0;
     if (label !== undefined) {
       bulletWidth = measure(label, cssFont(base.italic, base.bold, D, base.fontFamily));
-      X = marginLeft !== undefined && indent < 0 ? Math.max(marginLeft, O + bulletWidth + 0.1 * D) : O + Math.max(bulletWidth + 0.4 * D, 1.1 * D);
+      X =
+        marginLeft !== undefined && indent < 0
+          ? Math.max(marginLeft, O + bulletWidth + 0.1 * D)
+          : O + Math.max(bulletWidth + 0.4 * D, 1.1 * D);
     } else {
       X = marginLeft !== undefined && indent > 0 ? marginLeft : O;
     }
     const F = label !== undefined ? X : O;
     const alignment = !wrap || props.alignment === undefined || props.alignment === "justify" ? "left" : props.alignment;
     paragraphs.push({
-      level, indent: O, textX: X, label, bulletStyle: base, baseSize: D, spaceBefore, spaceAfter,
-      lineHeight: fixed !== undefined ? { fixed } : { factor }, alignment,
+      level,
+      indent: O,
+      textX: X,
+      label,
+      bulletStyle: base,
+      baseSize: D,
+      spaceBefore,
+      spaceAfter,
+      lineHeight: fixed !== undefined ? { fixed } : { factor },
+      alignment,
     });
 
     const lines: Line[] = [{ items: [], width: 0, breakStyle: undefined }];
@@ -319,8 +335,16 @@ function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, f
       if (lineIndex === 0 && label !== undefined && hasText) {
         placed.push({
           fragment: {
-            x: insets.left + O + offset, y: 0, text: label, fontFamily: base.fontFamily, fontSize: D,
-            fontStyle: fontStyleOf(base), textDecoration: "", fill: base.color, width: bulletWidth, para: index,
+            x: insets.left + O + offset,
+            y: 0,
+            text: label,
+            fontFamily: base.fontFamily,
+            fontSize: D,
+            fontStyle: fontStyleOf(base),
+            textDecoration: "",
+            fill: base.color,
+            width: bulletWidth,
+            para: index,
           },
           dy: baseline - BASELINE * D,
         });
@@ -329,8 +353,16 @@ function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, f
         const size = fontSizeOf(m.style, s);
         const shift = m.style.verticalAlign === "superscript" ? -0.35 * L : m.style.verticalAlign === "subscript" ? 0.12 * L : 0;
         const fragment: { -readonly [K in keyof TextFragment]: TextFragment[K] } = {
-          x, y: 0, text: m.text, fontFamily: m.style.fontFamily, fontSize: size,
-          fontStyle: fontStyleOf(m.style), textDecoration: decorationOf(m.style), fill: m.style.color, width: m.width, para: index,
+          x,
+          y: 0,
+          text: m.text,
+          fontFamily: m.style.fontFamily,
+          fontSize: size,
+          fontStyle: fontStyleOf(m.style),
+          textDecoration: decorationOf(m.style),
+          fill: m.style.color,
+          width: m.width,
+          para: index,
         };
         if (m.style.highlight) fragment.highlight = m.style.highlight;
         if (m.style.link) fragment.link = m.style.link;

@@ -28,7 +28,10 @@ export function isEmptyBody(body: TextBody): boolean {
  * picture, chart and table icons). None when the body has text or the kind has no prompt.
  */
 export function promptBody(
-  body: TextBody, kind: string, def: PlaceholderDef | undefined, translate: (key: string) => string,
+  body: TextBody,
+  kind: string,
+  def: PlaceholderDef | undefined,
+  translate: (key: string) => string,
 ): TextBody | undefined {
   if (!isEmptyBody(body)) return undefined;
   const key = promptKeyOf(kind);

@@ -112,8 +112,14 @@ export function shapeTextEnv(ctx: TextContext, shape: Shape, width: number, heig
     source.fields.set(fieldsKey, (fieldText = (field, stored) => fieldDisplayText(field, slideNumber, stored, language)));
   }
   return {
-    width, height, measure: ctx.measure ?? measureText,
-    runStyle: source.runStyle, paragraphProps: source.paragraphProps, fieldText, linkColor: source.linkColor, margins: source.margins,
+    width,
+    height,
+    measure: ctx.measure ?? measureText,
+    runStyle: source.runStyle,
+    paragraphProps: source.paragraphProps,
+    fieldText,
+    linkColor: source.linkColor,
+    margins: source.margins,
   };
 }
 
@@ -123,7 +129,10 @@ export function textContextOf(pres: Presentation, slide: Slide, language?: strin
   const deck: TextDeck = design ?? pres;
   const index = pres.slides.findIndex((s) => s.id === slide.id);
   return {
-    deck, slide, palette: themePalette(deck.theme), slideNumber: index >= 0 ? index + 1 : undefined,
+    deck,
+    slide,
+    palette: themePalette(deck.theme),
+    slideNumber: index >= 0 ? index + 1 : undefined,
     ...(language !== undefined ? { language } : {}),
   };
 }
@@ -142,8 +151,17 @@ const memo = new WeakMap<TextBody, Memo>();
  * the palette, the slide's layout, the master flag or the slide number change.
  */
 export function shapeTextLayout(ctx: TextContext, shape: Shape, body: TextBody, width: number, height: number): TextLayout {
-  const key = [width, height, shape.placeholder, shape.placeholderIdx, shape.textColor && JSON.stringify(shape.textColor),
-    ctx.slide.layout, ctx.asMaster ?? false, ctx.slideNumber, ctx.language].join("|");
+  const key = [
+    width,
+    height,
+    shape.placeholder,
+    shape.placeholderIdx,
+    shape.textColor && JSON.stringify(shape.textColor),
+    ctx.slide.layout,
+    ctx.asMaster ?? false,
+    ctx.slideNumber,
+    ctx.language,
+  ].join("|");
   const found = memo.get(body);
   if (found && found.key === key && found.deck === ctx.deck && found.palette === ctx.palette) return found.layout;
   const layout = layoutTextBody(body, shapeTextEnv(ctx, shape, width, height));

@@ -14,22 +14,92 @@ const design = (ratio: "16:9" | "4:3") => masters[ratio] as unknown as { master:
 
 function context(ratio: "16:9" | "4:3", layout: string, asMaster = false): TextContext {
   const { master, layouts } = design(ratio);
-  return { deck: { master, layouts, theme }, slide: { layout }, palette: themePalette(theme), asMaster, slideNumber: 3, language: "en", measure: estimateText };
+  return {
+    deck: { master, layouts, theme },
+    slide: { layout },
+    palette: themePalette(theme),
+    asMaster,
+    slideNumber: 3,
+    language: "en",
+    measure: estimateText,
+  };
 }
 
-const shape = (placeholder?: string, placeholderIdx?: number): Shape => ({
-  id: 1, name: "s", transform: { x: 0, y: 0, w: 952500, h: 952500 }, kind: { kind: "auto", value: { geometry: { kind: "preset", value: "rect" } } },
-  ...(placeholder ? { placeholder } : {}), ...(placeholderIdx ? { placeholderIdx } : {}),
-} as unknown as Shape);
+const shape = (placeholder?: string, placeholderIdx?: number): Shape =>
+  ({
+    id: 1,
+    name: "s",
+    transform: { x: 0, y: 0, w: 952500, h: 952500 },
+    kind: { kind: "auto", value: { geometry: { kind: "preset", value: "rect" } } },
+    ...(placeholder ? { placeholder } : {}),
+    ...(placeholderIdx ? { placeholderIdx } : {}),
+  }) as unknown as Shape;
 
 describe("inheritance over the built-in master", () => {
   it.each([
-    { ratio: "16:9", layout: "titleContent", kind: "title", level: 0, size: 4400, family: "\"Calibri Light\", Carlito, sans-serif", margins: {}, bullet: "none" },
-    { ratio: "16:9", layout: "title", kind: "centeredTitle", level: 0, size: 6000, family: "\"Calibri Light\", Carlito, sans-serif", margins: {}, bullet: "none" },
-    { ratio: "16:9", layout: "titleContent", kind: "body", idx: 1, level: 1, size: 2400, family: "Calibri, Carlito, sans-serif", margins: { marginLeft: 72, indent: -24 }, bullet: "char" },
-    { ratio: "4:3", layout: "titleContent", kind: "body", idx: 1, level: 2, size: 2000, family: "Calibri, Carlito, sans-serif", margins: { marginLeft: 120, indent: -24 }, bullet: "char" },
-    { ratio: "16:9", layout: "title", kind: "subtitle", idx: 1, level: 1, size: 2400, family: "Calibri, Carlito, sans-serif", margins: { marginLeft: 72, indent: -24 }, bullet: "none" },
-    { ratio: "16:9", layout: "blank", kind: undefined, level: 1, size: 1800, family: "Calibri, Carlito, sans-serif", margins: { marginLeft: 48 }, bullet: undefined },
+    {
+      ratio: "16:9",
+      layout: "titleContent",
+      kind: "title",
+      level: 0,
+      size: 4400,
+      family: '"Calibri Light", Carlito, sans-serif',
+      margins: {},
+      bullet: "none",
+    },
+    {
+      ratio: "16:9",
+      layout: "title",
+      kind: "centeredTitle",
+      level: 0,
+      size: 6000,
+      family: '"Calibri Light", Carlito, sans-serif',
+      margins: {},
+      bullet: "none",
+    },
+    {
+      ratio: "16:9",
+      layout: "titleContent",
+      kind: "body",
+      idx: 1,
+      level: 1,
+      size: 2400,
+      family: "Calibri, Carlito, sans-serif",
+      margins: { marginLeft: 72, indent: -24 },
+      bullet: "char",
+    },
+    {
+      ratio: "4:3",
+      layout: "titleContent",
+      kind: "body",
+      idx: 1,
+      level: 2,
+      size: 2000,
+      family: "Calibri, Carlito, sans-serif",
+      margins: { marginLeft: 120, indent: -24 },
+      bullet: "char",
+    },
+    {
+      ratio: "16:9",
+      layout: "title",
+      kind: "subtitle",
+      idx: 1,
+      level: 1,
+      size: 2400,
+      family: "Calibri, Carlito, sans-serif",
+      margins: { marginLeft: 72, indent: -24 },
+      bullet: "none",
+    },
+    {
+      ratio: "16:9",
+      layout: "blank",
+      kind: undefined,
+      level: 1,
+      size: 1800,
+      family: "Calibri, Carlito, sans-serif",
+      margins: { marginLeft: 48 },
+      bullet: undefined,
+    },
   ] as const)("$kind at level $level on $layout ($ratio)", ({ ratio, layout, kind, level, size, family, margins, bullet, ...rest }) => {
     const env = shapeTextEnv(context(ratio, layout), shape(kind, "idx" in rest ? rest.idx : undefined), 500, 300);
     const style = env.runStyle({}, level);
@@ -48,14 +118,23 @@ describe("inheritance over the built-in master", () => {
     expect([style.bold, style.color]).toEqual([true, "#000000"]);
     const plain = shapeTextEnv(context("16:9", "blank"), { ...shape(), textColor: { kind: "rgb", value: "FF0000" } } as Shape, 500, 300);
     expect(plain.runStyle({}, 0).color).toBe("#FF0000");
-    const laid = layoutTextBody({ props: {}, paragraphs: [{ runs: [{ text: "go", hyperlink: { target: { kind: "url", value: "https://example.org" } } }] }] }, plain);
-    expect(laid.fragments[0]).toMatchObject({ fill: "#0563C1", textDecoration: "underline", link: { target: { kind: "url", value: "https://example.org" } } });
+    const laid = layoutTextBody(
+      { props: {}, paragraphs: [{ runs: [{ text: "go", hyperlink: { target: { kind: "url", value: "https://example.org" } } }] }] },
+      plain,
+    );
+    expect(laid.fragments[0]).toMatchObject({
+      fill: "#0563C1",
+      textDecoration: "underline",
+      link: { target: { kind: "url", value: "https://example.org" } },
+    });
   });
 
   it("shows each slide's number in a shared body, through the layout memo", () => {
     const field = { props: {}, paragraphs: [{ runs: [{ text: "#", field: { kind: "slideNumber" as const } }] }] };
     const footer = shape("slideNumber", 12);
-    const texts = [2, 3, undefined].map((n) => shapeTextLayout({ ...context("16:9", "titleContent"), slideNumber: n }, footer, field, 200, 40).fragments[0]?.text);
+    const texts = [2, 3, undefined].map(
+      (n) => shapeTextLayout({ ...context("16:9", "titleContent"), slideNumber: n }, footer, field, 200, 40).fragments[0]?.text,
+    );
     expect(texts).toEqual(["2", "3", "‹#›"]);
   });
 
@@ -65,13 +144,21 @@ describe("inheritance over the built-in master", () => {
   });
 
   it("matches an index before a kind, and footer kinds only themselves", () => {
-    const def = (kind: PlaceholderDef["kind"], idx?: number) => ({ kind, ...(idx ? { idx } : {}), transform: { x: 0, y: 0, w: 1, h: 1 } }) as PlaceholderDef;
+    const def = (kind: PlaceholderDef["kind"], idx?: number) =>
+      ({ kind, ...(idx ? { idx } : {}), transform: { x: 0, y: 0, w: 1, h: 1 } }) as PlaceholderDef;
     const defs = [def("body", 1), def("subtitle", 2), def("footer", 11), def("title")];
     expect(matchPlaceholder(defs, "body", 2)).toBe(defs[1]);
     expect(matchPlaceholder(defs, "body", 11)).toBe(defs[0]);
     expect(matchPlaceholder(defs, "centeredTitle", undefined)).toBe(defs[3]);
     expect(matchPlaceholder(defs, "slideNumber", 11)).toBeUndefined();
-    expect(["title", "centeredTitle", "subtitle", "table", "footer", "dateTime"].map(textClassOf)).toEqual(["title", "title", "body", "body", "other", "other"]);
+    expect(["title", "centeredTitle", "subtitle", "table", "footer", "dateTime"].map(textClassOf)).toEqual([
+      "title",
+      "title",
+      "body",
+      "body",
+      "other",
+      "other",
+    ]);
   });
 
   it("overlays only present members", () => {
@@ -83,10 +170,10 @@ describe("fontStack", () => {
   it.each([
     { face: undefined, want: "Calibri, Carlito, sans-serif" },
     { face: { kind: "named", value: "Arial" }, want: "Arial, sans-serif" },
-    { face: { kind: "named", value: "calibri light" }, want: "\"calibri light\", Carlito, sans-serif" },
-    { face: { kind: "named", value: "Bad\\\" Font" }, want: "\"Bad Font\", sans-serif" },
-    { face: { kind: "theme", value: "majorLatin" }, want: "\"Calibri Light\", Carlito, sans-serif" },
-    { face: { kind: "theme", value: "majorEastAsian" }, want: "\"Calibri Light\", Carlito, sans-serif" },
+    { face: { kind: "named", value: "calibri light" }, want: '"calibri light", Carlito, sans-serif' },
+    { face: { kind: "named", value: 'Bad\\" Font' }, want: '"Bad Font", sans-serif' },
+    { face: { kind: "theme", value: "majorLatin" }, want: '"Calibri Light", Carlito, sans-serif' },
+    { face: { kind: "theme", value: "majorEastAsian" }, want: '"Calibri Light", Carlito, sans-serif' },
     { face: { kind: "theme", value: "minorComplexScript" }, want: "Calibri, Carlito, sans-serif" },
   ] as const)("$face.value", ({ face, want }) => {
     expect(fontStack(face, theme)).toBe(want);
@@ -107,6 +194,8 @@ describe("prompts of empty placeholders", () => {
     const def = { kind: "body", transform: { x: 0, y: 0, w: 1, h: 1 }, prompt: "Own" } as PlaceholderDef;
     expect(promptBody(empty, "body", def, tr)?.paragraphs[0]?.runs[0]?.text).toBe("Own");
     expect(promptBody(empty, "footer", undefined, tr)).toBeUndefined();
-    expect(promptBody({ props: {}, paragraphs: [{ runs: [{ text: "", field: { kind: "slideNumber" } }] }] }, "body", undefined, tr)).toBeUndefined();
+    expect(
+      promptBody({ props: {}, paragraphs: [{ runs: [{ text: "", field: { kind: "slideNumber" } }] }] }, "body", undefined, tr),
+    ).toBeUndefined();
   });
 });

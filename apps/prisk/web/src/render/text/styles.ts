@@ -2,7 +2,16 @@
 // layout (or of the master when the master itself is drawn), its level overrides and the master's
 // text styles of the placeholder's text class.
 import type {
-  FontFace, Layout, LevelStyle, PlaceholderDef, PlaceholderKind, RunProperties, Shape, SlideMaster, TextParagraphProps, Theme,
+  FontFace,
+  Layout,
+  LevelStyle,
+  PlaceholderDef,
+  PlaceholderKind,
+  RunProperties,
+  Shape,
+  SlideMaster,
+  TextParagraphProps,
+  Theme,
 } from "../../model";
 import { colorCss, type Palette } from "../color/color";
 import type { RunStyle } from "./types";
@@ -42,9 +51,7 @@ function compatible(a: string, b: string): boolean {
 }
 
 /** An index match wins across compatible kinds, then the same kind, then a compatible one. */
-export function matchPlaceholder(
-  defs: readonly PlaceholderDef[], kind: string, idx: number | undefined,
-): PlaceholderDef | undefined {
+export function matchPlaceholder(defs: readonly PlaceholderDef[], kind: string, idx: number | undefined): PlaceholderDef | undefined {
   if (idx) {
     const byIndex = defs.find((d) => (d.idx ?? 0) === idx && compatible(d.kind, kind));
     if (byIndex) return byIndex;
@@ -54,7 +61,10 @@ export function matchPlaceholder(
 
 /** A slide inherits from its layout only; the master's own shapes from the master. */
 export function placeholderDefOf(
-  deck: TextDeck, layoutKind: string | undefined, shape: Pick<Shape, "placeholder" | "placeholderIdx">, onMaster: boolean,
+  deck: TextDeck,
+  layoutKind: string | undefined,
+  shape: Pick<Shape, "placeholder" | "placeholderIdx">,
+  onMaster: boolean,
 ): PlaceholderDef | undefined {
   if (!shape.placeholder) return undefined;
   const defs = onMaster ? deck.master.placeholders : deck.layouts.find((l) => l.kind === layoutKind)?.placeholders;
@@ -106,7 +116,10 @@ export function levelDefaults(deck: TextDeck, def: PlaceholderDef | undefined, l
  * without a definition; "other" for shapes that are no placeholder).
  */
 export function levelMargins(
-  deck: TextDeck, def: PlaceholderDef | undefined, kind: string | undefined, level: number,
+  deck: TextDeck,
+  def: PlaceholderDef | undefined,
+  kind: string | undefined,
+  level: number,
 ): { marginLeft?: number; indent?: number } {
   const override = level > 0 ? def?.levels?.[level - 1] : undefined;
   const entry = listEntry(deck.master.textStyles?.[textClassOf(def?.kind ?? kind)], level);
@@ -144,7 +157,11 @@ export interface StyleFallback {
 }
 
 /** Maps fully inherited run properties to the style they draw with. */
-export function runStyleResolver(theme: Theme | undefined, palette: Palette, fallback: StyleFallback = {}): (props: RunProperties) => RunStyle {
+export function runStyleResolver(
+  theme: Theme | undefined,
+  palette: Palette,
+  fallback: StyleFallback = {},
+): (props: RunProperties) => RunStyle {
   return (props) => {
     const style: { -readonly [K in keyof RunStyle]: RunStyle[K] } = {
       fontFamily: fontStack(props.font, theme),

@@ -8,16 +8,25 @@ export const noInsets = { left: 0, top: 0, right: 0, bottom: 0 };
 
 export function styleOf(props: RunProperties): RunStyle {
   const style: RunStyle = {
-    fontFamily: "F", sizePx: ((props.size ?? 1500) / 100) * (96 / 72), bold: props.bold ?? false, italic: false,
-    underline: false, strike: false, color: "#000000",
+    fontFamily: "F",
+    sizePx: ((props.size ?? 1500) / 100) * (96 / 72),
+    bold: props.bold ?? false,
+    italic: false,
+    underline: false,
+    strike: false,
+    color: "#000000",
   };
-  return props.verticalAlign === "superscript" || props.verticalAlign === "subscript" ? { ...style, verticalAlign: props.verticalAlign } : style;
+  return props.verticalAlign === "superscript" || props.verticalAlign === "subscript"
+    ? { ...style, verticalAlign: props.verticalAlign }
+    : style;
 }
 
 export function estimateEnv(width: number, height: number, extra: Partial<TextLayoutEnv> = {}): TextLayoutEnv {
   const styles = new Map<RunProperties, RunStyle>();
   return {
-    width, height, measure: estimateText,
+    width,
+    height,
+    measure: estimateText,
     runStyle: (props) => {
       let style = styles.get(props);
       if (!style) styles.set(props, (style = styleOf(props)));

@@ -10,9 +10,7 @@ const placeholder = /\{([A-Za-z0-9_]+)\}/g;
 /** Fills every "{name}" that has a parameter; a placeholder without one stays as it is. */
 export function fillPlaceholders(text: string, params?: TranslateParams): string {
   if (!params) return text;
-  return text.replace(placeholder, (whole, name: string) =>
-    Object.hasOwn(params, name) ? String(params[name]) : whole,
-  );
+  return text.replace(placeholder, (whole, name: string) => (Object.hasOwn(params, name) ? String(params[name]) : whole));
 }
 
 /** The merged catalogs of every language: each registration adds to a language's map. */

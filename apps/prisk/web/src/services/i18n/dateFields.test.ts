@@ -23,7 +23,9 @@ describe("date fields", () => {
     expect(formatDateField(3, moment, "en")).toBe(`7 ${fmt("en-US", { month: "long" })} 2026`);
     expect(formatDateField(3, moment, "de")).toBe(fmt("de-DE", { year: "numeric", month: "long", day: "numeric" }));
     expect(formatDateField(5, moment, "en")).toBe(`7-${fmt("en-US", { month: "short" })}-26`);
-    expect(formatDateField(7, new Date(2005, 0, 1), "de")).toBe(`${new Intl.DateTimeFormat("de-DE", { month: "short" }).format(new Date(2005, 0, 1)).replace(/\.$/, "")}-05`);
+    expect(formatDateField(7, new Date(2005, 0, 1), "de")).toBe(
+      `${new Intl.DateTimeFormat("de-DE", { month: "short" }).format(new Date(2005, 0, 1)).replace(/\.$/, "")}-05`,
+    );
     expect(Object.keys(dateFieldTexts(moment, "en"))).toEqual(Array.from({ length: 14 }, (_, i) => String(i)));
   });
 });

@@ -6,8 +6,7 @@ export function formatSavedTimeIn(tag: string, timestamp: number, now: number): 
   const date = new Date(timestamp);
   const today = new Date(now);
   const time = new Intl.DateTimeFormat(tag, { hour: "2-digit", minute: "2-digit" }).format(date);
-  const sameDay =
-    date.getFullYear() === today.getFullYear() && date.getMonth() === today.getMonth() && date.getDate() === today.getDate();
+  const sameDay = date.getFullYear() === today.getFullYear() && date.getMonth() === today.getMonth() && date.getDate() === today.getDate();
   if (sameDay) return time;
   const month = new Intl.DateTimeFormat(tag, { month: "short" }).format(date);
   return `${date.getDate()} ${month} ${time}`;

@@ -2,7 +2,15 @@ import { describe, expect, it } from "vitest";
 import type { AnimationClass, Transition } from "../../model";
 import english from "../../locales/app/en.json";
 import { animTables, effectOrder, effects, transitionGroups, transitionKinds, transitions } from "./catalogue";
-import { clampDurationMs, clampShortTimeMs, editTransition, effectChangePatch, newAnimation, stepTime, type TransitionChange } from "./editing";
+import {
+  clampDurationMs,
+  clampShortTimeMs,
+  editTransition,
+  effectChangePatch,
+  newAnimation,
+  stepTime,
+  type TransitionChange,
+} from "./editing";
 import {
   classLabelKey,
   effectDirectionLabelKey,
@@ -50,7 +58,10 @@ describe("the catalogue", () => {
       shapeEffectLabelKey,
       ...classes.flatMap((cls) => [
         classLabelKey(cls),
-        ...galleryEffects(cls).flatMap((effect) => [effectLabelKey(effect, cls), ...(effects[effect]?.directions ?? []).map((d) => effectDirectionLabelKey(d, cls, effect))]),
+        ...galleryEffects(cls).flatMap((effect) => [
+          effectLabelKey(effect, cls),
+          ...(effects[effect]?.directions ?? []).map((d) => effectDirectionLabelKey(d, cls, effect)),
+        ]),
       ]),
       ...["onClick", "withPrevious", "afterPrevious"].map(triggerLabelKey),
       ...transitionKinds.flatMap((kind) => [
@@ -64,7 +75,11 @@ describe("the catalogue", () => {
   });
 
   it("names the exit effects and galleries", () => {
-    expect(galleryEffects("exit").map((e) => text(effectLabelKey(e, "exit"))).slice(0, 4)).toEqual(["Disappear", "Fade", "Fly Out", "Float Out"]);
+    expect(
+      galleryEffects("exit")
+        .map((e) => text(effectLabelKey(e, "exit")))
+        .slice(0, 4),
+    ).toEqual(["Disappear", "Fade", "Fly Out", "Float Out"]);
     expect(text(effectLabelKey("growTurn", "exit"))).toBe("Shrink & Turn");
     expect(galleryEffects("entrance")).not.toContain("box");
     expect(galleryEffects("media")).toEqual(["mediaPlay", "mediaPause", "mediaStop"]);
@@ -92,13 +107,31 @@ describe("the catalogue", () => {
 
 describe("editing rules", () => {
   it("makes a new animation with the effect's duration", () => {
-    expect(newAnimation(7, "exit", "fade")).toEqual({ id: 0, shape: 7, kind: "exit", effect: "fade", trigger: "onClick", durationMs: 500, delayMs: 0 });
+    expect(newAnimation(7, "exit", "fade")).toEqual({
+      id: 0,
+      shape: 7,
+      kind: "exit",
+      effect: "fade",
+      trigger: "onClick",
+      durationMs: 500,
+      delayMs: 0,
+    });
   });
 
   it.each([
-    ["flyIn leftDown to wipe", { effect: "flyIn", direction: "leftDown", durationMs: 700 }, "wipe", { kind: "entrance", effect: "wipe", durationMs: 500, direction: null }],
+    [
+      "flyIn leftDown to wipe",
+      { effect: "flyIn", direction: "leftDown", durationMs: 700 },
+      "wipe",
+      { kind: "entrance", effect: "wipe", durationMs: 500, direction: null },
+    ],
     ["fade to fade", { effect: "fade", durationMs: 1200 }, "fade", { kind: "entrance", effect: "fade" }],
-    ["wipe left to flyIn", { effect: "wipe", direction: "left", durationMs: 500 }, "flyIn", { kind: "entrance", effect: "flyIn", durationMs: 500 }],
+    [
+      "wipe left to flyIn",
+      { effect: "wipe", direction: "left", durationMs: 500 },
+      "flyIn",
+      { kind: "entrance", effect: "flyIn", durationMs: 500 },
+    ],
   ])("changes %s", (_name, animation, effect, patch) => {
     expect(effectChangePatch({ id: 1, shape: 2, kind: "entrance", ...animation }, "entrance", effect)).toEqual(patch);
   });
@@ -107,16 +140,51 @@ describe("editing rules", () => {
   it.each<[string, Transition | undefined, TransitionChange, Transition | undefined]>([
     ["push from the gallery", undefined, { kind: "push" }, push],
     ["wipe from the gallery", undefined, { kind: "wipe" }, { kind: "wipe", durationMs: 1000, advanceOnClick: true }],
-    ["split from the gallery", undefined, { kind: "split" }, { kind: "split", durationMs: 1500, advanceOnClick: true, direction: "verticalOut" }],
+    [
+      "split from the gallery",
+      undefined,
+      { kind: "split" },
+      { kind: "split", durationMs: 1500, advanceOnClick: true, direction: "verticalOut" },
+    ],
     ["zoom from the gallery", undefined, { kind: "zoom" }, { kind: "zoom", durationMs: 500, advanceOnClick: true, direction: "in" }],
-    ["switch from the gallery", undefined, { kind: "switch" }, { kind: "switch", durationMs: 1250, advanceOnClick: true, direction: "right" }],
-    ["up on a switch", { kind: "switch", direction: "right", durationMs: 1250 }, { direction: "up" }, { kind: "switch", direction: "right", durationMs: 1250 }],
-    ["an option glitter has", { kind: "glitter", durationMs: 2000 }, { option: "hexagons" }, { kind: "glitter", durationMs: 2000, option: "hexagons" }],
+    [
+      "switch from the gallery",
+      undefined,
+      { kind: "switch" },
+      { kind: "switch", durationMs: 1250, advanceOnClick: true, direction: "right" },
+    ],
+    [
+      "up on a switch",
+      { kind: "switch", direction: "right", durationMs: 1250 },
+      { direction: "up" },
+      { kind: "switch", direction: "right", durationMs: 1250 },
+    ],
+    [
+      "an option glitter has",
+      { kind: "glitter", durationMs: 2000 },
+      { option: "hexagons" },
+      { kind: "glitter", durationMs: 2000, option: "hexagons" },
+    ],
     ["an option glitter lacks", { kind: "glitter", durationMs: 2000 }, { option: "strips" }, { kind: "glitter", durationMs: 2000 }],
     ["a long duration", push, { durationMs: 70000 }, { ...push, durationMs: 59000 }],
-    ["none on a timed slide", { ...push, advanceAfterMs: 3000 }, { kind: "none" }, { kind: "none", durationMs: 0, advanceOnClick: true, advanceAfterMs: 3000 }],
-    ["no time on a none transition", { kind: "none", durationMs: 0, advanceOnClick: true, advanceAfterMs: 3000 }, { advanceAfterMs: undefined }, undefined],
-    ["a new kind keeping the sound", { ...push, option: "x", sound: { kind: "stopPrevious" } }, { kind: "fade" }, { kind: "fade", durationMs: 700, advanceOnClick: true, sound: { kind: "stopPrevious" } }],
+    [
+      "none on a timed slide",
+      { ...push, advanceAfterMs: 3000 },
+      { kind: "none" },
+      { kind: "none", durationMs: 0, advanceOnClick: true, advanceAfterMs: 3000 },
+    ],
+    [
+      "no time on a none transition",
+      { kind: "none", durationMs: 0, advanceOnClick: true, advanceAfterMs: 3000 },
+      { advanceAfterMs: undefined },
+      undefined,
+    ],
+    [
+      "a new kind keeping the sound",
+      { ...push, option: "x", sound: { kind: "stopPrevious" } },
+      { kind: "fade" },
+      { kind: "fade", durationMs: 700, advanceOnClick: true, sound: { kind: "stopPrevious" } },
+    ],
   ])("edits %s", (_name, current, change, result) => {
     expect(editTransition(current, change)).toEqual(result);
   });

@@ -112,7 +112,11 @@ const transitionColumns: readonly (readonly [string, number, string?, string?])[
 ];
 
 interface SharedTables {
-  readonly effects: readonly { readonly effect: string; readonly directions: readonly string[]; readonly paths: Readonly<Record<string, string>> }[];
+  readonly effects: readonly {
+    readonly effect: string;
+    readonly directions: readonly string[];
+    readonly paths: Readonly<Record<string, string>>;
+  }[];
   readonly transitions: readonly { readonly kind: string; readonly directions: readonly string[]; readonly options: readonly string[] }[];
 }
 
@@ -129,7 +133,15 @@ export const effects: Readonly<Record<string, EffectEntry>> = Object.fromEntries
     const shared = sharedEffects.get(effect);
     return [
       effect,
-      { class: cls, defaultDurationMs, defaultDirection, directions: shared?.directions ?? [], defaultAmount, defaultColor, paths: shared?.paths ?? {} },
+      {
+        class: cls,
+        defaultDurationMs,
+        defaultDirection,
+        directions: shared?.directions ?? [],
+        defaultAmount,
+        defaultColor,
+        paths: shared?.paths ?? {},
+      },
     ];
   }),
 );
@@ -138,7 +150,10 @@ export const transitions: Readonly<Record<string, TransitionEntry>> = Object.fro
   transitionColumns.map(([kind, defaultDurationMs, defaultDirection, galleryDirection]) => {
     const shared = sharedTransitions.get(kind);
     const options = shared?.options ?? [];
-    return [kind, { defaultDurationMs, defaultDirection, directions: shared?.directions ?? [], galleryDirection, defaultOption: options[0], options }];
+    return [
+      kind,
+      { defaultDurationMs, defaultDirection, directions: shared?.directions ?? [], galleryDirection, defaultOption: options[0], options },
+    ];
   }),
 );
 
@@ -152,8 +167,27 @@ export const transitionGroups: readonly { readonly id: "subtle" | "exciting"; re
   {
     id: "exciting",
     kinds: [
-      "fallOver", "drape", "curtains", "wind", "prestige", "fracture", "crush", "peelOff", "pageCurl", "airplane", "origami",
-      "honeycomb", "glitter", "vortex", "ripple", "switch", "flip", "gallery", "cube", "doors", "box",
+      "fallOver",
+      "drape",
+      "curtains",
+      "wind",
+      "prestige",
+      "fracture",
+      "crush",
+      "peelOff",
+      "pageCurl",
+      "airplane",
+      "origami",
+      "honeycomb",
+      "glitter",
+      "vortex",
+      "ripple",
+      "switch",
+      "flip",
+      "gallery",
+      "cube",
+      "doors",
+      "box",
     ],
   },
 ];

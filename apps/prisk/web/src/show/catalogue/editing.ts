@@ -41,7 +41,8 @@ export type TransitionChange =
   | { readonly advanceOnClick: boolean }
   | { readonly advanceAfterMs: number | undefined };
 
-const isNoTransition = (t: Transition) => t.kind === "none" && t.advanceOnClick !== false && t.advanceAfterMs === undefined && t.sound === undefined;
+const isNoTransition = (t: Transition) =>
+  t.kind === "none" && t.advanceOnClick !== false && t.advanceAfterMs === undefined && t.sound === undefined;
 
 /** The slide's transition after one change; none when nothing is left of it. */
 export function editTransition(current: Transition | undefined, change: TransitionChange): Transition | undefined {
@@ -54,7 +55,8 @@ export function editTransition(current: Transition | undefined, change: Transiti
     void _direction;
     void _option;
     next = { ...kept, kind: change.kind, durationMs: chosen?.defaultDurationMs ?? 0 };
-    if (chosen?.galleryDirection !== undefined && chosen.galleryDirection !== chosen.defaultDirection) next = { ...next, direction: chosen.galleryDirection };
+    if (chosen?.galleryDirection !== undefined && chosen.galleryDirection !== chosen.defaultDirection)
+      next = { ...next, direction: chosen.galleryDirection };
   } else if ("direction" in change) {
     if (!(entry?.directions ?? []).includes(change.direction)) return current;
     next = { ...base, direction: change.direction };

@@ -82,7 +82,18 @@ describe("editing", () => {
 
   it("fetches each new picture's media once", async () => {
     await started({ ...deck, media: [{ id: 1, contentType: "image/png", data: "AAAA" }] });
-    backend.engine.dispatch(JSON.stringify({ type: "load", presentation: { ...deck, media: [{ id: 1, contentType: "image/png", data: "AAAA" }, { id: 2, contentType: "image/png", data: "BBBB" }] } }));
+    backend.engine.dispatch(
+      JSON.stringify({
+        type: "load",
+        presentation: {
+          ...deck,
+          media: [
+            { id: 1, contentType: "image/png", data: "AAAA" },
+            { id: 2, contentType: "image/png", data: "BBBB" },
+          ],
+        },
+      }),
+    );
     store.set({ doc: { revision: -1 } });
     const picture = (id: number, media: number): Shape => ({ ...rect(id), kind: { kind: "picture", value: { media } } });
     await run(store, { type: "addShape", slide: 2, shape: picture(-1, 2) });

@@ -34,15 +34,41 @@ describe("starting and files", () => {
     await started();
     const before = store.getState().doc.pres;
     expect(await openBytes(store, { name: "x.pptx", bytesBase64: "abcde" })).toBe(false);
-    expect(store.getState().ui.toasts).toEqual([{ id: 1, message: "invalid base64: base64 length 5 is not a multiple of 4 (bad_request)" }]);
+    expect(store.getState().ui.toasts).toEqual([
+      { id: 1, message: "invalid base64: base64 length 5 is not a multiple of 4 (bad_request)" },
+    ]);
     expect(store.getState().doc.pres).toBe(before);
   });
 
   it.each([
-    ["a named document saved without a name", "Plan.pptx", undefined, { name: "Plan.pptx", path: "/p/Plan.pptx" }, { type: "markSaved", name: "Plan.pptx" }, "Plan.pptx", false],
-    ["an unnamed document saved remotely", undefined, undefined, true, { type: "markSaved", name: "Untitled.pptx" }, "Untitled.pptx", false],
+    [
+      "a named document saved without a name",
+      "Plan.pptx",
+      undefined,
+      { name: "Plan.pptx", path: "/p/Plan.pptx" },
+      { type: "markSaved", name: "Plan.pptx" },
+      "Plan.pptx",
+      false,
+    ],
+    [
+      "an unnamed document saved remotely",
+      undefined,
+      undefined,
+      true,
+      { type: "markSaved", name: "Untitled.pptx" },
+      "Untitled.pptx",
+      false,
+    ],
     ["a named document saved remotely", "Plan.pptx", undefined, true, { type: "markSaved" }, "Plan.pptx", false],
-    ["a document saved under a new name", "Plan.pptx", "Copy.pptx", { name: "Copy (2).pptx" }, { type: "markSaved", name: "Copy (2).pptx" }, "Plan.pptx", true],
+    [
+      "a document saved under a new name",
+      "Plan.pptx",
+      "Copy.pptx",
+      { name: "Copy (2).pptx" },
+      { type: "markSaved", name: "Copy (2).pptx" },
+      "Plan.pptx",
+      true,
+    ],
   ] as const)("marks %s", async (_case, docName, saveName, answer, markSaved, suggested, saveAs) => {
     await started();
     if (docName) {

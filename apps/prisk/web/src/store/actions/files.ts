@@ -36,10 +36,12 @@ export async function init(store: EditorStore): Promise<void> {
 }
 
 export async function probeFileIo(store: EditorStore): Promise<boolean> {
-  const fileIo = await store.enqueue(() => store.api.documentState()).then(
-    () => true,
-    () => false,
-  );
+  const fileIo = await store
+    .enqueue(() => store.api.documentState())
+    .then(
+      () => true,
+      () => false,
+    );
   store.set({ doc: { fileIo } });
   return fileIo;
 }
@@ -148,7 +150,9 @@ export async function save(store: EditorStore, name?: string): Promise<void> {
     const savedName = typeof result === "object" ? result.name : name;
     const markName = savedName ?? (store.getState().doc.name === undefined ? saved.suggestedName : undefined);
     const reply = await store.enqueue(() => store.api.markSaved(markName));
-    store.set({ doc: { dirty: reply.dirty, name: reply.name ?? undefined, revision: Math.max(store.getState().doc.revision, reply.revision) } });
+    store.set({
+      doc: { dirty: reply.dirty, name: reply.name ?? undefined, revision: Math.max(store.getState().doc.revision, reply.revision) },
+    });
   } catch (error) {
     pushError(store, error);
   }

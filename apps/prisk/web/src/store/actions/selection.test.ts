@@ -20,11 +20,54 @@ describe("selections and view", () => {
   });
 
   it.each([
-    ["toggle off the current slide", [["replace", 2], ["toggle", 3], ["toggle", 3]], 2, [2]],
-    ["toggle the last selected slide away", [["replace", 2], ["toggle", 4], ["toggle", 2]], 4, [4]],
-    ["toggle the only slide", [["replace", 2], ["toggle", 2]], 2, [2]],
-    ["a range backwards", [["replace", 4], ["range", 2]], 4, [2, 3, 4]],
-    ["a replace after a range", [["replace", 1], ["range", 3], ["replace", 2]], 2, [2]],
+    [
+      "toggle off the current slide",
+      [
+        ["replace", 2],
+        ["toggle", 3],
+        ["toggle", 3],
+      ],
+      2,
+      [2],
+    ],
+    [
+      "toggle the last selected slide away",
+      [
+        ["replace", 2],
+        ["toggle", 4],
+        ["toggle", 2],
+      ],
+      4,
+      [4],
+    ],
+    [
+      "toggle the only slide",
+      [
+        ["replace", 2],
+        ["toggle", 2],
+      ],
+      2,
+      [2],
+    ],
+    [
+      "a range backwards",
+      [
+        ["replace", 4],
+        ["range", 2],
+      ],
+      4,
+      [2, 3, 4],
+    ],
+    [
+      "a replace after a range",
+      [
+        ["replace", 1],
+        ["range", 3],
+        ["replace", 2],
+      ],
+      2,
+      [2],
+    ],
   ] as const)("clicks slides: %s", async (_name, clicks, current, slideSel) => {
     await started();
     for (const [mode, id] of clicks) clickSlide(store, id, mode);

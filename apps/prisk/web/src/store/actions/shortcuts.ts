@@ -40,7 +40,10 @@ export async function shortcut(store: EditorStore, action: ShortcutAction): Prom
       await paste(store);
       return true;
     case "selectAll":
-      select(store, (currentSlide(store.getState())?.shapes ?? []).map((s) => s.id));
+      select(
+        store,
+        (currentSlide(store.getState())?.shapes ?? []).map((s) => s.id),
+      );
       return true;
     case "deselect":
       deselect(store);

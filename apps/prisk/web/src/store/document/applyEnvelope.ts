@@ -141,4 +141,3 @@ export function patchMediaIds(patch: PriskPatch): Set<MediaId> {
   }
   return ids;
 }
-

@@ -26,8 +26,7 @@ export function storedView(pres: Presentation, windowWidth: number | undefined):
     view: last === "outline" ? "outline" : last === "slideSorter" ? "sorter" : last === "notesPage" ? "notesPage" : "normal",
     zoom: view?.zoom ? view.zoom / 100 : "fit",
     sorterZoom: view?.sorterZoom ?? 90,
-    sidebarWidth:
-      left === defaultLeft || !windowWidth ? defaultSidebar : clamp(Math.round((left / 100000) * windowWidth), 120, 480),
+    sidebarWidth: left === defaultLeft || !windowWidth ? defaultSidebar : clamp(Math.round((left / 100000) * windowWidth), 120, 480),
     notesVisible: (view?.restoredTop ?? 100000) < 99000,
   };
 }
