@@ -1,6 +1,7 @@
-// One round trip of the dispatcher on the generated 500-slide deck: an "apply" request text of a
-// setTransform on one rectangle (moved between two frames in turn) in, the reply text out. In the
-// same run, the baseline: parsing that very reply with the JSON layer and writing it back, alone.
+// One round trip of the dispatcher on the generated deck of 50, 500 and 5,000 slides: an "apply"
+// request text of a setTransform on one rectangle (moved between two frames in turn) in, the reply
+// text out. In the same run, the baseline: parsing that very reply with the JSON layer and writing
+// it back, alone.
 // Each call is timed on its own; the medians and the round trip per baseline stand as counters.
 #include <benchmark/benchmark.h>
 
@@ -37,9 +38,10 @@ std::string set_transform(model_prisk::NodeId shape, std::int64_t x) {
 
 void BM_DispatchRoundTrip(benchmark::State& state) {
   prisk_core::doc::PriskDocument document;
-  document.presentation = bench_deck::generated();
-  // The slide's first rectangle after its two placeholders.
-  const model_prisk::NodeId shape = document.presentation.slides[250].shapes[2].id;
+  const auto count = static_cast<std::size_t>(state.range(0));
+  document.presentation = bench_deck::generated(count);
+  // The middle slide's first rectangle after its two placeholders.
+  const model_prisk::NodeId shape = document.presentation.slides[count / 2].shapes[2].id;
   prisk_core::dispatch::Host host(std::move(document), app_common::host::window_history_limit);
   const std::string requests[2] = {set_transform(shape, 700000), set_transform(shape, 500000)};
   std::vector<double> trips, baselines;
@@ -64,7 +66,13 @@ void BM_DispatchRoundTrip(benchmark::State& state) {
   state.counters["baseline_median_us"] = baseline;
   state.counters["trip_per_baseline"] = baseline > 0 ? trip / baseline : 0;
 }
-BENCHMARK(BM_DispatchRoundTrip)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_DispatchRoundTrip)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(2000)
+    ->ArgName("slides")
+    ->Arg(50)
+    ->Arg(500)
+    ->Arg(5000);
 
 }  // namespace
 

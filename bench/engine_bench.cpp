@@ -1,9 +1,11 @@
-// Edits through the whole road of a request on a generated 500-slide presentation (text,
+// Edits through the whole road of a request on a generated presentation of 50, 500 and 5,000
+// slides (text,
 // pictures sharing one media item, tables, groups, connectors, animations, 10 sections and a
 // custom show): Host::apply of a command with its change record written as JSON text, then undo
 // and redo likewise, for show settings, a move of a connected shape, run properties and a new
 // shape. Each call is timed on its own; the median and the 99th percentile stand beside the
-// median of one copy of the whole presentation, measured in the same run.
+// median of one copy of the whole presentation, measured in the same run. An edit should cost what
+// it touches: compare each edit's median across the slide counts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -93,30 +95,36 @@ void road(benchmark::State& state, prisk_core::doc::PriskDocument document, Next
   state.counters["edit_per_copy"] = median(edits) / copy;
 }
 
-prisk_core::doc::PriskDocument generated_document() {
+prisk_core::doc::PriskDocument generated_document(const benchmark::State& state) {
   prisk_core::doc::PriskDocument document;
-  document.presentation = bench_deck::generated();
+  document.presentation = bench_deck::generated(static_cast<std::size_t>(state.range(0)));
   return document;
 }
 
-// The slide in the middle of the generated deck and its shapes: title, body, the two connected
-// rectangles, their connector, the group and the table.
-constexpr std::size_t middle = 250;
+// The slide in the middle of the generated deck; its shapes are the title, the body, the two
+// connected rectangles, their connector, the group and the table.
+std::size_t middle(const benchmark::State& state) { return static_cast<std::size_t>(state.range(0)) / 2; }
+
+// Every edit at each of the deck sizes.
+void sizes(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMicrosecond)->Iterations(2000)->ArgName("slides");
+  for (int count : {50, 500, 5000}) b->Arg(count);
+}
 
 void BM_SetShowSettingsRoad(benchmark::State& state) {
-  road(state, generated_document(), [](const prisk_core::doc::PriskDocument& d, std::size_t round) {
+  road(state, generated_document(state), [](const prisk_core::doc::PriskDocument& d, std::size_t round) {
     model_prisk::view::ShowSettings settings = d.presentation.show_settings;
     settings.loop = round % 2 == 0;
     return prisk_core::command::PriskCommand(prisk_core::command::SetShowSettings{settings});
   });
 }
-BENCHMARK(BM_SetShowSettingsRoad)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_SetShowSettingsRoad)->Apply(sizes);
 
 // Moves a rectangle with two connectors attached: both are routed again.
 void BM_SetTransformRoad(benchmark::State& state) {
-  auto document = generated_document();
+  auto document = generated_document(state);
   auto& p = document.presentation;
-  auto& slide = p.slides[middle];
+  auto& slide = p.slides[middle(state)];
   const NodeId moved = slide.shapes[2].id;
   model_prisk::connector::Connector second;
   second.kind = core_model::geometry::ConnectorKind::Straight;
@@ -129,24 +137,24 @@ void BM_SetTransformRoad(benchmark::State& state) {
     return prisk_core::command::PriskCommand(prisk_core::command::SetTransform{{{moved, frame}}});
   });
 }
-BENCHMARK(BM_SetTransformRoad)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_SetTransformRoad)->Apply(sizes);
 
 // Bold on part of the title, then off: a run cut and joined again.
 void BM_SetRunPropsRoad(benchmark::State& state) {
-  auto document = generated_document();
-  const NodeId title = document.presentation.slides[middle].shapes[0].id;
+  auto document = generated_document(state);
+  const NodeId title = document.presentation.slides[middle(state)].shapes[0].id;
   road(state, std::move(document), [title](const prisk_core::doc::PriskDocument&, std::size_t round) {
     prisk_core::command::SetRunProps command{title, 0, 2, 5, {}};
     command.patch.bold = round % 2 == 0;
     return prisk_core::command::PriskCommand(std::move(command));
   });
 }
-BENCHMARK(BM_SetRunPropsRoad)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_SetRunPropsRoad)->Apply(sizes);
 
 // A new rectangle with a temporary id on top of the slide; each round's shape is undone again.
 void BM_AddShapeRoad(benchmark::State& state) {
-  auto document = generated_document();
-  const NodeId slide = document.presentation.slides[middle].id;
+  auto document = generated_document(state);
+  const NodeId slide = document.presentation.slides[middle(state)].id;
   road(
       state, std::move(document),
       [slide](const prisk_core::doc::PriskDocument&, std::size_t) {
@@ -158,7 +166,7 @@ void BM_AddShapeRoad(benchmark::State& state) {
       },
       true);
 }
-BENCHMARK(BM_AddShapeRoad)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_AddShapeRoad)->Apply(sizes);
 
 }  // namespace
 

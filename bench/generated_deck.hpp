@@ -1,7 +1,8 @@
 #pragma once
-// The benchmarks' large deck: 500 slides of the title-and-content layout, each with two lines of
-// body text, two rectangles joined by an elbow connector, a group of two pictures sharing one
-// media item, a 3 x 3 table and an animation per shape; 10 sections and a custom show.
+// The benchmarks' large deck: `count` slides (500 unless asked) of the title-and-content layout,
+// each with two lines of body text, two rectangles joined by an elbow connector, a group of two
+// pictures sharing one media item, a 3 x 3 table and an animation per shape; 10 sections of equal
+// length and a custom show of every seventh slide.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -24,10 +25,10 @@ inline Shape framed(Presentation& p, model_prisk::shape::ShapeKind kind, model_p
   return s;
 }
 
-inline Presentation generated() {
+inline Presentation generated(std::size_t count = 500) {
   Presentation p = Presentation::create();
   const auto media = p.media.insert("image/png", std::vector<std::uint8_t>(4096, 0x3c));
-  while (p.slides.size() < 500) (void)p.add_slide(model_prisk::layout::BuiltinLayout::TitleContent);
+  while (p.slides.size() < count) (void)p.add_slide(model_prisk::layout::BuiltinLayout::TitleContent);
   for (std::size_t i = 0; i < p.slides.size(); ++i) {
     auto& slide = p.slides[i];
     for (Shape& s : slide.shapes)
@@ -55,7 +56,7 @@ inline Presentation generated() {
       slide.animations.push_back(a);
     }
   }
-  for (std::size_t i = 0; i < 10; ++i) (void)p.add_section("Part " + std::to_string(i), p.slides[i * 50].id);
+  for (std::size_t i = 0; i < 10; ++i) (void)p.add_section("Part " + std::to_string(i), p.slides[i * count / 10].id);
   model_prisk::view::CustomShow show{1, "Short", {}};
   for (std::size_t i = 0; i < p.slides.size(); i += 7) show.slide_ids.push_back(p.slides[i].id);
   p.custom_shows.push_back(std::move(show));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "model_prisk/presentation/presentation.hpp"
@@ -82,6 +84,85 @@ TEST(PresentationLookups, ShapesSlidesAndAnimationsById) {
   ASSERT_NE(view.custom_show(4), nullptr);
   EXPECT_EQ(view.custom_show(4)->name, "Short");
   EXPECT_EQ(view.custom_show(10), nullptr);  // a slide's id is no custom show's
+}
+
+// Lookups leave hints behind; whatever then changes the slides, the next answers are those of a
+// search of the slides as they now are.
+TEST(PresentationLookups, AnswersFollowTheSlidesAfterTheyChange) {
+  struct Where {
+    std::uint64_t id;
+    std::optional<std::uint64_t> shape_on;
+    std::optional<std::size_t> slide_at;
+    std::optional<std::uint64_t> animation_on;
+  };
+  struct Step {
+    const char* change;
+    void (*apply)(Presentation&);
+    std::vector<Where> after;
+  };
+  const std::vector<Step> steps = {
+      {"slides swapped",
+       [](Presentation& p) { std::swap(p.slides[0], p.slides[1]); },
+       {{1, std::nullopt, 1, std::nullopt},
+        {10, std::nullopt, 0, std::nullopt},
+        {2, 1, std::nullopt, std::nullopt},
+        {13, 10, std::nullopt, std::nullopt},
+        {14, std::nullopt, std::nullopt, 10}}},
+      {"a shape moved out of its group onto the other slide",
+       [](Presentation& p) {
+         auto& inner = std::get<model_prisk::shape::GroupShape>(
+             std::get<model_prisk::shape::GroupShape>(p.slides[0].shapes[0].kind).children[0].kind);
+         p.slides[1].shapes.push_back(inner.children[0]);
+         inner.children.clear();
+       },
+       {{13, 1, std::nullopt, std::nullopt}, {12, 10, std::nullopt, std::nullopt}}},
+      {"an animation moved to the other slide",
+       [](Presentation& p) {
+         p.slides[1].animations.push_back(p.slides[0].animations[0]);
+         p.slides[0].animations.erase(p.slides[0].animations.begin());
+       },
+       {{14, std::nullopt, std::nullopt, 1}}},
+      {"a slide put first",
+       [](Presentation& p) { p.slides.insert(p.slides.begin(), slide(20, {node(21)})); },
+       {{20, std::nullopt, 0, std::nullopt},
+        {10, std::nullopt, 1, std::nullopt},
+        {1, std::nullopt, 2, std::nullopt},
+        {21, 20, std::nullopt, std::nullopt},
+        {2, 1, std::nullopt, std::nullopt}}},
+      {"slide 1 deleted",
+       [](Presentation& p) { p.slides.pop_back(); },
+       {{1, std::nullopt, std::nullopt, std::nullopt},
+        {2, std::nullopt, std::nullopt, std::nullopt},
+        {13, std::nullopt, std::nullopt, std::nullopt},
+        {14, std::nullopt, std::nullopt, std::nullopt},
+        {10, std::nullopt, 1, std::nullopt},
+        {11, 10, std::nullopt, std::nullopt}}},
+  };
+  Presentation p = two_slides();
+  const Presentation& view = p;
+  const auto expect_where = [&](const Presentation& in, const Where& w, const char* change) {
+    const NodeId id{w.id};
+    const auto shape = in.find_shape(id);
+    ASSERT_EQ(shape.has_value(), w.shape_on.has_value()) << change << ": " << w.id;
+    if (shape) EXPECT_EQ(shape->slide->id, NodeId{*w.shape_on}) << change << ": " << w.id;
+    EXPECT_EQ(in.slide_index(id), w.slide_at) << change << ": " << w.id;
+    const auto anim = in.find_animation(id);
+    ASSERT_EQ(anim.has_value(), w.animation_on.has_value()) << change << ": " << w.id;
+    if (anim) EXPECT_EQ(anim->slide->id, NodeId{*w.animation_on}) << change << ": " << w.id;
+  };
+  for (std::uint64_t id : {1, 10, 2, 11, 12, 13, 3, 14}) {
+    (void)view.find_shape(NodeId{id});
+    (void)view.slide_index(NodeId{id});
+    (void)view.find_animation(NodeId{id});
+  }
+  for (const Step& step : steps) {
+    step.apply(p);
+    for (const Where& w : step.after) expect_where(view, w, step.change);
+  }
+  // A copy answers with its own slides.
+  const Presentation copy = p;
+  EXPECT_EQ(copy.find_shape(NodeId{21})->slide, &copy.slides[0]);
+  EXPECT_EQ(copy.slide(NodeId{10}), &copy.slides[1]);
 }
 
 TEST(PresentationMediaOf, EachMediaOnceInOrderOfFirstUse) {

@@ -241,6 +241,23 @@ TEST(FrameRepairsTest, ShowsListingGoneSlidesAreRepairedAndRestoredOnUndo) {
   EXPECT_EQ(steps[2].kind(), prisk_core::command::Kind::SetShowSettings);
 }
 
+TEST(FrameRepairsTest, ShowsPutBackByUndoAreRepairedByTheNextEdit) {
+  auto d = document_of(with_slides(3));
+  auto& p = d.presentation;
+  p.custom_shows = {{3, "Short", {NodeId{4}, NodeId{40}}}};
+  // Replacing the shows and undoing that puts the file's shows back as they were, gone slide and all.
+  auto shows = d.apply(command_of(R"({"type":"setCustomShows","shows":[]})"), Run::Command);
+  ASSERT_TRUE(shows.has_value());
+  ASSERT_TRUE(d.apply(*shows->inverse, Run::Undo).has_value());
+  ASSERT_EQ(p.custom_shows[0].slide_ids.size(), 2u);
+  // An edit that leaves the slide list alone still repairs them.
+  auto moved =
+      d.apply(command_of(R"({"type":"setTransform","shapes":[[2,{"x":0,"y":0,"w":100,"h":100}]]})"), Run::Command);
+  ASSERT_TRUE(moved.has_value()) << moved.error().message();
+  EXPECT_EQ(p.custom_shows[0].slide_ids, (std::vector<NodeId>{NodeId{4}}));
+  EXPECT_TRUE(moved->patch.custom_shows);
+}
+
 TEST(FrameRepairsTest, ReplaysInstallValuesTheChecksWouldRefuse) {
   auto d = document_of(with_slides(2));
   auto& p = d.presentation;

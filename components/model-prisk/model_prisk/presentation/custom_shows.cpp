@@ -13,11 +13,13 @@ bool Presentation::fix_custom_shows() {
   // A show that loses every slide stays, empty; a slide listed twice stays twice.
   for (view::CustomShow& show : custom_shows)
     changed |= std::erase_if(show.slide_ids, [&](NodeId id) { return !present.contains(id); }) > 0;
-  if (show_settings.custom_show && custom_show(*show_settings.custom_show) == nullptr) {
-    show_settings.custom_show.reset();
-    changed = true;
-  }
-  return changed;
+  return fix_custom_show_choice() || changed;
+}
+
+bool Presentation::fix_custom_show_choice() {
+  if (!show_settings.custom_show || custom_show(*show_settings.custom_show) != nullptr) return false;
+  show_settings.custom_show.reset();
+  return true;
 }
 
 }  // namespace model_prisk::presentation

@@ -10,9 +10,14 @@
 // value means "no ids left": reserving saturates there and is never handed out, so no id is ever
 // given twice and the counter never wraps to 0, the mark of a shape not yet numbered.
 //
-// Lookups search linearly, slides in order and each slide's shapes depth-first, groups included;
-// the first match wins and null (or none) means nothing matched. Pointers they hand out live no
-// longer than the next change to the presentation.
+// Lookups by id go first where the presentation's hints say (IdHints, checked before they are
+// trusted), so that finding a slide costs no walk of the slide list and finding a shape only a
+// search of its own slide; without a good hint they search, slides in order and each slide's shapes
+// depth-first, groups included, and leave a hint for next time. Null (or none) means nothing
+// matched. Ids are unique in a sound presentation; where one is used twice (which the checks
+// refuse) the search finds the first, a hint may find another. Hints are kept in lookups that are
+// const, so a presentation, like any container, is read by one thread at a time. Pointers the
+// lookups hand out live no longer than the next change to the presentation.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +41,7 @@
 #include "model_prisk/layout/layout_kind.hpp"
 #include "model_prisk/master/slide_master.hpp"
 #include "model_prisk/node_id.hpp"
+#include "model_prisk/presentation/id_hints.hpp"
 #include "model_prisk/presentation/slide_size.hpp"
 #include "model_prisk/section/section.hpp"
 #include "model_prisk/shape/shape.hpp"
@@ -153,6 +159,9 @@ struct Presentation {
   slide::Slide* slide_mut(NodeId slide);
   std::optional<AnimationOnSlide> find_animation(NodeId animation) const;
   const view::CustomShow* custom_show(std::uint32_t id) const;
+  // Leaves hints for the slide at that index, its shapes and its animations: what an edit that
+  // changed the slide calls, so that the shapes it added are found without a search.
+  void remember_slide(std::size_t index) const;
 
   // The media a list of shapes uses, each once, in order of first use: a picture's media, a chart's
   // stored workbook, a clip's media and then its poster, through groups to any depth. Picture
@@ -222,6 +231,8 @@ struct Presentation {
   // Drops from the custom shows the ids of slides that are gone and clears the show settings'
   // custom show when no show has its id. Whether anything changed.
   bool fix_custom_shows();
+  // Only the second half of that: for when no slide can have gone since the shows were last fixed.
+  bool fix_custom_show_choice();
 
   // Every field compared; defined once in the library, the comparison of a whole presentation being large.
   bool operator==(const Presentation&) const;
@@ -230,6 +241,9 @@ struct Presentation {
   struct Bare {};
   // Every field at its member default: no master placeholders, layouts or slides.
   explicit Presentation(Bare);
+
+  // Where the lookups last found things; no part of the document (id_hints.hpp).
+  mutable IdHints hints_;
 };
 
 }  // namespace model_prisk::presentation

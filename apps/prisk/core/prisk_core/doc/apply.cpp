@@ -1,7 +1,9 @@
 // The undo host's entry: a command through the frame, then its change record.
 #include <algorithm>
+#include <cstddef>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "prisk_core/doc/prisk_document.hpp"
 
@@ -36,11 +38,30 @@ std::optional<PriskError> check_installed(const model_prisk::presentation::Prese
 
 }  // namespace
 
+bool reorders_slides(const PriskCommand& command) {
+  switch (command.kind()) {
+    case Kind::AddSlide:
+    case Kind::DeleteSlides:
+    case Kind::DuplicateSlide:
+    case Kind::MoveSlide:
+    case Kind::InsertSlides:
+    case Kind::RemoveSection:
+    case Kind::MoveSection:
+    case Kind::RestoreSlides: return true;
+    case Kind::Compound:
+      return std::ranges::any_of(std::get<command::Compound>(command).commands,
+                                 [](const PriskCommand& step) { return reorders_slides(step); });
+    default: return false;
+  }
+}
+
 Result<app_common::host::Applied<patch::PriskPatch, PriskCommand>> PriskDocument::apply(const PriskCommand& command,
                                                                                         app_common::host::Run run) {
   // Replays of the document's own inverses stay unchecked and cost only what they touch.
   const Replay replay(*this, run != app_common::host::Run::Command);
-  const std::vector<NodeId> before = slide_ids(presentation);
+  const bool reorders = reorders_slides(command);
+  std::vector<NodeId> before;
+  if (reorders) before = slide_ids(presentation);
   Changes changes;
   auto inverse = exec(command, changes);
   if (!inverse) return std::unexpected(std::move(inverse.error()));
@@ -55,7 +76,29 @@ Result<app_common::host::Applied<patch::PriskPatch, PriskCommand>> PriskDocument
       return std::unexpected(std::move(*broken));
     }
   }
-  return app_common::host::Applied<patch::PriskPatch, PriskCommand>{finish(before, changes), std::move(*inverse)};
+  return app_common::host::Applied<patch::PriskPatch, PriskCommand>{
+      reorders ? finish(before, changes) : finish(changes), std::move(*inverse)};
+}
+
+patch::PriskPatch PriskDocument::finish(const Changes& changes) const {
+  const auto& p = presentation;
+  patch::PriskPatch out;
+  // The touched slides in slide order, each once, found through the hints; each is remembered
+  // again, so that what the edit added to it is found without a search.
+  std::vector<std::size_t> at;
+  at.reserve(changes.slides.size());
+  for (NodeId id : changes.slides)
+    if (auto index = p.slide_index(id)) at.push_back(*index);
+  std::ranges::sort(at);
+  const auto [first, last] = std::ranges::unique(at);
+  at.erase(first, last);
+  out.slides.reserve(at.size());
+  for (std::size_t index : at) {
+    out.slides.push_back(p.slides[index]);
+    p.remember_slide(index);
+  }
+  finish_parts(out, changes);
+  return out;
 }
 
 patch::PriskPatch PriskDocument::finish(std::span<const NodeId> before, const Changes& changes) const {
@@ -75,9 +118,17 @@ patch::PriskPatch PriskDocument::finish(std::span<const NodeId> before, const Ch
     out.slides_order = std::move(after);
   }
   if (!touched.empty())
-    for (const auto& slide : p.slides)
-      if (touched.contains(slide.id)) out.slides.push_back(slide);
+    for (std::size_t i = 0; i < p.slides.size(); ++i)
+      if (touched.contains(p.slides[i].id)) {
+        out.slides.push_back(p.slides[i]);
+        p.remember_slide(i);
+      }
+  finish_parts(out, changes);
+  return out;
+}
 
+void PriskDocument::finish_parts(patch::PriskPatch& out, const Changes& changes) const {
+  const auto& p = presentation;
   if (changes.slide_size) out.slide_size = p.slide_size;
   if (changes.design) {
     out.theme = p.theme;
@@ -90,7 +141,6 @@ patch::PriskPatch PriskDocument::finish(std::span<const NodeId> before, const Ch
   if (changes.show_settings) out.show_settings = p.show_settings;
   if (changes.custom_shows) out.custom_shows = p.custom_shows;
   out.id_map = changes.id_map;
-  return out;
 }
 
 }  // namespace prisk_core::doc

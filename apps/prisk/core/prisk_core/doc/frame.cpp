@@ -1,8 +1,11 @@
 // The execution frame: exec with its section and custom-show repairs, and the edit scopes.
 #include <algorithm>
+#include <cassert>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "prisk_core/doc/prisk_document.hpp"
 
@@ -40,35 +43,58 @@ PriskCommand compound_of(std::vector<PriskCommand> commands) { return command::C
 }  // namespace
 
 Result<> PriskDocument::exec(const PriskCommand& command, Changes& changes) {
-  if (runs_without_repairs(command.kind()) || (replaying_ && replays_exactly(command.kind())))
+  if (runs_without_repairs(command.kind()) || (replaying_ && replays_exactly(command.kind()))) {
+    // Shows put back as they were may name slides that are gone again.
+    if (replaying_ && command.kind() == Kind::SetCustomShows) show_slides_checked_ = false;
     return exec_inner(command, changes);
+  }
   auto& p = presentation;
-  std::vector<model_prisk::section::Section> sections = p.sections;
-  std::optional<std::pair<std::vector<model_prisk::view::CustomShow>, model_prisk::view::ShowSettings>> shows;
-  if (!p.custom_shows.empty()) shows.emplace(p.custom_shows, p.show_settings);
+  // Slides come and go, change places or ids only with these kinds; for every other one the
+  // sections stay sound and the shows' slides stay there, and only the settings' choice of show
+  // is looked at (it costs the shows, not the slides).
+  const bool reorders = reorders_slides(command);
+  const bool check_show_slides = reorders || !show_slides_checked_;
+  std::optional<std::vector<model_prisk::section::Section>> sections;
+  if (reorders) sections = p.sections;
+  std::optional<std::vector<model_prisk::view::CustomShow>> shows;
+  std::optional<model_prisk::view::ShowSettings> settings;
+  if (!p.custom_shows.empty()) {
+    if (check_show_slides) shows = p.custom_shows;
+    settings = p.show_settings;
+  }
+#ifndef NDEBUG
+  const std::vector<NodeId> order = reorders ? std::vector<NodeId>{} : slide_ids(p);
+#endif
 
   auto inverse = exec_inner(command, changes);
   if (!inverse) return inverse;
+#ifndef NDEBUG
+  // A kind missing from reorders_slides would leave sections and shows unrepaired.
+  assert(reorders || slide_ids(p) == order);
+#endif
 
-  if (shows && p.fix_custom_shows()) {
-    changes.custom_shows = true;
-    if (p.show_settings != shows->second) changes.show_settings = true;
+  if (settings && (shows ? p.fix_custom_shows() : p.fix_custom_show_choice())) {
+    if (p.show_settings != *settings) changes.show_settings = true;
     std::vector<PriskCommand> steps;
     steps.reserve(3);
     steps.push_back(std::move(*inverse));
-    steps.emplace_back(command::SetCustomShows{std::move(shows->first)});
-    steps.emplace_back(command::SetShowSettings{std::move(shows->second)});
+    if (shows) {
+      changes.custom_shows = true;
+      steps.emplace_back(command::SetCustomShows{std::move(*shows)});
+    }
+    steps.emplace_back(command::SetShowSettings{std::move(*settings)});
     inverse = compound_of(std::move(steps));
   }
-  if (!p.sections.empty() || !sections.empty()) {
+  if (shows || p.custom_shows.empty()) show_slides_checked_ = true;
+  if (sections && (!p.sections.empty() || !sections->empty())) {
     // Sound sections come out of the repair unchanged; the check walks them without allocating.
     if (p.validate_sections()) p.fix_sections();
-    if (p.sections != sections) {
+    if (p.sections != *sections) {
       changes.sections = true;
       std::vector<PriskCommand> steps;
       steps.reserve(2);
       steps.push_back(std::move(*inverse));
-      steps.emplace_back(command::RestoreSections{std::move(sections)});
+      steps.emplace_back(command::RestoreSections{std::move(*sections)});
       inverse = compound_of(std::move(steps));
     }
   }

@@ -4,6 +4,10 @@
 // interface): the command runs through exec, the one frame that repairs sections and custom shows
 // after it, and its change record is built from what it reported.
 //
+// An edit costs what it touches, not the size of the deck: the repairs run only when what they
+// repair can have changed (the slide list, or shows not yet checked), the slide order is compared
+// only for the kinds that can change it, and lookups by id go through the presentation's hints.
+//
 // A command either succeeds with exactly one inverse command or fails with the presentation as it
 // was (the node-id counter may have moved on; ids are never handed back).
 #include <cstdint>
@@ -75,8 +79,10 @@ class PriskDocument {
   Result<> exec(const Command& command, Changes& changes);
   // The arm of the command's kind, without repairs.
   Result<> exec_inner(const Command& command, Changes& changes);
-  // The change record of a finished command.
+  // The change record of a finished command, from the slide ids as they were before it.
   Patch finish(std::span<const NodeId> before, const Changes& changes) const;
+  // The same for a command that left the slide list as it was.
+  Patch finish(const Changes& changes) const;
 
   // ---- scopes: snapshot, edit in place, restore on failure; on success prune animations, order
   // triggers, follow connectors, report the slides and answer the snapshot as the inverse ----
@@ -116,7 +122,14 @@ class PriskDocument {
   bool replaying() const { return replaying_; }
 
  private:
+  // The fields of the change record that do not depend on the slide list.
+  void finish_parts(Patch& out, const Changes& changes) const;
+
   bool replaying_ = false;
+  // The custom shows have had their slide ids checked against the slides since they were last
+  // installed unchecked (by a replay, or with the document itself): until the slide list changes,
+  // the repair after a command need not look at the slides.
+  bool show_slides_checked_ = false;
 
   friend class Replay;
 };
@@ -147,6 +160,11 @@ PriskCommand undo_with_media(PriskCommand inverse, const StoredMedia& stored);
 
 // The ids of the slides in order.
 std::vector<NodeId> slide_ids(const model_prisk::presentation::Presentation& presentation);
+
+// Whether the command can add, remove or reorder slides or give one another id (a compound when
+// one of its steps can): the slide list then needs comparing, the sections and the custom shows
+// repairing. Every other command leaves the slide ids as they were, in their order.
+bool reorders_slides(const PriskCommand& command);
 
 // Re-routes the connectors of a slide after its shapes changed, comparing it with the slide as it
 // was: ends at shapes that are gone or cannot take them come loose, a connector dragged away from
