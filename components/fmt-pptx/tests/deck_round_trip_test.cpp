@@ -57,7 +57,7 @@ TEST(DeckRoundTrip, APictureInAlternateContentKeepsItsFallbackImage) {
       EXPECT_EQ(shape->transform.w, 3000) << c.what;
     }
     EXPECT_EQ(r.second->presentation, r.first->presentation) << c.what;
-    EXPECT_EQ(r.saved_again, r.saved) << c.what;
+    EXPECT_TRUE(r.saved_again == r.saved) << c.what << ": the second save differs";
   }
 }
 
@@ -88,7 +88,7 @@ TEST(DeckRoundTrip, DocumentPropertiesStayWithTheirModifiedDateUpdated) {
   EXPECT_EQ(saved_core, expected);
   EXPECT_EQ(fmt_pptx_testing::part_of(r.saved, "/docProps/custom.xml"), custom);
   EXPECT_EQ(r.second->context.document_props, (fmt_pptx::parts::DocumentProps{expected, custom}));
-  EXPECT_EQ(r.saved_again, r.saved);
+  EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
 
   // A new presentation keeps its empty core properties and has no custom ones.
   fmt_pptx::read::PptxContext at_ten;
@@ -137,6 +137,45 @@ TEST(DeckRoundTrip, TheModifiedDateOfKeptCoreProperties) {
       {"unreadable bytes stay", root + "<dcterms:modified>old</x>", "2026", root + "<dcterms:modified>old</x>"},
   };
   for (const auto& c : cases) EXPECT_EQ(fmt_pptx::parts::core_xml_saved(c.kept, c.saved_at), c.expected) << c.what;
+}
+
+// Table and chart frames carry no placeholder role once written, and a slide may hold no
+// placeholder at all: each slide still reads back on the layout it had.
+TEST(DeckRoundTrip, SlidesKeepTheirLayoutThroughTwoSaves) {
+  const std::string title =
+      "p:sp/(p:nvSpPr/(p:cNvPr{id=2,name=T},p:cNvSpPr,p:nvPr/p:ph{type=title}),p:spPr,"
+      "p:txBody/(a:bodyPr,a:p/a:r/a:t\"Plan\"))";
+  const std::string table =
+      "p:graphicFrame/(p:nvGraphicFramePr/(p:cNvPr{id=3,name=Table},p:cNvGraphicFramePr,p:nvPr/p:ph{idx=1}),"
+      "p:xfrm/(a:off{x=100,y=200},a:ext{cx=3000,cy=400}),"
+      "a:graphic/a:graphicData{uri=http://schemas.openxmlformats.org/drawingml/2006/table}/a:tbl/"
+      "(a:tblGrid/a:gridCol{w=3000},a:tr{h=400}/a:tc/a:txBody/(a:bodyPr,a:p/a:r/a:t\"1\")))";
+  const std::string layout =
+      "p:sldLayout{type=obj}/p:cSld{name=Title and Content}/p:spTree/(p:nvGrpSpPr,p:grpSpPr,"
+      "p:sp/(p:nvSpPr/(p:cNvPr{id=2,name=Title},p:cNvSpPr,p:nvPr/p:ph{type=title}),p:spPr),"
+      "p:sp/(p:nvSpPr/(p:cNvPr{id=3,name=Content},p:cNvSpPr,p:nvPr/p:ph{idx=1}),p:spPr))";
+  struct Case {
+    const char* what;
+    std::string shapes;
+  };
+  const Case cases[] = {
+      {"a table in the content placeholder", title + "," + table},
+      {"only a table in a placeholder", table},
+      {"no placeholder at all", ""},
+  };
+  for (const auto& c : cases) {
+    OneSlide slide;
+    slide.shapes = c.shapes;
+    slide.layout = layout;
+    const auto r = round_trip(one_slide_deck(slide).bytes());
+    ASSERT_TRUE(r.second) << c.what;
+    EXPECT_EQ(r.first->presentation.slides.at(0).layout,
+              model_prisk::layout::LayoutKind(model_prisk::layout::BuiltinLayout::TitleContent))
+        << c.what;
+    EXPECT_EQ(r.second->presentation.slides.at(0).layout, r.first->presentation.slides.at(0).layout) << c.what;
+    EXPECT_EQ(r.second->presentation, r.first->presentation) << c.what;
+    EXPECT_TRUE(r.saved_again == r.saved) << c.what << ": the second save differs";
+  }
 }
 
 }  // namespace PRISK_UNIQUE_ID

@@ -24,21 +24,6 @@ std::string read_file(const std::filesystem::path& path) {
   return out.str();
 }
 
-// Differences the formats' rules make on purpose, restored before comparing: (deck, slide index,
-// reason). A slide's layout is read from the placeholders on the slide; table and chart frames are
-// written without a placeholder role, so a slide holding only such frames, or nothing, reads back
-// on the Blank layout.
-struct KnownDifference {
-  std::string_view deck;
-  std::size_t slide;
-  std::string_view reason;
-};
-constexpr KnownDifference kKnown[] = {
-    {"ph-populated-placeholders.pptx", 2, "layout: a table frame carries no placeholder role once written"},
-    {"ph-populated-placeholders.pptx", 3, "layout: a chart frame carries no placeholder role once written"},
-    {"ph-populated-placeholders.pptx", 7, "layout: a slide without placeholders reads as Blank"},
-};
-
 TEST(WriteCorpus, EveryDeckReadsBackEqualAndWritesTheSameBytes) {
   const std::filesystem::path dir = PRISK_SOURCE_DIR "/../shared/corpus/pptx";
   ASSERT_TRUE(std::filesystem::is_directory(dir));
@@ -55,13 +40,6 @@ TEST(WriteCorpus, EveryDeckReadsBackEqualAndWritesTheSameBytes) {
     fmt_pptx_testing::expect_sound(*bytes, name);
     auto second = fmt_pptx::read::read_with_context(*bytes);
     ASSERT_TRUE(second) << name << ": " << second.error().text();
-    for (const auto& known : kKnown) {
-      if (known.deck != name) continue;
-      auto& slide = second->presentation.slides.at(known.slide);
-      EXPECT_EQ(slide.layout, model_prisk::layout::LayoutKind(model_prisk::layout::BuiltinLayout::Blank))
-          << name << " slide " << known.slide << ": " << known.reason;
-      slide.layout = first->presentation.slides.at(known.slide).layout;
-    }
     if (second->presentation != first->presentation) {
       ADD_FAILURE() << name << " reads back different:\n"
                     << json::to_text(first->presentation) << "\n"

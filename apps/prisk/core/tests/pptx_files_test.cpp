@@ -123,18 +123,6 @@ std::map<std::string, std::vector<std::string>> corpus_warning_lines() {
   return lines;
 }
 
-// Differences the formats make on purpose (deck, slide index): a slide holding only a table or a
-// chart frame, or nothing, reads back on the Blank layout, since frames carry no placeholder role.
-struct KnownDifference {
-  std::string_view deck;
-  std::size_t slide;
-};
-constexpr KnownDifference kKnown[] = {
-    {"ph-populated-placeholders.pptx", 2},
-    {"ph-populated-placeholders.pptx", 3},
-    {"ph-populated-placeholders.pptx", 7},
-};
-
 TEST(PptxFiles, EveryCorpusDeckOpensSavesAndOpensEqual) {
   ASSERT_TRUE(std::filesystem::is_directory(kCorpus));
   const auto expected_lines = corpus_warning_lines();
@@ -159,14 +147,7 @@ TEST(PptxFiles, EveryCorpusDeckOpensSavesAndOpensEqual) {
     ASSERT_TRUE(bytes) << name << ": " << bytes.error().message();
     auto second = prisk_core::doc::open_pptx_coded(*bytes, name);
     ASSERT_TRUE(second) << name << ": " << second.error().message();
-    auto& again = second->document.presentation;
-    for (const auto& known : kKnown) {
-      if (known.deck != name) continue;
-      EXPECT_EQ(again.slides.at(known.slide).layout,
-                model_prisk::layout::LayoutKind(model_prisk::layout::BuiltinLayout::Blank))
-          << name << " slide " << known.slide;
-      again.slides.at(known.slide).layout = first->document.presentation.slides.at(known.slide).layout;
-    }
+    const auto& again = second->document.presentation;
     EXPECT_TRUE(again == first->document.presentation) << name << " reads back different:\n"
                                                        << json::to_text(first->document.presentation) << "\n"
                                                        << json::to_text(again);

@@ -69,12 +69,10 @@ bool has_kind(const Layout& layout, auto&& pred) {
   return std::ranges::any_of(layout.placeholders, [&](const auto& p) { return pred(p.kind); });
 }
 
+// A slide without placeholders keeps the layout it names: it asks nothing of it, and its layout's
+// own shapes and background still show on it. (Saved again, a slide whose placeholders were
+// dropped or filled by a table or chart frame, which carries no ph, reads back with its layout.)
 bool fits(const Layout& layout, const std::vector<std::string>& types) {
-  if (types.empty())
-    return std::ranges::all_of(layout.placeholders, [](const auto& p) {
-      return p.kind == PlaceholderKind::DateTime || p.kind == PlaceholderKind::Footer ||
-             p.kind == PlaceholderKind::SlideNumber;
-    });
   return std::ranges::all_of(types, [&](const std::string& t) {
     if (t == "title" || t == "ctrTitle") return has_kind(layout, is_title_kind);
     if (t == "subTitle") return has_kind(layout, [](PlaceholderKind k) { return k == PlaceholderKind::Subtitle; });
