@@ -81,6 +81,27 @@ describe("the bottom sheet's handle", () => {
   });
 });
 
+describe("menus near the window's edges", () => {
+  it("a context menu opened in the bottom-right corner sits 4 px inside it, and a dropdown at the right edge too", async () => {
+    const { page, problems } = await open("menus");
+    await page.mouse.click(999, 699, { button: "right" });
+    const menu = page.getByRole("menu", { name: "Slide" });
+    const box = await menu.boundingBox();
+    expect(box && [Math.round(box.x + box.width), Math.round(box.y + box.height)]).toEqual([996, 696]);
+    await expect.poll(() => page.evaluate(() => document.activeElement?.textContent)).toContain("Cut");
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("Enter");
+    expect(await page.evaluate(() => window.__harness.picked)).toEqual(["delete"]);
+    expect(await menu.count()).toBe(0);
+    await page.getByRole("button", { name: "Arrange" }).click();
+    const dropdown = await page.getByRole("menu", { name: "Arrange" }).boundingBox();
+    expect(dropdown && Math.round(dropdown.x + dropdown.width)).toBeLessThanOrEqual(996);
+    expect(dropdown && dropdown.x).toBeGreaterThanOrEqual(4);
+    await page.close();
+    expect(problems).toEqual([]);
+  });
+});
+
 describe("the compact layout", () => {
   it("holds at 899 px, not at 900, and the page global forces either way", async () => {
     const { page } = await open("layout", 899);

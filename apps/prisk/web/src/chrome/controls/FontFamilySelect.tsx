@@ -1,0 +1,88 @@
+import { useState, type KeyboardEvent } from "react";
+import { useTranslate } from "../../services/i18n/LocaleGate";
+import { familyChoices, familyOf, fontSizeSteps, sizeOfText, sizeText, type RunFormat } from "./fontControls";
+
+export interface FontControlProps {
+  readonly value?: RunFormat;
+  readonly onChange: (change: RunFormat) => void;
+  readonly disabled?: boolean;
+}
+
+const fieldLook =
+  "h-7 rounded border border-ui-border bg-ui-bg px-1 text-sm text-ui-fg focus:border-ui-focus focus-visible:outline-2 focus-visible:outline-ui-focus disabled:cursor-not-allowed disabled:opacity-40";
+
+/** The font family drop-down followed by the size field. */
+export function FontFamilySelect({ value, onChange, disabled = false }: FontControlProps) {
+  const t = useTranslate();
+  const family = familyOf(value);
+  return (
+    <div className="flex items-center gap-0.5">
+      <select
+        aria-label={t("fmt.fontFamily")}
+        title={t("fmt.fontFamily")}
+        value={family ?? ""}
+        disabled={disabled}
+        onChange={(event) => onChange({ font: { font: { kind: "named", value: event.target.value } } })}
+        className={`w-[9rem] ${fieldLook}`}
+      >
+        {family === undefined ? <option value="" disabled hidden /> : null}
+        {familyChoices(family).map((name) => (
+          <option key={name} value={name}>
+            {name}
+          </option>
+        ))}
+      </select>
+      <FontSizeBox value={value} onChange={onChange} disabled={disabled} />
+    </div>
+  );
+}
+
+/** The font size field in points; a text that does not read as 1 to 409 points puts the shown size back. */
+export function FontSizeBox({ value, onChange, disabled = false }: FontControlProps) {
+  const t = useTranslate();
+  const size = value?.font?.size;
+  const [text, setText] = useState(sizeText(size));
+  const [shownSize, setShownSize] = useState(size);
+  if (shownSize !== size) {
+    setShownSize(size);
+    setText(sizeText(size));
+  }
+  const commit = () => {
+    const wanted = sizeOfText(text);
+    if (wanted === null || wanted === size) {
+      setText(sizeText(size));
+      return;
+    }
+    onChange({ font: { size: wanted } });
+  };
+  const keyDown = (event: KeyboardEvent<HTMLInputElement>) => {
+    if (event.key === "Enter") {
+      event.preventDefault();
+      commit();
+    } else if (event.key === "Escape") {
+      setText(sizeText(size));
+    }
+  };
+  return (
+    <>
+      <input
+        aria-label={t("fmt.fontSize")}
+        title={t("fmt.fontSize")}
+        inputMode="decimal"
+        list="velkora-font-sizes"
+        value={text}
+        disabled={disabled}
+        autoComplete="off"
+        onChange={(event) => setText(event.target.value)}
+        onBlur={commit}
+        onKeyDown={keyDown}
+        className={`w-[3.5rem] ${fieldLook}`}
+      />
+      <datalist id="velkora-font-sizes">
+        {fontSizeSteps.map((step) => (
+          <option key={step} value={step} />
+        ))}
+      </datalist>
+    </>
+  );
+}
