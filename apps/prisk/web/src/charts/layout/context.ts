@@ -1,0 +1,63 @@
+// The state one layout run shares between its steps: the chart and its data, the options in
+// force, the resolved series and the scene being filled.
+import type { Chart, ChartAxes } from "../../model";
+import type { Palette } from "../../render/color/color";
+import { formatChartNumber } from "../format/number";
+import { englishChartLabels } from "./labels";
+import { SceneBuilder } from "./scene";
+import { resolveChartSeries } from "./series";
+import { measureChartText, type ChartTextContext } from "./text";
+import type { ChartLabels, ChartNumberFormatter, ChartRenderData, ChartRenderOptions, ChartTextMeasure, ResolvedSeries } from "./types";
+
+export const defaultTextColor = "#595959";
+
+export interface ChartLayoutContext extends ChartTextContext {
+  readonly chart: Chart;
+  readonly data: ChartRenderData;
+  readonly width: number;
+  readonly height: number;
+  readonly axes: ChartAxes;
+  readonly palette: Palette;
+  readonly labels: ChartLabels;
+  readonly format: ChartNumberFormatter;
+  readonly measure: ChartTextMeasure;
+  readonly thumbnail: boolean;
+  readonly excelScale: boolean;
+  readonly autoRotateLabels: boolean;
+  readonly series: readonly ResolvedSeries[];
+  readonly scene: SceneBuilder;
+}
+
+/** The axes of a chart that names none: the value axis with major gridlines. */
+const defaultAxes: ChartAxes = { cat: {}, val: { majorGridlines: true } };
+
+const size = (v: number) => (Number.isFinite(v) ? Math.max(1, v) : 1);
+
+export function layoutContext(
+  chart: Chart,
+  data: ChartRenderData,
+  width: number,
+  height: number,
+  options: ChartRenderOptions,
+): ChartLayoutContext {
+  const palette = options.theme ?? {};
+  const textColor = options.textColor ?? defaultTextColor;
+  return {
+    chart,
+    data,
+    width: size(width),
+    height: size(height),
+    axes: chart.axes ?? defaultAxes,
+    palette,
+    textColor,
+    textFormat: chart.textFormat,
+    labels: { ...englishChartLabels, ...options.labels },
+    format: options.format ?? formatChartNumber,
+    measure: options.measure ?? measureChartText,
+    thumbnail: options.thumbnail ?? false,
+    excelScale: options.excelScale ?? false,
+    autoRotateLabels: options.autoRotateLabels ?? false,
+    series: chart.kind.type === "unsupported" ? [] : resolveChartSeries(chart, data, palette),
+    scene: new SceneBuilder(textColor, size(width), size(height)),
+  };
+}

@@ -1,0 +1,135 @@
+// Collects the items of a scene: numbers rounded to 2 decimals, empty texts and paths left out,
+// any item that would carry a coordinate that is not finite dropped whole, and nothing placed
+// outside the chart's box: rectangles are cut to it, path points held inside it (which cuts the
+// straight axis and grid lines exactly; series paths that may leave the plot carry a clip), and a
+// text anchored outside it is left out.
+import type { SceneItem, ScenePath, SceneRect, SceneText } from "./types";
+
+export function round2(v: number): number {
+  const r = Math.round(v * 100) / 100;
+  return r === 0 ? 0 : r;
+}
+
+const finite = (v: number | undefined) => v === undefined || Number.isFinite(v);
+
+/** SVG path data with every point rounded; a point that is not finite spoils the whole path. */
+export class PathData {
+  private readonly parts: string[] = [];
+  private spoiled = false;
+  private bounds: { readonly w: number; readonly h: number } | undefined;
+
+  private point(x: number, y: number): string {
+    if (!Number.isFinite(x) || !Number.isFinite(y)) {
+      this.spoiled = true;
+      return "";
+    }
+    const b = this.bounds;
+    const px = b ? Math.min(b.w, Math.max(0, x)) : x;
+    const py = b ? Math.min(b.h, Math.max(0, y)) : y;
+    return `${round2(px)} ${round2(py)}`;
+  }
+
+  /** Holds the points that follow inside a box from (0, 0). */
+  within(w: number, h: number): this {
+    this.bounds = { w, h };
+    return this;
+  }
+
+  moveTo(x: number, y: number): this {
+    this.parts.push(`M${this.point(x, y)}`);
+    return this;
+  }
+
+  lineTo(x: number, y: number): this {
+    this.parts.push(`L${this.point(x, y)}`);
+    return this;
+  }
+
+  curveTo(x1: number, y1: number, x2: number, y2: number, x: number, y: number): this {
+    this.parts.push(`C${this.point(x1, y1)} ${this.point(x2, y2)} ${this.point(x, y)}`);
+    return this;
+  }
+
+  close(): this {
+    if (this.parts.length > 0) this.parts.push("Z");
+    return this;
+  }
+
+  /** A straight segment from one point to another. */
+  line(x0: number, y0: number, x1: number, y1: number): this {
+    return this.moveTo(x0, y0).lineTo(x1, y1);
+  }
+
+  /** The path data; empty when there is nothing to draw or a point was not finite. */
+  toString(): string {
+    return this.spoiled ? "" : this.parts.join("");
+  }
+}
+
+type Mutable<T> = { -readonly [K in keyof T]: T[K] };
+
+function roundedDash(dash: readonly number[] | undefined): readonly number[] | undefined {
+  return dash?.map(round2);
+}
+
+export class SceneBuilder {
+  readonly items: SceneItem[] = [];
+
+  constructor(
+    readonly textColor: string,
+    readonly width: number,
+    readonly height: number,
+  ) {}
+
+  /** New path data held inside the chart's box. */
+  pathData(): PathData {
+    return new PathData().within(this.width, this.height);
+  }
+
+  rect(rect: Omit<SceneRect, "t">): void {
+    const { lineWidth, radius } = rect;
+    if (![rect.x, rect.y, rect.w, rect.h, lineWidth, radius].every(finite)) return;
+    const g = rect.gradient;
+    if (g && ![g.x0, g.y0, g.x1, g.y1, g.r].every(finite)) return;
+    const x = Math.min(this.width, Math.max(0, rect.x));
+    const y = Math.min(this.height, Math.max(0, rect.y));
+    const w = Math.min(this.width, rect.x + rect.w) - x;
+    const h = Math.min(this.height, rect.y + rect.h) - y;
+    if (w < 0 || h < 0) return;
+    const item: Mutable<SceneRect> = { t: "rect", ...rect, x: round2(x), y: round2(y), w: round2(w), h: round2(h) };
+    if (lineWidth !== undefined) item.lineWidth = round2(lineWidth);
+    if (radius !== undefined) item.radius = round2(radius);
+    if (rect.dash) item.dash = roundedDash(rect.dash) as number[];
+    if (g) item.gradient = { ...g, x0: round2(g.x0), y0: round2(g.y0), x1: round2(g.x1), y1: round2(g.y1), r: round2(g.r) };
+    this.items.push(item);
+  }
+
+  path(path: Omit<ScenePath, "t" | "d"> & { readonly d: PathData | string }): void {
+    const d = String(path.d);
+    if (d === "" || !finite(path.lineWidth)) return;
+    const clip = path.clip;
+    if (clip && ![clip.x, clip.y, clip.w, clip.h].every(finite)) return;
+    const item: Mutable<ScenePath> = { t: "path", ...path, d };
+    if (path.lineWidth !== undefined) item.lineWidth = round2(path.lineWidth);
+    if (path.dash) item.dash = roundedDash(path.dash) as number[];
+    if (clip) item.clip = { x: round2(clip.x), y: round2(clip.y), w: round2(clip.w), h: round2(clip.h) };
+    this.items.push(item);
+  }
+
+  text(text: Omit<SceneText, "t" | "color"> & { readonly color?: string }): void {
+    if (text.text === "" || ![text.x, text.y, text.size, text.rotate].every(finite)) return;
+    if (text.x < 0 || text.x > this.width || text.y < 0 || text.y > this.height) return;
+    const item: Mutable<SceneText> = {
+      t: "text",
+      ...text,
+      x: round2(text.x),
+      y: round2(text.y),
+      size: round2(text.size),
+      color: text.color ?? this.textColor,
+    };
+    if (item.align === "left") delete item.align;
+    if (item.baseline === "top") delete item.baseline;
+    if (item.rotate === 0) delete item.rotate;
+    this.items.push(item);
+  }
+}
