@@ -3,6 +3,7 @@
 # the running instance takes the file relative to the second start's own working directory (its
 # page takes the launch documents, which puts the file into the recent list). Runs under
 # run-with-display: a session bus, a display and a scratch HOME of its own.
+# Arguments: the program and the deck the second start hands over.
 set -euo pipefail
 exe=$1
 id=com.velkora.prisk
@@ -14,7 +15,7 @@ cleanup() {
 }
 trap cleanup EXIT
 mkdir -p "$work/first" "$work/second"
-printf 'PK' >"$work/second/deck.pptx"
+cp "$2" "$work/second/deck.pptx"
 
 (cd "$work/first" && exec "$exe") &
 primary=$!

@@ -2,13 +2,13 @@
 # The self-test of the real program over two decks: the window checks' summary, then the "ok" line
 # on standard output, the same line in the report file, a PDF of the page of "main", status 0.
 # Runs under run-with-display (its own bus, display and scratch HOME).
+# Arguments: the program, then two decks (opened as a.pptx and b.pptx).
 set -euo pipefail
 exe=$(realpath "$1")
-deck=$(realpath "$2")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$deck" "$work/a.pptx"
-"$deck" "$work/b.pptx"
+cp "$2" "$work/a.pptx"
+cp "$3" "$work/b.pptx"
 export VELKORA_SMOKE_OUT="$work/report.txt" VELKORA_SMOKE_PDF="$work/page.pdf"
 
 status=0

@@ -9,6 +9,8 @@ import { localConnectors } from "./localConnectors";
 import { UnsupportedError } from "./UnsupportedError";
 import { WindowTitle } from "./WindowTitle";
 
+export const closeRequestedEvent = "velkora://close-requested";
+
 export interface DesktopBackendOptions {
   readonly shell: Shell;
   /** The accepted file types, as a file input's "accept" list. */
@@ -57,6 +59,22 @@ export function createDesktopBackend(options: DesktopBackendOptions): DesktopBac
         await shell.invoke("window_new");
       },
       closeWindow: () => shell.closeWindow().catch(() => undefined),
+    },
+    closeHooks: {
+      setGuard: async (on) => {
+        await shell.invoke("set_close_guard", { on });
+      },
+      listen: (handler) => {
+        try {
+          return shell.listen(closeRequestedEvent, () => handler());
+        } catch {
+          return () => undefined;
+        }
+      },
+      close: () => shell.closeWindow(),
+      cancelled: async () => {
+        await shell.invoke("close_cancelled");
+      },
     },
     connectors,
     ai,

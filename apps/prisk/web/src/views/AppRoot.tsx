@@ -1,6 +1,7 @@
-import { useEffect, useMemo, useState } from "react";
+import { useCallback, useEffect, useMemo, useState } from "react";
 import type { Backend } from "../host/Backend";
-import { start } from "../store/actions/files";
+import { dismissToast, pushError } from "../store/actions/errors";
+import { openBytes, start } from "../store/actions/files";
 import { EditorStore } from "../store/EditorStore";
 import { currentSlide } from "../store/queries";
 import { EditorProvider, useEditor, useEditorStore } from "../store/useEditor";
@@ -8,6 +9,10 @@ import { PriskApi } from "../engine/PriskApi";
 import { deckViewOf } from "../render/slide/deck";
 import { ShapePathsContext } from "../render/slide/shapePaths";
 import { FittedSlide } from "./FittedSlide";
+import { ToastList } from "./ToastList";
+import { useCloseRequests } from "../host/useCloseRequests";
+import { useLaunchDocuments } from "../host/useLaunchDocuments";
+import { useWindowTitle } from "../host/useWindowTitle";
 
 export interface AppRootProps {
   readonly backend: Backend;
@@ -45,8 +50,9 @@ export function AppRoot({ backend }: AppRootProps) {
             <p data-testid="shell-ping" className="text-sm text-ui-muted">
               {answer ?? ""}
             </p>
-            <Toasts />
           </main>
+          <WindowOfDocument backend={backend} />
+          <Toasts />
           <footer data-testid="status-bar" className="flex gap-2 border-t border-ui-border bg-ui-panel px-2 py-1 text-xs text-ui-muted">
             <span data-testid="backend-kind">{backend.kind}</span>
             <SlideCount />
@@ -66,15 +72,27 @@ function CurrentSlide() {
   return deck && slide ? <FittedSlide deck={deck} slide={slide} media={store.media} mediaVersion={mediaVersion} /> : null;
 }
 
+/** What the window shows of its document beyond the page: its launch files, title and close. */
+function WindowOfDocument({ backend }: { readonly backend: Backend }) {
+  const store = useEditorStore();
+  const name = useEditor((s) => s.doc.name);
+  const dirty = useEditor((s) => s.doc.dirty);
+  // Until the page has its close guard, a document with unsaved changes is never replaced.
+  useLaunchDocuments(backend, {
+    openFile: (file) => openBytes(store, file),
+    confirmReplace: () => Promise.resolve(!store.getState().doc.dirty),
+    report: (error) => pushError(store, error),
+  });
+  useWindowTitle(backend, name, dirty);
+  useCloseRequests(backend.closeHooks, dirty);
+  return null;
+}
+
 function Toasts() {
+  const store = useEditorStore();
   const toasts = useEditor((s) => s.ui.toasts);
-  return (
-    <ul data-testid="toasts">
-      {toasts.map((toast) => (
-        <li key={toast.id}>{toast.message}</li>
-      ))}
-    </ul>
-  );
+  const dismiss = useCallback((id: number) => dismissToast(store, id), [store]);
+  return <ToastList toasts={toasts} dismiss={dismiss} />;
 }
 
 function SlideCount() {

@@ -5,7 +5,15 @@
 (() => {
   const config = window.__fakeShellConfig ?? {};
   const label = config.label ?? "main";
-  const answers = { ping: "Velkora Prisk 3.14159.0", ...(config.answers ?? {}) };
+  // A window the shell queued nothing for, whose title and close guard are the page's to set.
+  const answers = {
+    ping: "Velkora Prisk 3.14159.0",
+    launch_pending: false,
+    take_launch_documents: { file: null, notOpened: [], unsupported: [] },
+    "plugin:window|set_title": null,
+    set_close_guard: null,
+    ...(config.answers ?? {}),
+  };
   const calls = [];
   const violations = [];
   const listeners = new Map();

@@ -4,7 +4,7 @@ import type { Browser, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
 import { launchChromium } from "../fake-shell/chromium";
 import { FakeEngine } from "../fake-shell/engine";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
+import { openPage, type FakeShellConfig, type OpenedPage } from "../fake-shell/openPage";
 import { servePage, type PageServer } from "../fake-shell/server";
 
 let server: PageServer;
@@ -27,8 +27,8 @@ afterEach(async () => {
   opened = undefined;
 });
 
-async function open(query = "", locale = "en-US", engine?: FakeEngine): Promise<OpenedPage> {
-  opened = await openPage(browser, `${server.origin}/${query}`, engine ? { locale, engine } : { locale });
+async function open(query = "", locale = "en-US", engine?: FakeEngine, shell?: FakeShellConfig): Promise<OpenedPage> {
+  opened = await openPage(browser, `${server.origin}/${query}`, { locale, ...(engine ? { engine } : {}), ...(shell ? { shell } : {}) });
   page = opened.page;
   return opened;
 }
@@ -152,6 +152,45 @@ describe("the stylesheet", () => {
       return [seen.has(0xffffff), seen.size > 2];
     });
     expect(colours).toEqual([true, true]);
+    expect(problems).toEqual([]);
+  });
+});
+
+describe("launch documents", () => {
+  const fakeFile = (pres: object) => Buffer.from(JSON.stringify(pres)).toString("base64");
+  const titles = () =>
+    page.evaluate(() =>
+      (window as unknown as { __fakeShell: { calls: { cmd: string; args: { title?: string } | null }[] } }).__fakeShell.calls
+        .filter((c) => c.cmd === "plugin:window|set_title")
+        .map((c) => c.args?.title),
+    );
+  const queued = (file: { name: string; bytesBase64: string }, unsupported: string[] = []): FakeShellConfig => ({
+    answers: { launch_pending: true, take_launch_documents: { file, notOpened: [], unsupported } },
+  });
+
+  it("opens the file queued for the window and names the window after it", async () => {
+    const engine = new FakeEngine({ slides: [{ id: 1, layout: "blank", shapes: [] }] });
+    const deck = { slides: [1, 2].map((id) => ({ id: 10 + id, layout: "blank", shapes: [] })) };
+    const { calls, problems } = await open("", "en-US", engine, queued({ name: "Talk.pptx", bytesBase64: fakeFile(deck) }, ["notes.txt"]));
+    await expect.poll(() => page.getByTestId("slide-count").textContent()).toBe("2");
+    await expect.poll(titles).toContain("Talk.pptx – Velkora Prisk");
+    expect((await titles())[0]).toBe("Untitled – Velkora Prisk");
+    expect(await calls()).toEqual(expect.arrayContaining(["launch_pending", "take_launch_documents"]));
+    expect(await page.getByRole("alert").allTextContents()).toEqual(["This app can't open notes.txt.×"]);
+    expect(problems).toEqual([]);
+  });
+
+  it("names the file and the engine's reason when the file is no presentation", async () => {
+    const engine = new FakeEngine({ slides: [{ id: 1, layout: "blank", shapes: [] }] });
+    const { problems } = await open("", "en-US", engine, queued({ name: "notes.pptx", bytesBase64: "bm90ZXM=" }));
+    const alert = page.getByRole("alert");
+    await alert.waitFor();
+    expect(await alert.locator("span").textContent()).toMatch(/^“notes\.pptx” could not be opened: .+ \([a-z_]+\)$/);
+    expect(await page.getByTestId("slide-count").textContent()).toBe("1");
+    expect(await titles()).toEqual(["Untitled – Velkora Prisk"]);
+    // The message goes when dismissed.
+    await alert.getByRole("button", { name: "Dismiss" }).click();
+    await expect.poll(() => page.getByRole("alert").count()).toBe(0);
     expect(problems).toEqual([]);
   });
 });

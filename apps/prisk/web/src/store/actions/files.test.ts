@@ -5,11 +5,14 @@ import { backend, deck, fakeFile, sentTypes, started, store } from "../../../tes
 import { PriskApi } from "../../engine/PriskApi";
 import { ShapePathCache } from "../../engine/ShapePathCache";
 import { dateFieldTexts } from "../../services/i18n/dateFields";
+import { registerCatalogs } from "../../services/i18n/locale";
+import appEnglish from "../../locales/app/en.json";
 import { EditorStore } from "../EditorStore";
 import { run } from "./editing";
 import { init, open, openBytes, save } from "./files";
 import { setSidebarWidth, setView, setZoom, toggleNotes } from "./view";
 
+registerCatalogs({ en: appEnglish });
 beforeEach(() => localStorage.clear());
 
 describe("starting and files", () => {
@@ -30,12 +33,12 @@ describe("starting and files", () => {
     expect(store.getState()).toMatchObject({ doc: { name: "Other.pptx", warnings: [], revision: 1 }, ui: { current: 40 } });
   });
 
-  it("fails an unreadable file with one toast and keeps the mirror", async () => {
+  it("fails an unreadable file with one toast that names it and keeps the mirror", async () => {
     await started();
     const before = store.getState().doc.pres;
     expect(await openBytes(store, { name: "x.pptx", bytesBase64: "abcde" })).toBe(false);
     expect(store.getState().ui.toasts).toEqual([
-      { id: 1, message: "invalid base64: base64 length 5 is not a multiple of 4 (bad_request)" },
+      { id: 1, message: "“x.pptx” could not be opened: invalid base64: base64 length 5 is not a multiple of 4 (bad_request)" },
     ]);
     expect(store.getState().doc.pres).toBe(before);
   });

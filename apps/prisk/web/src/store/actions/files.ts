@@ -8,7 +8,7 @@ import { dateFieldTexts } from "../../services/i18n/dateFields";
 import { lastViewOf, storedView, viewStateOf } from "../document/viewState";
 import type { StateChange } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
-import { pushError } from "./errors";
+import { pushError, pushOpenError } from "./errors";
 import { commitEdit } from "./text";
 
 const started = new WeakMap<EditorStore, Promise<void>>();
@@ -118,7 +118,7 @@ export async function openBytes(store: EditorStore, file: FileData): Promise<boo
     install(store, reply, { doc: { name: file.name, warnings: opened.warnings ?? [] } });
     return true;
   } catch (error) {
-    pushError(store, error);
+    pushOpenError(store, file.name, error);
     return false;
   }
 }

@@ -1,0 +1,108 @@
+#include "real_page.hpp"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <fstream>
+
+#include "page_driver.hpp"
+
+namespace app_prisk_lib {
+const AssetTable& real_page_assets();
+}
+
+namespace gui_test {
+
+using namespace std::chrono_literals;
+
+void RealPage::SetUp() {
+  auto built = app_prisk_lib::build_app_context(app_prisk_lib::real_page_assets());
+  ASSERT_TRUE(built) << built.error();
+  ctx = std::make_unique<app_prisk_lib::AppContext>(std::move(*built));
+  char tmpl[] = "/tmp/prisk-real-page-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  dir = tmpl;
+  app_prisk_lib::ShellSettings settings;
+  settings.exit = [this](int code) { exits.push_back(code); };
+  shell = std::make_unique<app_prisk_lib::Shell>(*ctx, std::move(settings));
+}
+
+void RealPage::TearDown() {
+  shell.reset();
+  run_for(50ms);
+  std::filesystem::remove_all(dir);
+}
+
+webapp::Window* RealPage::start(std::vector<std::filesystem::path> launch) {
+  if (!launch.empty()) shell->offer(std::move(launch));
+  shell->open_configured_windows();
+  shell->setup(dir);
+  return window("main");
+}
+
+webapp::Window* RealPage::window(std::string_view label) {
+  webapp::Window* w = nullptr;
+  const bool up = run_until(
+      [&] {
+        w = shell->app().window(label);
+        return w && run_script(w->view(), "return document.querySelector('[data-testid=app-root]') !== null") == "true";
+      },
+      30s);
+  return up ? w : nullptr;
+}
+
+std::filesystem::path RealPage::corpus_deck(std::string_view name, std::string_view as) {
+  const std::filesystem::path to = dir / std::string(as.empty() ? name : as);
+  std::filesystem::copy_file(std::filesystem::path(PRISK_CORPUS) / "pptx" / std::string(name), to);
+  return to;
+}
+
+std::filesystem::path RealPage::put(std::string_view name, std::string_view bytes) {
+  const std::filesystem::path to = dir / std::string(name);
+  std::ofstream(to, std::ios::binary) << bytes;
+  return to;
+}
+
+std::string RealPage::title(webapp::Window* w) {
+  const char* t = gtk_window_get_title(w->gtk_window());
+  return t ? t : "";
+}
+
+bool RealPage::title_becomes(webapp::Window* w, std::string_view wanted, std::chrono::milliseconds limit) {
+  return run_until([&] { return title(w) == wanted; }, limit);
+}
+
+std::string RealPage::drawn_slide(webapp::Window* w, std::chrono::milliseconds limit) {
+  // A canvas counts as drawn when some pixel differs from its first one.
+  const std::string probe = R"(
+    const canvas = document.querySelector('[data-testid=slide-view] canvas');
+    if (!canvas) return 'no slide canvas';
+    if (canvas.width === 0 || canvas.height === 0) return 'an empty canvas';
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    for (let i = 4; i < data.length; i += 4)
+      if (data[i] !== data[0] || data[i + 1] !== data[1] || data[i + 2] !== data[2] || data[i + 3] !== data[3])
+        return canvas.width + 'x' + canvas.height;
+    return 'a blank canvas';
+  )";
+  std::string answer;
+  run_until(
+      [&] {
+        answer = run_script(w->view(), probe);
+        return !answer.starts_with("\"no ") && !answer.starts_with("\"a") && !answer.starts_with("error");
+      },
+      limit);
+  return answer.size() >= 2 && answer.front() == '"' ? answer.substr(1, answer.size() - 2) : answer;
+}
+
+std::string RealPage::toasts(webapp::Window* w) {
+  return run_script(
+      w->view(),
+      "return [...document.querySelectorAll('[data-testid=toast]')].map(t => t.querySelector('span').textContent)");
+}
+
+std::string RealPage::text_of(webapp::Window* w, std::string_view test_id) {
+  return run_script(w->view(), "const e = document.querySelector('[data-testid=\"" + std::string(test_id) +
+                                   "\"]'); return e ? e.textContent : null");
+}
+
+}  // namespace gui_test

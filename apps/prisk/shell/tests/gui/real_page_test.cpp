@@ -1,0 +1,106 @@
+// The editor's own page in its window: launch files opened and drawn, the title naming the file,
+// a second deck in a second window, and files that are no presentation.
+#include "real_page.hpp"
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "page_driver.hpp"
+
+namespace {
+
+using gui_test::run_for;
+using gui_test::run_script;
+using gui_test::run_until;
+using namespace std::chrono_literals;
+using RealPage = gui_test::RealPage;
+
+TEST_F(RealPage, ALaunchedDeckOpensInMainDrawnAndNamed) {
+  const auto deck = corpus_deck("shp-picture.pptx");
+  webapp::Window* main = start({deck});
+  ASSERT_TRUE(main);
+  EXPECT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
+  // A 4:3 deck, as large as the window's slide area allows.
+  EXPECT_EQ(drawn_slide(main), "900x675");
+  EXPECT_EQ(text_of(main, "slide-count"), "\"2\"");
+  EXPECT_EQ(toasts(main), "[]");
+  // The window is bound to the file, which is on the recent list.
+  EXPECT_EQ(shell->docs().get("main")->binding.current(), deck);
+  EXPECT_EQ(
+      run_script(main->view(), "const list = await __velkora.invoke('recent_list'); return list.map(e => e.name)"),
+      R"(["shp-picture.pptx"])");
+}
+
+TEST_F(RealPage, WithoutAFileMainShowsANewPresentation) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  EXPECT_TRUE(title_becomes(main, "Untitled – Velkora Prisk")) << title(main);
+  EXPECT_NE(drawn_slide(main).find('x'), std::string::npos) << drawn_slide(main);
+  EXPECT_EQ(toasts(main), "[]");
+}
+
+TEST_F(RealPage, AnotherDeckHandedOverOpensInASecondWindow) {
+  webapp::Window* main = start({corpus_deck("shp-picture.pptx")});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
+
+  // What a second start of the program hands to the running one.
+  const auto second = corpus_deck("tbl-cell.pptx");
+  shell->offer({second});
+  webapp::Window* doc = window("doc-1");
+  ASSERT_TRUE(doc);
+  EXPECT_TRUE(title_becomes(doc, "tbl-cell.pptx – Velkora Prisk")) << title(doc);
+  EXPECT_NE(drawn_slide(doc).find('x'), std::string::npos) << drawn_slide(doc);
+  EXPECT_EQ(shell->docs().get("doc-1")->binding.current(), second);
+  EXPECT_EQ(title(main), "shp-picture.pptx – Velkora Prisk");
+
+  // Handing over the same deck again only brings its window forward.
+  shell->offer({second});
+  run_for(500ms);
+  EXPECT_EQ(shell->app().labels(), (std::vector<std::string>{"doc-1", "main"}));
+}
+
+TEST_F(RealPage, AFileThatIsNoPresentationShowsOneMessageAndChangesNothing) {
+  const std::string deck = [] {
+    std::ifstream in(std::filesystem::path(PRISK_CORPUS) / "pptx" / "tbl-cell.pptx", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* message;  // the start of the one message
+  };
+  const Case cases[] = {
+      {"empty.pptx", "", "“empty.pptx” could not be opened: "},
+      {"notes.pptx", "These are my notes, not slides.\n", "“notes.pptx” could not be opened: "},
+      {"half.pptx", deck.substr(0, deck.size() / 2), "“half.pptx” could not be opened: "},
+      {"notes.txt", "plain text", "This app can't open notes.txt."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    webapp::Window* main = start({put(c.name, c.bytes)});
+    ASSERT_TRUE(main);
+    std::string shown;
+    EXPECT_TRUE(run_until([&] { return (shown = toasts(main)) != "[]"; }, 30s));
+    run_for(300ms);
+    shown = toasts(main);
+    // One message that names the file and says why: the engine's reason and code after the colon.
+    EXPECT_TRUE(shown.starts_with("[\"" + std::string(c.message))) << shown;
+    EXPECT_EQ(shown.find("\",\""), std::string::npos) << "more than one message: " << shown;
+    if (std::string_view(c.message).ends_with(": ")) {
+      EXPECT_TRUE(shown.ends_with(")\"]")) << "no engine code in " << shown;
+    }
+    // The window keeps its new presentation, unbound, and still answers.
+    EXPECT_EQ(title(main), "Untitled – Velkora Prisk");
+    EXPECT_NE(drawn_slide(main).find('x'), std::string::npos) << drawn_slide(main);
+    EXPECT_EQ(shell->docs().get("main")->binding.current(), std::nullopt);
+    EXPECT_EQ(run_script(main->view(), "return await __velkora.invoke('ping')"), R"("Velkora Prisk 3.14159.0")");
+  }
+}
+
+}  // namespace
