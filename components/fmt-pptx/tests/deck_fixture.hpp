@@ -29,10 +29,11 @@ struct Deck {
   void raw(std::string_view name, std::string content_type, std::string data) {
     package.insert_part(pn(name), std::move(content_type), std::move(data));
   }
-  void rel(std::string_view source, std::string id, std::string_view type, std::string target) {
+  void rel(std::string_view source, std::string id, std::string_view type, std::string target,
+           fmt_ooxml::relationships::TargetMode mode = fmt_ooxml::relationships::TargetMode::Internal) {
     auto rels = package.relationships(pn(source)) ? *package.relationships(pn(source))
                                                   : fmt_ooxml::relationships::Relationships{};
-    rels.list.push_back({std::move(id), rel_type(type), std::move(target)});
+    rels.list.push_back({std::move(id), rel_type(type), std::move(target), mode});
     package.set_relationships(pn(source), std::move(rels));
   }
   std::string bytes() const { return *package.write(); }

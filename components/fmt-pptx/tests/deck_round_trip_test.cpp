@@ -4,6 +4,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "fmt_pptx/parts/document_props.hpp"
 #include "fmt_pptx/parts/presentation_parts.hpp"
@@ -173,6 +174,50 @@ TEST(DeckRoundTrip, SlidesKeepTheirLayoutThroughTwoSaves) {
               model_prisk::layout::LayoutKind(model_prisk::layout::BuiltinLayout::TitleContent))
         << c.what;
     EXPECT_EQ(r.second->presentation.slides.at(0).layout, r.first->presentation.slides.at(0).layout) << c.what;
+    EXPECT_EQ(r.second->presentation, r.first->presentation) << c.what;
+    EXPECT_TRUE(r.saved_again == r.saved) << c.what << ": the second save differs";
+  }
+}
+
+// Runs whose links go through different relationships to one address are equal only once the
+// links are resolved; they are joined then, so the second read gives the runs of the first.
+TEST(DeckRoundTrip, EqualRunsJoinInOnePass) {
+  auto run = [](std::string_view rid, std::string_view text) {
+    return "a:r/(a:rPr{lang=en-US}/a:hlinkClick{r:id=" + std::string(rid) + "},a:t\"" + std::string(text) + "\")";
+  };
+  struct Case {
+    const char* what;
+    std::string runs;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"three runs, two links to one address",
+       run("rId2", "[") + "," + run("rId3", "1") + "," + run("rId3", "]"),
+       {"[1]"}},
+      {"a field between them stays a run of its own",
+       run("rId2", "[") + ",a:fld{id=\"{B6F15528-21DE-4FAA-801E-634DDDAF4B2B}\",type=slidenum}/a:t\"1\"," +
+           run("rId3", "]") + "," + run("rId2", "!"),
+       {"[", "1", "]!"}},
+  };
+  for (const auto& c : cases) {
+    OneSlide slide;
+    slide.shapes =
+        "p:sp/(p:nvSpPr/(p:cNvPr{id=2,name=T},p:cNvSpPr,p:nvPr/p:ph{type=title}),p:spPr,"
+        "p:txBody/(a:bodyPr,a:p/(" +
+        c.runs + ")))";
+    auto deck = one_slide_deck(slide);
+    for (const char* rid : {"rId2", "rId3"})
+      deck.rel("/ppt/slides/slide1.xml", rid, "hyperlink", "https://example.com/",
+               fmt_ooxml::relationships::TargetMode::External);
+    const auto r = round_trip(deck.bytes());
+    for (const auto* read : {&r.first, &r.second}) {
+      const auto* shape = first_shape(*read);
+      ASSERT_NE(shape, nullptr) << c.what;
+      std::vector<std::string> texts;
+      for (const auto& text_run : std::get<model_prisk::shape::AutoShape>(shape->kind).text->paragraphs.at(0).runs)
+        texts.push_back(text_run.text);
+      EXPECT_EQ(texts, c.expected) << c.what;
+    }
     EXPECT_EQ(r.second->presentation, r.first->presentation) << c.what;
     EXPECT_TRUE(r.saved_again == r.saved) << c.what << ": the second save differs";
   }

@@ -16,6 +16,7 @@
 #include "fmt_pptx/read/lookups.hpp"
 #include "fmt_pptx/read/master_reader.hpp"
 #include "fmt_pptx/read/reader.hpp"
+#include "fmt_pptx/read/run_merging.hpp"
 #include "fmt_pptx/read/sections.hpp"
 #include "fmt_pptx/read/slide_reader.hpp"
 #include "fmt_pptx/read/table_style_part.hpp"
@@ -184,6 +185,7 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes) {
     }
 
   resolve_slide_links(presentation, by_part, warnings);
+  merge_equal_runs(presentation);
   read_sections(*root, by_number, presentation, warnings);
   read_custom_shows(*root, *package, *pres_part, by_part, presentation, warnings);
 
