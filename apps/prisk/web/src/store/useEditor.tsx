@@ -18,8 +18,9 @@
 //
 //   const store = useEditorStore();
 //   <button onClick={() => select(store, [id])}>…</button>
-// No other view subscribes to the store; lint keeps React's external-store hook to this file and to
-// the renderer's outline hook.
+//
+// No view subscribes to the store any other way: lint keeps React's external-store hook out of the
+// views, the window chrome and the slide show.
 import { createContext, useContext, useRef, useSyncExternalStore, type ReactNode } from "react";
 import type { EditorState } from "./EditorState";
 import type { EditorStore } from "./EditorStore";
