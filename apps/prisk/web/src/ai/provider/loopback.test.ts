@@ -6,8 +6,8 @@ import type { AddressInfo } from "node:net";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { makeProvider } from "./makeProvider";
 import { RejectedFields } from "./rejectedFields";
-import { collect, failureOf, sseText } from "./testing";
-import type { AiRequest, AiStreamEvent } from "./types";
+import { ask, collect, failureOf, sseText } from "./testing";
+import type { AiStreamEvent } from "./types";
 
 interface Hit {
   readonly method: string;
@@ -88,15 +88,6 @@ beforeAll(async () => {
 afterAll(async () => {
   server.closeAllConnections();
   await new Promise((resolve) => server.close(resolve));
-});
-
-const ask = (model: string, extra: Partial<AiRequest> = {}): AiRequest => ({
-  model,
-  system: "S",
-  messages: [{ role: "user", content: "Q" }],
-  maxTokens: 100,
-  stream: true,
-  ...extra,
 });
 
 const textOf = (events: AiStreamEvent[]) => events.map((e) => (e.type === "text" ? e.text : "")).join("");

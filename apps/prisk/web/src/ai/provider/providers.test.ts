@@ -4,8 +4,8 @@ import { describe, expect, it, vi } from "vitest";
 import { AiError } from "./AiError";
 import { makeProvider, providerDisplayName, providerOrigin } from "./makeProvider";
 import { RejectedFields } from "./rejectedFields";
-import { collect, failureOf, sseText } from "./testing";
-import type { AiRequest, ProviderKind } from "./types";
+import { ask, collect, failureOf, sseText } from "./testing";
+import type { ProviderKind } from "./types";
 
 const mustUseHttps = "The base URL must use https:// (http:// only for this computer, or with “Allow unencrypted http://” ticked)";
 
@@ -119,15 +119,6 @@ const openAiDone = () =>
     ]),
   );
 const refused = (message: string) => () => new Response(JSON.stringify({ error: { message } }), { status: 400 });
-
-const ask = (model: string, extra: Partial<AiRequest> = {}): AiRequest => ({
-  model,
-  system: "S",
-  messages: [{ role: "user", content: "Q" }],
-  maxTokens: 10,
-  stream: true,
-  ...extra,
-});
 
 describe("requests as sent", () => {
   it("sends the Anthropic headers and the fallback beta only with fallbacks", async () => {

@@ -32,6 +32,7 @@ describe("readServerSentEvents", () => {
         { event: "message", data: "b" },
       ],
     ],
+    ["one CR LF, not two line ends, across chunks", ["data: a\r", "\ndata: b\r\n\r\n"], [{ event: "message", data: "a\nb" }]],
     ["comments and other fields", [": keep-alive\nid: 3\nretry: 10\ndata: a\n\n"], [{ event: "message", data: "a" }]],
     ["multi-line data", ["data: one\ndata:two\ndata:  three\n\n"], [{ event: "message", data: "one\ntwo\n three" }]],
     ["a field without a colon", ["data\n\n"], [{ event: "message", data: "" }]],

@@ -1,4 +1,6 @@
-// Helpers of the provider tests: bodies made of given chunks, and the events of a stream collected.
+// Helpers of the provider tests: requests, bodies made of given chunks, and the events of a stream
+// collected.
+import type { AiRequest } from "./types";
 
 /** A body that delivers the given chunks in order; texts are encoded as UTF-8. */
 export function bodyOf(chunks: readonly (string | Uint8Array)[]): ReadableStream<Uint8Array> {
@@ -34,4 +36,9 @@ export async function failureOf(promise: Promise<unknown>): Promise<unknown> {
     return error;
   }
   throw new Error("expected a failure");
+}
+
+/** A one-question request for a model. */
+export function ask(model: string, extra: Partial<AiRequest> = {}): AiRequest {
+  return { model, system: "S", messages: [{ role: "user", content: "Q" }], maxTokens: 100, stream: true, ...extra };
 }
