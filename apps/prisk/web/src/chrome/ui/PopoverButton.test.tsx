@@ -44,8 +44,10 @@ describe("PopoverButton", () => {
     fireEvent.click(screen.getByRole("button", { name: "Colour" }));
     fireEvent.pointerDown(screen.getByLabelText("hex"));
     expect(screen.getByRole("dialog")).toBeTruthy();
+    screen.getByLabelText("hex").focus();
     fireEvent.pointerDown(document.body);
     expect(screen.queryByRole("dialog")).toBeNull();
+    expect(document.activeElement).toBe(screen.getByRole("button", { name: "Colour" }));
     fireEvent.click(screen.getByRole("button", { name: "Colour" }));
     rerender(<Popover disabled />);
     expect(screen.queryByRole("dialog")).toBeNull();

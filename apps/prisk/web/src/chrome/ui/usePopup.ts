@@ -28,11 +28,13 @@ export function usePopup(disabled: boolean, outside: boolean, { root, popup, tri
     const press = (event: Event) => {
       const target = event.target as Node | null;
       if (target && (root.current?.contains(target) || popup.current?.contains(target))) return;
+      // The focus would fall to the page when the popup that holds it goes: it returns to the trigger.
+      if (popup.current?.contains(document.activeElement)) trigger.current?.focus();
       setOpen(false);
     };
     document.addEventListener("pointerdown", press, true);
     return () => document.removeEventListener("pointerdown", press, true);
-  }, [open, outside, root, popup]);
+  }, [open, outside, root, popup, trigger]);
 
   const close = useCallback(
     (refocus = false) => {
