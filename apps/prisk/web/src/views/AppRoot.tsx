@@ -10,6 +10,7 @@ import { deckViewOf } from "../render/slide/deck";
 import { ShapePathsContext } from "../render/slide/shapePaths";
 import { FittedSlide } from "./FittedSlide";
 import { ToastList } from "./ToastList";
+import { WindowHelp } from "./WindowHelp";
 import { useCloseRequests } from "../host/useCloseRequests";
 import { useLaunchDocuments } from "../host/useLaunchDocuments";
 import { useWindowTitle } from "../host/useWindowTitle";
@@ -43,7 +44,7 @@ export function AppRoot({ backend }: AppRootProps) {
   return (
     <EditorProvider store={store}>
       <ShapePathsContext value={store.shapePaths}>
-        <div data-vk-app="" data-testid="app-root" className="flex h-full flex-col bg-ui-bg text-ui-fg">
+        <div data-vk-app="" data-testid="app-root" className="relative flex h-full flex-col bg-ui-bg text-ui-fg">
           <main className="flex min-h-0 flex-1 flex-col items-center justify-center gap-2 p-4">
             <h1 className="text-2xl font-semibold">{productName}</h1>
             <CurrentSlide />
@@ -52,6 +53,7 @@ export function AppRoot({ backend }: AppRootProps) {
             </p>
           </main>
           <WindowOfDocument backend={backend} />
+          <WindowHelp />
           <Toasts />
           <footer data-testid="status-bar" className="flex gap-2 border-t border-ui-border bg-ui-panel px-2 py-1 text-xs text-ui-muted">
             <span data-testid="backend-kind">{backend.kind}</span>

@@ -44,6 +44,20 @@ describe("the built page", () => {
     expect(problems).toEqual([]);
   });
 
+  it("offers its keyboard shortcuts from the help menu and on Ctrl+/", async () => {
+    const { problems } = await open();
+    await page.getByTestId("help-menu").click();
+    await page.getByRole("menuitem", { name: /Keyboard shortcuts/ }).click();
+    const help = page.getByTestId("shortcut-help");
+    await expect.poll(() => help.textContent()).toBe("GeneralCtrl+/Keyboard shortcuts");
+    await page.keyboard.press("Escape");
+    await expect.poll(() => help.count()).toBe(0);
+    expect(await page.evaluate(() => document.activeElement?.getAttribute("data-testid"))).toBe("help-menu");
+    await page.keyboard.press("Control+Slash");
+    await expect.poll(() => help.count()).toBe(1);
+    expect(problems).toEqual([]);
+  });
+
   it("shows English for a browser language without catalogs and says so", async () => {
     const { notes, problems } = await open("", "sv-SE");
     await page.getByTestId("app-root").waitFor();
