@@ -7,12 +7,14 @@ import { AiError, isAiError } from "../provider/AiError";
 import { anthropicModels } from "../provider/AnthropicProvider";
 import { makeProvider } from "../provider/makeProvider";
 import { openAiModels } from "../provider/OpenAiCompatibleProvider";
-import type { AiModel, AiProvider, ListedModel, ProviderKind } from "../provider/types";
+import type { AiModel, AiProvider, ProviderKind } from "../provider/types";
 import { normaliseAiSettings, type AiSettings } from "../settings/AiSettings";
 import type { KeyStore } from "../settings/KeyStore";
 import { loadAiSettings, storeAiSettings } from "../settings/settingsStore";
 import { aiErrorText } from "./aiErrorText";
 import { actionModel, assistantRequest } from "./assistantRequest";
+import { readAnswer, type AnswerSoFar } from "./readAnswer";
+import { testConnection, type TestResult } from "./testConnection";
 import {
   noTokens,
   type AssistantAction,
@@ -39,15 +41,7 @@ export interface AssistantState {
   readonly attachments: readonly AssistantPicture[];
 }
 
-export interface TestResult {
-  /** The service's model list; null when it offers none or listing failed. */
-  readonly models: readonly ListedModel[] | null;
-  readonly listError?: unknown;
-  /** The model was tried. */
-  readonly checked: boolean;
-  readonly modelError?: unknown;
-  readonly model: string;
-}
+export type { TestResult };
 
 export type ProviderFactory = (kind: ProviderKind, key: string, baseUrl: string, options: { allowHttp: boolean }) => AiProvider;
 
@@ -303,37 +297,7 @@ export class AssistantSession implements DocumentReplacedListener {
     }
     if (kind === "anthropic" && key === "") throw new AiError("noKey", "Enter your API key");
     const provider = this.provider(kind, key, baseUrl, allowHttp);
-    let models: readonly ListedModel[] | null = null;
-    let listError: unknown;
-    try {
-      models = await provider.test();
-    } catch (error) {
-      listError = error;
-      if (isAiError(error) && ["auth", "csp", "cors", "network"].includes(error.kind))
-        return { models: null, listError, checked: false, model };
-    }
-    let modelError: unknown;
-    try {
-      const stream = provider.complete({
-        model,
-        system: "Reply with OK.",
-        messages: [{ role: "user", content: "Test" }],
-        maxTokens: 1,
-        stream: true,
-      });
-      for await (const event of stream) {
-        if (event.type === "stop" && event.reason === "refusal") throw new AiError("refusal", "The model declined");
-      }
-    } catch (error) {
-      modelError = error;
-    }
-    return {
-      models,
-      ...(listError === undefined ? {} : { listError }),
-      checked: true,
-      ...(modelError === undefined ? {} : { modelError }),
-      model,
-    };
+    return testConnection(provider, model);
   }
 
   // Running actions.
@@ -378,15 +342,13 @@ export class AssistantSession implements DocumentReplacedListener {
     const history = this.state.turns;
     this.set({ turns: [...history, turn], running: true });
 
-    let shown = { text: "", thinking: "", model: chosen.model };
-    const latest = { ...shown };
-    let usage: TokenCounts = noTokens;
+    // The turn shows what has arrived at most every 50 ms, from one timer.
+    const soFar: AnswerSoFar = { text: "", thinking: "", model: chosen.model, usage: noTokens };
     let timer: ReturnType<typeof setTimeout> | undefined;
     const refresh = () => {
       timer = undefined;
-      if (latest.text === shown.text && latest.thinking === shown.thinking && latest.model === shown.model) return;
-      shown = { ...latest };
-      this.updateTurn(turnId, { ...shown });
+      const { text: shownText, thinking, model } = soFar;
+      this.updateTurn(turnId, { text: shownText, thinking, model });
     };
     const schedule = () => {
       timer ??= setTimeout(refresh, visibleRefreshMs);
@@ -424,40 +386,11 @@ export class AssistantSession implements DocumentReplacedListener {
       }
       if (Object.keys(change).length > 0) this.updateTurn(turnId, change);
 
-      let answer: { readonly input: unknown } | undefined;
-      let reason: string | undefined;
-      for await (const event of provider.complete(built.request)) {
-        if (event.type === "text") latest.text += event.text;
-        else if (event.type === "thinking") latest.thinking += event.text;
-        else if (event.type === "model") latest.model = event.model;
-        else if (event.type === "toolUse") {
-          if (answer === undefined && event.name === action.tool?.name) answer = { input: event.input };
-          continue;
-        } else if (event.type === "usage") {
-          usage = {
-            input: event.inputTokens ?? usage.input,
-            output: event.outputTokens ?? usage.output,
-            cacheRead: event.cacheReadTokens ?? usage.cacheRead,
-            cacheWrite: event.cacheWriteTokens ?? usage.cacheWrite,
-          };
-          continue;
-        } else {
-          reason = event.reason;
-          continue;
-        }
-        schedule();
-      }
-      if (reason === "refusal") throw new AiError("refusal", "The model declined this request");
-      let value: unknown = latest.text;
-      if (action.tool) {
-        if (reason === "max_tokens") throw new AiError("truncated", "The answer was cut off – raise Max tokens in Settings › AI");
-        if (answer === undefined) throw new AiError("noResult", "The model did not return a structured result – try again or rephrase");
-        value = action.tool.parse ? action.tool.parse(answer.input) : answer.input;
-      }
-      if (this.running === running) this.updateTurn(turnId, { ...latest, value, status: "done", usage });
+      const value = await readAnswer(provider.complete(built.request), action.tool, soFar, schedule);
+      if (this.running === running) this.updateTurn(turnId, { ...soFar, value, status: "done" });
     } catch (error) {
       if (this.running === running) {
-        this.updateTurn(turnId, { ...latest, usage });
+        this.updateTurn(turnId, { ...soFar });
         this.failTurn(turnId, error, controller.signal.aborted || (isAiError(error) && error.kind === "aborted"));
       }
     } finally {
@@ -465,7 +398,7 @@ export class AssistantSession implements DocumentReplacedListener {
       // A request the document replacement cancelled no longer owns the session's state.
       if (this.running === running) {
         this.running = undefined;
-        this.set({ running: false, usage: addCounts(this.state.usage, usage) });
+        this.set({ running: false, usage: addCounts(this.state.usage, soFar.usage) });
       }
     }
   }
