@@ -223,5 +223,26 @@ TEST(DeckRoundTrip, EqualRunsJoinInOnePass) {
   }
 }
 
+// Custom table styles no table uses, and the file's default style, stay through two saves.
+TEST(DeckRoundTrip, TableStylesAndTheDefaultStay) {
+  auto deck = one_slide_deck({});
+  deck.part("/ppt/tableStyles.xml", "tableStyles+xml",
+            "a:tblStyleLst{def=\"{C0FFEE00-0000-0000-0000-000000000002}\"}/("
+            "a:tblStyle{styleId=\"{C0FFEE00-0000-0000-0000-000000000001}\",styleName=Red}/"
+            "a:wholeTbl/a:tcStyle/a:fill/a:solidFill/a:srgbClr{val=FF0000},"
+            "a:tblStyle{styleId=\"{C0FFEE00-0000-0000-0000-000000000002}\",styleName=Blue}/"
+            "a:wholeTbl/a:tcStyle/a:fill/a:solidFill/a:srgbClr{val=0000FF})");
+  deck.rel("/ppt/presentation.xml", "rId3", "tableStyles", "tableStyles.xml");
+  const auto r = round_trip(deck.bytes());
+  ASSERT_TRUE(r.second);
+  ASSERT_EQ(r.second->presentation.table_styles.size(), 2u);
+  EXPECT_EQ(r.second->presentation.table_styles, r.first->presentation.table_styles);
+  EXPECT_EQ(r.second->context.default_table_style, "{C0FFEE00-0000-0000-0000-000000000002}");
+  auto styles = fmt_ooxml::xml::parse(fmt_pptx_testing::part_of(r.saved, "/ppt/tableStyles.xml"), "/t.xml");
+  ASSERT_TRUE(styles);
+  EXPECT_EQ(styles->attr("def"), "{C0FFEE00-0000-0000-0000-000000000002}");
+  EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
+}
+
 }  // namespace PRISK_UNIQUE_ID
 }  // namespace

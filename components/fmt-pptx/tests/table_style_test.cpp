@@ -147,12 +147,14 @@ model_prisk::shape::Shape table_shape(std::optional<std::string> style_id) {
   return shape;
 }
 
-std::vector<std::string> written_ids(const model_prisk::presentation::Presentation& p) {
-  auto bytes = fmt_pptx::tablestyle::table_styles_xml(p);
+std::vector<std::string> written_ids(const model_prisk::presentation::Presentation& p,
+                                     std::optional<std::string_view> default_id = std::nullopt,
+                                     std::string_view expected_default = kDefault) {
+  auto bytes = fmt_pptx::tablestyle::table_styles_xml(p, default_id);
   auto root = fmt_ooxml::xml::parse(bytes, "/ppt/tableStyles.xml");
   EXPECT_TRUE(root);
   if (!root) return {};
-  EXPECT_EQ(root->attr("def"), kDefault);
+  EXPECT_EQ(root->attr("def"), expected_default);
   std::vector<std::string> ids;
   for (const auto* style : root->elements()) ids.emplace_back(style->attr("styleId").value_or("?"));
   return ids;
@@ -164,42 +166,66 @@ TEST(TableStyleWrite, WhichStylesAreWritten) {
   base.table_styles.push_back(TableStyleDef::create("{C0FFEE00-0000-0000-0000-000000000001}", "Mine"));
   base.table_styles.push_back(TableStyleDef::create("{UNUSED}", "Not used"));
   const std::string medium1 = "{793D81CF-94F2-401A-BA57-92F5A7B2D0C5}";  // a built-in style
+  const std::string mine = "{C0FFEE00-0000-0000-0000-000000000001}";
   struct Case {
     const char* what;
     std::function<void(model_prisk::presentation::Presentation&)> change;
     std::vector<std::string> ids;
   };
+  // The presentation's own styles are all written in their order, used or not; built-in styles
+  // only when a table uses them, after them.
   const std::vector<Case> cases{
-      {"no table uses a style", [](auto&) {}, {kDefault}},
+      {"no table uses a style", [](auto&) {}, {kDefault, mine, "{UNUSED}"}},
       {"the default id in both cases, once and first",
        [&](auto& p) {
          p.slides[0].shapes = {table_shape(medium1), table_shape("{5c22544a-7ee6-4342-b048-85bdc9fd1c3a}"),
                                table_shape(kDefault), table_shape(std::nullopt)};
        },
-       {kDefault, medium1}},
-      {"an id that names no style", [](auto& p) { p.slides[0].shapes = {table_shape("{NOWHERE}")}; }, {kDefault}},
-      {"a custom style, found without regard to case, in a group on a layout",
+       {kDefault, mine, "{UNUSED}", medium1}},
+      {"an id that names no style",
+       [](auto& p) { p.slides[0].shapes = {table_shape("{NOWHERE}")}; },
+       {kDefault, mine, "{UNUSED}"}},
+      {"a custom style, found without regard to case, in a group on a layout, written once in its place",
        [](auto& p) {
+         p.table_styles = {p.table_styles[1], p.table_styles[0]};
          p.layouts[0].shapes = {
              model_prisk::shape::Shape::group({table_shape("{c0ffee00-0000-0000-0000-000000000001}")})};
        },
-       {kDefault, "{C0FFEE00-0000-0000-0000-000000000001}"}},
+       {kDefault, "{UNUSED}", mine}},
       {"a custom style used only on an extra design",
-       [](auto& p) {
+       [&](auto& p) {
          model_prisk::design::Design extra;
          extra.id = 7;
          extra.layouts.emplace_back();
-         extra.layouts[0].shapes = {table_shape("{C0FFEE00-0000-0000-0000-000000000001}")};
+         extra.layouts[0].shapes = {table_shape(mine)};
          p.designs.push_back(std::move(extra));
        },
-       {kDefault, "{C0FFEE00-0000-0000-0000-000000000001}"}},
-      {"on the master", [&](auto& p) { p.master.shapes = {table_shape(medium1)}; }, {kDefault, medium1}},
+       {kDefault, mine, "{UNUSED}"}},
+      {"on the master",
+       [&](auto& p) { p.master.shapes = {table_shape(medium1)}; },
+       {kDefault, mine, "{UNUSED}", medium1}},
   };
   for (const auto& c : cases) {
     auto p = base;
     c.change(p);
     EXPECT_EQ(written_ids(p), c.ids) << c.what;
   }
+
+  // The file's default stays while a style of its id is there; a custom default keeps its place.
+  struct Default {
+    std::optional<std::string_view> kept;
+    std::string_view written;
+    std::vector<std::string> ids;
+  };
+  const Default defaults[] = {
+      {"{UNUSED}", "{UNUSED}", {mine, "{UNUSED}"}},
+      {"{c0ffee00-0000-0000-0000-000000000001}", mine, {mine, "{UNUSED}"}},
+      {medium1, medium1, {medium1, mine, "{UNUSED}"}},
+      {"{NOWHERE}", kDefault, {kDefault, mine, "{UNUSED}"}},
+      {std::nullopt, kDefault, {kDefault, mine, "{UNUSED}"}},
+  };
+  for (const auto& d : defaults)
+    EXPECT_EQ(written_ids(base, d.kept, d.written), d.ids) << d.kept.value_or("no default");
 }
 
 TEST(TableStyleWrite, ExactFormOfAStyle) {

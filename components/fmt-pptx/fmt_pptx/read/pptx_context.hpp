@@ -33,6 +33,9 @@ struct PptxContext {
   drawing::DateTexts date_texts;
   // The workbooks the read recognised as built from their charts' data, in reading order.
   std::vector<KnownWorkbook> workbooks;
+  // The id of the table-style part's default style, written back while a style of that id is
+  // there.
+  std::optional<std::string> default_table_style;
   // The file's core and custom document properties, written back at every save.
   parts::DocumentProps document_props;
   // The time of the save as W3CDTF text in UTC ("2026-12-27T23:59:00Z"), the kept core properties'

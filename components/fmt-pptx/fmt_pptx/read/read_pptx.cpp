@@ -197,6 +197,7 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes) {
   presentation.normalize();
   context.workbooks = std::move(reader.workbooks);
   context.document_props = parts::read_document_props(*package);
+  context.default_table_style = reader.default_table_style;
 
   report_unconsumed(*package, consumed, warnings);
   auto finished = std::move(warnings).finish();

@@ -108,15 +108,24 @@ const TableStyleDef* definition(const model_prisk::presentation::Presentation& p
 
 }  // namespace
 
-std::string table_styles_xml(const model_prisk::presentation::Presentation& presentation) {
-  auto used = used_ids::of_presentation(presentation);
-  const std::string default_id(table::kDefaultStyleId);
-  used.erase(default_id);
-  std::vector<std::string> ids{default_id};
-  ids.insert(ids.end(), used.begin(), used.end());
+std::string table_styles_xml(const model_prisk::presentation::Presentation& presentation,
+                             std::optional<std::string_view> default_id) {
+  const TableStyleDef* kept_default = default_id ? definition(presentation, *default_id) : nullptr;
+  const std::string def = kept_default ? kept_default->id : std::string(table::kDefaultStyleId);
+  // The presentation's own styles keep their order (a built-in default before them), so that the
+  // file read back lists them as before; built-in styles the tables use follow.
+  std::vector<std::string> ids;
+  auto add = [&](const std::string& id) {
+    if (std::ranges::none_of(ids, [&](const std::string& kept) { return same_id(kept, id); })) ids.push_back(id);
+  };
+  const bool own_default = std::ranges::any_of(presentation.table_styles,
+                                               [&](const TableStyleDef& style) { return same_id(style.id, def); });
+  if (!own_default) add(def);
+  for (const auto& style : presentation.table_styles) add(style.id);
+  for (const auto& id : used_ids::of_presentation(presentation)) add(id);
 
   auto out = XmlOut::create();
-  out.start("a:tblStyleLst", {{"xmlns:a", props::kDrawingNs}, {"def", table::kDefaultStyleId}});
+  out.start("a:tblStyleLst", {{"xmlns:a", props::kDrawingNs}, {"def", def}});
   for (const auto& id : ids)
     if (const TableStyleDef* style = definition(presentation, id)) write_style(out, *style);
   out.end("a:tblStyleLst");

@@ -220,7 +220,8 @@ std::expected<std::string, Error> write_with_context(const Presentation& present
                  theme::theme_xml(*designs[d].theme)));
   TRY(a.insert("/ppt/presProps.xml", type_of("presProps"), props::pres_props_xml(presentation.show_settings)));
   TRY(a.insert("/ppt/viewProps.xml", type_of("viewProps"), props::view_props_xml(presentation.view)));
-  TRY(a.insert("/ppt/tableStyles.xml", type_of("tableStyles"), tablestyle::table_styles_xml(presentation)));
+  TRY(a.insert("/ppt/tableStyles.xml", type_of("tableStyles"),
+               tablestyle::table_styles_xml(presentation, context.default_table_style)));
   for (auto& media : media_parts.parts)
     TRY(a.insert("/ppt/" + media.name, std::move(media.content_type), std::move(media.bytes)));
   for (auto& chart : media_parts.charts) {

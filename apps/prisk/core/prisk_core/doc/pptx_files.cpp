@@ -37,15 +37,10 @@ Result<OpenedPptx> open_pptx_coded(std::string_view bytes, std::string name) {
 }
 
 Result<std::string> save_pptx_dated(const PriskDocument& document, const fmt_pptx::drawing::DateTexts& date_texts) {
-  // The save's own context: the kept theme bytes, recognised workbooks and document properties,
-  // and this save's date texts and time in place of the read's, so nothing of one save carries
-  // over into the next.
-  fmt_pptx::read::PptxContext context;
-  if (document.read_context) {
-    context.theme_part = document.read_context->theme_part;
-    context.workbooks = document.read_context->workbooks;
-    context.document_props = document.read_context->document_props;
-  }
+  // The save's own context: what the read kept (theme bytes, recognised workbooks, document
+  // properties, the default table style), and this save's date texts and time in place of the
+  // read's, so nothing of one save carries over into the next.
+  fmt_pptx::read::PptxContext context = document.read_context.value_or(fmt_pptx::read::PptxContext{});
   context.date_texts = date_texts;
   context.saved_at = utc_now_text();
   auto bytes = fmt_pptx::write::write_with_context(document.presentation, context);
