@@ -1,10 +1,12 @@
-// A host adapter for store tests: "dispatch" goes through the fake engine as text, files come from
-// the test. Every request sent is recorded (parsed) in `sent`.
+// A host adapter for store tests: "dispatch" goes as text through the fake engine or the relay to
+// the real one (engine-relay.ts), files come from the test. Every request sent is recorded (parsed)
+// in `sent`.
 import type { Backend, FileData, SavedFile, SaveOptions } from "../../src/host/Backend";
 import { FakeEngine } from "./engine";
+import type { DispatchEngine } from "./engine-relay";
 
-export interface EngineBackend extends Backend {
-  readonly engine: FakeEngine;
+export interface EngineBackend<E extends DispatchEngine = FakeEngine> extends Backend {
+  readonly engine: E;
   readonly sent: { type: string; [key: string]: unknown }[];
   readonly saves: { suggestedName: string; options: SaveOptions | undefined }[];
   /** The next file `openFile` gives. */
@@ -15,8 +17,10 @@ export interface EngineBackend extends Backend {
 
 const unused = () => Promise.reject(new Error("not used by the store"));
 
-export function engineBackend(engine = new FakeEngine()): EngineBackend {
-  const backend: EngineBackend = {
+export function engineBackend<E extends DispatchEngine = FakeEngine>(
+  engine: E = new FakeEngine() as DispatchEngine as E,
+): EngineBackend<E> {
+  const backend: EngineBackend<E> = {
     engine,
     sent: [],
     saves: [],
@@ -35,7 +39,7 @@ export function engineBackend(engine = new FakeEngine()): EngineBackend {
     ping: () => Promise.resolve("Velkora Prisk"),
     dispatch: (request) => {
       backend.sent.push(request as { type: string });
-      return Promise.resolve(JSON.parse(engine.dispatch(JSON.stringify(request))) as unknown);
+      return Promise.resolve(engine.dispatch(JSON.stringify(request))).then((reply) => JSON.parse(reply) as unknown);
     },
     openFile: () => Promise.resolve(backend.nextOpen),
     saveFile: (suggestedName, _bytes, options) => {

@@ -2,7 +2,7 @@
 // what the page reports: console errors and warnings, uncaught errors, console information lines.
 import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
-import type { FakeEngine } from "./engine";
+import type { DispatchEngine } from "./engine-relay";
 
 export interface FakeShellConfig {
   /** The window's label; "main" by default. */
@@ -35,7 +35,7 @@ interface FakeShellGlobal {
 export async function openPage(
   browser: Browser,
   url: string,
-  options: { readonly locale?: string; readonly shell?: FakeShellConfig; readonly engine?: FakeEngine } = {},
+  options: { readonly locale?: string; readonly shell?: FakeShellConfig; readonly engine?: DispatchEngine } = {},
 ): Promise<OpenedPage> {
   const context = await browser.newContext({ locale: options.locale ?? "en-US" });
   const page = await context.newPage();

@@ -4,6 +4,7 @@ import type { Browser, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
 import { launchChromium } from "../fake-shell/chromium";
 import { FakeEngine } from "../fake-shell/engine";
+import { EngineRelay, type DispatchEngine } from "../fake-shell/engine-relay";
 import { openPage, type FakeShellConfig, type OpenedPage } from "../fake-shell/openPage";
 import { servePage, type PageServer } from "../fake-shell/server";
 
@@ -27,7 +28,7 @@ afterEach(async () => {
   opened = undefined;
 });
 
-async function open(query = "", locale = "en-US", engine?: FakeEngine, shell?: FakeShellConfig): Promise<OpenedPage> {
+async function open(query = "", locale = "en-US", engine?: DispatchEngine, shell?: FakeShellConfig): Promise<OpenedPage> {
   opened = await openPage(browser, `${server.origin}/${query}`, { locale, ...(engine ? { engine } : {}), ...(shell ? { shell } : {}) });
   page = opened.page;
   return opened;
@@ -166,6 +167,30 @@ describe("the stylesheet", () => {
       return [seen.has(0xffffff), seen.size > 2];
     });
     expect(colours).toEqual([true, true]);
+    expect(problems).toEqual([]);
+  });
+});
+
+describe("the page on the real engine", () => {
+  let relay: EngineRelay | undefined;
+  afterEach(async () => {
+    await relay?.close();
+    relay = undefined;
+  });
+
+  it("draws the engine's new presentation, its outlines asked of the same engine", async () => {
+    const engine = (relay = new EngineRelay());
+    const requests: string[] = [];
+    const { problems } = await open("", "en-US", {
+      dispatch: (text) => {
+        requests.push((JSON.parse(text) as { type: string }).type);
+        return engine.dispatch(text);
+      },
+    });
+    await expect.poll(() => page.getByTestId("slide-count").textContent()).toBe("1");
+    await page.getByTestId("slide-view").locator("canvas").first().waitFor();
+    await expect.poll(() => requests).toContain("shapePaths");
+    expect(await page.getByTestId("toasts").textContent()).toBe("");
     expect(problems).toEqual([]);
   });
 });
