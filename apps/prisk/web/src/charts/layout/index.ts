@@ -1,11 +1,16 @@
-// The chart layout: charts laid out as scenes of rectangles, paths and texts.
+// The chart layout: charts laid out as scenes of rectangles, paths and texts. The series drawing
+// plugs into it through `chartPlotters`: the pie and scatter plots, the layers of a category plot
+// (each handed the `CategoryPlot` with its mapping of categories and values to pixels) and legend
+// markers; its items go into the scene through `ctx.scene` and `ctx.scene.pathData()`.
 export { layoutChart, slideChartOptions, chartTitleText } from "./layoutChart";
 export { chartLabelTexts, chartLabel, englishChartLabels } from "./labels";
 export { chartColor, chartPaletteColor, dashPattern, strokeStyle, areaFillPaint, simpleFill } from "./color";
-export { chartTextStyle, measureChartText } from "./text";
+export { chartTextStyle, measureChartText, textFields, lineHeightFactor, pxPerPt } from "./text";
+export { PathData, SceneBuilder, round2 } from "./scene";
+export { layoutCategoryChart } from "./category/layoutCategory";
 export { resolveChartSeries, pointColor } from "./series";
 export { chartPlotters } from "./plotters";
 export type { ChartPlotters, CategorySeriesSteps, CategoryStep, PlotLayout, MarkerPainter } from "./plotters";
-export type { CategoryPlot, ValueAxisPlan } from "./category/plan";
+export type { CategoryPlot, ValueAxisPlan, CategoryLabelPlan, DataTablePlan } from "./category/plan";
 export type { ChartLayoutContext } from "./context";
 export type * from "./types";

@@ -1,4 +1,4 @@
-// Generated small charts of every category kind, with awkward values, labels, axes and sizes:
+// Generated small charts of every kind, with awkward values, labels, axes and sizes:
 // whatever they hold, every item of their scene must have finite coordinates inside the chart.
 import { describe, expect, it } from "vitest";
 import type { Chart, ChartAxis, ChartKind, LegendPosition } from "../../model";
@@ -27,6 +27,10 @@ const kinds: ChartKind[] = [
   { type: "area", grouping: "standard" },
   { type: "area", grouping: "percentStacked" },
   { type: "combo" },
+  { type: "pie" },
+  { type: "doughnut" },
+  { type: "scatter", style: "lineMarker" },
+  { type: "unsupported", kind: "radar", xml: "<c:radarChart/>" },
 ];
 const numbers = [0, 1, -1, 50, 55, -3.5, 1e-9, 1e12, -1e12, 1e300, Number.NaN, Number.POSITIVE_INFINITY, Number.NEGATIVE_INFINITY, null];
 const words = ["", "Q1", "North", "Northern sales region", "Ä long label with spaces and more words"];
@@ -56,7 +60,7 @@ function generated(seed: number): { chart: Chart; data: ChartRenderData; width: 
   });
   const series = Array.from({ length: seriesCount }, () => ({
     values: { type: "ref", formula: "Sheet1!$B$2:$B$3" } as const,
-    ...(kind.type === "combo" ? { kind: pick(kinds.filter((k) => k.type !== "combo")) } : {}),
+    ...(kind.type === "combo" ? { kind: pick(kinds.filter((k) => k.type !== "combo" && k.type !== "unsupported")) } : {}),
     ...(flag() ? { axis: "secondary" as const } : {}),
     ...(flag(0.2) ? { trendline: { kind: { type: "movingAverage", period: 2 } } as const } : {}),
   }));
@@ -72,6 +76,7 @@ function generated(seed: number): { chart: Chart; data: ChartRenderData; width: 
     ...(flag(0.15) ? { legendLayout: { x: pick([0.7, 1.2]), y: 0.1, w: 0.5 } } : {}),
     ...(flag(0.1) ? { dataTable: { keys: true } } : {}),
     ...(flag(0.1) ? { displayBlanksAs: "zero" as const } : {}),
+    ...(flag(0.2) ? { varyColors: true } : {}),
     ...(flag(0.2) ? { plotArea: { fill: { type: "solid", color: { kind: "rgb", value: "EEEEEE" } }, line: {} } } : {}),
   };
   const data: ChartRenderData = {
@@ -108,14 +113,14 @@ function outside(scene: ChartScene): unknown[] {
 
 describe("generated charts", () => {
   it("place every item at finite coordinates inside the chart", () => {
-    let drawn = 0;
+    let full = 0;
     for (let seed = 1; seed <= 400; seed++) {
       const { chart, data, width, height, options } = generated(seed);
       const scene = layoutChart(chart, data, width, height, options);
-      drawn += scene.items.length;
+      if (scene.items.length > 10) full++;
       expect({ seed, bad: outside(scene) }).toEqual({ seed, bad: [] });
     }
-    // The generator must reach real layouts, not only empty scenes.
-    expect(drawn).toBeGreaterThan(4000);
+    // The generator must reach real layouts with axes, labels and legends, not only empty scenes.
+    expect(full).toBeGreaterThan(50);
   });
 });
