@@ -244,5 +244,37 @@ TEST(DeckRoundTrip, TableStylesAndTheDefaultStay) {
   EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
 }
 
+// The deck's default text style, which text outside placeholders inherits, stays; a new
+// presentation keeps the built-in one.
+TEST(DeckRoundTrip, TheDefaultTextStyleStays) {
+  OneSlide slide;
+  slide.presentation_rest =
+      "p:defaultTextStyle/(a:defPPr/a:defRPr{lang=en-US},"
+      "a:lvl1pPr{marL=0,algn=ctr}/a:defRPr{sz=2400}/(a:solidFill/a:srgbClr{val=FFFF00},a:latin{typeface=Arial}),"
+      "a:lvl2pPr{marL=457200}/a:defRPr{sz=2000})";
+  const auto r = round_trip(one_slide_deck(slide).bytes());
+  ASSERT_TRUE(r.second);
+  const auto& style = r.first->presentation.default_text_style;
+  ASSERT_TRUE(style);
+  ASSERT_EQ(style->size(), 9u);
+  EXPECT_EQ(style->at(0).run.size, 2400u);
+  EXPECT_EQ(style->at(0).run.color, core_model::color::Color(core_model::color::Rgb{0xFF, 0xFF, 0}));
+  EXPECT_EQ(style->at(0).run.font, core_model::font::FontFace::named("Arial"));
+  EXPECT_EQ(style->at(0).paragraph.alignment, model_prisk::text::Alignment::Center);
+  EXPECT_EQ(style->at(1).run.size, 2000u);
+  EXPECT_EQ(style->at(8).margin_left, 457200) << "a missing level repeats the one above it";
+  EXPECT_EQ(r.second->presentation.default_text_style, style);
+  EXPECT_EQ(r.second->presentation, r.first->presentation);
+  EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
+
+  const auto fresh = round_trip(one_slide_deck({}).bytes());
+  ASSERT_TRUE(fresh.second);
+  EXPECT_EQ(fresh.first->presentation.default_text_style, std::nullopt);
+  const std::string written = fmt_pptx_testing::part_of(fresh.saved, "/ppt/presentation.xml");
+  EXPECT_NE(written.find("<p:defaultTextStyle><a:defPPr><a:defRPr lang=\"en-US\"/></a:defPPr><a:lvl1pPr marL=\"0\" "
+                         "algn=\"l\" defTabSz=\"914400\""),
+            std::string::npos);
+}
+
 }  // namespace PRISK_UNIQUE_ID
 }  // namespace

@@ -80,6 +80,8 @@ Presentation sample() {
   p.table_styles = {model_prisk::table::TableStyleDef{}};
   p.table_styles[0].id = "{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}";
   p.table_styles[0].name = "Mine";
+  p.default_text_style = {model_prisk::master::LevelStyle{}};
+  p.default_text_style->front().run.size = 2400;
   p.reserve_id(NodeId{43});
   return p;
 }
@@ -100,9 +102,9 @@ TEST(PresentationJson, AnEmptyDocumentIsAnEmptyWidePresentation) {
 
 TEST(PresentationJson, OptionalKeysAreWrittenOnlyWhenTheyHoldSomething) {
   const Presentation p = sample();
-  EXPECT_EQ(keys_of(json::to_text(p)),
-            (std::vector<std::string>{"slideSize", "slides", "master", "layouts", "theme", "designs", "sections",
-                                      "media", "view", "showSettings", "customShows", "tableStyles"}));
+  EXPECT_EQ(keys_of(json::to_text(p)), (std::vector<std::string>{"slideSize", "slides", "master", "layouts", "theme",
+                                                                 "designs", "sections", "media", "view", "showSettings",
+                                                                 "customShows", "tableStyles", "defaultTextStyle"}));
   // One setting away from its default is enough to write the whole value.
   Presentation q = Presentation::empty(kWide, kHigh);
   q.view.show_grid = true;
@@ -187,11 +189,13 @@ TEST(PresentationJson, TheCounterIsOneAboveTheLargestIdInUse) {
 }
 
 TEST(PresentationJson, ReadingErrors) {
-  // The twelve values of a written document as an array, which reads the same; a thirteenth fails.
+  // The values of a written document as an array, which reads the same (the thirteenth, the default
+  // text style, may be left out or null); a fourteenth fails.
   const Presentation wide = Presentation::empty(kWide, kHigh);
   std::string positional = R"([{"width":12192000,"height":6858000},[],)" + json::to_text(wide.master) + "," +
                            json::to_text(wide.layouts) + "," + json::to_text(wide.theme) + ",[],[],[],{},{},[],[]";
   EXPECT_TRUE(read(positional + "]") == wide);
+  EXPECT_TRUE(read(positional + ",null]") == wide);
   // Nested arrays under an unknown key: the object and 127 arrays are 128 levels, one more is too deep.
   const auto nested = [](int arrays) { return R"({"x":)" + std::string(arrays, '[') + std::string(arrays, ']') + "}"; };
   prisk_test::expect_read_errors<Presentation>({
@@ -201,8 +205,8 @@ TEST(PresentationJson, ReadingErrors) {
       {R"({"slides":[],"slides":[]})", "duplicate field `slides`"},
       {R"({"slideSize":{"width":9144000}})", "missing field `height`"},
       {R"({"slideSize":[9144000]})", "invalid length 1, expected struct SlideSize with 2 elements"},
-      {positional + ",0]", "invalid length 13, expected 12 elements in sequence", {Path::Buffered}},
-      {positional + ",0]", "trailing characters", {Path::Direct}},
+      {positional + ",null,0]", "invalid length 14, expected 13 elements in sequence", {Path::Buffered}},
+      {positional + ",null,0]", "trailing characters", {Path::Direct}},
       {R"({} {})", "trailing characters", {Path::Direct}},
       {nested(128), "recursion limit exceeded", {Path::Direct}},
   });

@@ -17,17 +17,6 @@ using model_prisk::master::TextClass;
 
 std::string level_name(int n) { return "lvl" + std::to_string(n) + "pPr"; }
 
-std::vector<LevelStyle> read_list(const El& list, const std::vector<LevelStyle>& office, warn::Warnings& w) {
-  std::vector<LevelStyle> levels;
-  levels.reserve(9);
-  for (int n = 1; n <= 9; ++n) {
-    if (const El* level = list.child(level_name(n))) levels.push_back(read_level(*level, w));
-    else if (n > 1) levels.push_back(levels.back());
-    else levels.push_back(office.empty() ? LevelStyle{} : office.front());
-  }
-  return levels;
-}
-
 const El* lst_style_of(const El* tx_body) { return tx_body ? tx_body->child("lstStyle") : nullptr; }
 
 }  // namespace
@@ -39,8 +28,20 @@ model_prisk::master::TextStyles read_text_styles(const El* tx_styles, warn::Warn
       {TextClass::Title, "titleStyle"}, {TextClass::Body, "bodyStyle"}, {TextClass::Other, "otherStyle"}};
   for (auto [text_class, name] : kLists)
     if (const El* list = tx_styles->child(name))
-      styles.levels(text_class) = read_list(*list, styles.levels(text_class), w);
+      styles.levels(text_class) = read_level_list(
+          *list, styles.levels(text_class).empty() ? LevelStyle{} : styles.levels(text_class).front(), w);
   return styles;
+}
+
+std::vector<LevelStyle> read_level_list(const El& list, const LevelStyle& first, warn::Warnings& w) {
+  std::vector<LevelStyle> levels;
+  levels.reserve(9);
+  for (int n = 1; n <= 9; ++n) {
+    if (const El* level = list.child(level_name(n))) levels.push_back(read_level(*level, w));
+    else if (n > 1) levels.push_back(levels.back());
+    else levels.push_back(first);
+  }
+  return levels;
 }
 
 LevelStyle read_level(const El& level, warn::Warnings& w) {

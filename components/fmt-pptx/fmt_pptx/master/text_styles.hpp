@@ -20,6 +20,12 @@ namespace fmt_pptx::master {
 // first level is the built-in first level).
 model_prisk::master::TextStyles read_text_styles(const fmt_ooxml::xml::El* tx_styles, warn::Warnings& warnings);
 
+// The nine levels of a list (a:lvl1pPr to a:lvl9pPr, as in p:defaultTextStyle): a missing level
+// repeats the one above it, a missing first level is `first`.
+std::vector<model_prisk::master::LevelStyle> read_level_list(const fmt_ooxml::xml::El& list,
+                                                             const model_prisk::master::LevelStyle& first,
+                                                             warn::Warnings& warnings);
+
 // One a:lvlNpPr: its paragraph properties, the run properties of its a:defRPr, marL and indent.
 model_prisk::master::LevelStyle read_level(const fmt_ooxml::xml::El& level, warn::Warnings& warnings);
 

@@ -10,8 +10,6 @@
 
 namespace fmt_pptx::master {
 
-namespace {
-
 using fmt_ooxml::xml::Attr;
 
 void write_levels(fmt_ooxml::xml::XmlOut& out, const std::vector<model_prisk::master::LevelStyle>& levels) {
@@ -35,8 +33,6 @@ void write_levels(fmt_ooxml::xml::XmlOut& out, const std::vector<model_prisk::ma
     out.end(name);
   }
 }
-
-}  // namespace
 
 void write_clr_map(fmt_ooxml::xml::XmlOut& out, const model_prisk::master::ColorMap& map) {
   out.empty("p:clrMap", {{"bg1", drawing::slot_name(map.bg1)},

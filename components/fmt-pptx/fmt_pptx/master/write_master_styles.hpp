@@ -1,6 +1,8 @@
 #pragma once
 // The two elements of a slide master that only the master writer writes: its colour map (p:clrMap)
-// and its text styles (p:txStyles, every level of the title, body and other lists).
+// and its text styles (p:txStyles, every level of the title, body and other lists); and the
+// level lists they are made of, which the presentation's default text style shares.
+#include <vector>
 
 #include "fmt_ooxml/xml/out.hpp"
 #include "model_prisk/master/color_map.hpp"
@@ -10,5 +12,7 @@ namespace fmt_pptx::master {
 
 void write_clr_map(fmt_ooxml::xml::XmlOut& out, const model_prisk::master::ColorMap& map);
 void write_text_styles(fmt_ooxml::xml::XmlOut& out, const model_prisk::master::TextStyles& styles);
+// a:lvl1pPr to a:lvl9pPr, at most nine.
+void write_levels(fmt_ooxml::xml::XmlOut& out, const std::vector<model_prisk::master::LevelStyle>& levels);
 
 }  // namespace fmt_pptx::master

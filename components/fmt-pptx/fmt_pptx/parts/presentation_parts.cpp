@@ -4,8 +4,12 @@
 #include <array>
 #include <cstdio>
 
+#include "fmt_ooxml/xml/tree.hpp"
+#include "fmt_pptx/master/text_styles.hpp"
+#include "fmt_pptx/master/write_master_styles.hpp"
 #include "fmt_pptx/props/namespaces.hpp"
 #include "fmt_pptx/props/p15_guides.hpp"
+#include "fmt_pptx/warn/warnings.hpp"
 
 namespace fmt_pptx::parts {
 
@@ -23,8 +27,17 @@ constexpr core_model::units::Emu kMaxSlide = 51206400;
 
 std::string slide_rid(std::size_t index) { return "rId" + std::to_string(index + 2); }
 
-void write_default_text_style(XmlOut& out) {
+// The deck's own levels, or the built-in style of a new presentation.
+void write_default_text_style(XmlOut& out, const std::optional<std::vector<model_prisk::master::LevelStyle>>& levels) {
   out.start("p:defaultTextStyle");
+  if (levels) {
+    out.start("a:defPPr");
+    out.empty("a:defRPr", {{"lang", "en-US"}});
+    out.end("a:defPPr");
+    master::write_levels(out, *levels);
+    out.end("p:defaultTextStyle");
+    return;
+  }
   out.start("a:defPPr");
   out.empty("a:defRPr", {{"lang", "en-US"}});
   out.end("a:defPPr");
@@ -122,7 +135,7 @@ std::string presentation_xml(const model_prisk::presentation::Presentation& pres
     }
     out.end("p:custShowLst");
   }
-  write_default_text_style(out);
+  write_default_text_style(out, presentation.default_text_style);
   const auto& notes_guides = presentation.view.notes_guides;
   if (!presentation.sections.empty() || !notes_guides.empty()) {
     out.start("p:extLst");
@@ -132,6 +145,14 @@ std::string presentation_xml(const model_prisk::presentation::Presentation& pres
   }
   out.end("p:presentation");
   return std::move(out).finish();
+}
+
+std::vector<model_prisk::master::LevelStyle> builtin_default_text_style() {
+  auto out = XmlOut::create();
+  write_default_text_style(out, std::nullopt);
+  auto parsed = fmt_ooxml::xml::parse(std::move(out).finish(), "/ppt/presentation.xml");
+  warn::Warnings quiet;
+  return parsed ? master::read_level_list(*parsed, {}, quiet) : std::vector<model_prisk::master::LevelStyle>{};
 }
 
 std::string app_xml(std::size_t slide_count) {

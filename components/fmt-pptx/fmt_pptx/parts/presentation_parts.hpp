@@ -21,6 +21,9 @@ struct MasterRef {
 
 std::string presentation_xml(const model_prisk::presentation::Presentation& presentation,
                              const std::vector<MasterRef>& masters, const std::optional<std::string>& notes_master);
+// The levels the built-in default text style (the one a new presentation writes) reads as under
+// the thread's colour map: a file whose own style reads the same is given none.
+std::vector<model_prisk::master::LevelStyle> builtin_default_text_style();
 std::string app_xml(std::size_t slide_count);
 std::string core_xml();
 // Opens p:spTree with its group properties (id 1) and leaves it open.

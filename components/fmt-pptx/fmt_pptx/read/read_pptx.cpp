@@ -9,7 +9,9 @@
 #include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/link/links_mut.hpp"
 #include "fmt_pptx/link/resolve.hpp"
+#include "fmt_pptx/master/text_styles.hpp"
 #include "fmt_pptx/parts/document_props.hpp"
+#include "fmt_pptx/parts/presentation_parts.hpp"
 #include "fmt_pptx/props/p15_guides.hpp"
 #include "fmt_pptx/props/pres_props.hpp"
 #include "fmt_pptx/props/view_props.hpp"
@@ -187,6 +189,9 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes) {
   resolve_slide_links(presentation, by_part, warnings);
   merge_equal_runs(presentation);
   read_sections(*root, by_number, presentation, warnings);
+  if (const El* style = root->child("defaultTextStyle"))
+    if (auto levels = master::read_level_list(*style, {}, warnings); levels != parts::builtin_default_text_style())
+      presentation.default_text_style = std::move(levels);
   read_custom_shows(*root, *package, *pres_part, by_part, presentation, warnings);
 
   if (auto view = parsed_related(*package, *pres_part, "viewProps", consumed))

@@ -39,6 +39,7 @@
 #include "model_prisk/error.hpp"
 #include "model_prisk/layout/layout.hpp"
 #include "model_prisk/layout/layout_kind.hpp"
+#include "model_prisk/master/level_style.hpp"
 #include "model_prisk/master/slide_master.hpp"
 #include "model_prisk/node_id.hpp"
 #include "model_prisk/presentation/id_hints.hpp"
@@ -96,6 +97,10 @@ struct Presentation {
   view::ShowSettings show_settings;
   std::vector<view::CustomShow> custom_shows;
   std::vector<table::TableStyleDef> table_styles;
+  // The text formatting that text outside placeholders starts from, level 1 first, as a file
+  // gave it; none for the built-in one (18 pt, left aligned, the theme's minor font in text
+  // colour).
+  std::optional<std::vector<master::LevelStyle>> default_text_style;
   std::uint64_t next_id = 1;  // not part of the JSON document
 
   // The default presentation is the editor's new one (create()). Copies are deep. Made, copied and

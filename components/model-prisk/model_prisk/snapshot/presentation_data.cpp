@@ -25,6 +25,7 @@ presentation::Presentation PresentationData::into_presentation() && {
   p.show_settings = std::move(show_settings);
   p.custom_shows = std::move(custom_shows);
   p.table_styles = std::move(table_styles);
+  p.default_text_style = std::move(default_text_style);
   const NodeId top = p.max_node_id();
   p.next_id = top.value == presentation::Presentation::no_ids_left ? top.value : top.value + 1;
   return p;

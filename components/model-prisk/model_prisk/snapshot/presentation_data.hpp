@@ -38,6 +38,7 @@ struct PresentationData {
   view::ShowSettings show_settings;
   std::vector<view::CustomShow> custom_shows;
   std::vector<table::TableStyleDef> table_styles;
+  std::optional<std::vector<master::LevelStyle>> default_text_style;
 
   // The presentation the document describes: the empty presentation of its slide size, with the
   // document's master when it has one, its layouts completed by the built-in kinds they lack (made
@@ -49,7 +50,7 @@ struct PresentationData {
 
 }  // namespace model_prisk::snapshot
 
-// Also read from an array of up to twelve values in this order.
+// Also read from an array of up to thirteen values in this order.
 template <>
 struct json::Record<model_prisk::snapshot::PresentationData> {
   using T = model_prisk::snapshot::PresentationData;
@@ -65,6 +66,7 @@ struct json::Record<model_prisk::snapshot::PresentationData> {
                                                 json::defaulted("view", &T::view),
                                                 json::defaulted("showSettings", &T::show_settings),
                                                 json::defaulted("customShows", &T::custom_shows),
-                                                json::defaulted("tableStyles", &T::table_styles)};
+                                                json::defaulted("tableStyles", &T::table_styles),
+                                                json::optional("defaultTextStyle", &T::default_text_style)};
 };
 JSON_CODEC(model_prisk::snapshot::PresentationData);

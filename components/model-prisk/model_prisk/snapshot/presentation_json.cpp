@@ -33,5 +33,6 @@ void json::Codec<model_prisk::presentation::Presentation>::write(json::Writer& w
   if (!is_default(p.show_settings)) member("showSettings", p.show_settings);
   if (!p.custom_shows.empty()) member("customShows", p.custom_shows);
   if (!p.table_styles.empty()) member("tableStyles", p.table_styles);
+  if (p.default_text_style) member("defaultTextStyle", *p.default_text_style);
   w.end_object();
 }

@@ -168,4 +168,6 @@ export interface Presentation {
   readonly showSettings?: ShowSettings;
   readonly customShows?: readonly CustomShow[];
   readonly tableStyles?: readonly TableStyleDef[];
+  /** What text outside placeholders starts from, level 1 first; absent: the built-in style. */
+  readonly defaultTextStyle?: readonly LevelStyle[];
 }

@@ -6,7 +6,16 @@ import { colorCss, themePalette, type Palette } from "../color/color";
 import { layoutTextBody } from "./body";
 import { fieldDisplayText } from "./fields";
 import { measureText } from "./measure";
-import { levelDefaults, levelMargins, overlayProps, placeholderDefOf, runStyleResolver, type LevelDefaults, type TextDeck } from "./styles";
+import {
+  levelDefaults,
+  levelMargins,
+  overlayProps,
+  placeholderDefOf,
+  plainTextDefaults,
+  runStyleResolver,
+  type LevelDefaults,
+  type TextDeck,
+} from "./styles";
 import type { LevelMarginsPx, RunStyle, TextLayout, TextLayoutEnv } from "./types";
 import { DEFAULT_RUN_SIZE, EMU_PER_PX } from "./types";
 
@@ -71,7 +80,13 @@ function styleSource(ctx: TextContext, def: PlaceholderDef | undefined, shape: S
   const styles = new Map<number, Map<RunProperties, RunStyle>>();
   const defaultsOf = (level: number) => {
     let found = defaults.get(level);
-    if (!found) defaults.set(level, (found = levelDefaults(ctx.deck, def, level)));
+    if (!found)
+      defaults.set(
+        level,
+        (found = shape.placeholder
+          ? levelDefaults(ctx.deck, def, level)
+          : plainTextDefaults(ctx.deck, level, shape.textColor !== undefined)),
+      );
     return found;
   };
   const source: StyleSource = {

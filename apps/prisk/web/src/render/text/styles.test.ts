@@ -129,6 +129,34 @@ describe("inheritance over the built-in master", () => {
     });
   });
 
+  it("starts text outside placeholders from the deck's default text style", () => {
+    const defaultTextStyle = [
+      {
+        run: { size: 2400, font: { kind: "named", value: "Arial" }, color: { kind: "rgb", value: "FFFF00" } },
+        paragraph: { alignment: "center" },
+      },
+      { run: { size: 1400 } },
+    ] as const;
+    const deck = { ...context("16:9", "blank"), deck: { ...context("16:9", "blank").deck, defaultTextStyle } } as TextContext;
+    const plain = shapeTextEnv(deck, shape(), 500, 300);
+    const style = plain.runStyle({}, 0);
+    expect(style.sizePx).toBeCloseTo(24 * (96 / 72));
+    expect([style.fontFamily, style.color]).toEqual(["Arial, sans-serif", "#FFFF00"]);
+    expect(plain.paragraphProps({}).alignment).toBe("center");
+    // a deeper level takes its own entry, a run's own size still wins
+    expect(plain.runStyle({}, 1).sizePx).toBeCloseTo(14 * (96 / 72));
+    expect(plain.runStyle({ size: 1000 }, 0).sizePx).toBeCloseTo(10 * (96 / 72));
+    // a shape whose style colours its text keeps that colour
+    const coloured = shapeTextEnv(deck, { ...shape(), textColor: { kind: "rgb", value: "FF0000" } } as Shape, 500, 300);
+    expect(coloured.runStyle({}, 0).color).toBe("#FF0000");
+    expect(coloured.runStyle({}, 0).sizePx).toBeCloseTo(24 * (96 / 72));
+    // placeholders keep inheriting from their layout and master
+    const title = shapeTextEnv({ ...deck, slide: { layout: "titleContent" } }, shape("title"), 500, 300);
+    expect(title.runStyle({}, 0).sizePx).toBeCloseTo(44 * (96 / 72));
+    // without a default text style, the built-in 18 pt
+    expect(shapeTextEnv(context("16:9", "blank"), shape(), 500, 300).runStyle({}, 0).sizePx).toBeCloseTo(18 * (96 / 72));
+  });
+
   it("shows each slide's number in a shared body, through the layout memo", () => {
     const field = { props: {}, paragraphs: [{ runs: [{ text: "#", field: { kind: "slideNumber" as const } }] }] };
     const footer = shape("slideNumber", 12);

@@ -22,6 +22,8 @@ export interface TextDeck {
   readonly master: SlideMaster;
   readonly layouts: readonly Layout[];
   readonly theme?: Theme | undefined;
+  /** The presentation's default text style, for text outside placeholders. */
+  readonly defaultTextStyle?: readonly LevelStyle[] | undefined;
 }
 
 export type TextClass = "title" | "body" | "other";
@@ -108,6 +110,17 @@ export function levelDefaults(deck: TextDeck, def: PlaceholderDef | undefined, l
     run: overlayProps(overlayProps(def.runDefaults, entry?.run), override?.run),
     paragraph: overlayProps(overlayProps(def.paragraphDefaults, withoutLevel(entry?.paragraph)), withoutLevel(override?.paragraph)),
   };
+}
+
+/**
+ * The run and paragraph defaults of text outside placeholders: the deck's default text style at
+ * the level. A shape whose style gives its text a colour keeps that colour.
+ */
+export function plainTextDefaults(deck: TextDeck, level: number, ownColor: boolean): LevelDefaults {
+  const entry = listEntry(deck.defaultTextStyle, level);
+  const run: { -readonly [K in keyof RunProperties]: RunProperties[K] } = { ...entry?.run };
+  if (ownColor) delete run.color;
+  return { run, paragraph: withoutLevel(entry?.paragraph) ?? {} };
 }
 
 /**
