@@ -5,6 +5,7 @@ import type { Animation, Transition } from "./anim";
 import type { ColorScheme, Fill, FontScheme, Line, Opaque } from "./drawing";
 import type { Adjust, Geometry, Transform } from "./geometry";
 import type { NodeId } from "./ids";
+import type { Hyperlink } from "./link";
 import type { CustomShow, Guide, Section, ShowSettings, SlideSize, ViewProps } from "./presentation";
 import type { Shape } from "./shape";
 import type { BodyProps, TextBody } from "./text";
@@ -147,14 +148,14 @@ export type ShapeCommand =
   | { readonly type: "setShapesHidden"; readonly shapes: readonly NodeId[]; readonly hidden: boolean }
   | { readonly type: "setLockAspect"; readonly shapes: readonly NodeId[]; readonly locked: boolean }
   | { readonly type: "setAltText"; readonly shape: NodeId; readonly alt: string | null }
-  | { readonly type: "setClickAction"; readonly shapes: readonly NodeId[]; readonly action: Opaque | null }
+  | { readonly type: "setClickAction"; readonly shapes: readonly NodeId[]; readonly action: Hyperlink | null }
   | {
       readonly type: "setHyperlink";
       readonly shape: NodeId;
       readonly paragraph: number;
       readonly from: number;
       readonly to: number;
-      readonly link: Opaque | null;
+      readonly link: Hyperlink | null;
     }
   | { readonly type: "setTextBody"; readonly shape: NodeId; readonly body: TextBody }
   | {
