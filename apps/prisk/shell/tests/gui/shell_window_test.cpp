@@ -131,14 +131,16 @@ TEST_F(ShellWindows, TheOriginsStylesheetIsAppliedUnderNosniff) {
                        " const root = getComputedStyle(document.getElementById('root'));"
                        " return [sheet ? sheet.cssRules.length : 0, root.minHeight, root.color]"),
             R"json([2,"123px","rgb(1, 2, 3)"])json");
-  EXPECT_EQ(run_script(w->view(),
-                       "const types = {};"
-                       " for (const path of ['/assets/probe.css', '/assets/probe.js', '/index.html']) {"
-                       "   const r = await fetch(path);"
-                       "   types[path] = [r.headers.get('content-type'), r.headers.get('x-content-type-options')]; }"
-                       " return types"),
-            R"({"/assets/probe.css":["text/css","nosniff"],"/assets/probe.js":["text/javascript","nosniff"],)"
-            R"("/index.html":["text/html","nosniff"]})");
+  // An array, not an object: the reply of a script keeps no key order.
+  EXPECT_EQ(
+      run_script(w->view(),
+                 "const types = [];"
+                 " for (const path of ['/assets/probe.css', '/assets/probe.js', '/index.html']) {"
+                 "   const r = await fetch(path);"
+                 "   types.push([path, r.headers.get('content-type'), r.headers.get('x-content-type-options')]); }"
+                 " return types"),
+      R"([["/assets/probe.css","text/css","nosniff"],["/assets/probe.js","text/javascript","nosniff"],)"
+      R"(["/index.html","text/html","nosniff"]])");
 }
 
 TEST_F(ShellWindows, FrameworkCommandsFollowTheCapabilitySet) {
