@@ -8,7 +8,7 @@ namespace {
 // (apply, is_empty and the JSON form would silently pass it over).
 [[maybe_unused]] void check_field_list_is_complete(const RunProperties& p) {
   [[maybe_unused]] const auto& [f1, f2, f3, f4, f5, f6, f7, f8, f9, f10, f11, f12, f13, f14, f15, f16, f17, f18, f19,
-                                f20, f21, f22] = p;
+                                f20, f21, f22, f23, f24] = p;
 }
 
 }  // namespace

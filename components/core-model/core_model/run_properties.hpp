@@ -1,5 +1,5 @@
 #pragma once
-// RunProperties: character formatting as 22 independent properties, each unset or set. Formatting
+// RunProperties: character formatting as 24 independent properties, each unset or set. Formatting
 // is resolved by layering records from the least to the most specific level: a set property
 // overrides whatever its value (bold false, underline none and size 0 all override), an unset one
 // inherits. The empty record (nothing set) changes nothing when applied.
@@ -8,7 +8,8 @@
 // keys); apply, is_empty, the JSON form and run differences all walk that list, and equality is
 // the defaulted member-wise comparison. Only the first rendered_run_fields properties (font to
 // verticalAlign) mean anything to the package reader and writer and to drawing; the rest are
-// carried, compared and layered all the same.
+// carried, compared and layered all the same. A run has three typefaces, as a file gives them: one
+// for Latin text, one for East Asian and one for complex scripts.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,8 @@ namespace core_model::run {
 
 struct RunProperties {
   std::optional<font::FontFace> font;
+  std::optional<font::FontFace> east_asian_font;
+  std::optional<font::FontFace> complex_script_font;
   std::optional<font::FontSize> size;  // hundredths of a point
   std::optional<bool> bold;
   std::optional<bool> italic;
@@ -64,6 +67,8 @@ struct RunProperties {
 // when set (never as null); a missing key or null reads as unset.
 inline constexpr auto run_fields = json::Members{
     json::optional("font", &RunProperties::font),
+    json::optional("eastAsianFont", &RunProperties::east_asian_font),
+    json::optional("complexScriptFont", &RunProperties::complex_script_font),
     json::optional("size", &RunProperties::size),
     json::optional("bold", &RunProperties::bold),
     json::optional("italic", &RunProperties::italic),
@@ -87,10 +92,10 @@ inline constexpr auto run_fields = json::Members{
     json::optional("rtl", &RunProperties::rtl),
 };
 inline constexpr std::size_t run_field_count = decltype(run_fields)::size;
-static_assert(run_field_count == 22);
+static_assert(run_field_count == 24);
 
-// Font, size, bold, italic, underline, strike, color, highlight, verticalAlign.
-inline constexpr std::size_t rendered_run_fields = 9;
+// The three fonts, size, bold, italic, underline, strike, color, highlight, verticalAlign.
+inline constexpr std::size_t rendered_run_fields = 11;
 
 // Calls f(field) for each entry of run_fields in order; field.ptr is the member pointer and
 // field.key the JSON key.

@@ -24,7 +24,8 @@ RunProperties props(std::string_view text) {
 
 // A record with every property set, each to a value that is not its type's zero.
 const std::string_view kFull =
-    R"({"font":{"kind":"named","value":"Arial"},"size":1800,"bold":true,"italic":false,"underline":"wavy",)"
+    R"({"font":{"kind":"named","value":"Arial"},"eastAsianFont":{"kind":"theme","value":"minorEastAsian"},)"
+    R"("complexScriptFont":{"kind":"named","value":"Arial"},"size":1800,"bold":true,"italic":false,"underline":"wavy",)"
     R"("strike":true,"color":{"kind":"rgb","value":"4472C4"},)"
     R"("highlight":{"kind":"theme","value":{"slot":"accent2","tint":0.5}},"verticalAlign":"subscript",)"
     R"("smallCaps":true,"allCaps":false,"doubleStrike":true,"charSpacing":-300,"scale":65535,)"

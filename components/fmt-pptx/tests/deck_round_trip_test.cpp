@@ -276,5 +276,34 @@ TEST(DeckRoundTrip, TheDefaultTextStyleStays) {
             std::string::npos);
 }
 
+// A run's Latin, East Asian and complex-script typefaces are each written as they were read.
+TEST(DeckRoundTrip, EastAsianAndComplexScriptFontsStay) {
+  OneSlide slide;
+  slide.shapes =
+      "p:sp/(p:nvSpPr/(p:cNvPr{id=2,name=Text},p:cNvSpPr{txBox=1},p:nvPr),p:spPr/(a:xfrm/(a:off,a:ext{cx=3000,cy=500}),"
+      "a:prstGeom{prst=rect}),p:txBody/(a:bodyPr,a:p/(a:r/(a:rPr{lang=zh-CN,altLang=en-US}/"
+      "(a:latin{typeface=+mn-ea},a:ea{typeface=+mn-ea},a:cs{typeface=+mj-cs}),a:t\"\u4E2D\u6587\"),"
+      "a:r/(a:rPr{lang=ar-SA}/(a:ea{typeface=SimSun},a:cs{typeface=Arial}),a:t\"\u0639\"))))";
+  const auto r = round_trip(one_slide_deck(slide).bytes());
+  ASSERT_TRUE(r.second);
+  using core_model::font::FontFace;
+  using core_model::font::ThemeFontSlot;
+  const auto* shape = first_shape(r.second);
+  ASSERT_NE(shape, nullptr);
+  const auto& runs = std::get<model_prisk::shape::AutoShape>(shape->kind).text->paragraphs.at(0).runs;
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].props.font, FontFace::theme(ThemeFontSlot::MinorEastAsian));
+  EXPECT_EQ(runs[0].props.east_asian_font, FontFace::theme(ThemeFontSlot::MinorEastAsian));
+  EXPECT_EQ(runs[0].props.complex_script_font, FontFace::theme(ThemeFontSlot::MajorComplexScript));
+  EXPECT_EQ(runs[1].props.font, std::nullopt);
+  EXPECT_EQ(runs[1].props.east_asian_font, FontFace::named("SimSun"));
+  EXPECT_EQ(runs[1].props.complex_script_font, FontFace::named("Arial"));
+  const std::string xml = fmt_pptx_testing::part_of(r.saved, "/ppt/slides/slide1.xml");
+  EXPECT_NE(xml.find("<a:latin typeface=\"+mn-ea\"/><a:ea typeface=\"+mn-ea\"/><a:cs typeface=\"+mj-cs\"/>"),
+            std::string::npos);
+  EXPECT_EQ(r.second->presentation, r.first->presentation);
+  EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
+}
+
 }  // namespace PRISK_UNIQUE_ID
 }  // namespace

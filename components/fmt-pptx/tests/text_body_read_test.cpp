@@ -216,7 +216,11 @@ TEST(TextBodyRead, RunProperties) {
          r.vertical_align = VerticalAlign::Baseline;
          r.font = FontFace::theme(ThemeFontSlot::MinorEastAsian);
        })},
-      {"a:rPr{u=wavyDbl}/(a:latin{typeface=},a:ea{typeface=X})", run([](auto& r) { r.underline = Underline::Wavy; })},
+      {"a:rPr{u=wavyDbl}/(a:latin{typeface=},a:ea{typeface=X},a:cs{typeface=+mn-cs})", run([](auto& r) {
+         r.underline = Underline::Wavy;
+         r.east_asian_font = FontFace::named("X");
+         r.complex_script_font = FontFace::theme(ThemeFontSlot::MinorComplexScript);
+       })},
       {"a:rPr{cap=all,spc=100}/(a:noFill,a:ln,a:effectLst/a:glow,a:hlinkMouseOver,a:pattFill)",
        {},
        {"capitalization (cap) dropped", "character spacing (spc) dropped",

@@ -1,6 +1,8 @@
 #include "fmt_pptx/drawing/text_body_writer.hpp"
 
 #include <array>
+#include <string>
+#include <utility>
 #include <variant>
 
 #include "fmt_pptx/drawing/color.hpp"
@@ -55,6 +57,21 @@ std::string_view scheme_name(AutoNumScheme scheme) {
 std::string_view underline_name(core_model::run::Underline u) {
   constexpr std::array<std::string_view, 7> kNames{"none", "sng", "dbl", "dotted", "dash", "wavy", "words"};
   return kNames[static_cast<std::size_t>(u)];
+}
+
+std::string typeface_of(const core_model::font::FontFace& face) {
+  using core_model::font::ThemeFontSlot;
+  if (const auto* named = std::get_if<std::string>(&face)) return *named;
+  constexpr std::array<std::pair<ThemeFontSlot, std::string_view>, 6> kSlots{
+      {{ThemeFontSlot::MajorLatin, "+mj-lt"},
+       {ThemeFontSlot::MinorLatin, "+mn-lt"},
+       {ThemeFontSlot::MajorEastAsian, "+mj-ea"},
+       {ThemeFontSlot::MinorEastAsian, "+mn-ea"},
+       {ThemeFontSlot::MajorComplexScript, "+mj-cs"},
+       {ThemeFontSlot::MinorComplexScript, "+mn-cs"}}};
+  for (auto [slot, name] : kSlots)
+    if (slot == std::get<ThemeFontSlot>(face)) return std::string(name);
+  return "+mn-lt";
 }
 
 bool written_color(const std::optional<core_model::color::Color>& c) {
@@ -233,7 +250,8 @@ void write_rpr_link(XmlOut& out, std::string_view name, const core_model::run::R
                                    : *r.vertical_align == VerticalAlign::Superscript ? "30000"
                                                                                      : "-25000");
   }
-  const bool children = written_color(r.color) || written_color(r.highlight) || r.font || link;
+  const bool children = written_color(r.color) || written_color(r.highlight) || r.font || r.east_asian_font ||
+                        r.complex_script_font || link;
   if (!children) return out.empty(name, views(attrs));
   out.start(name, views(attrs));
   if (written_color(r.color)) {
@@ -246,19 +264,10 @@ void write_rpr_link(XmlOut& out, std::string_view name, const core_model::run::R
     write_color_with_alpha(out, *r.highlight, 1.0);
     out.end("a:highlight");
   }
-  if (r.font) {
-    using core_model::font::ThemeFontSlot;
-    std::string typeface;
-    if (const auto* named = std::get_if<std::string>(&*r.font)) {
-      typeface = *named;
-    } else {
-      auto slot = std::get<ThemeFontSlot>(*r.font);
-      const bool major = slot == ThemeFontSlot::MajorLatin || slot == ThemeFontSlot::MajorEastAsian ||
-                         slot == ThemeFontSlot::MajorComplexScript;
-      typeface = major ? "+mj-lt" : "+mn-lt";
-    }
-    out.empty("a:latin", {{"typeface", typeface}});
-  }
+  // Each typeface as it was read: a name, or the theme slot it names ("+mn-ea" stays "+mn-ea").
+  for (const auto& [element, font] : {std::pair{"a:latin", &r.font}, std::pair{"a:ea", &r.east_asian_font},
+                                      std::pair{"a:cs", &r.complex_script_font}})
+    if (*font) out.empty(element, {{"typeface", typeface_of(**font)}});
   if (link) link::write_hlink(out, *link);
   out.end(name);
 }

@@ -234,8 +234,9 @@ core_model::run::RunProperties read_rpr(const El& el, warn::Warnings& w) {
   if (auto spc = attr_as<std::int64_t>(el, "spc", parse_i64); spc && *spc != 0) warn_code(w, "pptx.run.spacing");
   for (const El* child : el.elements()) {
     const std::string& n = child->name;
-    if (n == "latin") {
-      if (auto font = font_of(child->attr("typeface").value_or(""))) r.font = *font;
+    if (n == "latin" || n == "ea" || n == "cs") {
+      auto& slot = n == "latin" ? r.font : n == "ea" ? r.east_asian_font : r.complex_script_font;
+      if (auto font = font_of(child->attr("typeface").value_or(""))) slot = *font;
     } else if (n == "solidFill") {
       r.color = read_color(*child, w);
     } else if (n == "gradFill") {
@@ -252,7 +253,7 @@ core_model::run::RunProperties read_rpr(const El& el, warn::Warnings& w) {
       if (has_element_child(*child)) warn_code(w, "pptx.run.effects");
     } else if (n == "hlinkMouseOver") {
       warn_code(w, "pptx.run.mouseOver");
-    } else if (!one_of(n, {"ea", "cs", "sym", "uLn", "uLnTx", "uFill", "uFillTx", "rtl", "extLst", "hlinkClick"})) {
+    } else if (!one_of(n, {"sym", "uLn", "uLnTx", "uFill", "uFillTx", "rtl", "extLst", "hlinkClick"})) {
       warn_with(w, "pptx.run.propertyDropped", "name", child->qname());
     }
   }

@@ -55,6 +55,9 @@ export type FontFace =
 /** Run properties; absent members inherit. */
 export interface RunProperties {
   readonly font?: FontFace;
+  /** The typefaces of East Asian and complex-script text, kept from the file. */
+  readonly eastAsianFont?: FontFace;
+  readonly complexScriptFont?: FontFace;
   /** Hundredths of a point. */
   readonly size?: number;
   readonly bold?: boolean;
