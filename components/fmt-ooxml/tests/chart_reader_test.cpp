@@ -111,6 +111,43 @@ TEST(ChartReader, ReadOnlyCharts) {
                                                   "chart relationship references dropped"}));
 }
 
+// A read-only chart's data labels say what the flags they leave out meant to the program that
+// wrote them: each is written as "0" where it belongs; deleted labels stay as they are.
+TEST(ChartReader, ReadOnlyLabelsSpellOutTheirFlags) {
+  struct Case {
+    const char* what;
+    std::string labels;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"no flag at all", "c:dLbls/c:dLblPos{val=ctr}",
+       "c:dLbls/(c:dLblPos{val=ctr},c:showLegendKey{val=0},c:showVal{val=0},c:showCatName{val=0},c:showSerName{val=0},"
+       "c:showPercent{val=0},c:showBubbleSize{val=0})"},
+      {"some flags, the others around them, before the leader lines",
+       "c:dLbls/(c:showVal{val=1},c:showPercent{val=1},c:showLeaderLines{val=1})",
+       "c:dLbls/(c:showLegendKey{val=0},c:showVal{val=1},c:showCatName{val=0},c:showSerName{val=0},"
+       "c:showPercent{val=1},c:showBubbleSize{val=0},c:showLeaderLines{val=1})"},
+      {"a point's label in the set",
+       "c:dLbls/(c:dLbl/(c:idx{val=2},c:showVal{val=1}),c:showLegendKey{val=0},c:showVal{val=0},c:showCatName{val=0},"
+       "c:showSerName{val=0},c:showPercent{val=0},c:showBubbleSize{val=0})",
+       "c:dLbls/(c:dLbl/(c:idx{val=2},c:showLegendKey{val=0},c:showVal{val=1},c:showCatName{val=0},"
+       "c:showSerName{val=0},c:showPercent{val=0},c:showBubbleSize{val=0}),c:showLegendKey{val=0},c:showVal{val=0},"
+       "c:showCatName{val=0},c:showSerName{val=0},c:showPercent{val=0},c:showBubbleSize{val=0})"},
+      {"deleted labels", "c:dLbls/c:delete{val=1}", "c:dLbls/c:delete{val=1}"},
+  };
+  for (const auto& c : cases) {
+    const std::string plain = space("c:bar3DChart/(c:ser/(c:idx{val=0}," + c.labels + "))");
+    ChartRead kept = read(plain);
+    EXPECT_EQ(std::get<ChartKind::Unsupported>(kept.chart.kind).xml,
+              space("c:bar3DChart/(c:ser/(c:idx{val=0}," + c.expected + "))"))
+        << c.what;
+    // Read again, the kept part is kept as it is.
+    const std::string again =
+        std::get<ChartKind::Unsupported>(read(std::get<ChartKind::Unsupported>(kept.chart.kind).xml).chart.kind).xml;
+    EXPECT_EQ(again, std::get<ChartKind::Unsupported>(kept.chart.kind).xml) << c.what;
+  }
+}
+
 TEST(ChartReader, PictureFillsAreReported) {
   ChartRead r = read(space("c:barChart/c:ser,c:spPr/a:blipFill/a:blip{r:embed=rId5}",
                            ",c:spPr/a:solidFill/a:srgbClr{val=FFFFFF},c:externalData{r:id=rId1}"));

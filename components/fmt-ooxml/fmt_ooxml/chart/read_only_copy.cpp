@@ -1,7 +1,10 @@
 #include "fmt_ooxml/chart/read_only_copy.hpp"
 
 #include <algorithm>
+#include <array>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "base/utf8.hpp"
 #include "fmt_ooxml/xml/pull_reader.hpp"
@@ -48,6 +51,32 @@ bool copy_tag(std::string& out, std::string_view input, const xml::Event& tag,
   return dropped;
 }
 
+// The flags of a set of data labels (c:dLbls) or of one point's label (c:dLbl), in schema order.
+// A file may leave them out, and what a missing one means depends on the program reading it; the
+// program that wrote the chart showed nothing for it. The copy writes each missing flag as "0"
+// where the schema puts it, so the chart shows the same labels wherever it is opened.
+constexpr std::array<std::string_view, 6> kLabelFlags{"showLegendKey", "showVal",     "showCatName",
+                                                      "showSerName",   "showPercent", "showBubbleSize"};
+constexpr std::array<std::string_view, 4> kAfterLabelFlags{"separator", "showLeaderLines", "leaderLines", "extLst"};
+
+struct OpenLabels {
+  std::size_t depth = 0;  // open elements with the label element itself
+  std::string prefix;     // the label element's, for the flags written
+  std::size_t next = 0;   // the first flag not yet passed
+  bool deleted = false;   // a c:delete child: the labels are off, nothing is added
+};
+
+// Writes the missing flags before position `upto` of kLabelFlags.
+void missing_flags(std::string& out, OpenLabels& labels, std::size_t upto) {
+  for (; labels.next < upto; ++labels.next) {
+    if (labels.deleted) continue;
+    out += '<';
+    if (!labels.prefix.empty()) out += labels.prefix + ":";
+    out += kLabelFlags[labels.next];
+    out += " val=\"0\"/>";
+  }
+}
+
 }  // namespace
 
 ReadOnlyCopy read_only_copy(std::string_view bytes) {
@@ -56,6 +85,8 @@ ReadOnlyCopy read_only_copy(std::string_view bytes) {
   std::string out;
   std::set<std::string, std::less<>> prefixes;
   bool root_seen = false;
+  bool completed_labels = false;
+  std::vector<OpenLabels> labels;
   std::size_t skipping = 0;
   for (;;) {
     auto ev = reader.next();
@@ -72,6 +103,32 @@ ReadOnlyCopy read_only_copy(std::string_view bytes) {
       if (ev->kind == xml::EventKind::StartTag) skipping = 1;
       continue;
     }
+    if (tag || ev->kind == xml::EventKind::EndTag) {
+      // Label flags go in before the child that follows them, or before the label element ends.
+      const std::size_t parent = ev->kind == xml::EventKind::StartTag ? reader.depth() - 1 : reader.depth();
+      if (!labels.empty() && tag && parent == labels.back().depth) {
+        OpenLabels& open = labels.back();
+        const std::string_view local = ev->local_name();
+        auto flag = std::ranges::find(kLabelFlags, local);
+        const std::size_t before = open.next;
+        if (local == "delete") open.deleted = true;
+        if (flag != kLabelFlags.end())
+          missing_flags(out, open,
+                        std::max<std::size_t>(open.next, static_cast<std::size_t>(flag - kLabelFlags.begin())));
+        else if (std::ranges::find(kAfterLabelFlags, local) != kAfterLabelFlags.end())
+          missing_flags(out, open, kLabelFlags.size());
+        if (flag != kLabelFlags.end())
+          open.next = std::max(open.next, static_cast<std::size_t>(flag - kLabelFlags.begin()) + 1);
+        completed_labels = completed_labels || (open.next != before && !open.deleted);
+      } else if (!labels.empty() && ev->kind == xml::EventKind::EndTag && reader.depth() + 1 == labels.back().depth) {
+        const std::size_t before = labels.back().next;
+        missing_flags(out, labels.back(), kLabelFlags.size());
+        completed_labels = completed_labels || (labels.back().next != before && !labels.back().deleted);
+        labels.pop_back();
+      }
+      if (ev->kind == xml::EventKind::StartTag && (ev->local_name() == "dLbls" || ev->local_name() == "dLbl"))
+        labels.push_back({reader.depth(), std::string(ev->prefix()), 0, false});
+    }
     if (tag && !root_seen) {
       root_seen = true;
       prefixes = relationship_prefixes(*ev);
@@ -82,8 +139,9 @@ ReadOnlyCopy read_only_copy(std::string_view bytes) {
       out += bytes.substr(ev->range.begin, ev->range.size());
     }
   }
-  copy.xml = base::utf8::repaired(copy.dropped_elements || copy.dropped_relationship_refs ? std::move(out)
-                                                                                          : std::string(bytes));
+  copy.xml = base::utf8::repaired(copy.dropped_elements || copy.dropped_relationship_refs || completed_labels
+                                      ? std::move(out)
+                                      : std::string(bytes));
   return copy;
 }
 

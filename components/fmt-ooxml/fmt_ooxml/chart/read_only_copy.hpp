@@ -2,7 +2,8 @@
 // The kept copy of a chart part that the model cannot represent: the part's bytes as they stand,
 // event by event, except what would dangle once the part is saved again without relationships:
 // user shapes and external data (whole elements), and every attribute in the relationships
-// namespace (the prefixes the root binds to it), such as a picture's "r:embed".
+// namespace (the prefixes the root binds to it), such as a picture's "r:embed"; and with the flags
+// that its data labels leave out written as "0", what the program that wrote it took them to be.
 #include <string>
 #include <string_view>
 
