@@ -53,4 +53,37 @@ std::string run_script(WebKitWebView* view, std::string_view body) {
   return **result;
 }
 
+std::string drawn_slide_now(WebKitWebView* view) {
+  // A canvas counts as drawn when some pixel differs from its first one.
+  const std::string answer = run_script(view, R"(
+    const canvas = document.querySelector('[data-testid=slide-view] canvas');
+    if (!canvas) return 'no slide canvas';
+    if (canvas.width === 0 || canvas.height === 0) return 'an empty canvas';
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    for (let i = 4; i < data.length; i += 4)
+      if (data[i] !== data[0] || data[i + 1] !== data[1] || data[i + 2] !== data[2] || data[i + 3] !== data[3])
+        return canvas.width + 'x' + canvas.height;
+    return 'a blank canvas';
+  )");
+  return answer.size() >= 2 && answer.front() == '"' ? answer.substr(1, answer.size() - 2) : answer;
+}
+
+cairo_surface_t* snapshot(WebKitWebView* view) {
+  struct Shot {
+    bool done = false;
+    cairo_surface_t* surface = nullptr;
+  };
+  auto shot = std::make_shared<Shot>();
+  webkit_web_view_get_snapshot(
+      view, WEBKIT_SNAPSHOT_REGION_VISIBLE, WEBKIT_SNAPSHOT_OPTIONS_NONE, nullptr,
+      [](GObject* object, GAsyncResult* async, gpointer data) {
+        std::unique_ptr<std::shared_ptr<Shot>> held(static_cast<std::shared_ptr<Shot>*>(data));
+        (*held)->surface = webkit_web_view_get_snapshot_finish(WEBKIT_WEB_VIEW(object), async, nullptr);
+        (*held)->done = true;
+      },
+      new std::shared_ptr<Shot>(shot));
+  if (!run_until([&] { return shot->done; })) return nullptr;
+  return shot->surface;
+}
+
 }  // namespace gui_test

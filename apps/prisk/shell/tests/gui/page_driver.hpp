@@ -7,6 +7,7 @@
 #include <string_view>
 
 typedef struct _WebKitWebView WebKitWebView;
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace gui_test {
 
@@ -17,5 +18,13 @@ void run_for(std::chrono::milliseconds duration);
 
 // `body` is the body of an async function.
 std::string run_script(WebKitWebView* view, std::string_view body);
+
+// The editor page's slide canvas once something is drawn on it: its size "WxH"; otherwise why not
+// ("no slide canvas", "an empty canvas", "a blank canvas" or the script's error).
+std::string drawn_slide_now(WebKitWebView* view);
+
+// The visible part of the web view as the web engine painted it (an image surface the caller
+// releases with cairo_surface_destroy), or null.
+cairo_surface_t* snapshot(WebKitWebView* view);
 
 }  // namespace gui_test

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <cctype>
 #include <fstream>
 
 #include "page_driver.hpp"
@@ -72,26 +73,22 @@ bool RealPage::title_becomes(webapp::Window* w, std::string_view wanted, std::ch
   return run_until([&] { return title(w) == wanted; }, limit);
 }
 
-std::string RealPage::drawn_slide(webapp::Window* w, std::chrono::milliseconds limit) {
-  // A canvas counts as drawn when some pixel differs from its first one.
-  const std::string probe = R"(
-    const canvas = document.querySelector('[data-testid=slide-view] canvas');
-    if (!canvas) return 'no slide canvas';
-    if (canvas.width === 0 || canvas.height === 0) return 'an empty canvas';
-    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-    for (let i = 4; i < data.length; i += 4)
-      if (data[i] !== data[0] || data[i + 1] !== data[1] || data[i + 2] !== data[2] || data[i + 3] !== data[3])
-        return canvas.width + 'x' + canvas.height;
-    return 'a blank canvas';
-  )";
+std::string RealPage::drawn_slide(webapp::Window* w, std::string_view wanted, std::chrono::milliseconds limit) {
   std::string answer;
   run_until(
       [&] {
-        answer = run_script(w->view(), probe);
-        return !answer.starts_with("\"no ") && !answer.starts_with("\"a") && !answer.starts_with("error");
+        answer = drawn_slide_now(w->view());
+        return wanted.empty() ? !answer.empty() && std::isdigit(static_cast<unsigned char>(answer[0]))
+                              : answer == wanted;
       },
       limit);
-  return answer.size() >= 2 && answer.front() == '"' ? answer.substr(1, answer.size() - 2) : answer;
+  return answer;
+}
+
+::testing::AssertionResult RealPage::slide_is_drawn(webapp::Window* w) {
+  const std::string answer = drawn_slide(w);
+  if (!answer.empty() && std::isdigit(static_cast<unsigned char>(answer[0]))) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "no slide drawn: " << answer;
 }
 
 std::string RealPage::toasts(webapp::Window* w) {

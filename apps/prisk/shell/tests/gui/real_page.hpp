@@ -37,9 +37,12 @@ class RealPage : public ::testing::Test {
   // Waits until the window's title is `wanted`; answers whether it came.
   static bool title_becomes(webapp::Window* w, std::string_view wanted,
                             std::chrono::milliseconds limit = std::chrono::seconds(30));
-  // Waits until the slide view holds a canvas with something drawn on it; answers its size as
-  // "WxH", or the reason it is not there.
-  static std::string drawn_slide(webapp::Window* w, std::chrono::milliseconds limit = std::chrono::seconds(30));
+  // Waits until the slide view holds a canvas with something drawn on it (of the size `wanted`,
+  // "WxH", when one is given); answers its size, or the reason it is not there.
+  static std::string drawn_slide(webapp::Window* w, std::string_view wanted = {},
+                                 std::chrono::milliseconds limit = std::chrono::seconds(30));
+  // Whether the slide view shows a drawn slide (within 30 s), with the reason when not.
+  static ::testing::AssertionResult slide_is_drawn(webapp::Window* w);
   // The texts of the page's messages, as a JSON array.
   static std::string toasts(webapp::Window* w);
   // The text of the element with this test id, as JSON ("null" when there is none).

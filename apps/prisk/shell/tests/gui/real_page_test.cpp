@@ -24,7 +24,7 @@ TEST_F(RealPage, ALaunchedDeckOpensInMainDrawnAndNamed) {
   ASSERT_TRUE(main);
   EXPECT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
   // A 4:3 deck, as large as the window's slide area allows.
-  EXPECT_EQ(drawn_slide(main), "900x675");
+  EXPECT_EQ(drawn_slide(main, "900x675"), "900x675");
   EXPECT_EQ(text_of(main, "slide-count"), "\"2\"");
   EXPECT_EQ(toasts(main), "[]");
   // The window is bound to the file, which is on the recent list.
@@ -38,7 +38,7 @@ TEST_F(RealPage, WithoutAFileMainShowsANewPresentation) {
   webapp::Window* main = start();
   ASSERT_TRUE(main);
   EXPECT_TRUE(title_becomes(main, "Untitled – Velkora Prisk")) << title(main);
-  EXPECT_NE(drawn_slide(main).find('x'), std::string::npos) << drawn_slide(main);
+  EXPECT_TRUE(slide_is_drawn(main));
   EXPECT_EQ(toasts(main), "[]");
 }
 
@@ -53,7 +53,7 @@ TEST_F(RealPage, AnotherDeckHandedOverOpensInASecondWindow) {
   webapp::Window* doc = window("doc-1");
   ASSERT_TRUE(doc);
   EXPECT_TRUE(title_becomes(doc, "tbl-cell.pptx – Velkora Prisk")) << title(doc);
-  EXPECT_NE(drawn_slide(doc).find('x'), std::string::npos) << drawn_slide(doc);
+  EXPECT_TRUE(slide_is_drawn(doc));
   EXPECT_EQ(shell->docs().get("doc-1")->binding.current(), second);
   EXPECT_EQ(title(main), "shp-picture.pptx – Velkora Prisk");
 
@@ -97,7 +97,7 @@ TEST_F(RealPage, AFileThatIsNoPresentationShowsOneMessageAndChangesNothing) {
     }
     // The window keeps its new presentation, unbound, and still answers.
     EXPECT_EQ(title(main), "Untitled – Velkora Prisk");
-    EXPECT_NE(drawn_slide(main).find('x'), std::string::npos) << drawn_slide(main);
+    EXPECT_TRUE(slide_is_drawn(main));
     EXPECT_EQ(shell->docs().get("main")->binding.current(), std::nullopt);
     EXPECT_EQ(run_script(main->view(), "return await __velkora.invoke('ping')"), R"("Velkora Prisk 3.14159.0")");
   }

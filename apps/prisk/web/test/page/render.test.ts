@@ -81,6 +81,21 @@ describe("slides drawn by the renderer", () => {
   });
 });
 
+// Corpus decks as the engine reads them (written by the window test that compares the editor's
+// own window with these pictures), at the size that window draws them.
+describe("corpus slides drawn by the renderer", () => {
+  it.each([
+    ["corpus-shp-picture", 1, "pictures on a 4:3 slide"],
+    ["corpus-tbl-cell", 1, "a table with styled cells"],
+  ])("%s slide %i: %s", async (deck, slide) => {
+    const { page, problems } = await draw(deck, slide, "", 900);
+    const shot = await page.locator("#stage canvas").first().screenshot();
+    await page.close();
+    expect(problems).toEqual([]);
+    expect(compare(`${deck}-${slide}`, shot)).toBeLessThanOrEqual(0.005);
+  });
+});
+
 type Deck = {
   slides: {
     shapes: {
