@@ -5,6 +5,7 @@ export interface MenuListItem<T> {
   readonly value: T;
   readonly label: string;
   readonly icon?: ReactNode;
+  readonly testId?: string;
 }
 
 export interface MenuListProps<T> {
@@ -31,6 +32,7 @@ export function MenuList<T>({ items, label, onPick }: MenuListProps<T>) {
           key={index}
           type="button"
           role="menuitem"
+          data-testid={item.testId}
           onClick={() => onPick(item.value)}
           className="flex items-center gap-2 rounded px-2 py-1 text-left text-sm hover:bg-ui-hover focus-visible:outline-2 focus-visible:outline-ui-focus"
         >

@@ -1,0 +1,13 @@
+import { useEffect } from "react";
+import { CompactShell } from "../compact/CompactShell";
+import { installLongPress } from "../compact/longPress";
+import { useCompactLayout } from "../ui/compactLayout";
+import { Ribbon } from "./Ribbon";
+import type { RibbonProps } from "./types";
+
+/** The window's commands: the desktop ribbon, or the compact shell in the compact layout; touch long presses open context menus in both. */
+export function RibbonShell(props: RibbonProps) {
+  const compact = useCompactLayout();
+  useEffect(() => installLongPress(), []);
+  return compact ? <CompactShell {...props} /> : <Ribbon {...props} />;
+}
