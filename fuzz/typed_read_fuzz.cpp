@@ -1,10 +1,17 @@
 // Typed reading of a few large document types (a shape, a slide master, a chart) from the same
-// input, straight from text and through held content, which is how every command arrives. What
-// reads from text must read from held content as an equal value: held content takes a few more
-// forms (variant indices, {} for a unit), never fewer. Neither may crash.
+// input, straight from text and through held content, which is how every command arrives. The two
+// paths must agree both ways:
+// - what reads from text reads from held content as an equal value;
+// - what reads from held content reads from text as an equal value too, or, where the text read
+//   refuses it, only for one of the forms that held content alone takes (an integer variant
+//   index, {} for a variant without data); either way the value, written, reads back from text
+//   as itself.
+// So an error on one side is an error on the other but for those forms. Neither may crash.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "core_model/chart/chart.hpp"
@@ -14,15 +21,43 @@
 
 namespace {
 
+[[noreturn]] void fault(const char* what, std::string_view text, const std::string& detail) {
+  std::fprintf(stderr, "typed_read_fuzz: %s\n input: %.*s\n %s\n", what, static_cast<int>(text.size()), text.data(),
+               detail.c_str());
+  std::abort();
+}
+
+// The messages a text read gives where held content would take the form: a variant named by its
+// index, or a unit variant's value given as {}.
+bool refuses_held_only_form(const json::Error& error) {
+  const std::string message = error.message();
+  return message.find("expected variant identifier") != std::string::npos ||
+         message.find("invalid type: integer") != std::string::npos ||
+         message.find("invalid type: map, expected unit") != std::string::npos;
+}
+
 template <class T>
 void read_both(std::string_view text, const json::Value* held) {
   const auto direct = json::from_text<T>(text);
   if (!held) {
-    if (direct) std::abort();  // text that does not parse cannot read as a value
+    if (direct) fault("text that does not parse read as a value", text, "");
     return;
   }
   const auto buffered = json::from_value<T>(*held);
-  if (direct && !(buffered && *buffered == *direct)) std::abort();
+  if (direct) {
+    if (!buffered) fault("read from text but not from held content", text, buffered.error().message());
+    if (!(*buffered == *direct)) fault("the two reads differ", text, "");
+    return;
+  }
+  if (buffered) {
+    if (!refuses_held_only_form(direct.error()))
+      fault("read from held content but not from text", text, direct.error().message());
+    const std::string written = json::to_text(*buffered);
+    const auto again = json::from_text<T>(written);
+    if (!again || !(*again == *buffered))
+      fault("the held read, written, does not read back from text", text,
+            written + (again ? "" : "\n " + again.error().message()));
+  }
 }
 
 }  // namespace

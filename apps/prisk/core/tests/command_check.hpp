@@ -2,16 +2,23 @@
 // The check every command goes through: run it as a request does, then run its inverse as undo
 // does and find the presentation as it was, then run the inverse's inverse as redo does and find
 // it as the command left it. The node-id counter is set aside in those comparisons: ids are never
-// handed back. A refused command must leave the presentation exactly as it was, counter included
+// handed back. Each of the three change records, merged as the page merges them into its copy of
+// the presentation, must give the document as the engine holds it; and undo and redo, taken one
+// step at a time, must never leave a picture, clip or background pointing at bytes the store no
+// longer holds. A refused command must leave the presentation exactly as it was, counter included
 // unless the refusal came after ids were handed out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 #include "command_cases.hpp"
 #include "prisk_core/doc/prisk_document.hpp"
+#include "prisk_core_testing/mirror.hpp"
 
 namespace prisk_core_test {
 
@@ -23,12 +30,51 @@ using prisk_core::patch::PriskPatch;
 // undone insertion takes its bytes out, but the id they had is not handed out again).
 inline ::testing::AssertionResult same_but_counter(const model_prisk::presentation::Presentation& expected,
                                                    const model_prisk::presentation::Presentation& actual) {
-  model_prisk::presentation::Presentation a = expected;
-  a.next_id = actual.next_id;
-  if (a.media.iter() == actual.media.iter() && a.media.by_hash() == actual.media.by_hash()) a.media = actual.media;
-  if (a == actual) return ::testing::AssertionSuccess();
+  if (prisk_core_testing::same_but_counter(expected, actual)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "presentations differ\n expected: " << json::to_text(expected)
                                        << "\n actual:   " << json::to_text(actual);
+}
+
+// The page's copy after it merged the change record, against the engine's document.
+inline ::testing::AssertionResult mirrored(model_prisk::presentation::Presentation& mirror, const PriskPatch& patch,
+                                           const model_prisk::presentation::Presentation& document) {
+  auto sent = prisk_core_testing::sent(patch);
+  if (!sent) return ::testing::AssertionFailure() << "the change record does not read back: " << json::to_text(patch);
+  prisk_core_testing::merge_patch(mirror, *sent);
+  if (auto differs = prisk_core_testing::mirror_differs(mirror, document))
+    return ::testing::AssertionFailure() << *differs << "\n record: " << json::to_text(patch);
+  return ::testing::AssertionSuccess();
+}
+
+// Runs an inverse on a copy of the document as a replay does, one plain command at a time (a
+// compound's steps in their order, as the compound runs them), and fails at the first step that
+// leaves the presentation showing media the store does not hold. Items that a test's document
+// showed without holding them before or after are set aside.
+inline ::testing::AssertionResult replays_soundly(PriskDocument document, const PriskCommand& inverse,
+                                                  const std::vector<core_model::media::MediaId>& set_aside) {
+  const prisk_core::doc::Replay replay(document);
+  std::optional<std::string> broken;
+  const auto step = [&](const auto& self, const PriskCommand& command) -> void {
+    if (broken) return;
+    if (const auto* compound = std::get_if<prisk_core::command::Compound>(&command)) {
+      for (const auto& inner : compound->commands) self(self, inner);
+      return;
+    }
+    const std::string tag(prisk_core::command::tag_of(command.kind()));
+    prisk_core::doc::Changes discarded;
+    if (auto run = document.exec(command, discarded); !run) {
+      broken = "step \"" + tag + "\" failed: " + run.error().message();
+      return;
+    }
+    for (auto id : prisk_core_testing::dangling_media(document.presentation))
+      if (std::ranges::find(set_aside, id) == set_aside.end()) {
+        broken = "after step \"" + tag + "\" media " + std::to_string(id.value) + " is shown but no longer stored";
+        return;
+      }
+  };
+  step(step, inverse);
+  if (broken) return ::testing::AssertionFailure() << *broken;
+  return ::testing::AssertionSuccess();
 }
 
 // A command read from its JSON text; fails the test when it does not read.
@@ -48,20 +94,30 @@ struct Checked {
 inline std::optional<Checked> expect_applies(PriskDocument& document, const PriskCommand& command) {
   using app_common::host::Run;
   const auto before = document.presentation;
+  auto mirror = before;
   auto applied = document.apply(command, Run::Command);
   EXPECT_TRUE(applied.has_value()) << (applied ? "" : applied.error().message());
   if (!applied || !applied->inverse) return std::nullopt;
   const auto after = document.presentation;
+  EXPECT_TRUE(mirrored(mirror, applied->patch, after)) << "after the command";
+  auto set_aside = prisk_core_testing::dangling_media(before);
+  for (auto id : prisk_core_testing::dangling_media(after))
+    EXPECT_TRUE(std::ranges::find(set_aside, id) != set_aside.end())
+        << "the command left media " << id.value << " shown but not stored";
+  EXPECT_TRUE(replays_soundly(document, *applied->inverse, set_aside)) << "undo";
 
   auto undone = document.apply(*applied->inverse, Run::Undo);
   EXPECT_TRUE(undone.has_value()) << "undo: " << (undone ? "" : undone.error().message());
   if (!undone || !undone->inverse) return std::nullopt;
   EXPECT_TRUE(same_but_counter(before, document.presentation)) << "after undo";
+  EXPECT_TRUE(mirrored(mirror, undone->patch, document.presentation)) << "after undo";
+  EXPECT_TRUE(replays_soundly(document, *undone->inverse, set_aside)) << "redo";
 
   auto redone = document.apply(*undone->inverse, Run::Redo);
   EXPECT_TRUE(redone.has_value()) << "redo: " << (redone ? "" : redone.error().message());
   if (!redone) return std::nullopt;
   EXPECT_TRUE(same_but_counter(after, document.presentation)) << "after redo";
+  EXPECT_TRUE(mirrored(mirror, redone->patch, document.presentation)) << "after redo";
   return Checked{std::move(applied->patch), std::move(*applied->inverse), std::move(undone->patch)};
 }
 
