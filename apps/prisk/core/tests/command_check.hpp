@@ -141,7 +141,10 @@ inline void expect_refused(PriskDocument& document, const PriskCommand& command,
   EXPECT_EQ(applied.error().message(), error.message());
   EXPECT_EQ(applied.error(), error);
   EXPECT_TRUE(same_but_counter(before, document.presentation));
-  EXPECT_TRUE(before.media == document.presentation.media) << "a refused command stored media";
+  // Bytes a failed compound stored before a later step failed are taken out again; the store's
+  // counter, like the node ids', may stay raised, its ids never being handed out twice.
+  EXPECT_TRUE(before.media.iter() == document.presentation.media.iter()) << "a refused command stored media";
+  EXPECT_GE(document.presentation.media.next_id(), before.media.next_id());
   EXPECT_GE(document.presentation.next_id, before.next_id);
 }
 

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "command_check.hpp"
+#include "core_model/base64.hpp"
 #include "engine_fixtures.hpp"
+#include "image_bytes.hpp"
 #include "prisk_core/doc/prisk_document.hpp"
 
 namespace prisk_core_test {
@@ -192,6 +194,34 @@ TEST(FrameKindsTest, CompoundRunsInOrderAndFailsWhole) {
   expect_refused(d, PriskCommand(compound), PriskError{PriskError::UnknownSlide{NodeId{90}}});
 
   EXPECT_TRUE(expect_applies(d, R"({"type":"compound","commands":[]})"));
+}
+
+// A compound that fails after steps that stored bytes, changed the design and deleted a slide
+// (whose sections and custom show the frame repaired): every completed step is undone, newest
+// first, and the document is as it was. Undone oldest first, the notes would be put back on a slide
+// that is not there yet and the rollback itself would fail.
+TEST(FrameKindsTest, AFailedCompoundRollsBackNewestFirst) {
+  Presentation p = with_slides(3);
+  p.sections = {{"A", {NodeId{1}, NodeId{4}}}, {"B", {NodeId{7}}}};
+  p.custom_shows = {{1, "Short", {NodeId{4}, NodeId{7}}}};
+  const std::string picture = R"({"type":"insertPicture","slide":4,"contentType":"image/png","newId":-1,)"
+                              R"("bytesBase64":")" +
+                              core_model::media::base64_encode(png(2, 3)) + "\"}";
+  const std::vector<std::string> steps = {
+      R"({"type":"setNotes","slide":4,"notes":"first"})",
+      picture,
+      R"({"type":"applyTheme","theme":{"kind":"builtin","value":"ember"}})",
+      R"({"type":"deleteSlides","ids":[4]})",
+  };
+  for (std::size_t done = 1; done <= steps.size(); ++done) {
+    SCOPED_TRACE(done);
+    std::string text = R"({"type":"compound","commands":[)";
+    for (std::size_t i = 0; i < done; ++i) text += steps[i] + ",";
+    text += R"({"type":"setNotes","slide":90,"notes":"fails"}]})";
+    auto d = document_of(p);
+    expect_refused(d, text, PriskError{PriskError::UnknownSlide{NodeId{90}}});
+    EXPECT_EQ(d.presentation.media.size(), 0U);
+  }
 }
 
 TEST(FrameKindsTest, SectionsAndShowSettings) {

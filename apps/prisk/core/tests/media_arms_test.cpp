@@ -124,6 +124,39 @@ TEST(MediaStoreCommandsTest, RemovalRefusedWhileTheItemIsInUse) {
   }
 }
 
+// A picture and its bytes removed in one compound: the removal is checked (nothing shows the item
+// once the shape is gone), and undo and redo run the steps in the order that never leaves the
+// picture pointing at bytes the store lacks: undo puts the bytes back before the shape, redo takes
+// the shape away before the bytes. The command check walks both one step at a time; the same steps
+// in the other order fail that walk.
+TEST(MediaStoreCommandsTest, RemovedTogetherWithTheShapeThatShowsIt) {
+  Presentation p = with_media();
+  p.slides[0].shapes.push_back(picture(90, 1));
+  p.slides[0].shapes.push_back(group(91, {picture(92, 2)}));
+  p.next_id = 93;
+  const auto before = p;
+  auto d = document_of(p);
+  auto checked = expect_applies(
+      d, R"({"type":"compound","commands":[{"type":"deleteShapes","ids":[90,91]},{"type":"removeMedia","id":1},)"
+         R"({"type":"removeMedia","id":2}]})");
+  ASSERT_TRUE(checked);
+  EXPECT_EQ(d.presentation.media.size(), 0U);
+  const auto& undo = std::get<prisk_core::command::Compound>(checked->inverse).commands;
+  ASSERT_EQ(undo.size(), 3U);
+  EXPECT_EQ(undo[0].kind(), prisk_core::command::Kind::RestoreMedia);
+  EXPECT_EQ(undo[1].kind(), prisk_core::command::Kind::RestoreMedia);
+  EXPECT_EQ(undo[2].kind(), prisk_core::command::Kind::RestoreSlideContent);
+
+  prisk_core::command::Compound wrong_order{{undo[2], undo[0], undo[1]}};
+  EXPECT_FALSE(replays_soundly(d, PriskCommand(wrong_order), {}));
+
+  // Sent the other way round, the removal meets the picture and the whole compound is refused.
+  auto fresh = document_of(before);
+  expect_refused(fresh,
+                 R"({"type":"compound","commands":[{"type":"removeMedia","id":1},{"type":"deleteShapes","ids":[90]}]})",
+                 invalid_command("media 1 is still in use"));
+}
+
 }  // namespace PRISK_UNIQUE_ID
 }  // namespace
 }  // namespace prisk_core_test
