@@ -1,13 +1,15 @@
 // The editor page's store core: the state (the document mirror and the editor's view of it), its
 // listeners, the serial chain of engine requests, the media cache and the temporary ids. What the
 // user does is an action: a plain function over this core, grouped by area in actions/ (files,
-// editing, text, history, selection, view, clipboard, shapes, tools, shortcuts). An action builds
+// editing, text, links, history, selection, view, clipboard, shapes, arrange, handles, connectors,
+// tools, shortcuts). An action builds
 // one command (a "compound" when it needs several) and sends it with `run`.
 import type { MediaId, NodeId } from "../model";
 import type { PriskApi } from "../engine/PriskApi";
 import { ShapePathCache } from "../engine/ShapePathCache";
 import { readRecentShapes } from "../services/settings";
 import { isToolId } from "../geometry/tools";
+import { noTextFit, type TextFit } from "./textFit";
 import { initialState, type EditingSession, type EditorState, type StateChange } from "./EditorState";
 
 export interface EditorStoreOptions {
@@ -16,6 +18,8 @@ export interface EditorStoreOptions {
   readonly shapePaths?: ShapePathCache;
   /** The window's width in CSS pixels, when known; the stored pane widths are shares of it. */
   readonly windowWidth?: () => number | undefined;
+  /** The text layout's autofit and inherited paragraph properties; nothing is fitted without it. */
+  readonly textFit?: TextFit;
 }
 
 export class EditorStore {
@@ -25,6 +29,7 @@ export class EditorStore {
   readonly media = new Map<MediaId, string>();
   /** The window's width in CSS pixels, when known. */
   readonly windowWidth: () => number | undefined;
+  readonly textFit: TextFit;
   private state: EditorState;
   private readonly listeners: (() => void)[] = [];
   private chain: Promise<unknown> = Promise.resolve();
@@ -38,6 +43,7 @@ export class EditorStore {
     this.api = options.api;
     this.shapePaths = options.shapePaths ?? new ShapePathCache();
     this.windowWidth = options.windowWidth ?? (() => globalThis.innerWidth || undefined);
+    this.textFit = options.textFit ?? noTextFit;
     this.state = initialState(readRecentShapes(isToolId));
     this.shapePaths.setFetcher((queries) => this.api.shapePaths(queries));
   }

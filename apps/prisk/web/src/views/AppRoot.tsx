@@ -3,6 +3,7 @@ import type { Backend } from "../host/Backend";
 import { dismissToast, pushError } from "../store/actions/errors";
 import { openBytes, start } from "../store/actions/files";
 import { EditorStore } from "../store/EditorStore";
+import { layoutTextFit } from "../render/text/textFit";
 import { currentSlide } from "../store/queries";
 import { EditorProvider, useEditor, useEditorStore } from "../store/useEditor";
 import { PriskApi } from "../engine/PriskApi";
@@ -27,7 +28,7 @@ const productName = "Velkora Prisk";
  */
 export function AppRoot({ backend }: AppRootProps) {
   const [answer, setAnswer] = useState<string | null>(null);
-  const [store] = useState(() => new EditorStore({ api: new PriskApi(backend) }));
+  const [store] = useState(() => new EditorStore({ api: new PriskApi(backend), textFit: layoutTextFit }));
   useEffect(() => {
     let live = true;
     backend.ping().then(

@@ -36,11 +36,11 @@ describe("the engine relay", () => {
     }
   });
 
-  it("fails the waiting requests when the process ends", async () => {
+  it("answers what it was sent before it closes, and refuses later requests", async () => {
     relay = new EngineRelay();
     const waiting = relay.dispatch('{"type":"documentState"}');
     await relay.close();
-    await waiting.catch(() => undefined);
-    await expect(relay.dispatch('{"type":"documentState"}')).rejects.toThrow(/ended/);
+    expect(await waiting).toMatch(/"documentState"/);
+    await expect(relay.dispatch('{"type":"documentState"}')).rejects.toThrow(/closed/);
   });
 });

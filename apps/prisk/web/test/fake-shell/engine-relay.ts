@@ -52,13 +52,11 @@ export class EngineRelay implements DispatchEngine {
     });
   };
 
-  /** Ends the process; requests still waiting fail. */
+  /** Ends the process (it answers what it was sent first); later requests fail. */
   close(): Promise<void> {
-    if (this.child.exitCode !== null || this.child.signalCode !== null) return Promise.resolve();
-    return new Promise((resolve) => {
-      this.child.once("exit", () => resolve());
-      this.child.stdin.end();
-    });
+    this.ended ??= new Error("the engine relay was closed");
+    this.child.stdin.end();
+    return Promise.resolve();
   }
 
   private take(chunk: string): void {

@@ -3,7 +3,7 @@ import type { NodeId, Shape } from "../../model";
 import { duplicateShapes, pasteOffset } from "../duplicateShapes";
 import type { EditorStore } from "../EditorStore";
 import { selectedShapes } from "../queries";
-import { run } from "./editing";
+import { run, runSelecting } from "./editing";
 import { selectSlide } from "./selection";
 import { deleteSelection } from "./shapes";
 import { commitEdit } from "./text";
@@ -67,8 +67,7 @@ export async function duplicateSelection(store: EditorStore): Promise<void> {
 
 async function addCopies(store: EditorStore, slide: NodeId, shapes: readonly Shape[], offset: number): Promise<void> {
   const { command, ids } = duplicateShapes(slide, shapes, store.nextTempId, offset);
-  store.set({ ui: { selection: ids } });
-  await run(store, command);
+  await runSelecting(store, ids, command);
 }
 
 export async function pasteSlides(store: EditorStore, ids: readonly NodeId[]): Promise<void> {

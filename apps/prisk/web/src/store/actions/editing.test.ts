@@ -72,7 +72,7 @@ describe("editing", () => {
     expect(slide(1)?.shapes.map((s) => s.id)).toEqual([11]);
   });
 
-  it.each(["nudge", "group", "ungroup", "zOrder", "editText", "find"])("leaves the %s shortcut to the shape actions", async (kind) => {
+  it.each(["editText", "find"])("answers false to the %s shortcut with two shapes selected", async (kind) => {
     await started();
     select(store, [11, 12]);
     expect(await shortcut(store, { kind, dx: 1, dy: 0, op: "bringToFront" })).toBe(false);

@@ -1,5 +1,5 @@
 // Sending commands and applying the engine's replies to the mirror, with the media they bring in.
-import type { Envelope, MediaId, PriskCommand } from "../../model";
+import type { Envelope, MediaId, NodeId, PriskCommand } from "../../model";
 import { applyEnvelope as applied, patchMediaIds, type IdMap } from "../document/applyEnvelope";
 import type { EditorStore } from "../EditorStore";
 import { pushError } from "./errors";
@@ -17,6 +17,20 @@ export async function run(store: EditorStore, command: PriskCommand | undefined)
     pushError(store, error);
     return undefined;
   }
+}
+
+/**
+ * Sends a command whose new shapes (temporary ids) are selected before it goes; when it fails the
+ * selection held before comes back, since those shapes never arrived.
+ */
+export async function runSelecting(store: EditorStore, ids: readonly NodeId[], command: PriskCommand | undefined) {
+  if (!command) return undefined;
+  const before = store.getState().ui.selection;
+  store.set({ ui: { selection: ids } });
+  const done = await run(store, command);
+  const now = store.getState().ui.selection;
+  if (!done && now.length === ids.length && now.every((id, i) => id === ids[i])) store.set({ ui: { selection: before } });
+  return done;
 }
 
 /** Applies an editing reply to the mirror; gives the id map (empty for a stale envelope). */

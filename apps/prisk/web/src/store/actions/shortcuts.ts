@@ -1,15 +1,17 @@
 // The editing shortcuts the core runs.
+import type { ZOp } from "../../model";
 import type { EditorStore } from "../EditorStore";
 import { currentSlide } from "../queries";
 import { canPaste, copy, cut, duplicateSelection, paste } from "./clipboard";
 import { redo, undo } from "./history";
 import { select } from "./selection";
+import { group, nudge, ungroup, zOrder } from "./arrange";
 import { deleteSelection } from "./shapes";
+import { startEdit } from "./text";
 
 /**
- * An editing shortcut. The core runs delete, duplicate, undo, redo, copy, cut, paste, selectAll and
- * deselect; the kinds that need the shape actions (nudge, group, ungroup, zOrder, editText) answer
- * false until those exist.
+ * An editing shortcut: delete, duplicate, undo, redo, copy, cut, paste, selectAll, deselect, nudge
+ * {dx, dy, shift, fine}, group, ungroup, zOrder {op} and editText.
  */
 export interface ShortcutAction {
   readonly kind: string;
@@ -48,6 +50,28 @@ export async function shortcut(store: EditorStore, action: ShortcutAction): Prom
     case "deselect":
       deselect(store);
       return true;
+    case "nudge": {
+      const { dx, dy, shift, fine } = action as { dx?: number; dy?: number; shift?: boolean; fine?: boolean };
+      if (store.getState().ui.selection.length === 0 || store.getState().ui.editing) return false;
+      await nudge(store, dx ?? 0, dy ?? 0, { shift: shift === true, fine: fine === true });
+      return true;
+    }
+    case "group":
+      await group(store);
+      return true;
+    case "ungroup":
+      await ungroup(store);
+      return true;
+    case "zOrder":
+      await zOrder(store, action["op"] as ZOp);
+      return true;
+    case "editText": {
+      const { selection, editing } = store.getState().ui;
+      const only = selection.length === 1 ? selection[0] : undefined;
+      if (editing || only === undefined) return false;
+      startEdit(store, only);
+      return store.getState().ui.editing !== undefined;
+    }
     default:
       return false;
   }

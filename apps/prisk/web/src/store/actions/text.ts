@@ -1,40 +1,300 @@
-// Text editing: the core ends a session and sends its change (starting and typing come with the
-// shape actions).
-import type { PriskCommand, TextBody } from "../../model";
-import type { EditingSession } from "../EditorState";
+// Text editing: the session (starting, typing, ending it and sending its change), the text targets
+// and every formatting action on them. Offsets in the session are UTF-16 units of its plain text;
+// the builders turn them into the code points of the commands.
+import type { Bullet, PriskCommand, RunProperties, Shape, Slide, TextBody, Transform } from "../../model";
+import { wrapCommands } from "../../model";
+import {
+  fontSizeStep,
+  levelCommands,
+  lineSpacingCommand,
+  runPropsCommands,
+  selectedParagraphs,
+  alignmentCommand,
+  bulletCommand,
+  bulletOfKind,
+} from "../commands/paragraphs";
+import { bodyFromPlainText, defaultBody, editableText, normalizeEditedBody, replaceText, textDiff } from "../commands/text";
+import type { EditingSession, EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
-import { editableText, shapeText } from "../findShape";
-import { foundShape } from "../queries";
+import { shapeText } from "../findShape";
+import { currentSlide, foundShape, selectedShapes } from "../queries";
 import { run } from "./editing";
 
-/** Ends the text-editing session and sends its change. */
+const same = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
+
+function cellBody(shape: Shape | undefined, cell: { row: number; col: number }): TextBody | undefined {
+  return shape?.kind.kind === "table" ? shape.kind.value.cells[cell.row]?.[cell.col]?.text : undefined;
+}
+
+/** The stored body a session edits: the cell's or the shape's. */
+function storedBody(state: EditorState, session: EditingSession): TextBody | undefined {
+  const shape = foundShape(state, session.shape)?.shape;
+  return session.cell ? cellBody(shape, session.cell) : shape && shapeText(shape);
+}
+
+/** The session's body: its edited body, else one rebuilt from its text over the stored (or default) body. */
+export function sessionBody(store: EditorStore, session: EditingSession): TextBody {
+  return session.body ?? bodyFromPlainText(session.text, storedBody(store.getState(), session) ?? defaultBody("top"));
+}
+
+/** Starts editing a shape's text (a table's first cell); the selection becomes its top-level shape. */
+export function startEdit(store: EditorStore, id: number): void {
+  const state = store.getState();
+  const found = foundShape(state, id);
+  if (!found) return;
+  const { shape, top } = found;
+  const old = state.ui.editing;
+  if (old && (old.shape !== id || old.cell)) void commitEdit(store);
+  let session: EditingSession | undefined;
+  if (shape.kind.kind === "table") {
+    const text = editableText(cellBody(shape, { row: 0, col: 0 }) ?? defaultBody("top"));
+    session = { shape: id, cell: { row: 0, col: 0 }, text, start: text.length, end: text.length };
+  } else if (shape.kind.kind === "auto" && shape.kind.value.geometry !== "line") {
+    const text = editableText(shape.kind.value.text ?? defaultBody());
+    session = { shape: id, text, start: text.length, end: text.length };
+  }
+  if (session) store.set({ ui: { editing: session, selection: [top.id], editPoints: undefined, handleFocus: undefined } });
+}
+
+/** The session's text after typing, with its caret: the change is laid into the session body. */
+export function updateEdit(store: EditorStore, text: string, start: number, end: number): void {
+  const session = store.getState().ui.editing;
+  if (!session) return;
+  if (text === session.text) {
+    if (start !== session.start || end !== session.end) store.set({ ui: { editing: { ...session, start, end } } });
+    return;
+  }
+  const change = textDiff(session.text, text, end);
+  const body = replaceText(sessionBody(store, session), change.from, change.to, change.insert);
+  store.set({ ui: { editing: { ...session, text, body, start, end } } });
+}
+
+/** Replaces a range of the session's text (clamped, either order); the caret goes after the insertion. */
+export function editText(store: EditorStore, from: number, to: number, insert: string): void {
+  const session = store.getState().ui.editing;
+  if (!session) return;
+  const clamp = (n: number) => Math.max(0, Math.min(session.text.length, n));
+  const a = clamp(Math.min(from, to));
+  const b = clamp(Math.max(from, to));
+  const inserted = insert.replace(/\r\n?/g, "\n");
+  const text = session.text.slice(0, a) + inserted + session.text.slice(b);
+  const body = replaceText(sessionBody(store, session), a, b, inserted);
+  const caret = a + inserted.length;
+  store.set({ ui: { editing: { ...session, text, body, start: caret, end: caret } } });
+}
+
+export function restoreEdit(store: EditorStore, text: string, body: TextBody | undefined, start: number, end: number): void {
+  const session = store.getState().ui.editing;
+  if (session) store.set({ ui: { editing: { ...session, text, ...(body ? { body } : { body: undefined }), start, end } } });
+}
+
+/**
+ * Ends the session and sends its change. When the engine refuses it, the session comes back as it
+ * was (unless another one started meanwhile), so that nothing typed is lost.
+ */
 export async function commitEdit(store: EditorStore): Promise<void> {
   const session = store.getState().ui.editing;
   if (!session) return;
+  await endSession(store, session);
+}
+
+/**
+ * Ends the session and sends its pending text with the commands that follow it, in one request;
+ * when the engine refuses it the session comes back, unless another one started meanwhile.
+ */
+export async function endSession(store: EditorStore, session: EditingSession, after: readonly PriskCommand[] = []): Promise<void> {
+  const pending = pendingText(store, session);
   store.set({ ui: { editing: undefined } });
-  await run(store, pendingText(store, session));
+  const command = wrapCommands(pending ? [pending, ...after] : after);
+  if (!command) return;
+  const done = await run(store, command);
+  if (!done && pending && store.getState().ui.editing === undefined && foundShape(store.getState(), session.shape)) {
+    store.set({ ui: { editing: session } });
+  }
 }
 
-function pendingText(store: EditorStore, session: EditingSession): PriskCommand | undefined {
-  const shape = foundShape(store.getState(), session.shape)?.shape;
-  if (!shape || session.cell) return undefined; // table cells: their editing comes with the tables
-  const stored = shapeText(shape);
-  if (stored && !session.body && editableText(stored) === session.text) return undefined;
-  const body = session.body ?? bodyFromText(session.text, stored);
-  if (stored && JSON.stringify(stored) === JSON.stringify(body)) return undefined;
-  return { type: "setTextBody", shape: shape.id, body };
+/** The command that ending the session would send, or none when it changed nothing. */
+export function pendingText(store: EditorStore, session: EditingSession): PriskCommand | undefined {
+  const state = store.getState();
+  const found = foundShape(state, session.shape);
+  const slide = currentSlide(state);
+  const pres = state.doc.pres;
+  if (!found || !slide || !pres) return undefined;
+  const stored = storedBody(state, session);
+  if (session.cell) {
+    const body = normalizeEditedBody(sessionBody(store, session));
+    if (stored && same(normalizeEditedBody(stored), body)) return undefined;
+    return { type: "setTableCellText", shape: session.shape, row: session.cell.row, col: session.cell.col, body };
+  }
+  if (
+    stored &&
+    (session.body ? same(normalizeEditedBody(session.body), normalizeEditedBody(stored)) : editableText(stored) === session.text)
+  ) {
+    return undefined;
+  }
+  let body = normalizeEditedBody(sessionBody(store, session));
+  const { shape } = found;
+  if (body.props.autofit === "shrink") {
+    const props = store.textFit.shrink(pres, slide, shape, body, shape.transform);
+    if (props) body = { ...body, props };
+  }
+  const set: PriskCommand = { type: "setTextBody", shape: shape.id, body };
+  if (body.props.autofit === "resize" && found.parents.length === 0) {
+    const size = store.textFit.resize(pres, slide, shape, body);
+    if (size && (size.w !== shape.transform.w || size.h !== shape.transform.h)) {
+      return { type: "compound", commands: [set, { type: "setTransform", shapes: [[shape.id, { ...shape.transform, ...size }]] }] };
+    }
+  }
+  return set;
 }
 
-/** A body for edited plain text: unchanged lines keep their paragraph, changed ones its style. */
-function bodyFromText(text: string, stored: TextBody | undefined): TextBody {
-  const old = stored?.paragraphs ?? [];
-  const props = stored?.props ?? { anchor: "top", wrap: true, autofit: "none" };
-  const paragraphs = text.split("\n").map((line, i) => {
-    const base = old[i] ?? old[old.length - 1];
-    if (old[i] && old[i].runs.map((r) => r.text.replaceAll("\n", "\v")).join("") === line) return old[i];
-    const runProps = base?.runs[0]?.props;
-    const textRun = { text: line.replaceAll("\v", "\n"), ...(runProps ? { props: runProps } : {}) };
-    return { ...(base?.props ? { props: base.props } : {}), runs: [textRun] };
+/** A "setTransform" with the body properties of resized "shrink" bodies recomputed for their new size. */
+export function withAutofit(store: EditorStore, command: PriskCommand): PriskCommand {
+  if (command.type !== "setTransform") return command;
+  const state = store.getState();
+  const slide = currentSlide(state);
+  const pres = state.doc.pres;
+  if (!slide || !pres) return command;
+  const extra: PriskCommand[] = [];
+  for (const [id, frame] of command.shapes) {
+    const shape = foundShape(state, id)?.shape;
+    const body = shape && shapeText(shape);
+    if (!shape || body?.props.autofit !== "shrink" || (frame.w === shape.transform.w && frame.h === shape.transform.h)) continue;
+    const props = store.textFit.shrink(pres, slide, { ...shape, transform: frame }, body, frame);
+    if (props) extra.push({ type: "setBodyProps", shapes: [id], props });
+  }
+  return extra.length > 0 ? { type: "compound", commands: [command, ...extra] } : command;
+}
+
+/** The shapes text formatting works on: the edited one, none in a cell, else the selected text shapes. */
+export function textTargets(state: EditorState): Shape[] {
+  const session = state.ui.editing;
+  if (session) {
+    const shape = session.cell ? undefined : foundShape(state, session.shape)?.shape;
+    return shape ? [shape] : [];
+  }
+  return selectedShapes(state).filter((s) => s.kind.kind === "auto" && s.kind.value.geometry !== "line" && s.kind.value.text);
+}
+
+interface Target {
+  readonly shape: Shape;
+  readonly body: TextBody;
+  /** The paragraphs the formatting works on. */
+  readonly paragraphs: number[];
+  /** The session's range, for the edited shape. */
+  readonly range: { start: number; end: number } | undefined;
+  /** The pending text change in front of the edited shape's commands. */
+  readonly pending: PriskCommand | undefined;
+}
+
+function targets(store: EditorStore): Target[] {
+  const state = store.getState();
+  const session = state.ui.editing;
+  return textTargets(state).map((shape) => {
+    if (session && !session.cell && session.shape === shape.id) {
+      const body = sessionBody(store, session);
+      const range = { start: session.start, end: session.end };
+      return { shape, body, paragraphs: selectedParagraphs(body, range), range, pending: pendingText(store, session) };
+    }
+    const body = shapeText(shape) ?? defaultBody();
+    return { shape, body, paragraphs: selectedParagraphs(body, undefined), range: undefined, pending: undefined };
   });
-  return { props, paragraphs };
+}
+
+/** Sends each target's pending text and commands as one request. */
+async function format(store: EditorStore, build: (target: Target) => PriskCommand | readonly PriskCommand[] | undefined): Promise<void> {
+  const commands = targets(store).flatMap((target) => {
+    const built = build(target);
+    const list = built === undefined ? [] : "type" in built ? [built as PriskCommand] : (built as readonly PriskCommand[]);
+    return list.length > 0 && target.pending ? [target.pending, ...list] : list;
+  });
+  await run(store, wrapCommands(commands));
+}
+
+/** Run properties over the cell, the session's range (or its whole body at a caret), or every target. */
+export async function applyRunPatch(store: EditorStore, patch: RunProperties): Promise<void> {
+  const session = store.getState().ui.editing;
+  if (session?.cell) {
+    const body = sessionBody(store, session);
+    const patched = {
+      ...body,
+      paragraphs: body.paragraphs.map((p) => ({ ...p, runs: p.runs.map((r) => ({ ...r, props: { ...r.props, ...patch } })) })),
+    };
+    await run(store, {
+      type: "setTableCellText",
+      shape: session.shape,
+      row: session.cell.row,
+      col: session.cell.col,
+      body: normalizeEditedBody(patched),
+    });
+    return;
+  }
+  await format(store, (t) => runPropsCommands(t.shape.id, t.body, t.range, patch));
+}
+
+export async function setAlignment(store: EditorStore, alignment: "left" | "center" | "right" | "justify"): Promise<void> {
+  await format(store, (t) => alignmentCommand(t.shape.id, t.paragraphs, alignment));
+}
+
+/** Bullets or numbers; off when every target paragraph already shows that kind (inherited ones count). */
+export async function toggleBullet(store: EditorStore, kind: "bullet" | "number"): Promise<void> {
+  const state = store.getState();
+  const slide = currentSlide(state) as Slide;
+  const pres = state.doc.pres;
+  await format(store, (t) => {
+    const shown = (p: number): Bullet | undefined => {
+      const own = t.body.paragraphs[p]?.props ?? {};
+      return pres ? store.textFit.paragraphProps(pres, slide, t.shape, own).bullet : own.bullet;
+    };
+    return bulletCommand(t.shape.id, t.paragraphs, bulletOfKind(kind), shown);
+  });
+}
+
+export async function setLineSpacing(store: EditorStore, factor: number): Promise<void> {
+  await format(store, (t) => lineSpacingCommand(t.shape.id, t.paragraphs, factor));
+}
+
+/** The next font size up (direction > 0) or down from `size` (hundredths of a point). */
+export async function stepFont(store: EditorStore, direction: number, size: number): Promise<void> {
+  await applyRunPatch(store, { size: fontSizeStep(size, direction > 0) });
+}
+
+export async function indent(store: EditorStore, delta: number): Promise<void> {
+  await format(store, (t) => levelCommands(t.shape.id, t.body, t.paragraphs, delta));
+}
+
+/** Body properties of the selected text shapes (not lines), fixed or computed from the current ones. */
+export async function setBodyProps(
+  store: EditorStore,
+  change: Partial<TextBody["props"]> | ((props: TextBody["props"]) => Partial<TextBody["props"]>),
+): Promise<void> {
+  const state = store.getState();
+  const slide = currentSlide(state);
+  const pres = state.doc.pres;
+  if (!slide || !pres) return;
+  const commands: PriskCommand[] = [];
+  for (const shape of selectedShapes(state)) {
+    if (shape.kind.kind !== "auto" || shape.kind.value.geometry === "line") continue;
+    const body = shape.kind.value.text ?? defaultBody("top");
+    const delta = typeof change === "function" ? change(body.props) : change;
+    let props: Record<string, unknown> = { ...body.props, ...delta };
+    if (delta.autofit !== undefined && delta.autofit !== "shrink") {
+      delete props["fontScale"];
+      delete props["lineReduction"];
+    }
+    let frame: Transform | undefined;
+    if (props["autofit"] === "shrink") {
+      const base = { ...props };
+      delete base["fontScale"];
+      delete base["lineReduction"];
+      props = store.textFit.shrink(pres, slide, shape, { ...body, props: base }, shape.transform) ?? base;
+    }
+    if (delta.autofit === "resize") {
+      const h = store.textFit.height(pres, slide, shape, { ...body, props });
+      if (h !== undefined && h !== shape.transform.h) frame = { ...shape.transform, h };
+    }
+    if (!same(props, body.props)) commands.push({ type: "setBodyProps", shapes: [shape.id], props });
+    if (frame) commands.push({ type: "setTransform", shapes: [[shape.id, frame]] });
+  }
+  await run(store, wrapCommands(commands));
 }
