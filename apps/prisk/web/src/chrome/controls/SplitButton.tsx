@@ -93,21 +93,14 @@ export function SplitButton({
     );
   }
 
-  const title = buttonTitle(label, shortcut, tooltip);
+  const mainProps = { type: "button" as const, "aria-label": label, title: buttonTitle(label, shortcut, tooltip), disabled, onClick };
   const panel = popup.open ? (
     <PopupPanel id={popup.id} label={arrowName} content={menu} anchor={rootRef} panel={panelRef} onClose={close} />
   ) : null;
   if (size === "large") {
     return (
       <div ref={rootRef} className="relative inline-flex h-12 min-w-11 flex-col" onKeyDown={popup.onKeyDown}>
-        <button
-          type="button"
-          aria-label={label}
-          title={title}
-          disabled={disabled}
-          onClick={onClick}
-          className={`flex h-7 w-full items-center justify-center ${controlLook}`}
-        >
+        <button {...mainProps} className={`flex h-7 w-full items-center justify-center ${controlLook}`}>
           {drawIcon(icon, 22)}
         </button>
         <button
@@ -125,14 +118,7 @@ export function SplitButton({
   }
   return (
     <div ref={rootRef} className="relative inline-flex h-6 items-stretch" onKeyDown={popup.onKeyDown}>
-      <button
-        type="button"
-        aria-label={label}
-        title={title}
-        disabled={disabled}
-        onClick={onClick}
-        className={`flex min-w-6 items-center justify-center gap-1 px-1 ${controlLook}`}
-      >
+      <button {...mainProps} className={`flex min-w-6 items-center justify-center gap-1 px-1 ${controlLook}`}>
         {drawIcon(icon, 16)}
         {showLabel || icon === undefined ? <span className="whitespace-nowrap text-xs">{label}</span> : null}
       </button>

@@ -1,17 +1,13 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
-import { setLocale } from "../../services/i18n/locale";
-import { registerCommonCatalogs } from "../../services/i18n/pageCatalogs";
 import { ColorPickerButton } from "./ColorPickerButton";
 import { FontFamilySelect } from "./FontFamilySelect";
 import type { RunFormat } from "./fontControls";
 import { FormatToggles } from "./FormatToggles";
 import { ListButtons } from "./ListButtons";
+import { loadEnglish } from "../testing";
 
-beforeAll(async () => {
-  registerCommonCatalogs();
-  await setLocale("en", { persist: false });
-});
+beforeAll(loadEnglish);
 
 afterEach(cleanup);
 

@@ -1,16 +1,12 @@
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
-import { setLocale } from "../../services/i18n/locale";
-import { registerCommonCatalogs } from "../../services/i18n/pageCatalogs";
 import { CompactStripContext } from "../ui/CompactStripContext";
 import { GalleryControl } from "./GalleryControl";
 import { ItemGallery } from "./ItemGallery";
 import { TableSizePicker } from "./TableSizePicker";
+import { loadEnglish } from "../testing";
 
-beforeAll(async () => {
-  registerCommonCatalogs();
-  await setLocale("en", { persist: false });
-});
+beforeAll(loadEnglish);
 
 afterEach(cleanup);
 

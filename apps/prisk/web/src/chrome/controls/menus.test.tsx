@@ -1,23 +1,16 @@
-import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
-import { setLocale } from "../../services/i18n/locale";
-import { registerCommonCatalogs } from "../../services/i18n/pageCatalogs";
 import { CompactStripContext } from "../ui/CompactStripContext";
 import { ContextMenu } from "./ContextMenu";
 import { MenuButton } from "./MenuButton";
 import type { MenuEntry } from "./menuItems";
 import { MenuPanel } from "./MenuPanel";
 import { SplitButton } from "./SplitButton";
+import { loadEnglish, resetPage } from "../testing";
 
-beforeAll(async () => {
-  registerCommonCatalogs();
-  await setLocale("en", { persist: false });
-});
+beforeAll(loadEnglish);
 
-afterEach(() => {
-  cleanup();
-  delete window.__VELKORA_FORCE_COMPACT__;
-});
+afterEach(resetPage);
 
 const focused = () => document.activeElement?.textContent;
 

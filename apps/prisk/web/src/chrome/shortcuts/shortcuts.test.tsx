@@ -1,23 +1,16 @@
-import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { useMemo, useState } from "react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
-import { setLocale } from "../../services/i18n/locale";
-import { registerCommonCatalogs } from "../../services/i18n/pageCatalogs";
 import { HelpMenu } from "./HelpMenu";
 import { pressShortcut } from "./pressShortcut";
 import { ShortcutHelpDialog } from "./ShortcutHelpDialog";
 import { shortcutGroups, type ShortcutEntry, type ShortcutMap } from "./ShortcutMap";
 import { useShortcuts } from "./useShortcuts";
+import { loadEnglish, resetPage } from "../testing";
 
-beforeAll(async () => {
-  registerCommonCatalogs();
-  await setLocale("en", { persist: false });
-});
+beforeAll(loadEnglish);
 
-afterEach(() => {
-  cleanup();
-  delete window.__VELKORA_FORCE_COMPACT__;
-});
+afterEach(resetPage);
 
 function Keys({ map }: { readonly map: ShortcutMap }) {
   useShortcuts(map);

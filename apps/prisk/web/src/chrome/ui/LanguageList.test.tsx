@@ -1,14 +1,11 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { currentLocale, requestedLocale, setLocale } from "../../services/i18n/locale";
-import { registerCommonCatalogs } from "../../services/i18n/pageCatalogs";
 import { LanguageList } from "./LanguageList";
 import { LanguageSelect } from "./LanguageSelect";
+import { loadEnglish } from "../testing";
 
-beforeAll(async () => {
-  registerCommonCatalogs();
-  await setLocale("en", { persist: false });
-});
+beforeAll(loadEnglish);
 
 afterEach(async () => {
   cleanup();

@@ -1,21 +1,14 @@
-import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { act, fireEvent, render, screen } from "@testing-library/react";
 import { useState, type ReactNode } from "react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
-import { setLocale } from "../../services/i18n/locale";
-import { registerCommonCatalogs } from "../../services/i18n/pageCatalogs";
 import { forceCompactEvent } from "./compactLayout";
 import { ModalDialog } from "./ModalDialog";
 import { NamePromptDialog } from "./NamePromptDialog";
+import { loadEnglish, resetPage } from "../testing";
 
-beforeAll(async () => {
-  registerCommonCatalogs();
-  await setLocale("en", { persist: false });
-});
+beforeAll(loadEnglish);
 
-afterEach(() => {
-  cleanup();
-  delete window.__VELKORA_FORCE_COMPACT__;
-});
+afterEach(resetPage);
 
 function Opener({ children, onClose }: { readonly children?: ReactNode; readonly onClose?: () => void }) {
   const [open, setOpen] = useState(false);
