@@ -5,6 +5,8 @@ import reactHooks from "eslint-plugin-react-hooks";
 // The layers of src/: a folder named here may not import from the folders listed beside it. The
 // engine client sits below the store and the renderer, which stand side by side; the views, the
 // window chrome and the slide show sit on top, and the entry module (src/main.tsx) above them all.
+// Charts sit below the slide renderer, which paints them: they use its colours but none of its
+// slide nodes.
 const top = ["views", "chrome", "show", "main"];
 const forbidden = {
   model: ["engine", "store", "render", ...top],
@@ -13,6 +15,7 @@ const forbidden = {
   host: ["engine", "store", "render", ...top],
   engine: ["store", "render", ...top],
   store: ["render", ...top],
+  charts: ["engine", "store", "render/slide", ...top],
   render: ["store", ...top],
 };
 

@@ -13,6 +13,8 @@ import { preloadImages } from "../../src/render/slide/useImage";
 import { EMU_PER_PX } from "../../src/render/text/types";
 import { ShapePathCache } from "../../src/engine/ShapePathCache";
 import { ShapePathsContext } from "../../src/render/slide/shapePaths";
+import { startLocale } from "../../src/services/i18n/locale";
+import { registerAppCatalogs, registerCommonCatalogs } from "../../src/services/i18n/pageCatalogs";
 import { deckQueries, fixtureDeck, fixturePaths, mediaUrls } from "./fixtureDecks";
 
 declare global {
@@ -41,6 +43,10 @@ async function main(): Promise<void> {
       throw error;
     }
   });
+  // Texts the slides draw themselves (chart labels) come in English.
+  registerCommonCatalogs();
+  registerAppCatalogs();
+  await startLocale("en");
   const deck = deckViewOf(pres);
   const media = mediaUrls(pres);
   const background = slideBackground(withDesign(deck, slide), slide);

@@ -72,6 +72,9 @@ describe("slides drawn by the renderer", () => {
     ["pictures", 1, "cropped and recoloured pictures on a gradient"],
     ["pictures", 2, "a pattern background"],
     ["pictures", 3, "a picture background at half transparency"],
+    ["charts", 1, "crowded labels, sideways bars and large text"],
+    ["charts", 2, "stacked and 100 % stacked columns of both signs"],
+    ["charts", 3, "markers, no series, a style's shades, formats and a log scale"],
   ])("%s slide %i: %s", async (deck, slide) => {
     const { page, problems } = await draw(deck, slide);
     const shot = await page.locator("#stage canvas").first().screenshot();

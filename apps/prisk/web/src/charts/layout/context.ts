@@ -4,6 +4,7 @@ import type { Chart, ChartAxes } from "../../model";
 import type { Palette } from "../../render/color/color";
 import { formatChartNumber } from "../format/number";
 import { englishChartLabels } from "./labels";
+import type { ChartPlotters } from "./plotters";
 import { SceneBuilder } from "./scene";
 import { resolveChartSeries } from "./series";
 import { measureChartText, type ChartTextContext } from "./text";
@@ -26,6 +27,8 @@ export interface ChartLayoutContext extends ChartTextContext {
   readonly autoRotateLabels: boolean;
   readonly series: readonly ResolvedSeries[];
   readonly scene: SceneBuilder;
+  /** The series drawing this run plugs in. */
+  readonly plotters: ChartPlotters;
 }
 
 /** The axes of a chart that names none: the value axis with major gridlines. */
@@ -39,6 +42,7 @@ export function layoutContext(
   width: number,
   height: number,
   options: ChartRenderOptions,
+  plotters: ChartPlotters,
 ): ChartLayoutContext {
   const palette = options.theme ?? {};
   const textColor = options.textColor ?? defaultTextColor;
@@ -59,5 +63,6 @@ export function layoutContext(
     autoRotateLabels: options.autoRotateLabels ?? false,
     series: chart.kind.type === "unsupported" ? [] : resolveChartSeries(chart, data, palette),
     scene: new SceneBuilder(textColor, size(width), size(height)),
+    plotters,
   };
 }

@@ -4,7 +4,7 @@
 // markers; its items go into the scene through `ctx.scene` and `ctx.scene.pathData()`.
 export { layoutChart, slideChartOptions, chartTitleText } from "./layoutChart";
 export { chartLabelTexts, chartLabel, englishChartLabels } from "./labels";
-export { chartColor, chartPaletteColor, dashPattern, strokeStyle, areaFillPaint, simpleFill } from "./color";
+export { chartColor, chartPaletteColor, dashPattern, strokeStyle, areaFillPaint, simpleFill, emuLineWidth } from "./color";
 export { chartTextStyle, measureChartText, textFields, lineHeightFactor, pxPerPt } from "./text";
 export { PathData, SceneBuilder, round2 } from "./scene";
 export { layoutCategoryChart } from "./category/layoutCategory";

@@ -92,7 +92,7 @@ export function layoutChart(
   options: ChartRenderOptions = {},
   plotters: ChartPlotters = chartPlotters,
 ): ChartScene {
-  const ctx = layoutContext(chart, data, width, height, options);
+  const ctx = layoutContext(chart, data, width, height, options, plotters);
   const area = drawChartArea(ctx, options);
   if (chart.kind.type === "unsupported") {
     const text = chartLabel(ctx.labels, "unsupported", { kind: chart.kind.kind });

@@ -4,7 +4,6 @@
 import type { TrendlineKind } from "../../model";
 import type { ChartLayoutContext } from "./context";
 import { chartLabel } from "./labels";
-import { chartPlotters } from "./plotters";
 import { horizontalBars, pointColor } from "./series";
 import { chartTextStyle, lineHeightFactor, textFields } from "./text";
 import type { Box, ChartLabels, ResolvedMarker } from "./types";
@@ -176,7 +175,7 @@ function drawEntry(ctx: ChartLayoutContext, entry: LegendEntry, x: number, mid: 
         cap: "round",
       });
     }
-    if (entry.marker) chartPlotters.marker?.(ctx, entry.marker, x + lineKey / 2, mid, Math.min(entry.marker.size, maxMarker));
+    if (entry.marker) ctx.plotters.marker?.(ctx, entry.marker, x + lineKey / 2, mid, Math.min(entry.marker.size, maxMarker));
   }
   scene.text({ x: x + keyWidth + keyGap, y: mid, text: entry.text, ...textFields(style), baseline: "middle" });
 }

@@ -16,7 +16,7 @@ const finite = (v: number | undefined) => v === undefined || Number.isFinite(v);
 export class PathData {
   private readonly parts: string[] = [];
   private spoiled = false;
-  private bounds: { readonly w: number; readonly h: number } | undefined;
+  private bounds: { readonly x0: number; readonly y0: number; readonly x1: number; readonly y1: number } | undefined;
 
   private point(x: number, y: number): string {
     if (!Number.isFinite(x) || !Number.isFinite(y)) {
@@ -24,14 +24,14 @@ export class PathData {
       return "";
     }
     const b = this.bounds;
-    const px = b ? Math.min(b.w, Math.max(0, x)) : x;
-    const py = b ? Math.min(b.h, Math.max(0, y)) : y;
+    const px = b ? Math.min(b.x1, Math.max(b.x0, x)) : x;
+    const py = b ? Math.min(b.y1, Math.max(b.y0, y)) : y;
     return `${round2(px)} ${round2(py)}`;
   }
 
-  /** Holds the points that follow inside a box from (0, 0). */
-  within(w: number, h: number): this {
-    this.bounds = { w, h };
+  /** Holds the points that follow inside a box from (0, 0), widened by a margin on every side. */
+  within(w: number, h: number, margin = 0): this {
+    this.bounds = { x0: -margin, y0: -margin, x1: w + margin, y1: h + margin };
     return this;
   }
 
@@ -47,6 +47,14 @@ export class PathData {
 
   curveTo(x1: number, y1: number, x2: number, y2: number, x: number, y: number): this {
     this.parts.push(`C${this.point(x1, y1)} ${this.point(x2, y2)} ${this.point(x, y)}`);
+    return this;
+  }
+
+  /** An elliptical arc of radius r to (x, y), as SVG writes it. */
+  arcTo(r: number, large: boolean, clockwise: boolean, x: number, y: number): this {
+    if (!Number.isFinite(r) || r < 0) this.spoiled = true;
+    const radius = this.spoiled ? 0 : round2(r);
+    this.parts.push(`A${radius} ${radius} 0 ${large ? 1 : 0} ${clockwise ? 1 : 0} ${this.point(x, y)}`);
     return this;
   }
 
@@ -66,6 +74,8 @@ export class PathData {
   }
 }
 
+const farMargin = 1e5;
+
 type Mutable<T> = { -readonly [K in keyof T]: T[K] };
 
 function roundedDash(dash: readonly number[] | undefined): readonly number[] | undefined {
@@ -84,6 +94,14 @@ export class SceneBuilder {
   /** New path data held inside the chart's box. */
   pathData(): PathData {
     return new PathData().within(this.width, this.height);
+  }
+
+  /**
+   * New path data for series lines and shapes that may leave the plot: their items carry a clip,
+   * and points are only held far outside the chart, where bending a line no longer shows.
+   */
+  clippedPathData(): PathData {
+    return new PathData().within(this.width, this.height, farMargin);
   }
 
   rect(rect: Omit<SceneRect, "t">): void {

@@ -1,5 +1,5 @@
 // The series of a chart with their effective kind, family, grouping, colours, lines and markers.
-import type { Chart, ChartKind, ChartSeries, ScatterStyle } from "../../model";
+import type { Chart, ChartKind, ChartSeries, Marker, ScatterStyle } from "../../model";
 import type { Palette } from "../../render/color/color";
 import type { SeriesFamily } from "../axes/stack";
 import { chartColor, chartPaletteColor, dashPattern, emuLineWidth, simpleFill } from "./color";
@@ -26,8 +26,8 @@ function missingSeries(index: number): ChartRenderSeries {
   return { name: `Series ${index + 1}`, categories: [], values: [] };
 }
 
-function resolveMarker(spec: ChartSeries, enabled: boolean, palette: Palette, own: string): ResolvedMarker | null {
-  const format = spec.marker;
+/** A marker format with markers switched on or off, its missing colours taken from `own`. */
+export function resolveMarker(format: Marker | undefined, enabled: boolean, palette: Palette, own: string): ResolvedMarker | null {
   if (format?.symbol === "none" || (!format && !enabled)) return null;
   const symbol = !format || format.symbol === "auto" ? "circle" : format.symbol;
   const fill = simpleFill(format?.fill, palette);
@@ -56,7 +56,7 @@ export function resolveChartSeries(chart: Chart, data: ChartRenderData, palette:
     if (linear) stroke = line?.none || (style !== undefined && !scatterLines(style) && !line) ? null : own;
     else stroke = line?.none ? null : (p ?? (family === "pie" || family === "doughnut" ? "#FFFFFF" : null));
     const markersOn = (kind.type === "line" && kind.markers) || (style !== undefined && scatterMarkers(style));
-    const marker = linear ? resolveMarker(spec, markersOn, palette, own) : null;
+    const marker = linear ? resolveMarker(spec.marker, markersOn, palette, own) : null;
     const dash = dashPattern(line?.dash, lineWidth);
     return {
       index,

@@ -1,6 +1,10 @@
-// A chart shape: a transparent hit rectangle under the painted scene. The scene painter comes with
-// the chart renderer; until then the node paints nothing over its hit area.
+// A chart shape: a transparent hit rectangle under its painted scene. The scene is painted in a
+// custom canvas node that takes no pointer events; a picture fill that finishes loading after the
+// first paint draws the layer once more.
+import type Konva from "konva";
+import { useCallback, useRef } from "react";
 import { Rect, Shape as KonvaShape } from "react-konva";
+import { paintChartScene } from "../../charts";
 import type { ChartShape } from "../../model";
 import { hitFill } from "./AutoShapeNode";
 import { chartSceneOf } from "./chart";
@@ -15,10 +19,16 @@ export interface ChartNodeProps {
 
 export function ChartNode({ chart, w, h, ctx }: ChartNodeProps) {
   const scene = chartSceneOf(chart, w, h, ctx.palette);
+  const node = useRef<Konva.Shape>(null);
+  const redraw = useCallback(() => node.current?.getLayer()?.batchDraw(), []);
+  const paint = useCallback(
+    (context: Konva.Context) => paintChartScene(context._context as CanvasRenderingContext2D, scene, redraw),
+    [scene, redraw],
+  );
   return (
     <>
       <Rect name="chart-hit" width={w} height={h} fill={hitFill} />
-      <KonvaShape name="chart" listening={false} width={w} height={h} scene={scene} sceneFunc={() => {}} />
+      <KonvaShape ref={node} name="chart" listening={false} width={w} height={h} scene={scene} sceneFunc={paint} />
     </>
   );
 }

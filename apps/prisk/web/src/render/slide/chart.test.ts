@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { Chart, ChartData, ChartKind } from "../../model";
+import type { ChartScene } from "../../charts";
 import { chartSceneOf, chartSeriesOf } from "./chart";
 
 const ref = { type: "ref", formula: "Sheet1!$B$2:$B$4" } as const;
@@ -15,6 +16,7 @@ const data = (categories: string[]): ChartData => ({
     { name: "B", values: [4, 5, 6, 7] },
   ],
 });
+const textColors = (scene: ChartScene) => scene.items.flatMap((i) => (i.t === "text" ? [i.color] : []));
 const bar: ChartKind = { type: "bar", direction: "column", grouping: "clustered" };
 
 describe("chartSeriesOf", () => {
@@ -68,11 +70,13 @@ describe("chartSceneOf", () => {
     const shape = { chart: chart(bar), data: data(["x"]) };
     const palette = { dark1: "000000" };
     const scene = chartSceneOf(shape, 300, 200, palette);
-    expect(scene).toMatchObject({ width: 300, height: 200, textColor: "#595959", series: [{ name: "A" }, { name: "Own" }] });
+    expect(scene).toMatchObject({ width: 300, height: 200 });
+    expect(new Set(textColors(scene))).toEqual(new Set(["#595959"]));
     expect(chartSceneOf(shape, 300.04, 200, palette)).toBe(scene);
     expect(chartSceneOf(shape, 300.1, 200, palette)).not.toBe(scene);
     const other = chartSceneOf(shape, 300, 200, { dark1: "1F1F1F" });
     expect(other).not.toBe(scene);
-    expect(chartSceneOf({ chart: chart(bar), data: data(["x"]) }, 300, 200, {}).textColor).toBe("#595959");
+    expect(new Set(textColors(other))).toEqual(new Set(["#6D6D6D"]));
+    expect(new Set(textColors(chartSceneOf({ chart: chart(bar), data: data(["x"]) }, 300, 200, {})))).toEqual(new Set(["#595959"]));
   });
 });

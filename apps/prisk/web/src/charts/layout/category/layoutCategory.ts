@@ -10,8 +10,8 @@ import { drawCategoryGridlines, drawValueGridlines, majorGridColor } from "./gri
 import { planCategoryChart, type CategoryPlot } from "./plan";
 import { drawValueAxes } from "./valueAxes";
 
-function drawPlotArea(plot: CategoryPlot): void {
-  const { ctx, plot: box } = plot;
+/** The plot area's own fill, outline and shadow, when it has any. */
+export function drawPlotArea(ctx: ChartLayoutContext, box: Box): void {
   const format = ctx.chart.plotArea;
   if (!format) return;
   const paint = format.fill ? areaFillPaint(format.fill, box, ctx.palette) : {};
@@ -34,7 +34,7 @@ function drawPlotArea(plot: CategoryPlot): void {
 /** Lays out and draws a category chart; returns its plot. */
 export function layoutCategoryChart(ctx: ChartLayoutContext, free: Box, steps: CategorySeriesSteps): CategoryPlot {
   const plot = planCategoryChart(ctx, free);
-  drawPlotArea(plot);
+  drawPlotArea(ctx, plot.plot);
   drawValueGridlines(plot);
   drawCategoryGridlines(plot);
   steps.areas?.(plot);

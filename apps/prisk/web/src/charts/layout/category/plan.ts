@@ -228,17 +228,7 @@ export function planCategoryChart(ctx: ChartLayoutContext, free: Box): CategoryP
     w: Math.max(4, free.w - m.left - m.right - (thumb ? 2 : 10)),
     h: Math.max(4, free.h - m.top - m.bottom - inset - (thumb ? 1 : 2)),
   });
-  let plot = plotFrom(marginsFor(plotFrom(marginsFor(free))));
-  const manual = chart.plotLayout;
-  if (manual) {
-    plot = {
-      x: manual.x * ctx.width,
-      y: manual.y * ctx.height,
-      w: manual.w !== undefined ? manual.w * ctx.width : plot.w,
-      h: manual.h !== undefined ? manual.h * ctx.height : plot.h,
-    };
-  }
-  plot = insideChart(plot, ctx.width, ctx.height);
+  const plot = placedPlot(ctx, plotFrom(marginsFor(plotFrom(marginsFor(free)))));
 
   const axisPlans = scalesFor(plot);
   const primary = axisPlans[0] as ValueAxisPlan;
@@ -273,6 +263,20 @@ export function planCategoryChart(ctx: ChartLayoutContext, free: Box): CategoryP
     pointPosition,
     valuePixel,
   };
+}
+
+/** The plot rectangle laid out, or the chart's manual plot layout, kept inside the chart. */
+export function placedPlot(ctx: ChartLayoutContext, laidOut: Box): Box {
+  const manual = ctx.chart.plotLayout;
+  const plot = manual
+    ? {
+        x: manual.x * ctx.width,
+        y: manual.y * ctx.height,
+        w: manual.w !== undefined ? manual.w * ctx.width : laidOut.w,
+        h: manual.h !== undefined ? manual.h * ctx.height : laidOut.h,
+      }
+    : laidOut;
+  return insideChart(plot, ctx.width, ctx.height);
 }
 
 /** A plot rectangle kept inside the chart, however small the chart or odd its manual layout. */

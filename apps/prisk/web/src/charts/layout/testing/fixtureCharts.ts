@@ -2,7 +2,7 @@
 // writes back unchanged, looked up by shape name, with the data a slide would plot.
 import deck from "../../../../test/fixtures/decks/charts.json";
 import type { ChartShape, Presentation, Shape } from "../../../model";
-import { chartSeriesOf } from "../../../render/slide/chart";
+import { chartSeriesOf } from "../../data";
 import type { ChartRenderData } from "../types";
 
 const shapes: readonly Shape[] = (deck as unknown as Presentation).slides.flatMap((s) => s.shapes ?? []);

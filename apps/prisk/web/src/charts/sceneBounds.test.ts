@@ -1,9 +1,9 @@
 // Generated small charts of every kind, with awkward values, labels, axes and sizes:
 // whatever they hold, every item of their scene must have finite coordinates inside the chart.
 import { describe, expect, it } from "vitest";
-import type { Chart, ChartAxis, ChartKind, LegendPosition } from "../../model";
+import type { Chart, ChartAxis, ChartKind, LegendPosition } from "../model";
 import { layoutChart, slideChartOptions } from ".";
-import type { ChartRenderData, ChartRenderOptions, ChartScene, SceneItem } from "./types";
+import type { ChartRenderData, ChartRenderOptions, ChartScene, SceneItem } from "./layout/types";
 
 function random(seed: number): () => number {
   let a = seed >>> 0;
@@ -98,8 +98,20 @@ function placed(item: SceneItem): [number, number][] {
       [item.x + item.w, item.y + item.h],
     ];
   if (item.t === "text") return [[item.x, item.y]];
-  const numbers = (item.d.match(/-?[\d.]+(?:e[+-]?\d+)?|[A-Za-z]/g) ?? []).filter((t) => !/[A-Za-z]/.test(t)).map(Number);
-  return Array.from({ length: numbers.length / 2 }, (_, i) => [numbers[2 * i] as number, numbers[2 * i + 1] as number]);
+  // A clipped path may run past the chart: its clip is what must stay inside.
+  if (item.clip)
+    return [
+      [item.clip.x, item.clip.y],
+      [item.clip.x + item.clip.w, item.clip.y + item.clip.h],
+    ];
+  const out: [number, number][] = [];
+  for (const [, command, args] of item.d.matchAll(/([MLCAZ])([^MLCAZ]*)/g)) {
+    const n = (args ?? "").trim().split(/\s+/).filter(Boolean).map(Number);
+    // An arc's radii and flags come before its end point.
+    const coords = command === "A" ? n.slice(5) : n;
+    for (let i = 0; i + 1 < coords.length; i += 2) out.push([coords[i] as number, coords[i + 1] as number]);
+  }
+  return out;
 }
 
 function outside(scene: ChartScene): unknown[] {

@@ -1,0 +1,63 @@
+// Bars and columns of a category chart, the primary group first, then the secondary one: each
+// series a bar per point in its share of the category slot, from its base to its segment's end.
+import { chartColor } from "../layout";
+import type { CategoryPlot } from "../layout";
+import { pointColor } from "../layout/series";
+import { isStacked, plottedSeries, type PlottedSeries } from "./category";
+
+/** Where the bars of one group sit in their category slot, in category units. */
+export interface BarSlots {
+  readonly stacked: boolean;
+  /** The start of series j's bar at point i, and its thickness. */
+  start(i: number, j: number): number;
+  readonly thickness: number;
+}
+
+export function barSlots(plot: CategoryPlot, group: readonly PlottedSeries[], defaultOverlap?: number): BarSlots {
+  const chart = plot.ctx.chart;
+  const first = group[0]?.series;
+  const stacked = first !== undefined && isStacked(first);
+  const g = (chart.gapWidth ?? 150) / 100;
+  const o = (chart.overlap ?? defaultOverlap ?? (stacked ? 100 : 0)) / 100;
+  const k = stacked ? 1 : group.length;
+  // Sizes in slot units: a slot is one category long.
+  const t = 1 / (k - (k - 1) * o + g);
+  return { stacked, thickness: t, start: (i, j) => i + (g / 2) * t + (stacked ? 0 : j) * t * (1 - o) };
+}
+
+/** The bar-family series of each value axis that has any, the primary one first. */
+export function barGroups(plot: CategoryPlot): PlottedSeries[][] {
+  const bars = plottedSeries(plot, "bar");
+  return plot.axes.map((axis) => bars.filter((b) => b.axis === axis)).filter((group) => group.length > 0);
+}
+
+export function drawBars(plot: CategoryPlot): void {
+  const { ctx, horizontal } = plot;
+  for (const group of barGroups(plot)) {
+    const slots = barSlots(plot, group);
+    group.forEach((b, j) => {
+      const s = b.series;
+      const n = s.data.values.length;
+      for (let i = 0; i < plot.points; i++) {
+        const seg = b.segments[i];
+        if (!seg) continue;
+        const from = plot.valuePixel(b.axis, slots.stacked ? seg[0] : plot.base, true);
+        const to = plot.valuePixel(b.axis, seg[1], true);
+        const q0 = plot.categoryPixel(slots.start(i, j));
+        const q1 = plot.categoryPixel(slots.start(i, j) + slots.thickness);
+        const [c0, c1] = [Math.min(q0, q1), Math.max(q0, q1)];
+        const [v0, v1] = [Math.min(from, to), Math.max(from, to)];
+        const fill = pointColor(ctx.chart, s, i, n, ctx.palette);
+        const line = s.spec.dataPoints?.find((p) => p.idx === i)?.line;
+        const own = line?.color && line.color.kind !== "auto" ? chartColor(line.color, ctx.palette) : undefined;
+        const stroke = line?.none ? null : (own ?? s.stroke);
+        if (!fill && !stroke) continue;
+        ctx.scene.rect({
+          ...(horizontal ? { x: v0, y: c0, w: v1 - v0, h: c1 - c0 } : { x: c0, y: v0, w: c1 - c0, h: v1 - v0 }),
+          ...(fill ? { fill } : {}),
+          ...(stroke ? { stroke, ...(s.lineWidth !== 1 ? { lineWidth: s.lineWidth } : {}), ...(s.dash ? { dash: s.dash } : {}) } : {}),
+        });
+      }
+    });
+  }
+}

@@ -1,0 +1,38 @@
+// What the series layers of a category chart share: the value axis a series is plotted on with its
+// stacked segments, and the pixel of a category position and a value.
+import { pointValue, type Segment } from "../axes/stack";
+import type { CategoryPlot, ValueAxisPlan } from "../layout";
+import type { ResolvedSeries } from "../layout/types";
+import type { Point } from "./shapes";
+
+export interface PlottedSeries {
+  readonly series: ResolvedSeries;
+  readonly axis: ValueAxisPlan;
+  /** One per point: where along the value axis it reaches; null draws nothing. */
+  readonly segments: readonly Segment[];
+  /** One per point: its value, null for a blank one. */
+  readonly values: readonly (number | null)[];
+}
+
+export function plottedSeries(plot: CategoryPlot, family: ResolvedSeries["family"]): PlottedSeries[] {
+  const out: PlottedSeries[] = [];
+  const zero = plot.ctx.chart.displayBlanksAs === "zero";
+  for (const s of plot.ctx.series) {
+    if (s.family !== family) continue;
+    const axis = plot.axes.find((a) => a.series.includes(s));
+    if (!axis) continue;
+    const segments = axis.stack.segments[axis.series.indexOf(s)] ?? [];
+    const values = Array.from({ length: plot.points }, (_, k) => pointValue(s.data.values, k, zero));
+    out.push({ series: s, axis, segments, values });
+  }
+  return out;
+}
+
+/** The scene point at a category position and a value pixel. */
+export function scenePoint(plot: CategoryPlot, q: number, valuePixel: number): Point {
+  const c = plot.categoryPixel(q);
+  return plot.horizontal ? [valuePixel, c] : [c, valuePixel];
+}
+
+/** Series stacked on each other: their segments start where the previous one ends. */
+export const isStacked = (s: ResolvedSeries) => s.grouping === "stacked" || s.grouping === "percentStacked";
