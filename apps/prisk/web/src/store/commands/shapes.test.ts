@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { Shape, Slide } from "../../model";
 import { formatDialogCommands, formatDialogValues } from "./formatDialog";
 import { hyperlinkCommands, linkAt, wordAt } from "./links";
+import { duplicateShapes } from "../duplicateShapes";
 import { dropIndex, selectionPaneRows, transformerCommand, zOrderSteps } from "./shapes";
 
 const box = (id: number, more: Partial<Shape> = {}): Shape => ({
@@ -116,5 +117,31 @@ describe("the format dialog", () => {
     const moved = formatDialogCommands([shape], before, { ...before, anchor: "bottom", insets: { ...before.insets, left: 1 } });
     expect(moved).toMatchObject({ type: "setTextBody", body: { props: { anchor: "bottom", insets: { left: 360000, top: 46800 } } } });
     expect(formatDialogCommands([shape], before, before)).toBeUndefined();
+  });
+});
+
+describe("copies of shapes", () => {
+  it("keeps a copied connector's attachment only to shapes copied with it, and moves only top-level frames", () => {
+    const connector: Shape = {
+      id: 30,
+      name: "C",
+      kind: { kind: "connector", value: { kind: "straight", start: { shape: 1, site: 3 }, end: { shape: 2, site: 1 } } },
+      transform: { x: 10, y: 10, w: 100, h: 0 },
+    };
+    let next = 0;
+    const { command, ids } = duplicateShapes(7, [box(1), connector, group], () => --next);
+    expect(ids).toEqual([-1, -2, -3]);
+    const added = command?.type === "compound" ? command.commands.map((c) => (c.type === "addShape" ? c.shape : undefined)) : [];
+    expect(added[1]?.kind).toEqual({ kind: "connector", value: { kind: "straight", start: { shape: -1, site: 3 } } });
+    expect(added.map((s) => [s?.name, s?.transform.x])).toEqual([
+      ["", 360000 + 190500],
+      ["", 10 + 190500],
+      ["", 190500],
+    ]);
+    const children = added[2]?.kind.kind === "group" ? added[2].kind.value.children : [];
+    expect(children.map((c) => [c.id, c.transform.x])).toEqual([
+      [-4, 360000],
+      [-5, 360000],
+    ]);
   });
 });
