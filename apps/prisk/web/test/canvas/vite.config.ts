@@ -1,5 +1,6 @@
-// The test-only pages of the slide renderer: index.html (one fixture slide, for the page tests)
-// and bench.html (drawing timings, for bench/web/render.mjs). Never part of the shipped page.
+// The test-only pages of the slide renderer: index.html (one fixture slide, for the page tests),
+// bench.html (drawing timings, for bench/web/render.mjs) and charts.html (the two chart painters
+// side by side). Never part of the shipped page.
 import { join } from "node:path";
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vite";
@@ -17,6 +18,6 @@ export default defineConfig({
     target: "es2023",
     assetsInlineLimit: 0,
     chunkSizeWarningLimit: 2000,
-    rolldownOptions: { input: { index: join(here, "index.html"), bench: join(here, "bench.html") } },
+    rolldownOptions: { input: { index: join(here, "index.html"), bench: join(here, "bench.html"), charts: join(here, "charts.html") } },
   },
 });

@@ -75,6 +75,8 @@ describe("slides drawn by the renderer", () => {
     ["charts", 1, "crowded labels, sideways bars and large text"],
     ["charts", 2, "stacked and 100 % stacked columns of both signs"],
     ["charts", 3, "markers, no series, a style's shades, formats and a log scale"],
+    ["charts", 4, "data labels, stacked bars, gaps, a secondary axis, a data table and up/down bars"],
+    ["charts", 5, "a pie, a doughnut, a scatter with trendline and error bars, stacked areas"],
   ])("%s slide %i: %s", async (deck, slide) => {
     const { page, problems } = await draw(deck, slide);
     const shot = await page.locator("#stage canvas").first().screenshot();
@@ -250,5 +252,21 @@ describe("the drawn nodes", () => {
       await page.close();
       expect(found).toEqual([bg, true]);
     }
+  });
+});
+
+describe("the chart painters", () => {
+  it("paint every fixture chart without its texts on the canvas and as SVG within 1 % of pixels", async () => {
+    const page = await context.newPage();
+    const problems: string[] = [];
+    page.on("pageerror", (e) => problems.push(String(e)));
+    await page.goto(`${server.origin}/charts.html`);
+    await page.waitForFunction(() => window.__chartPainters !== undefined);
+    const shares = await page.evaluate(() => window.__chartPainters ?? {});
+    await page.close();
+    expect(problems).toEqual([]);
+    expect(Object.keys(shares).length).toBeGreaterThan(20);
+    const over = Object.entries(shares).filter(([, share]) => !(share <= 0.01));
+    expect(over).toEqual([]);
   });
 });
