@@ -21,7 +21,8 @@ export function pushOpenError(store: EditorStore, name: string, error: unknown):
   pushMessage(store, translate("prisk.openFailed", { name, reason: errorText(error) }));
 }
 
-function pushMessage(store: EditorStore, message: string): void {
+/** Adds a toast with the text. */
+export function pushMessage(store: EditorStore, message: string): void {
   const id = (lastToastId.get(store) ?? 0) + 1;
   lastToastId.set(store, id);
   store.set({ ui: { toasts: [...store.getState().ui.toasts, { id, message }] } });

@@ -3,19 +3,24 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { storeOnEngine, type StoreOnEngine } from "../../../test/fake-shell/relayStore";
 import { shapeQuery } from "../../engine/shapeQuery";
-import type { PriskCommand } from "../../model";
+import { setLocale } from "../../services/i18n/locale";
+import { registerAppCatalogs } from "../../services/i18n/pageCatalogs";
+import { notYet } from "../../engine/ShapePathCache";
+import { sitesOf } from "../../geometry/connectors";
+import type { PathCmd, PriskCommand, Shape } from "../../model";
 import { formatDialogValues } from "../commands/formatDialog";
 import { defaultViewProps } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
 import { foundShape, selectedShapes, shapeById } from "../queries";
 import { align, distribute, group, moveShapeToZ, nudge, rotateOrFlip, ungroup, zOrder } from "./arrange";
-import { moveConnectorEnd, setArrowSize, setArrows, setConnectorAdjust, setConnectorKind } from "./connectors";
+import { moveConnectorEnd, rerouteConnectors, setArrowSize, setArrows, setConnectorAdjust, setConnectorKind } from "./connectors";
 import { run } from "./editing";
-import { keyboardHandles, stepHandle } from "./handles";
+import { applyEditPoints, keyboardHandles, setEditPoints, stepHandle } from "./handles";
 import { setAction, setLink } from "./links";
 import { select } from "./selection";
 import { shortcut } from "./shortcuts";
 import {
+  acceptedMediaType,
   applyFormat,
   applyShapeStyle,
   changeShape,
@@ -63,6 +68,12 @@ async function on(selection: readonly number[] = []): Promise<StoreOnEngine> {
 const red = { kind: "rgb", value: "FF0000" } as const;
 const url = { target: { kind: "url", value: "https://example.com/x" } } as const;
 const png = "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==";
+const triangle: PathCmd[] = [
+  { kind: "moveTo", x: 0, y: 0 },
+  { kind: "lineTo", x: 100000, y: 0 },
+  { kind: "lineTo", x: 0, y: 200000 },
+  { kind: "close" },
+];
 const anyId = expect.any(Number) as unknown as number;
 /** A shape of the started deck, which holds every shape the rows name. */
 const shapeOf = (s: EditorStore, id: number) => {
@@ -367,6 +378,66 @@ const rows: readonly Row[] = [
     { type: "zOrder", shapes: [11], op: "sendToBack" },
   ],
   [
+    "a wrapping text box drawn by the user",
+    [],
+    (s) => insertChoice(s, "textBox", { x: 0, y: 0, w: 2000000, h: 10 }, true),
+    {
+      type: "addShape",
+      slide: 1,
+      shape: expect.objectContaining({
+        transform: { x: 0, y: 0, w: 2000000, h: 369332 },
+        kind: {
+          kind: "auto",
+          value: expect.objectContaining({
+            text: expect.objectContaining({ props: expect.objectContaining({ wrap: true, autofit: "resize" }) }),
+          }),
+        },
+      }) as never,
+    },
+  ],
+  [
+    "edited points in the frame that fits them",
+    [],
+    (s) => applyEditPoints(s, 15, triangle, true),
+    {
+      type: "compound",
+      commands: [
+        {
+          type: "setGeometry",
+          shapes: [15],
+          geometry: { custom: { paths: [{ w: 100000, h: 200000, fill: true, stroke: true, commands: triangle }] } },
+        },
+        { type: "setTransform", shapes: [[15, { x: 28575, y: 2857500, w: 100000, h: 200000 }]] },
+      ],
+    },
+  ],
+  [
+    "reroute crossed connectors",
+    [30, 31],
+    async (s) => {
+      await s.shapePaths.ensure([11, 12].flatMap((id) => shapeQuery(shapeOf(s, id)) ?? []));
+      const lookup = (shape: Shape) => {
+        const q = shapeQuery(shape);
+        const entry = q && s.shapePaths.peek(q);
+        return entry && entry !== notYet ? entry.sites : undefined;
+      };
+      return rerouteConnectors(s, (id) => sitesOf(shapeOf(s, id), lookup));
+    },
+    { type: "setConnector", shape: 31, patch: { start: { shape: 11, site: 3 }, end: { shape: 12, site: 1 } } },
+  ],
+  [
+    "a body set to grow with its text",
+    [11],
+    (s) => setBodyProps(s, { autofit: "resize" }),
+    {
+      type: "compound",
+      commands: [
+        expect.objectContaining({ type: "setBodyProps", shapes: [11] }) as never,
+        { type: "setTransform", shapes: [[11, expect.objectContaining({ w: 1905000 }) as never]] },
+      ],
+    },
+  ],
+  [
     "a session in which nothing was typed",
     [],
     (s) => {
@@ -452,6 +523,29 @@ describe("what follows the request", () => {
     expect(stepHandle(store, 1)).toBe(true);
     await nudge(store, 10, 0);
     expect(applied()).toEqual([{ type: "setGeometry", shapes: [16], adjust: { adj: expect.any(Number) as never } }]);
+  });
+});
+
+describe("point editing and media files", () => {
+  it("enters point editing for a shape whose outline is one path, not for a connector", async () => {
+    const { store } = await on([15]);
+    await store.shapePaths.ensure([shapeQuery(shapeOf(store, 15))].flatMap((q) => q ?? []));
+    await setEditPoints(store, true);
+    expect(store.getState().ui.editPoints).toBe(15);
+    select(store, [30]);
+    await setEditPoints(store, true);
+    expect(store.getState().ui.editPoints).toBeUndefined();
+  });
+
+  it("refuses a file of no media type with a toast naming it", async () => {
+    registerAppCatalogs();
+    await setLocale("en", { persist: false });
+    const { store } = await on();
+    expect(acceptedMediaType(store, { name: "clip.mov", type: "" })).toBe("video/quicktime");
+    expect(acceptedMediaType(store, { name: "film.avi", type: "" })).toBeUndefined();
+    expect(store.getState().ui.toasts.map((t) => t.message)).toEqual([
+      "film.avi: this file type cannot be inserted (use mp4, webm, mp3, wav or ogg)",
+    ]);
   });
 });
 

@@ -1,13 +1,15 @@
 // Shapes: inserting them, their style, geometry, names, alternative text, visibility and aspect lock.
 import type { Adjust, Color, Geometry, GeomPath, NodeId, PriskCommand, Shape, ThemeColorSlot, Transform } from "../../model";
 import { newConnectorCommand, type ConnectorEnd } from "../../geometry/connectors";
-import { newShapePreset, type NewShapeKind } from "../../geometry/newShapes";
+import { mediaTypeOf, newShapePreset, type NewShapeKind } from "../../geometry/newShapes";
+import { translate } from "../../services/i18n/locale";
 import { defaultToolFrame, freeformShape, newToolShape, toolOf } from "../../geometry/tools";
 import { formatDialogCommands, type FormatValues } from "../commands/formatDialog";
 import { hiddenCommand, renameCommand } from "../commands/shapes";
 import type { EditorStore } from "../EditorStore";
 import { currentSlide, selectedShapes, shapeById } from "../queries";
 import { run, runSelecting } from "./editing";
+import { pushMessage } from "./errors";
 import { commitEdit, startEdit, withAutofit } from "./text";
 import { rememberShapeTool } from "./tools";
 
@@ -159,6 +161,13 @@ export async function setAllHidden(store: EditorStore, hidden: boolean): Promise
 
 export async function setAspectLocked(store: EditorStore, ids: readonly NodeId[], locked: boolean): Promise<void> {
   if (ids.length > 0) await run(store, { type: "setLockAspect", shapes: ids, locked });
+}
+
+/** The content type of a media file to insert, or none after a toast that says it cannot be inserted. */
+export function acceptedMediaType(store: EditorStore, file: { readonly name: string; readonly type: string }): string | undefined {
+  const type = mediaTypeOf(file);
+  if (!type) pushMessage(store, translate("prisk.media.unsupported", { name: file.name }));
+  return type;
 }
 
 export const aspectLocked = (shape: Shape): boolean => shape.lockAspect === true;
