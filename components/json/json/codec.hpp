@@ -114,8 +114,7 @@ template <class T>
 struct Codec<T> {
   static Result<T> read(Source& src) {
     constexpr std::string_view expected = integer_name<T>();
-    if (TRY(src.peek()) != Type::Number) return std::unexpected(src.invalid_type(expected));
-    Number n = TRY(src.read_number());
+    Number n = TRY(src.number_for(expected));
     switch (n.kind) {
       case Number::Kind::Float:
         return std::unexpected(src.fail(Error::invalid_type(Unexpected::floating(n.f), expected)));
@@ -142,19 +141,13 @@ struct Codec<T> {
 
 template <>
 struct Codec<double> {
-  static Result<double> read(Source& src) {
-    if (TRY(src.peek()) != Type::Number) return std::unexpected(src.invalid_type("f64"));
-    return TRY(src.read_number()).as_double();
-  }
+  static Result<double> read(Source& src) { return TRY(src.number_for("f64")).as_double(); }
   static void write(Writer& w, double v) { w.f64(v); }
 };
 
 template <>
 struct Codec<std::string> {
-  static Result<std::string> read(Source& src) {
-    if (TRY(src.peek()) != Type::String) return std::unexpected(src.invalid_type("a string"));
-    return std::string(TRY(src.read_string()));
-  }
+  static Result<std::string> read(Source& src) { return std::string(TRY(src.string_for("a string"))); }
   static void write(Writer& w, const std::string& v) { w.string(v); }
 };
 

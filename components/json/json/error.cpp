@@ -20,49 +20,59 @@ std::string Unexpected::describe() const {
   return "value";
 }
 
+Error::Error(std::string message, std::optional<Position> position) : parts_(std::make_unique<Parts>()) {
+  parts_->name = std::move(message);
+  parts_->position = position;
+}
+
+const Error::Parts& Error::read() const {
+  static const Parts none;
+  return parts_ ? *parts_ : none;
+}
+
 Error Error::missing_field(std::string_view key) {
   Error e(ErrorCode::MissingField);
-  e.name_ = key;
+  e.parts_->name = key;
   return e;
 }
 
 Error Error::duplicate_field(std::string_view key) {
   Error e(ErrorCode::DuplicateField);
-  e.name_ = key;
+  e.parts_->name = key;
   return e;
 }
 
 Error Error::invalid_type(const Unexpected& found, std::string_view expected) {
   Error e(ErrorCode::InvalidType);
-  e.found_ = found;
-  e.expected_ = expected;
+  e.parts_->found = found;
+  e.parts_->expected = expected;
   return e;
 }
 
 Error Error::invalid_value(const Unexpected& found, std::string_view expected) {
   Error e(ErrorCode::InvalidValue);
-  e.found_ = found;
-  e.expected_ = expected;
+  e.parts_->found = found;
+  e.parts_->expected = expected;
   return e;
 }
 
 Error Error::invalid_length(std::size_t length, std::string_view expected) {
   Error e(ErrorCode::InvalidLength);
-  e.length_ = length;
-  e.expected_ = expected;
+  e.parts_->length = length;
+  e.parts_->expected = expected;
   return e;
 }
 
 Error Error::unknown_variant(std::string_view name, std::span<const std::string_view> expected) {
   Error e(ErrorCode::UnknownVariant);
-  e.name_ = name;
-  e.variants_.assign(expected.begin(), expected.end());
+  e.parts_->name = name;
+  e.parts_->variants.assign(expected.begin(), expected.end());
   return e;
 }
 
 Error Error::no_untagged_match(std::string_view choice) {
   Error e(ErrorCode::NoUntaggedMatch);
-  e.name_ = choice;
+  e.parts_->name = choice;
   return e;
 }
 
@@ -122,23 +132,25 @@ std::string unknown_variant_text(const std::string& name, const std::vector<std:
 }  // namespace
 
 std::string Error::message() const {
-  switch (code_) {
-    case ErrorCode::Syntax: return std::string(syntax_text(syntax_));
-    case ErrorCode::InvalidType: return "invalid type: " + found_.describe() + ", expected " + expected_;
-    case ErrorCode::InvalidValue: return "invalid value: " + found_.describe() + ", expected " + expected_;
-    case ErrorCode::InvalidLength: return "invalid length " + std::to_string(length_) + ", expected " + expected_;
-    case ErrorCode::MissingField: return "missing field `" + name_ + "`";
-    case ErrorCode::DuplicateField: return "duplicate field `" + name_ + "`";
-    case ErrorCode::UnknownVariant: return unknown_variant_text(name_, variants_);
-    case ErrorCode::NoUntaggedMatch: return "data did not match any variant of untagged enum " + name_;
-    case ErrorCode::Custom: return name_;
+  const Parts& e = read();
+  switch (e.code) {
+    case ErrorCode::Syntax: return std::string(syntax_text(e.syntax));
+    case ErrorCode::InvalidType: return "invalid type: " + e.found.describe() + ", expected " + e.expected;
+    case ErrorCode::InvalidValue: return "invalid value: " + e.found.describe() + ", expected " + e.expected;
+    case ErrorCode::InvalidLength: return "invalid length " + std::to_string(e.length) + ", expected " + e.expected;
+    case ErrorCode::MissingField: return "missing field `" + e.name + "`";
+    case ErrorCode::DuplicateField: return "duplicate field `" + e.name + "`";
+    case ErrorCode::UnknownVariant: return unknown_variant_text(e.name, e.variants);
+    case ErrorCode::NoUntaggedMatch: return "data did not match any variant of untagged enum " + e.name;
+    case ErrorCode::Custom: return e.name;
   }
-  return name_;
+  return e.name;
 }
 
 std::string Error::text() const {
-  if (!position_) return message();
-  return message() + " at line " + std::to_string(position_->line) + " column " + std::to_string(position_->column);
+  const auto& at = position();
+  if (!at) return message();
+  return message() + " at line " + std::to_string(at->line) + " column " + std::to_string(at->column);
 }
 
 std::string struct_expectation(std::string_view name, std::size_t members) {

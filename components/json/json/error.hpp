@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <expected>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -116,17 +117,27 @@ enum class SyntaxError : std::uint8_t {
 
 // The JSON layer's error: a code with the parts of its message, and the position where a direct
 // read of text stopped. The text is written from the parts only when asked for (message()).
+//
+// The parts live behind one pointer, made when the error is: an Error is a pointer wide, so that
+// a Result<T> is little larger than its T and a success costs no more than its value.
 class Error {
  public:
   Error() = default;
   // A message of its own (Custom).
-  explicit Error(std::string message, std::optional<Position> position = std::nullopt)
-      : name_(std::move(message)), position_(position) {}
+  explicit Error(std::string message, std::optional<Position> position = std::nullopt);
+  Error(const Error& o) : parts_(o.parts_ ? std::make_unique<Parts>(*o.parts_) : nullptr) {}
+  Error(Error&&) noexcept = default;
+  Error& operator=(const Error& o) {
+    if (this != &o) parts_ = o.parts_ ? std::make_unique<Parts>(*o.parts_) : nullptr;
+    return *this;
+  }
+  Error& operator=(Error&&) noexcept = default;
+  ~Error() = default;
 
   // Syntax errors of the text reader.
   static Error syntax(SyntaxError e) {
     Error x(ErrorCode::Syntax);
-    x.syntax_ = e;
+    x.parts_->syntax = e;
     return x;
   }
   static Error eof_while_parsing_value() { return syntax(SyntaxError::EofWhileParsingValue); }
@@ -160,20 +171,21 @@ class Error {
   static Error no_untagged_match(std::string_view choice);
   static Error custom(std::string message) { return Error(std::move(message)); }
 
-  ErrorCode code() const { return code_; }
-  SyntaxError syntax() const { return syntax_; }
-  const Unexpected& found() const { return found_; }
-  const std::string& expected() const { return expected_; }
-  std::size_t length() const { return length_; }
-  const std::string& name() const { return name_; }
-  const std::vector<std::string>& variants() const { return variants_; }
+  ErrorCode code() const { return read().code; }
+  SyntaxError syntax() const { return read().syntax; }
+  const Unexpected& found() const { return read().found; }
+  const std::string& expected() const { return read().expected; }
+  std::size_t length() const { return read().length; }
+  const std::string& name() const { return read().name; }
+  const std::vector<std::string>& variants() const { return read().variants; }
 
   // The English message, written from the parts.
   std::string message() const;
-  const std::optional<Position>& position() const { return position_; }
-  bool has_position() const { return position_.has_value(); }
+  const std::optional<Position>& position() const { return read().position; }
+  bool has_position() const { return read().position.has_value(); }
   Error& at(Position p) {
-    if (!position_) position_ = p;
+    if (!parts_) parts_ = std::make_unique<Parts>();
+    if (!parts_->position) parts_->position = p;
     return *this;
   }
 
@@ -181,19 +193,25 @@ class Error {
   std::string text() const;
 
   // Equal errors say the same at the same place, whichever parts the text was written from.
-  bool operator==(const Error& o) const { return position_ == o.position_ && message() == o.message(); }
+  bool operator==(const Error& o) const { return position() == o.position() && message() == o.message(); }
 
  private:
-  explicit Error(ErrorCode code) : code_(code) {}
+  struct Parts {
+    ErrorCode code = ErrorCode::Custom;
+    SyntaxError syntax = SyntaxError::EofWhileParsingValue;
+    Unexpected found;
+    std::size_t length = 0;
+    std::string name;
+    std::string expected;
+    std::vector<std::string> variants;
+    std::optional<Position> position;
+  };
 
-  ErrorCode code_ = ErrorCode::Custom;
-  SyntaxError syntax_ = SyntaxError::EofWhileParsingValue;
-  Unexpected found_;
-  std::size_t length_ = 0;
-  std::string name_;
-  std::string expected_;
-  std::vector<std::string> variants_;
-  std::optional<Position> position_;
+  explicit Error(ErrorCode code) : parts_(std::make_unique<Parts>()) { parts_->code = code; }
+  // The parts; those of an error made without any (Error()) are all at their defaults.
+  const Parts& read() const;
+
+  std::unique_ptr<Parts> parts_;
 };
 
 template <class T>

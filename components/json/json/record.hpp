@@ -168,10 +168,23 @@ constexpr std::array<std::string_view, sizeof...(I)> keys_of(std::index_sequence
 }
 template <class T> inline constexpr auto record_keys = keys_of<T>(std::make_index_sequence<member_count<T>()>{});
 
-template <class T> std::size_t find_key(std::string_view key) {
+// Whether two keys are the same bytes; keys are short, and a loop beats a call to memcmp.
+constexpr bool same_key(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
+// The index of the member with that key, the member count when none has it. The search starts at
+// `from`, the member after the last one read: writers put members out in table order (leaving
+// some out), so the key is most often found there or a few members on.
+template <class T> std::size_t find_key(std::string_view key, std::size_t from = 0) {
   constexpr auto& keys = record_keys<T>;
-  for (std::size_t i = 0; i < keys.size(); ++i)
-    if (keys[i] == key) return i;
+  for (std::size_t i = from; i < keys.size(); ++i)
+    if (same_key(keys[i], key)) return i;
+  for (std::size_t i = 0; i < from && i < keys.size(); ++i)
+    if (same_key(keys[i], key)) return i;
   return keys.size();
 }
 
@@ -215,15 +228,17 @@ template <class T> Result<T> read_open_object(Source& src, std::string_view tag)
   constexpr std::size_t N = member_count<T>();
   T out = make_default<T>();
   std::array<bool, N> seen{};
+  std::size_t next = 0;
   while (auto key = TRY(src.next_key())) {
     if (!tag.empty() && *key == tag) return std::unexpected(Error());
-    std::size_t idx = find_key<T>(*key);
+    std::size_t idx = find_key<T>(*key, next);
     if (idx == N) {
       TRY(src.skip());
       continue;
     }
     if (seen[idx]) return std::unexpected(src.fail(Error::duplicate_field(*key)));
     seen[idx] = true;
+    next = idx + 1;
     TRY(read_member_at<T>(src, out, idx, std::make_index_sequence<N>{}));
   }
   TRY(finish_members<T>(src, out, seen, std::make_index_sequence<N>{}));
@@ -304,7 +319,8 @@ template <class T, std::size_t... I> void write_members(Writer& w, const T& v, s
         if (m.omit(v, value, value)) return;
       }
     }
-    if constexpr (plain_key(json::get<J>(Record<T>::members).key)) w.plain_key(m.key);
+    if constexpr (constexpr std::string_view key = json::get<J>(Record<T>::members).key; plain_key(key))
+      w.template plain_key<key.size()>(key.data());
     else w.key(m.key);
     Mem::Codec::write(w, value);
   };

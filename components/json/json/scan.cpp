@@ -14,53 +14,42 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool fast_number(std::string_view text, bool integral, Number& out) {
   const char* p = text.data();
   const char* const end = p + text.size();
-  const bool negative = p != end && *p == '-';
-  if (negative) ++p;
-  std::uint64_t mantissa = 0;
-  int significant = 0;  // digits from the first non-zero one
-  int exponent = 0;
-  auto digit = [&](char c) {
-    if (mantissa == 0 && c == '0') return true;
-    if (++significant > 19) return false;
-    mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-    return true;
-  };
-  for (; p != end && is_digit(*p); ++p) {
-    if (!digit(*p)) return false;
-  }
-  if (integral) {
-    if (p != end) return false;
-    if (!negative) {
-      out = Number::of_unsigned(mantissa);
-      return true;
-    }
-    if (mantissa == 0) return false;  // negative zero: the full conversion decides
-    constexpr std::uint64_t most_negative = std::uint64_t{1} << 63;
-    if (mantissa > most_negative) return false;
-    out = Number::of_signed(mantissa == most_negative ? INT64_MIN : -static_cast<std::int64_t>(mantissa));
-    return true;
-  }
-  if (p != end && *p == '.') {
-    for (++p; p != end && is_digit(*p); ++p) {
-      if (!digit(*p)) return false;
-      --exponent;
-    }
-  }
+  Decimal d;
+  d.negative = p != end && *p == '-';
+  if (d.negative) ++p;
+  for (; p != end && is_digit(*p); ++p) d.digit(*p);
+  if (integral) return p == end && exact_number(d, true, out);
+  if (p != end && *p == '.')
+    for (++p; p != end && is_digit(*p); ++p) d.fraction_digit(*p);
   if (p != end && (*p == 'e' || *p == 'E')) {
     ++p;
     bool down = false;
     if (p != end && (*p == '+' || *p == '-')) down = *p++ == '-';
-    int e = 0;
-    for (int digits = 0; p != end && is_digit(*p); ++p) {
-      if (++digits > 4) return false;
-      e = e * 10 + (*p - '0');
-    }
-    exponent += down ? -e : e;
+    int e = 0, digits = 0;
+    for (; p != end && is_digit(*p); ++p)
+      if (++digits <= 4) e = e * 10 + (*p - '0');
+    d.scale(e, digits, down);
   }
-  if (p != end || mantissa > exact_limit || exponent < -22 || exponent > 22) return false;
-  double v = static_cast<double>(mantissa);
-  v = exponent >= 0 ? v * powers_of_ten[exponent] : v / powers_of_ten[-exponent];
-  out = Number::of_float(negative ? -v : v);
+  return p == end && exact_number(d, false, out);
+}
+
+bool exact_number(const Decimal& d, bool integral, Number& out) {
+  if (d.inexact) return false;
+  if (integral) {
+    if (!d.negative) {
+      out = Number::of_unsigned(d.mantissa);
+      return true;
+    }
+    if (d.mantissa == 0) return false;  // negative zero: the full conversion decides
+    constexpr std::uint64_t most_negative = std::uint64_t{1} << 63;
+    if (d.mantissa > most_negative) return false;
+    out = Number::of_signed(d.mantissa == most_negative ? INT64_MIN : -static_cast<std::int64_t>(d.mantissa));
+    return true;
+  }
+  if (d.mantissa > exact_limit || d.exponent < -22 || d.exponent > 22) return false;
+  double v = static_cast<double>(d.mantissa);
+  v = d.exponent >= 0 ? v * powers_of_ten[d.exponent] : v / powers_of_ten[-d.exponent];
+  out = Number::of_float(d.negative ? -v : v);
   return true;
 }
 

@@ -40,6 +40,16 @@ Result<void> Source::expect_next(Type want) {
   return {};
 }
 
+Result<Number> Source::number_for(std::string_view expected) {
+  if (TRY(peek()) != Type::Number) return std::unexpected(invalid_type(expected));
+  return read_number();
+}
+
+Result<std::string_view> Source::string_for(std::string_view expected) {
+  if (TRY(peek()) != Type::String) return std::unexpected(invalid_type(expected));
+  return read_string();
+}
+
 Error Source::invalid_type(std::string_view expected) {
   auto found = describe_next();
   if (!found) return found.error();

@@ -41,6 +41,12 @@ class Source {
   virtual Result<void> begin_object() = 0;
   virtual Result<std::optional<std::string_view>> next_key() = 0;
 
+  // A number, or a string, where a reader of `expected` wants one: the type check and the read in
+  // one call. Fails as peek() would, or with the "invalid type" error naming the next value and
+  // `expected`, as a peek followed by invalid_type(expected) would.
+  virtual Result<Number> number_for(std::string_view expected);
+  virtual Result<std::string_view> string_for(std::string_view expected);
+
   // Skips the next value, whatever it is.
   virtual Result<void> skip() = 0;
   // Reads the next value whole into buffered content.

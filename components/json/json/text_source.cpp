@@ -7,15 +7,10 @@
 
 namespace json {
 namespace {
-bool is_ws(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-void TextSource::skip_ws() {
-  // Compact text has no white space between tokens: one test settles the common case.
-  if (i_ < s_.size() && static_cast<unsigned char>(s_[i_]) > ' ') return;
-  while (i_ < s_.size() && is_ws(s_[i_])) ++i_;
-}
+void TextSource::skip_spaces() { i_ = scan::space_run(s_, i_); }
 
 Error TextSource::error_at(Error e, std::size_t consumed) const {
   std::size_t line = 1, line_start = 0;
@@ -82,15 +77,21 @@ Result<bool> TextSource::read_bool() {
 Result<Number> TextSource::read_number() {
   skip_ws();
   if (at_end() || (s_[i_] != '-' && !is_digit(s_[i_]))) TRY(expect_next(Type::Number));
+  // One walk checks the syntax and gathers the digits; only numbers that do not convert exactly
+  // from them go through the general reader.
   std::size_t start = i_;
   bool integral = true;
-  if (s_[i_] == '-') ++i_;
+  scan::Decimal d;
+  if (s_[i_] == '-') {
+    d.negative = true;
+    ++i_;
+  }
   if (at_end()) return std::unexpected(locate(Error::eof_while_parsing_value()));
   if (s_[i_] == '0') {
     ++i_;
     if (!at_end() && is_digit(s_[i_])) return std::unexpected(peek_error(Error::invalid_number()));
   } else if (is_digit(s_[i_])) {
-    while (!at_end() && is_digit(s_[i_])) ++i_;
+    while (!at_end() && is_digit(s_[i_])) d.digit(s_[i_++]);
   } else {
     return std::unexpected(peek_error(Error::invalid_number()));
   }
@@ -99,18 +100,22 @@ Result<Number> TextSource::read_number() {
     ++i_;
     if (at_end()) return std::unexpected(locate(Error::eof_while_parsing_value()));
     if (!is_digit(s_[i_])) return std::unexpected(peek_error(Error::invalid_number()));
-    while (!at_end() && is_digit(s_[i_])) ++i_;
+    while (!at_end() && is_digit(s_[i_])) d.fraction_digit(s_[i_++]);
   }
   if (!at_end() && (s_[i_] == 'e' || s_[i_] == 'E')) {
     integral = false;
     ++i_;
-    if (!at_end() && (s_[i_] == '+' || s_[i_] == '-')) ++i_;
+    bool down = false;
+    if (!at_end() && (s_[i_] == '+' || s_[i_] == '-')) down = s_[i_++] == '-';
     if (at_end()) return std::unexpected(locate(Error::eof_while_parsing_value()));
     if (!is_digit(s_[i_])) return std::unexpected(peek_error(Error::invalid_number()));
-    while (!at_end() && is_digit(s_[i_])) ++i_;
+    int e = 0, digits = 0;
+    for (; !at_end() && is_digit(s_[i_]); ++i_)
+      if (++digits <= 4) e = e * 10 + (s_[i_] - '0');
+    d.scale(e, digits, down);
   }
   Number n;
-  if (scan::fast_number(s_.substr(start, i_ - start), integral, n)) return n;
+  if (scan::exact_number(d, integral, n)) return n;
   switch (parse_number(s_.substr(start, i_ - start), integral, n)) {
     case NumberParse::Ok: return n;
     case NumberParse::OutOfRange: return std::unexpected(locate(Error::number_out_of_range()));
@@ -202,6 +207,21 @@ Result<std::string_view> TextSource::read_string() {
   if (at_end() || s_[i_] != '"') TRY(expect_next(Type::String));
   ++i_;
   return string_body();
+}
+
+Result<Number> TextSource::number_for(std::string_view expected) {
+  skip_ws();
+  if (!at_end() && (s_[i_] == '-' || is_digit(s_[i_]))) return read_number();
+  return Source::number_for(expected);
+}
+
+Result<std::string_view> TextSource::string_for(std::string_view expected) {
+  skip_ws();
+  if (!at_end() && s_[i_] == '"') {
+    ++i_;
+    return string_body();
+  }
+  return Source::string_for(expected);
 }
 
 Result<void> TextSource::enter() {

@@ -18,6 +18,8 @@ class TextSource final : public Source {
   Result<bool> read_bool() override;
   Result<Number> read_number() override;
   Result<std::string_view> read_string() override;
+  Result<Number> number_for(std::string_view expected) override;
+  Result<std::string_view> string_for(std::string_view expected) override;
   Result<void> begin_array() override;
   Result<bool> next_element() override;
   Result<void> begin_object() override;
@@ -43,7 +45,12 @@ class TextSource final : public Source {
 
  private:
   bool at_end() const { return i_ >= s_.size(); }
-  void skip_ws();
+  // Compact text has no white space between tokens: one test settles the common case here.
+  void skip_ws() {
+    if (i_ < s_.size() && static_cast<unsigned char>(s_[i_]) > ' ') return;
+    skip_spaces();
+  }
+  void skip_spaces();
   // An error at the next, unconsumed character (it counts as read for the position).
   Error peek_error(Error e) const;
   Error error_at(Error e, std::size_t consumed) const;

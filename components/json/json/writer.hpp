@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,7 +40,23 @@ class Writer {
       char* e = p + old;
       if (comma_) *e++ = ',';
       *e++ = '"';
-      e = std::copy(k.begin(), k.end(), e);
+      for (char c : k) *e++ = c;  // keys are short: a loop beats a call to the library's copy
+      *e++ = '"';
+      *e++ = ':';
+      return static_cast<std::size_t>(e - p);
+    });
+    comma_ = false;
+  }
+  // The same for a key whose length is known when compiling (a member table's), copied in one
+  // move of that many bytes.
+  template <std::size_t N> void plain_key(const char* k) {
+    const std::size_t old = out_.size();
+    out_.resize_and_overwrite(old + N + 4, [&](char* p, std::size_t) {
+      char* e = p + old;
+      if (comma_) *e++ = ',';
+      *e++ = '"';
+      std::memcpy(e, k, N);
+      e += N;
       *e++ = '"';
       *e++ = ':';
       return static_cast<std::size_t>(e - p);

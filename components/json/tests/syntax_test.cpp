@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "json/json.hpp"
+#include "json/scan.hpp"
 #include "json/text_source.hpp"
 
 namespace {
@@ -54,6 +56,29 @@ TEST(Syntax, MalformedTextGivesPositionedMessages) {
     auto r = json::parse(c.text);
     ASSERT_FALSE(r.has_value()) << c.text;
     EXPECT_EQ(r.error().text(), c.error) << c.text;
+  }
+}
+
+// White space is skipped a word at a time: from every start in a text mixing the four white space
+// bytes with bytes that only look like them (other control bytes, a high byte), the run ends where
+// a byte-by-byte walk ends it.
+TEST(Syntax, WhiteSpaceRunsEndAtTheFirstOtherByte) {
+  std::string text;
+  for (int k = 0; k < 24; ++k) {
+    text.append(static_cast<std::size_t>(k % 11), " \n\t\r"[k % 4]);
+    text.push_back("\x0b\x0c\x00\xa0x "[k % 6]);
+  }
+  const auto is_space = [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; };
+  for (std::size_t from = 0; from <= text.size(); ++from) {
+    std::size_t end = from;
+    while (end < text.size() && is_space(text[end])) ++end;
+    EXPECT_EQ(json::scan::space_run(text, from), end) << from;
+  }
+  // And the reader stops there: a form feed after a run of blanks is no value.
+  for (std::size_t blanks : {0, 7, 8, 9, 16, 17}) {
+    const std::string spaced = std::string(blanks, ' ') + "\f1";
+    EXPECT_EQ(json::parse(spaced).error().text(), "expected value at line 1 column " + std::to_string(blanks + 1));
+    EXPECT_EQ(*json::parse(std::string(blanks, '\t') + "1" + std::string(blanks, '\n')), json::Value::from_u64(1));
   }
 }
 
