@@ -11,7 +11,6 @@
 #include "core_model/geometry/arc.hpp"
 #include "model_prisk/connector/ancestors.hpp"
 #include "model_prisk/connector/layout.hpp"
-#include "model_prisk/slide/find_in.hpp"
 #include "model_prisk/slide/slide.hpp"
 
 namespace model_prisk::slide {
@@ -50,30 +49,30 @@ bool vertical(double angle_deg) {
 }  // namespace
 
 bool Slide::reroute_connector(NodeId id) {
-  shape::Shape* s = find_in_mut(shapes, id);
+  std::vector<shape::Transform> stack;
+  // The connector lies in this slide's own shapes, which are not const here.
+  auto* s = const_cast<shape::Shape*>(connector::locate(shapes, id, stack));
   auto* c = s == nullptr ? nullptr : std::get_if<connector::Connector>(&s->kind);
   if (c == nullptr || (!c->start && !c->end)) return false;
 
   // Inside a group the frame is relative to its corner; a turned or mirrored group is left alone.
   route::Point origin;
-  std::vector<shape::Transform> stack;
-  connector::ancestors(shapes, id, stack);
   if (!stack.empty()) {
     const shape::Transform& p = stack.back();
     if (p.rotation_deg != 0 || p.flip_h || p.flip_v) return false;
     origin = {static_cast<double>(p.x), static_cast<double>(p.y)};
   }
 
-  const auto [present_start, present_end] = present_ends(s->transform, origin);
-  // An end whose site cannot be found keeps its present point.
-  const auto resolve = [&](const std::optional<connector::Attach>& at, route::Point present) {
+  // An end whose site cannot be found keeps its present point (worked out only then).
+  const auto resolve = [&](const std::optional<connector::Attach>& at, bool first) {
     if (at)
       if (const auto placed = connector::placed_site(shapes, at->shape, at->site))
         return End{{placed->site.x, placed->site.y}, placed->site.angle_deg, true, placed->frame};
-    return End{present, 0, false, {}};
+    const auto [present_start, present_end] = present_ends(s->transform, origin);
+    return End{first ? present_start : present_end, 0, false, {}};
   };
-  const End start = resolve(c->start, present_start);
-  const End end = resolve(c->end, present_end);
+  const End start = resolve(c->start, true);
+  const End end = resolve(c->end, false);
 
   const bool bent = c->kind == ConnectorKind::Elbow || c->kind == ConnectorKind::Curved;
   // A resolved site comes with its shape's frame on the slide.

@@ -61,8 +61,9 @@ std::optional<PlacedSite> placed_site(std::span<const shape::Shape> shapes, Node
     sy = H - sy;
     dy = -dy;
   }
+  // An unturned frame (the usual one) needs no sine: cos 0 and sin 0 are exactly 1 and 0.
   const double r = frame.rotation_deg * core_model::geometry::deg_to_rad;
-  const double c = std::cos(r), sn = std::sin(r);
+  const double c = frame.rotation_deg == 0 ? 1 : std::cos(r), sn = frame.rotation_deg == 0 ? 0 : std::sin(r);
   const double x = static_cast<double>(frame.x) + W / 2 + c * (sx - W / 2) - sn * (sy - H / 2);
   const double y = static_cast<double>(frame.y) + H / 2 + sn * (sx - W / 2) + c * (sy - H / 2);
   const double angle = std::atan2(sn * dx + c * dy, c * dx - sn * dy) * core_model::geometry::rad_to_deg;
@@ -86,8 +87,8 @@ route::Box Transform::bounds() const {
   const double hh = static_cast<double>(h) * 0.5;
   const double cx = static_cast<double>(x) + hw;
   const double cy = static_cast<double>(y) + hh;
-  const double c = std::cos(rotation_deg * core_model::geometry::deg_to_rad);
-  const double s = std::sin(rotation_deg * core_model::geometry::deg_to_rad);
+  const double c = rotation_deg == 0 ? 1 : std::cos(rotation_deg * core_model::geometry::deg_to_rad);
+  const double s = rotation_deg == 0 ? 0 : std::sin(rotation_deg * core_model::geometry::deg_to_rad);
   route::Box box{cx, cy, cx, cy};
   bool first = true;
   for (const double ox : {-hw, hw}) {

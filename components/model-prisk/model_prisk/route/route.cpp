@@ -60,8 +60,13 @@ Grid grid_lines(Point start, unsigned start_direction, Point end, unsigned end_d
   const unsigned sd = start_direction & 3u;
   const unsigned ed = end_direction & 3u;
 
-  std::vector<double> xs = {start.x, end.x, (start.x + end.x) * 0.5};
-  std::vector<double> ys = {start.y, end.y, (start.y + end.y) * 0.5};
+  // Room for every line that may come: the three here, two across gaps, two stubs and two a box.
+  const std::size_t most = 7 + 2 * obstacles.size();
+  std::vector<double> xs, ys;
+  xs.reserve(most);
+  ys.reserve(most);
+  xs.insert(xs.end(), {start.x, end.x, (start.x + end.x) * 0.5});
+  ys.insert(ys.end(), {start.y, end.y, (start.y + end.y) * 0.5});
 
   // Between two separated shapes the channel is crossed on its middle line only.
   std::vector<Gap> x_gaps, y_gaps;
@@ -123,11 +128,17 @@ std::optional<std::vector<Point>> route(Point start, unsigned start_direction, P
   const unsigned arrival = ed ^ 2u;
 
   constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
-  std::vector<double> best(nx * ny * 4, std::numeric_limits<double>::infinity());
-  std::vector<std::size_t> previous(nx * ny * 4, none);
-
-  std::priority_queue<State, std::vector<State>, Later> queue;
-  best[start_node * 4 + sd] = 0;
+  // Per state (a node and the direction it was entered in): the cheapest cost found and the state
+  // it came from, in one block.
+  struct Reached {
+    double best = std::numeric_limits<double>::infinity();
+    std::size_t previous = none;
+  };
+  std::vector<Reached> reached(nx * ny * 4);
+  std::vector<State> pending;
+  pending.reserve(nx * ny * 2);
+  std::priority_queue<State, std::vector<State>, Later> queue(Later{}, std::move(pending));
+  reached[start_node * 4 + sd].best = 0;
   queue.push(State{0, static_cast<std::uint32_t>(start_node), sd});
 
   std::size_t goal = none;
@@ -135,7 +146,7 @@ std::optional<std::vector<Point>> route(Point start, unsigned start_direction, P
     const State at = queue.top();
     queue.pop();
     const std::size_t state = std::size_t{at.node} * 4 + at.direction;
-    if (at.cost > best[state]) continue;  // a stale entry
+    if (at.cost > reached[state].best) continue;  // a stale entry
     if (at.node == end_node && at.direction == arrival) {
       goal = state;
       break;
@@ -165,9 +176,8 @@ std::optional<std::vector<Point>> route(Point start, unsigned start_direction, P
       if (nd != at.direction) cost += bend_penalty;
       const std::size_t node = jy * nx + jx;
       const std::size_t next = node * 4 + nd;
-      if (best[next] > cost) {
-        best[next] = cost;
-        previous[next] = state;
+      if (reached[next].best > cost) {
+        reached[next] = {cost, state};
         queue.push(State{cost, static_cast<std::uint32_t>(node), nd});
       }
     }
@@ -175,7 +185,7 @@ std::optional<std::vector<Point>> route(Point start, unsigned start_direction, P
   if (goal == none) return std::nullopt;
 
   std::vector<Point> path;
-  for (std::size_t s = goal; s != none; s = previous[s]) {
+  for (std::size_t s = goal; s != none; s = reached[s].previous) {
     const std::size_t node = s / 4;
     path.push_back({xs[node % nx], ys[node / nx]});
   }
