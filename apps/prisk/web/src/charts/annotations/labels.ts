@@ -86,11 +86,24 @@ function drawLabel(ctx: ChartLayoutContext, o: PointOptions, label: Placed, anch
     y = o.layout.y * ctx.height;
     if (o.leaderLines) ctx.scene.path({ d: ctx.scene.pathData().line(...anchor, x, y), stroke: leaderColor });
   }
-  ctx.scene.text({ x, y, text: label.text, ...textFields(label.style), align: "center", baseline: "middle" });
+  ctx.scene.text(Object.assign(textFields(label.style), { x, y, text: label.text, align: "center" as const, baseline: "middle" as const }));
 }
 
+const styles = new WeakMap<ChartLayoutContext, Map<TextFormat | undefined, ReturnType<typeof chartTextStyle>>>();
+
+/** The text style of a label's format, worked out once per format and layout. */
 function styleOf(ctx: ChartLayoutContext, o: PointOptions) {
-  return chartTextStyle(ctx, 12, false, o.textFormat);
+  let byFormat = styles.get(ctx);
+  if (!byFormat) {
+    byFormat = new Map();
+    styles.set(ctx, byFormat);
+  }
+  let style = byFormat.get(o.textFormat);
+  if (!style) {
+    style = chartTextStyle(ctx, 12, false, o.textFormat);
+    byFormat.set(o.textFormat, style);
+  }
+  return style;
 }
 
 /** A label beside a line or scatter point by its position (default right). */
@@ -118,8 +131,14 @@ export function drawCategoryLabels(plot: CategoryPlot): void {
     ...plottedSeries(plot, "line"),
     ...plottedSeries(plot, "scatter"),
   ];
-  const sums = (family: string, k: number) =>
-    all.filter((p) => p.series.family === family).reduce((sum, p) => sum + Math.abs(p.values[k] ?? 0), 0);
+  // The sum of |value| at each category over the series of each family, for percentages.
+  const totals = new Map<string, number[]>();
+  for (const p of all) {
+    const row = totals.get(p.series.family) ?? Array.from({ length: plot.points }, () => 0);
+    p.values.forEach((v, k) => (row[k] = (row[k] as number) + Math.abs(v ?? 0)));
+    totals.set(p.series.family, row);
+  }
+  const sums = (family: string, k: number) => totals.get(family)?.[k] ?? 0;
   for (const p of all) {
     const s = p.series;
     if (!hasLabels(s.labels)) continue;

@@ -14,39 +14,44 @@ const finite = (v: number | undefined) => v === undefined || Number.isFinite(v);
 
 /** SVG path data with every point rounded; a point that is not finite spoils the whole path. */
 export class PathData {
-  private readonly parts: string[] = [];
+  private text = "";
   private spoiled = false;
-  private bounds: { readonly x0: number; readonly y0: number; readonly x1: number; readonly y1: number } | undefined;
+  private x0 = -Infinity;
+  private y0 = -Infinity;
+  private x1 = Infinity;
+  private y1 = Infinity;
 
   private point(x: number, y: number): string {
     if (!Number.isFinite(x) || !Number.isFinite(y)) {
       this.spoiled = true;
       return "";
     }
-    const b = this.bounds;
-    const px = b ? Math.min(b.x1, Math.max(b.x0, x)) : x;
-    const py = b ? Math.min(b.y1, Math.max(b.y0, y)) : y;
-    return `${round2(px)} ${round2(py)}`;
+    const px = x < this.x0 ? this.x0 : x > this.x1 ? this.x1 : x;
+    const py = y < this.y0 ? this.y0 : y > this.y1 ? this.y1 : y;
+    return round2(px) + " " + round2(py);
   }
 
   /** Holds the points that follow inside a box from (0, 0), widened by a margin on every side. */
   within(w: number, h: number, margin = 0): this {
-    this.bounds = { x0: -margin, y0: -margin, x1: w + margin, y1: h + margin };
+    this.x0 = -margin;
+    this.y0 = -margin;
+    this.x1 = w + margin;
+    this.y1 = h + margin;
     return this;
   }
 
   moveTo(x: number, y: number): this {
-    this.parts.push(`M${this.point(x, y)}`);
+    this.text += "M" + this.point(x, y);
     return this;
   }
 
   lineTo(x: number, y: number): this {
-    this.parts.push(`L${this.point(x, y)}`);
+    this.text += "L" + this.point(x, y);
     return this;
   }
 
   curveTo(x1: number, y1: number, x2: number, y2: number, x: number, y: number): this {
-    this.parts.push(`C${this.point(x1, y1)} ${this.point(x2, y2)} ${this.point(x, y)}`);
+    this.text += `C${this.point(x1, y1)} ${this.point(x2, y2)} ${this.point(x, y)}`;
     return this;
   }
 
@@ -54,12 +59,12 @@ export class PathData {
   arcTo(r: number, large: boolean, clockwise: boolean, x: number, y: number): this {
     if (!Number.isFinite(r) || r < 0) this.spoiled = true;
     const radius = this.spoiled ? 0 : round2(r);
-    this.parts.push(`A${radius} ${radius} 0 ${large ? 1 : 0} ${clockwise ? 1 : 0} ${this.point(x, y)}`);
+    this.text += `A${radius} ${radius} 0 ${large ? 1 : 0} ${clockwise ? 1 : 0} ${this.point(x, y)}`;
     return this;
   }
 
   close(): this {
-    if (this.parts.length > 0) this.parts.push("Z");
+    if (this.text !== "") this.text += "Z";
     return this;
   }
 
@@ -70,7 +75,7 @@ export class PathData {
 
   /** The path data; empty when there is nothing to draw or a point was not finite. */
   toString(): string {
-    return this.spoiled ? "" : this.parts.join("");
+    return this.spoiled ? "" : this.text;
   }
 }
 
@@ -106,7 +111,7 @@ export class SceneBuilder {
 
   rect(rect: Omit<SceneRect, "t">): void {
     const { lineWidth, radius } = rect;
-    if (![rect.x, rect.y, rect.w, rect.h, lineWidth, radius].every(finite)) return;
+    if (!finite(rect.x) || !finite(rect.y) || !finite(rect.w) || !finite(rect.h) || !finite(lineWidth) || !finite(radius)) return;
     const g = rect.gradient;
     if (g && ![g.x0, g.y0, g.x1, g.y1, g.r].every(finite)) return;
     const x = Math.min(this.width, Math.max(0, rect.x));
@@ -114,7 +119,11 @@ export class SceneBuilder {
     const w = Math.min(this.width, rect.x + rect.w) - x;
     const h = Math.min(this.height, rect.y + rect.h) - y;
     if (w < 0 || h < 0) return;
-    const item: Mutable<SceneRect> = { t: "rect", ...rect, x: round2(x), y: round2(y), w: round2(w), h: round2(h) };
+    const item: Mutable<SceneRect> = Object.assign({ t: "rect" as const }, rect);
+    item.x = round2(x);
+    item.y = round2(y);
+    item.w = round2(w);
+    item.h = round2(h);
     if (lineWidth !== undefined) item.lineWidth = round2(lineWidth);
     if (radius !== undefined) item.radius = round2(radius);
     if (rect.dash) item.dash = roundedDash(rect.dash) as number[];
@@ -137,14 +146,11 @@ export class SceneBuilder {
   text(text: Omit<SceneText, "t" | "color"> & { readonly color?: string }): void {
     if (text.text === "" || ![text.x, text.y, text.size, text.rotate].every(finite)) return;
     if (text.x < 0 || text.x > this.width || text.y < 0 || text.y > this.height) return;
-    const item: Mutable<SceneText> = {
-      t: "text",
-      ...text,
-      x: round2(text.x),
-      y: round2(text.y),
-      size: round2(text.size),
-      color: text.color ?? this.textColor,
-    };
+    const item: Mutable<SceneText> = Object.assign({ t: "text" as const, color: this.textColor }, text);
+    item.x = round2(text.x);
+    item.y = round2(text.y);
+    item.size = round2(text.size);
+    if (item.color === undefined) item.color = this.textColor;
     if (item.align === "left") delete item.align;
     if (item.baseline === "top") delete item.baseline;
     if (item.rotate === 0) delete item.rotate;

@@ -79,11 +79,9 @@ export function measureChartText(text: string, size: number, bold: boolean): num
 
 /** The scene fields of a text style. */
 export function textFields(style: ChartTextStyle): { size: number; color: string; bold?: boolean; italic?: boolean; font?: string } {
-  return {
-    size: style.size,
-    color: style.color,
-    ...(style.bold ? { bold: true } : {}),
-    ...(style.italic ? { italic: true } : {}),
-    ...(style.font !== undefined ? { font: style.font } : {}),
-  };
+  const fields: { size: number; color: string; bold?: boolean; italic?: boolean; font?: string } = { size: style.size, color: style.color };
+  if (style.bold) fields.bold = true;
+  if (style.italic) fields.italic = true;
+  if (style.font !== undefined) fields.font = style.font;
+  return fields;
 }

@@ -3,7 +3,10 @@
 import { chartColor } from "../layout";
 import type { CategoryPlot } from "../layout";
 import { pointColor } from "../layout/series";
+import type { SceneRect } from "../layout/types";
 import { isStacked, plottedSeries, type PlottedSeries } from "./category";
+
+type Mutable<T> = { -readonly [K in keyof T]: T[K] };
 
 /** Where the bars of one group sit in their category slot, in category units. */
 export interface BarSlots {
@@ -48,15 +51,21 @@ export function drawBars(plot: CategoryPlot): void {
         const [c0, c1] = [Math.min(q0, q1), Math.max(q0, q1)];
         const [v0, v1] = [Math.min(from, to), Math.max(from, to)];
         const fill = pointColor(ctx.chart, s, i, n, ctx.palette);
-        const line = s.spec.dataPoints?.find((p) => p.idx === i)?.line;
+        const line = s.spec.dataPoints ? s.spec.dataPoints.find((p) => p.idx === i)?.line : undefined;
         const own = line?.color && line.color.kind !== "auto" ? chartColor(line.color, ctx.palette) : undefined;
         const stroke = line?.none ? null : (own ?? s.stroke);
         if (!fill && !stroke) continue;
-        ctx.scene.rect({
-          ...(horizontal ? { x: v0, y: c0, w: v1 - v0, h: c1 - c0 } : { x: c0, y: v0, w: c1 - c0, h: v1 - v0 }),
-          ...(fill ? { fill } : {}),
-          ...(stroke ? { stroke, ...(s.lineWidth !== 1 ? { lineWidth: s.lineWidth } : {}), ...(s.dash ? { dash: s.dash } : {}) } : {}),
-        });
+        // Built field by field: this runs for every bar of every series.
+        const rect: Mutable<Omit<SceneRect, "t">> = horizontal
+          ? { x: v0, y: c0, w: v1 - v0, h: c1 - c0 }
+          : { x: c0, y: v0, w: c1 - c0, h: v1 - v0 };
+        if (fill) rect.fill = fill;
+        if (stroke) {
+          rect.stroke = stroke;
+          if (s.lineWidth !== 1) rect.lineWidth = s.lineWidth;
+          if (s.dash) rect.dash = s.dash;
+        }
+        ctx.scene.rect(rect);
       }
     });
   }

@@ -14,7 +14,24 @@ export interface PlottedSeries {
   readonly values: readonly (number | null)[];
 }
 
-export function plottedSeries(plot: CategoryPlot, family: ResolvedSeries["family"]): PlottedSeries[] {
+const plotted = new WeakMap<CategoryPlot, Map<ResolvedSeries["family"], readonly PlottedSeries[]>>();
+
+/** The series of one family with their axes, segments and values; worked out once per plot. */
+export function plottedSeries(plot: CategoryPlot, family: ResolvedSeries["family"]): readonly PlottedSeries[] {
+  let byFamily = plotted.get(plot);
+  if (!byFamily) {
+    byFamily = new Map();
+    plotted.set(plot, byFamily);
+  }
+  let found = byFamily.get(family);
+  if (!found) {
+    found = seriesOfFamily(plot, family);
+    byFamily.set(family, found);
+  }
+  return found;
+}
+
+function seriesOfFamily(plot: CategoryPlot, family: ResolvedSeries["family"]): PlottedSeries[] {
   const out: PlottedSeries[] = [];
   const zero = plot.ctx.chart.displayBlanksAs === "zero";
   for (const s of plot.ctx.series) {
