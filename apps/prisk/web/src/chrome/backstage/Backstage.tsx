@@ -177,7 +177,10 @@ function OpenBackstage(props: BackstageProps) {
         </button>
         <ul className="flex flex-col gap-0.5">{items.filter((item) => !item.foot).map(entry)}</ul>
         <ul className="mt-auto flex flex-col gap-0.5 border-t border-white/20 pt-2">{items.filter((item) => item.foot).map(entry)}</ul>
-        <LanguageSelect compact className={`mt-2 text-xs text-white [&_select]:text-ui-fg ${compact ? "[&_select]:min-h-11" : ""}`} />
+        <LanguageSelect
+          compact
+          className={`mt-2 w-full text-xs text-white [&_select]:w-full [&_select]:min-w-0 [&_select]:text-ui-fg ${compact ? "[&_select]:min-h-11" : ""}`}
+        />
         <p data-testid="backstage-version" title={programVersion} className="mt-1 px-1 text-xs text-white/80">
           {`${appName} ${formatVersion(programVersion)}`}
         </p>

@@ -152,7 +152,7 @@ export function Ribbon(props: RibbonProps) {
           aria-labelledby={tabIdOf(panelId, selected.id)}
           onClick={panelClick}
           onKeyDown={panelKey}
-          className={`border-t bg-ui-panel ${collapsed ? "absolute inset-x-0 top-full shadow-lg" : ""} ${setColor ? "" : "border-ui-border"}`}
+          className={`border-t bg-ui-panel [&_.h-7]:h-6 ${collapsed ? "absolute inset-x-0 top-full shadow-lg" : ""} ${setColor ? "" : "border-ui-border"}`}
           style={setColor ? { borderTopColor: setColor } : undefined}
         >
           <RibbonToolbar key={selected.id} tab={selected} />

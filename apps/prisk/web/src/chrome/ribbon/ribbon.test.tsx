@@ -5,6 +5,7 @@ import { registerCommonCatalogs } from "../../services/i18n/pageCatalogs";
 import type { BackstageSession } from "../backstage/session";
 import { MenuButton } from "../controls/MenuButton";
 import { RibbonButton } from "../controls/RibbonButton";
+import { CollapsedGroup } from "./CollapsedGroup";
 import { openBackstage } from "./openBackstage";
 import { Ribbon } from "./Ribbon";
 import { contextualColors, markContextual, prepareTabs } from "./tabs";
@@ -220,5 +221,34 @@ describe("openBackstage", () => {
     expect(screen.getByTestId("backstage-print").getAttribute("aria-current")).toBe("page");
     unmount();
     expect(openBackstage("print")).toBe(false);
+  });
+});
+
+describe("CollapsedGroup", () => {
+  it("drops its items down; a command closes it, a menu button does not, Escape closes it onto its button", () => {
+    const paste = vi.fn();
+    render(
+      <CollapsedGroup
+        group={{
+          label: "Clipboard",
+          items: [
+            <RibbonButton key="p" label="Paste" icon="paste" onClick={paste} />,
+            <MenuButton key="m" label="Arrange" menu={[{ id: "front", label: "Bring to front", onSelect: () => undefined }]} />,
+          ],
+        }}
+      />,
+    );
+    const button = screen.getByRole("button", { name: "Clipboard" });
+    fireEvent.click(button);
+    expect(button.getAttribute("aria-expanded")).toBe("true");
+    fireEvent.click(screen.getByRole("button", { name: "Arrange" }));
+    expect(screen.getByTestId("ribbon-group-popup")).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Paste" }));
+    expect(paste).toHaveBeenCalledOnce();
+    expect(screen.queryByTestId("ribbon-group-popup")).toBeNull();
+    fireEvent.click(button);
+    fireEvent.keyDown(screen.getByRole("button", { name: "Paste" }), { key: "Escape" });
+    expect(screen.queryByTestId("ribbon-group-popup")).toBeNull();
+    expect(document.activeElement).toBe(button);
   });
 });
