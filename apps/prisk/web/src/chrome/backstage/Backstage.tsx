@@ -100,8 +100,13 @@ function OpenBackstage(props: BackstageProps) {
       if (before?.isConnected && lost && !before.closest("[data-ribbon-tab]")) before.focus();
     };
   }, []);
+  // On opening the focus enters; a page chosen later takes it only when the page has its own entry.
+  const opened = useRef(false);
   useLayoutEffect(() => {
-    if (box.current) (focusFor(page, box.current, main.current) ?? box.current).focus();
+    if (!box.current) return;
+    const target = focusFor(page, box.current, main.current);
+    if (!opened.current || page !== "home") (target ?? box.current).focus();
+    opened.current = true;
   }, [page]);
 
   const pick = (action: () => void) => {

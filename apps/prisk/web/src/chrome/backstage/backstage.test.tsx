@@ -223,3 +223,21 @@ describe("RecentList", () => {
     expect(session.refresh).toHaveBeenCalledTimes(2);
   });
 });
+
+describe("the backstage's pages", () => {
+  it("back on the start page, the focus stays on the item that chose it", () => {
+    const { session } = fakeSession();
+    const print = (
+      <div data-testid="print-panel">
+        <button>Print now</button>
+      </div>
+    );
+    render(<Shell args={{ session, print }} start="print" />);
+    expect(document.activeElement?.textContent).toBe("Print now");
+    const home = item("home") as HTMLButtonElement;
+    home.focus();
+    fireEvent.click(home);
+    expect(home.getAttribute("aria-current")).toBe("page");
+    expect(document.activeElement).toBe(home);
+  });
+});
