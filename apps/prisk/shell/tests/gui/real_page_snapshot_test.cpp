@@ -1,6 +1,7 @@
-// What the user sees: the slide the window draws for a corpus deck, compared with the browser
-// page test's picture of the same slide at the same size (apps/prisk/web/test/screenshots), drawn
-// there from the engine's reading of the deck (apps/prisk/web/test/fixtures/decks/corpus-*.json).
+// What the user sees: the slide the window draws for a corpus deck (pictures, a table, a chart),
+// compared with the browser page test's picture of the same slide at the same size
+// (apps/prisk/web/test/screenshots), drawn there from the engine's reading of the deck
+// (apps/prisk/web/test/fixtures/decks/corpus-*.json).
 // PRISK_UPDATE_FIXTURES=1 rewrites those decks from what the engine reads now (the test notes when
 // they are behind); then rerun the page tests with PRISK_UPDATE_SCREENSHOTS=1 and look at each
 // picture before committing it.
@@ -89,7 +90,7 @@ constexpr int kTolerance = 48;
 constexpr double kMostDiffering = 0.08;
 
 TEST_F(RealPage, TheDrawnSlideIsWhatTheBrowserDraws) {
-  const char* const decks[] = {"shp-picture", "tbl-cell"};
+  const char* const decks[] = {"shp-picture", "tbl-cell", "cht-charts"};
   const bool update = std::getenv("PRISK_UPDATE_FIXTURES") != nullptr;
   for (const char* deck : decks) {
     SCOPED_TRACE(deck);
@@ -98,7 +99,7 @@ TEST_F(RealPage, TheDrawnSlideIsWhatTheBrowserDraws) {
     webapp::Window* main = start({corpus_deck(std::string(deck) + ".pptx")});
     ASSERT_TRUE(main);
     ASSERT_TRUE(title_becomes(main, std::string(deck) + ".pptx – Velkora Prisk")) << title(main);
-    // Both decks are 4:3: the window's slide area holds them at 900 × 675.
+    // Every deck is 4:3: the window's slide area holds them at 900 × 675.
     ASSERT_EQ(drawn_slide(main, "900x675"), "900x675");
 
     // The browser drew the deck as the engine reads it: the same presentation.

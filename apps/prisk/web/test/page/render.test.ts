@@ -92,6 +92,7 @@ describe("corpus slides drawn by the renderer", () => {
   it.each([
     ["corpus-shp-picture", 1, "pictures on a 4:3 slide"],
     ["corpus-tbl-cell", 1, "a table with styled cells"],
+    ["corpus-cht-charts", 1, "a chart read from a file"],
   ])("%s slide %i: %s", async (deck, slide) => {
     const { page, problems } = await draw(deck, slide, "", 900);
     const shot = await page.locator("#stage canvas").first().screenshot();
