@@ -447,14 +447,24 @@ const rows: readonly Row[] = [
     undefined,
   ],
   [
-    "a typed session",
+    "a typed session in a text box that grows with its text",
     [],
     (s) => {
       startEdit(s, 14);
-      updateEdit(s, "grows!", 6, 6);
+      updateEdit(s, "grows with what is typed", 24, 24);
       return commitEdit(s);
     },
-    expect.objectContaining({ type: "compound" }) as never,
+    {
+      type: "compound",
+      commands: [
+        {
+          type: "setTextBody",
+          shape: 14,
+          body: expect.objectContaining({ paragraphs: [{ runs: [{ text: "grows with what is typed" }] }] }) as never,
+        },
+        { type: "setTransform", shapes: [[14, expect.objectContaining({ x: 5715000, y: 3810000 }) as never]] },
+      ],
+    },
   ],
 ];
 
