@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core_model/base64.hpp"
+#include "base/base64.hpp"
 
 namespace {
 
@@ -74,7 +74,7 @@ std::vector<std::uint8_t> sample(std::size_t n) {
 
 void BM_Encode(benchmark::State& state) {
   const auto bytes = sample(static_cast<std::size_t>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(core_model::media::base64_encode(bytes));
+  for (auto _ : state) benchmark::DoNotOptimize(base::base64_encode(bytes));
   state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 
@@ -85,9 +85,9 @@ void BM_EncodeNaive(benchmark::State& state) {
 }
 
 void BM_Decode(benchmark::State& state) {
-  const std::string text = core_model::media::base64_encode(sample(static_cast<std::size_t>(state.range(0))));
+  const std::string text = base::base64_encode(sample(static_cast<std::size_t>(state.range(0))));
   for (auto _ : state) {
-    auto bytes = core_model::media::base64_decode(text);
+    auto bytes = base::base64_decode(text);
     if (!bytes) state.SkipWithError("decode failed");
     benchmark::DoNotOptimize(bytes);
   }
@@ -95,7 +95,7 @@ void BM_Decode(benchmark::State& state) {
 }
 
 void BM_DecodeNaive(benchmark::State& state) {
-  const std::string text = core_model::media::base64_encode(sample(static_cast<std::size_t>(state.range(0))));
+  const std::string text = base::base64_encode(sample(static_cast<std::size_t>(state.range(0))));
   for (auto _ : state) {
     auto bytes = naive_decode(text);
     if (!bytes) state.SkipWithError("decode failed");

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app_common/host/host.hpp"
+#include "app_host/host.hpp"
 #include "generated_deck.hpp"
 #include "json/json.hpp"
 #include "prisk_core/dispatch/dispatch.hpp"

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "app_common/host/host.hpp"
+#include "app_host/host.hpp"
 #include "generated_deck.hpp"
 #include "json/json.hpp"
 #include "model_prisk/presentation/presentation.hpp"

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <variant>
 
-#include "app_common/host/host.hpp"
+#include "app_host/host.hpp"
 #include "json/json.hpp"
 #include "prisk_core/dispatch/dispatch.hpp"
 #include "prisk_core/dispatch/request.hpp"

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "app_common/connector/path.hpp"
-#include "app_common/webdav/entries.hpp"
-#include "app_common/webdav/multistatus.hpp"
+#include "app_storage/connector/path.hpp"
+#include "app_storage/webdav/entries.hpp"
+#include "app_storage/webdav/multistatus.hpp"
 #include "base/utf8.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

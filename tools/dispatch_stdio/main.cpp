@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "app_common/host/host.hpp"
+#include "app_host/host.hpp"
 #include "prisk_core/dispatch/dispatch.hpp"
 #include "prisk_core/doc/prisk_document.hpp"
 

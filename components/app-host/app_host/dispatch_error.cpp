@@ -1,3 +1,3 @@
-#include "app_common/wire/dispatch_error.hpp"
+#include "app_host/dispatch_error.hpp"
 
 JSON_CODEC_DEFINE(app_common::wire::DispatchError)

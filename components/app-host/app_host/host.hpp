@@ -14,8 +14,8 @@
 #include <optional>
 #include <utility>
 
-#include "app_common/host/document.hpp"
-#include "app_common/host/envelope.hpp"
+#include "app_host/document.hpp"
+#include "app_host/envelope.hpp"
 
 namespace app_common::host {
 

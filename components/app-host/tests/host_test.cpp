@@ -1,4 +1,4 @@
-#include "app_common/host/host.hpp"
+#include "app_host/host.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app_common/session/dir_storage.hpp"
+#include "app_session/session/dir_storage.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/session/data_dir.hpp"
-#include "app_common/session/names.hpp"
+#include "app_session/session/data_dir.hpp"
+#include "app_session/session/names.hpp"
 #include "temp_dir.hpp"
 
 namespace {

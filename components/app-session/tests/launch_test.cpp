@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/launch/args.hpp"
-#include "app_common/launch/launch_queue.hpp"
-#include "app_common/launch/openable.hpp"
-#include "app_common/launch/path_equal.hpp"
+#include "app_session/launch/args.hpp"
+#include "app_session/launch/launch_queue.hpp"
+#include "app_session/launch/openable.hpp"
+#include "app_session/launch/path_equal.hpp"
 #include "temp_dir.hpp"
 
 namespace {

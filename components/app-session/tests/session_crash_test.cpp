@@ -16,8 +16,8 @@
 #include <thread>
 #include <vector>
 
-#include "app_common/session/dir_storage.hpp"
-#include "app_common/session/session.hpp"
+#include "app_session/session/dir_storage.hpp"
+#include "app_session/session/session.hpp"
 #include "temp_dir.hpp"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/windows/labels.hpp"
-#include "app_common/windows/quit.hpp"
-#include "app_common/windows/route.hpp"
-#include "app_common/windows/startup.hpp"
+#include "app_session/windows/labels.hpp"
+#include "app_session/windows/quit.hpp"
+#include "app_session/windows/route.hpp"
+#include "app_session/windows/startup.hpp"
 #include "temp_dir.hpp"
 
 namespace app_common::windows {

@@ -5,7 +5,7 @@
 #include <string>
 #include <thread>
 
-#include "app_common/connectors_shell/commands.hpp"
+#include "app_storage/connectors_shell/commands.hpp"
 #include "dav_server.hpp"
 #include "json/json.hpp"
 #include "temp_dir.hpp"

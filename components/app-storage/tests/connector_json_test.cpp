@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "app_common/connector/entry.hpp"
-#include "app_common/connector/error.hpp"
-#include "app_common/connector/target.hpp"
+#include "app_storage/connector/entry.hpp"
+#include "app_storage/connector/error.hpp"
+#include "app_storage/connector/target.hpp"
 #include "json_testing/read_paths.hpp"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app_common/connectors_shell/commands.hpp"
-#include "app_common/connectors_shell/records.hpp"
-#include "app_common/connectors_shell/state.hpp"
+#include "app_storage/connectors_shell/commands.hpp"
+#include "app_storage/connectors_shell/records.hpp"
+#include "app_storage/connectors_shell/state.hpp"
 #include "base/try.hpp"
 #include "json/json.hpp"
 #include "temp_dir.hpp"

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "app_common/connector/error.hpp"
-#include "app_common/connector/http_date.hpp"
-#include "app_common/connector/path.hpp"
-#include "app_common/connector/url.hpp"
+#include "app_storage/connector/error.hpp"
+#include "app_storage/connector/http_date.hpp"
+#include "app_storage/connector/path.hpp"
+#include "app_storage/connector/url.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {

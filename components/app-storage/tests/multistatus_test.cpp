@@ -1,4 +1,4 @@
-#include "app_common/webdav/multistatus.hpp"
+#include "app_storage/webdav/multistatus.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/webdav/entries.hpp"
+#include "app_storage/webdav/entries.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app_common/connectors_shell/desktop_secrets.hpp"
+#include "app_storage/connectors_shell/desktop_secrets.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {

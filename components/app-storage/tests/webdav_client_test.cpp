@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/webdav/client.hpp"
-#include "app_common/webdav/header.hpp"
-#include "app_common/webdav/net.hpp"
-#include "app_common/webdav/redirect_policy.hpp"
+#include "app_storage/webdav/client.hpp"
+#include "app_storage/webdav/header.hpp"
+#include "app_storage/webdav/net.hpp"
+#include "app_storage/webdav/redirect_policy.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {

@@ -8,10 +8,10 @@
 #include <thread>
 #include <vector>
 
-#include "app_common/connector/path.hpp"
-#include "app_common/webdav/client.hpp"
-#include "app_common/webdav/entries.hpp"
-#include "app_common/webdav/multistatus.hpp"
+#include "app_storage/connector/path.hpp"
+#include "app_storage/webdav/client.hpp"
+#include "app_storage/webdav/entries.hpp"
+#include "app_storage/webdav/multistatus.hpp"
 #include "dav_server.hpp"
 
 namespace {

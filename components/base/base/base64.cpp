@@ -1,9 +1,9 @@
-#include "core_model/base64.hpp"
+#include "base/base64.hpp"
 
 #include <array>
 #include <cstring>
 
-namespace core_model::media {
+namespace base {
 
 namespace {
 
@@ -85,4 +85,4 @@ std::expected<std::vector<std::uint8_t>, Base64Error> base64_decode(std::string_
   return out;
 }
 
-}  // namespace core_model::media
+}  // namespace base

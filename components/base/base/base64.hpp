@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core_model/base64_error.hpp"
+#include "base/base64_error.hpp"
 
-namespace core_model::media {
+namespace base {
 
 std::string base64_encode(std::span<const std::uint8_t> bytes);
 
@@ -21,4 +21,4 @@ std::string base64_encode(std::span<const std::uint8_t> bytes);
 // most two "=", and only in the last quartet) before its characters.
 [[nodiscard]] std::expected<std::vector<std::uint8_t>, Base64Error> base64_decode(std::string_view text);
 
-}  // namespace core_model::media
+}  // namespace base

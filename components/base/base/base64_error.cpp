@@ -1,6 +1,6 @@
-#include "core_model/base64_error.hpp"
+#include "base/base64_error.hpp"
 
-namespace core_model::media {
+namespace base {
 
 std::string Base64Error::message() const {
   switch (kind) {
@@ -11,4 +11,4 @@ std::string Base64Error::message() const {
   return {};
 }
 
-}  // namespace core_model::media
+}  // namespace base

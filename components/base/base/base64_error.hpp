@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-namespace core_model::media {
+namespace base {
 
 struct Base64Error {
   enum class Kind : unsigned char {
@@ -26,4 +26,4 @@ struct Base64Error {
   bool operator==(const Base64Error&) const = default;
 };
 
-}  // namespace core_model::media
+}  // namespace base

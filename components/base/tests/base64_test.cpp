@@ -1,4 +1,4 @@
-#include "core_model/base64.hpp"
+#include "base/base64.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace {
 namespace PRISK_UNIQUE_ID {
 
-using namespace core_model::media;
+using namespace base;
 
 std::vector<std::uint8_t> bytes_of(std::string_view s) { return {s.begin(), s.end()}; }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/base64.hpp"
 #include "command_check.hpp"
-#include "core_model/base64.hpp"
 #include "engine_fixtures.hpp"
 #include "image_bytes.hpp"
 #include "prisk_core/doc/prisk_document.hpp"
@@ -158,7 +158,7 @@ TEST(ClipCommandsTest, Refusals) {
 
 TEST(SetMediaPosterTest, SetThenRemoved) {
   auto d = with_clips();
-  const std::string poster = core_model::media::base64_encode(png(16, 9));
+  const std::string poster = base::base64_encode(png(16, 9));
   auto set = expect_applies(
       d, R"({"type":"setMediaPoster","shape":4,"contentType":"image/png","bytesBase64":")" + poster + "\"}");
   ASSERT_TRUE(set);

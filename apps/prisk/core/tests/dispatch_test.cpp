@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/host/host.hpp"
+#include "app_host/host.hpp"
 #include "engine_fixtures.hpp"
 #include "json/json.hpp"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/base64.hpp"
 #include "command_check.hpp"
-#include "core_model/base64.hpp"
 #include "engine_fixtures.hpp"
 #include "image_bytes.hpp"
 #include "prisk_core/doc/prisk_document.hpp"
@@ -206,7 +206,7 @@ TEST(FrameKindsTest, AFailedCompoundRollsBackNewestFirst) {
   p.custom_shows = {{1, "Short", {NodeId{4}, NodeId{7}}}};
   const std::string picture = R"({"type":"insertPicture","slide":4,"contentType":"image/png","newId":-1,)"
                               R"("bytesBase64":")" +
-                              core_model::media::base64_encode(png(2, 3)) + "\"}";
+                              base::base64_encode(png(2, 3)) + "\"}";
   const std::vector<std::string> steps = {
       R"({"type":"setNotes","slide":4,"notes":"first"})",
       picture,

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/base64.hpp"
 #include "command_check.hpp"
-#include "core_model/base64.hpp"
 #include "engine_fixtures.hpp"
 #include "fmt_pptx/read/design_file.hpp"
 #include "fmt_pptx/write/write_thmx.hpp"
@@ -27,7 +27,7 @@ std::string theme_file(const Presentation& source) {
   auto bytes = fmt_pptx::write::write_thmx(source);
   EXPECT_TRUE(bytes) << (bytes ? "" : bytes.error().text());
   const std::string text = bytes ? *bytes : std::string();
-  return core_model::media::base64_encode(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  return base::base64_encode(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 PriskCommand import_of(const std::string& base64) { return PriskCommand{prisk_core::command::ImportDesign{base64}}; }
@@ -47,8 +47,7 @@ TEST(ImportDesign, BadBytesChangeNothing) {
     PriskError error;
   };
   const std::vector<Case> cases{
-      {not_base64,
-       {PriskError::BadRequest{"invalid base64: " + core_model::media::base64_decode(not_base64).error().message()}}},
+      {not_base64, {PriskError::BadRequest{"invalid base64: " + base::base64_decode(not_base64).error().message()}}},
       {not_a_package, {PriskError::InvalidFile{fmt_pptx::read_design_file("hello", 12192000, 6858000).error().text()}}},
   };
   for (const auto& c : cases) {
@@ -59,7 +58,7 @@ TEST(ImportDesign, BadBytesChangeNothing) {
 
 TEST(ImportDesign, InstallsTheDesignAtThePresentationsSize) {
   const std::string file = theme_file(source_design());
-  const auto bytes = *core_model::media::base64_decode(file);
+  const auto bytes = *base::base64_decode(file);
   auto as_read = fmt_pptx::read_design_file(std::string(bytes.begin(), bytes.end()), 12192000, 6858000);
   ASSERT_TRUE(as_read);
   struct Case {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/base64.hpp"
 #include "command_check.hpp"
-#include "core_model/base64.hpp"
 #include "engine_fixtures.hpp"
 #include "prisk_core/doc/prisk_document.hpp"
 
@@ -38,8 +38,8 @@ TEST(MediaStoreCommandsTest, RemoveAndRestoreUndoEachOther) {
   auto checked = expect_applies(d, R"({"type":"removeMedia","id":2})");
   ASSERT_TRUE(checked);
   EXPECT_EQ(d.presentation.media.get(MediaId{2}), nullptr);
-  EXPECT_EQ(checked->inverse, PriskCommand(prisk_core::command::RestoreMedia{
-                                  MediaId{2}, "image/gif", core_model::media::base64_encode(bytes_of("two"))}));
+  EXPECT_EQ(checked->inverse, PriskCommand(prisk_core::command::RestoreMedia{MediaId{2}, "image/gif",
+                                                                             base::base64_encode(bytes_of("two"))}));
   EXPECT_TRUE(checked->patch.slides.empty());
 
   // Onto a free id the inverse takes it out again; the store hands out ids above it from then on.
@@ -56,8 +56,8 @@ TEST(MediaStoreCommandsTest, RestoreOverAHeldItemGivesItBackOnUndo) {
   auto checked = expect_applies(d, R"({"type":"restoreMedia","id":1,"contentType":"video/mp4","bytesBase64":"AAEC"})");
   ASSERT_TRUE(checked);
   EXPECT_EQ(d.presentation.media.get(MediaId{1})->content_type, "video/mp4");
-  EXPECT_EQ(checked->inverse, PriskCommand(prisk_core::command::RestoreMedia{
-                                  MediaId{1}, "image/png", core_model::media::base64_encode(bytes_of("one"))}));
+  EXPECT_EQ(checked->inverse, PriskCommand(prisk_core::command::RestoreMedia{MediaId{1}, "image/png",
+                                                                             base::base64_encode(bytes_of("one"))}));
 }
 
 TEST(MediaStoreCommandsTest, Refusals) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/base64.hpp"
 #include "command_check.hpp"
-#include "core_model/base64.hpp"
 #include "engine_fixtures.hpp"
 #include "image_bytes.hpp"
 #include "prisk_core/doc/prisk_document.hpp"
@@ -16,7 +16,7 @@ namespace prisk_core_test {
 namespace {
 namespace PRISK_UNIQUE_ID {
 
-using core_model::media::base64_encode;
+using base::base64_encode;
 using core_model::media::MediaId;
 using model_prisk::layout::PlaceholderKind;
 using model_prisk::picture::Crop;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app_common/host/host.hpp"
+#include "app_host/host.hpp"
 #include "command_check.hpp"
 #include "engine_fixtures.hpp"
 #include "fmt_ooxml/package.hpp"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <set>
 
-#include "app_common/launch/openable.hpp"
-#include "app_common/windows/labels.hpp"
+#include "app_session/launch/openable.hpp"
+#include "app_session/windows/labels.hpp"
 #include "prisk_desktop/main_thread.hpp"
 #include "prisk_shell/cascade.hpp"
 

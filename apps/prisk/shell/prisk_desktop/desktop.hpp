@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "app_common/windows/quit.hpp"
-#include "app_common/windows/route.hpp"
+#include "app_session/windows/quit.hpp"
+#include "app_session/windows/route.hpp"
 #include "prisk_shell/app_context.hpp"
 #include "prisk_shell/docs.hpp"
 #include "webapp/app.hpp"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app_common/launch/args.hpp"
+#include "app_session/launch/args.hpp"
 #include "prisk_desktop/shell.hpp"
 
 namespace app_prisk_lib::launch {

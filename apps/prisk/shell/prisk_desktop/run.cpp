@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app_common/launch/args.hpp"
-#include "app_common/session/data_dir.hpp"
+#include "app_session/launch/args.hpp"
+#include "app_session/session/data_dir.hpp"
 #include "prisk_desktop/launch.hpp"
 #include "prisk_desktop/shell.hpp"
 #include "prisk_shell/app_context.hpp"

@@ -4,9 +4,9 @@
 
 #include <exception>
 
-#include "app_common/connectors_shell/commands.hpp"
-#include "app_common/connectors_shell/storage_err.hpp"
-#include "app_common/windows/labels.hpp"
+#include "app_session/windows/labels.hpp"
+#include "app_storage/connectors_shell/commands.hpp"
+#include "app_storage/connectors_shell/storage_err.hpp"
 #include "json/json.hpp"
 #include "prisk_desktop/display_commands.hpp"
 #include "prisk_desktop/file_work.hpp"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/connectors_shell/state.hpp"
+#include "app_storage/connectors_shell/state.hpp"
 #include "prisk_core/dispatch/dispatch.hpp"
 #include "prisk_desktop/desktop.hpp"
 #include "prisk_desktop/worker_pool.hpp"

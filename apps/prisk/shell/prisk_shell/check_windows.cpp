@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app_common/windows/labels.hpp"
+#include "app_session/windows/labels.hpp"
 #include "base/quoted.hpp"
 #include "prisk_shell/smoke.hpp"
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "app_common/windows/route.hpp"
+#include "app_session/windows/route.hpp"
 #include "prisk_shell/docs.hpp"
 
 namespace app_prisk_lib::smoke {

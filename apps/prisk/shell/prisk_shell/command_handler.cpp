@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app_common/launch/openable.hpp"
-#include "app_common/windows/labels.hpp"
+#include "app_session/launch/openable.hpp"
+#include "app_session/windows/labels.hpp"
 #include "json/json.hpp"
 #include "prisk_shell/dispatch.hpp"
 #include "prisk_shell/file_commands.hpp"

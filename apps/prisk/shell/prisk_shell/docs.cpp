@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app_common/launch/openable.hpp"
+#include "app_session/launch/openable.hpp"
 
 namespace app_prisk_lib::windows {
 

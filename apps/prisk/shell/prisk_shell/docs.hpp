@@ -16,11 +16,11 @@
 #include <utility>
 #include <vector>
 
-#include "app_common/launch/launch_queue.hpp"
-#include "app_common/windows/labels.hpp"
-#include "app_common/windows/quit.hpp"
-#include "app_common/windows/route.hpp"
-#include "app_common/windows/startup.hpp"
+#include "app_session/launch/launch_queue.hpp"
+#include "app_session/windows/labels.hpp"
+#include "app_session/windows/quit.hpp"
+#include "app_session/windows/route.hpp"
+#include "app_session/windows/startup.hpp"
 #include "prisk_shell/doc_path.hpp"
 #include "prisk_shell/prisk_state.hpp"
 

@@ -4,9 +4,9 @@
 
 #include <exception>
 
-#include "app_common/launch/openable.hpp"
+#include "app_session/launch/openable.hpp"
+#include "base/base64.hpp"
 #include "base/utf8.hpp"
-#include "core_model/base64.hpp"
 #include "json/json.hpp"
 #include "prisk_shell/ipc_args.hpp"
 #include "prisk_shell/replace_file.hpp"
@@ -35,7 +35,7 @@ FileResult<std::optional<DialogAnswer>> ask(FileServices& s, const DialogRequest
 
 // Decodes first, so that bytes that do not decode never touch the disk.
 FileResult<void> write_base64(const path& target, std::string_view base64) {
-  auto bytes = core_model::media::base64_decode(base64);
+  auto bytes = base::base64_decode(base64);
   if (!bytes) return std::unexpected(FileError::invalid_base64(bytes.error()));
   auto written = replace_file(target, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
   if (!written) return std::unexpected(FileError::io(written.error()));

@@ -12,8 +12,8 @@ std::string FileError::message() const {
                                   ? std::get<std::error_code>(detail).message()
                                   : std::string());
     case Kind::InvalidBase64:
-      return "invalid base64: " + (std::holds_alternative<core_model::media::Base64Error>(detail)
-                                       ? std::get<core_model::media::Base64Error>(detail).message()
+      return "invalid base64: " + (std::holds_alternative<base::Base64Error>(detail)
+                                       ? std::get<base::Base64Error>(detail).message()
                                        : std::string());
     case Kind::NonFilePath: return "the dialog returned a non-file path";
     case Kind::DialogFailed: return "file dialog failed: " + text();

@@ -7,8 +7,8 @@
 #include <system_error>
 #include <variant>
 
-#include "app_common/session/error.hpp"
-#include "core_model/base64_error.hpp"
+#include "app_session/session/error.hpp"
+#include "base/base64_error.hpp"
 #include "json/value.hpp"
 
 namespace app_prisk_lib {
@@ -26,12 +26,11 @@ struct FileError {
   Kind kind = Kind::Io;
   // Io: the system error; InvalidBase64: the decoder's error; SessionStore: the store's error;
   // DialogFailed, NotRecent (the path), MobileBridge (the plugin's text): a text.
-  std::variant<std::monostate, std::error_code, core_model::media::Base64Error, app_common::session::SessionError,
-               std::string>
+  std::variant<std::monostate, std::error_code, base::Base64Error, app_common::session::SessionError, std::string>
       detail;
 
   static FileError io(std::error_code ec) { return {Kind::Io, ec}; }
-  static FileError invalid_base64(core_model::media::Base64Error e) { return {Kind::InvalidBase64, e}; }
+  static FileError invalid_base64(base::Base64Error e) { return {Kind::InvalidBase64, e}; }
   static FileError non_file_path() { return {Kind::NonFilePath, {}}; }
   static FileError dialog_failed(std::string text) { return {Kind::DialogFailed, std::move(text)}; }
   static FileError session_store(app_common::session::SessionError e) { return {Kind::SessionStore, std::move(e)}; }

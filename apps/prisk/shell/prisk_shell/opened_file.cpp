@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <span>
 
-#include "app_common/launch/args.hpp"
+#include "app_session/launch/args.hpp"
+#include "base/base64.hpp"
 #include "base/utf8.hpp"
-#include "core_model/base64.hpp"
 
 JSON_CODEC_DEFINE(app_prisk_lib::OpenedFile)
 
@@ -51,7 +51,7 @@ std::expected<OpenedFile, FileError> read_file(const std::filesystem::path& path
   out.path = base::utf8::repaired(path.native());
   out.name = base::utf8::repaired(path.filename().native());
   const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-  out.bytes_base64 = core_model::media::base64_encode(std::span(data, bytes->size()));
+  out.bytes_base64 = base::base64_encode(std::span(data, bytes->size()));
   return out;
 }
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app_common/host/host.hpp"
+#include "app_host/host.hpp"
 #include "prisk_core/doc/prisk_document.hpp"
 
 namespace app_prisk_lib::windows {

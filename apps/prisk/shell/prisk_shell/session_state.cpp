@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <chrono>
 
-#include "app_common/session/names.hpp"
+#include "app_session/session/names.hpp"
 
 namespace app_prisk_lib {
 namespace {

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/session/dir_storage.hpp"
-#include "app_common/session/records.hpp"
-#include "app_common/session/session.hpp"
+#include "app_session/session/dir_storage.hpp"
+#include "app_session/session/records.hpp"
+#include "app_session/session/session.hpp"
 #include "prisk_shell/file_error.hpp"
 #include "prisk_shell/opened_file.hpp"
 

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <thread>
 
-#include "app_common/launch/args.hpp"
+#include "app_session/launch/args.hpp"
 #include "base/quoted.hpp"
 #include "base/utf8.hpp"
 #include "json/json.hpp"

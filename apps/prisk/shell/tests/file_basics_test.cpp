@@ -159,7 +159,7 @@ TEST(FileBasics, DialogAnswersBecomePaths) {
 }
 
 TEST(FileBasics, FileErrorMessages) {
-  using core_model::media::Base64Error;
+  using base::Base64Error;
   struct Case {
     FileError error;
     std::string_view text;

@@ -1,4 +1,4 @@
-#include "app_common/launch/args.hpp"
+#include "app_session/launch/args.hpp"
 
 #include <system_error>
 

@@ -1,9 +1,9 @@
-#include "app_common/launch/launch_queue.hpp"
+#include "app_session/launch/launch_queue.hpp"
 
 #include <algorithm>
 
-#include "app_common/launch/openable.hpp"
-#include "app_common/launch/path_equal.hpp"
+#include "app_session/launch/openable.hpp"
+#include "app_session/launch/path_equal.hpp"
 
 namespace app_common::launch {
 

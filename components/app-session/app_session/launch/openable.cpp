@@ -1,4 +1,4 @@
-#include "app_common/launch/openable.hpp"
+#include "app_session/launch/openable.hpp"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "app_common/launch/path_equal.hpp"
+#include "app_session/launch/path_equal.hpp"
 
 #include <algorithm>
 #include <string_view>

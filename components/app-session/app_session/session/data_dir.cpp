@@ -1,4 +1,4 @@
-#include "app_common/session/data_dir.hpp"
+#include "app_session/session/data_dir.hpp"
 
 #include <cerrno>
 #include <cstdlib>

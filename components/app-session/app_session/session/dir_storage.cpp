@@ -1,4 +1,4 @@
-#include "app_common/session/dir_storage.hpp"
+#include "app_session/session/dir_storage.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "app_common/session/names.hpp"
+#include "app_session/session/names.hpp"
 #include "base/try.hpp"
 #include "base/utf8.hpp"
 

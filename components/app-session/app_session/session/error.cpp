@@ -1,4 +1,4 @@
-#include "app_common/session/error.hpp"
+#include "app_session/session/error.hpp"
 
 #include "base/quoted.hpp"
 

@@ -1,4 +1,4 @@
-#include "app_common/session/names.hpp"
+#include "app_session/session/names.hpp"
 
 namespace app_common::session {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app_common/session/error.hpp"
+#include "app_session/session/error.hpp"
 
 namespace app_common::session {
 

@@ -1,4 +1,4 @@
-#include "app_common/session/session.hpp"
+#include "app_session/session/session.hpp"
 
 #include <algorithm>
 #include <bit>

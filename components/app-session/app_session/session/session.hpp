@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/session/dir_storage.hpp"
-#include "app_common/session/error.hpp"
-#include "app_common/session/names.hpp"
-#include "app_common/session/records.hpp"
-#include "app_common/session/storage.hpp"
+#include "app_session/session/dir_storage.hpp"
+#include "app_session/session/error.hpp"
+#include "app_session/session/names.hpp"
+#include "app_session/session/records.hpp"
+#include "app_session/session/storage.hpp"
 #include "base/try.hpp"
 
 namespace app_common::session {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/session/error.hpp"
+#include "app_session/session/error.hpp"
 
 namespace app_common::session {
 

@@ -1,4 +1,4 @@
-#include "app_common/windows/labels.hpp"
+#include "app_session/windows/labels.hpp"
 
 namespace app_common::windows {
 

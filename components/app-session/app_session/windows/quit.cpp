@@ -1,4 +1,4 @@
-#include "app_common/windows/quit.hpp"
+#include "app_session/windows/quit.hpp"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "app_common/windows/route.hpp"
+#include "app_session/windows/route.hpp"
 
 #include <algorithm>
 #include <system_error>
 
-#include "app_common/launch/path_equal.hpp"
+#include "app_session/launch/path_equal.hpp"
 
 namespace app_common::windows {
 

@@ -1,4 +1,4 @@
-#include "app_common/connector/error.hpp"
+#include "app_storage/connector/error.hpp"
 
 namespace app_common::connector {
 

@@ -1,4 +1,4 @@
-#include "app_common/connector/http_date.hpp"
+#include "app_storage/connector/http_date.hpp"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "app_common/connector/path.hpp"
+#include "app_storage/connector/path.hpp"
 
 #include "base/ascii.hpp"
 #include "base/quoted.hpp"

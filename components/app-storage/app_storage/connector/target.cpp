@@ -1,5 +1,5 @@
 // The JSON reader and writer of BasicAuth, BearerAuth, ConnectorAuth, ConnectorTarget, compiled once here.
-#include "app_common/connector/target.hpp"
+#include "app_storage/connector/target.hpp"
 
 JSON_CODEC_DEFINE(app_common::connector::BasicAuth)
 JSON_CODEC_DEFINE(app_common::connector::BearerAuth)

@@ -1,4 +1,4 @@
-#include "app_common/connector/url.hpp"
+#include "app_storage/connector/url.hpp"
 
 #include "base/quoted.hpp"
 #include "base/utf8.hpp"

@@ -1,15 +1,15 @@
-#include "app_common/connectors_shell/commands.hpp"
+#include "app_storage/connectors_shell/commands.hpp"
 
 #include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
 
-#include "app_common/connectors_shell/dav_ops.hpp"
-#include "app_common/windows/labels.hpp"
+#include "app_session/windows/labels.hpp"
+#include "app_storage/connectors_shell/dav_ops.hpp"
+#include "base/base64.hpp"
 #include "base/quoted.hpp"
 #include "base/try.hpp"
-#include "core_model/base64.hpp"
 #include "json/json.hpp"
 
 namespace app_common::connectors_shell {
@@ -67,9 +67,9 @@ std::expected<std::string, connector::ConnectorError> decode_canonical_base64(st
   const auto invalid = [](std::string why) {
     return std::unexpected(connector::connector_error(ConnectorErrorKind::Invalid, "invalid base64: " + why));
   };
-  auto bytes = core_model::media::base64_decode(text);
+  auto bytes = base::base64_decode(text);
   if (!bytes) return invalid(bytes.error().message());
-  if (core_model::media::base64_encode(*bytes) != text) return invalid("non-zero bits left over in the last character");
+  if (base::base64_encode(*bytes) != text) return invalid("non-zero bits left over in the last character");
   return std::string(bytes->begin(), bytes->end());
 }
 

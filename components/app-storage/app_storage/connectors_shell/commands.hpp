@@ -9,8 +9,8 @@
 #include <string_view>
 #include <variant>
 
-#include "app_common/connector/error.hpp"
-#include "app_common/connectors_shell/state.hpp"
+#include "app_storage/connector/error.hpp"
+#include "app_storage/connectors_shell/state.hpp"
 #include "json/value.hpp"
 
 namespace app_common::connectors_shell {

@@ -1,14 +1,14 @@
-#include "app_common/connectors_shell/dav_ops.hpp"
+#include "app_storage/connectors_shell/dav_ops.hpp"
 
 #include <cstdint>
 #include <span>
 
-#include "app_common/connector/path.hpp"
-#include "app_common/webdav/entries.hpp"
-#include "app_common/webdav/header.hpp"
-#include "app_common/webdav/multistatus.hpp"
+#include "app_storage/connector/path.hpp"
+#include "app_storage/webdav/entries.hpp"
+#include "app_storage/webdav/header.hpp"
+#include "app_storage/webdav/multistatus.hpp"
+#include "base/base64.hpp"
 #include "base/try.hpp"
-#include "core_model/base64.hpp"
 
 namespace app_common::connectors_shell {
 
@@ -26,7 +26,7 @@ std::expected<connector::ConnectorFile, ConnectorError> dav_read(const DavClient
   const std::string url = TRY(c.url(path, As::File));
   const webdav::HttpResponse response = TRY(c.send(c.request("GET", url), "GET"));
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(response.body.data());
-  return connector::ConnectorFile{core_model::media::base64_encode(std::span(bytes, response.body.size())),
+  return connector::ConnectorFile{base::base64_encode(std::span(bytes, response.body.size())),
                                   webdav::header(response.headers, "etag")};
 }
 

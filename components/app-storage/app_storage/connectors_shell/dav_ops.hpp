@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/connector/entry.hpp"
-#include "app_common/connector/error.hpp"
-#include "app_common/webdav/client.hpp"
+#include "app_storage/connector/entry.hpp"
+#include "app_storage/connector/error.hpp"
+#include "app_storage/webdav/client.hpp"
 
 namespace app_common::connectors_shell {
 

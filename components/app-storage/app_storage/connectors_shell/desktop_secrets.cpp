@@ -1,11 +1,11 @@
-#include "app_common/connectors_shell/desktop_secrets.hpp"
+#include "app_storage/connectors_shell/desktop_secrets.hpp"
 
 #include <libsecret/secret.h>
 
 #include <memory>
 #include <string>
 
-#include "app_common/connectors_shell/storage_err.hpp"
+#include "app_storage/connectors_shell/storage_err.hpp"
 #include "base/quoted.hpp"
 #include "base/try.hpp"
 

@@ -6,7 +6,7 @@
 // several matching items are a storage error. No connection is kept between calls.
 #include <string_view>
 
-#include "app_common/connectors_shell/secret_store.hpp"
+#include "app_storage/connectors_shell/secret_store.hpp"
 
 namespace app_common::connectors_shell {
 

@@ -1,4 +1,4 @@
-#include "app_common/connectors_shell/records.hpp"
+#include "app_storage/connectors_shell/records.hpp"
 
 #include <algorithm>
 #include <array>

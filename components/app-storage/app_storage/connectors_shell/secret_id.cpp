@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "app_common/connectors_shell/secret_store.hpp"
+#include "app_storage/connectors_shell/secret_store.hpp"
 #include "base/quoted.hpp"
 
 namespace app_common::connectors_shell {

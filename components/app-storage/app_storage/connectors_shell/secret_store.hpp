@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app_common/connector/error.hpp"
+#include "app_storage/connector/error.hpp"
 
 namespace app_common::connectors_shell {
 

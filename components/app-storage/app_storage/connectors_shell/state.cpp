@@ -1,10 +1,10 @@
-#include "app_common/connectors_shell/state.hpp"
+#include "app_storage/connectors_shell/state.hpp"
 
 #include <utility>
 
-#include "app_common/connectors_shell/desktop_secrets.hpp"
-#include "app_common/connectors_shell/records.hpp"
-#include "app_common/connectors_shell/storage_err.hpp"
+#include "app_storage/connectors_shell/desktop_secrets.hpp"
+#include "app_storage/connectors_shell/records.hpp"
+#include "app_storage/connectors_shell/storage_err.hpp"
 #include "json/text_source.hpp"
 
 namespace app_common::connectors_shell {

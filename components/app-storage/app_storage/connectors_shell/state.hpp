@@ -11,12 +11,12 @@
 #include <string>
 #include <string_view>
 
-#include "app_common/connector/error.hpp"
-#include "app_common/connector/target.hpp"
-#include "app_common/connectors_shell/secret_store.hpp"
-#include "app_common/session/dir_storage.hpp"
-#include "app_common/webdav/client.hpp"
-#include "app_common/webdav/http_client.hpp"
+#include "app_session/session/dir_storage.hpp"
+#include "app_storage/connector/error.hpp"
+#include "app_storage/connector/target.hpp"
+#include "app_storage/connectors_shell/secret_store.hpp"
+#include "app_storage/webdav/client.hpp"
+#include "app_storage/webdav/http_client.hpp"
 
 namespace app_common::connectors_shell {
 

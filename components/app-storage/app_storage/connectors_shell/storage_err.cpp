@@ -1,4 +1,4 @@
-#include "app_common/connectors_shell/storage_err.hpp"
+#include "app_storage/connectors_shell/storage_err.hpp"
 
 #include <utility>
 

@@ -3,8 +3,8 @@
 // kind storage, no status, the failure's own text unchanged.
 #include <string>
 
-#include "app_common/connector/error.hpp"
-#include "app_common/session/error.hpp"
+#include "app_session/session/error.hpp"
+#include "app_storage/connector/error.hpp"
 
 namespace app_common::connectors_shell {
 

@@ -1,17 +1,17 @@
-#include "app_common/webdav/client.hpp"
+#include "app_storage/webdav/client.hpp"
 
 #include <cstdint>
 #include <span>
 
-#include "app_common/connector/path.hpp"
-#include "app_common/connector/url.hpp"
-#include "app_common/webdav/entries.hpp"
-#include "app_common/webdav/multistatus.hpp"
-#include "app_common/webdav/net.hpp"
-#include "app_common/webdav/redirect_policy.hpp"
+#include "app_storage/connector/path.hpp"
+#include "app_storage/connector/url.hpp"
+#include "app_storage/webdav/entries.hpp"
+#include "app_storage/webdav/multistatus.hpp"
+#include "app_storage/webdav/net.hpp"
+#include "app_storage/webdav/redirect_policy.hpp"
+#include "base/base64.hpp"
 #include "base/try.hpp"
 #include "base/utf8.hpp"
-#include "core_model/base64.hpp"
 
 namespace app_common::webdav {
 
@@ -65,7 +65,7 @@ HttpRequest WebDavClient::request(std::string_view method, std::string url) cons
   if (const auto* basic = std::get_if<connector::BasicAuth>(&auth_)) {
     const std::string pair = basic->username + ":" + basic->password;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(pair.data());
-    r.header("Authorization", "Basic " + core_model::media::base64_encode(std::span(bytes, pair.size())));
+    r.header("Authorization", "Basic " + base::base64_encode(std::span(bytes, pair.size())));
   } else if (const auto* bearer = std::get_if<connector::BearerAuth>(&auth_)) {
     r.header("Authorization", "Bearer " + bearer->token);
   }

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "app_common/connector/entry.hpp"
-#include "app_common/connector/error.hpp"
-#include "app_common/connector/target.hpp"
-#include "app_common/webdav/http.hpp"
-#include "app_common/webdav/http_client.hpp"
+#include "app_storage/connector/entry.hpp"
+#include "app_storage/connector/error.hpp"
+#include "app_storage/connector/target.hpp"
+#include "app_storage/webdav/http.hpp"
+#include "app_storage/webdav/http_client.hpp"
 
 namespace app_common::webdav {
 

@@ -1,8 +1,8 @@
-#include "app_common/webdav/entries.hpp"
+#include "app_storage/webdav/entries.hpp"
 
-#include "app_common/connector/http_date.hpp"
-#include "app_common/connector/path.hpp"
-#include "app_common/connector/url.hpp"
+#include "app_storage/connector/http_date.hpp"
+#include "app_storage/connector/path.hpp"
+#include "app_storage/connector/url.hpp"
 
 namespace app_common::webdav {
 

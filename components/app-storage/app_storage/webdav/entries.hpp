@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/connector/entry.hpp"
-#include "app_common/webdav/dav_response.hpp"
+#include "app_storage/connector/entry.hpp"
+#include "app_storage/webdav/dav_response.hpp"
 
 namespace app_common::webdav {
 

@@ -1,4 +1,4 @@
-#include "app_common/webdav/header.hpp"
+#include "app_storage/webdav/header.hpp"
 
 namespace app_common::webdav {
 

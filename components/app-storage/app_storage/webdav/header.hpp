@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app_common/webdav/http.hpp"
+#include "app_storage/webdav/http.hpp"
 
 namespace app_common::webdav {
 

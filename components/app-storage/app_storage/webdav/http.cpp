@@ -1,4 +1,4 @@
-#include "app_common/webdav/http.hpp"
+#include "app_storage/webdav/http.hpp"
 
 #include "base/ascii.hpp"
 #include "base/quoted.hpp"

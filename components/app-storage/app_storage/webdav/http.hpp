@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/connector/error.hpp"
+#include "app_storage/connector/error.hpp"
 
 namespace app_common::webdav {
 

@@ -1,12 +1,12 @@
-#include "app_common/webdav/http_client.hpp"
+#include "app_storage/webdav/http_client.hpp"
 
 #include <curl/curl.h>
 
 #include <array>
 #include <mutex>
 
-#include "app_common/connector/url.hpp"
-#include "app_common/webdav/redirect_policy.hpp"
+#include "app_storage/connector/url.hpp"
+#include "app_storage/webdav/redirect_policy.hpp"
 #include "base/try.hpp"
 
 namespace app_common::webdav {

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app_common/connector/error.hpp"
-#include "app_common/webdav/http.hpp"
+#include "app_storage/connector/error.hpp"
+#include "app_storage/webdav/http.hpp"
 
 namespace app_common::webdav {
 

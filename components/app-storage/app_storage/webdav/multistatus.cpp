@@ -1,4 +1,4 @@
-#include "app_common/webdav/multistatus.hpp"
+#include "app_storage/webdav/multistatus.hpp"
 
 #include <charconv>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/connector/error.hpp"
-#include "app_common/webdav/dav_response.hpp"
+#include "app_storage/connector/error.hpp"
+#include "app_storage/webdav/dav_response.hpp"
 
 namespace app_common::webdav {
 

@@ -1,6 +1,6 @@
-#include "app_common/webdav/net.hpp"
+#include "app_storage/webdav/net.hpp"
 
-#include "app_common/connector/url.hpp"
+#include "app_storage/connector/url.hpp"
 
 namespace app_common::webdav {
 

@@ -1,4 +1,4 @@
-#include "app_common/webdav/redirect_policy.hpp"
+#include "app_storage/webdav/redirect_policy.hpp"
 
 #include <curl/curl.h>
 

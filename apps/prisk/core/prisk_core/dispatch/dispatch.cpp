@@ -6,7 +6,7 @@
 #include <utility>
 #include <variant>
 
-#include "core_model/base64.hpp"
+#include "base/base64.hpp"
 #include "json/json.hpp"
 #include "model_prisk/themes/builtin_theme.hpp"
 #include "prisk_core/dispatch/run.hpp"
@@ -67,7 +67,7 @@ Outcome run(Host& host, const request::NewPresentation&) {
 Outcome run(Host& host, const request::GetMedia& request) {
   const auto* item = host.document().presentation.media.get(core_model::media::MediaId{request.id});
   if (!item) return std::unexpected(error_of(doc::PriskError{doc::PriskError::UnknownMedia{request.id}}));
-  return response::Media{item->content_type, core_model::media::base64_encode(item->data.span())};
+  return response::Media{item->content_type, base::base64_encode(item->data.span())};
 }
 
 Outcome run(Host& host, const request::RecoverySnapshot&) {

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "base/base64.hpp"
 #include "base/white_space.hpp"
-#include "core_model/base64.hpp"
 #include "fmt_pptx/write/write_thmx.hpp"
 #include "prisk_core/dispatch/run.hpp"
 #include "prisk_core/dispatch/save_options.hpp"
@@ -15,13 +15,13 @@ namespace prisk_core::dispatch {
 namespace {
 
 std::expected<std::string, app_common::wire::DispatchError> decoded(std::string_view text) {
-  auto bytes = core_model::media::base64_decode(text);
+  auto bytes = base::base64_decode(text);
   if (!bytes) return std::unexpected(bad_request("invalid base64: " + bytes.error().message()));
   return std::string(bytes->begin(), bytes->end());
 }
 
 std::string encoded(std::string_view bytes) {
-  return core_model::media::base64_encode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  return base::base64_encode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace

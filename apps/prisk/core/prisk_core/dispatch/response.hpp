@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "app_common/host/envelope.hpp"
-#include "app_common/wire/dispatch_error.hpp"
+#include "app_host/dispatch_error.hpp"
+#include "app_host/envelope.hpp"
 #include "base/choice.hpp"
 #include "json/json.hpp"
 #include "model_prisk/presentation/presentation.hpp"

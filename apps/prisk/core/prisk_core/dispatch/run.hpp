@@ -4,7 +4,7 @@
 #include <expected>
 #include <string>
 
-#include "app_common/wire/dispatch_error.hpp"
+#include "app_host/dispatch_error.hpp"
 #include "prisk_core/dispatch/dispatch.hpp"
 #include "prisk_core/dispatch/request.hpp"
 #include "prisk_core/dispatch/response.hpp"

@@ -1,13 +1,13 @@
 // Bytes into the media store for a command, and the inverse that takes new bytes out again.
 #include <utility>
 
-#include "core_model/base64.hpp"
+#include "base/base64.hpp"
 #include "prisk_core/doc/prisk_document.hpp"
 
 namespace prisk_core::doc {
 
 Result<StoredMedia> PriskDocument::add_media(std::string content_type, std::string_view base64) {
-  auto bytes = core_model::media::base64_decode(base64);
+  auto bytes = base::base64_decode(base64);
   if (!bytes) return std::unexpected(PriskError{PriskError::BadRequest{"invalid base64: " + bytes.error().message()}});
   return store_media(std::move(content_type), std::move(*bytes));
 }

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/base64.hpp"
 #include "base/exact.hpp"
-#include "core_model/base64.hpp"
 #include "prisk_core/doc/arm_texts.hpp"
 #include "prisk_core/doc/arms.hpp"
 #include "prisk_core/doc/build_shape.hpp"
@@ -47,7 +47,7 @@ Transform recrop_box(const Transform& frame, const Crop& from, const Crop& to) {
 }
 
 Result<Bytes> decoded(std::string_view base64) {
-  auto bytes = core_model::media::base64_decode(base64);
+  auto bytes = base::base64_decode(base64);
   if (!bytes) return std::unexpected(PriskError{PriskError::BadRequest{"invalid base64: " + bytes.error().message()}});
   return std::move(*bytes);
 }

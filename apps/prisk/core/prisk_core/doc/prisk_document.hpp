@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app_common/host/document.hpp"
+#include "app_host/document.hpp"
 #include "core_model/media_id.hpp"
 #include "fmt_pptx/read/pptx_context.hpp"
 #include "model_prisk/node_id.hpp"

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app_common/host/envelope.hpp"
+#include "app_host/envelope.hpp"
 #include "json/json.hpp"
 #include "model_prisk/design/design.hpp"
 #include "model_prisk/layout/layout.hpp"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <thread>
 
-#include "app_common/launch/openable.hpp"
+#include "app_session/launch/openable.hpp"
 #include "page_driver.hpp"
 #include "prisk_desktop/file_dialog.hpp"
 #include "prisk_desktop/pdf.hpp"

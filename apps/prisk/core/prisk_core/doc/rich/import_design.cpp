@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core_model/base64.hpp"
+#include "base/base64.hpp"
 #include "fmt_pptx/read/design_file.hpp"
 #include "prisk_core/doc/arms.hpp"
 #include "prisk_core/doc/ids.hpp"
@@ -72,7 +72,7 @@ namespace rich {
 
 Result<> import_design(PriskDocument& document, std::string_view bytes_base64, Changes& changes) {
   Presentation& p = document.presentation;
-  auto bytes = core_model::media::base64_decode(bytes_base64);
+  auto bytes = base::base64_decode(bytes_base64);
   if (!bytes) return std::unexpected(PriskError{PriskError::BadRequest{"invalid base64: " + bytes.error().message()}});
   const std::string_view file(reinterpret_cast<const char*>(bytes->data()), bytes->size());
   auto read = fmt_pptx::read_design_file(file, kDesignWidth, kDesignHeight);

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core_model/base64.hpp"
+#include "base/base64.hpp"
 #include "prisk_core/doc/arms.hpp"
 
 namespace prisk_core::doc {
@@ -48,7 +48,7 @@ bool in_use(const Presentation& p, MediaId id) {
 }
 
 command::RestoreMedia restore_command(MediaId id, const core_model::media::Media& item) {
-  return command::RestoreMedia{id, item.content_type, core_model::media::base64_encode(item.data.span())};
+  return command::RestoreMedia{id, item.content_type, base::base64_encode(item.data.span())};
 }
 
 }  // namespace
@@ -68,7 +68,7 @@ Result<> exec_arm(PriskDocument& document, const command::RemoveMedia& command, 
 // Restoring over an item that the id holds replaces it; the inverse then puts that item back
 // rather than leaving the id empty, so undo loses nothing.
 Result<> exec_arm(PriskDocument& document, const command::RestoreMedia& command, Changes&) {
-  auto bytes = core_model::media::base64_decode(command.bytes_base64);
+  auto bytes = base::base64_decode(command.bytes_base64);
   if (!bytes) return std::unexpected(PriskError{PriskError::BadRequest{"invalid base64: " + bytes.error().message()}});
   auto& store = document.presentation.media;
   PriskCommand inverse = command::RemoveMedia{command.id};
