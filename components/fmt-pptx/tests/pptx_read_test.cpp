@@ -9,6 +9,7 @@
 #include "deck_fixture.hpp"
 #include "fmt_pptx/drawing/color_map.hpp"
 #include "fmt_pptx/read/read_pptx.hpp"
+#include "round_trip_fixture.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
@@ -164,6 +165,29 @@ TEST(PptxRead, AnEmptyPresentationKeepsTheBuiltInDesign) {
   EXPECT_EQ(read->presentation.layouts.size(), 11u);
   EXPECT_TRUE(read->lines.empty());
   EXPECT_FALSE(read->context.theme_part);
+}
+
+// A size a save could not keep is read as the nearest one it keeps (1 to 56 inches), so that the
+// saved file opens with the size the first opening showed.
+TEST(PptxRead, ASlideSizeOutOfRangeIsReadAsTheSizeASaveKeeps) {
+  struct Case {
+    std::string cx, cy;
+    std::int64_t width, height;
+  };
+  const std::vector<Case> cases{
+      {"12192000", "-2147483649", 12192000, 914400},   {"0", "914399", 914400, 914400},
+      {"51206401", "99999999999", 51206400, 51206400}, {"914400", "51206400", 914400, 51206400},
+      {"9144000", "6858000", 9144000, 6858000},
+  };
+  for (const auto& c : cases) {
+    Deck d;
+    d.part("/ppt/presentation.xml", "presentation.main+xml", "p:presentation/p:sldSz{cx=" + c.cx + ",cy=" + c.cy + "}");
+    auto r = fmt_pptx_testing::round_trip(d.bytes());
+    ASSERT_TRUE(r.first && r.second) << c.cx << " x " << c.cy;
+    const model_prisk::presentation::SlideSize expected{c.width, c.height};
+    EXPECT_EQ(r.first->presentation.slide_size, expected) << c.cx << " x " << c.cy << " as read";
+    EXPECT_EQ(r.second->presentation.slide_size, expected) << c.cx << " x " << c.cy << " after a save";
+  }
 }
 
 }  // namespace PRISK_UNIQUE_ID

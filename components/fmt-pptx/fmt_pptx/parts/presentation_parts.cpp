@@ -21,10 +21,6 @@ constexpr std::string_view kP14 = "http://schemas.microsoft.com/office/powerpoin
 constexpr std::string_view kSectionsUri = "{521415D9-36F7-43E2-AB2F-B90AF26B5E84}";
 constexpr std::string_view kNotesGuidesUri = "{2D200454-40CA-4A62-9FC3-DE9A4176ACB9}";
 
-// Slide sizes PowerPoint accepts: 1 to 56 inches.
-constexpr core_model::units::Emu kMinSlide = 914400;
-constexpr core_model::units::Emu kMaxSlide = 51206400;
-
 std::string slide_rid(std::size_t index) { return "rId" + std::to_string(index + 2); }
 
 // The deck's own levels, or the built-in style of a new presentation.
@@ -114,8 +110,8 @@ std::string presentation_xml(const model_prisk::presentation::Presentation& pres
     }
     out.end("p:sldIdLst");
   }
-  const std::string cx = std::to_string(std::clamp(presentation.slide_size.width, kMinSlide, kMaxSlide));
-  const std::string cy = std::to_string(std::clamp(presentation.slide_size.height, kMinSlide, kMaxSlide));
+  const std::string cx = std::to_string(slide_extent(presentation.slide_size.width));
+  const std::string cy = std::to_string(slide_extent(presentation.slide_size.height));
   out.empty("p:sldSz", {{"cx", cx}, {"cy", cy}});
   out.empty("p:notesSz", {{"cx", "6858000"}, {"cy", "9144000"}});
   if (!presentation.custom_shows.empty()) {

@@ -5,6 +5,7 @@
 // which the package writer adds the presentation's relationships: masters first, then slide i
 // (from 0) as "rId{i + 2}".
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,15 @@
 #include "model_prisk/presentation/presentation.hpp"
 
 namespace fmt_pptx::parts {
+
+// Slide sizes PowerPoint accepts: 1 to 56 inches. The reader brings a width or height from
+// outside this range into it, the writer never writes one outside it, so that a saved deck opens
+// with the size it was read with.
+inline constexpr core_model::units::Emu kMinSlide = 914400;
+inline constexpr core_model::units::Emu kMaxSlide = 51206400;
+constexpr core_model::units::Emu slide_extent(core_model::units::Emu emu) {
+  return std::clamp(emu, kMinSlide, kMaxSlide);
+}
 
 struct MasterRef {
   std::string id;   // the p:sldMasterId id

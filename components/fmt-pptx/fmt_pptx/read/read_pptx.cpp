@@ -34,14 +34,14 @@ using fmt_ooxml::part_name::PartName;
 using fmt_ooxml::xml::El;
 using model_prisk::presentation::Presentation;
 
-// The slide size of p:sldSz; both numbers or neither.
+// The slide size of p:sldSz; both numbers or neither, each brought into the range a save keeps.
 std::pair<std::int64_t, std::int64_t> slide_size(const El& root) {
   const El* size = root.child("sldSz");
   auto cx = size ? size->attr("cx") : std::nullopt;
   auto cy = size ? size->attr("cy") : std::nullopt;
   auto w = cx ? fmt_ooxml::xml::parse_i64(*cx) : std::nullopt;
   auto h = cy ? fmt_ooxml::xml::parse_i64(*cy) : std::nullopt;
-  if (w && h) return {*w, *h};
+  if (w && h) return {parts::slide_extent(*w), parts::slide_extent(*h)};
   return {12192000, 6858000};
 }
 
