@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -59,6 +60,32 @@ TEST(DeckRoundTrip, APictureInAlternateContentKeepsItsFallbackImage) {
     }
     EXPECT_EQ(r.second->presentation, r.first->presentation) << c.what;
     EXPECT_TRUE(r.saved_again == r.saved) << c.what << ": the second save differs";
+  }
+}
+
+// A shape whose style gives an effect but no readable text colour keeps no text colour of its
+// own through saves, whatever the font reference held.
+TEST(DeckRoundTrip, AStyledShapeWithoutATextColourGainsNone) {
+  const std::vector<std::pair<const char*, std::string>> cases{
+      {"no colour", "a:fontRef{idx=minor}"},
+      {"a scheme colour without a value", "a:fontRef{idx=minor}/a:schemeClr"},
+      {"no font reference", ""},
+  };
+  for (const auto& [what, font] : cases) {
+    OneSlide slide;
+    slide.shapes =
+        "p:sp/(p:nvSpPr/(p:cNvPr{id=4,name=Box},p:cNvSpPr,p:nvPr),p:spPr/(a:xfrm/(a:off{x=0,y=0},"
+        "a:ext{cx=3000,cy=2000}),a:prstGeom{prst=triangle}),p:style/(a:lnRef{idx=0},a:fillRef{idx=0},"
+        "a:effectRef{idx=2}/a:schemeClr{val=accent1}" +
+        (font.empty() ? "" : "," + font) + "))";
+    const auto r = round_trip(one_slide_deck(slide).bytes());
+    for (const auto* read : {&r.first, &r.second}) {
+      const auto* shape = first_shape(*read);
+      ASSERT_NE(shape, nullptr) << what;
+      EXPECT_EQ(shape->effect_ref, 2) << what;
+      EXPECT_FALSE(shape->text_color) << what;
+    }
+    EXPECT_EQ(r.second->presentation, r.first->presentation) << what;
   }
 }
 

@@ -105,9 +105,9 @@ TEST(SlideWriter, LineShapesAndTextBoxes) {
        {"txBox"}},
       {"effect 5",
        effect,
-       {"<a:effectRef idx=\"3\"><a:schemeClr val=\"accent1\"/></a:effectRef>",
-        "<a:fontRef idx=\"minor\"><a:schemeClr val=\"tx1\"/></a:fontRef>", "<a:noFill/>"},
-       {}},
+       {"<a:effectRef idx=\"3\"><a:schemeClr val=\"accent1\"/></a:effectRef>", "<a:fontRef idx=\"minor\"/>",
+        "<a:noFill/>"},
+       {"tx1"}},
   };
   for (const auto& c : cases) {
     const auto xml = written({c.shape});

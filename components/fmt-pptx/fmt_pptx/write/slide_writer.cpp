@@ -250,10 +250,15 @@ void SlideWriter::auto_shape(const Shape& shape, const AutoShape& auto_shape) {
     } else {
       out.empty("a:effectRef", {{"idx", "0"}});
     }
-    out.start("a:fontRef", {{"idx", "minor"}});
-    if (shape.text_color) drawing::write_color_with_alpha(out, *shape.text_color, 1);
-    else out.empty("a:schemeClr", {{"val", "tx1"}});
-    out.end("a:fontRef");
+    // A shape without a text colour of its own gets a font reference without one, which reads
+    // back as none.
+    if (shape.text_color) {
+      out.start("a:fontRef", {{"idx", "minor"}});
+      drawing::write_color_with_alpha(out, *shape.text_color, 1);
+      out.end("a:fontRef");
+    } else {
+      out.empty("a:fontRef", {{"idx", "minor"}});
+    }
     out.end("p:style");
   }
   if (auto_shape.text) {
