@@ -13,6 +13,7 @@
 namespace {
 namespace PRISK_UNIQUE_ID {
 
+using fmt_pptx::warn::Code;
 using fmt_pptx::warn::Note;
 using fmt_pptx::warn::Warnings;
 
@@ -33,9 +34,10 @@ TEST(WarnCodes, EveryCodeIsDistinctAndRendersItsTemplate) {
     SCOPED_TRACE(row.code);
     EXPECT_TRUE(seen.insert(row.code).second) << "listed twice";
     EXPECT_TRUE(row.code.starts_with("pptx.")) << row.code;
-    EXPECT_EQ(fmt_pptx::warn::template_of(row.code), row.text);
-    EXPECT_EQ(Note::create(std::string(row.code)).text(), row.text);
-    Note full = Note::create(std::string(row.code));
+    EXPECT_EQ(fmt_pptx::warn::name_of(row.id), row.code);
+    EXPECT_EQ(fmt_pptx::warn::template_of(row.id), row.text);
+    EXPECT_EQ(Note::create(row.id).text(), row.text);
+    Note full = Note::create(row.id);
     for (const auto& name : placeholders(row.text)) full = std::move(full).with(name, "<" + name + ">");
     std::string text = full.text();
     EXPECT_EQ(text.find('{'), std::string::npos) << text;
@@ -51,29 +53,28 @@ TEST(WarnNote, Rendering) {
     std::string_view text;
   };
   const Case cases[] = {
-      {Note::create("pptx.x.y"), "pptx.x.y"},
-      {Note::create("pptx.geom.adjust").with("name", "adj"), "adjust value adj of {shape} dropped"},
-      {Note::create("pptx.geom.adjust").with("shape", "rect").with("name", "a").with("name", "b"),
+      {Note::create(Code::GeomAdjust).with("name", "adj"), "adjust value adj of {shape} dropped"},
+      {Note::create(Code::GeomAdjust).with("shape", "rect").with("name", "a").with("name", "b"),
        "adjust value a of rect dropped"},
-      {Note::create("pptx.customShow.dropped").with("name", "{x}"),
+      {Note::create(Code::CustomShowDropped).with("name", "{x}"),
        "custom show \"{x}\" dropped (no or a duplicate name or id)"},
-      {Note::create("pptx.package.partDropped").with("part", part).with("contentType", "text/plain"),
+      {Note::create(Code::PackagePartDropped).with("part", part).with("contentType", "text/plain"),
        "part /ppt/slides/Slide1.xml (text/plain) dropped"},
-      {Note::create("pptx.anim.effectDropped").with("class", "entr").with("preset", "99"),
+      {Note::create(Code::AnimEffectDropped).with("class", "entr").with("preset", "99"),
        "animation effect entr #99 dropped"},
-      {Note::create("pptx.chart.other").with("text", "a { b"), "a { b"},
+      {Note::create(Code::ChartOther).with("text", "a { b"), "a { b"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.note.text(), c.text);
 }
 
 TEST(WarnWarnings, RepeatsAreCountedByText) {
   Warnings w;
-  for (int i = 0; i < 3; ++i) w.add(Note::create("pptx.paragraph.tabs"));
-  w.add(Note::create("pptx.line.dash").with("value", "lgDashDot"));
-  w.add(Note::create("pptx.line.dash").with("value", "sysDash"));
+  for (int i = 0; i < 3; ++i) w.add(Note::create(Code::ParagraphTabs));
+  w.add(Note::create(Code::LineDash).with("value", "lgDashDot"));
+  w.add(Note::create(Code::LineDash).with("value", "sysDash"));
   // Another code with the same text raises the first record's count and keeps its code.
   w.add(fmt_pptx::warn::chart_note("tab stops dropped"));
-  w.add(Note::create("pptx.picture.imageMissing").with("rid", "rId1").with("part", "/ppt/media/a.png"));
+  w.add(Note::create(Code::PictureImageMissing).with("rid", "rId1").with("part", "/ppt/media/a.png"));
   auto done = std::move(w).finish();
   EXPECT_EQ(done.lines, (std::vector<std::string>{"tab stops dropped (4x)", "line dash lgDashDot read as dashed",
                                                   "line dash sysDash read as dashed",
@@ -90,13 +91,13 @@ TEST(WarnWarnings, RepeatsAreCountedByText) {
 
 TEST(WarnWarnings, ThreeTabNotesGiveOneLine) {
   Warnings w;
-  for (int i = 0; i < 3; ++i) w.add(Note::create("pptx.paragraph.tabs"));
+  for (int i = 0; i < 3; ++i) w.add(Note::create(Code::ParagraphTabs));
   EXPECT_EQ(std::move(w).finish().lines, std::vector<std::string>{"tab stops dropped (3x)"});
 }
 
 TEST(WarnWarnings, AParameterGivenTwiceKeepsTheLaterValueInTheRecord) {
   Warnings w;
-  w.add(Note::create("pptx.color.preset").with("name", "first").with("name", "second"));
+  w.add(Note::create(Code::ColorPreset).with("name", "first").with("name", "second"));
   auto done = std::move(w).finish();
   EXPECT_EQ(done.lines, std::vector<std::string>{"preset color first read as black"});
   EXPECT_EQ(done.records[0].params.at("name"), "second");
@@ -132,7 +133,7 @@ TEST(WarnChartNote, KnownTextsGetTheirCodes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     Note note = fmt_pptx::warn::chart_note(c.text);
-    EXPECT_EQ(note.code, c.code);
+    EXPECT_EQ(fmt_pptx::warn::name_of(note.code), c.code);
     EXPECT_EQ(note.params, c.params);
     EXPECT_EQ(note.text(), c.text);
   }

@@ -215,7 +215,7 @@ struct Reader {
   std::set<std::pair<std::uint32_t, std::uint32_t>> built;  // build entries already used
   std::vector<Animation> out;
 
-  void note(std::string code) { warnings.add(warn::Note::create(std::move(code))); }
+  void note(warn::Code code) { warnings.add(warn::Note::create(code)); }
 
   std::optional<StartOn> trigger_of(const El& seq_ctn) {
     const El* conds = seq_ctn.child("stCondLst");
@@ -243,25 +243,25 @@ struct Reader {
 void Reader::effect(const El& ctn, std::size_t sub_position, std::size_t position,
                     const std::optional<StartOn>& start_on, std::optional<std::uint32_t> click_spid) {
   auto cls = ctn.attr("presetClass");
-  if (!cls) return note("pptx.anim.noPreset");
+  if (!cls) return note(warn::Code::AnimNoPreset);
   auto kind = kind_of_class(*cls);
   if (!kind) {
-    warnings.add(warn::Note::create("pptx.anim.classDropped").with("class", std::string(*cls)));
+    warnings.add(warn::Note::create(warn::Code::AnimClassDropped).with("class", std::string(*cls)));
     return;
   }
   std::uint32_t id = u32_attr(ctn, "presetID").value_or(0);
   auto preset = effect_of_preset(*kind, id);
   if (!preset) {
-    warnings.add(warn::Note::create("pptx.anim.effectDropped")
+    warnings.add(warn::Note::create(warn::Code::AnimEffectDropped)
                      .with("class", std::string(*cls))
                      .with("preset", std::to_string(id)));
     return;
   }
   const El* sp_tgt = ctn.find("spTgt");
   auto spid = sp_tgt ? u32_attr(*sp_tgt, "spid") : std::nullopt;
-  if (!spid) return note("pptx.anim.noTarget");
+  if (!spid) return note(warn::Code::AnimNoTarget);
   auto shape = shapes.find(*spid);
-  if (shape == shapes.end()) return note("pptx.anim.droppedShapes");
+  if (shape == shapes.end()) return note(warn::Code::AnimDroppedShapes);
 
   Animation a;
   a.shape = shape->second;
@@ -284,7 +284,7 @@ void Reader::effect(const El& ctn, std::size_t sub_position, std::size_t positio
     const El* motion = ctn.find("animMotion");
     if (auto path = motion ? motion->attr("path") : std::nullopt) {
       auto parsed = model_prisk::motion::parse_path(*path);
-      if (!parsed) return note("pptx.anim.badPath");
+      if (!parsed) return note(warn::Code::AnimBadPath);
       std::string text = model_prisk::motion::format_path(*parsed);
       auto fallback =
           model_prisk::motion::default_path(a.effect, a.direction ? a.direction : default_direction(a.effect));
@@ -308,7 +308,7 @@ void Reader::effect(const El& ctn, std::size_t sub_position, std::size_t positio
       if (!built.insert({*spid, *grp}).second) return;
       a.build = builds.at({*spid, *grp});
     } else {
-      note("pptx.anim.paragraphs");
+      note(warn::Code::AnimParagraphs);
     }
   }
   out.push_back(std::move(a));
@@ -323,12 +323,12 @@ void Reader::sequence(const El& node) {
   std::optional<std::uint32_t> click_spid;
   if (type == "interactiveSeq") {
     start_on = trigger_of(*ctn);
-    if (!start_on) return note("pptx.anim.triggered");
+    if (!start_on) return note(warn::Code::AnimTriggered);
     if (const auto* click = std::get_if<NodeId>(&*start_on))
       for (const auto& [spid, id] : shapes)
         if (id == *click) click_spid = spid;
   } else if (type != "mainSeq") {
-    return note("pptx.anim.outsideMain");
+    return note(warn::Code::AnimOutsideMain);
   }
   for (const El* click_group : node_children(node)) {
     std::size_t sub_position = 0;

@@ -107,8 +107,8 @@ double color_tint(const El& color_el, warn::Warnings& warnings) {
     else if (n == "lumOff") lum_off = fraction_of(*child);
     else if (n == "tint") t = 1 - fraction_of(*child);
     else if (n == "shade") t = fraction_of(*child) - 1;
-    else if (n == "alpha") warnings.add(warn::Note::create("pptx.color.alpha"));
-    else warnings.add(warn::Note::create("pptx.color.modifier").with("name", child->qname()));
+    else if (n == "alpha") warnings.add(warn::Note::create(warn::Code::ColorAlpha));
+    else warnings.add(warn::Note::create(warn::Code::ColorModifier).with("name", child->qname()));
   }
   double tint = lum_off > 0 ? lum_off : lum_mod < 1 ? lum_mod - 1 : t;
   tint = std::clamp(tint, -1.0, 1.0);
@@ -126,7 +126,7 @@ std::optional<Color> color_of(const El& el, warn::Warnings& warnings) {
     std::string_view name = el.val().value_or("");
     rgb = preset_color(name);
     if (!rgb) {
-      warnings.add(warn::Note::create("pptx.color.preset").with("name", std::string(name)));
+      warnings.add(warn::Note::create(warn::Code::ColorPreset).with("name", std::string(name)));
       return Rgb{};
     }
   } else if (n == "scrgbClr") {
@@ -137,7 +137,7 @@ std::optional<Color> color_of(const El& el, warn::Warnings& warnings) {
     if (!slot) return std::nullopt;
     return ThemeColor{*slot, color_tint(el, warnings)};
   } else if (n == "hslClr") {
-    warnings.add(warn::Note::create("pptx.color.hsl"));
+    warnings.add(warn::Note::create(warn::Code::ColorHsl));
     return std::nullopt;
   } else {
     return std::nullopt;

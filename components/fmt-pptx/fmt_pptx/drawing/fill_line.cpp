@@ -60,7 +60,7 @@ ArrowEnd read_end(const El* end, warn::Warnings& warnings) {
     out.kind = kind->first;
   } else {
     out.kind = ArrowKind::Triangle;
-    warnings.add(warn::Note::create("pptx.line.arrowhead").with("kind", std::string(type)));
+    warnings.add(warn::Note::create(warn::Code::LineArrowhead).with("kind", std::string(type)));
   }
   auto size = [&](std::string_view attr) {
     auto v = end->attr(attr);
@@ -93,21 +93,21 @@ std::optional<Fill> read_fill(const El& el, warn::Warnings& warnings) {
     if (n == "noFill") return Fill{NoFill{}};
     if (n == "solidFill") return solid_or_none(read_color(*child, warnings));
     if (n == "gradFill") {
-      warnings.add(warn::Note::create("pptx.fill.gradient"));
+      warnings.add(warn::Note::create(warn::Code::FillGradient));
       const El* gs = child->find("gs");
       return solid_or_none(gs ? read_color(*gs, warnings) : std::nullopt);
     }
     if (n == "pattFill") {
-      warnings.add(warn::Note::create("pptx.fill.pattern"));
+      warnings.add(warn::Note::create(warn::Code::FillPattern));
       const El* fg = child->child("fgClr");
       return solid_or_none(fg ? read_color(*fg, warnings) : std::nullopt);
     }
     if (n == "blipFill") {
-      warnings.add(warn::Note::create("pptx.fill.picture"));
+      warnings.add(warn::Note::create(warn::Code::FillPicture));
       return Fill{NoFill{}};
     }
     if (n == "grpFill") {
-      warnings.add(warn::Note::create("pptx.fill.group"));
+      warnings.add(warn::Note::create(warn::Code::FillGroup));
       return Fill{NoFill{}};
     }
   }
@@ -127,11 +127,11 @@ Line read_line(const El* ln, const std::optional<Line>& inherited, warn::Warning
       line.dash = known->second;
     } else {
       line.dash = LineDash::Dash;
-      warnings.add(warn::Note::create("pptx.line.dash").with("value", std::string(v)));
+      warnings.add(warn::Note::create(warn::Code::LineDash).with("value", std::string(v)));
     }
   } else if (ln->child("custDash")) {
     line.dash = LineDash::Dash;
-    warnings.add(warn::Note::create("pptx.line.customDash"));
+    warnings.add(warn::Note::create(warn::Code::LineCustomDash));
   }
   if (auto cmpd = ln->attr("cmpd")) {
     auto known = std::ranges::find(kCompounds, *cmpd, &std::pair<LineCompound, std::string_view>::second);
@@ -139,7 +139,7 @@ Line read_line(const El* ln, const std::optional<Line>& inherited, warn::Warning
       line.compound = known->first;
     } else {
       line.compound = LineCompound::Single;
-      warnings.add(warn::Note::create("pptx.line.compound").with("value", std::string(*cmpd)));
+      warnings.add(warn::Note::create(warn::Code::LineCompound).with("value", std::string(*cmpd)));
     }
   }
   return line;

@@ -47,9 +47,9 @@ TextParagraph read_paragraph(const El& p, warn::Warnings& w) {
           model_prisk::text::TextField::from_ooxml(child->attr("type").value_or("")), std::move(parts.hyperlink)});
     } else if (n == "extLst" || n == "endParaRPr") {
     } else if (n == "AlternateContent") {
-      w.add(warn::Note::create("pptx.text.equations"));
+      w.add(warn::Note::create(warn::Code::TextEquations));
     } else {
-      w.add(warn::Note::create("pptx.text.contentDropped").with("name", child->qname()));
+      w.add(warn::Note::create(warn::Code::TextContentDropped).with("name", child->qname()));
     }
   }
   return paragraph;
@@ -80,7 +80,7 @@ model_prisk::text::TextBody read_text_body(const El& tx_body, const model_prisk:
     if (child->name == "bodyPr") {
       read_body_pr(*child, body.props, w);
     } else if (child->name == "lstStyle") {
-      if (!child->elements().empty() && !list_styles) w.add(warn::Note::create("pptx.text.listStyles"));
+      if (!child->elements().empty() && !list_styles) w.add(warn::Note::create(warn::Code::TextListStyles));
       list_styles = list_styles || !child->elements().empty();
     } else if (child->name == "p") {
       body.paragraphs.push_back(read_paragraph(*child, w));

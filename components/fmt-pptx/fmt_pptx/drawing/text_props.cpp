@@ -28,9 +28,9 @@ using model_prisk::text::TextDirection;
 
 constexpr std::uint32_t kFull = 100000;
 
-void warn_code(warn::Warnings& w, std::string code) { w.add(warn::Note::create(std::move(code))); }
-void warn_with(warn::Warnings& w, std::string code, std::string name, std::string_view value) {
-  w.add(warn::Note::create(std::move(code)).with(std::move(name), std::string(value)));
+void warn_code(warn::Warnings& w, warn::Code code) { w.add(warn::Note::create(code)); }
+void warn_with(warn::Warnings& w, warn::Code code, std::string name, std::string_view value) {
+  w.add(warn::Note::create(code).with(std::move(name), std::string(value)));
 }
 
 template <class T>
@@ -74,9 +74,9 @@ std::optional<AutoNumScheme> scheme_of(std::string_view type) {
 model_prisk::text::Bullet auto_num(const El& el, warn::Warnings& w) {
   std::string_view type = el.attr("type").value_or("arabicPeriod");
   auto scheme = scheme_of(type);
-  if (!scheme) warn_with(w, "pptx.bullet.scheme", "scheme", type);
+  if (!scheme) warn_with(w, warn::Code::BulletScheme, "scheme", type);
   auto start = attr_as<std::int64_t>(el, "startAt", parse_i64);
-  if (start && *start != 1) warn_code(w, "pptx.bullet.startAt");
+  if (start && *start != 1) warn_code(w, warn::Code::BulletStartAt);
   return scheme.value_or(AutoNumScheme::ArabicPeriod);
 }
 
@@ -145,26 +145,26 @@ void read_body_pr(const El& el, model_prisk::text::BodyProps& p, warn::Warnings&
     if (*anchor == "t") p.anchor = Anchor::Top;
     else if (*anchor == "ctr") p.anchor = Anchor::Middle;
     else if (*anchor == "b") p.anchor = Anchor::Bottom;
-    else warn_with(w, "pptx.text.anchor", "value", *anchor);
+    else warn_with(w, warn::Code::TextAnchor, "value", *anchor);
   }
   if (auto vert = el.attr("vert")) {
     if (*vert == "horz") p.vert = TextDirection::Horizontal;
     else if (*vert == "vert" || *vert == "eaVert") p.vert = TextDirection::Rotate90;
     else if (*vert == "vert270" || *vert == "mongolianVert") p.vert = TextDirection::Rotate270;
     else if (*vert == "wordArtVert" || *vert == "wordArtVertRtl") p.vert = TextDirection::Stacked;
-    else warn_with(w, "pptx.text.direction", "value", *vert);
+    else warn_with(w, warn::Code::TextDirection, "value", *vert);
   }
   if (auto cols = attr_as<std::uint32_t>(el, "numCol", parse_u32)) p.columns = std::clamp<std::uint32_t>(*cols, 1, 16);
   if (auto spacing = attr_as<std::int64_t>(el, "spcCol", parse_i64))
     p.column_spacing = std::max<std::int64_t>(*spacing, 0);
-  if (auto rot = attr_as<std::int64_t>(el, "rot", parse_i64); rot && *rot != 0) warn_code(w, "pptx.text.rotation");
+  if (auto rot = attr_as<std::int64_t>(el, "rot", parse_i64); rot && *rot != 0) warn_code(w, warn::Code::TextRotation);
   for (const El* child : el.elements()) {
     const std::string& n = child->name;
     if (n == "noAutofit") p.autofit = Autofit::None;
     else if (n == "spAutoFit") p.autofit = Autofit::Resize;
     else if (n == "normAutofit") read_autofit(*child, p);
-    else if (n == "prstTxWarp") warn_code(w, "pptx.text.warp");
-    else if (one_of(n, {"sp3d", "flatTx", "scene3d"})) warn_code(w, "pptx.text.threeD");
+    else if (n == "prstTxWarp") warn_code(w, warn::Code::TextWarp);
+    else if (one_of(n, {"sp3d", "flatTx", "scene3d"})) warn_code(w, warn::Code::TextThreeD);
   }
 }
 
@@ -191,12 +191,12 @@ model_prisk::text::TextParagraphProps read_ppr(const El& el, warn::Warnings& w) 
     else if (*algn == "r") p.alignment = Alignment::Right;
     else {
       p.alignment = Alignment::Justify;
-      if (*algn != "just") warn_with(w, "pptx.paragraph.alignment", "value", *algn);
+      if (*algn != "just") warn_with(w, warn::Code::ParagraphAlignment, "value", *algn);
     }
   }
   p.level =
       static_cast<std::uint8_t>(std::min<std::uint32_t>(attr_as<std::uint32_t>(el, "lvl", parse_u32).value_or(0), 8));
-  if (attr_as<bool>(el, "rtl", fmt_ooxml::xml::parse_bool) == true) warn_code(w, "pptx.paragraph.rtl");
+  if (attr_as<bool>(el, "rtl", fmt_ooxml::xml::parse_bool) == true) warn_code(w, warn::Code::ParagraphRtl);
   for (const El* child : el.elements()) {
     const std::string& n = child->name;
     if (n == "lnSpc") p.line_spacing = read_spacing(*child);
@@ -206,13 +206,13 @@ model_prisk::text::TextParagraphProps read_ppr(const El& el, warn::Warnings& w) 
     else if (n == "buChar") p.bullet = std::string(child->attr("char").value_or("\u2022"));
     else if (n == "buBlip") {
       p.bullet = std::string("\u2022");
-      warn_code(w, "pptx.bullet.picture");
+      warn_code(w, warn::Code::BulletPicture);
     } else if (n == "buAutoNum") p.bullet = auto_num(*child, w);
     else if (n == "tabLst") {
-      if (has_element_child(*child)) warn_code(w, "pptx.paragraph.tabs");
+      if (has_element_child(*child)) warn_code(w, warn::Code::ParagraphTabs);
     } else if (!one_of(n,
                        {"buClr", "buClrTx", "buSzTx", "buSzPct", "buSzPts", "buFont", "buFontTx", "defRPr", "extLst"}))
-      warn_with(w, "pptx.paragraph.propertyDropped", "name", child->qname());
+      warn_with(w, warn::Code::ParagraphPropertyDropped, "name", child->qname());
   }
   return p;
 }
@@ -230,8 +230,8 @@ core_model::run::RunProperties read_rpr(const El& el, warn::Warnings& w) {
                        : *baseline < 0 ? VerticalAlign::Subscript
                                        : VerticalAlign::Baseline;
   }
-  if (auto cap = el.attr("cap"); cap && *cap != "none") warn_code(w, "pptx.run.caps");
-  if (auto spc = attr_as<std::int64_t>(el, "spc", parse_i64); spc && *spc != 0) warn_code(w, "pptx.run.spacing");
+  if (auto cap = el.attr("cap"); cap && *cap != "none") warn_code(w, warn::Code::RunCaps);
+  if (auto spc = attr_as<std::int64_t>(el, "spc", parse_i64); spc && *spc != 0) warn_code(w, warn::Code::RunSpacing);
   for (const El* child : el.elements()) {
     const std::string& n = child->name;
     if (n == "latin" || n == "ea" || n == "cs") {
@@ -240,21 +240,21 @@ core_model::run::RunProperties read_rpr(const El& el, warn::Warnings& w) {
     } else if (n == "solidFill") {
       r.color = read_color(*child, w);
     } else if (n == "gradFill") {
-      warn_code(w, "pptx.run.gradient");
+      warn_code(w, warn::Code::RunGradient);
       const El* gs = child->find("gs");
       r.color = gs ? read_color(*gs, w) : std::nullopt;
     } else if (n == "highlight") {
       r.highlight = read_color(*child, w);
     } else if (n == "noFill") {
-      warn_code(w, "pptx.run.noFill");
+      warn_code(w, warn::Code::RunNoFill);
     } else if (n == "ln") {
-      warn_code(w, "pptx.run.outline");
+      warn_code(w, warn::Code::RunOutline);
     } else if (n == "effectLst" || n == "effectDag") {
-      if (has_element_child(*child)) warn_code(w, "pptx.run.effects");
+      if (has_element_child(*child)) warn_code(w, warn::Code::RunEffects);
     } else if (n == "hlinkMouseOver") {
-      warn_code(w, "pptx.run.mouseOver");
+      warn_code(w, warn::Code::RunMouseOver);
     } else if (!one_of(n, {"sym", "uLn", "uLnTx", "uFill", "uFillTx", "rtl", "extLst", "hlinkClick"})) {
-      warn_with(w, "pptx.run.propertyDropped", "name", child->qname());
+      warn_with(w, warn::Code::RunPropertyDropped, "name", child->qname());
     }
   }
   return r;

@@ -83,7 +83,7 @@ std::optional<PathCmd> command(const El& el, const Guides& guides, warn::Warning
     return CubicTo{pts[0].x, pts[0].y, pts[1].x, pts[1].y, pts[2].x, pts[2].y};
   }
   if (n == "close") return Close{};
-  warnings.add(warn::Note::create("pptx.geom.command").with("command", n));
+  warnings.add(warn::Note::create(warn::Code::GeomCommand).with("command", n));
   return std::nullopt;
 }
 
@@ -104,7 +104,7 @@ GeomPath path(const El& el, const Guides& guides, warn::Warnings& warnings, doub
     auto cmd = command(*child, guides, warnings);
     if (!cmd) continue;
     if (!all_finite(*cmd)) {
-      warnings.add(warn::Note::create("pptx.geom.command").with("command", child->name));
+      warnings.add(warn::Note::create(warn::Code::GeomCommand).with("command", child->name));
       continue;
     }
     out.commands.push_back(*cmd);
@@ -121,7 +121,7 @@ Geometry custom(const El& cust, warn::Warnings& warnings, double w, double h) {
     for (const El* p : list->elements())
       if (p->name == "path") preset.paths.push_back(path(*p, guides, warnings, w, h));
   if (preset.paths.empty()) {
-    warnings.add(warn::Note::create("pptx.geom.noPaths"));
+    warnings.add(warn::Note::create(warn::Code::GeomNoPaths));
     return {NamedPreset::Rect, {}};
   }
   return {std::move(preset), {}};
@@ -147,7 +147,7 @@ Adjusts read_adjust(const El& prst_geom, std::span<const core_model::geometry::p
       out.insert_or_assign(name, *value);
       continue;
     }
-    warnings.add(warn::Note::create("pptx.geom.adjust").with("name", name).with("shape", std::string(shape)));
+    warnings.add(warn::Note::create(warn::Code::GeomAdjust).with("name", name).with("shape", std::string(shape)));
   }
   return out;
 }
@@ -158,7 +158,7 @@ Geometry read_geometry(const El* sp_pr, warn::Warnings& warnings, double w, doub
     std::string_view name = prst->attr("prst").value_or("rect");
     auto preset = Preset::from_prst(name);
     if (!preset) {
-      warnings.add(warn::Note::create("pptx.geom.preset").with("preset", std::string(name)));
+      warnings.add(warn::Note::create(warn::Code::GeomPreset).with("preset", std::string(name)));
       return {NamedPreset::Rect, {}};
     }
     Adjusts adjusts = read_adjust(*prst, preset->adjust_defaults(), name, warnings);

@@ -103,7 +103,7 @@ double Guides::val(std::string_view word, warn::Warnings& warnings) const {
     if (!word.starts_with(prefix)) continue;
     if (auto n = parse_number(word.substr(prefix.size()))) return base / *n;
   }
-  warnings.add(warn::Note::create("pptx.geom.guide").with("guide", std::string(word)));
+  warnings.add(warn::Note::create(warn::Code::GeomGuide).with("guide", std::string(word)));
   return 0;
 }
 
@@ -136,7 +136,7 @@ void Guides::define(const fmt_ooxml::xml::El* list, warn::Warnings& warnings) {
     else if (op == "tan") v = a * std::tan(angle(b));
     else if (op == "cat2") v = a * std::cos(std::atan2(c, b));
     else if (op == "sat2") v = a * std::sin(std::atan2(c, b));
-    else warnings.add(warn::Note::create("pptx.geom.formula").with("formula", std::string(op)));
+    else warnings.add(warn::Note::create(warn::Code::GeomFormula).with("formula", std::string(op)));
     if (auto name = gd->attr("name")) map_.insert_or_assign(std::string(*name), v);
   }
 }

@@ -78,13 +78,13 @@ std::optional<LinkTarget> target_of(std::string_view action, std::string_view re
   if (action.starts_with(kShowJump)) {
     std::string_view jump = action.substr(kShowJump.size());
     auto target = jump_target(jump);
-    if (!target) warnings.add(warn::Note::create("pptx.link.jump").with("jump", std::string(jump)));
+    if (!target) warnings.add(warn::Note::create(warn::Code::LinkJump).with("jump", std::string(jump)));
     return target;
   }
   if (action.starts_with(kCustomShow)) {
     auto show = custom_show(action.substr(kCustomShow.size()));
     if (!show) {
-      warnings.add(warn::Note::create("pptx.link.customShowNoId"));
+      warnings.add(warn::Note::create(warn::Code::LinkCustomShowNoId));
       return std::nullopt;
     }
     return LinkTarget{*show};
@@ -94,7 +94,7 @@ std::optional<LinkTarget> target_of(std::string_view action, std::string_view re
     return LinkTarget{rel_pending(rel_id)};
   }
   if (action.starts_with("ppaction://media") || action == "ppaction://noaction") return std::nullopt;
-  warnings.add(warn::Note::create("pptx.link.actions"));
+  warnings.add(warn::Note::create(warn::Code::LinkActions));
   return std::nullopt;
 }
 

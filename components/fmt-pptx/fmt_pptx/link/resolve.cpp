@@ -27,14 +27,14 @@ std::function<void(LinkSlot&)> resolve_part_links(const LinkResolver& resolver, 
     if (!id) return;
     auto rel = resolver(*id);
     if (!rel) {
-      warnings.add(warn::Note::create("pptx.link.dangling"));
+      warnings.add(warn::Note::create(warn::Code::LinkDangling));
       slot.reset();
     } else if (rel->external) {
       slot->target = std::move(rel->target);
     } else if (rel->rel_type == "slide") {
       slot->target = slide_pending(rel->target);
     } else {
-      warnings.add(warn::Note::create("pptx.link.otherParts"));
+      warnings.add(warn::Note::create(warn::Code::LinkOtherParts));
       slot.reset();
     }
   };
@@ -48,7 +48,7 @@ std::function<void(LinkSlot&)> resolve_slide_links(const std::map<std::string, m
     if (!part) return;
     auto it = slides_by_part.find(std::string(*part));
     if (it == slides_by_part.end()) {
-      warnings.add(warn::Note::create("pptx.link.missingSlide"));
+      warnings.add(warn::Note::create(warn::Code::LinkMissingSlide));
       slot.reset();
       return;
     }

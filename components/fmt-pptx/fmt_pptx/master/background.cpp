@@ -60,7 +60,7 @@ model_prisk::theme::PatternFill read_pattern(const El& patt, warn::Warnings& war
   model_prisk::theme::PatternFill pattern;
   pattern.preset = std::string(patt.attr("prst").value_or("pct5"));
   if (!model_prisk::theme::is_pattern_preset(pattern.preset))
-    warnings.add(warn::Note::create("pptx.background.pattern").with("preset", pattern.preset));
+    warnings.add(warn::Note::create(warn::Code::BackgroundPattern).with("preset", pattern.preset));
   auto color_in = [&](std::string_view name, core_model::color::Rgb fallback) {
     const El* holder = patt.child(name);
     auto color = holder ? drawing::read_color(*holder, warnings) : std::nullopt;

@@ -26,10 +26,10 @@ std::optional<Background> picture_background(Reader& reader, const El& blip_fill
   const El* blip = blip_fill.child("blip");
   auto rid = blip ? blip->attr("embed") : std::nullopt;
   if (!rid) {
-    reader.warnings.add(warn::Note::create("pptx.background.noImage"));
+    reader.warnings.add(warn::Note::create(warn::Code::BackgroundNoImage));
     return std::nullopt;
   }
-  auto media = image_of(reader, part, *rid, {"pptx.background.danglingImage", "pptx.background.imageMissing"});
+  auto media = image_of(reader, part, *rid, {warn::Code::BackgroundDanglingImage, warn::Code::BackgroundImageMissing});
   if (!media) return std::nullopt;
   model_prisk::theme::PictureFill fill;
   fill.media = *media;

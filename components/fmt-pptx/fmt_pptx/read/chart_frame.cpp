@@ -40,7 +40,7 @@ std::optional<PartName> referred_parts(Reader& reader, const PartName& chart_par
         workbook = *target;
         continue;
       }
-      reader.warnings.add(warn::Note::create("pptx.chart.oleData"));
+      reader.warnings.add(warn::Note::create(warn::Code::ChartOleData));
     }
     reader.consumed.insert(*target);
   }
@@ -53,13 +53,13 @@ std::optional<model_prisk::shape::Shape> read_chart_frame(Reader& reader, const 
                                                           const PartName& part) {
   const El* xfrm = frame_el.child("xfrm");
   if (!xfrm) {
-    reader.warnings.add(warn::Note::create("pptx.shape.noPosition"));
+    reader.warnings.add(warn::Note::create(warn::Code::ShapeNoPosition));
     return std::nullopt;
   }
   auto raw = drawing::read_xfrm(*xfrm);
   auto transform = frame.map(raw);
   if (raw.flip_h || raw.flip_v || transform.rotation_deg != 0)
-    reader.warnings.add(warn::Note::create("pptx.chart.rotation"));
+    reader.warnings.add(warn::Note::create(warn::Code::ChartRotation));
   transform.rotation_deg = 0;
   transform.flip_h = transform.flip_v = false;
 
@@ -69,7 +69,7 @@ std::optional<model_prisk::shape::Shape> read_chart_frame(Reader& reader, const 
   if (!rid) return std::nullopt;
   auto chart_part = internal_rel_target(reader.package, part, *rid);
   if (!chart_part) {
-    reader.warnings.add(warn::Note::create("pptx.chart.dangling"));
+    reader.warnings.add(warn::Note::create(warn::Code::ChartDangling));
     return std::nullopt;
   }
   const auto* chart_bytes = reader.package.part(*chart_part);
@@ -78,7 +78,7 @@ std::optional<model_prisk::shape::Shape> read_chart_frame(Reader& reader, const 
   auto read = fmt_ooxml::chart::read_chart_ext(chart_bytes->data, chart_part->text(),
                                                fmt_ooxml::chart::ChartReadOptions{reader.chart_values});
   if (!read) {
-    reader.warnings.add(warn::Note::create("pptx.chart.unreadable").with("error", read.error().text()));
+    reader.warnings.add(warn::Note::create(warn::Code::ChartUnreadable).with("error", read.error().text()));
     return std::nullopt;
   }
   reader.chart_values -= std::min(reader.chart_values, read->values_kept);

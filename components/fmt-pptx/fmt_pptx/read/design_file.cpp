@@ -31,7 +31,7 @@ std::expected<PptxRead, Error> read_thmx(const fmt_ooxml::package::Package& pack
         break;
       }
   if (!master) {
-    warnings.add(warn::Note::create("pptx.theme.noMaster"));
+    warnings.add(warn::Note::create(warn::Code::ThemeNoMaster));
   } else {
     std::set<PartName> consumed{theme_part};
     Reader reader{{}, {}, {}, package, presentation, warnings, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit,

@@ -67,7 +67,7 @@ std::expected<std::optional<LayoutRead>, Error> read_layout(Reader& reader, cons
       auto kind = master::kind_of_type(master::ph_type(*ph), title);
       if (!kind) {
         reader.warnings.add(
-            warn::Note::create("pptx.layout.placeholderType").with("phType", std::string(master::ph_type(*ph))));
+            warn::Note::create(warn::Code::LayoutPlaceholderType).with("phType", std::string(master::ph_type(*ph))));
         continue;
       }
       const auto* master_ph = master.placeholder_for(*kind);
@@ -81,7 +81,7 @@ std::expected<std::optional<LayoutRead>, Error> read_layout(Reader& reader, cons
       auto read = read_placeholder(*shape, *ph, *kind, base, reader.warnings);
       if (!read.has_frame) {
         if (!master_ph) {
-          reader.warnings.add(warn::Note::create("pptx.layout.placeholderNoPosition"));
+          reader.warnings.add(warn::Note::create(warn::Code::LayoutPlaceholderNoPosition));
           continue;
         }
         read.def.transform = master_ph->transform;

@@ -54,7 +54,7 @@ void read_placeholders(Reader& reader, const El& sp_tree, const SlideMaster& bui
     const std::string_view type = ph->attr("type").value_or("obj");
     auto kind = master::kind_of_type(type, master::TitleLayout::No);
     if (!kind) {
-      reader.warnings.add(warn::Note::create("pptx.master.placeholderType").with("phType", std::string(type)));
+      reader.warnings.add(warn::Note::create(warn::Code::MasterPlaceholderType).with("phType", std::string(type)));
       continue;
     }
     auto [paragraph, run] = master.style_defaults(*kind);

@@ -38,13 +38,13 @@ std::optional<PartName> internal_rel_target(const fmt_ooxml::package::Package& p
 std::optional<MediaId> image_of(Reader& reader, const PartName& source, std::string_view rid, ImageCodes codes) {
   auto target = internal_rel_target(reader.package, source, rid);
   if (!target) {
-    reader.warnings.add(warn::Note::create(std::string(codes.dangling)).with("rid", std::string(rid)));
+    reader.warnings.add(warn::Note::create(codes.dangling).with("rid", std::string(rid)));
     return std::nullopt;
   }
   if (auto it = reader.media.find(*target); it != reader.media.end()) return it->second;
   const auto* part = reader.package.part(*target);
   if (!part) {
-    reader.warnings.add(warn::Note::create(std::string(codes.missing)).with("part", *target));
+    reader.warnings.add(warn::Note::create(codes.missing).with("part", *target));
     return std::nullopt;
   }
   return insert(reader, *target, part->content_type, part->data);

@@ -14,8 +14,8 @@ namespace fmt_pptx::read {
 // The warning codes an image lookup raises for its use: the relationship is dangling, or the
 // part it names is missing.
 struct ImageCodes {
-  std::string_view dangling;  // with {rid}
-  std::string_view missing;   // with {part}
+  warn::Code dangling;  // with {rid}
+  warn::Code missing;   // with {part}
 };
 
 // The media id of the image the relationship `rid` of `source` leads to, imported when new.

@@ -102,7 +102,7 @@ void read_blip_children(Reader& reader, const El& blip, picture::PictureProps& p
         if (auto color = drawing::color_of(*c, reader.warnings))
           colors.push_back(reader.presentation.theme.resolve(*color));
       if (colors.size() != 2) {
-        reader.warnings.add(warn::Note::create("pptx.picture.duotone"));
+        reader.warnings.add(warn::Note::create(warn::Code::PictureDuotone));
       } else if (colors[0] == core_model::color::Rgb{0, 0, 0} &&
                  colors[1] == core_model::color::Rgb{0xD9, 0xC3, 0xA5}) {
         props.recolor = picture::Sepia{};
@@ -112,7 +112,7 @@ void read_blip_children(Reader& reader, const El& blip, picture::PictureProps& p
     } else if (name == "alphaModFix") {
       props.transparency = std::clamp(1.0 - ratio(*child, "amt", 1.0), 0.0, 1.0);
     } else {
-      reader.warnings.add(warn::Note::create("pptx.picture.effect").with("effect", name));
+      reader.warnings.add(warn::Note::create(warn::Code::PictureEffect).with("effect", name));
     }
   }
 }
@@ -122,7 +122,7 @@ picture::PictureProps read_picture_props(Reader& reader, const El& pic, const El
   picture::PictureProps props;
   if (const El* src = blip_fill.child("srcRect"))
     props.crop = picture::Crop{ratio(*src, "l"), ratio(*src, "t"), ratio(*src, "r"), ratio(*src, "b")};
-  if (blip_fill.child("tile")) reader.warnings.add(warn::Note::create("pptx.picture.tiled"));
+  if (blip_fill.child("tile")) reader.warnings.add(warn::Note::create(warn::Code::PictureTiled));
   read_blip_children(reader, blip, props);
   if (const El* sp_pr = sp_pr_of(pic)) {
     const El* prst = sp_pr->child("prstGeom");
@@ -138,7 +138,7 @@ picture::PictureProps read_picture_props(Reader& reader, const El& pic, const El
     if (const El* effects = sp_pr->child("effectLst"))
       for (const El* effect : effects->elements()) {
         if (effect->name != "outerShdw") {
-          reader.warnings.add(warn::Note::create("pptx.picture.effects"));
+          reader.warnings.add(warn::Note::create(warn::Code::PictureEffects));
           continue;
         }
         auto color = drawing::color_and_alpha(*effect, reader.warnings)
@@ -154,15 +154,16 @@ std::optional<Shape> read_plain_picture(Reader& reader, const El& pic, const Chi
   const El* blip_fill = blip_fill_of(pic);
   const El* blip = blip_fill ? blip_fill->child("blip") : nullptr;
   if (!blip) {
-    reader.warnings.add(warn::Note::create("pptx.picture.noImage"));
+    reader.warnings.add(warn::Note::create(warn::Code::PictureNoImage));
     return std::nullopt;
   }
   auto rid = blip->attr("embed");
   if (!rid) {
-    reader.warnings.add(warn::Note::create(blip->attr("link") ? "pptx.picture.linked" : "pptx.picture.noImage"));
+    reader.warnings.add(
+        warn::Note::create(blip->attr("link") ? warn::Code::PictureLinked : warn::Code::PictureNoImage));
     return std::nullopt;
   }
-  auto media = image_of(reader, ctx.part, *rid, {"pptx.picture.danglingImage", "pptx.picture.imageMissing"});
+  auto media = image_of(reader, ctx.part, *rid, {warn::Code::PictureDanglingImage, warn::Code::PictureImageMissing});
   if (!media) return std::nullopt;
   auto ref = placeholder_ref(pic, ctx, PlaceholderOf::Pic, reader.warnings);
   auto transform = own_frame(pic, frame);
@@ -170,7 +171,7 @@ std::optional<Shape> read_plain_picture(Reader& reader, const El& pic, const Chi
     if (auto inherited = inherited_xfrm(reader.presentation, *ref->ph, ref->kind, ctx))
       transform = frame.relative(*inherited);
   if (!transform) {
-    reader.warnings.add(warn::Note::create("pptx.shape.noPosition"));
+    reader.warnings.add(warn::Note::create(warn::Code::ShapeNoPosition));
     return std::nullopt;
   }
   Shape shape = base_shape(reader, pic, *transform);
@@ -217,7 +218,7 @@ MediaRead read_media(Reader& reader, const El& pic, const El& nv_pr, const El& f
   const auto* rels = reader.package.relationships(ctx.part);
   const auto* rel = rid && rels ? rels->get(*rid) : nullptr;
   if (!rel || rel->target_mode != fmt_ooxml::relationships::TargetMode::Internal) {
-    reader.warnings.add(warn::Note::create("pptx.media.linked"));
+    reader.warnings.add(warn::Note::create(warn::Code::MediaLinked));
     return {Media::AsPicture, std::nullopt};
   }
   auto target = ctx.part.resolve(rel->target);
@@ -226,7 +227,7 @@ MediaRead read_media(Reader& reader, const El& pic, const El& nv_pr, const El& f
   auto type = ext ? model_prisk::clip::media_content_type(*ext) : std::nullopt;
   auto id = media_of_part(reader, *target, type.value_or(kind == clip::MediaKind::Video ? "video/mp4" : "audio/mpeg"));
   if (!id) {
-    reader.warnings.add(warn::Note::create("pptx.media.missing"));
+    reader.warnings.add(warn::Note::create(warn::Code::MediaMissing));
     return {Media::AsPicture, std::nullopt};
   }
   if (auto link = file.attr("link"))
@@ -237,7 +238,7 @@ MediaRead read_media(Reader& reader, const El& pic, const El& nv_pr, const El& f
   if (media_el && media_el->prefix == "p14") read_media_ext(*media_el, clip);
   auto transform = own_frame(pic, frame);
   if (!transform) {
-    reader.warnings.add(warn::Note::create("pptx.shape.noPosition"));
+    reader.warnings.add(warn::Note::create(warn::Code::ShapeNoPosition));
     return {Media::Dropped, std::nullopt};
   }
   const El* blip_fill = blip_fill_of(pic);

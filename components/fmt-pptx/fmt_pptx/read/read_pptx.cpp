@@ -57,7 +57,7 @@ std::expected<void, Error> read_primary_theme(Reader& reader, const PartName& pr
   reader.presentation.theme = *std::move(theme);
   const auto* rels = reader.package.relationships(*theme_part);
   if (rels && !rels->empty())
-    reader.warnings.add(warn::Note::create("pptx.theme.relationships").with("part", *theme_part));
+    reader.warnings.add(warn::Note::create(warn::Code::ThemeRelationships).with("part", *theme_part));
   else context.theme_part = part->data;
   return {};
 }
@@ -123,10 +123,10 @@ void report_unconsumed(const Package& package, const std::set<PartName>& consume
     const std::string& type = part.content_type;
     if (std::ranges::any_of(kQuiet, [&](std::string_view end) { return type.ends_with(end); })) continue;
     if (name.text().starts_with("/docProps/")) continue;
-    if (type.ends_with("notesSlide+xml")) warnings.add(warn::Note::create("pptx.notes.dropped"));
-    else if (type.find("comment") != std::string::npos) warnings.add(warn::Note::create("pptx.comments.dropped"));
-    else if (type.starts_with("image/")) warnings.add(warn::Note::create("pptx.images.unused"));
-    else warnings.add(warn::Note::create("pptx.package.partDropped").with("part", name).with("contentType", type));
+    if (type.ends_with("notesSlide+xml")) warnings.add(warn::Note::create(warn::Code::NotesDropped));
+    else if (type.find("comment") != std::string::npos) warnings.add(warn::Note::create(warn::Code::CommentsDropped));
+    else if (type.starts_with("image/")) warnings.add(warn::Note::create(warn::Code::ImagesUnused));
+    else warnings.add(warn::Note::create(warn::Code::PackagePartDropped).with("part", name).with("contentType", type));
   }
 }
 
@@ -172,7 +172,7 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes) {
       if (entry->name != "sldId") continue;
       auto slide_part = id_target(*package, *pres_part, entry->attrs);
       if (!slide_part) {
-        warnings.add(warn::Note::create("pptx.slide.dangling"));
+        warnings.add(warn::Note::create(warn::Code::SlideDangling));
         continue;
       }
       auto id = read_slide(reader, *slide_part);

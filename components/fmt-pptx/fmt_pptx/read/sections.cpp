@@ -84,7 +84,7 @@ void read_sections(const El& root, const SlidesByNumber& slides, model_prisk::pr
     presentation.sections.push_back(std::move(section));
   }
   if (presentation.sections.empty()) return;
-  if (presentation.validate_sections()) warnings.add(warn::Note::create("pptx.sections.reordered"));
+  if (presentation.validate_sections()) warnings.add(warn::Note::create(warn::Code::SectionsReordered));
   presentation.fix_sections();
 }
 
@@ -98,7 +98,7 @@ void read_custom_shows(const El& root, const fmt_ooxml::package::Package& packag
     auto id_text = show_el->attr("id");
     auto id = id_text ? fmt_ooxml::xml::parse_u32(*id_text) : std::nullopt;
     if (!id) {
-      warnings.add(warn::Note::create("pptx.customShow.noId"));
+      warnings.add(warn::Note::create(warn::Code::CustomShowNoId));
       continue;
     }
     std::string name = trimmed(show_el->attr("name").value_or(""));
@@ -106,7 +106,7 @@ void read_custom_shows(const El& root, const fmt_ooxml::package::Package& packag
       return s.id == *id || same_name(s.name, name);
     });
     if (taken || name.empty()) {
-      warnings.add(warn::Note::create("pptx.customShow.dropped").with("name", name));
+      warnings.add(warn::Note::create(warn::Code::CustomShowDropped).with("name", name));
       continue;
     }
     model_prisk::view::CustomShow show;
@@ -119,7 +119,7 @@ void read_custom_shows(const El& root, const fmt_ooxml::package::Package& packag
         auto target = rid ? internal_rel_target(package, presentation_part, *rid) : std::nullopt;
         auto it = target ? slides.find(target->text()) : slides.end();
         if (it == slides.end()) {
-          warnings.add(warn::Note::create("pptx.customShow.missingSlide").with("name", name));
+          warnings.add(warn::Note::create(warn::Code::CustomShowMissingSlide).with("name", name));
           continue;
         }
         show.slide_ids.push_back(it->second);

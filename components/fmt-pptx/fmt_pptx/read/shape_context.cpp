@@ -70,7 +70,7 @@ model_prisk::shape::Shape with_action(model_prisk::shape::Shape shape, const El&
   shape.lock_aspect = nv && lock_aspect(*nv);
   if (const El* click = c_nv_pr ? c_nv_pr->child("hlinkClick") : nullptr)
     shape.click_action = link::read_hlink(*click, warnings);
-  if (has_mouse_over(element)) warnings.add(warn::Note::create("pptx.shape.mouseOver"));
+  if (has_mouse_over(element)) warnings.add(warn::Note::create(warn::Code::ShapeMouseOver));
   return shape;
 }
 
@@ -86,7 +86,8 @@ std::optional<PlaceholderRef> placeholder_ref(const El& shape, const SlideCtx& c
       master::kind_of_type(master::ph_type(*ph), title_layout ? master::TitleLayout::Yes : master::TitleLayout::No);
   if (!ref.kind) {
     if (of == PlaceholderOf::Sp)
-      warnings.add(warn::Note::create("pptx.placeholder.plainText").with("phType", std::string(master::ph_type(*ph))));
+      warnings.add(
+          warn::Note::create(warn::Code::PlaceholderPlainText).with("phType", std::string(master::ph_type(*ph))));
     return ref;
   }
   auto idx_text = ph->attr("idx");

@@ -34,7 +34,7 @@ using model_prisk::shape::Shape;
 
 const El* child_of(const El* el, std::string_view name) { return el ? el->child(name) : nullptr; }
 
-void noted(Reader& reader, std::string code) { reader.warnings.add(warn::Note::create(std::move(code))); }
+void noted(Reader& reader, warn::Code code) { reader.warnings.add(warn::Note::create(code)); }
 
 // Name, file id and alt text from the non-visual properties.
 void name_shape(Shape& shape, const El& element, std::string_view own_nv) {
@@ -79,13 +79,13 @@ std::optional<Shape> read_cxn(Reader& reader, const El& cxn, const ChildFrame& f
   const El* sp_pr = cxn.child("spPr");
   const El* xfrm = child_of(sp_pr, "xfrm");
   if (!xfrm) {
-    noted(reader, "pptx.shape.noPosition");
+    noted(reader, warn::Code::ShapeNoPosition);
     return std::nullopt;
   }
   Shape shape;
   name_shape(shape, cxn, "nvCxnSpPr");
   shape.transform = frame.map(drawing::read_xfrm(*xfrm));
-  if (sp_pr->child("custGeom")) noted(reader, "pptx.connector.customGeometry");
+  if (sp_pr->child("custGeom")) noted(reader, warn::Code::ConnectorCustomGeometry);
   model_prisk::connector::Connector connector;
   const El* prst_geom = sp_pr->child("prstGeom");
   auto prst = prst_geom ? prst_geom->attr("prst") : std::nullopt;
@@ -94,7 +94,7 @@ std::optional<Shape> read_cxn(Reader& reader, const El& cxn, const ChildFrame& f
       connector.kind = kind->first;
       connector.bends = kind->second;
     } else {
-      reader.warnings.add(warn::Note::create("pptx.connector.kind").with("kind", std::string(*prst)));
+      reader.warnings.add(warn::Note::create(warn::Code::ConnectorKind).with("kind", std::string(*prst)));
     }
   }
   if (prst_geom)
@@ -121,14 +121,14 @@ std::optional<Shape> read_cxn(Reader& reader, const El& cxn, const ChildFrame& f
 std::optional<Shape> read_table_frame(Reader& reader, const El& frame_el, const ChildFrame& frame) {
   const El* xfrm = frame_el.child("xfrm");
   if (!xfrm) {
-    noted(reader, "pptx.shape.noPosition");
+    noted(reader, warn::Code::ShapeNoPosition);
     return std::nullopt;
   }
   auto raw = drawing::read_xfrm(*xfrm);
   Shape shape;
   name_shape(shape, frame_el, "nvGraphicFramePr");
   shape.transform = frame.map(raw);
-  if (raw.flip_h || raw.flip_v || shape.transform.rotation_deg != 0) noted(reader, "pptx.table.rotation");
+  if (raw.flip_h || raw.flip_v || shape.transform.rotation_deg != 0) noted(reader, warn::Code::TableRotation);
   shape.transform.rotation_deg = 0;
   shape.transform.flip_h = shape.transform.flip_v = false;
   const El* tbl = frame_el.find("tbl");
@@ -145,7 +145,7 @@ std::optional<Shape> read_graphic_frame(Reader& reader, const El& frame_el, cons
   auto uri = data ? data->attr("uri") : std::nullopt;
   if (uri && uri->ends_with("/table")) return read_table_frame(reader, frame_el, frame);
   if (uri && uri->ends_with("/chart")) return read_chart_frame(reader, frame_el, frame, ctx.part);
-  noted(reader, "pptx.shape.graphicFrames");
+  noted(reader, warn::Code::ShapeGraphicFrames);
   return std::nullopt;
 }
 
@@ -172,7 +172,7 @@ std::optional<Shape> read_sp(Reader& reader, const El& sp, const ChildFrame& fra
       transform = frame.relative(*inherited);
   }
   if (!transform) {
-    noted(reader, "pptx.shape.noPosition");
+    noted(reader, warn::Code::ShapeNoPosition);
     return std::nullopt;
   }
   Shape shape;
@@ -203,7 +203,7 @@ std::optional<Shape> read_sp(Reader& reader, const El& sp, const ChildFrame& fra
     shape.kind = std::move(connector);
     return shape;
   }
-  if (has_arrow(arrows)) noted(reader, "pptx.connector.arrowheads");
+  if (has_arrow(arrows)) noted(reader, warn::Code::ConnectorArrowheads);
   shape.kind = model_prisk::shape::AutoShape{std::move(geometry.preset), std::move(geometry.adjusts), std::move(text)};
   if (known) {
     shape.placeholder = ref->kind;
@@ -230,14 +230,14 @@ std::vector<Shape> read_tree(Reader& reader, const El& tree, const ChildFrame& f
     } else if (name == "graphicFrame") {
       keep(read_graphic_frame(reader, *child, frame, ctx), *child);
     } else if (name == "contentPart") {
-      noted(reader, "pptx.shape.ink");
+      noted(reader, warn::Code::ShapeInk);
     } else if (name == "AlternateContent") {
       const El* branch = child->child("Fallback");
       if (!branch) branch = child->child("Choice");
       if (branch)
         for (Shape& shape : read_tree(reader, *branch, frame, ctx)) shapes.push_back(std::move(shape));
     } else if (name != "extLst" && name != "grpSpPr" && name != "nvGrpSpPr") {
-      reader.warnings.add(warn::Note::create("pptx.shape.elementDropped").with("name", child->qname()));
+      reader.warnings.add(warn::Note::create(warn::Code::ShapeElementDropped).with("name", child->qname()));
     }
   }
   return shapes;
@@ -251,7 +251,7 @@ std::vector<Shape> read_part_shapes(Reader& reader, const fmt_ooxml::part_name::
   link::links_mut(shapes, link::resolve_part_links(link::part_resolver(reader.package, part), reader.warnings));
   FileIds ids;
   for (Shape& shape : shapes) assign_ids(reader.presentation, shape, ids);
-  if (remap_attachments(shapes, ids)) noted(reader, "pptx.connector.missingShapes");
+  if (remap_attachments(shapes, ids)) noted(reader, warn::Code::ConnectorMissingShapes);
   return shapes;
 }
 

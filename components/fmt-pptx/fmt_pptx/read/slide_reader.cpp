@@ -91,7 +91,7 @@ LayoutKind chosen_kind(Reader& reader, const std::vector<std::string>& types, co
     const std::string_view name = entry ? type_name(entry->kind) : "cust";
     if (name == "title") return BuiltinLayout::Title;
     if (name != "obj" && name != "blank")
-      reader.warnings.add(warn::Note::create("pptx.layout.typeMapped").with("layoutType", std::string(name)));
+      reader.warnings.add(warn::Note::create(warn::Code::LayoutTypeMapped).with("layoutType", std::string(name)));
     return BuiltinLayout::TitleContent;
   }
   return BuiltinLayout::Blank;
@@ -127,7 +127,7 @@ std::optional<std::string> read_notes(Reader& reader, const PartName& part) {
   auto root = fmt_ooxml::xml::parse(bytes->data, notes_part->text());
   if (!root) {
     // The slide keeps its place; what the speaker notes said is lost, and the user must know.
-    reader.warnings.add(warn::Note::create("pptx.notes.dropped"));
+    reader.warnings.add(warn::Note::create(warn::Code::NotesDropped));
     return std::nullopt;
   }
   const El* c_sld = root->child("cSld");
@@ -183,7 +183,7 @@ std::optional<model_prisk::anim::TransitionSound> sound_of(Reader& reader, const
     media = media_of_part(reader, *target, type.value_or("audio/wav"));
   }
   if (!media) {
-    reader.warnings.add(warn::Note::create("pptx.transition.soundMissing"));
+    reader.warnings.add(warn::Note::create(warn::Code::TransitionSoundMissing));
     return std::nullopt;
   }
   return model_prisk::anim::PlaySound{*media, play.loop};
@@ -194,9 +194,9 @@ void read_shapes(Reader& reader, const El& tree, const SlideCtx& ctx, model_pris
   link::links_mut(shapes, link::resolve_part_links(link::part_resolver(reader.package, ctx.part), reader.warnings));
   normalize_placeholder_idx(shapes, ctx.layout);
   for (auto& shape : shapes) assign_ids(reader.presentation, shape, ids);
-  if (remap_attachments(shapes, ids)) reader.warnings.add(warn::Note::create("pptx.connector.missingShapes"));
+  if (remap_attachments(shapes, ids)) reader.warnings.add(warn::Note::create(warn::Code::ConnectorMissingShapes));
   slide.shapes = std::move(shapes);
-  if (!slide.detach_missing().empty()) reader.warnings.add(warn::Note::create("pptx.connector.groups"));
+  if (!slide.detach_missing().empty()) reader.warnings.add(warn::Note::create(warn::Code::ConnectorGroups));
 }
 
 void read_timing(Reader& reader, const El& root, const FileIds& ids, model_prisk::slide::Slide& slide) {

@@ -18,7 +18,7 @@ void read_table_style_part(Reader& reader, const PartName& presentation_part) {
   if (!root) {
     // A broken part is dropped, but said so: the file's custom table styles are lost.
     reader.warnings.add(
-        warn::Note::create("pptx.package.partDropped").with("part", *name).with("contentType", part->content_type));
+        warn::Note::create(warn::Code::PackagePartDropped).with("part", *name).with("contentType", part->content_type));
     return;
   }
   if (auto def = root->attr("def")) reader.default_table_style = std::string(*def);

@@ -8,7 +8,7 @@
 namespace fmt_pptx::read {
 
 // A missing relationship or part is passed over without a warning; a part that is not well-formed
-// XML is dropped with "pptx.package.partDropped". The read then has no default table style and the
+// XML is dropped with warn::Code::PackagePartDropped. The read then has no default table style and the
 // presentation no table styles.
 void read_table_style_part(Reader& reader, const fmt_ooxml::part_name::PartName& presentation_part);
 

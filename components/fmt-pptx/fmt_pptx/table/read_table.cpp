@@ -25,7 +25,7 @@ using model_prisk::table::TableCell;
 using model_prisk::text::Anchor;
 using model_prisk::text::TextDirection;
 
-void add(warn::Warnings& w, std::string_view code) { w.add(warn::Note::create(std::string(code))); }
+void add(warn::Warnings& w, warn::Code code) { w.add(warn::Note::create(code)); }
 
 bool flag(const El& el, std::string_view name) {
   auto v = el.attr(name);
@@ -51,7 +51,7 @@ std::optional<std::string> style_id_of(const El* tbl_pr, std::optional<std::stri
   if (const El* named = tbl_pr ? tbl_pr->child("tableStyleId") : nullptr) {
     id = std::string(base::trim(named->text()));
   } else {
-    if (tbl_pr && tbl_pr->child("tableStyle")) add(w, "pptx.table.inlineStyle");
+    if (tbl_pr && tbl_pr->child("tableStyle")) add(w, warn::Code::TableInlineStyle);
     if (default_style) id = std::string(*default_style);
   }
   if (id && (id->empty() || *id == kNoStyleId)) id.reset();
@@ -60,11 +60,11 @@ std::optional<std::string> style_id_of(const El* tbl_pr, std::optional<std::stri
 
 void table_props(const El* tbl_pr, warn::Warnings& w) {
   if (!tbl_pr) return;
-  if (flag(*tbl_pr, "rtl")) add(w, "pptx.table.rtl");
+  if (flag(*tbl_pr, "rtl")) add(w, warn::Code::TableRtl);
   for (const El* child : tbl_pr->elements()) {
     const std::string& n = child->name;
     if (n == "solidFill" || n == "gradFill" || n == "pattFill" || n == "blipFill") {
-      add(w, "pptx.table.background");
+      add(w, warn::Code::TableBackground);
       return;
     }
   }
@@ -73,7 +73,7 @@ void table_props(const El* tbl_pr, warn::Warnings& w) {
 Anchor anchor_of(std::string_view value, warn::Warnings& w) {
   if (value.size() == 1) return value == "b" ? Anchor::Bottom : Anchor::Top;
   if (value.size() == 3) return value == "ctr" ? Anchor::Middle : Anchor::Top;
-  if (value == "just" || value == "dist") add(w, "pptx.table.justifiedAlign");
+  if (value == "just" || value == "dist") add(w, warn::Code::TableJustifiedAlign);
   return Anchor::Top;
 }
 
@@ -89,7 +89,7 @@ TextDirection direction_of(std::string_view value, warn::Warnings& w) {
   }};
   for (auto [name, direction] : kDirections)
     if (name == value) return direction;
-  w.add(warn::Note::create("pptx.table.cellDirection").with("value", std::string(value)));
+  w.add(warn::Note::create(warn::Code::TableCellDirection).with("value", std::string(value)));
   return TextDirection::Horizontal;
 }
 
@@ -130,7 +130,7 @@ TableCell read_cell(const El& tc, warn::Warnings& w) {
         }};
     for (auto [name, border] : kBorders)
       if (const El* ln = tc_pr->child(name)) cell.borders.*border = drawing::read_line(ln, std::nullopt, w);
-    if (tc_pr->child("cell3D")) add(w, "pptx.table.threeD");
+    if (tc_pr->child("cell3D")) add(w, warn::Code::TableThreeD);
     cell.fill = drawing::read_fill(*tc_pr, w);
   }
   cell.text.props = props;
@@ -171,7 +171,7 @@ void merge_regions(Table& table, const std::vector<Spans>& spans, warn::Warnings
     }
   }
   if (consistent && !table.validate()) return;
-  add(w, "pptx.table.mergesSplit");
+  add(w, warn::Code::TableMergesSplit);
   for (auto& row : table.cells)
     for (auto& cell : row) {
       cell.row_span = 1;
@@ -209,7 +209,7 @@ std::optional<Table> read_table(const El& tbl, std::optional<std::string_view> d
     for (const El* col : grid->elements())
       if (col->name == "gridCol") table.cols.push_back({size_of(*col, "w")});
   if (table.cols.size() > kMaxCols) {
-    add(w, "pptx.table.beyondGrid");
+    add(w, warn::Code::TableBeyondGrid);
     table.cols.resize(kMaxCols);
   }
   std::vector<const El*> trs;
@@ -218,11 +218,11 @@ std::optional<Table> read_table(const El& tbl, std::optional<std::string_view> d
   const std::size_t max_rows =
       table.cols.empty() ? 0 : std::min<std::uint64_t>(kMaxRows, budget.left / table.cols.size());
   if (!table.cols.empty() && trs.size() > max_rows) {
-    add(w, "pptx.table.beyondGrid");
+    add(w, warn::Code::TableBeyondGrid);
     trs.resize(max_rows);
   }
   if (table.cols.empty() || trs.empty()) {
-    add(w, "pptx.table.empty");
+    add(w, warn::Code::TableEmpty);
     return std::nullopt;
   }
   const std::size_t cols = table.cols.size();
@@ -237,7 +237,7 @@ std::optional<Table> read_table(const El& tbl, std::optional<std::string_view> d
     for (const El* tc : trs[r]->elements()) {
       if (tc->name != "tc") continue;
       if (c == cols) {
-        add(w, "pptx.table.beyondGrid");
+        add(w, warn::Code::TableBeyondGrid);
         break;
       }
       row.push_back(read_cell(*tc, w));

@@ -15,8 +15,8 @@ namespace fmt_pptx::table {
 
 // `default_style` is the def of the presentation's table-style part: the style of a table that
 // names none. Columns past kMaxCols, rows past kMaxRows and rows past what `budget` has left are
-// dropped with "pptx.table.beyondGrid"; the cells built are taken from the budget. None, with
-// "pptx.table.empty", for a table without columns or rows.
+// dropped with warn::Code::TableBeyondGrid; the cells built are taken from the budget. None, with
+// warn::Code::TableEmpty, for a table without columns or rows.
 std::optional<model_prisk::table::Table> read_table(const fmt_ooxml::xml::El& tbl,
                                                     std::optional<std::string_view> default_style,
                                                     warn::Warnings& warnings, CellBudget& budget);

@@ -70,7 +70,7 @@ void read_borders(const El& tc_bdr, TableStylePart& part, warn::Warnings& w) {
   }};
   for (const El* child : tc_bdr.elements()) {
     auto edge = std::ranges::find_if(kEdges, [&](const auto& e) { return e.first == child->name; });
-    if (edge == kEdges.end()) w.add(warn::Note::create("pptx.tableStyle.diagonal"));
+    if (edge == kEdges.end()) w.add(warn::Note::create(warn::Code::TableStyleDiagonal));
     else part.*(edge->second) = edge_of(*child, w);
   }
 }
@@ -89,7 +89,7 @@ TableStylePart read_part(const El& element, warn::Warnings& w) {
     } else if (const El* fill_ref = cell->child("fillRef")) {
       if (auto color = drawing::read_color(*fill_ref, w)) part.fill = Fill{*color};
     }
-    if (cell->child("cell3D")) w.add(warn::Note::create("pptx.tableStyle.threeD"));
+    if (cell->child("cell3D")) w.add(warn::Note::create(warn::Code::TableStyleThreeD));
   }
   return part;
 }
@@ -118,7 +118,7 @@ std::vector<TableStyleDef> read_table_styles(const El& root, warn::Warnings& w) 
     for (const El* child : element->elements()) {
       if (TableStylePart* part = style.part_mut(child->name)) *part = read_part(*child, w);
       else if (child->name == "tblBg") style.background = read_background(*child, w);
-      else w.add(warn::Note::create("pptx.tableStyle.partDropped").with("part", child->name));
+      else w.add(warn::Note::create(warn::Code::TableStylePartDropped).with("part", child->name));
     }
     styles.push_back(std::move(style));
   }

@@ -74,7 +74,7 @@ TransitionEffect decode(const El& el, warn::Warnings& warnings) {
   const std::string& n = el.name;
   bool p = el.prefix == "p";
   if (n == "fade") {
-    if (bool_attr(el, "thruBlk") == true) warnings.add(warn::Note::create("pptx.transition.fadeThroughBlack"));
+    if (bool_attr(el, "thruBlk") == true) warnings.add(warn::Note::create(warn::Code::TransitionFadeThroughBlack));
     return KnownEffect{TransitionKind::Fade, {}, {}};
   }
   if (p && n == "cut") return KnownEffect{TransitionKind::Cut, {}, {}};
@@ -200,7 +200,7 @@ std::optional<SlideTransition> read_slide_transition(const El& slide, warn::Warn
     std::string name = unknown->name;
     if (secondary) effect = transition_effect(secondary->elements(), warnings);
     if (std::holds_alternative<UnknownEffect>(effect)) {
-      warnings.add(warn::Note::create("pptx.transition.dropped").with("name", name));
+      warnings.add(warn::Note::create(warn::Code::TransitionDropped).with("name", name));
       return std::nullopt;
     }
   }

@@ -1,6 +1,6 @@
 #pragma once
 // chart_note: the coded note for one note text of the chart XML reader, which reports in plain
-// English. Known texts get their own codes; any other text becomes "pptx.chart.other", whose
+// English. Known texts get their own codes; any other text becomes Code::ChartOther, whose
 // template is the text itself, so the rendered warning reads as the chart reader wrote it.
 #include <string_view>
 

@@ -5,7 +5,7 @@
 namespace fmt_pptx::warn {
 
 std::string Note::text() const {
-  std::string_view tmpl = template_of(code).value_or(code);
+  std::string_view tmpl = template_of(code);
   std::string out;
   out.reserve(tmpl.size());
   std::size_t i = 0;

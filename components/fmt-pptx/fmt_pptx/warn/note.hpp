@@ -7,14 +7,15 @@
 #include <vector>
 
 #include "fmt_ooxml/part_name.hpp"
+#include "fmt_pptx/warn/codes.hpp"
 
 namespace fmt_pptx::warn {
 
 struct Note {
-  std::string code;
+  Code code{};
   std::vector<std::pair<std::string, std::string>> params;  // in the order given
 
-  static Note create(std::string code) { return Note{std::move(code), {}}; }
+  static Note create(Code code) { return Note{code, {}}; }
 
   // Appends a parameter; a part name contributes its text as spelled. The result is a new note
   // (moved from this one), so `note = std::move(note).with(…)` is safe.
@@ -26,7 +27,7 @@ struct Note {
     return std::move(*this).with(std::move(name), part.text());
   }
 
-  // The template of the code (the code itself when the table has no such code), copied with each
+  // The template of the code, copied with each
   // "{name}" replaced by the first parameter of that name. A placeholder without a parameter stays
   // as written, braces included, and a "{" without a closing "}" is copied as it is.
   std::string text() const;

@@ -13,7 +13,7 @@ void Warnings::add(const Note& note) {
     ++records_[it->second].count;
     return;
   }
-  ReaderWarning record{note.code, text, {}, 1};
+  ReaderWarning record{std::string(name_of(note.code)), text, {}, 1};
   for (const auto& [name, value] : note.params) record.params[name] = value;
   index_.emplace(std::move(text), records_.size());
   records_.push_back(std::move(record));
