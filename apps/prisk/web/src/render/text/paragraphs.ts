@@ -31,25 +31,61 @@ interface Measured {
   width: number;
 }
 
-interface Placed {
-  readonly text: string;
+/** Placed text of one style: a line's words and the blanks between them. */
+interface Segment {
+  text: string;
   readonly style: RunStyle;
-  readonly width: number;
-  readonly space: boolean;
+  width: number;
 }
 
 interface Line {
-  readonly items: Placed[];
+  /** Placed up to its last word, joined where neighbours share a style. */
+  readonly segments: Segment[];
+  /** Blanks placed after the last word: they count until the line ends, then are dropped. */
+  readonly blanks: Measured[];
+  /** Every placed width, blanks after the last word included. */
   width: number;
   /** The style of the explicit break that opened or closed the line. */
   breakStyle: RunStyle | undefined;
 }
 
+/** White space as the regular expression class \s has it (no code point above U+FFFF is one). */
+function isSpace(unit: number): boolean {
+  if (unit <= 0x20) return unit === 0x20 || (unit >= 0x09 && unit <= 0x0d);
+  if (unit < 0xa0) return false;
+  return (
+    unit === 0xa0 ||
+    unit === 0x1680 ||
+    (unit >= 0x2000 && unit <= 0x200a) ||
+    unit === 0x2028 ||
+    unit === 0x2029 ||
+    unit === 0x202f ||
+    unit === 0x205f ||
+    unit === 0x3000 ||
+    unit === 0xfeff
+  );
+}
+
+/** Splits a run's text into line breaks (a line feed or vertical tab each), blanks and words. */
 function tokens(text: string, style: RunStyle, out: Token[]): void {
-  for (const match of text.matchAll(/[\n\v]|[^\S\n\v]+|[^\s]+/g)) {
-    const part = match[0];
-    if (part === "\n" || part === "\v") out.push({ kind: "break", style });
-    else out.push({ kind: /^\s/.test(part) ? "space" : "word", text: part, style, scale: -1, width: 0 });
+  const n = text.length;
+  let i = 0;
+  while (i < n) {
+    const unit = text.charCodeAt(i);
+    if (unit === 0x0a || unit === 0x0b) {
+      out.push({ kind: "break", style });
+      i++;
+      continue;
+    }
+    const space = isSpace(unit);
+    let end = i + 1;
+    while (end < n) {
+      const next = text.charCodeAt(end);
+      if (space ? next === 0x0a || next === 0x0b || !isSpace(next) : isSpace(next)) break;
+      end++;
+    }
+    out.push({ kind: space ? "space" : "word", text: text.slice(i, end), style, scale: -1, width: 0 });
+    i = end;
   }
 }
 
@@ -68,7 +104,16 @@ function fontStyleOf(style: RunStyle): TextFragment["fontStyle"] {
 }
 
 function decorationOf(style: RunStyle): string {
-  return [style.underline ? "underline" : "", style.strike ? "line-through" : ""].filter(Boolean).join(" ");
+  if (style.underline) return style.strike ? "underline line-through" : "underline";
+  return style.strike ? "line-through" : "";
+}
+
+function joinSegment(segments: Segment[], text: string, style: RunStyle, width: number): void {
+  const last = segments[segments.length - 1];
+  if (last && last.style === style) {
+    last.text += text;
+    last.width += width;
+  } else segments.push({ text, style, width });
 }
 
 interface PreparedParagraph {
@@ -246,17 +291,19 @@ function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, f
       alignment,
     });
 
-    const lines: Line[] = [{ items: [], width: 0, breakStyle: undefined }];
+    const lines: Line[] = [{ segments: [], blanks: [], width: 0, breakStyle: undefined }];
     let wrapped = false;
     const current = () => lines[lines.length - 1] as Line;
     const lineWidth = () => Math.max(1, content - (lines.length === 1 ? F : X));
     const newLine = (soft: boolean, breakStyle?: RunStyle) => {
-      lines.push({ items: [], width: 0, breakStyle });
+      lines.push({ segments: [], blanks: [], width: 0, breakStyle });
       wrapped = soft;
     };
-    const place = (text: string, style: RunStyle, width: number, space: boolean) => {
+    const place = (text: string, style: RunStyle, width: number) => {
       const line = current();
-      line.items.push({ text, style, width, space });
+      for (const blank of line.blanks) joinSegment(line.segments, blank.text, blank.style, blank.width);
+      line.blanks.length = 0;
+      joinSegment(line.segments, text, style, width);
       line.width += width;
     };
     for (const token of all) {
@@ -272,12 +319,13 @@ function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, f
       }
       const w = token.width;
       if (token.kind === "space") {
-        if (wrap && wrapped && line.items.length === 0) continue;
-        place(token.text, token.style, w, true);
+        if (wrap && wrapped && line.segments.length === 0 && line.blanks.length === 0) continue;
+        line.blanks.push(token);
+        line.width += w;
         continue;
       }
       if (!wrap || line.width + w <= lineWidth()) {
-        place(token.text, token.style, w, false);
+        place(token.text, token.style, w);
         continue;
       }
       if (w > lineWidth()) {
@@ -294,36 +342,28 @@ function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, f
             width = next;
           }
           if (n === 0) {
-            if (current().items.some((item) => !item.space)) {
+            if (current().segments.length > 0) {
               newLine(true);
               continue;
             }
             n = 1;
             width = widthOf(rest[0] ?? "", token.style);
           }
-          place(rest.slice(0, n).join(""), token.style, width, false);
+          place(rest.slice(0, n).join(""), token.style, width);
           rest = rest.slice(n);
           if (rest.length > 0) newLine(true);
         }
         continue;
       }
       newLine(true);
-      place(token.text, token.style, w, false);
+      place(token.text, token.style, w);
     }
 
     lines.forEach((line, lineIndex) => {
-      while (line.items.length > 0 && (line.items[line.items.length - 1] as Placed).space) {
-        line.width -= (line.items.pop() as Placed).width;
-      }
-      const merged: { text: string; style: RunStyle; width: number }[] = [];
-      for (const item of line.items) {
-        const last = merged[merged.length - 1];
-        if (last && last.style === item.style) {
-          last.text += item.text;
-          last.width += item.width;
-        } else merged.push({ text: item.text, style: item.style, width: item.width });
-      }
-      const L = merged.length > 0 ? Math.max(...merged.map((m) => m.style.sizePx * s)) : line.breakStyle ? line.breakStyle.sizePx * s : D;
+      for (let b = line.blanks.length - 1; b >= 0; b--) line.width -= (line.blanks[b] as Measured).width;
+      const merged = line.segments;
+      let L = merged.length > 0 ? -Infinity : line.breakStyle ? line.breakStyle.sizePx * s : D;
+      for (const m of merged) L = Math.max(L, m.style.sizePx * s);
       const H = fixed ?? L * LINE_HEIGHT_FACTOR * factor;
       // The glyph box top from the line's middle: the baseline lies (H − L)/2 + 0.85 L below the top.
       const baseline = -L / 2 + BASELINE * L;

@@ -68,6 +68,12 @@ function defKey(def: PlaceholderDef | undefined, kind: string | undefined): stri
   return String(key);
 }
 
+/** Whether run properties set nothing (no member, or only empty ones). */
+function noneSet(props: RunProperties): boolean {
+  for (const key in props) if (props[key as keyof RunProperties] !== undefined && props[key as keyof RunProperties] !== null) return false;
+  return true;
+}
+
 function styleSource(ctx: TextContext, def: PlaceholderDef | undefined, shape: Shape): StyleSource {
   let perDeck = sourcesByDeck.get(ctx.deck);
   if (!perDeck) sourcesByDeck.set(ctx.deck, (perDeck = new Map()));
@@ -77,7 +83,11 @@ function styleSource(ctx: TextContext, def: PlaceholderDef | undefined, shape: S
   const resolve = runStyleResolver(ctx.deck.theme, ctx.palette, { color: colorCss(shape.textColor, ctx.palette) });
   const defaults = new Map<number, LevelDefaults>();
   const margins = new Map<number, LevelMarginsPx>();
-  const styles = new Map<number, Map<RunProperties, RunStyle>>();
+  // Run styles by level, then by the run's properties (runs without any share one resolution but
+  // each gets a style of its own, as runs of different styles are drawn apart).
+  const styles = new Map<number, WeakMap<RunProperties, RunStyle>>();
+  const plainStyles = new Map<number, RunStyle>();
+  const resolveAt = (props: RunProperties, level: number) => resolve(overlayProps(overlayProps(baseRun, defaultsOf(level).run), props));
   const defaultsOf = (level: number) => {
     let found = defaults.get(level);
     if (!found)
@@ -91,10 +101,15 @@ function styleSource(ctx: TextContext, def: PlaceholderDef | undefined, shape: S
   };
   const source: StyleSource = {
     runStyle: (props, level) => {
+      if (noneSet(props)) {
+        let plain = plainStyles.get(level);
+        if (!plain) plainStyles.set(level, (plain = resolveAt(props, level)));
+        return { ...plain };
+      }
       let perLevel = styles.get(level);
-      if (!perLevel) styles.set(level, (perLevel = new Map()));
+      if (!perLevel) styles.set(level, (perLevel = new WeakMap()));
       let style = perLevel.get(props);
-      if (!style) perLevel.set(props, (style = resolve(overlayProps(overlayProps(baseRun, defaultsOf(level).run), props))));
+      if (!style) perLevel.set(props, (style = resolveAt(props, level)));
       return style;
     },
     paragraphProps: (props: TextParagraphProps) => overlayProps(defaultsOf(props.level ?? 0).paragraph, props),
