@@ -5,7 +5,7 @@ import type { Color, RunProperties, Table, TableCell, TableStyleDef, TextBody, T
 import { colorCss, type Palette } from "../color/color";
 import { layoutTextBody } from "../text/body";
 import { measureText } from "../text/measure";
-import { overlayProps, runStyleResolver } from "../text/styles";
+import { overlayProps, runStyleResolver, setsNothing } from "../text/styles";
 import type { RunStyle, TextLayout, TextLayoutEnv } from "../text/types";
 import { DEFAULT_RUN_SIZE, EMU_PER_PX } from "../text/types";
 import { resolveTableCell } from "./styles";
@@ -64,9 +64,13 @@ function cellEnv(
 ) {
   const resolve = runStyleResolver(theme, palette, { color: colorCss(textColor, palette), bold });
   const styles = new Map<RunProperties, RunStyle>();
+  let plain: RunStyle | undefined;
   const common = {
     measure,
+    // Runs that set nothing share one resolution, each with a style object of its own: runs of
+    // different style objects are drawn apart.
     runStyle: (props: RunProperties) => {
+      if (setsNothing(props)) return { ...(plain ??= resolve(overlayProps(baseRun, props))) };
       let style = styles.get(props);
       if (!style) styles.set(props, (style = resolve(overlayProps(baseRun, props))));
       return style;
@@ -90,6 +94,14 @@ export function layoutTable(
   const colX = edges(table.cols.map((c) => c.width / EMU_PER_PX));
   const heights = table.rows.map((r) => r.height / EMU_PER_PX);
   const visible: Visible[] = [];
+  // Cells of one text colour and weight share their environment and so their resolved styles.
+  const envs = new Map<string, Visible["env"]>();
+  const envOf = (textColor: Color | undefined, bold: boolean) => {
+    const key = `${colorCss(textColor, palette) ?? ""}|${bold}`;
+    let env = envs.get(key);
+    if (!env) envs.set(key, (env = cellEnv(theme, palette, textColor, bold, measure)));
+    return env;
+  };
   for (let row = 0; row < rows; row++) {
     for (let col = 0; col < cols; col++) {
       const cell = tableCell(table, row, col);
@@ -101,7 +113,7 @@ export function layoutTable(
         rowSpan: Math.max(1, Math.min(cell.rowSpan ?? 1, rows - row)),
         colSpan: Math.max(1, Math.min(cell.colSpan ?? 1, cols - col)),
         body: cell.text ?? emptyBody,
-        env: cellEnv(theme, palette, style.textColor, style.bold, measure),
+        env: envOf(style.textColor, style.bold),
       });
     }
   }

@@ -13,6 +13,7 @@ import {
   placeholderDefOf,
   plainTextDefaults,
   runStyleResolver,
+  setsNothing,
   type LevelDefaults,
   type TextDeck,
 } from "./styles";
@@ -68,12 +69,6 @@ function defKey(def: PlaceholderDef | undefined, kind: string | undefined): stri
   return String(key);
 }
 
-/** Whether run properties set nothing (no member, or only empty ones). */
-function noneSet(props: RunProperties): boolean {
-  for (const key in props) if (props[key as keyof RunProperties] !== undefined && props[key as keyof RunProperties] !== null) return false;
-  return true;
-}
-
 function styleSource(ctx: TextContext, def: PlaceholderDef | undefined, shape: Shape): StyleSource {
   let perDeck = sourcesByDeck.get(ctx.deck);
   if (!perDeck) sourcesByDeck.set(ctx.deck, (perDeck = new Map()));
@@ -101,7 +96,7 @@ function styleSource(ctx: TextContext, def: PlaceholderDef | undefined, shape: S
   };
   const source: StyleSource = {
     runStyle: (props, level) => {
-      if (noneSet(props)) {
+      if (setsNothing(props)) {
         let plain = plainStyles.get(level);
         if (!plain) plainStyles.set(level, (plain = resolveAt(props, level)));
         return { ...plain };

@@ -80,6 +80,15 @@ export function overlayProps<T extends object>(a: T | undefined, b: T | undefine
   return out as T;
 }
 
+/** Whether properties set nothing: no member, or only absent ones (what overlayProps skips). */
+export function setsNothing(props: object): boolean {
+  for (const key in props) {
+    const value = (props as Record<string, unknown>)[key];
+    if (value !== undefined && value !== null) return false;
+  }
+  return true;
+}
+
 export interface LevelDefaults {
   readonly run: RunProperties;
   readonly paragraph: TextParagraphProps;
