@@ -9,6 +9,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -99,7 +100,15 @@ TEST_F(RealPage, TheDrawnSlideIsWhatTheBrowserDraws) {
     webapp::Window* main = start({corpus_deck(std::string(deck) + ".pptx")});
     ASSERT_TRUE(main);
     ASSERT_TRUE(title_becomes(main, std::string(deck) + ".pptx – Velkora Prisk")) << title(main);
-    // Every deck is 4:3: the window's slide area holds them at 900 × 675.
+    // Every deck is 4:3: with a canvas area 707 pixels high (675 and the padding), the window
+    // draws them at 900 × 675.
+    ASSERT_TRUE(slide_is_drawn(main));
+    const int area = std::atoi(
+        run_script(main->view(), "return Math.round(document.querySelector('[data-testid=canvas-area]').clientHeight)")
+            .c_str());
+    int outer_width = 0, outer_height = 0;
+    gtk_window_get_size(main->gtk_window(), &outer_width, &outer_height);
+    gtk_window_resize(main->gtk_window(), std::max(outer_width, 1200), outer_height + 707 - area);
     ASSERT_EQ(drawn_slide(main, "900x675"), "900x675");
 
     // The browser drew the deck as the engine reads it: the same presentation.

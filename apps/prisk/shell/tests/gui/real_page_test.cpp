@@ -23,15 +23,69 @@ TEST_F(RealPage, ALaunchedDeckOpensInMainDrawnAndNamed) {
   webapp::Window* main = start({deck});
   ASSERT_TRUE(main);
   EXPECT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
-  // A 4:3 deck, as large as the window's slide area allows.
-  EXPECT_EQ(drawn_slide(main, "900x675"), "900x675");
-  EXPECT_EQ(text_of(main, "slide-count"), "\"2\"");
+  // A 4:3 deck, as large as the window's canvas allows.
+  const std::string size = drawn_slide(main);
+  const auto by = size.find('x');
+  ASSERT_NE(by, std::string::npos) << size;
+  const int width = std::stoi(size.substr(0, by));
+  const int height = std::stoi(size.substr(by + 1));
+  EXPECT_NEAR(width * 3, height * 4, 4) << size;
+  EXPECT_EQ(text_of(main, "slide-count"), "\"Slide 1 of 2\"");
   EXPECT_EQ(toasts(main), "[]");
   // The window is bound to the file, which is on the recent list.
   EXPECT_EQ(shell->docs().get("main")->binding.current(), deck);
   EXPECT_EQ(
       run_script(main->view(), "const list = await __velkora.invoke('recent_list'); return list.map(e => e.name)"),
       R"(["shp-picture.pptx"])");
+}
+
+TEST_F(RealPage, TheWindowShowsTheRibbonAndTheStatusBar) {
+  webapp::Window* main = start({corpus_deck("shp-picture.pptx")});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
+  EXPECT_EQ(text_of(main, "ribbon-app-name"), "\"Velkora Prisk\"");
+  EXPECT_EQ(
+      run_script(main->view(),
+                 "return [...document.querySelectorAll('[data-testid=ribbon] [role=tab]')].map(t => t.textContent)"),
+      R"(["File","Home","Insert","View"])");
+  EXPECT_EQ(text_of(main, "slide-count"), "\"Slide 1 of 2\"");
+  EXPECT_EQ(text_of(main, "doc-name"), "\"shp-picture.pptx\"");
+  EXPECT_EQ(text_of(main, "dirty"), "\"Saved\"");
+  EXPECT_EQ(text_of(main, "backend-kind"), "\"native\"");
+}
+
+TEST_F(RealPage, ACloseRequestOfAnEditedDocumentAsksFirst) {
+  webapp::Window* main = start({corpus_deck("shp-picture.pptx")});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  // Select every shape of the slide and delete them, with the keys.
+  run_script(main->view(),
+             "for (const [key, ctrlKey] of [['a', true], ['Delete', false]])"
+             " window.dispatchEvent(new KeyboardEvent('keydown', {key, ctrlKey, bubbles: true, cancelable: true}));"
+             " return null");
+  ASSERT_TRUE(title_becomes(main, "• shp-picture.pptx – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(run_until([&] { return shell->docs().get("main")->close_guard.load(); }, 10s));
+
+  main->request_close();
+  const auto asked = [&] {
+    return run_script(main->view(), "return document.querySelector('[role=dialog] h2')?.textContent ?? null");
+  };
+  ASSERT_TRUE(run_until([&] { return asked() != "null"; }, 10s));
+  EXPECT_EQ(asked(), R"("Save changes to shp-picture.pptx?")");
+  // Cancel keeps the window; the next request asks again, and Don't save lets it close.
+  run_script(main->view(),
+             "[...document.querySelectorAll('[role=dialog] button')].find(b => b.textContent === 'Cancel').click(); "
+             "return null");
+  run_for(300ms);
+  EXPECT_EQ(asked(), "null");
+  EXPECT_NE(shell->app().window("main"), nullptr);
+  main->request_close();
+  ASSERT_TRUE(run_until([&] { return asked() != "null"; }, 10s));
+  run_script(main->view(),
+             "[...document.querySelectorAll('[role=dialog] button')].find(b => b.textContent === \"Don't "
+             "save\").click(); return null");
+  EXPECT_TRUE(run_until([&] { return shell->app().window("main") == nullptr; }, 10s));
 }
 
 TEST_F(RealPage, WithoutAFileMainShowsANewPresentation) {

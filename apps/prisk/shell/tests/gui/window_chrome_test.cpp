@@ -142,7 +142,7 @@ TEST_F(WindowChrome, AtEightNinetyNinePixelsMenuAndDialogAreSheetsThatTheirHandl
   EXPECT_TRUE(run_until([&] { return !sheet(); }, 5s)) << "a drag of 80 px left it open";
 
   // A click on the page gives the window the keyboard again, which the drag took away.
-  ASSERT_TRUE(click(main, "h1"));
+  ASSERT_TRUE(click(main, "[data-testid=canvas-area]"));
   pointer->control_key("slash");
   ASSERT_TRUE(run_until(sheet, 10s));
   ASSERT_TRUE(click(main, "[data-testid=sheet-handle]"));

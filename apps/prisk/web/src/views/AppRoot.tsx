@@ -1,94 +1,218 @@
+// The editor page of a document window: the store, the close guard and the layout (ribbon, canvas,
+// notes, status bar, toasts, dialogs, shortcuts and the unsaved-changes question).
 import { useCallback, useEffect, useMemo, useState } from "react";
-import type { Backend } from "../host/Backend";
-import { dismissToast, pushError } from "../store/actions/errors";
-import { openBytes, start } from "../store/actions/files";
-import { EditorStore } from "../store/EditorStore";
-import { layoutTextFit } from "../render/text/textFit";
-import { currentSlide } from "../store/queries";
-import { EditorProvider, useEditor, useEditorStore } from "../store/useEditor";
-import { PriskApi } from "../engine/PriskApi";
-import { deckViewOf } from "../render/slide/deck";
-import { ShapePathsContext } from "../render/slide/shapePaths";
-import { FittedSlide } from "./FittedSlide";
-import { ToastList } from "./ToastList";
-import { WindowHelp } from "./WindowHelp";
-import { useCloseRequests } from "../host/useCloseRequests";
+import { Ribbon } from "../chrome/ribbon/Ribbon";
+import { CompactShell } from "../chrome/compact/CompactShell";
+import { openBackstage } from "../chrome/ribbon/openBackstage";
+import type { BackstageArgs } from "../chrome/backstage/Backstage";
+import { HelpMenu } from "../chrome/shortcuts/HelpMenu";
+import { ShortcutHelpDialog } from "../chrome/shortcuts/ShortcutHelpDialog";
+import { useShortcuts } from "../chrome/shortcuts/useShortcuts";
+import { BottomSheet } from "../chrome/ui/BottomSheet";
+import { NamePromptDialog } from "../chrome/ui/NamePromptDialog";
+import { useCompactLayout } from "../chrome/ui/compactLayout";
+import type { Backend, FileData } from "../host/Backend";
 import { useLaunchDocuments } from "../host/useLaunchDocuments";
 import { useWindowTitle } from "../host/useWindowTitle";
+import { PriskApi } from "../engine/PriskApi";
+import { layoutTextFit } from "../render/text/textFit";
+import { ShapePathsContext } from "../render/slide/shapePaths";
+import { CloseGuard } from "../services/closeGuard/CloseGuard";
+import { useTranslate } from "../services/i18n/LocaleGate";
+import { translate } from "../services/i18n/locale";
+import { dismissToast, pushError } from "../store/actions/errors";
+import { newFile, open, openBytes, save, start } from "../store/actions/files";
+import { redo, undo } from "../store/actions/history";
+import { commitEdit } from "../store/actions/text";
+import { setRibbonTab } from "../store/actions/view";
+import { selectSlide } from "../store/actions/selection";
+import { EditorStore } from "../store/EditorStore";
+import { currentSlide } from "../store/queries";
+import { EditorProvider, useEditor, useEditorStore } from "../store/useEditor";
+import { CanvasArea } from "./CanvasArea";
+import type { CanvasBox } from "./canvasBox";
+import { DialogHost } from "./dialogs/DialogHost";
+import { editorShortcuts } from "./editorShortcuts";
+import { NotesPane } from "./NotesPane";
+import { showStart } from "./present";
+import { recentSession } from "./recentSession";
+import { pptxName } from "./saveAsName";
+import { StatusBar } from "./StatusBar";
+import { useEditorTabs } from "./tabs/useEditorTabs";
+import { ToastList } from "./ToastList";
+import { UnsavedChangesPrompt } from "./UnsavedChangesPrompt";
 
 export interface AppRootProps {
   readonly backend: Backend;
+  /** A store made elsewhere (tests); the root makes its own over the backend otherwise. */
+  readonly store?: EditorStore;
 }
 
-const productName = "Velkora Prisk";
+const appName = "Velkora Prisk";
+const accent = "#c2410c";
 
-/**
- * The document window's root: for now the product name, the shell's answer to "ping", the editor
- * store over the engine, started once (presentation, file access, themes), and its current slide.
- */
-export function AppRoot({ backend }: AppRootProps) {
-  const [answer, setAnswer] = useState<string | null>(null);
-  const [store] = useState(() => new EditorStore({ api: new PriskApi(backend), textFit: layoutTextFit }));
-  useEffect(() => {
-    let live = true;
-    backend.ping().then(
-      (text) => live && setAnswer(text),
-      (error: unknown) => console.error("velkora: the shell did not answer", error),
-    );
-    return () => {
-      live = false;
-    };
-  }, [backend]);
+/** The store and the close guard of one window's page. */
+function pageObjects(backend: Backend, given: EditorStore | undefined) {
+  const store = given ?? new EditorStore({ api: new PriskApi(backend), textFit: layoutTextFit });
+  const guard = new CloseGuard(
+    backend,
+    {
+      dirty: () => store.getState().doc.dirty,
+      name: () => store.getState().doc.name ?? null,
+      defaultName: translate("prisk.defaultName"),
+      save: async (name) => {
+        await save(store, name === undefined ? undefined : pptxName(name));
+        return !store.getState().doc.dirty;
+      },
+    },
+    () => translate("doc.untitled"),
+  );
+  return { store, guard };
+}
+
+export function AppRoot({ backend, store: given }: AppRootProps) {
+  const { store, guard } = useMemo(() => pageObjects(backend, given), [backend, given]);
   useEffect(() => {
     void start(store);
   }, [store]);
+  useEffect(() => guard.watchWindow(), [guard]);
   return (
     <EditorProvider store={store}>
       <ShapePathsContext value={store.shapePaths}>
-        <div data-vk-app="" data-testid="app-root" className="relative flex h-full flex-col bg-ui-bg text-ui-fg">
-          <main className="flex min-h-0 flex-1 flex-col items-center justify-center gap-2 p-4">
-            <h1 className="text-2xl font-semibold">{productName}</h1>
-            <CurrentSlide />
-            <p data-testid="shell-ping" className="text-sm text-ui-muted">
-              {answer ?? ""}
-            </p>
-          </main>
-          <WindowOfDocument backend={backend} />
-          <WindowHelp />
-          <Toasts />
-          <footer data-testid="status-bar" className="flex gap-2 border-t border-ui-border bg-ui-panel px-2 py-1 text-xs text-ui-muted">
-            <span data-testid="backend-kind">{backend.kind}</span>
-            <SlideCount />
-          </footer>
-        </div>
+        <Editor backend={backend} guard={guard} />
       </ShapePathsContext>
     </EditorProvider>
   );
 }
 
-function CurrentSlide() {
-  const store = useEditorStore();
-  const pres = useEditor((s) => s.doc.pres);
-  const slide = useEditor(currentSlide);
-  const mediaVersion = useEditor((s) => s.doc.mediaVersion);
-  const deck = useMemo(() => (pres ? deckViewOf(pres) : undefined), [pres]);
-  return deck && slide ? <FittedSlide deck={deck} slide={slide} media={store.media} mediaVersion={mediaVersion} /> : null;
+/** Starts a show where it begins; the show itself joins the page later. */
+export function present(store: EditorStore, fromBeginning: boolean, rehearse = false, record = false): void {
+  const { doc, ui } = store.getState();
+  const pres = doc.pres;
+  if (!pres || pres.slides.length === 0) return;
+  void commitEdit(store);
+  if (fromBeginning) {
+    const at = showStart(pres, !rehearse && !record);
+    if (at?.kind === "slide") selectSlide(store, at.slide);
+  }
+  if (ui.view === "reading") store.set({ ui: { view: "normal" } });
 }
 
-/** What the window shows of its document beyond the page: its launch files, title and close. */
-function WindowOfDocument({ backend }: { readonly backend: Backend }) {
+function Editor({ backend, guard }: { readonly backend: Backend; readonly guard: CloseGuard }) {
   const store = useEditorStore();
+  const t = useTranslate();
+  const compact = useCompactLayout();
   const name = useEditor((s) => s.doc.name);
   const dirty = useEditor((s) => s.doc.dirty);
-  // Until the page has its close guard, a document with unsaved changes is never replaced.
+  const fileIo = useEditor((s) => s.doc.fileIo);
+  const canUndo = useEditor((s) => s.doc.canUndo);
+  const canRedo = useEditor((s) => s.doc.canRedo);
+  const ribbonTab = useEditor((s) => s.ui.ribbonTab);
+  const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
+  const notesVisible = useEditor((s) => s.ui.notesVisible);
+  const view = useEditor((s) => s.ui.view);
+  const [box, setBox] = useState<{ scale: number; touchZoom: number }>({ scale: 0, touchZoom: 1 });
+  const [notesSheet, setNotesSheet] = useState(false);
+  const [saveAsOpen, setSaveAsOpen] = useState(false);
+  const [shortcutsOpen, setShortcutsOpen] = useState(false);
+  const tabs = useEditorTabs();
+
+  useWindowTitle(backend, name, dirty);
+  useEffect(() => {
+    void guard.syncDirty();
+  }, [guard, dirty, name, t]);
+  const openFile = useCallback((file: FileData) => guard.runOpen(() => openBytes(store, file)), [guard, store]);
   useLaunchDocuments(backend, {
     openFile: (file) => openBytes(store, file),
-    confirmReplace: () => Promise.resolve(!store.getState().doc.dirty),
+    confirmReplace: async () => (await guard.ensureSaved()) === "proceed",
     report: (error) => pushError(store, error),
   });
-  useWindowTitle(backend, name, dirty);
-  useCloseRequests(backend.closeHooks, dirty);
-  return null;
+  const session = useMemo(() => recentSession(backend.storage, openFile, (error) => pushError(store, error)), [backend, openFile, store]);
+
+  const shortcuts = useMemo(
+    () =>
+      editorShortcuts(
+        store,
+        {
+          newDocument: () => void guard.runNew(() => newFile(store)),
+          open: () => void guard.runOpen(() => open(store)),
+          closeWindow: () => void guard.closeWindow(),
+          save: () => void save(store),
+          saveAs: () => setSaveAsOpen(true),
+          print: () => {
+            void commitEdit(store);
+            openBackstage("print");
+          },
+          showShortcuts: () => setShortcutsOpen(true),
+        },
+        t,
+      ),
+    [store, guard, t],
+  );
+  useShortcuts(shortcuts);
+
+  const noFiles = fileIo ? undefined : t("prisk.noFileIo");
+  const backstage: BackstageArgs = {
+    session,
+    onNew: () => void guard.runNew(() => newFile(store)),
+    onOpen: () => void guard.runOpen(() => open(store)),
+    onSave: () => void save(store),
+    onSaveAs: () => setSaveAsOpen(true),
+    // Closing the document leaves this window with a new one, after the question.
+    onCloseDocument: () => void guard.run(() => newFile(store)),
+    ...(noFiles === undefined ? {} : { fileDisabledReason: noFiles }),
+    exportDisabled: !hasSlide,
+  };
+  const shellProps = {
+    tabs,
+    activeTab: ribbonTab,
+    onTabChange: (id: string) => setRibbonTab(store, id),
+    appName,
+    documentTitle: `${name ?? t("doc.untitled")}${dirty ? " •" : ""}`,
+    accent,
+    rightSlot: <HelpMenu />,
+    backstage,
+    undo: { canUndo, canRedo, onUndo: () => void undo(store), onRedo: () => void redo(store) },
+  };
+  const onBox = useCallback((next: CanvasBox, touchZoom: number) => setBox({ scale: next.scale, touchZoom }), []);
+  return (
+    <main data-vk-app="" data-testid="app-root" className="relative flex h-full flex-col bg-ui-bg text-ui-fg">
+      <div data-keep-edit="">{compact ? <CompactShell {...shellProps} /> : <Ribbon {...shellProps} />}</div>
+      <div className="flex min-h-0 flex-1">
+        <div className="flex min-w-0 flex-1 flex-col">
+          <CanvasArea compact={compact} onBox={onBox} />
+          {notesVisible && !compact && view !== "notesPage" ? <NotesPane /> : null}
+        </div>
+      </div>
+      <StatusBar
+        backend={backend}
+        compact={compact}
+        scale={box.scale}
+        touchZoom={box.touchZoom}
+        notesSheetOpen={notesSheet}
+        onNotesSheet={setNotesSheet}
+      />
+      {compact && notesSheet ? (
+        <BottomSheet onClose={() => setNotesSheet(false)} testId="notes-sheet">
+          <h2 className="px-3 pb-2 text-sm font-semibold">{t("prisk.speakerNotes")}</h2>
+          <NotesPane sheet />
+        </BottomSheet>
+      ) : null}
+      <Toasts />
+      <DialogHost />
+      <NamePromptDialog
+        open={saveAsOpen}
+        title={t("cmd.saveAs")}
+        label={t("saveAs.fileName")}
+        initialValue={name ?? guard.defaultName}
+        confirmLabel={t("cmd.save")}
+        onClose={() => setSaveAsOpen(false)}
+        onSubmit={(chosen) => void save(store, pptxName(chosen))}
+      />
+      <ShortcutHelpDialog open={shortcutsOpen} onClose={() => setShortcutsOpen(false)} shortcuts={shortcuts} />
+      <UnsavedChangesPrompt guard={guard} />
+    </main>
+  );
 }
 
 function Toasts() {
@@ -96,9 +220,4 @@ function Toasts() {
   const toasts = useEditor((s) => s.ui.toasts);
   const dismiss = useCallback((id: number) => dismissToast(store, id), [store]);
   return <ToastList toasts={toasts} dismiss={dismiss} />;
-}
-
-function SlideCount() {
-  const count = useEditor((s) => s.doc.pres?.slides.length);
-  return <span data-testid="slide-count">{count ?? ""}</span>;
 }

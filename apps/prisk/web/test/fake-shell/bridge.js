@@ -12,6 +12,13 @@
     take_launch_documents: { file: null, notOpened: [], unsupported: [] },
     "plugin:window|set_title": null,
     set_close_guard: null,
+    close_cancelled: null,
+    window_new: null,
+    "plugin:window|close": null,
+    recent_list: [],
+    recent_open: null,
+    open_file_dialog: null,
+    save_file: null,
     ...(config.answers ?? {}),
   };
   const calls = [];

@@ -37,9 +37,11 @@ async function open(query = "", locale = "en-US", engine?: DispatchEngine, shell
 describe("the built page", () => {
   it("starts under the shell's policy, asks the shell and opens the locale gate", async () => {
     const { calls, violations, problems } = await open();
-    await expect.poll(() => page.getByTestId("shell-ping").textContent()).toBe("Velkora Prisk 3.14159.0");
-    expect(await page.getByTestId("backend-kind").textContent()).toBe("native");
-    expect(await calls()).toContain("ping");
+    await expect.poll(() => page.getByTestId("backend-kind").textContent()).toBe("native");
+    await page.getByTestId("ribbon-file").click();
+    expect(await page.getByTestId("backstage-version").textContent()).toBe("Velkora Prisk 3.14159");
+    await page.keyboard.press("Escape");
+    await expect.poll(calls).toContain("dispatch");
     expect(await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir])).toEqual(["en", "ltr"]);
     expect(await violations()).toEqual([]);
     expect(problems).toEqual([]);
@@ -50,7 +52,7 @@ describe("the built page", () => {
     await page.getByTestId("help-menu").click();
     await page.getByRole("menuitem", { name: /Keyboard shortcuts/ }).click();
     const help = page.getByTestId("shortcut-help");
-    await expect.poll(() => help.textContent()).toBe("GeneralCtrl+/Keyboard shortcuts");
+    await expect.poll(() => help.textContent()).toMatch(/^FileCtrl\+NNew presentation.*GeneralCtrl\+\/Keyboard shortcuts/);
     await page.keyboard.press("Escape");
     await expect.poll(() => help.count()).toBe(0);
     expect(await page.evaluate(() => document.activeElement?.getAttribute("data-testid"))).toBe("help-menu");
@@ -144,7 +146,7 @@ describe("the stylesheet", () => {
   it("mirrors the engine's presentation through the shell's dispatch", async () => {
     const engine = new FakeEngine({ slides: [1, 2, 3].map((id) => ({ id, layout: "blank", shapes: [] })) });
     const { problems } = await open("", "en-US", engine);
-    await expect.poll(() => page.getByTestId("slide-count").textContent()).toBe("3");
+    await expect.poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 3");
     const types = () => engine.requests.map((r) => (JSON.parse(r) as { type: string }).type);
     await expect.poll(types).toEqual(["getPresentation", "documentState", "documentState", "getThemes"]);
     expect(await page.getByTestId("toasts").textContent()).toBe("");
@@ -187,7 +189,7 @@ describe("the page on the real engine", () => {
         return engine.dispatch(text);
       },
     });
-    await expect.poll(() => page.getByTestId("slide-count").textContent()).toBe("1");
+    await expect.poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 1");
     await page.getByTestId("slide-view").locator("canvas").first().waitFor();
     await expect.poll(() => requests).toContain("shapePaths");
     expect(await page.getByTestId("toasts").textContent()).toBe("");
@@ -211,7 +213,7 @@ describe("launch documents", () => {
     const engine = new FakeEngine({ slides: [{ id: 1, layout: "blank", shapes: [] }] });
     const deck = { slides: [1, 2].map((id) => ({ id: 10 + id, layout: "blank", shapes: [] })) };
     const { calls, problems } = await open("", "en-US", engine, queued({ name: "Talk.pptx", bytesBase64: fakeFile(deck) }, ["notes.txt"]));
-    await expect.poll(() => page.getByTestId("slide-count").textContent()).toBe("2");
+    await expect.poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 2");
     await expect.poll(titles).toContain("Talk.pptx – Velkora Prisk");
     expect((await titles())[0]).toBe("Untitled – Velkora Prisk");
     expect(await calls()).toEqual(expect.arrayContaining(["launch_pending", "take_launch_documents"]));
@@ -225,7 +227,7 @@ describe("launch documents", () => {
     const alert = page.getByRole("alert");
     await alert.waitFor();
     expect(await alert.locator("span").textContent()).toMatch(/^“notes\.pptx” could not be opened: .+ \([a-z_]+\)$/);
-    expect(await page.getByTestId("slide-count").textContent()).toBe("1");
+    expect(await page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 1");
     expect(await titles()).toEqual(["Untitled – Velkora Prisk"]);
     // The message goes when dismissed.
     await alert.getByRole("button", { name: "Dismiss" }).click();

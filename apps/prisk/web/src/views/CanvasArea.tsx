@@ -1,0 +1,70 @@
+// The canvas area: the current slide on its stage host at the box the zoom and the window give.
+import { useEffect, useMemo, useRef, useState } from "react";
+import { Layer, Stage } from "react-konva";
+import { deckViewOf } from "../render/slide/deck";
+import { SlideRenderer } from "../render/slide/SlideRenderer";
+import { currentSlide, viewProps } from "../store/queries";
+import { useEditor, useEditorStore } from "../store/useEditor";
+import { canvasBox, type CanvasBox } from "./canvasBox";
+import { useTouchZoom } from "./useTouchZoom";
+
+export interface CanvasAreaProps {
+  readonly compact: boolean;
+  /** Told the box whenever it changes, for the status bar's zoom. */
+  readonly onBox: (box: CanvasBox, touchZoom: number) => void;
+}
+
+export function CanvasArea({ compact, onBox }: CanvasAreaProps) {
+  const store = useEditorStore();
+  const area = useRef<HTMLDivElement>(null);
+  const host = useRef<HTMLDivElement>(null);
+  const [size, setSize] = useState({ width: 0, height: 0 });
+  const pres = useEditor((s) => s.doc.pres);
+  const slide = useEditor(currentSlide);
+  const mediaVersion = useEditor((s) => s.doc.mediaVersion);
+  const zoom = useEditor((s) => s.ui.zoom);
+  const view = useEditor((s) => (s.ui.masterView ? "master" : s.ui.view));
+  const ruler = useEditor((s) => viewProps(s).showRuler && s.ui.masterView === undefined);
+  const touchZoom = useTouchZoom(area, host);
+  useEffect(() => {
+    const element = area.current;
+    if (!element) return;
+    const observer = new ResizeObserver(([entry]) => {
+      if (entry) setSize({ width: entry.contentRect.width, height: entry.contentRect.height });
+    });
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, []);
+  const factor = zoom === "fit" ? touchZoom : 1;
+  const box = canvasBox({ area: size, slide: pres?.slideSize, zoom, compact, ruler, touchZoom: factor });
+  useEffect(() => onBox(box, factor), [box.width, box.height, box.scale, factor]); // eslint-disable-line react-hooks/exhaustive-deps
+  const deck = useMemo(() => (pres ? deckViewOf(pres) : undefined), [pres]);
+  const width = deck ? Math.floor((deck.slideSize.width / 9525) * box.scale) : 0;
+  const height = deck ? Math.floor((deck.slideSize.height / 9525) * box.scale) : 0;
+  const centred = (zoom === "fit" && factor <= 1) || view === "notesPage";
+  const touch = compact || (typeof navigator !== "undefined" && navigator.maxTouchPoints > 0);
+  return (
+    <div
+      ref={area}
+      data-testid="canvas-area"
+      data-view={view}
+      data-touch-zoom={zoom === "fit" && factor !== 1 ? factor.toFixed(2) : undefined}
+      className={`relative min-h-0 flex-1 bg-ui-bg ${centred ? "flex items-center justify-center overflow-hidden" : "overflow-auto"}`}
+      style={touch ? { touchAction: "pan-x pan-y" } : undefined}
+    >
+      <div className={centred ? "" : "flex min-h-full min-w-full items-center justify-center p-4"}>
+        <div ref={host} data-testid="stage-host" className="shadow-lg" style={{ width, height }}>
+          <div data-testid="slide-view">
+            {deck && slide && width > 0 && height > 0 ? (
+              <Stage width={width} height={height}>
+                <Layer scaleX={box.scale} scaleY={box.scale}>
+                  <SlideRenderer deck={deck} slide={slide} media={store.media} mediaVersion={mediaVersion} prompts />
+                </Layer>
+              </Stage>
+            ) : null}
+          </div>
+        </div>
+      </div>
+    </div>
+  );
+}

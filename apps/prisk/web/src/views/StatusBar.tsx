@@ -1,0 +1,90 @@
+// The window's foot: where the document stands (slide, name, saved state, revision, warnings) and
+// the notes and zoom switches.
+import type { Backend } from "../host/Backend";
+import { useTranslate } from "../services/i18n/LocaleGate";
+import { localeTag, warningText } from "../services/i18n/locale";
+import { toggleNotes } from "../store/actions/view";
+import { useEditor, useEditorStore } from "../store/useEditor";
+import { zoomText } from "./canvasBox";
+import { slideCountText, warningsText } from "./statusText";
+
+export interface StatusBarProps {
+  readonly backend: Backend;
+  readonly compact: boolean;
+  /** The canvas's effective scale and touch zoom, for the zoom item. */
+  readonly scale: number;
+  readonly touchZoom: number;
+  readonly notesSheetOpen: boolean;
+  readonly onNotesSheet: (open: boolean) => void;
+}
+
+export function StatusBar({ backend, compact, scale, touchZoom, notesSheetOpen, onNotesSheet }: StatusBarProps) {
+  const t = useTranslate();
+  const store = useEditorStore();
+  const pres = useEditor((s) => s.doc.pres);
+  const current = useEditor((s) => s.ui.current);
+  const name = useEditor((s) => s.doc.name);
+  const dirty = useEditor((s) => s.doc.dirty);
+  const revision = useEditor((s) => s.doc.revision);
+  const info = useEditor((s) => s.ui.info);
+  const warnings = useEditor((s) => s.doc.warnings);
+  const notesVisible = useEditor((s) => s.ui.notesVisible);
+  const zoom = useEditor((s) => s.ui.zoom);
+  const warned = warningsText(
+    warnings.map((w) => warningText(w)),
+    t,
+  );
+  const item = "whitespace-nowrap";
+  const button = "rounded px-1.5 hover:bg-ui-hover aria-pressed:bg-ui-active focus-visible:outline-2 focus-visible:outline-ui-focus";
+  return (
+    <footer
+      data-testid="status-bar"
+      className="flex shrink-0 items-center gap-3 border-t border-ui-border bg-ui-panel px-2 py-0.5 text-xs text-ui-muted"
+    >
+      <span data-testid="slide-count" className={item}>
+        {slideCountText(pres, current, t)}
+      </span>
+      <span data-testid="doc-name" className={`${item} max-w-60 truncate`}>
+        {name ?? t("doc.untitled")}
+      </span>
+      <span data-testid="dirty" className={item}>
+        {dirty ? t("status.modified") : t("status.saved")}
+      </span>
+      <span data-testid="revision" className={item}>
+        rev {Math.max(0, revision)}
+      </span>
+      {info ? (
+        <span data-testid="info" className={`${item} truncate`}>
+          {info}
+        </span>
+      ) : null}
+      {warned ? (
+        <span data-testid="warnings" title={warned.tooltip} className="max-w-80 truncate text-amber-700 dark:text-amber-400">
+          {warned.text}
+        </span>
+      ) : null}
+      <span className="ml-auto" />
+      {compact ? (
+        <button
+          type="button"
+          data-testid="notes-chip"
+          aria-pressed={notesSheetOpen}
+          onClick={() => onNotesSheet(!notesSheetOpen)}
+          className={`min-h-11 rounded-full border border-ui-border px-3 ${button}`}
+        >
+          {t("prisk.notes")}
+        </button>
+      ) : (
+        <button type="button" aria-pressed={notesVisible} onClick={() => toggleNotes(store)} className={button}>
+          {t("prisk.notes")}
+        </button>
+      )}
+      <span data-testid="zoom" className={item}>
+        {zoomText(zoom, touchZoom, scale, t("prisk.fitShort"), localeTag())}
+      </span>
+      <span data-testid="backend-kind" className={item}>
+        {backend.kind}
+      </span>
+    </footer>
+  );
+}

@@ -1,0 +1,24 @@
+// The store's open dialog, shown by its kind. A kind whose dialog the page does not have closes
+// at once, so that the store never holds a dialog nobody shows.
+import { useEffect, type ComponentType } from "react";
+import { closeDialog } from "../../store/actions/view";
+import type { Dialog } from "../../store/EditorState";
+import { useEditor, useEditorStore } from "../../store/useEditor";
+
+export interface DialogProps {
+  readonly dialog: Dialog;
+  readonly onClose: () => void;
+}
+
+/** The dialogs by kind; each joins as it is built. */
+const dialogs: Readonly<Record<string, ComponentType<DialogProps>>> = {};
+
+export function DialogHost() {
+  const store = useEditorStore();
+  const dialog = useEditor((s) => s.ui.dialog);
+  const Shown = dialog ? dialogs[dialog.kind] : undefined;
+  useEffect(() => {
+    if (dialog && !Shown) closeDialog(store);
+  }, [dialog, Shown, store]);
+  return dialog && Shown ? <Shown dialog={dialog} onClose={() => closeDialog(store)} /> : null;
+}

@@ -1,0 +1,86 @@
+// The Insert tab's controls that the store can carry out: a picture and a text box.
+import { useRef } from "react";
+import { RibbonButton } from "../../chrome/controls/RibbonButton";
+import type { RibbonGroup } from "../../chrome/ribbon/types";
+import type { Translator } from "../../services/i18n/catalogs";
+import { useTranslate } from "../../services/i18n/LocaleGate";
+import { pushError } from "../../store/actions/errors";
+import { insertChoice, insertPicture } from "../../store/actions/shapes";
+import { setDrawMode } from "../../store/actions/tools";
+import { currentSlide } from "../../store/queries";
+import { useEditor, useEditorStore } from "../../store/useEditor";
+import { readBase64 } from "../readBase64";
+
+function PictureButton() {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const input = useRef<HTMLInputElement>(null);
+  const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
+  const chosen = async (file: File | undefined) => {
+    if (!file) return;
+    try {
+      await insertPicture(store, file.type || "image/png", await readBase64(file));
+    } catch (error) {
+      pushError(store, error);
+    }
+  };
+  return (
+    <>
+      <RibbonButton
+        label={t("prisk.picture")}
+        tooltip={t("prisk.insertPicture")}
+        icon="image"
+        size="large"
+        showLabel
+        disabled={!hasSlide}
+        onClick={() => input.current?.click()}
+      />
+      <input
+        ref={input}
+        type="file"
+        hidden
+        data-testid="image-input"
+        accept="image/png,image/jpeg,image/gif"
+        onChange={(event) => {
+          void chosen(event.target.files?.[0]);
+          event.target.value = "";
+        }}
+      />
+    </>
+  );
+}
+
+function TextBoxButton() {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
+  const armed = useEditor((s) => s.ui.drawMode === "textBox");
+  const pointer = useRef(false);
+  return (
+    <span className="contents" onPointerDown={() => (pointer.current = true)}>
+      <RibbonButton
+        label={t("prisk.shape.textBox")}
+        tooltip={t("prisk.shape.textBoxTip")}
+        icon="textBox"
+        size="large"
+        showLabel
+        pressed={armed}
+        disabled={!hasSlide}
+        onClick={() => {
+          // With the keyboard the text box goes in at once; with the pointer the tool is armed.
+          const byPointer = pointer.current;
+          pointer.current = false;
+          if (byPointer) setDrawMode(store, armed ? undefined : "textBox");
+          else void insertChoice(store, "textBox");
+        }}
+      />
+    </span>
+  );
+}
+
+export function insertGroups(t: Translator): RibbonGroup[] {
+  return [
+    { label: t("prisk.images"), items: <PictureButton /> },
+    { label: t("prisk.text"), items: <TextBoxButton /> },
+  ];
+}

@@ -1,0 +1,78 @@
+// The View tab's controls that the editor can carry out now: the normal view, notes, zoom, the
+// interface language and the shortcuts list.
+import { RibbonButton } from "../../chrome/controls/RibbonButton";
+import { pressShortcut } from "../../chrome/shortcuts/pressShortcut";
+import type { RibbonGroup } from "../../chrome/ribbon/types";
+import { LanguageSelect } from "../../chrome/ui/LanguageSelect";
+import type { Translator } from "../../services/i18n/catalogs";
+import { useTranslate } from "../../services/i18n/LocaleGate";
+import { setView, setZoom, toggleNotes } from "../../store/actions/view";
+import { useEditor, useEditorStore } from "../../store/useEditor";
+
+const zooms = [0.5, 0.75, 1, 1.25, 1.5, 2];
+
+function NormalButton() {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const pressed = useEditor((s) => s.ui.view === "normal" && s.ui.masterView === undefined);
+  return (
+    <RibbonButton label={t("prisk.master.normal")} size="large" showLabel pressed={pressed} onClick={() => setView(store, "normal")} />
+  );
+}
+
+function NotesButton() {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const shown = useEditor((s) => s.ui.notesVisible);
+  return (
+    <RibbonButton label={t("prisk.notes")} tooltip={t("prisk.notesTip")} showLabel pressed={shown} onClick={() => toggleNotes(store)} />
+  );
+}
+
+function ZoomControls() {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const zoom = useEditor((s) => s.ui.zoom);
+  return (
+    <>
+      <select
+        aria-label={t("group.zoom")}
+        title={t("group.zoom")}
+        value={String(zoom)}
+        onChange={(event) => setZoom(store, event.target.value === "fit" ? "fit" : Number(event.target.value))}
+        className="h-7 rounded border border-ui-border bg-ui-bg px-1 text-sm text-ui-fg focus-visible:outline-2 focus-visible:outline-ui-focus"
+      >
+        <option value="fit">{t("prisk.fit")}</option>
+        {zooms.map((z) => (
+          <option key={z} value={String(z)}>
+            {Math.round(z * 100)} %
+          </option>
+        ))}
+        {zoom !== "fit" && !zooms.includes(zoom) ? <option value={String(zoom)}>{Math.round(zoom * 100)} %</option> : null}
+      </select>
+      <RibbonButton label={t("prisk.fit")} icon="zoom" showLabel pressed={zoom === "fit"} onClick={() => setZoom(store, "fit")} />
+    </>
+  );
+}
+
+export function viewGroups(t: Translator): RibbonGroup[] {
+  return [
+    { label: t("prisk.master.views"), items: <NormalButton /> },
+    { label: t("group.show"), items: <NotesButton /> },
+    { label: t("group.zoom"), items: <ZoomControls /> },
+    { label: t("language.label"), items: <LanguageSelect compact /> },
+    {
+      label: t("group.help"),
+      items: (
+        <RibbonButton
+          label={t("shortcuts.title")}
+          icon="keyboard"
+          size="large"
+          showLabel
+          shortcut="Mod+/"
+          onClick={() => void pressShortcut("Mod+/")}
+        />
+      ),
+    },
+  ];
+}

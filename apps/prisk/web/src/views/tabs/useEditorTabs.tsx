@@ -1,0 +1,39 @@
+// The editor's ribbon tabs in their order, the contextual ones by the selection.
+import type { RibbonTab } from "../../chrome/ribbon/types";
+import { useTranslate } from "../../services/i18n/LocaleGate";
+import { useEditor } from "../../store/useEditor";
+import { contextualTabs, type ContextualTabId } from "./contextualTabs";
+import { homeGroups } from "./HomeTab";
+import { insertGroups } from "./InsertTab";
+import { shapeFormatGroups } from "./ShapeFormatTab";
+import { viewGroups } from "./ViewTab";
+
+const setColors: Readonly<Record<string, string>> = {
+  "ribbon.ctx.drawingTools": "#c2410c",
+  "ribbon.ctx.pictureTools": "#7c3aed",
+  "ribbon.ctx.tableTools": "#0f766e",
+  "ribbon.ctx.chartTools": "#1d4ed8",
+  "ribbon.ctx.mediaTools": "#be185d",
+};
+
+const sameTabs = (a: readonly { id: string }[], b: readonly { id: string }[]) =>
+  a.length === b.length && a.every((x, i) => x.id === b[i]?.id);
+
+export function useEditorTabs(): RibbonTab[] {
+  const t = useTranslate();
+  const master = useEditor((s) => s.ui.masterView !== undefined);
+  const contextual = useEditor(contextualTabs, sameTabs);
+  const home: RibbonTab = { id: "home", label: t("tab.home"), toolbarLabel: t("fmt.toolbar"), groups: homeGroups(t) };
+  const view: RibbonTab = { id: "view", label: t("tab.view"), groups: viewGroups(t) };
+  if (master) return [home, view];
+  const built: Partial<Record<ContextualTabId, RibbonTab["groups"]>> = { shapeFormat: shapeFormatGroups(t) };
+  const labels: Partial<Record<ContextualTabId, string>> = { shapeFormat: t("prisk.shapeFormat") };
+  const extra = contextual.flatMap((tab): RibbonTab[] => {
+    const groups = built[tab.id];
+    const label = labels[tab.id];
+    return groups && label
+      ? [{ id: tab.id, label, groups, contextual: { group: t(tab.heading), color: setColors[tab.heading] ?? "#c2410c" } }]
+      : [];
+  });
+  return [home, { id: "insert", label: t("tab.insert"), groups: insertGroups(t) }, view, ...extra];
+}
