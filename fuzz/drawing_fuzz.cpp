@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "fmt_ooxml/theme.hpp"
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/anim/read_timing.hpp"
 #include "fmt_pptx/anim/write_timing.hpp"
 #include "fmt_pptx/drawing/color.hpp"
@@ -29,10 +27,12 @@
 #include "fmt_pptx/theme/theme_xml.hpp"
 #include "fmt_pptx/transition/read_transition.hpp"
 #include "fmt_pptx/transition/write_transition.hpp"
+#include "xml/out.hpp"
+#include "xml/tree.hpp"
 
 namespace {
 
-using fmt_ooxml::xml::El;
+using xml::El;
 
 bool finite_geometry(const fmt_pptx::geom::Geometry& g) {
   const auto* custom = std::get_if<core_model::geometry::CustomPreset>(&g.preset);
@@ -59,11 +59,11 @@ bool finite_geometry(const fmt_pptx::geom::Geometry& g) {
 // Writes with `write` and parses the result wrapped in `root`.
 template <class Write>
 El rewritten(std::string_view root, Write&& write) {
-  auto out = fmt_ooxml::xml::XmlOut::create();
+  auto out = xml::XmlOut::create();
   out.start(root);
   write(out);
   out.end(root);
-  auto parsed = fmt_ooxml::xml::parse(std::move(out).finish(), "/fuzz.xml");
+  auto parsed = xml::parse(std::move(out).finish(), "/fuzz.xml");
   if (!parsed) std::abort();
   return *parsed;
 }
@@ -116,7 +116,7 @@ void table_styles(const El& root, fmt_pptx::warn::Warnings& w) {
     std::get<model_prisk::table::Table>(shape.kind).style_id = style.id;
     p.slides[0].shapes.push_back(std::move(shape));
   }
-  auto again = fmt_ooxml::xml::parse(fmt_pptx::tablestyle::table_styles_xml(p), "/fuzz.xml");
+  auto again = xml::parse(fmt_pptx::tablestyle::table_styles_xml(p), "/fuzz.xml");
   if (!again || fmt_pptx::tablestyle::read_table_styles(*again, w).size() > p.table_styles.size()) std::abort();
 }
 
@@ -124,7 +124,7 @@ void table_styles(const El& root, fmt_pptx::warn::Warnings& w) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
-  auto root = fmt_ooxml::xml::parse(input, "/fuzz.xml");
+  auto root = xml::parse(input, "/fuzz.xml");
   if (!root) return 0;
   fmt_pptx::warn::Warnings w;
   every_element(*root, w);
@@ -161,9 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto animations = fmt_pptx::anim::read_timing(*timing, shapes, w);
     (void)fmt_pptx::anim::read_media_timing(*timing);
     for (std::size_t i = 0; i < animations.size(); ++i) animations[i].id = model_prisk::NodeId{100 + i};
-    auto out = fmt_ooxml::xml::XmlOut::create();
+    auto out = xml::XmlOut::create();
     if (!fmt_pptx::anim::write_timing(out, animations, targets, {})) std::abort();
-    auto again = fmt_ooxml::xml::parse(std::move(out).finish(), "/fuzz.xml");
+    auto again = xml::parse(std::move(out).finish(), "/fuzz.xml");
     if (!again) std::abort();
   }
   tables(*root, w);

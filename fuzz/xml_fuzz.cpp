@@ -6,15 +6,15 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "fmt_ooxml/xml/pull_reader.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
-#include "fmt_ooxml/xml/values.hpp"
+#include "xml/pull_reader.hpp"
+#include "xml/tree.hpp"
+#include "xml/values.hpp"
 
 namespace {
 
 void check_events(std::string_view input) {
-  using fmt_ooxml::xml::EventKind;
-  fmt_ooxml::xml::PullReader reader(input);
+  using xml::EventKind;
+  xml::PullReader reader(input);
   std::size_t at = input.starts_with("\xEF\xBB\xBF") ? 3 : 0;
   std::string text;
   for (;;) {
@@ -34,12 +34,12 @@ void check_events(std::string_view input) {
     for (const auto& attr : ev->attributes) {
       if (attr.range.begin < ev->range.begin || attr.range.end > ev->range.end) std::abort();
       if (auto value = attr.value()) {
-        (void)fmt_ooxml::xml::parse_i64(*value);
-        (void)fmt_ooxml::xml::parse_u32(*value);
-        (void)fmt_ooxml::xml::parse_bool(*value);
+        (void)xml::parse_i64(*value);
+        (void)xml::parse_u32(*value);
+        (void)xml::parse_bool(*value);
       }
     }
-    fmt_ooxml::xml::append_text(text, *ev);
+    xml::append_text(text, *ev);
   }
 }
 
@@ -48,7 +48,7 @@ void check_events(std::string_view input) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   check_events(input);
-  auto root = fmt_ooxml::xml::parse(input, "/fuzz.xml");
+  auto root = xml::parse(input, "/fuzz.xml");
   if (root) (void)root->find("never-there");
   return 0;
 }

@@ -1,9 +1,9 @@
 #include "fmt_ooxml/content_types.hpp"
 
 #include "base/try.hpp"
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/tags.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
+#include "fmt_ooxml/tags.hpp"
+#include "xml/out.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_ooxml::content_types {
 namespace {
@@ -16,7 +16,7 @@ std::unexpected<error::Error> malformed(std::string message) {
 
 std::expected<ContentTypes, error::Error> ContentTypes::parse(std::string_view bytes) {
   ContentTypes table;
-  TRY(xml::for_each_tag(bytes, kPartName, [&](const xml::Event& tag) -> std::expected<void, error::Error> {
+  TRY(for_each_tag(bytes, kPartName, [&](const xml::Event& tag) -> std::expected<void, error::Error> {
     std::string_view local = tag.local_name();
     if (local == "Override") {
       auto name = xml::attr_local(tag, "PartName");

@@ -4,6 +4,12 @@
 
 namespace fmt_ooxml::error {
 
+Error::Error(xml::Error e) {
+  if (auto* syntax = std::get_if<xml::Error::Syntax>(&e.kind))
+    kind = Xml{std::move(syntax->part), std::move(syntax->error)};
+  else kind = Malformed{std::move(std::get<xml::Error::NoRoot>(e.kind).part), "no root element"};
+}
+
 std::string Error::text() const {
   struct Visitor {
     std::string operator()(const Zip& e) const { return "zip error: " + e.description; }

@@ -1,11 +1,13 @@
 #pragma once
 // The errors of the package layer (package, part names, XML, content types, relationships). Each
 // case keeps its fields; `text()` is the one place that writes the fixed English messages.
+#include <concepts>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "fmt_ooxml/part_name.hpp"
-#include "fmt_ooxml/xml/read_error.hpp"
+#include "xml/error.hpp"
 
 namespace fmt_ooxml::error {
 
@@ -47,7 +49,14 @@ struct Error {
     bool operator==(const Io&) const = default;
   };
 
-  std::variant<Zip, Xml, InvalidPartName, NoContentTypes, NoContentType, DuplicatePart, Malformed, Io> kind;
+  using Kind = std::variant<Zip, Xml, InvalidPartName, NoContentTypes, NoContentType, DuplicatePart, Malformed, Io>;
+  Kind kind;
+
+  template <class K>
+    requires std::constructible_from<Kind, K>
+  Error(K k) : kind(std::move(k)) {}
+  // A part's XML that does not read: its syntax fault, or "malformed …: no root element".
+  Error(xml::Error e);
 
   bool operator==(const Error&) const = default;
 

@@ -5,9 +5,9 @@
 
 #include "base/quoted.hpp"
 #include "base/try.hpp"
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/tags.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
+#include "fmt_ooxml/tags.hpp"
+#include "xml/out.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_ooxml::relationships {
 namespace {
@@ -33,7 +33,7 @@ std::expected<Relationships, error::Error> Relationships::parse(std::string_view
     return std::unexpected(error::Error{error::Error::Malformed{std::string(part), std::move(message)}});
   };
   Relationships rels;
-  TRY(xml::for_each_tag(bytes, part, [&](const xml::Event& tag) -> std::expected<void, error::Error> {
+  TRY(for_each_tag(bytes, part, [&](const xml::Event& tag) -> std::expected<void, error::Error> {
     if (tag.local_name() != "Relationship") return {};
     auto id = xml::attr_local(tag, "Id");
     auto type = xml::attr_local(tag, "Type");

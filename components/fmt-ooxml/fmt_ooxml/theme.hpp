@@ -8,7 +8,7 @@
 #include "core_model/color_scheme.hpp"
 #include "core_model/theme.hpp"
 #include "fmt_ooxml/error.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_ooxml::theme {
 

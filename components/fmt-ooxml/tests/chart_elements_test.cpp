@@ -155,7 +155,7 @@ TEST(ChartLayout, ReadAndWritten) {
   const std::string edge = written([&](auto& out) { write_layout(out, factor, LayoutTarget::Outer); });
   EXPECT_TRUE(xml_equal(edge, cxml("c:layout/c:manualLayout/(c:xMode{val=edge},c:yMode{val=edge},c:wMode{val=edge},"
                                    "c:x{val=0.044},c:y{val=0.1},c:w{val=0.99})")));
-  auto again = fmt_ooxml::xml::parse(edge, "/chart.xml");
+  auto again = xml::parse(edge, "/chart.xml");
   ASSERT_TRUE(again);
   EXPECT_EQ(read_layout(*again), factor);
 

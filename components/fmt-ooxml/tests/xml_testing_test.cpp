@@ -28,7 +28,7 @@ TEST(XmlTesting, NotationGivesTheXmlItDescribes) {
   for (const auto& c : cases) EXPECT_EQ(cxml(c.notation), c.xml) << c.notation;
   EXPECT_EQ(
       fmt_ooxml_testing::part("p:sld/a:p{r:id=1}"),
-      std::string(fmt_ooxml::xml::kDeclaration) +
+      std::string(xml::kDeclaration) +
           "<p:sld xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
           "xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\" "
           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><a:p r:id=\"1\"/></p:sld>");

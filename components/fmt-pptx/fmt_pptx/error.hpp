@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "fmt_ooxml/error.hpp"
-#include "fmt_ooxml/xml/read_error.hpp"
+#include "xml/read_error.hpp"
 
 namespace fmt_pptx {
 
@@ -17,7 +17,7 @@ struct Error {
   };
   struct Xml {
     std::string part;
-    fmt_ooxml::xml::ReadError error;
+    xml::ReadError error;
     bool operator==(const Xml&) const = default;
   };
   struct MissingPart {
@@ -46,6 +46,8 @@ struct Error {
     requires std::is_constructible_v<Kind, Case>
   Error(Case c) : kind(std::move(c)) {}                            // NOLINT
   Error(fmt_ooxml::error::Error e) : kind(Ooxml{std::move(e)}) {}  // NOLINT: package errors pass unchanged
+  // A part's XML that does not read, as the package layer reports it.
+  Error(xml::Error e) : Error(fmt_ooxml::error::Error(std::move(e))) {}  // NOLINT
 
   bool operator==(const Error&) const = default;
 

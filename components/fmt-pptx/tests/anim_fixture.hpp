@@ -12,12 +12,12 @@
 
 namespace fmt_pptx_testing {
 
-using fmt_ooxml::xml::El;
 using model_prisk::NodeId;
 using model_prisk::anim::Animation;
 using model_prisk::anim::AnimationKind;
 using model_prisk::anim::Effect;
 using model_prisk::anim::Trigger;
+using xml::El;
 
 inline Animation animation(std::uint64_t id, std::uint64_t shape, AnimationKind kind, Effect effect,
                            Trigger trigger = Trigger::OnClick, std::uint32_t ms = 500) {
@@ -41,21 +41,21 @@ inline fmt_pptx::anim::Target text_target(std::uint32_t spid, std::vector<std::u
 }
 
 // The p:timing written for the animations, parsed.
-inline fmt_ooxml::xml::El timing_of(const std::vector<Animation>& animations,
-                                    const std::map<NodeId, fmt_pptx::anim::Target>& targets,
-                                    const std::vector<fmt_pptx::anim::MediaTarget>& media = {}) {
+inline xml::El timing_of(const std::vector<Animation>& animations,
+                         const std::map<NodeId, fmt_pptx::anim::Target>& targets,
+                         const std::vector<fmt_pptx::anim::MediaTarget>& media = {}) {
   std::string xml = written([&](auto& out) {
     auto result = fmt_pptx::anim::write_timing(out, animations, targets, media);
     EXPECT_TRUE(result) << "animation " << result.error().value;
   });
-  auto parsed = fmt_ooxml::xml::parse(xml, "/ppt/slides/slide1.xml");
+  auto parsed = xml::parse(xml, "/ppt/slides/slide1.xml");
   EXPECT_TRUE(parsed) << xml;
-  return parsed ? *parsed : fmt_ooxml::xml::El{};
+  return parsed ? *parsed : xml::El{};
 }
 
 // Every p:cTn in document order.
-inline std::vector<const fmt_ooxml::xml::El*> ctns(const fmt_ooxml::xml::El& el) {
-  std::vector<const fmt_ooxml::xml::El*> out;
+inline std::vector<const xml::El*> ctns(const xml::El& el) {
+  std::vector<const xml::El*> out;
   for (const auto* child : el.elements()) {
     if (child->name == "cTn") out.push_back(child);
     auto more = ctns(*child);
@@ -64,7 +64,7 @@ inline std::vector<const fmt_ooxml::xml::El*> ctns(const fmt_ooxml::xml::El& el)
   return out;
 }
 
-inline std::string attr(const fmt_ooxml::xml::El* el, std::string_view name) {
+inline std::string attr(const xml::El* el, std::string_view name) {
   return el ? std::string(el->attr(name).value_or("-")) : "<none>";
 }
 

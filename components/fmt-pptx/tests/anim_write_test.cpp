@@ -12,11 +12,11 @@ namespace {
 namespace PRISK_UNIQUE_ID {
 
 using namespace fmt_pptx_testing;
-using fmt_ooxml::xml::El;
 using fmt_pptx::anim::BehaviourTarget;
 using fmt_pptx::anim::Paragraph;
 using fmt_pptx::anim::Target;
 using model_prisk::anim::Direction;
+using xml::El;
 
 const El* by_id(const El& timing, int id) {
   for (const El* c : ctns(timing))
@@ -131,7 +131,7 @@ TEST(AnimWrite, Behaviours) {
     EXPECT_TRUE(xml_equal(behaviours(c.a, c.target), cxml("x/(" + c.xml + ")")));
   }
   // "0" is a number, every other value a text.
-  auto parsed = fmt_ooxml::xml::parse(behaviours(grow), "/t.xml");
+  auto parsed = xml::parse(behaviours(grow), "/t.xml");
   ASSERT_TRUE(parsed);
   std::vector<const El*> anims;
   fmt_pptx::anim::descendants(*parsed, "anim", anims);
@@ -143,8 +143,8 @@ TEST(AnimWrite, Behaviours) {
 }
 
 TEST(AnimWrite, TeeterOfTwoMilliseconds) {
-  auto parsed = fmt_ooxml::xml::parse(
-      behaviours(animation(1, 1, AnimationKind::Emphasis, Effect::Teeter, Trigger::OnClick, 2)), "/t.xml");
+  auto parsed =
+      xml::parse(behaviours(animation(1, 1, AnimationKind::Emphasis, Effect::Teeter, Trigger::OnClick, 2)), "/t.xml");
   ASSERT_TRUE(parsed);
   std::vector<std::string> rots;
   for (const El* rot : parsed->elements()) {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "fmt_ooxml/package.hpp"
-#include "fmt_ooxml/xml/out.hpp"
 #include "fmt_pptx/chart/workbook_xlsx.hpp"
+#include "xml/out.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
@@ -38,8 +38,8 @@ std::string part_of(const std::string& bytes, std::string_view name) {
   const auto* part = package->part(*part_name);
   EXPECT_NE(part, nullptr) << name;
   if (part == nullptr) return {};
-  EXPECT_TRUE(part->data.starts_with(fmt_ooxml::xml::kDeclaration)) << name;
-  return part->data.substr(fmt_ooxml::xml::kDeclaration.size());
+  EXPECT_TRUE(part->data.starts_with(xml::kDeclaration)) << name;
+  return part->data.substr(xml::kDeclaration.size());
 }
 
 std::string sheet_data(const ChartData& data) {

@@ -265,7 +265,7 @@ TEST(DeckRoundTrip, TableStylesAndTheDefaultStay) {
   ASSERT_EQ(r.second->presentation.table_styles.size(), 2u);
   EXPECT_EQ(r.second->presentation.table_styles, r.first->presentation.table_styles);
   EXPECT_EQ(r.second->context.default_table_style, "{C0FFEE00-0000-0000-0000-000000000002}");
-  auto styles = fmt_ooxml::xml::parse(fmt_pptx_testing::part_of(r.saved, "/ppt/tableStyles.xml"), "/t.xml");
+  auto styles = xml::parse(fmt_pptx_testing::part_of(r.saved, "/ppt/tableStyles.xml"), "/t.xml");
   ASSERT_TRUE(styles);
   EXPECT_EQ(styles->attr("def"), "{C0FFEE00-0000-0000-0000-000000000002}");
   EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";

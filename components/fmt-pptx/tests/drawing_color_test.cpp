@@ -163,7 +163,7 @@ TEST(DrawingColor, ThemeColoursRoundTripThroughTheirModifiers) {
     Color color = ThemeColor{ThemeColorSlot::Accent3, tint};
     std::string xml = written([&](auto& out) { fmt_pptx::drawing::write_color_with_alpha(out, color, 1); });
     fmt_pptx::warn::Warnings w;
-    auto parsed = fmt_ooxml::xml::parse(xml, "/t.xml");
+    auto parsed = xml::parse(xml, "/t.xml");
     ASSERT_TRUE(parsed);
     EXPECT_EQ(fmt_pptx::drawing::color_of(*parsed, w), color);
   }

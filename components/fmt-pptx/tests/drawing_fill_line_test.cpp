@@ -102,7 +102,7 @@ TEST(DrawingLine, ReadsOverTheInheritedLine) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fixture);
     fmt_pptx::warn::Warnings w;
-    std::optional<fmt_ooxml::xml::El> ln;
+    std::optional<xml::El> ln;
     if (!c.fixture.empty()) ln = el(c.fixture);
     EXPECT_EQ(fmt_pptx::drawing::read_line(ln ? &*ln : nullptr, c.inherit ? std::optional{inherited} : std::nullopt, w),
               c.line);

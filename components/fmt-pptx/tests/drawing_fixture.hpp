@@ -7,25 +7,25 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
+#include "xml/out.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx_testing {
 
-inline fmt_ooxml::xml::El el(std::string_view notation) {
-  auto parsed = fmt_ooxml::xml::parse(fmt_ooxml_testing::cxml(notation), "/test.xml");
+inline xml::El el(std::string_view notation) {
+  auto parsed = xml::parse(fmt_ooxml_testing::cxml(notation), "/test.xml");
   EXPECT_TRUE(parsed) << notation;
-  return parsed ? *parsed : fmt_ooxml::xml::El{};
+  return parsed ? *parsed : xml::El{};
 }
 
 template <class Write>
 std::string written(Write&& write) {
-  auto out = fmt_ooxml::xml::XmlOut::create();
+  auto out = xml::XmlOut::create();
   write(out);
   std::string bytes = std::move(out).finish();
-  return bytes.substr(fmt_ooxml::xml::kDeclaration.size());
+  return bytes.substr(xml::kDeclaration.size());
 }
 
 // The lines of the warnings, in first-seen order.

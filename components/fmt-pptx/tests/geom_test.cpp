@@ -244,7 +244,7 @@ TEST(GeomWrite, CustomGeometryReadsBack) {
   Geometry g{CustomPreset{{{100, 200, false, true, {MoveTo{0, 0}, LineTo{100, 200}, ArcTo{5, 6, 45, 90}, Close{}}}}},
              {}};
   std::string xml = written([&](auto& out) { fmt_pptx::geom::write_geometry(out, g.preset, g.adjusts); });
-  auto sp_pr = fmt_ooxml::xml::parse("<p:spPr>" + xml + "</p:spPr>", "/t.xml");
+  auto sp_pr = xml::parse("<p:spPr>" + xml + "</p:spPr>", "/t.xml");
   ASSERT_TRUE(sp_pr);
   fmt_pptx::warn::Warnings w;
   EXPECT_EQ(fmt_pptx::geom::read_geometry(&*sp_pr, w, kW, kH), g);

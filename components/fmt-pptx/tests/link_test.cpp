@@ -272,7 +272,7 @@ TEST(PartLinks, WrittenElementReadsBack) {
     std::string body = fmt_pptx_testing::written([&](auto& out) { link::write_hlink(out, c.xml); });
     EXPECT_TRUE(fmt_ooxml_testing::xml_equal(body, fmt_ooxml_testing::cxml(c.expected))) << c.expected;
     fmt_pptx::warn::Warnings warnings;
-    auto parsed = fmt_ooxml::xml::parse(body, "/x.xml");
+    auto parsed = xml::parse(body, "/x.xml");
     ASSERT_TRUE(parsed);
     EXPECT_EQ(link::read_hlink(*parsed, warnings), c.read) << c.expected;
   }

@@ -201,7 +201,7 @@ TEST(HeaderFooter, FromTheFlagsAndThePlaceholderTexts) {
        {HfDate::Off{}, std::nullopt, false, false}},
   };
   for (const auto& c : cases) {
-    auto hf = c.hf.empty() ? fmt_ooxml::xml::El{} : el(c.hf);
+    auto hf = c.hf.empty() ? xml::El{} : el(c.hf);
     EXPECT_EQ(fmt_pptx::master::header_footer_of(c.hf.empty() ? nullptr : &hf, c.texts, c.hides), c.expected) << c.what;
   }
 }

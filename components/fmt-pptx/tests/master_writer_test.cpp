@@ -94,7 +94,7 @@ TEST(MasterWriter, MasterPart) {
   EXPECT_THAT(xml, HasSubstr("<p:hf sldNum=\"0\" hdr=\"0\" ftr=\"1\" dt=\"0\"/>"));
   EXPECT_THAT(xml, HasSubstr("<p:clrMap bg1=\"lt1\" tx1=\"dk1\" bg2=\"lt2\" tx2=\"dk2\" accent1=\"accent1\""));
   EXPECT_THAT(xml, HasSubstr("<p:otherStyle><a:defPPr><a:defRPr lang=\"en-US\"/></a:defPPr><a:lvl1pPr"));
-  EXPECT_TRUE(tree(xml.substr(fmt_ooxml::xml::kDeclaration.size())).child("cSld"));
+  EXPECT_TRUE(tree(xml.substr(xml::kDeclaration.size())).child("cSld"));
 
   designs[0].layouts.clear();
   auto bare = fmt_pptx::write::write_master(p, designs[0], parts);

@@ -230,7 +230,7 @@ TEST(BackgroundWriter, EveryKind) {
     MediaParts parts;
     auto writer = fmt_pptx::write::SlideWriter::create(p, {}, parts, {});
     ASSERT_TRUE(writer.background(background));
-    const auto body = std::move(writer.out).finish().substr(fmt_ooxml::xml::kDeclaration.size());
+    const auto body = std::move(writer.out).finish().substr(xml::kDeclaration.size());
     EXPECT_TRUE(fmt_ooxml_testing::xml_equal(body, fmt_ooxml_testing::cxml(expected)));
   }
 }
@@ -250,7 +250,7 @@ TEST(BackgroundWriter, Pictures) {
     MediaParts parts;
     auto writer = fmt_pptx::write::SlideWriter::create(p, {}, parts, {});
     ASSERT_TRUE(writer.background(fill));
-    const auto body = std::move(writer.out).finish().substr(fmt_ooxml::xml::kDeclaration.size());
+    const auto body = std::move(writer.out).finish().substr(xml::kDeclaration.size());
     EXPECT_TRUE(fmt_ooxml_testing::xml_equal(body, fmt_ooxml_testing::cxml(expected)));
   }
 }

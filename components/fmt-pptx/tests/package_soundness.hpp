@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "fmt_ooxml/package.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx_testing {
 
@@ -42,7 +42,7 @@ inline void expect_sound(const std::string& bytes, const std::string& what = "pa
     EXPECT_TRUE(lowered.insert(lower(name.text())).second) << what << ": " << name.text() << " twice ignoring case";
     EXPECT_FALSE(part.content_type.empty()) << what << ": " << name.text();
     if (is_xml(part.content_type)) {
-      EXPECT_TRUE(fmt_ooxml::xml::parse(part.data, name.text())) << what << ": " << name.text();
+      EXPECT_TRUE(xml::parse(part.data, name.text())) << what << ": " << name.text();
     }
   }
   // Follow every internal relationship from the package root; each target must exist.

@@ -76,7 +76,7 @@ TEST(PresentationXml, CustomShowsSectionsAndNotesGuides) {
 }
 
 TEST(PresentationParts, DocumentPropertiesAndTreeStart) {
-  const auto strip = [](std::string s) { return s.substr(fmt_ooxml::xml::kDeclaration.size()); };
+  const auto strip = [](std::string s) { return s.substr(xml::kDeclaration.size()); };
   EXPECT_EQ(strip(fmt_pptx::parts::app_xml(3)),
             "<Properties xmlns=\"http://schemas.openxmlformats.org/officeDocument/2006/extended-properties\">"
             "<Application>Velkora</Application><Slides>3</Slides></Properties>");

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "drawing_fixture.hpp"
-#include "fmt_ooxml/xml/out.hpp"
 #include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/props/guide_pos.hpp"
 #include "fmt_pptx/props/p15_guides.hpp"
 #include "fmt_pptx/props/pres_props.hpp"
 #include "fmt_pptx/props/view_props.hpp"
+#include "xml/out.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
@@ -38,7 +38,7 @@ const std::string kRootNs =
 
 // The declaration and a root element carrying the three namespace declarations.
 std::string part_with_ns(const std::string& root, const std::string& rest) {
-  return std::string(fmt_ooxml::xml::kDeclaration) + cxml(root + "{" + kRootNs + rest);
+  return std::string(xml::kDeclaration) + cxml(root + "{" + kRootNs + rest);
 }
 
 ShowSettings settings(auto&& change) {
@@ -94,7 +94,7 @@ TEST(PresProps, WrittenForms) {
   for (const auto& c : cases) {
     std::string written = props::pres_props_xml(c.settings);
     EXPECT_TRUE(xml_equal(written, part_with_ns("p:presentationPr", c.expected))) << c.what;
-    auto back = fmt_ooxml::xml::parse(written, "/ppt/presProps.xml");
+    auto back = xml::parse(written, "/ppt/presProps.xml");
     ASSERT_TRUE(back) << c.what;
     EXPECT_EQ(props::read_pres_props(*back), c.read.value_or(c.settings)) << c.what;
   }
@@ -192,7 +192,7 @@ TEST(ViewProps, RoundTrips) {
       {"notes guides are not part of this part", view([](auto& v) { v.notes_guides = {Guide{}}; }), ViewProps{}},
   };
   for (const auto& c : cases) {
-    auto back = fmt_ooxml::xml::parse(props::view_props_xml(c.written), "/ppt/viewProps.xml");
+    auto back = xml::parse(props::view_props_xml(c.written), "/ppt/viewProps.xml");
     ASSERT_TRUE(back) << c.what;
     EXPECT_EQ(props::read_view_props(*back), c.read.value_or(c.written)) << c.what;
   }
@@ -276,7 +276,7 @@ TEST(P15Guides, WrittenFormAndRoundTrip) {
   EXPECT_EQ(props::read_p15_guides(owner, "notesGuideLst"),
             (std::vector<Guide>{Guide{GuideOrient::Vertical, 1588, std::nullopt}}));
 
-  auto wrapped = fmt_ooxml::xml::parse("<p:sldMaster><p:extLst>" + body + "</p:extLst></p:sldMaster>", "/m.xml");
+  auto wrapped = xml::parse("<p:sldMaster><p:extLst>" + body + "</p:extLst></p:sldMaster>", "/m.xml");
   ASSERT_TRUE(wrapped);
   EXPECT_EQ(props::read_p15_guides(*wrapped, "sldGuideLst"),
             (std::vector<Guide>{Guide{GuideOrient::Horizontal, 1000125, std::nullopt},

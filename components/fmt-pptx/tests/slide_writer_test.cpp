@@ -48,7 +48,7 @@ std::string written(const std::vector<Shape>& shapes) {
 }
 
 // The (id, name) of every p:cNvPr in document order.
-void collect(const fmt_ooxml::xml::El& el, std::vector<std::pair<std::string, std::string>>& out) {
+void collect(const xml::El& el, std::vector<std::pair<std::string, std::string>>& out) {
   for (const auto* child : el.elements()) {
     if (child->qname() == "p:cNvPr")
       out.emplace_back(std::string(child->attr("id").value_or("")), std::string(child->attr("name").value_or("")));

@@ -28,7 +28,7 @@ std::string read_file(const std::filesystem::path& path) {
   return s.str();
 }
 
-void tables_in(const fmt_ooxml::xml::El& el, std::vector<const fmt_ooxml::xml::El*>& out) {
+void tables_in(const xml::El& el, std::vector<const xml::El*>& out) {
   for (const auto* child : el.elements()) {
     if (child->name == "graphicFrame") {
       if (const auto* tbl = child->find("tbl")) out.push_back(tbl);
@@ -54,7 +54,7 @@ TEST(TableCorpus, EveryTableAndTableStyleSurvivesAWrite) {
     for (const auto& [name, part] : package->parts()) {
       if (part.content_type != kTableStylesType) continue;
       SCOPED_TRACE(file + " " + name.text());
-      auto root = fmt_ooxml::xml::parse(part.data, name.text());
+      auto root = xml::parse(part.data, name.text());
       ASSERT_TRUE(root);
       if (auto d = root->attr("def")) def = std::string(*d);
       for (auto& child : root->children)
@@ -72,7 +72,7 @@ TEST(TableCorpus, EveryTableAndTableStyleSurvivesAWrite) {
       }
       custom_styles += styles_only.table_styles.size();
       auto written = fmt_pptx::tablestyle::table_styles_xml(styles_only);
-      auto again_root = fmt_ooxml::xml::parse(written, name.text());
+      auto again_root = xml::parse(written, name.text());
       ASSERT_TRUE(again_root);
       fmt_pptx::warn::Warnings again_w;
       EXPECT_EQ(fmt_pptx::tablestyle::read_table_styles(*again_root, again_w), styles_only.table_styles);
@@ -81,9 +81,9 @@ TEST(TableCorpus, EveryTableAndTableStyleSurvivesAWrite) {
 
     for (const auto& [name, part] : package->parts()) {
       if (part.content_type != kSlideType) continue;
-      auto root = fmt_ooxml::xml::parse(part.data, name.text());
+      auto root = xml::parse(part.data, name.text());
       ASSERT_TRUE(root) << file << " " << name.text();
-      std::vector<const fmt_ooxml::xml::El*> found;
+      std::vector<const xml::El*> found;
       tables_in(*root, found);
       for (std::size_t i = 0; i < found.size(); ++i) {
         SCOPED_TRACE(file + " " + name.text() + " table " + std::to_string(i));

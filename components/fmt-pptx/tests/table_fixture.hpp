@@ -23,8 +23,7 @@ struct TableRead {
   std::vector<std::string> warnings;  // rendered lines
 };
 
-inline TableRead read_table_el(const fmt_ooxml::xml::El& tbl,
-                               std::optional<std::string_view> default_style = std::nullopt,
+inline TableRead read_table_el(const xml::El& tbl, std::optional<std::string_view> default_style = std::nullopt,
                                fmt_pptx::table::CellBudget budget = {}) {
   fmt_pptx::warn::Warnings w;
   auto table = fmt_pptx::table::read_table(tbl, default_style, w, budget);
@@ -39,7 +38,7 @@ inline TableRead read_table_xml(std::string_view notation,
 // Written XML (no declaration) read back as a table.
 inline TableRead read_table_bytes(std::string_view bytes,
                                   std::optional<std::string_view> default_style = std::nullopt) {
-  auto root = fmt_ooxml::xml::parse(bytes, "/table.xml");
+  auto root = xml::parse(bytes, "/table.xml");
   EXPECT_TRUE(root) << bytes;
   return root ? read_table_el(*root, default_style) : TableRead{};
 }
@@ -53,7 +52,7 @@ struct LinkRecorder {
 
 inline std::string write_table_xml(const model_prisk::table::Table& table) {
   LinkRecorder recorder;
-  return written([&](fmt_ooxml::xml::XmlOut& out) { fmt_pptx::table::write_table(out, table, recorder.links); });
+  return written([&](xml::XmlOut& out) { fmt_pptx::table::write_table(out, table, recorder.links); });
 }
 
 inline std::string regions(const model_prisk::table::Table& table) {

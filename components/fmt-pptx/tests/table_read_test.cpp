@@ -286,8 +286,8 @@ TEST(TableRead, DefaultStyleFormattingLeftToTheStyle) {
 }
 
 TEST(TableRead, WhatOneReadBuildsIsBounded) {
-  using fmt_ooxml::xml::El;
-  using fmt_ooxml::xml::Node;
+  using xml::El;
+  using xml::Node;
   auto table_el = [](std::size_t cols, std::size_t rows) {
     El grid_el{"tblGrid", "a", {}, {}};
     for (std::size_t i = 0; i < cols; ++i)

@@ -151,7 +151,7 @@ std::vector<std::string> written_ids(const model_prisk::presentation::Presentati
                                      std::optional<std::string_view> default_id = std::nullopt,
                                      std::string_view expected_default = kDefault) {
   auto bytes = fmt_pptx::tablestyle::table_styles_xml(p, default_id);
-  auto root = fmt_ooxml::xml::parse(bytes, "/ppt/tableStyles.xml");
+  auto root = xml::parse(bytes, "/ppt/tableStyles.xml");
   EXPECT_TRUE(root);
   if (!root) return {};
   EXPECT_EQ(root->attr("def"), expected_default);
@@ -242,8 +242,8 @@ TEST(TableStyleWrite, ExactFormOfAStyle) {
   style.band1_h.inside_h = Line{Fill::None{}, 6350};
   p.table_styles.push_back(style);
   auto bytes = fmt_pptx::tablestyle::table_styles_xml(p);
-  ASSERT_TRUE(bytes.starts_with(fmt_ooxml::xml::kDeclaration));
-  std::string body = bytes.substr(fmt_ooxml::xml::kDeclaration.size());
+  ASSERT_TRUE(bytes.starts_with(xml::kDeclaration));
+  std::string body = bytes.substr(xml::kDeclaration.size());
   // Only the custom style is compared; the default style's definition comes first.
   auto start = body.find("<a:tblStyle styleId=\"{MINE}\"");
   ASSERT_NE(start, std::string::npos);
@@ -261,7 +261,7 @@ TEST(TableStyleWrite, ExactFormOfAStyle) {
   EXPECT_EQ(body.find("<a:tblStyle "), body.find(std::string("<a:tblStyle styleId=\"") + kDefault));
 
   // What is written reads back as the same style.
-  auto root = fmt_ooxml::xml::parse(bytes, "/ppt/tableStyles.xml");
+  auto root = xml::parse(bytes, "/ppt/tableStyles.xml");
   ASSERT_TRUE(root);
   fmt_pptx::warn::Warnings w;
   auto again = read_table_styles(*root, w);

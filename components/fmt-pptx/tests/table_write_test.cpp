@@ -65,7 +65,7 @@ TEST(TableWrite, MergedRegions) {
   ASSERT_EQ(t.validate(), std::nullopt);
   const std::string bytes = write_table_xml(t);
   std::vector<std::string> attrs;
-  auto root = fmt_ooxml::xml::parse(bytes, "/t.xml");
+  auto root = xml::parse(bytes, "/t.xml");
   ASSERT_TRUE(root);
   for (const auto* tr : root->elements()) {
     if (tr->name != "tr") continue;

@@ -164,7 +164,7 @@ TEST(TextBodyWrite, BodiesReadBack) {
   body.paragraphs = {paragraph({text_run("A\nB", rich), linked}, spaced), paragraph({text_run("plain")})};
   std::string bytes =
       fmt_pptx_testing::written([&](auto& out) { drawing::write_text_body(out, "p:txBody", body, sink.links); });
-  auto parsed = fmt_ooxml::xml::parse(bytes, "/x.xml");
+  auto parsed = xml::parse(bytes, "/x.xml");
   ASSERT_TRUE(parsed);
   fmt_pptx::warn::Warnings warnings;
   TextBody back = drawing::read_text_body(*parsed, {}, warnings);

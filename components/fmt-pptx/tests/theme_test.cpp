@@ -148,9 +148,9 @@ TEST(PptxTheme, WritesTheSchemaOrder) {
   mt::Theme theme;
   theme.format = mt::FormatScheme{"F", {}, {}, {}, {}};
   std::string xml = fmt_pptx::theme::theme_xml(theme);
-  EXPECT_TRUE(xml.starts_with(fmt_ooxml::xml::kDeclaration));
+  EXPECT_TRUE(xml.starts_with(xml::kDeclaration));
   EXPECT_TRUE(fmt_ooxml_testing::xml_equal(
-      xml.substr(fmt_ooxml::xml::kDeclaration.size()),
+      xml.substr(xml::kDeclaration.size()),
       fmt_ooxml_testing::cxml(
           "a:theme{xmlns:a=http://schemas.openxmlformats.org/drawingml/2006/main,name=Office}/("
           "a:themeElements/("

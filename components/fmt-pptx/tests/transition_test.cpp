@@ -258,7 +258,7 @@ TEST(TransitionRoundTrip, EveryValidTransitionReadsBack) {
           if (variant == 2) v.sound = model_prisk::anim::PlaySound{core_model::media::MediaId{1}, true};
           std::string body = written([&](auto& out) { fmt_pptx::transition::write_transition(out, v, "rId5"); });
           SCOPED_TRACE(body);
-          auto slide = fmt_ooxml::xml::parse("<p:sld>" + body + "</p:sld>", "/ppt/slides/slide1.xml");
+          auto slide = xml::parse("<p:sld>" + body + "</p:sld>", "/ppt/slides/slide1.xml");
           ASSERT_TRUE(slide);
           fmt_pptx::warn::Warnings w;
           auto back = fmt_pptx::transition::read_slide_transition(*slide, w);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/write/slide_writer.hpp"
 #include "model_prisk/presentation/presentation.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx_testing {
 
@@ -48,15 +48,15 @@ inline std::expected<Written, fmt_pptx::Error> write_shapes(const model_prisk::p
     if (auto done = writer.shape(shape); !done) return std::unexpected(done.error());
   writer.out.end("p:spTree");
   std::string xml = std::move(writer.out).finish();
-  return Written{xml.substr(fmt_ooxml::xml::kDeclaration.size()), std::move(writer.rels), std::move(writer.targets),
+  return Written{xml.substr(xml::kDeclaration.size()), std::move(writer.rels), std::move(writer.targets),
                  std::move(writer.media)};
 }
 
 // The parsed tree of a written body, for reading attributes by path.
-inline fmt_ooxml::xml::El tree(const std::string& xml) {
-  auto parsed = fmt_ooxml::xml::parse(xml, "/test.xml");
+inline xml::El tree(const std::string& xml) {
+  auto parsed = xml::parse(xml, "/test.xml");
   EXPECT_TRUE(parsed) << xml;
-  return parsed ? *parsed : fmt_ooxml::xml::El{};
+  return parsed ? *parsed : xml::El{};
 }
 
 }  // namespace fmt_pptx_testing

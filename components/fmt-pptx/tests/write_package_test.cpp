@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "fmt_ooxml/package.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/write/write_pptx.hpp"
 #include "fmt_pptx/write/write_thmx.hpp"
 #include "package_soundness.hpp"
 #include "write_fixture.hpp"
+#include "xml/tree.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {

@@ -1,4 +1,4 @@
-#include "fmt_ooxml/xml/pull_reader.hpp"
+#include "xml/pull_reader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 namespace {
 namespace PRISK_UNIQUE_ID {
 
-using fmt_ooxml::xml::Event;
-using fmt_ooxml::xml::EventKind;
-using fmt_ooxml::xml::PullReader;
-using fmt_ooxml::xml::ReaderOptions;
+using xml::Event;
+using xml::EventKind;
+using xml::PullReader;
+using xml::ReaderOptions;
 
 const char* kind_name(EventKind k) {
   switch (k) {
@@ -91,7 +91,7 @@ TEST(PullReader, KeepsTheTagAndMarksMalformedAttributes) {
   ASSERT_TRUE(ev);
   ASSERT_NE(ev->attribute("id"), nullptr);
   EXPECT_EQ(ev->attribute("id")->qname, "r:id");
-  EXPECT_EQ((fmt_ooxml::xml::Range{3, 11}), ev->attribute("id")->range);
+  EXPECT_EQ((xml::Range{3, 11}), ev->attribute("id")->range);
   EXPECT_EQ(ev->attribute("nope"), nullptr);
 }
 
@@ -150,7 +150,7 @@ TEST(PullReader, AppendTextNormalisesLineEndsAndResolvesReferences) {
     auto ev = reader.next();
     ASSERT_TRUE(ev);
     if (ev->kind == EventKind::End) break;
-    if (fmt_ooxml::xml::is_character_data(ev->kind)) fmt_ooxml::xml::append_text(text, *ev);
+    if (xml::is_character_data(ev->kind)) xml::append_text(text, *ev);
   }
   // A reference keeps the carriage return it names; only literal line ends are normalised.
   EXPECT_EQ(text, "1\n2\n3\n&amp;<\xF0\x9F\x98\x80\r");
@@ -175,7 +175,7 @@ TEST(PullReader, ReferenceCharacters) {
       {"#1", std::nullopt},
       {"nbsp", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(fmt_ooxml::xml::reference_char(c.name), c.expected) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(xml::reference_char(c.name), c.expected) << c.name;
 }
 
 }  // namespace PRISK_UNIQUE_ID

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/out.hpp"
+#include "xml/tree.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
 
-using fmt_ooxml::xml::XmlOut;
+using xml::XmlOut;
 
 TEST(XmlOut, WritesExactBytes) {
   EXPECT_EQ(XmlOut::create().finish().size(), 57u);
@@ -21,7 +21,7 @@ TEST(XmlOut, WritesExactBytes) {
   out.text_el("a:t", {}, "");
   out.empty("a:v", {{"v", "a\"b\tc\nd\re'f<>&"}});
   out.text("q\"'\t\n\r>");
-  out.raw("<" + XmlOut::el("c:x", std::vector<fmt_ooxml::xml::Attr>{{"k", "1"}}) + "/>");
+  out.raw("<" + XmlOut::el("c:x", std::vector<xml::Attr>{{"k", "1"}}) + "/>");
   out.end("p:sld");
   EXPECT_EQ(std::move(out).finish().substr(57),
             "<p:sld xmlns:a=\"urn:a\"><a:off x=\"0\" y=\"0\"/><a:t>x&lt;y &amp; z</a:t><a:t></a:t>"
@@ -47,7 +47,7 @@ TEST(XmlOut, DropsWhatXmlForbidsAndReadsBackWhatItKeeps) {
   for (const auto& c : cases) {
     auto out = XmlOut::create();
     out.empty("x", {{"v", c.value}});
-    auto el = fmt_ooxml::xml::parse(std::move(out).finish(), "/x.xml");
+    auto el = xml::parse(std::move(out).finish(), "/x.xml");
     ASSERT_TRUE(el) << c.value;
     EXPECT_EQ(el->attr("v"), c.kept) << c.value;
   }

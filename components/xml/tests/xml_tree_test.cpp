@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_ooxml_testing/xml.hpp"
+#include "xml/tree.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
 
-using fmt_ooxml::xml::El;
-using fmt_ooxml::xml::parse;
 using fmt_ooxml_testing::cxml;
+using xml::El;
+using xml::parse;
 
 // The tree as text: name(attr=value,...)[children], text children in quotes.
 std::string show(const El& el) {
@@ -99,12 +99,12 @@ TEST(XmlTree, LooksUpByLocalName) {
 }
 
 TEST(XmlTree, AttrLocalReadsTheFirstMatchingAttributeOfATag) {
-  fmt_ooxml::xml::PullReader reader("<Override a:PartName=\"/x&amp;y\" ContentType=\"&bad;\" PartName=\"/z\"/>");
+  xml::PullReader reader("<Override a:PartName=\"/x&amp;y\" ContentType=\"&bad;\" PartName=\"/z\"/>");
   auto tag = reader.next();
   ASSERT_TRUE(tag);
-  EXPECT_EQ(fmt_ooxml::xml::attr_local(*tag, "PartName"), "/x&y");
-  EXPECT_EQ(fmt_ooxml::xml::attr_local(*tag, "ContentType"), std::nullopt);
-  EXPECT_EQ(fmt_ooxml::xml::attr_local(*tag, "Missing"), std::nullopt);
+  EXPECT_EQ(xml::attr_local(*tag, "PartName"), "/x&y");
+  EXPECT_EQ(xml::attr_local(*tag, "ContentType"), std::nullopt);
+  EXPECT_EQ(xml::attr_local(*tag, "Missing"), std::nullopt);
 }
 
 }  // namespace PRISK_UNIQUE_ID

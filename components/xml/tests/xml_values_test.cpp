@@ -4,12 +4,12 @@
 #include <optional>
 #include <string_view>
 
-#include "fmt_ooxml/xml/values.hpp"
+#include "xml/values.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
 
-using namespace fmt_ooxml::xml;
+using namespace xml;
 
 TEST(XmlValues, ParseBool) {
   struct Case {

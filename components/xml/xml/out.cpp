@@ -1,9 +1,9 @@
-#include "fmt_ooxml/xml/out.hpp"
+#include "xml/out.hpp"
 
 #include "base/utf8.hpp"
-#include "fmt_ooxml/xml/pull_reader.hpp"
+#include "xml/pull_reader.hpp"
 
-namespace fmt_ooxml::xml {
+namespace xml {
 namespace {
 
 enum class Escape : unsigned char { Attribute, Text };
@@ -109,4 +109,4 @@ void XmlOut::text_el(std::string_view name, std::span<const Attr> attrs, std::st
 
 void XmlOut::text(std::string_view text) { append_text_value(buffer_, text); }
 
-}  // namespace fmt_ooxml::xml
+}  // namespace xml

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-namespace fmt_ooxml::xml {
+namespace xml {
 
 // One attribute to write: (name as written, value).
 using Attr = std::pair<std::string_view, std::string_view>;
@@ -55,4 +55,4 @@ class XmlOut {
   std::string buffer_;
 };
 
-}  // namespace fmt_ooxml::xml
+}  // namespace xml

@@ -1,11 +1,11 @@
-#include "fmt_ooxml/xml/pull_reader.hpp"
+#include "xml/pull_reader.hpp"
 
 #include <cctype>
 #include <cstdint>
 
 #include "base/utf8.hpp"
 
-namespace fmt_ooxml::xml {
+namespace xml {
 namespace {
 
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -350,4 +350,4 @@ std::expected<Event, ReadError> PullReader::read_tag() {
   return Event{empty ? EventKind::EmptyTag : EventKind::StartTag, {begin, pos_}, name, {}, attributes_};
 }
 
-}  // namespace fmt_ooxml::xml
+}  // namespace xml

@@ -33,9 +33,9 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt_ooxml/xml/read_error.hpp"
+#include "xml/read_error.hpp"
 
-namespace fmt_ooxml::xml {
+namespace xml {
 
 // A half-open range [begin, end) of byte offsets into the reader's input.
 struct Range {
@@ -154,4 +154,4 @@ constexpr bool is_xml_char(char32_t c) {
 std::string_view local_part(std::string_view qname);
 std::string_view prefix_part(std::string_view qname);
 
-}  // namespace fmt_ooxml::xml
+}  // namespace xml

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-namespace fmt_ooxml::xml {
+namespace xml {
 
 struct ReadError {
   std::size_t offset = 0;   // byte offset into the input where the fault was found
@@ -14,4 +14,4 @@ struct ReadError {
   bool operator==(const ReadError&) const = default;
 };
 
-}  // namespace fmt_ooxml::xml
+}  // namespace xml

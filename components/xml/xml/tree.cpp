@@ -1,6 +1,6 @@
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/tree.hpp"
 
-namespace fmt_ooxml::xml {
+namespace xml {
 namespace {
 
 // Fills a new element from its tag, in place.
@@ -74,7 +74,7 @@ void El::append_text(std::string_view text) {
   children.push_back(Node::text(std::string(text)));
 }
 
-std::expected<El, error::Error> parse(std::string_view bytes, std::string_view part) {
+std::expected<El, Error> parse(std::string_view bytes, std::string_view part) {
   PullReader reader(bytes);
   // Every element is built where it stays: the root here, any other in the box its parent's
   // children hold, which keeps its address while those children grow. `open` points at the open
@@ -87,7 +87,7 @@ std::expected<El, error::Error> parse(std::string_view bytes, std::string_view p
   std::string text;
   for (;;) {
     auto event = reader.next();
-    if (!event) return std::unexpected(error::Error{error::Error::Xml{std::string(part), event.error()}});
+    if (!event) return std::unexpected(Error{Error::Syntax{std::string(part), event.error()}});
     const Event& ev = *event;
     switch (ev.kind) {
       case EventKind::StartTag:
@@ -124,8 +124,7 @@ std::expected<El, error::Error> parse(std::string_view bytes, std::string_view p
         }
         break;
       case EventKind::End:
-        if (!root_done)
-          return std::unexpected(error::Error{error::Error::Malformed{std::string(part), "no root element"}});
+        if (!root_done) return std::unexpected(Error{Error::NoRoot{std::string(part)}});
         return root;
       default: break;  // comments, processing instructions, the declaration, the document type
     }
@@ -138,4 +137,4 @@ std::optional<std::string> attr_local(const Event& tag, std::string_view local) 
   return a->value();
 }
 
-}  // namespace fmt_ooxml::xml
+}  // namespace xml

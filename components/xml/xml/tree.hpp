@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "base/box.hpp"
-#include "fmt_ooxml/error.hpp"
-#include "fmt_ooxml/xml/pull_reader.hpp"
+#include "xml/error.hpp"
+#include "xml/pull_reader.hpp"
 
-namespace fmt_ooxml::xml {
+namespace xml {
 
 struct Node;
 
@@ -65,10 +65,10 @@ struct Node {
 // Parses a whole part into its root element: the first top-level element completed. `part` names
 // the part in messages. Fails with the XML error for a fault of the syntax, and with the malformed
 // error "no root element" when no top-level element was completed.
-std::expected<El, error::Error> parse(std::string_view bytes, std::string_view part);
+std::expected<El, Error> parse(std::string_view bytes, std::string_view part);
 
 // The normalised value of the first attribute of a tag whose local name is `local`; none when
 // there is none or its value cannot be normalised (an unknown entity, a malformed attribute).
 std::optional<std::string> attr_local(const Event& tag, std::string_view local);
 
-}  // namespace fmt_ooxml::xml
+}  // namespace xml

@@ -1,4 +1,4 @@
-#include "fmt_ooxml/xml/values.hpp"
+#include "xml/values.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -6,9 +6,9 @@
 
 #include "base/exact.hpp"
 #include "base/white_space.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/tree.hpp"
 
-namespace fmt_ooxml::xml {
+namespace xml {
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -135,4 +135,4 @@ std::optional<std::uint32_t> u32_attr(const El& el, std::string_view name) {
   return v ? parse_u32(*v) : std::nullopt;
 }
 
-}  // namespace fmt_ooxml::xml
+}  // namespace xml

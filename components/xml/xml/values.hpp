@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace fmt_ooxml::xml {
+namespace xml {
 
 // "1", "true", "on" and "0", "false", "off" (case-sensitive).
 std::optional<bool> parse_bool(std::string_view text);
@@ -27,4 +27,4 @@ struct El;
 std::optional<bool> bool_attr(const El& el, std::string_view name);
 std::optional<std::uint32_t> u32_attr(const El& el, std::string_view name);
 
-}  // namespace fmt_ooxml::xml
+}  // namespace xml

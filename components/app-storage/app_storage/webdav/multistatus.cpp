@@ -5,11 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "fmt_ooxml/xml/pull_reader.hpp"
+#include "xml/pull_reader.hpp"
 
 namespace app_common::webdav {
-
-namespace xml = fmt_ooxml::xml;
 
 namespace {
 

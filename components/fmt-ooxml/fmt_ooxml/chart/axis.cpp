@@ -9,8 +9,8 @@
 #include "fmt_ooxml/chart/shape.hpp"
 #include "fmt_ooxml/chart/title.hpp"
 #include "fmt_ooxml/number_text.hpp"
-#include "fmt_ooxml/xml/values.hpp"
 #include "json/json.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_ooxml::chart {
 

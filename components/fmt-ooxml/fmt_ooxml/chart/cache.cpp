@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fmt_ooxml/chart/read_values.hpp"
-#include "fmt_ooxml/xml/values.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_ooxml::chart {
 

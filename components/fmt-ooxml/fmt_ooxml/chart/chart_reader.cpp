@@ -16,8 +16,8 @@
 #include "fmt_ooxml/chart/shape.hpp"
 #include "fmt_ooxml/chart/text.hpp"
 #include "fmt_ooxml/chart/title.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
-#include "fmt_ooxml/xml/values.hpp"
+#include "xml/tree.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_ooxml::chart {
 

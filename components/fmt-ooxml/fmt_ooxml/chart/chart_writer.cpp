@@ -11,7 +11,7 @@
 #include "fmt_ooxml/chart/text.hpp"
 #include "fmt_ooxml/chart/title.hpp"
 #include "fmt_ooxml/chart/write_values.hpp"
-#include "fmt_ooxml/xml/out.hpp"
+#include "xml/out.hpp"
 
 namespace fmt_ooxml::chart {
 

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "base/exact.hpp"
-#include "fmt_ooxml/xml/values.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_ooxml::chart {
 

@@ -9,7 +9,7 @@
 #include "fmt_ooxml/chart/read_values.hpp"
 #include "fmt_ooxml/chart/text.hpp"
 #include "fmt_ooxml/chart/write_values.hpp"
-#include "fmt_ooxml/xml/values.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_ooxml::chart {
 

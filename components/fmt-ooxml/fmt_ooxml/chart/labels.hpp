@@ -8,8 +8,8 @@
 
 #include "core_model/chart/data_labels.hpp"
 #include "fmt_ooxml/chart/read_context.hpp"
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/out.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_ooxml::chart {
 

@@ -6,8 +6,8 @@
 
 #include "core_model/chart/manual_layout.hpp"
 #include "core_model/chart/marker.hpp"
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/out.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_ooxml::chart {
 

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_ooxml::chart {
 

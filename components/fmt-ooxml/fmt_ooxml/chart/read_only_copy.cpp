@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/utf8.hpp"
-#include "fmt_ooxml/xml/pull_reader.hpp"
+#include "xml/pull_reader.hpp"
 
 namespace fmt_ooxml::chart {
 

@@ -1,6 +1,6 @@
 #include "fmt_ooxml/chart/read_values.hpp"
 
-#include "fmt_ooxml/xml/values.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_ooxml::chart {
 

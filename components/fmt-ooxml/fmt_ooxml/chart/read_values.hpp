@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_ooxml::chart {
 

@@ -11,7 +11,7 @@
 #include "fmt_ooxml/chart/read_values.hpp"
 #include "fmt_ooxml/chart/series_text.hpp"
 #include "fmt_ooxml/chart/shape.hpp"
-#include "fmt_ooxml/xml/values.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_ooxml::chart {
 

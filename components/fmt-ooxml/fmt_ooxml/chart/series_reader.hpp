@@ -8,7 +8,7 @@
 #include "core_model/chart/data_ref.hpp"
 #include "core_model/chart/series.hpp"
 #include "fmt_ooxml/chart/read_context.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_ooxml::chart {
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "core_model/chart/text_source.hpp"
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/out.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_ooxml::chart {
 

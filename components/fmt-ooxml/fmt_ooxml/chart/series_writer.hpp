@@ -7,7 +7,7 @@
 #include "core_model/chart/chart.hpp"
 #include "fmt_ooxml/chart/cache.hpp"
 #include "fmt_ooxml/chart/chart_data.hpp"
-#include "fmt_ooxml/xml/out.hpp"
+#include "xml/out.hpp"
 
 namespace fmt_ooxml::chart {
 

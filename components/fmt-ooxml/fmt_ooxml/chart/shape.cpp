@@ -9,8 +9,8 @@
 #include "core_model/chart/line_dash.hpp"
 #include "fmt_ooxml/chart/color.hpp"
 #include "fmt_ooxml/chart/read_values.hpp"
-#include "fmt_ooxml/xml/values.hpp"
 #include "json/json.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_ooxml::chart {
 

@@ -10,8 +10,8 @@
 #include "core_model/chart/line_format.hpp"
 #include "core_model/chart/shape_format.hpp"
 #include "fmt_ooxml/chart/read_context.hpp"
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/out.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_ooxml::chart {
 

@@ -6,7 +6,7 @@
 
 #include "base/exact.hpp"
 #include "fmt_ooxml/chart/color.hpp"
-#include "fmt_ooxml/xml/values.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_ooxml::chart {
 

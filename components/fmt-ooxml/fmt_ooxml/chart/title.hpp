@@ -5,8 +5,8 @@
 #include "fmt_ooxml/chart/chart_data.hpp"
 #include "fmt_ooxml/chart/read_context.hpp"
 #include "fmt_ooxml/chart/text.hpp"
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/out.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_ooxml::chart {
 

@@ -23,8 +23,8 @@
 #include <utility>
 #include <vector>
 
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/pull_reader.hpp"
+#include "xml/out.hpp"
+#include "xml/pull_reader.hpp"
 
 namespace fmt_ooxml_testing {
 
@@ -106,8 +106,8 @@ class Notation {
     std::string text;
     bool has_text = at('"');
     if (has_text) text = quoted();
-    std::vector<fmt_ooxml::xml::Attr> views(attrs.begin(), attrs.end());
-    out += "<" + fmt_ooxml::xml::XmlOut::el(tag, views);
+    std::vector<xml::Attr> views(attrs.begin(), attrs.end());
+    out += "<" + xml::XmlOut::el(tag, views);
     std::string children;
     if (at('/')) {
       ++i_;
@@ -132,7 +132,7 @@ class Notation {
       return;
     }
     out += ">";
-    fmt_ooxml::xml::append_text_value(out, text);
+    xml::append_text_value(out, text);
     out += children + "</" + tag + ">";
   }
 
@@ -164,13 +164,13 @@ inline std::string part(std::string_view notation) {
     if (prefixes.contains(std::string(prefix)))
       decls += " xmlns:" + std::string(prefix) + "=\"" + std::string(uri) + "\"";
   std::size_t name_end = body.find_first_of(" />", 1);
-  return std::string(fmt_ooxml::xml::kDeclaration) + body.substr(0, name_end) + decls + body.substr(name_end);
+  return std::string(xml::kDeclaration) + body.substr(0, name_end) + decls + body.substr(name_end);
 }
 
 // The document as an indented canonical text (attributes sorted), or "error: …".
 inline std::string canonical(std::string_view document) {
-  using fmt_ooxml::xml::EventKind;
-  fmt_ooxml::xml::PullReader reader(document);
+  using xml::EventKind;
+  xml::PullReader reader(document);
   std::vector<detail::CanonicalEl> open;
   std::vector<std::string> top;
   std::string text;
@@ -194,8 +194,8 @@ inline std::string canonical(std::string_view document) {
     auto ev = reader.next();
     if (!ev) return "error: " + ev.error().text();
     if (ev->kind == EventKind::End) break;
-    if (fmt_ooxml::xml::is_character_data(ev->kind)) {
-      fmt_ooxml::xml::append_text(text, *ev);
+    if (xml::is_character_data(ev->kind)) {
+      xml::append_text(text, *ev);
       continue;
     }
     if (ev->kind == EventKind::Declaration) declaration = true;

@@ -8,19 +8,17 @@
 #include <string>
 
 #include "base/exact.hpp"
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/anim/presets.hpp"
 #include "fmt_pptx/anim/timing_tree.hpp"
 #include "model_prisk/motion/default_path.hpp"
 #include "model_prisk/motion/format_path.hpp"
 #include "model_prisk/motion/parse_path.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::anim {
 
 namespace {
 
-using fmt_ooxml::xml::parse_bool;
-using fmt_ooxml::xml::parse_u32;
 using model_prisk::NodeId;
 using model_prisk::anim::Animation;
 using model_prisk::anim::BookmarkTrigger;
@@ -31,10 +29,12 @@ using model_prisk::anim::StartOn;
 using model_prisk::anim::TextBuild;
 using model_prisk::anim::Trigger;
 using model_prisk::clip::MediaStart;
+using xml::parse_bool;
+using xml::parse_u32;
 
 constexpr std::uint64_t kMaxTime = std::numeric_limits<std::uint32_t>::max();
 
-using fmt_ooxml::xml::u32_attr;
+using xml::u32_attr;
 
 bool attr_is_true(const El& el, std::string_view name) {
   auto v = el.attr(name);

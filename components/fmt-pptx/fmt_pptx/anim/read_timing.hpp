@@ -8,15 +8,15 @@
 #include <optional>
 #include <vector>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/anim/animation.hpp"
 #include "model_prisk/clip/media_start.hpp"
 #include "model_prisk/node_id.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::anim {
 
-using fmt_ooxml::xml::El;
+using xml::El;
 
 // The slide's shapes by the shape id of the file; dropped shapes are not in it.
 using ShapeMap = std::map<std::uint32_t, model_prisk::NodeId>;

@@ -1,6 +1,6 @@
 #include "fmt_pptx/anim/timing_tree.hpp"
 
-#include "fmt_ooxml/xml/values.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::anim {
 
@@ -49,7 +49,7 @@ std::optional<std::uint32_t> start_delay(const El* st_cond_lst) {
   for (const El* cond : st_cond_lst->elements()) {
     auto v = cond->attr("delay");
     if (!v) continue;
-    if (auto n = fmt_ooxml::xml::parse_u32(*v)) return n;
+    if (auto n = xml::parse_u32(*v)) return n;
   }
   return std::nullopt;
 }

@@ -7,11 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::anim {
 
-using fmt_ooxml::xml::El;
+using xml::El;
 
 // An mc:AlternateContent stands for the first element child of its first Choice that has one, else
 // for the first element child of its Fallback, else for nothing; any other element for itself.

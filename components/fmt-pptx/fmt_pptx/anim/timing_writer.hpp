@@ -7,12 +7,12 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt_ooxml/xml/out.hpp"
 #include "model_prisk/anim/animation.hpp"
+#include "xml/out.hpp"
 
 namespace fmt_pptx::anim {
 
-using fmt_ooxml::xml::Attr;
+using xml::Attr;
 
 // What a behaviour acts on: a whole shape, one of its paragraphs or its background.
 struct BehaviourTarget {
@@ -24,9 +24,9 @@ struct BehaviourTarget {
 
 class TimingWriter {
  public:
-  explicit TimingWriter(fmt_ooxml::xml::XmlOut& out) : out_(out) {}
+  explicit TimingWriter(xml::XmlOut& out) : out_(out) {}
 
-  fmt_ooxml::xml::XmlOut& out() { return out_; }
+  xml::XmlOut& out() { return out_; }
 
   // p:cTn with the next id first, then `attrs`: a start tag (the caller ends it) or empty.
   void ctn_start(std::span<const Attr> attrs);
@@ -60,7 +60,7 @@ class TimingWriter {
 
  private:
   void attr_names(std::initializer_list<std::string_view> names);
-  fmt_ooxml::xml::XmlOut& out_;
+  xml::XmlOut& out_;
   std::uint32_t next_id_ = 1;
 };
 

@@ -71,7 +71,7 @@ struct BuildRecord {
 
 class Timing {
  public:
-  Timing(fmt_ooxml::xml::XmlOut& out, const std::map<NodeId, Target>& targets) : w_(out), targets_(targets) {}
+  Timing(xml::XmlOut& out, const std::map<NodeId, Target>& targets) : w_(out), targets_(targets) {}
 
   void groups(const std::vector<ClickGroup>& groups, bool automatic_first, bool interactive);
   TimingWriter& writer() { return w_; }
@@ -230,7 +230,7 @@ void Timing::groups(const std::vector<ClickGroup>& groups, bool automatic_first,
   }
 }
 
-void slide_target(fmt_ooxml::xml::XmlOut& out, std::string_view list, std::string_view evt) {
+void slide_target(xml::XmlOut& out, std::string_view list, std::string_view evt) {
   out.start(list);
   out.start("p:cond", {{"evt", evt}, {"delay", "0"}});
   out.start("p:tgtEl");
@@ -240,8 +240,7 @@ void slide_target(fmt_ooxml::xml::XmlOut& out, std::string_view list, std::strin
   out.end(list);
 }
 
-void shape_condition(fmt_ooxml::xml::XmlOut& out, std::string_view list, std::string_view evt,
-                     const std::string& spid) {
+void shape_condition(xml::XmlOut& out, std::string_view list, std::string_view evt, const std::string& spid) {
   out.start(list);
   out.start("p:cond", {{"evt", evt}, {"delay", "0"}});
   out.start("p:tgtEl");
@@ -281,7 +280,7 @@ std::vector<ClickGroup> group(std::span<const Eff> effects) {
   return groups;
 }
 
-std::expected<void, NodeId> write_timing(fmt_ooxml::xml::XmlOut& out, std::span<const Animation> animations,
+std::expected<void, NodeId> write_timing(xml::XmlOut& out, std::span<const Animation> animations,
                                          const std::map<NodeId, Target>& targets, std::span<const MediaTarget> media) {
   // 1. Effects, every lookup made before anything is written.
   std::vector<Eff> main;

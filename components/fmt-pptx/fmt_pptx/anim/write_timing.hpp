@@ -8,10 +8,10 @@
 #include <span>
 #include <vector>
 
-#include "fmt_ooxml/xml/out.hpp"
 #include "model_prisk/anim/animation.hpp"
 #include "model_prisk/clip/media_clip.hpp"
 #include "model_prisk/node_id.hpp"
+#include "xml/out.hpp"
 
 namespace fmt_pptx::anim {
 
@@ -60,7 +60,7 @@ std::vector<ClickGroup> group(std::span<const Eff> effects);
 
 // Fails, having written nothing, with the id of an animation whose shape or trigger shape has no
 // target on the slide.
-std::expected<void, NodeId> write_timing(fmt_ooxml::xml::XmlOut& out, std::span<const Animation> animations,
+std::expected<void, NodeId> write_timing(xml::XmlOut& out, std::span<const Animation> animations,
                                          const std::map<NodeId, Target>& targets, std::span<const MediaTarget> media);
 
 }  // namespace fmt_pptx::anim

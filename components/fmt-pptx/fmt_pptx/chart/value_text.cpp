@@ -3,7 +3,7 @@
 #include <variant>
 
 #include "fmt_ooxml/number_text.hpp"
-#include "fmt_ooxml/xml/values.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::chart {
 
@@ -15,7 +15,7 @@ std::string value_text(const cm::ChartValue& value) {
   return {};
 }
 
-std::optional<double> read_number(std::string_view text) { return fmt_ooxml::xml::parse_f64(text); }
+std::optional<double> read_number(std::string_view text) { return xml::parse_f64(text); }
 
 std::optional<double> category_number(std::string_view text) {
   auto number = read_number(text);

@@ -11,16 +11,16 @@
 #include "base/try.hpp"
 #include "fmt_ooxml/number_text.hpp"
 #include "fmt_ooxml/package_entries.hpp"
-#include "fmt_ooxml/xml/out.hpp"
 #include "fmt_ooxml/zip_archive.hpp"
 #include "fmt_pptx/chart/value_text.hpp"
 #include "model_prisk/chart/sheet_ref.hpp"
+#include "xml/out.hpp"
 
 namespace fmt_pptx::chart {
 
 namespace {
 
-using fmt_ooxml::xml::XmlOut;
+using xml::XmlOut;
 
 constexpr std::string_view kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 constexpr std::string_view kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";

@@ -8,8 +8,8 @@
 
 #include "base/exact.hpp"
 #include "core_model/theme_color_slot.hpp"
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/drawing/color_map.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::drawing {
 
@@ -17,7 +17,7 @@ namespace {
 
 using core_model::color::ThemeColor;
 using core_model::color::ThemeColorSlot;
-using fmt_ooxml::xml::parse_i64;
+using xml::parse_i64;
 
 constexpr std::array<std::pair<std::string_view, Rgb>, 24> kPresets{{
     {"black", {0x00, 0x00, 0x00}},    {"white", {0xFF, 0xFF, 0xFF}},     {"red", {0xFF, 0x00, 0x00}},
@@ -157,7 +157,7 @@ std::optional<ColorAlpha> color_and_alpha(const El& parent, warn::Warnings& warn
   if (!child) return std::nullopt;
   El copy = *child;
   double alpha = 1;
-  std::erase_if(copy.children, [&](const fmt_ooxml::xml::Node& node) {
+  std::erase_if(copy.children, [&](const xml::Node& node) {
     const El* el = node.as_element();
     if (!el || el->name != "alpha") return false;
     alpha = fraction_of(*el);
@@ -168,7 +168,7 @@ std::optional<ColorAlpha> color_and_alpha(const El& parent, warn::Warnings& warn
   return ColorAlpha{*color, std::clamp(alpha, 0.0, 1.0)};
 }
 
-void write_color_with_alpha(fmt_ooxml::xml::XmlOut& out, const Color& color, double alpha) {
+void write_color_with_alpha(xml::XmlOut& out, const Color& color, double alpha) {
   std::string name, val;
   std::vector<std::pair<std::string_view, std::string>> mods;
   if (std::holds_alternative<core_model::color::AutoColor>(color)) {

@@ -7,15 +7,15 @@
 #include <string_view>
 
 #include "core_model/color.hpp"
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
+#include "xml/out.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::drawing {
 
 using core_model::color::Color;
 using core_model::color::Rgb;
-using fmt_ooxml::xml::El;
+using xml::El;
 
 // One colour element; none for an element of another name or one that cannot be read.
 std::optional<Color> color_of(const El& el, warn::Warnings& warnings);
@@ -43,6 +43,6 @@ double color_tint(const El& color_el, warn::Warnings& warnings);
 
 // Writes one colour element with its modifiers (the caller writes the enclosing element). Callers
 // without a transparency pass alpha 1.
-void write_color_with_alpha(fmt_ooxml::xml::XmlOut& out, const Color& color, double alpha);
+void write_color_with_alpha(xml::XmlOut& out, const Color& color, double alpha);
 
 }  // namespace fmt_pptx::drawing

@@ -5,19 +5,19 @@
 #include <string>
 #include <utility>
 
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/drawing/color.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::drawing {
 
 namespace {
 
-using fmt_ooxml::xml::El;
 using model_prisk::connector::ArrowKind;
 using model_prisk::connector::ArrowSize;
 using model_prisk::shape::LineCompound;
 using model_prisk::shape::LineDash;
 using model_prisk::shape::NoFill;
+using xml::El;
 
 constexpr std::array<std::pair<ArrowKind, std::string_view>, 6> kArrowKinds{{
     {ArrowKind::None, "none"},
@@ -75,9 +75,9 @@ ArrowEnd read_end(const El* end, warn::Warnings& warnings) {
 
 std::string_view size_name(ArrowSize size) { return size == ArrowSize::Small ? "sm" : "lg"; }
 
-void write_end(fmt_ooxml::xml::XmlOut& out, std::string_view name, const ArrowEnd& end) {
+void write_end(xml::XmlOut& out, std::string_view name, const ArrowEnd& end) {
   if (end.kind == ArrowKind::None) return;
-  std::vector<fmt_ooxml::xml::Attr> attrs;
+  std::vector<xml::Attr> attrs;
   attrs.emplace_back("type",
                      std::ranges::find(kArrowKinds, end.kind, &std::pair<ArrowKind, std::string_view>::first)->second);
   if (end.width != ArrowSize::Medium) attrs.emplace_back("w", size_name(end.width));
@@ -118,7 +118,7 @@ Line read_line(const El* ln, const std::optional<Line>& inherited, warn::Warning
   Line line = inherited.value_or(Line{Fill{NoFill{}}});
   if (!ln) return line;
   if (auto w = ln->attr("w"))
-    if (auto n = fmt_ooxml::xml::parse_i64(*w)) line.width = std::max<std::int64_t>(*n, 0);
+    if (auto n = xml::parse_i64(*w)) line.width = std::max<std::int64_t>(*n, 0);
   if (auto fill = read_fill(*ln, warnings)) line.fill = *fill;
   if (const El* dash = ln->child("prstDash")) {
     std::string_view v = dash->val().value_or("solid");
@@ -153,7 +153,7 @@ Arrows read_arrows(const El* ln, warn::Warnings& warnings) {
   return {head, tail};
 }
 
-void write_fill(fmt_ooxml::xml::XmlOut& out, const Fill& fill) {
+void write_fill(xml::XmlOut& out, const Fill& fill) {
   if (const auto* color = std::get_if<core_model::color::Color>(&fill)) {
     out.start("a:solidFill");
     write_color_with_alpha(out, *color, 1);
@@ -163,10 +163,10 @@ void write_fill(fmt_ooxml::xml::XmlOut& out, const Fill& fill) {
   }
 }
 
-void write_line_with_ends(fmt_ooxml::xml::XmlOut& out, std::string_view name, const Line& line, const ArrowEnd& head,
+void write_line_with_ends(xml::XmlOut& out, std::string_view name, const Line& line, const ArrowEnd& head,
                           const ArrowEnd& tail) {
   std::string w = std::to_string(std::max<std::int64_t>(line.width, 0));
-  std::vector<fmt_ooxml::xml::Attr> attrs{{"w", w}};
+  std::vector<xml::Attr> attrs{{"w", w}};
   if (line.compound != LineCompound::Single)
     attrs.emplace_back(
         "cmpd",

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string_view>
 
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/connector/arrow_end.hpp"
 #include "model_prisk/shape/fill.hpp"
 #include "model_prisk/shape/line.hpp"
+#include "xml/out.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::drawing {
 
@@ -21,11 +21,11 @@ using model_prisk::shape::Line;
 // The fill of an element (shape, background or cell properties, a line): the first fill child in
 // document order decides. None when there is no fill child at all, so the caller keeps what it
 // inherits.
-std::optional<Fill> read_fill(const fmt_ooxml::xml::El& el, warn::Warnings& warnings);
+std::optional<Fill> read_fill(const xml::El& el, warn::Warnings& warnings);
 
 // An a:ln over the inherited line (the default line, no fill at 1 pt, solid, single, when nothing is
 // inherited); without an a:ln the start line itself.
-Line read_line(const fmt_ooxml::xml::El* ln, const std::optional<Line>& inherited, warn::Warnings& warnings);
+Line read_line(const xml::El* ln, const std::optional<Line>& inherited, warn::Warnings& warnings);
 
 struct Arrows {
   ArrowEnd head;
@@ -34,13 +34,13 @@ struct Arrows {
 };
 
 // The a:headEnd and a:tailEnd of an a:ln; default ends where either is missing.
-Arrows read_arrows(const fmt_ooxml::xml::El* ln, warn::Warnings& warnings);
+Arrows read_arrows(const xml::El* ln, warn::Warnings& warnings);
 
 // Writes a fill as a:noFill or as a:solidFill with its colour (no alpha).
-void write_fill(fmt_ooxml::xml::XmlOut& out, const Fill& fill);
+void write_fill(xml::XmlOut& out, const Fill& fill);
 
 // Writes a line as the element `name` ("a:ln", or a cell border's name) with its arrowheads.
-void write_line_with_ends(fmt_ooxml::xml::XmlOut& out, std::string_view name, const Line& line, const ArrowEnd& head,
+void write_line_with_ends(xml::XmlOut& out, std::string_view name, const Line& line, const ArrowEnd& head,
                           const ArrowEnd& tail);
 
 }  // namespace fmt_pptx::drawing

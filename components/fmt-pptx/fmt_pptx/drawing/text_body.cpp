@@ -9,8 +9,8 @@ namespace fmt_pptx::drawing {
 
 namespace {
 
-using fmt_ooxml::xml::El;
 using model_prisk::text::TextParagraph;
+using xml::El;
 
 struct RunParts {
   core_model::run::RunProperties props;

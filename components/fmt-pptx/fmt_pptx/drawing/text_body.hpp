@@ -6,16 +6,16 @@
 #include <string_view>
 
 #include "core_model/run_properties.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/link/hyperlink.hpp"
 #include "model_prisk/text/body_props.hpp"
 #include "model_prisk/text/text_body.hpp"
 #include "model_prisk/text/text_paragraph.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::drawing {
 
-model_prisk::text::TextBody read_text_body(const fmt_ooxml::xml::El& tx_body, const model_prisk::text::BodyProps& base,
+model_prisk::text::TextBody read_text_body(const xml::El& tx_body, const model_prisk::text::BodyProps& base,
                                            warn::Warnings& warnings);
 
 // Appends text to the paragraph: nothing for an empty text; onto the last run when it has no

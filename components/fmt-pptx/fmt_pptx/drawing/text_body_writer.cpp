@@ -12,10 +12,10 @@ namespace fmt_pptx::drawing {
 
 namespace {
 
-using fmt_ooxml::xml::Attr;
-using fmt_ooxml::xml::XmlOut;
 using model_prisk::text::AutoNumScheme;
 using model_prisk::text::TextField;
+using xml::Attr;
+using xml::XmlOut;
 
 constexpr std::int64_t kCharHanging = 228600;
 constexpr std::int64_t kNumberHanging = 342900;

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "core_model/run_properties.hpp"
-#include "fmt_ooxml/xml/out.hpp"
 #include "fmt_pptx/link/part_links.hpp"
 #include "model_prisk/text/body_props.hpp"
 #include "model_prisk/text/paragraph_props.hpp"
 #include "model_prisk/text/text_body.hpp"
 #include "model_prisk/text/text_paragraph.hpp"
 #include "model_prisk/text/text_spacing.hpp"
+#include "xml/out.hpp"
 
 namespace fmt_pptx::drawing {
 
@@ -26,17 +26,16 @@ enum class WriteLevel : bool { No, Yes };
 // Whether a run-properties element is written even when it would be empty.
 enum class ForceRpr : bool { No, Yes };
 
-void write_text_body(fmt_ooxml::xml::XmlOut& out, std::string_view name, const model_prisk::text::TextBody& body,
+void write_text_body(xml::XmlOut& out, std::string_view name, const model_prisk::text::TextBody& body,
                      link::LinkSink& links);
-void write_paragraph(fmt_ooxml::xml::XmlOut& out, const model_prisk::text::TextParagraph& paragraph,
-                     link::LinkSink& links);
-void write_body_pr_with(fmt_ooxml::xml::XmlOut& out, const model_prisk::text::BodyProps& props, ForceEaVert ea_vert);
-void write_autofit(fmt_ooxml::xml::XmlOut& out, const model_prisk::text::BodyProps& props);
+void write_paragraph(xml::XmlOut& out, const model_prisk::text::TextParagraph& paragraph, link::LinkSink& links);
+void write_body_pr_with(xml::XmlOut& out, const model_prisk::text::BodyProps& props, ForceEaVert ea_vert);
+void write_autofit(xml::XmlOut& out, const model_prisk::text::BodyProps& props);
 std::vector<std::pair<std::string, std::string>> ppr_attrs(const model_prisk::text::TextParagraphProps& props,
                                                            WriteLevel level);
-void write_ppr_children(fmt_ooxml::xml::XmlOut& out, const model_prisk::text::TextParagraphProps& props);
-void write_spacing(fmt_ooxml::xml::XmlOut& out, std::string_view name, const model_prisk::text::TextSpacing& spacing);
-void write_rpr_link(fmt_ooxml::xml::XmlOut& out, std::string_view name, const core_model::run::RunProperties& props,
+void write_ppr_children(xml::XmlOut& out, const model_prisk::text::TextParagraphProps& props);
+void write_spacing(xml::XmlOut& out, std::string_view name, const model_prisk::text::TextSpacing& spacing);
+void write_rpr_link(xml::XmlOut& out, std::string_view name, const core_model::run::RunProperties& props,
                     ForceRpr force, const std::optional<link::LinkXml>& link);
 
 }  // namespace fmt_pptx::drawing

@@ -9,22 +9,22 @@
 
 #include "base/exact.hpp"
 #include "base/white_space.hpp"
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/drawing/color.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::drawing {
 
 namespace {
 
 using core_model::run::Underline;
-using fmt_ooxml::xml::El;
-using fmt_ooxml::xml::parse_i64;
-using fmt_ooxml::xml::parse_u32;
 using model_prisk::text::Alignment;
 using model_prisk::text::Anchor;
 using model_prisk::text::Autofit;
 using model_prisk::text::AutoNumScheme;
 using model_prisk::text::TextDirection;
+using xml::El;
+using xml::parse_i64;
+using xml::parse_u32;
 
 constexpr std::uint32_t kFull = 100000;
 
@@ -45,7 +45,7 @@ bool has_element_child(const El& el) { return !el.elements().empty(); }
 std::optional<std::uint32_t> percent_form(std::string_view text) {
   text = base::trim(text);
   if (!text.ends_with('%')) return std::nullopt;
-  auto number = fmt_ooxml::xml::parse_f64(base::trim(text.substr(0, text.size() - 1)));
+  auto number = xml::parse_f64(base::trim(text.substr(0, text.size() - 1)));
   if (!number) return std::nullopt;
   return base::round_half_away_u32(*number * 1000.0);
 }
@@ -196,7 +196,7 @@ model_prisk::text::TextParagraphProps read_ppr(const El& el, warn::Warnings& w) 
   }
   p.level =
       static_cast<std::uint8_t>(std::min<std::uint32_t>(attr_as<std::uint32_t>(el, "lvl", parse_u32).value_or(0), 8));
-  if (attr_as<bool>(el, "rtl", fmt_ooxml::xml::parse_bool) == true) warn_code(w, warn::Code::ParagraphRtl);
+  if (attr_as<bool>(el, "rtl", xml::parse_bool) == true) warn_code(w, warn::Code::ParagraphRtl);
   for (const El* child : el.elements()) {
     const std::string& n = child->name;
     if (n == "lnSpc") p.line_spacing = read_spacing(*child);
@@ -220,8 +220,8 @@ model_prisk::text::TextParagraphProps read_ppr(const El& el, warn::Warnings& w) 
 core_model::run::RunProperties read_rpr(const El& el, warn::Warnings& w) {
   core_model::run::RunProperties r;
   r.size = attr_as<std::uint32_t>(el, "sz", parse_u32);
-  r.bold = attr_as<bool>(el, "b", fmt_ooxml::xml::parse_bool);
-  r.italic = attr_as<bool>(el, "i", fmt_ooxml::xml::parse_bool);
+  r.bold = attr_as<bool>(el, "b", xml::parse_bool);
+  r.italic = attr_as<bool>(el, "i", xml::parse_bool);
   if (auto u = el.attr("u")) r.underline = underline_of(*u);
   if (auto strike = el.attr("strike")) r.strike = *strike != "noStrike";
   if (auto baseline = attr_as<std::int64_t>(el, "baseline", parse_i64)) {

@@ -7,23 +7,23 @@
 #include <string_view>
 
 #include "core_model/run_properties.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/text/body_props.hpp"
 #include "model_prisk/text/paragraph_props.hpp"
 #include "model_prisk/text/text_spacing.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::drawing {
 
 // Updates `props` with what the element sets; the rest stays.
-void read_body_pr(const fmt_ooxml::xml::El& body_pr, model_prisk::text::BodyProps& props, warn::Warnings& warnings);
+void read_body_pr(const xml::El& body_pr, model_prisk::text::BodyProps& props, warn::Warnings& warnings);
 
-model_prisk::text::TextParagraphProps read_ppr(const fmt_ooxml::xml::El& ppr, warn::Warnings& warnings);
+model_prisk::text::TextParagraphProps read_ppr(const xml::El& ppr, warn::Warnings& warnings);
 
-core_model::run::RunProperties read_rpr(const fmt_ooxml::xml::El& rpr, warn::Warnings& warnings);
+core_model::run::RunProperties read_rpr(const xml::El& rpr, warn::Warnings& warnings);
 
 // a:spcBef, a:spcAft, a:lnSpc: a percentage (spcPct) first, else points (spcPts).
-std::optional<model_prisk::text::TextSpacing> read_spacing(const fmt_ooxml::xml::El& spacing);
+std::optional<model_prisk::text::TextSpacing> read_spacing(const xml::El& spacing);
 
 // Thousandths of a percent: "62.5%" gives 62500; a whole number stands as it is (negative: 0).
 std::optional<std::uint32_t> parse_percent(std::string_view text);

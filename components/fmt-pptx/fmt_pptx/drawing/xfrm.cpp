@@ -5,25 +5,25 @@
 #include <string>
 
 #include "base/exact.hpp"
-#include "fmt_ooxml/xml/values.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::drawing {
 
 namespace {
 
-using fmt_ooxml::xml::El;
+using xml::El;
 
 constexpr std::int64_t kTurn = 21600000;
 
 std::int64_t number(const El* el, std::string_view attr) {
   if (!el) return 0;
   auto v = el->attr(attr);
-  return v ? fmt_ooxml::xml::parse_i64(*v).value_or(0) : 0;
+  return v ? xml::parse_i64(*v).value_or(0) : 0;
 }
 
 bool flag(const El& el, std::string_view attr) {
   auto v = el.attr(attr);
-  return v && fmt_ooxml::xml::parse_bool(*v).value_or(false);
+  return v && xml::parse_bool(*v).value_or(false);
 }
 
 std::optional<std::pair<std::int64_t, std::int64_t>> pair_of(const El* el, std::string_view a, std::string_view b) {
@@ -47,11 +47,11 @@ Xfrm read_xfrm(const El& xfrm) {
               pair_of(xfrm.child("chExt"), "cx", "cy")};
 }
 
-void write_xfrm(fmt_ooxml::xml::XmlOut& out, const model_prisk::shape::Transform& t, XfrmOf of) {
+void write_xfrm(xml::XmlOut& out, const model_prisk::shape::Transform& t, XfrmOf of) {
   std::int64_t rot = std::isfinite(t.rotation_deg) ? base::round_half_away(t.rotation_deg * 60000) % kTurn : 0;
   if (rot < 0) rot += kTurn;
   std::string rot_text = std::to_string(rot);
-  std::vector<fmt_ooxml::xml::Attr> attrs;
+  std::vector<xml::Attr> attrs;
   if (rot != 0) attrs.emplace_back("rot", rot_text);
   if (t.flip_h) attrs.emplace_back("flipH", "1");
   if (t.flip_v) attrs.emplace_back("flipV", "1");

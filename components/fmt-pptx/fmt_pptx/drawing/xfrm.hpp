@@ -6,9 +6,9 @@
 #include <optional>
 #include <utility>
 
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "model_prisk/shape/transform.hpp"
+#include "xml/out.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::drawing {
 
@@ -23,12 +23,12 @@ struct Xfrm {
 };
 
 // Missing or unreadable numbers read as 0, flags as false. Never fails.
-Xfrm read_xfrm(const fmt_ooxml::xml::El& xfrm);
+Xfrm read_xfrm(const xml::El& xfrm);
 
 enum class XfrmOf : std::uint8_t { Shape, Group };
 
 // One a:xfrm. A group also gets a child frame equal to its own size at the origin, so its
 // children's coordinates (relative to the group's corner) read back one to one.
-void write_xfrm(fmt_ooxml::xml::XmlOut& out, const model_prisk::shape::Transform& t, XfrmOf of);
+void write_xfrm(xml::XmlOut& out, const model_prisk::shape::Transform& t, XfrmOf of);
 
 }  // namespace fmt_pptx::drawing

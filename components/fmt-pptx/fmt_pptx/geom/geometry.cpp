@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/exact.hpp"
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/geom/guides.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::geom {
 
@@ -23,7 +23,7 @@ using core_model::geometry::MoveTo;
 using core_model::geometry::NamedPreset;
 using core_model::geometry::PathCmd;
 using core_model::geometry::QuadTo;
-using fmt_ooxml::xml::El;
+using xml::El;
 
 struct Point {
   double x, y;
@@ -141,7 +141,7 @@ Adjusts read_adjust(const El& prst_geom, std::span<const core_model::geometry::p
     std::string name(gd->attr("name").value_or(""));
     std::string_view fmla = gd->attr("fmla").value_or("");
     std::optional<std::int64_t> value;
-    if (fmla.starts_with("val ")) value = fmt_ooxml::xml::parse_i64(fmla.substr(4));
+    if (fmla.starts_with("val ")) value = xml::parse_i64(fmla.substr(4));
     bool known = std::ranges::any_of(allowed, [&](const auto& a) { return a.name == name; });
     if (value && known) {
       out.insert_or_assign(name, *value);
@@ -168,7 +168,7 @@ Geometry read_geometry(const El* sp_pr, warn::Warnings& warnings, double w, doub
   return {NamedPreset::Rect, {}};
 }
 
-void write_av_lst(fmt_ooxml::xml::XmlOut& out, const Adjusts& adjusts) {
+void write_av_lst(xml::XmlOut& out, const Adjusts& adjusts) {
   if (adjusts.empty()) {
     out.empty("a:avLst");
     return;
@@ -181,7 +181,7 @@ void write_av_lst(fmt_ooxml::xml::XmlOut& out, const Adjusts& adjusts) {
   out.end("a:avLst");
 }
 
-void write_geometry(fmt_ooxml::xml::XmlOut& out, const Preset& preset, const Adjusts& adjusts) {
+void write_geometry(xml::XmlOut& out, const Preset& preset, const Adjusts& adjusts) {
   const auto* custom_preset = std::get_if<CustomPreset>(&preset);
   if (!custom_preset) {
     out.start("a:prstGeom", {{"prst", preset.prst()}});
@@ -198,7 +198,7 @@ void write_geometry(fmt_ooxml::xml::XmlOut& out, const Preset& preset, const Adj
   out.start("a:pathLst");
   for (const GeomPath& p : custom_preset->paths) {
     std::string w = rounded(p.w), h = rounded(p.h);
-    std::vector<fmt_ooxml::xml::Attr> attrs{{"w", w}, {"h", h}};
+    std::vector<xml::Attr> attrs{{"w", w}, {"h", h}};
     if (!p.fill) attrs.emplace_back("fill", "none");
     if (!p.stroke) attrs.emplace_back("stroke", "0");
     out.start("a:path", attrs);

@@ -107,7 +107,7 @@ double Guides::val(std::string_view word, warn::Warnings& warnings) const {
   return 0;
 }
 
-void Guides::define(const fmt_ooxml::xml::El* list, warn::Warnings& warnings) {
+void Guides::define(const xml::El* list, warn::Warnings& warnings) {
   if (!list) return;
   for (const auto* gd : list->elements()) {
     if (gd->name != "gd") continue;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::geom {
 
@@ -21,7 +21,7 @@ class Guides {
   Guides(double w, double h) : w_(w), h_(h) {}
 
   // Evaluates every a:gd child of a guide list (none: nothing) into the map, in order.
-  void define(const fmt_ooxml::xml::El* list, warn::Warnings& warnings);
+  void define(const xml::El* list, warn::Warnings& warnings);
   // One formula argument: a number, a guide defined before, or a built-in name.
   double val(std::string_view word, warn::Warnings& warnings) const;
 

@@ -57,8 +57,8 @@ std::optional<LinkXml> PartLinks::link(const model_prisk::link::Hyperlink& hyper
   return xml;
 }
 
-void write_hlink(fmt_ooxml::xml::XmlOut& out, const LinkXml& link) {
-  std::vector<fmt_ooxml::xml::Attr> attrs{{"r:id", link.rid}};
+void write_hlink(xml::XmlOut& out, const LinkXml& link) {
+  std::vector<xml::Attr> attrs{{"r:id", link.rid}};
   if (link.action) attrs.emplace_back("action", *link.action);
   if (link.tooltip) attrs.emplace_back("tooltip", *link.tooltip);
   out.empty("a:hlinkClick", attrs);

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "fmt_ooxml/relationships.hpp"
-#include "fmt_ooxml/xml/out.hpp"
 #include "model_prisk/link/hyperlink.hpp"
 #include "model_prisk/node_id.hpp"
+#include "xml/out.hpp"
 
 namespace fmt_pptx::link {
 
@@ -58,6 +58,6 @@ class PartLinks final : public LinkSink {
 };
 
 // An empty a:hlinkClick: r:id always (also empty), then action and tooltip when present.
-void write_hlink(fmt_ooxml::xml::XmlOut& out, const LinkXml& link);
+void write_hlink(xml::XmlOut& out, const LinkXml& link);
 
 }  // namespace fmt_pptx::link

@@ -100,7 +100,7 @@ std::optional<LinkTarget> target_of(std::string_view action, std::string_view re
 
 }  // namespace
 
-std::optional<model_prisk::link::Hyperlink> read_hlink(const fmt_ooxml::xml::El& element, warn::Warnings& warnings) {
+std::optional<model_prisk::link::Hyperlink> read_hlink(const xml::El& element, warn::Warnings& warnings) {
   auto target = target_of(element.attr("action").value_or(""), element.attr("id").value_or(""), warnings);
   if (!target) return std::nullopt;
   model_prisk::link::Hyperlink link{*std::move(target), std::nullopt};

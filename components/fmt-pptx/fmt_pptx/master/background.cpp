@@ -6,28 +6,28 @@
 #include <utility>
 #include <vector>
 
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/drawing/color.hpp"
 #include "fmt_pptx/drawing/fill_line.hpp"
 #include "fmt_pptx/warn/note.hpp"
 #include "model_prisk/theme/pattern_fill.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::master {
 
 namespace {
 
-using fmt_ooxml::xml::El;
 using model_prisk::theme::Background;
 using model_prisk::theme::BgGradient;
 using model_prisk::theme::BgStop;
 using model_prisk::theme::GradientShape;
+using xml::El;
 
 // A gradient keeps this many stops at most, those of smallest position.
 constexpr std::size_t kMaxStops = 10;
 
 std::int64_t i64_attr(const El& el, std::string_view name) {
   auto v = el.attr(name);
-  return v ? fmt_ooxml::xml::parse_i64(*v).value_or(0) : 0;
+  return v ? xml::parse_i64(*v).value_or(0) : 0;
 }
 
 // None with fewer than two readable stops: the element is then read as an ordinary fill.
@@ -83,7 +83,7 @@ std::optional<Background> read_background(const El& bg, warn::Warnings& warnings
   }
   if (const El* ref = bg.child("bgRef")) {
     auto idx = ref->attr("idx");
-    std::uint32_t index = idx ? fmt_ooxml::xml::parse_u32(*idx).value_or(1001) : 1001;
+    std::uint32_t index = idx ? xml::parse_u32(*idx).value_or(1001) : 1001;
     auto color = drawing::read_color(*ref, warnings);
     if (!color) return std::nullopt;
     return Background(model_prisk::theme::BgStyleRef{index, *color});

@@ -4,7 +4,7 @@
 
 namespace fmt_pptx::master {
 
-model_prisk::master::ColorMap read_clr_map(const fmt_ooxml::xml::El* clr_map) {
+model_prisk::master::ColorMap read_clr_map(const xml::El* clr_map) {
   model_prisk::master::ColorMap map;
   if (!clr_map) return map;
   auto slot = [&](std::string_view name, core_model::color::ThemeColorSlot& entry) {

@@ -30,8 +30,7 @@ std::string footer_of(std::span<const read::PlaceholderText> texts) {
 
 }  // namespace
 
-model_prisk::master::HeaderFooter header_footer_of(const fmt_ooxml::xml::El* hf,
-                                                   std::span<const read::PlaceholderText> texts,
+model_prisk::master::HeaderFooter header_footer_of(const xml::El* hf, std::span<const read::PlaceholderText> texts,
                                                    TitleHides title_hides) {
   const HfFlags flags = hf_flags(hf);
   model_prisk::master::HeaderFooter out;

@@ -4,9 +4,9 @@
 // placeholders of the master and its layouts.
 #include <span>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/read/placeholder_def.hpp"
 #include "model_prisk/master/header_footer.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::master {
 
@@ -14,8 +14,7 @@ enum class TitleHides : bool { No, Yes };
 
 // `texts` in order: the master's placeholders, then its layouts'. `title_hides` is set when the
 // title layout's own p:hf turns all three off.
-model_prisk::master::HeaderFooter header_footer_of(const fmt_ooxml::xml::El* hf,
-                                                   std::span<const read::PlaceholderText> texts,
+model_prisk::master::HeaderFooter header_footer_of(const xml::El* hf, std::span<const read::PlaceholderText> texts,
                                                    TitleHides title_hides);
 
 }  // namespace fmt_pptx::master

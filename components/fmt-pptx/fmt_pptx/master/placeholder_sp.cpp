@@ -17,12 +17,12 @@ namespace fmt_pptx::master {
 
 namespace {
 
-using fmt_ooxml::xml::Attr;
-using fmt_ooxml::xml::XmlOut;
 using model_prisk::layout::PlaceholderDef;
 using model_prisk::layout::PlaceholderKind;
 using model_prisk::text::Anchor;
 using model_prisk::text::BodyProps;
+using xml::Attr;
+using xml::XmlOut;
 
 constexpr std::string_view kDateFieldId = "{B6F15528-21DE-4FAA-801E-634DDDAF4B2B}";
 constexpr std::string_view kSlideNumberFieldId = "{9D3A5A06-5E21-4C21-9D1E-4F8B8A0E2C3D}";

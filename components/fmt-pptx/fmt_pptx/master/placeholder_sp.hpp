@@ -9,12 +9,12 @@
 #include <string_view>
 
 #include "core_model/run_properties.hpp"
-#include "fmt_ooxml/xml/out.hpp"
 #include "model_prisk/layout/placeholder_def.hpp"
 #include "model_prisk/master/header_footer.hpp"
 #include "model_prisk/master/level_style.hpp"
 #include "model_prisk/text/body_props.hpp"
 #include "model_prisk/text/paragraph_props.hpp"
+#include "xml/out.hpp"
 
 namespace fmt_pptx::master {
 
@@ -35,10 +35,10 @@ struct PlaceholderSp {
   PromptLevels prompt_levels;
 };
 
-void placeholder_sp(fmt_ooxml::xml::XmlOut& out, const PlaceholderSp& args);
+void placeholder_sp(xml::XmlOut& out, const PlaceholderSp& args);
 // a:r with an empty English a:rPr and the text; nothing for an empty text.
-void text_run(fmt_ooxml::xml::XmlOut& out, std::string_view text);
-void write_lst_style(fmt_ooxml::xml::XmlOut& out, const model_prisk::text::TextParagraphProps& paragraph,
+void text_run(xml::XmlOut& out, std::string_view text);
+void write_lst_style(xml::XmlOut& out, const model_prisk::text::TextParagraphProps& paragraph,
                      const core_model::run::RunProperties& run,
                      std::span<const model_prisk::master::LevelStyle> levels);
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <utility>
 
-#include "fmt_ooxml/xml/values.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::master {
 
-using fmt_ooxml::xml::El;
 using model_prisk::layout::PlaceholderKind;
+using xml::El;
 
 std::optional<PlaceholderKind> kind_of_type(std::string_view type, TitleLayout title_layout) {
   if (type == "title" || type == "ctrTitle")
@@ -32,7 +32,7 @@ std::optional<PlaceholderKind> kind_of_type(std::string_view type, TitleLayout t
   return std::nullopt;
 }
 
-std::string_view ph_type(const fmt_ooxml::xml::El& ph) { return ph.attr("type").value_or("obj"); }
+std::string_view ph_type(const xml::El& ph) { return ph.attr("type").value_or("obj"); }
 
 const El* ph_of(const El& shape) {
   for (const El* child : shape.elements()) {
@@ -47,7 +47,7 @@ HfFlags hf_flags(const El* hf) {
   if (!hf) return {};
   auto on = [&](std::string_view name) {
     auto v = hf->attr(name);
-    return !v || fmt_ooxml::xml::parse_bool(*v).value_or(true);
+    return !v || xml::parse_bool(*v).value_or(true);
   };
   return HfFlags{on("dt"), on("ftr"), on("sldNum")};
 }

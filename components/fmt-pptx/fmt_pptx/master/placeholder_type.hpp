@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "model_prisk/layout/placeholder_kind.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::master {
 
@@ -19,10 +19,10 @@ std::optional<model_prisk::layout::PlaceholderKind> kind_of_type(std::string_vie
 
 // The p:ph of a shape element: its first child whose name begins with "nv", that one's nvPr,
 // then ph; null when any link is missing.
-const fmt_ooxml::xml::El* ph_of(const fmt_ooxml::xml::El& shape);
+const xml::El* ph_of(const xml::El& shape);
 
 // The type a p:ph declares: its "type" attribute, "obj" when it has none.
-std::string_view ph_type(const fmt_ooxml::xml::El& ph);
+std::string_view ph_type(const xml::El& ph);
 
 // The date, footer and slide-number flags of a p:hf: all off without the element; with it, each
 // attribute on unless it reads as false.
@@ -32,6 +32,6 @@ struct HfFlags {
   bool slide_number = false;
   bool operator==(const HfFlags&) const = default;
 };
-HfFlags hf_flags(const fmt_ooxml::xml::El* hf);
+HfFlags hf_flags(const xml::El* hf);
 
 }  // namespace fmt_pptx::master

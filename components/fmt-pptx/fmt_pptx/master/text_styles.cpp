@@ -4,16 +4,16 @@
 #include <string>
 #include <string_view>
 
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/drawing/text_props.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::master {
 
 namespace {
 
-using fmt_ooxml::xml::El;
 using model_prisk::master::LevelStyle;
 using model_prisk::master::TextClass;
+using xml::El;
 
 std::string level_name(int n) { return "lvl" + std::to_string(n) + "pPr"; }
 
@@ -50,7 +50,7 @@ LevelStyle read_level(const El& level, warn::Warnings& w) {
   if (const El* def_rpr = level.child("defRPr")) style.run = drawing::read_rpr(*def_rpr, w);
   auto emu = [&](std::string_view name) {
     auto v = level.attr(name);
-    return v ? fmt_ooxml::xml::parse_i64(*v) : std::nullopt;
+    return v ? xml::parse_i64(*v) : std::nullopt;
   };
   style.margin_left = emu("marL");
   style.indent = emu("indent");

@@ -12,10 +12,10 @@ namespace fmt_pptx::master {
 
 namespace {
 
-using fmt_ooxml::xml::XmlOut;
 using model_prisk::theme::BgGradient;
 using model_prisk::theme::GradientShape;
 using write::rounded_text;
+using xml::XmlOut;
 
 double clamp01(double v) { return std::isnan(v) ? v : std::clamp(v, 0.0, 1.0); }
 

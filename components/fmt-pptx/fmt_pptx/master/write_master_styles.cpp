@@ -10,9 +10,9 @@
 
 namespace fmt_pptx::master {
 
-using fmt_ooxml::xml::Attr;
+using xml::Attr;
 
-void write_levels(fmt_ooxml::xml::XmlOut& out, const std::vector<model_prisk::master::LevelStyle>& levels) {
+void write_levels(xml::XmlOut& out, const std::vector<model_prisk::master::LevelStyle>& levels) {
   for (std::size_t i = 0; i < levels.size() && i < 9; ++i) {
     const auto& level = levels[i];
     std::vector<std::pair<std::string_view, std::string>> attrs;
@@ -34,7 +34,7 @@ void write_levels(fmt_ooxml::xml::XmlOut& out, const std::vector<model_prisk::ma
   }
 }
 
-void write_clr_map(fmt_ooxml::xml::XmlOut& out, const model_prisk::master::ColorMap& map) {
+void write_clr_map(xml::XmlOut& out, const model_prisk::master::ColorMap& map) {
   out.empty("p:clrMap", {{"bg1", drawing::slot_name(map.bg1)},
                          {"tx1", drawing::slot_name(map.tx1)},
                          {"bg2", drawing::slot_name(map.bg2)},
@@ -49,7 +49,7 @@ void write_clr_map(fmt_ooxml::xml::XmlOut& out, const model_prisk::master::Color
                          {"folHlink", "folHlink"}});
 }
 
-void write_text_styles(fmt_ooxml::xml::XmlOut& out, const model_prisk::master::TextStyles& styles) {
+void write_text_styles(xml::XmlOut& out, const model_prisk::master::TextStyles& styles) {
   out.start("p:txStyles");
   out.start("p:titleStyle");
   write_levels(out, styles.title);

@@ -4,15 +4,15 @@
 // level lists they are made of, which the presentation's default text style shares.
 #include <vector>
 
-#include "fmt_ooxml/xml/out.hpp"
 #include "model_prisk/master/color_map.hpp"
 #include "model_prisk/master/text_styles.hpp"
+#include "xml/out.hpp"
 
 namespace fmt_pptx::master {
 
-void write_clr_map(fmt_ooxml::xml::XmlOut& out, const model_prisk::master::ColorMap& map);
-void write_text_styles(fmt_ooxml::xml::XmlOut& out, const model_prisk::master::TextStyles& styles);
+void write_clr_map(xml::XmlOut& out, const model_prisk::master::ColorMap& map);
+void write_text_styles(xml::XmlOut& out, const model_prisk::master::TextStyles& styles);
 // a:lvl1pPr to a:lvl9pPr, at most nine.
-void write_levels(fmt_ooxml::xml::XmlOut& out, const std::vector<model_prisk::master::LevelStyle>& levels);
+void write_levels(xml::XmlOut& out, const std::vector<model_prisk::master::LevelStyle>& levels);
 
 }  // namespace fmt_pptx::master

@@ -1,15 +1,15 @@
 #include "fmt_pptx/parts/document_props.hpp"
 
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/pull_reader.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/out.hpp"
+#include "xml/pull_reader.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::parts {
 
 namespace {
 
 using fmt_ooxml::relationships::TargetMode;
-using fmt_ooxml::xml::EventKind;
+using xml::EventKind;
 
 // The bytes of the first internal package relationship of `type` whose part exists and whose root
 // element is named `root`.
@@ -22,7 +22,7 @@ std::optional<std::string> kept_part(const fmt_ooxml::package::Package& package,
     auto name = fmt_ooxml::part_name::resolve_from("/", rel.target);
     const auto* part = name ? package.part(*name) : nullptr;
     if (!part) continue;
-    auto parsed = fmt_ooxml::xml::parse(part->data, name->text());
+    auto parsed = xml::parse(part->data, name->text());
     if (parsed && parsed->name == root) return part->data;
   }
   return std::nullopt;
@@ -36,7 +36,7 @@ DocumentProps read_document_props(const fmt_ooxml::package::Package& package) {
 
 std::string core_xml_saved(std::string_view kept, std::string_view modified) {
   if (modified.empty()) return std::string(kept);
-  fmt_ooxml::xml::PullReader reader(kept);
+  xml::PullReader reader(kept);
   std::string out;
   out.reserve(kept.size() + 128);
   std::size_t copied = 0;  // input copied up to here
@@ -52,7 +52,7 @@ std::string core_xml_saved(std::string_view kept, std::string_view modified) {
     const std::size_t depth = reader.depth();
     if (!replaced && depth == 2 && event->kind == EventKind::StartTag && event->local_name() == "modified") {
       copy_to(event->range.end);
-      fmt_ooxml::xml::append_text_value(out, modified);
+      xml::append_text_value(out, modified);
       for (;;) {  // the old content is skipped up to the element's end tag
         auto inner = reader.next();
         if (!inner || inner->kind == EventKind::End) return std::string(kept);
@@ -68,7 +68,7 @@ std::string core_xml_saved(std::string_view kept, std::string_view modified) {
       copy_to(event->range.begin);
       out += tag;
       out += '>';
-      fmt_ooxml::xml::append_text_value(out, modified);
+      xml::append_text_value(out, modified);
       out += "</" + std::string(event->name) + ">";
       copied = event->range.end;
       replaced = true;
@@ -78,7 +78,7 @@ std::string core_xml_saved(std::string_view kept, std::string_view modified) {
       out +=
           "<dcterms:modified xmlns:dcterms=\"http://purl.org/dc/terms/\" "
           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xsi:type=\"dcterms:W3CDTF\">";
-      fmt_ooxml::xml::append_text_value(out, modified);
+      xml::append_text_value(out, modified);
       out += "</dcterms:modified>";
       replaced = true;
     }

@@ -7,7 +7,7 @@ namespace fmt_pptx::parts {
 
 namespace {
 
-using fmt_ooxml::xml::XmlOut;
+using xml::XmlOut;
 
 void notes_paragraphs(XmlOut& out, std::string_view text) {
   std::size_t begin = 0;

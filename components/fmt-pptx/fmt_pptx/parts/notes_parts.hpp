@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "fmt_ooxml/xml/out.hpp"
+#include "xml/out.hpp"
 
 namespace fmt_pptx::parts {
 
@@ -18,7 +18,7 @@ using NotesFrame = std::array<std::string_view, 4>;
 std::string notes_master_xml();
 std::string notes_slide_xml(const std::optional<std::string>& text);
 // One placeholder: the notes body when `ph_type` is "body", the slide image otherwise.
-void notes_ph(fmt_ooxml::xml::XmlOut& out, std::uint32_t id, std::string_view ph_type,
-              const std::optional<NotesFrame>& frame, const std::optional<std::string>& text);
+void notes_ph(xml::XmlOut& out, std::uint32_t id, std::string_view ph_type, const std::optional<NotesFrame>& frame,
+              const std::optional<std::string>& text);
 
 }  // namespace fmt_pptx::parts

@@ -4,18 +4,18 @@
 #include <array>
 #include <cstdio>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/master/text_styles.hpp"
 #include "fmt_pptx/master/write_master_styles.hpp"
 #include "fmt_pptx/props/namespaces.hpp"
 #include "fmt_pptx/props/p15_guides.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::parts {
 
 namespace {
 
-using fmt_ooxml::xml::XmlOut;
+using xml::XmlOut;
 
 constexpr std::string_view kP14 = "http://schemas.microsoft.com/office/powerpoint/2010/main";
 constexpr std::string_view kSectionsUri = "{521415D9-36F7-43E2-AB2F-B90AF26B5E84}";
@@ -146,7 +146,7 @@ std::string presentation_xml(const model_prisk::presentation::Presentation& pres
 std::vector<model_prisk::master::LevelStyle> builtin_default_text_style() {
   auto out = XmlOut::create();
   write_default_text_style(out, std::nullopt);
-  auto parsed = fmt_ooxml::xml::parse(std::move(out).finish(), "/ppt/presentation.xml");
+  auto parsed = xml::parse(std::move(out).finish(), "/ppt/presentation.xml");
   warn::Warnings quiet;
   return parsed ? master::read_level_list(*parsed, {}, quiet) : std::vector<model_prisk::master::LevelStyle>{};
 }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "fmt_ooxml/xml/out.hpp"
 #include "model_prisk/presentation/presentation.hpp"
+#include "xml/out.hpp"
 
 namespace fmt_pptx::parts {
 
@@ -37,6 +37,6 @@ std::vector<model_prisk::master::LevelStyle> builtin_default_text_style();
 std::string app_xml(std::size_t slide_count);
 std::string core_xml();
 // Opens p:spTree with its group properties (id 1) and leaves it open.
-void sp_tree_start(fmt_ooxml::xml::XmlOut& out);
+void sp_tree_start(xml::XmlOut& out);
 
 }  // namespace fmt_pptx::parts

@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/props/guide_pos.hpp"
 #include "fmt_pptx/props/read_guide.hpp"
 #include "fmt_pptx/transition/write_transition.hpp"
 #include "model_prisk/view/is_rrggbb.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::props {
 
-using fmt_ooxml::xml::El;
 using model_prisk::view::Guide;
 using model_prisk::view::GuideOrient;
+using xml::El;
 
-void write_p15_guides(fmt_ooxml::xml::XmlOut& out, std::string_view uri, std::string_view list_name,
+void write_p15_guides(xml::XmlOut& out, std::string_view uri, std::string_view list_name,
                       const std::vector<Guide>& guides) {
   if (guides.empty()) return;
   out.start("p:ext", {{"uri", uri}});
@@ -23,7 +23,7 @@ void write_p15_guides(fmt_ooxml::xml::XmlOut& out, std::string_view uri, std::st
     const Guide& g = guides[i];
     std::string id = std::to_string(i + 1);
     std::string pos = std::to_string(guide_pos_to_file(g.pos));
-    std::vector<fmt_ooxml::xml::Attr> attrs{{"id", id}};
+    std::vector<xml::Attr> attrs{{"id", id}};
     if (g.orient == GuideOrient::Horizontal) attrs.emplace_back("orient", "horz");
     attrs.emplace_back("pos", pos);
     attrs.emplace_back("userDrawn", "1");

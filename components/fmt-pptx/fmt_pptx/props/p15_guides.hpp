@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "model_prisk/view/guide.hpp"
+#include "xml/out.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::props {
 
@@ -14,11 +14,11 @@ namespace fmt_pptx::props {
 inline constexpr std::string_view kDefaultGuideColor = "FBAE40";
 
 // One p:ext with uri = `uri` holding `list_name` (e.g. "p15:sldGuideLst"); nothing for no guides.
-void write_p15_guides(fmt_ooxml::xml::XmlOut& out, std::string_view uri, std::string_view list_name,
+void write_p15_guides(xml::XmlOut& out, std::string_view uri, std::string_view list_name,
                       const std::vector<model_prisk::view::Guide>& guides);
 
 // The list of the first p:ext of `owner`'s p:extLst that holds a child named `list_local`
 // ("sldGuideLst", "notesGuideLst"); empty when there is none.
-std::vector<model_prisk::view::Guide> read_p15_guides(const fmt_ooxml::xml::El& owner, std::string_view list_local);
+std::vector<model_prisk::view::Guide> read_p15_guides(const xml::El& owner, std::string_view list_local);
 
 }  // namespace fmt_pptx::props

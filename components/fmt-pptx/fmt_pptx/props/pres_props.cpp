@@ -4,20 +4,20 @@
 #include <utility>
 #include <vector>
 
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/props/namespaces.hpp"
 #include "fmt_pptx/props/read_guide.hpp"
 #include "fmt_pptx/transition/write_transition.hpp"
 #include "model_prisk/view/is_rrggbb.hpp"
+#include "xml/out.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::props {
 
 namespace {
 
-using fmt_ooxml::xml::El;
 using model_prisk::view::ShowSettings;
 using model_prisk::view::ShowType;
+using xml::El;
 
 constexpr std::string_view kMediaControlsUri = "{2FDB2607-1784-4EEB-B798-7EB5836EED8A}";
 
@@ -29,8 +29,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kPenPrese
                                                                                     {"green", "008000"},
                                                                                     {"yellow", "FFFF00"}}};
 
-using fmt_ooxml::xml::bool_attr;
-using fmt_ooxml::xml::u32_attr;
+using xml::bool_attr;
+using xml::u32_attr;
 
 std::optional<std::string> pen_color(const El& pen) {
   if (const El* srgb = pen.child("srgbClr")) {
@@ -46,9 +46,8 @@ std::optional<std::string> pen_color(const El& pen) {
   return std::nullopt;
 }
 
-void start_root(fmt_ooxml::xml::XmlOut& out, bool empty) {
-  std::array<fmt_ooxml::xml::Attr, 3> ns{
-      {{"xmlns:a", kDrawingNs}, {"xmlns:r", kRelationshipsNs}, {"xmlns:p", kPresentationNs}}};
+void start_root(xml::XmlOut& out, bool empty) {
+  std::array<xml::Attr, 3> ns{{{"xmlns:a", kDrawingNs}, {"xmlns:r", kRelationshipsNs}, {"xmlns:p", kPresentationNs}}};
   if (empty) out.empty("p:presentationPr", ns);
   else out.start("p:presentationPr", ns);
 }
@@ -56,13 +55,13 @@ void start_root(fmt_ooxml::xml::XmlOut& out, bool empty) {
 }  // namespace
 
 std::string pres_props_xml(const ShowSettings& s) {
-  auto out = fmt_ooxml::xml::XmlOut::create();
+  auto out = xml::XmlOut::create();
   if (s == ShowSettings{}) {
     start_root(out, true);
     return std::move(out).finish();
   }
   start_root(out, false);
-  std::vector<fmt_ooxml::xml::Attr> attrs;
+  std::vector<xml::Attr> attrs;
   if (s.loop) attrs.emplace_back("loop", "1");
   if (s.without_narration) attrs.emplace_back("showNarration", "0");
   if (s.without_animation) attrs.emplace_back("showAnimation", "0");
@@ -120,7 +119,7 @@ ShowSettings read_pres_props(const El& root) {
       if (ext->name != "ext") continue;
       const El* ctrls = ext->child("showMediaCtrls");
       auto val = ctrls ? ctrls->val() : std::nullopt;
-      auto shown = val ? fmt_ooxml::xml::parse_bool(*val) : std::nullopt;
+      auto shown = val ? xml::parse_bool(*val) : std::nullopt;
       if (shown) {
         s.show_media_controls = *shown;
         break;

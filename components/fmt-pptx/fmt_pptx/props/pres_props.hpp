@@ -3,8 +3,8 @@
 // element or an unreadable value gives the default, and nothing fails.
 #include <string>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "model_prisk/view/show_settings.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::props {
 
@@ -12,6 +12,6 @@ namespace fmt_pptx::props {
 std::string pres_props_xml(const model_prisk::view::ShowSettings& settings);
 
 // From the part's root element.
-model_prisk::view::ShowSettings read_pres_props(const fmt_ooxml::xml::El& root);
+model_prisk::view::ShowSettings read_pres_props(const xml::El& root);
 
 }  // namespace fmt_pptx::props

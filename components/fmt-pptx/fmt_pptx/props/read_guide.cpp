@@ -1,15 +1,15 @@
 #include "fmt_pptx/props/read_guide.hpp"
 
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/props/guide_pos.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::props {
 
-model_prisk::view::Guide read_guide_position(const fmt_ooxml::xml::El& guide) {
+model_prisk::view::Guide read_guide_position(const xml::El& guide) {
   model_prisk::view::Guide g;
   if (guide.attr("orient") == "horz") g.orient = model_prisk::view::GuideOrient::Horizontal;
   auto pos = guide.attr("pos");
-  auto value = pos ? fmt_ooxml::xml::parse_i64(*pos) : std::nullopt;
+  auto value = pos ? xml::parse_i64(*pos) : std::nullopt;
   g.pos = value ? guide_pos_from_file(*value) : 0;
   return g;
 }

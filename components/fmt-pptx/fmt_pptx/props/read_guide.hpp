@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "model_prisk/view/guide.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::props {
 
 // Horizontal exactly when orient is "horz"; pos converted from file units, 0 when unreadable;
 // no colour.
-model_prisk::view::Guide read_guide_position(const fmt_ooxml::xml::El& guide);
+model_prisk::view::Guide read_guide_position(const xml::El& guide);
 
 // The text with ASCII letters in upper case.
 std::string upper_color(std::string_view text);

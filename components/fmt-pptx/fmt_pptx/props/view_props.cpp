@@ -6,33 +6,33 @@
 #include <vector>
 
 #include "base/exact.hpp"
-#include "fmt_ooxml/xml/out.hpp"
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/props/guide_pos.hpp"
 #include "fmt_pptx/props/namespaces.hpp"
 #include "fmt_pptx/props/read_guide.hpp"
 #include "model_prisk/view/is_rrggbb.hpp"
+#include "xml/out.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::props {
 
 namespace {
 
-using fmt_ooxml::xml::El;
-using fmt_ooxml::xml::XmlOut;
 using model_prisk::view::GuideOrient;
 using model_prisk::view::ViewKind;
 using model_prisk::view::ViewProps;
+using xml::El;
+using xml::XmlOut;
 
 constexpr std::int64_t kMinGridSpacing = 18000;
 constexpr std::int64_t kMaxGridSpacing = 1800000;
 constexpr std::int64_t kMaxPaneSize = 100000;
 
-using fmt_ooxml::xml::bool_attr;
+using xml::bool_attr;
 
 std::optional<std::int64_t> i64_attr(const El* el, std::string_view name) {
   if (!el) return std::nullopt;
   auto v = el->attr(name);
-  return v ? fmt_ooxml::xml::parse_i64(*v) : std::nullopt;
+  return v ? xml::parse_i64(*v) : std::nullopt;
 }
 
 std::string_view last_view_name(ViewKind kind) {
@@ -64,7 +64,7 @@ void write_scale(XmlOut& out, std::uint32_t percent) {
 
 void write_slide_view(XmlOut& out, const ViewProps& v) {
   out.start("p:slideViewPr");
-  std::vector<fmt_ooxml::xml::Attr> attrs{{"snapToGrid", v.snap_to_grid ? "1" : "0"}};
+  std::vector<xml::Attr> attrs{{"snapToGrid", v.snap_to_grid ? "1" : "0"}};
   if (v.show_guides) attrs.emplace_back("showGuides", "1");
   out.start("p:cSldViewPr", attrs);
   if (v.zoom) out.start("p:cViewPr");
@@ -89,10 +89,10 @@ void write_slide_view(XmlOut& out, const ViewProps& v) {
 void write_extension(XmlOut& out, const ViewProps& v) {
   out.start("p:extLst");
   out.start("p:ext", {{"uri", kViewExtUri}});
-  std::vector<fmt_ooxml::xml::Attr> attrs{{"xmlns:vk", kViewExtNs},
-                                          {"showGrid", v.show_grid ? "1" : "0"},
-                                          {"showRuler", v.show_ruler ? "1" : "0"},
-                                          {"smartGuides", v.snap_to_shapes ? "1" : "0"}};
+  std::vector<xml::Attr> attrs{{"xmlns:vk", kViewExtNs},
+                               {"showGrid", v.show_grid ? "1" : "0"},
+                               {"showRuler", v.show_ruler ? "1" : "0"},
+                               {"smartGuides", v.snap_to_shapes ? "1" : "0"}};
   if (v.last_view == ViewKind::Reading) attrs.emplace_back("lastView", "reading");
   bool any_colour = std::ranges::any_of(v.guides, [](const auto& g) { return g.color.has_value(); });
   if (!any_colour) {
@@ -130,7 +130,7 @@ void read_extension(const El& ext_lst, ViewProps& v) {
     for (const El* clr : view->elements()) {
       if (clr->name != "guideClr") continue;
       auto idx_text = clr->attr("idx");
-      auto idx = idx_text ? fmt_ooxml::xml::parse_u32(*idx_text) : std::nullopt;
+      auto idx = idx_text ? xml::parse_u32(*idx_text) : std::nullopt;
       auto val = clr->val();
       if (idx && *idx < v.guides.size() && val && model_prisk::view::is_rrggbb(*val))
         v.guides[*idx].color = std::string(*val);
@@ -143,8 +143,7 @@ void read_extension(const El& ext_lst, ViewProps& v) {
 
 std::string view_props_xml(const ViewProps& v) {
   auto out = XmlOut::create();
-  std::vector<fmt_ooxml::xml::Attr> root{
-      {"xmlns:a", kDrawingNs}, {"xmlns:r", kRelationshipsNs}, {"xmlns:p", kPresentationNs}};
+  std::vector<xml::Attr> root{{"xmlns:a", kDrawingNs}, {"xmlns:r", kRelationshipsNs}, {"xmlns:p", kPresentationNs}};
   if (v.last_view != ViewKind::Normal) root.emplace_back("lastView", last_view_name(v.last_view));
   out.start("p:viewPr", root);
   out.start("p:normalViewPr");

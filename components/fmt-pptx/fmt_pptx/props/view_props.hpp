@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "model_prisk/view/view_props.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::props {
 
@@ -20,10 +20,10 @@ inline constexpr std::string_view kViewExtNs = "urn:velkora:prisk:view";
 std::string view_props_xml(const model_prisk::view::ViewProps& view);
 
 // From the part's root element.
-model_prisk::view::ViewProps read_view_props(const fmt_ooxml::xml::El& root);
+model_prisk::view::ViewProps read_view_props(const xml::El& root);
 
 // The zoom percent of a p:cViewPr: p:scale > a:sx n / d, rounded and clamped to 10..400; none
 // when any piece is missing or unreadable, or d is not positive.
-std::optional<std::uint32_t> read_scale(const fmt_ooxml::xml::El* c_view_pr);
+std::optional<std::uint32_t> read_scale(const xml::El* c_view_pr);
 
 }  // namespace fmt_pptx::props

@@ -3,22 +3,22 @@
 #include <algorithm>
 #include <string_view>
 
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/master/background.hpp"
 #include "fmt_pptx/read/media_import.hpp"
 #include "fmt_pptx/warn/note.hpp"
 #include "model_prisk/theme/picture_fill.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::read {
 
 namespace {
 
-using fmt_ooxml::xml::El;
 using model_prisk::theme::Background;
+using xml::El;
 
 std::optional<std::int64_t> i64_of(const El* el, std::string_view name) {
   auto v = el ? el->attr(name) : std::nullopt;
-  return v ? fmt_ooxml::xml::parse_i64(*v) : std::nullopt;
+  return v ? xml::parse_i64(*v) : std::nullopt;
 }
 
 std::optional<Background> picture_background(Reader& reader, const El& blip_fill,
@@ -35,7 +35,7 @@ std::optional<Background> picture_background(Reader& reader, const El& blip_fill
   fill.media = *media;
   if (const El* alpha = blip->child("alphaModFix")) {
     auto amt = alpha->attr("amt");
-    auto value = amt ? fmt_ooxml::xml::parse_f64(*amt) : std::nullopt;
+    auto value = amt ? xml::parse_f64(*amt) : std::nullopt;
     if (value) fill.transparency = std::clamp(1.0 - *value / 100000.0, 0.0, 1.0);
   }
   const El* stretch = blip_fill.child("stretch");

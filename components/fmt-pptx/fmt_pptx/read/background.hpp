@@ -4,14 +4,14 @@
 #include <optional>
 
 #include "fmt_ooxml/part_name.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/read/reader.hpp"
 #include "model_prisk/theme/background.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::read {
 
 // `part` holds the p:bg (its relationships name the picture).
-std::optional<model_prisk::theme::Background> read_background(Reader& reader, const fmt_ooxml::xml::El& bg,
+std::optional<model_prisk::theme::Background> read_background(Reader& reader, const xml::El& bg,
                                                               const fmt_ooxml::part_name::PartName& part);
 
 }  // namespace fmt_pptx::read

@@ -21,7 +21,7 @@ namespace fmt_pptx::read {
 namespace {
 
 using fmt_ooxml::part_name::PartName;
-using fmt_ooxml::xml::El;
+using xml::El;
 
 constexpr std::string_view kWorkbookType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
 

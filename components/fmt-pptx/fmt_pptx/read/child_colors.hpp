@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "core_model/color.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/theme/theme.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::read {
 
-std::vector<core_model::color::Rgb> child_colors(const fmt_ooxml::xml::El& parent,
-                                                 const model_prisk::theme::Theme& theme, warn::Warnings& warnings);
+std::vector<core_model::color::Rgb> child_colors(const xml::El& parent, const model_prisk::theme::Theme& theme,
+                                                 warn::Warnings& warnings);
 
 }  // namespace fmt_pptx::read

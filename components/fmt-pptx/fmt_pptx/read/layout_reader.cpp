@@ -4,21 +4,21 @@
 #include <array>
 #include <utility>
 
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/master/placeholder_type.hpp"
 #include "fmt_pptx/props/p15_guides.hpp"
 #include "fmt_pptx/read/background.hpp"
 #include "fmt_pptx/read/shape_tree.hpp"
 #include "fmt_pptx/warn/note.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::read {
 
 namespace {
 
-using fmt_ooxml::xml::El;
 using model_prisk::layout::BuiltinLayout;
 using model_prisk::layout::Layout;
 using model_prisk::layout::LayoutKind;
+using xml::El;
 
 // The kind and the layout's own name (empty where the kind's English name says it all).
 std::pair<LayoutKind, std::string> kind_and_name(const El& root, const std::string& name,
@@ -43,7 +43,7 @@ std::expected<std::optional<LayoutRead>, Error> read_layout(Reader& reader, cons
   const auto* bytes = reader.package.part(part);
   if (!bytes) return std::optional<LayoutRead>();
   reader.consumed.insert(part);
-  auto root = fmt_ooxml::xml::parse(bytes->data, part.text());
+  auto root = xml::parse(bytes->data, part.text());
   if (!root) return std::unexpected(Error(root.error()));
   const El* c_sld = root->child("cSld");
   const std::string name(c_sld ? c_sld->attr("name").value_or("") : "");
@@ -52,7 +52,7 @@ std::expected<std::optional<LayoutRead>, Error> read_layout(Reader& reader, cons
   Layout& layout = out.layout;
   std::tie(layout.kind, layout.name) = kind_and_name(*root, name, existing);
   auto show = root->attr("showMasterSp");
-  layout.show_master_shapes = (show ? fmt_ooxml::xml::parse_bool(*show) : std::nullopt).value_or(true);
+  layout.show_master_shapes = (show ? xml::parse_bool(*show) : std::nullopt).value_or(true);
   layout.guides = props::read_p15_guides(*root, "sldGuideLst");
   if (const El* bg = c_sld ? c_sld->child("bg") : nullptr) layout.background = read_background(reader, *bg, part);
 

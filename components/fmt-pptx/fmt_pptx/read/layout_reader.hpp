@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "fmt_ooxml/part_name.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/error.hpp"
 #include "fmt_pptx/read/placeholder_def.hpp"
 #include "fmt_pptx/read/reader.hpp"
 #include "model_prisk/layout/layout.hpp"
 #include "model_prisk/master/slide_master.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::read {
 
@@ -34,7 +34,7 @@ std::expected<std::optional<LayoutRead>, Error> read_layout(Reader& reader, cons
 
 // Appends the ph type of every placeholder in the tree ("obj" without a type), a group's members
 // before the group, alternate content through its Fallback (else its Choice).
-void collect_ph_types(const fmt_ooxml::xml::El& tree, std::vector<std::string>& out);
+void collect_ph_types(const xml::El& tree, std::vector<std::string>& out);
 
 // "obj", "pic", "tbl", "dgm", "body", "chart", "media" and "clipArt".
 bool is_body_like(std::string_view type);

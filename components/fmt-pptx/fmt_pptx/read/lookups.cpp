@@ -50,7 +50,7 @@ std::optional<PartName> id_target(const fmt_ooxml::package::Package& package, co
   return std::nullopt;
 }
 
-std::optional<std::string> alt_of(const fmt_ooxml::xml::El& shape) {
+std::optional<std::string> alt_of(const xml::El& shape) {
   for (const auto* child : shape.elements()) {
     if (!child->name.starts_with("nv")) continue;
     const auto* c_nv_pr = child->child("cNvPr");
@@ -62,7 +62,7 @@ std::optional<std::string> alt_of(const fmt_ooxml::xml::El& shape) {
 }
 
 std::vector<PartName> id_list_parts(const fmt_ooxml::package::Package& package, const PartName& source,
-                                    const fmt_ooxml::xml::El* list, std::string_view entry) {
+                                    const xml::El* list, std::string_view entry) {
   std::vector<PartName> parts;
   if (!list) return parts;
   for (const auto* child : list->elements())

@@ -11,7 +11,7 @@
 
 #include "fmt_ooxml/package.hpp"
 #include "fmt_ooxml/part_name.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::read {
 
@@ -34,13 +34,13 @@ std::optional<PartName> id_target(const fmt_ooxml::package::Package& package, co
 
 // The descr of the cNvPr in the shape's first child whose name begins with "nv"; none when
 // missing or empty.
-std::optional<std::string> alt_of(const fmt_ooxml::xml::El& shape);
+std::optional<std::string> alt_of(const xml::El& shape);
 
 // The parts named by the `entry` children of `list` (a p:sldMasterIdLst or p:sldLayoutIdLst,
 // null for none) through id_target against `source`, in document order; entries without a
 // part are left out.
 std::vector<PartName> id_list_parts(const fmt_ooxml::package::Package& package, const PartName& source,
-                                    const fmt_ooxml::xml::El* list, std::string_view entry);
+                                    const xml::El* list, std::string_view entry);
 
 // The placeholder types of a slide without those of the header and footer ("dt", "ftr", "hdr",
 // "sldNum"), order kept.

@@ -25,13 +25,13 @@ namespace fmt_pptx::read {
 namespace {
 
 using fmt_ooxml::part_name::PartName;
-using fmt_ooxml::xml::El;
 using model_prisk::layout::BuiltinLayout;
 using model_prisk::layout::Layout;
 using model_prisk::layout::LayoutKind;
 using model_prisk::layout::PlaceholderKind;
 using model_prisk::master::SlideMaster;
 using model_prisk::master::TextClass;
+using xml::El;
 
 TextClass class_of(PlaceholderKind kind) {
   switch (kind) {
@@ -111,7 +111,7 @@ std::expected<void, Error> read_master(Reader& reader, const PartName& part) {
   const auto* bytes = reader.package.part(part);
   if (!bytes) return {};
   reader.consumed.insert(part);
-  auto root = fmt_ooxml::xml::parse(bytes->data, part.text());
+  auto root = xml::parse(bytes->data, part.text());
   if (!root) return std::unexpected(Error(root.error()));
   auto& presentation = reader.presentation;
   const auto width = presentation.slide_size.width, height = presentation.slide_size.height;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "base/exact.hpp"
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/drawing/color.hpp"
 #include "fmt_pptx/drawing/fill_line.hpp"
 #include "fmt_pptx/drawing/xfrm.hpp"
@@ -19,26 +18,27 @@
 #include "fmt_pptx/read/style_refs.hpp"
 #include "fmt_pptx/warn/note.hpp"
 #include "model_prisk/clip/media_type.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::read {
 
 namespace {
 
 using fmt_ooxml::part_name::PartName;
-using fmt_ooxml::xml::El;
 using model_prisk::shape::Shape;
+using xml::El;
 namespace picture = model_prisk::picture;
 namespace clip = model_prisk::clip;
 
 double ratio(const El& el, std::string_view name, double fallback = 0) {
   auto v = el.attr(name);
-  auto n = v ? fmt_ooxml::xml::parse_i64(*v) : std::nullopt;
+  auto n = v ? xml::parse_i64(*v) : std::nullopt;
   return n ? static_cast<double>(*n) / 100000.0 : fallback;
 }
 
 std::int64_t emu(const El& el, std::string_view name) {
   auto v = el.attr(name);
-  return v ? fmt_ooxml::xml::parse_i64(*v).value_or(0) : 0;
+  return v ? xml::parse_i64(*v).value_or(0) : 0;
 }
 
 const El* sp_pr_of(const El& pic) { return pic.child("spPr"); }
@@ -257,7 +257,7 @@ MediaRead read_media(Reader& reader, const El& pic, const El& nv_pr, const El& f
 }  // namespace
 
 std::uint32_t read_ms(std::optional<std::string_view> text) {
-  auto v = text ? fmt_ooxml::xml::parse_f64(*text) : std::nullopt;
+  auto v = text ? xml::parse_f64(*text) : std::nullopt;
   if (!v || !std::isfinite(*v)) return 0;
   double rounded = std::round(*v);
   if (rounded <= 0) return 0;

@@ -6,18 +6,18 @@
 #include <optional>
 #include <string_view>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/read/child_frame.hpp"
 #include "fmt_pptx/read/reader.hpp"
 #include "fmt_pptx/read/slide_ctx.hpp"
 #include "model_prisk/shape/shape.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::read {
 
 // The shape (picture or clip) or none when it is dropped; the shape keeps its file id. The click
 // action and flags are the caller's (with_action).
-std::optional<model_prisk::shape::Shape> read_picture(Reader& reader, const fmt_ooxml::xml::El& pic,
-                                                      const ChildFrame& frame, const SlideCtx& ctx);
+std::optional<model_prisk::shape::Shape> read_picture(Reader& reader, const xml::El& pic, const ChildFrame& frame,
+                                                      const SlideCtx& ctx);
 
 // Milliseconds written as a decimal number: rounded half away from zero and held to 0..2^32 − 1;
 // not a number, or not finite, gives 0.

@@ -2,19 +2,19 @@
 
 #include <utility>
 
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/drawing/text_body.hpp"
 #include "fmt_pptx/drawing/xfrm.hpp"
 #include "fmt_pptx/master/text_styles.hpp"
 #include "fmt_pptx/read/child_frame.hpp"
 #include "fmt_pptx/read/placeholder_shapes.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::read {
 
 namespace {
 
-using fmt_ooxml::xml::El;
 using model_prisk::layout::PlaceholderKind;
+using xml::El;
 
 bool is_header_footer(PlaceholderKind kind) {
   return kind == PlaceholderKind::DateTime || kind == PlaceholderKind::Footer || kind == PlaceholderKind::SlideNumber;
@@ -54,7 +54,7 @@ ReadPlaceholder read_placeholder(const El& shape, const El& ph, PlaceholderKind 
     read.text = PlaceholderText{kind, text_and_field(shape, discarded)};
   }
   auto idx = ph.attr("idx");
-  def.idx = idx ? fmt_ooxml::xml::parse_u32(*idx).value_or(0) : 0;
+  def.idx = idx ? xml::parse_u32(*idx).value_or(0) : 0;
   def.run_defaults = base.run.merged_with(lvl1.run);
   def.paragraph_defaults = base.paragraph.merged_with(lvl1.paragraph);
   def.text_only = ph.attr("type") == "body";
@@ -79,7 +79,7 @@ TextAndField text_and_field(const El& shape, warn::Warnings& w) {
 std::optional<std::string> custom_prompt(const El& shape, const El& ph) {
   auto has_prompt = ph.attr("hasCustomPrompt");
   const El* tx_body = shape.child("txBody");
-  if (!has_prompt || fmt_ooxml::xml::parse_bool(*has_prompt) != true || !tx_body) return std::nullopt;
+  if (!has_prompt || xml::parse_bool(*has_prompt) != true || !tx_body) return std::nullopt;
   warn::Warnings discarded;
   auto body = drawing::read_text_body(*tx_body, model_prisk::text::BodyProps{}, discarded);
   std::string prompt;

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "core_model/run_properties.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/layout/placeholder_def.hpp"
 #include "model_prisk/layout/placeholder_kind.hpp"
 #include "model_prisk/text/body_props.hpp"
 #include "model_prisk/text/paragraph_props.hpp"
 #include "model_prisk/text/text_field.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::read {
 
@@ -46,16 +46,15 @@ struct ReadPlaceholder {
 
 // `ph` is the shape's p:ph. Warnings come from lvl1pPr, then bodyPr, then the levels 2 to 9; the
 // text and the prompt are read without any.
-ReadPlaceholder read_placeholder(const fmt_ooxml::xml::El& shape, const fmt_ooxml::xml::El& ph,
-                                 model_prisk::layout::PlaceholderKind kind, const PlaceholderBase& base,
-                                 warn::Warnings& warnings);
+ReadPlaceholder read_placeholder(const xml::El& shape, const xml::El& ph, model_prisk::layout::PlaceholderKind kind,
+                                 const PlaceholderBase& base, warn::Warnings& warnings);
 
 // The shape's txBody over the default body: the runs without a field joined with nothing between
 // them (across paragraphs too), and the first field in reading order. Empty without a txBody.
-TextAndField text_and_field(const fmt_ooxml::xml::El& shape, warn::Warnings& warnings);
+TextAndField text_and_field(const xml::El& shape, warn::Warnings& warnings);
 
 // With hasCustomPrompt on and a txBody: each paragraph's run texts joined, the paragraphs joined by
 // line feeds (an empty body gives the empty text). None otherwise.
-std::optional<std::string> custom_prompt(const fmt_ooxml::xml::El& shape, const fmt_ooxml::xml::El& ph);
+std::optional<std::string> custom_prompt(const xml::El& shape, const xml::El& ph);
 
 }  // namespace fmt_pptx::read

@@ -1,11 +1,11 @@
 #include "fmt_pptx/read/placeholder_shapes.hpp"
 
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/master/placeholder_type.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::read {
 
-using fmt_ooxml::xml::El;
+using xml::El;
 
 std::vector<const El*> without_placeholders(std::vector<const El*> nodes) {
   std::erase_if(nodes, [](const El* node) { return master::ph_of(*node) != nullptr; });
@@ -22,7 +22,7 @@ std::optional<std::uint32_t> first_run_size(const El* tx_body) {
   }
   if (!r_pr) r_pr = paragraph->child("endParaRPr");
   auto sz = r_pr ? r_pr->attr("sz") : std::nullopt;
-  return sz ? fmt_ooxml::xml::parse_u32(*sz) : std::nullopt;
+  return sz ? xml::parse_u32(*sz) : std::nullopt;
 }
 
 }  // namespace fmt_pptx::read

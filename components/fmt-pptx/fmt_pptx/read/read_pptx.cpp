@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "fmt_ooxml/package.hpp"
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/link/links_mut.hpp"
 #include "fmt_pptx/link/resolve.hpp"
 #include "fmt_pptx/master/text_styles.hpp"
@@ -24,6 +23,7 @@
 #include "fmt_pptx/read/table_style_part.hpp"
 #include "fmt_pptx/theme/read_theme.hpp"
 #include "fmt_pptx/warn/note.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::read {
 
@@ -31,16 +31,16 @@ namespace {
 
 using fmt_ooxml::package::Package;
 using fmt_ooxml::part_name::PartName;
-using fmt_ooxml::xml::El;
 using model_prisk::presentation::Presentation;
+using xml::El;
 
 // The slide size of p:sldSz; both numbers or neither, each brought into the range a save keeps.
 std::pair<std::int64_t, std::int64_t> slide_size(const El& root) {
   const El* size = root.child("sldSz");
   auto cx = size ? size->attr("cx") : std::nullopt;
   auto cy = size ? size->attr("cy") : std::nullopt;
-  auto w = cx ? fmt_ooxml::xml::parse_i64(*cx) : std::nullopt;
-  auto h = cy ? fmt_ooxml::xml::parse_i64(*cy) : std::nullopt;
+  auto w = cx ? xml::parse_i64(*cx) : std::nullopt;
+  auto h = cy ? xml::parse_i64(*cy) : std::nullopt;
   if (w && h) return {parts::slide_extent(*w), parts::slide_extent(*h)};
   return {12192000, 6858000};
 }
@@ -108,7 +108,7 @@ std::optional<El> parsed_related(const Package& package, const PartName& source,
   const auto* part = name ? package.part(*name) : nullptr;
   if (!part) return std::nullopt;
   consumed.insert(*name);
-  auto root = fmt_ooxml::xml::parse(part->data, name->text());
+  auto root = xml::parse(part->data, name->text());
   if (!root) return std::nullopt;
   return *std::move(root);
 }
@@ -142,7 +142,7 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes) {
     return std::unexpected(Error(Error::MissingPart{"officeDocument relationship (ppt/presentation.xml)"}));
   const auto* pres_bytes = package->part(*pres_part);
   if (!pres_bytes) return std::unexpected(Error(Error::MissingPart{pres_part->text()}));
-  auto root = fmt_ooxml::xml::parse(pres_bytes->data, pres_part->text());
+  auto root = xml::parse(pres_bytes->data, pres_part->text());
   if (!root) return std::unexpected(Error(root.error()));
   consumed.insert(*pres_part);
 
@@ -180,7 +180,7 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes) {
       by_part.insert_or_assign(slide_part->text(), *id);
       for (const auto& [name, value] : entry->attrs)
         if (name == "id")
-          if (auto number = fmt_ooxml::xml::parse_u32(value)) {
+          if (auto number = xml::parse_u32(value)) {
             by_number.emplace_back(*number, *id);
             break;
           }

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <set>
 
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/read/media_import.hpp"
 #include "fmt_pptx/warn/note.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::read {
 
 namespace {
 
-using fmt_ooxml::xml::El;
 using model_prisk::NodeId;
+using xml::El;
 
 constexpr std::string_view kSectionsUri = "{521415D9-36F7-43E2-AB2F-B90AF26B5E84}";
 
@@ -75,7 +75,7 @@ void read_sections(const El& root, const SlidesByNumber& slides, model_prisk::pr
       for (const El* sld : ids->elements()) {
         if (sld->name != "sldId") continue;
         auto text = sld->attr("id");
-        auto number = text ? fmt_ooxml::xml::parse_u32(*text) : std::nullopt;
+        auto number = text ? xml::parse_u32(*text) : std::nullopt;
         if (!number) continue;
         auto it = std::ranges::find_if(slides, [&](const auto& entry) { return entry.first == *number; });
         if (it == slides.end() || !placed.insert(it->second).second) continue;
@@ -96,7 +96,7 @@ void read_custom_shows(const El& root, const fmt_ooxml::package::Package& packag
   for (const El* show_el : list->elements()) {
     if (show_el->name != "custShow") continue;
     auto id_text = show_el->attr("id");
-    auto id = id_text ? fmt_ooxml::xml::parse_u32(*id_text) : std::nullopt;
+    auto id = id_text ? xml::parse_u32(*id_text) : std::nullopt;
     if (!id) {
       warnings.add(warn::Note::create(warn::Code::CustomShowNoId));
       continue;

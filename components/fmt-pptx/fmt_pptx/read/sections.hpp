@@ -9,9 +9,9 @@
 
 #include "fmt_ooxml/package.hpp"
 #include "fmt_ooxml/part_name.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/presentation/presentation.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::read {
 
@@ -22,10 +22,10 @@ using SlidesByPart = std::map<std::string, model_prisk::NodeId>;
 
 // Appends the sections of the section-list extension, then repairs a list that does not hold every
 // slide once in slide order (with a warning).
-void read_sections(const fmt_ooxml::xml::El& root, const SlidesByNumber& slides,
+void read_sections(const xml::El& root, const SlidesByNumber& slides,
                    model_prisk::presentation::Presentation& presentation, warn::Warnings& warnings);
 
-void read_custom_shows(const fmt_ooxml::xml::El& root, const fmt_ooxml::package::Package& package,
+void read_custom_shows(const xml::El& root, const fmt_ooxml::package::Package& package,
                        const fmt_ooxml::part_name::PartName& presentation_part, const SlidesByPart& slides,
                        model_prisk::presentation::Presentation& presentation, warn::Warnings& warnings);
 

@@ -2,21 +2,21 @@
 
 #include <functional>
 
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/link/read_hlink.hpp"
 #include "fmt_pptx/master/placeholder_type.hpp"
 #include "fmt_pptx/read/lookups.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::read {
 
 namespace {
 
-using fmt_ooxml::xml::El;
 using model_prisk::layout::BuiltinLayout;
+using xml::El;
 
 bool flag(const El* el, std::string_view name) {
   auto v = el ? el->attr(name) : std::nullopt;
-  return v && fmt_ooxml::xml::parse_bool(*v).value_or(false);
+  return v && xml::parse_bool(*v).value_or(false);
 }
 
 // In the non-visual element, the first cNv…Pr other than cNvPr, then its first …Locks child.
@@ -55,7 +55,7 @@ NonVisual read_non_visual(const El& shape, std::string_view own_nv) {
   if (const El* first = non_visual_of(shape))
     if (const El* c_nv_pr = first->child("cNvPr")) {
       auto id = c_nv_pr->attr("id");
-      nv.id = id ? fmt_ooxml::xml::parse_u32(*id).value_or(0) : 0;
+      nv.id = id ? xml::parse_u32(*id).value_or(0) : 0;
     }
   nv.alt = alt_of(shape);
   if (const El* own = shape.child(own_nv))
@@ -91,7 +91,7 @@ std::optional<PlaceholderRef> placeholder_ref(const El& shape, const SlideCtx& c
     return ref;
   }
   auto idx_text = ph->attr("idx");
-  auto idx = idx_text ? fmt_ooxml::xml::parse_u32(*idx_text) : std::nullopt;
+  auto idx = idx_text ? xml::parse_u32(*idx_text) : std::nullopt;
   if (idx && *idx != 0) ref.idx = idx;
   return ref;
 }
@@ -104,7 +104,7 @@ std::optional<model_prisk::shape::Transform> inherited_xfrm(const model_prisk::p
   if (!kind) return std::nullopt;
   // Here a readable idx of 0 is an index like any other.
   auto idx_text = ph.attr("idx");
-  auto idx = idx_text ? fmt_ooxml::xml::parse_u32(*idx_text) : std::nullopt;
+  auto idx = idx_text ? xml::parse_u32(*idx_text) : std::nullopt;
   const model_prisk::layout::PlaceholderDef* def = nullptr;
   if (ctx.own_layout) def = ctx.own_layout->find(*kind, idx);
   if (!def) def = ctx.layout.find(*kind, idx);

@@ -5,7 +5,6 @@
 
 #include "core_model/geometry/connector.hpp"
 #include "core_model/geometry/presets/defs.hpp"
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/drawing/fill_line.hpp"
 #include "fmt_pptx/drawing/text_body.hpp"
 #include "fmt_pptx/drawing/xfrm.hpp"
@@ -20,6 +19,7 @@
 #include "fmt_pptx/read/style_refs.hpp"
 #include "fmt_pptx/table/read_table.hpp"
 #include "fmt_pptx/warn/note.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::read {
 
@@ -28,9 +28,9 @@ namespace {
 using core_model::geometry::ConnectorKind;
 using core_model::geometry::NamedPreset;
 using core_model::geometry::Preset;
-using fmt_ooxml::xml::El;
 using model_prisk::connector::ArrowKind;
 using model_prisk::shape::Shape;
+using xml::El;
 
 const El* child_of(const El* el, std::string_view name) { return el ? el->child(name) : nullptr; }
 
@@ -68,11 +68,10 @@ std::span<const core_model::geometry::presets::AdjustDefault> connector_adjusts(
 
 std::optional<model_prisk::connector::Attach> connection_end(const El* end) {
   auto id = end ? end->attr("id") : std::nullopt;
-  auto file_id = id ? fmt_ooxml::xml::parse_u32(*id) : std::nullopt;
+  auto file_id = id ? xml::parse_u32(*id) : std::nullopt;
   if (!file_id) return std::nullopt;
   auto idx = end->attr("idx");
-  return model_prisk::connector::Attach{model_prisk::NodeId{*file_id},
-                                        idx ? fmt_ooxml::xml::parse_u32(*idx).value_or(0) : 0};
+  return model_prisk::connector::Attach{model_prisk::NodeId{*file_id}, idx ? xml::parse_u32(*idx).value_or(0) : 0};
 }
 
 std::optional<Shape> read_cxn(Reader& reader, const El& cxn, const ChildFrame& frame) {
@@ -245,8 +244,7 @@ std::vector<Shape> read_tree(Reader& reader, const El& tree, const ChildFrame& f
 
 std::vector<Shape> read_part_shapes(Reader& reader, const fmt_ooxml::part_name::PartName& part, const El& sp_tree) {
   El tree{sp_tree.name, sp_tree.prefix, sp_tree.attrs, {}};
-  for (const El* kept : without_placeholders(sp_tree.elements()))
-    tree.children.push_back(fmt_ooxml::xml::Node::element(*kept));
+  for (const El* kept : without_placeholders(sp_tree.elements())) tree.children.push_back(xml::Node::element(*kept));
   auto shapes = read_tree(reader, tree, ChildFrame{}, SlideCtx::for_part(part));
   link::links_mut(shapes, link::resolve_part_links(link::part_resolver(reader.package, part), reader.warnings));
   FileIds ids;

@@ -7,24 +7,24 @@
 #include <vector>
 
 #include "fmt_ooxml/part_name.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/read/child_frame.hpp"
 #include "fmt_pptx/read/reader.hpp"
 #include "fmt_pptx/read/slide_ctx.hpp"
 #include "model_prisk/shape/shape.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::read {
 
-std::vector<model_prisk::shape::Shape> read_tree(Reader& reader, const fmt_ooxml::xml::El& tree,
-                                                 const ChildFrame& frame, const SlideCtx& ctx);
+std::vector<model_prisk::shape::Shape> read_tree(Reader& reader, const xml::El& tree, const ChildFrame& frame,
+                                                 const SlideCtx& ctx);
 
 // One p:sp, without its click action and flags (read_tree adds them).
-std::optional<model_prisk::shape::Shape> read_sp(Reader& reader, const fmt_ooxml::xml::El& sp, const ChildFrame& frame,
+std::optional<model_prisk::shape::Shape> read_sp(Reader& reader, const xml::El& sp, const ChildFrame& frame,
                                                  const SlideCtx& ctx);
 
 // The shapes of a master's or layout's tree other than its top-level placeholders, with node ids,
 // resolved links and connector ends mapped to node ids.
 std::vector<model_prisk::shape::Shape> read_part_shapes(Reader& reader, const fmt_ooxml::part_name::PartName& part,
-                                                        const fmt_ooxml::xml::El& sp_tree);
+                                                        const xml::El& sp_tree);
 
 }  // namespace fmt_pptx::read

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/anim/read_timing.hpp"
 #include "fmt_pptx/drawing/color_map.hpp"
 #include "fmt_pptx/drawing/text_body.hpp"
@@ -23,18 +22,19 @@
 #include "fmt_pptx/transition/read_transition.hpp"
 #include "fmt_pptx/warn/note.hpp"
 #include "model_prisk/clip/media_type.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::read {
 
 namespace {
 
 using fmt_ooxml::part_name::PartName;
-using fmt_ooxml::xml::El;
 using model_prisk::NodeId;
 using model_prisk::layout::BuiltinLayout;
 using model_prisk::layout::Layout;
 using model_prisk::layout::LayoutKind;
 using model_prisk::layout::PlaceholderKind;
+using xml::El;
 
 // Swaps an extra design into the primary place for one slide and back on every way out.
 class DesignSwap {
@@ -124,7 +124,7 @@ std::optional<std::string> read_notes(Reader& reader, const PartName& part) {
   const auto* bytes = notes_part ? reader.package.part(*notes_part) : nullptr;
   if (!bytes) return std::nullopt;
   reader.consumed.insert(*notes_part);
-  auto root = fmt_ooxml::xml::parse(bytes->data, notes_part->text());
+  auto root = xml::parse(bytes->data, notes_part->text());
   if (!root) {
     // The slide keeps its place; what the speaker notes said is lost, and the user must know.
     reader.warnings.add(warn::Note::create(warn::Code::NotesDropped));
@@ -226,7 +226,7 @@ std::expected<NodeId, Error> read_slide(Reader& reader, const PartName& part) {
   const auto* bytes = reader.package.part(part);
   if (!bytes) return std::unexpected(Error(Error::MissingPart{part.text()}));
   reader.consumed.insert(part);
-  auto root = fmt_ooxml::xml::parse(bytes->data, part.text());
+  auto root = xml::parse(bytes->data, part.text());
   if (!root) return std::unexpected(Error(root.error()));
   const El* c_sld = root->child("cSld");
   if (!c_sld) return std::unexpected(Error(Error::Malformed{part.text(), "no p:cSld"}));
@@ -258,9 +258,9 @@ std::expected<NodeId, Error> read_slide(Reader& reader, const PartName& part) {
   model_prisk::slide::Slide slide;
   slide.id = presentation.reserve_id(NodeId{presentation.next_id});
   auto show = root->attr("show");
-  slide.hidden = !(show ? fmt_ooxml::xml::parse_bool(*show) : std::nullopt).value_or(true);
+  slide.hidden = !(show ? xml::parse_bool(*show) : std::nullopt).value_or(true);
   auto show_master = root->attr("showMasterSp");
-  slide.show_master_shapes = (show_master ? fmt_ooxml::xml::parse_bool(*show_master) : std::nullopt).value_or(true);
+  slide.show_master_shapes = (show_master ? xml::parse_bool(*show_master) : std::nullopt).value_or(true);
   slide.layout = kind;
   slide.design = swap.design();
   slide.notes = read_notes(reader, part);

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/drawing/color.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::read {
 
 namespace {
 
-using fmt_ooxml::xml::El;
+using xml::El;
 
 std::int64_t idx_of(const El& ref) {
   auto idx = ref.attr("idx");
-  return idx ? fmt_ooxml::xml::parse_i64(*idx).value_or(0) : 0;
+  return idx ? xml::parse_i64(*idx).value_or(0) : 0;
 }
 
 core_model::units::Emu line_width(std::int64_t idx) {

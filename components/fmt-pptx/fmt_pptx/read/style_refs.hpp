@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "core_model/color.hpp"
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/shape/line.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::read {
 
@@ -21,6 +21,6 @@ struct StyleRefs {
 
 // Everything empty without a p:style. A fillRef or lnRef of idx 0 (or none readable) gives
 // nothing; the lnRef's idx picks the width: 1 thin, 2 medium, 3 and above thick.
-StyleRefs read_style(const fmt_ooxml::xml::El* style, warn::Warnings& warnings);
+StyleRefs read_style(const xml::El* style, warn::Warnings& warnings);
 
 }  // namespace fmt_pptx::read

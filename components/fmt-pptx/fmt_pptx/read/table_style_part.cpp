@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/read/lookups.hpp"
 #include "fmt_pptx/tablestyle/read_table_styles.hpp"
 #include "fmt_pptx/warn/note.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::read {
 
@@ -14,7 +14,7 @@ void read_table_style_part(Reader& reader, const PartName& presentation_part) {
   const auto* part = name ? reader.package.part(*name) : nullptr;
   if (!part) return;
   reader.consumed.insert(*name);
-  auto root = fmt_ooxml::xml::parse(part->data, name->text());
+  auto root = xml::parse(part->data, name->text());
   if (!root) {
     // A broken part is dropped, but said so: the file's custom table styles are lost.
     reader.warnings.add(

@@ -7,34 +7,34 @@
 #include <vector>
 
 #include "base/white_space.hpp"
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/drawing/fill_line.hpp"
 #include "fmt_pptx/drawing/text_body.hpp"
 #include "fmt_pptx/table/ids.hpp"
 #include "model_prisk/table/table_cell_styles.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::table {
 
 namespace {
 
 using core_model::units::Emu;
-using fmt_ooxml::xml::El;
 using model_prisk::table::CellBorders;
 using model_prisk::table::Table;
 using model_prisk::table::TableCell;
 using model_prisk::text::Anchor;
 using model_prisk::text::TextDirection;
+using xml::El;
 
 void add(warn::Warnings& w, warn::Code code) { w.add(warn::Note::create(code)); }
 
 bool flag(const El& el, std::string_view name) {
   auto v = el.attr(name);
-  return v && fmt_ooxml::xml::parse_bool(*v) == true;
+  return v && xml::parse_bool(*v) == true;
 }
 
 std::optional<std::int64_t> integer(const El& el, std::string_view name) {
   auto v = el.attr(name);
-  return v ? fmt_ooxml::xml::parse_i64(*v) : std::nullopt;
+  return v ? xml::parse_i64(*v) : std::nullopt;
 }
 
 Emu size_of(const El& el, std::string_view name) { return std::max<Emu>(integer(el, name).value_or(0), 0); }
@@ -102,7 +102,7 @@ struct Spans {
 
 std::uint32_t span_of(const El& tc, std::string_view name) {
   auto v = tc.attr(name);
-  auto n = v ? fmt_ooxml::xml::parse_u32(*v) : std::nullopt;
+  auto n = v ? xml::parse_u32(*v) : std::nullopt;
   return n && *n > 0 ? *n : 1;
 }
 

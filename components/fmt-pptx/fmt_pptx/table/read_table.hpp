@@ -6,10 +6,10 @@
 #include <optional>
 #include <string_view>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/table/cell_budget.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/table/table.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::table {
 
@@ -17,8 +17,7 @@ namespace fmt_pptx::table {
 // names none. Columns past kMaxCols, rows past kMaxRows and rows past what `budget` has left are
 // dropped with warn::Code::TableBeyondGrid; the cells built are taken from the budget. None, with
 // warn::Code::TableEmpty, for a table without columns or rows.
-std::optional<model_prisk::table::Table> read_table(const fmt_ooxml::xml::El& tbl,
-                                                    std::optional<std::string_view> default_style,
+std::optional<model_prisk::table::Table> read_table(const xml::El& tbl, std::optional<std::string_view> default_style,
                                                     warn::Warnings& warnings, CellBudget& budget);
 
 }  // namespace fmt_pptx::table

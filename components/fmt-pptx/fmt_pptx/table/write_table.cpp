@@ -17,13 +17,13 @@ namespace fmt_pptx::table {
 
 namespace {
 
-using fmt_ooxml::xml::Attr;
-using fmt_ooxml::xml::XmlOut;
 using model_prisk::table::CellBorders;
 using model_prisk::table::Table;
 using model_prisk::table::TableCell;
 using model_prisk::text::Anchor;
 using model_prisk::text::TextDirection;
+using xml::Attr;
+using xml::XmlOut;
 
 enum class Merges : bool { Drop, Keep };
 

@@ -17,11 +17,11 @@ namespace fmt_pptx::tablestyle {
 
 namespace {
 
-using fmt_ooxml::xml::El;
 using model_prisk::shape::Fill;
 using model_prisk::shape::Line;
 using model_prisk::table::TableStyleDef;
 using model_prisk::table::TableStylePart;
+using xml::El;
 
 std::optional<bool> on_off(const El& el, std::string_view name) {
   auto v = el.attr(name);

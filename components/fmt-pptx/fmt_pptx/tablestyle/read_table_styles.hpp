@@ -4,14 +4,13 @@
 // Line and fill references become explicit lines and fills; diagonals and 3-D are dropped.
 #include <vector>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/table/table_style_def.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::tablestyle {
 
 // The a:tblStyle elements with a styleId that names no built-in style, in document order.
-std::vector<model_prisk::table::TableStyleDef> read_table_styles(const fmt_ooxml::xml::El& root,
-                                                                 warn::Warnings& warnings);
+std::vector<model_prisk::table::TableStyleDef> read_table_styles(const xml::El& root, warn::Warnings& warnings);
 
 }  // namespace fmt_pptx::tablestyle

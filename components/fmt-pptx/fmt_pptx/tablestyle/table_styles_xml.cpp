@@ -9,23 +9,23 @@
 #include <variant>
 #include <vector>
 
-#include "fmt_ooxml/xml/out.hpp"
 #include "fmt_pptx/drawing/color.hpp"
 #include "fmt_pptx/drawing/fill_line.hpp"
 #include "fmt_pptx/props/namespaces.hpp"
 #include "fmt_pptx/table/ids.hpp"
 #include "fmt_pptx/tablestyle/used_ids.hpp"
 #include "model_prisk/table/builtin_table_style.hpp"
+#include "xml/out.hpp"
 
 namespace fmt_pptx::tablestyle {
 
 namespace {
 
-using fmt_ooxml::xml::Attr;
-using fmt_ooxml::xml::XmlOut;
 using model_prisk::shape::Line;
 using model_prisk::table::TableStyleDef;
 using model_prisk::table::TableStylePart;
+using xml::Attr;
+using xml::XmlOut;
 
 bool same_id(std::string_view a, std::string_view b) {
   auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };

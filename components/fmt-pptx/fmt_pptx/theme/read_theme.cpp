@@ -5,15 +5,15 @@
 #include "base/try.hpp"
 #include "core_model/theme_color_slot.hpp"
 #include "fmt_ooxml/theme.hpp"
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/drawing/color.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::theme {
 
 namespace {
 
 namespace mt = model_prisk::theme;
-using fmt_ooxml::xml::parse_i64;
+using xml::parse_i64;
 
 std::int64_t number(const El& el, std::string_view attr) {
   auto v = el.attr(attr);
@@ -149,7 +149,7 @@ mt::FormatScheme read_format_scheme(const El& theme_root) {
 
 std::expected<model_prisk::theme::Theme, Error> read_theme(std::string_view bytes, std::string_view part) {
   auto theme = mt::Theme::from_core(TRY(fmt_ooxml::theme::parse_theme(bytes, part)));
-  El root = TRY(fmt_ooxml::xml::parse(bytes, part));
+  El root = TRY(xml::parse(bytes, part));
   theme.format = read_format_scheme(root);
   return theme;
 }

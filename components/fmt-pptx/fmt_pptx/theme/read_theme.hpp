@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/error.hpp"
 #include "model_prisk/theme/theme.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::theme {
 
-using fmt_ooxml::xml::El;
+using xml::El;
 
 // Fails only when the bytes are not a readable XML part (`part` names it in the message).
 std::expected<model_prisk::theme::Theme, Error> read_theme(std::string_view bytes, std::string_view part);

@@ -13,7 +13,7 @@ namespace fmt_pptx::theme {
 namespace {
 
 namespace mt = model_prisk::theme;
-using fmt_ooxml::xml::XmlOut;
+using xml::XmlOut;
 
 constexpr std::array<std::string_view, 8> kModNames{"a:tint",   "a:shade",  "a:satMod", "a:satOff",
                                                     "a:lumMod", "a:lumOff", "a:hueMod", "a:alpha"};

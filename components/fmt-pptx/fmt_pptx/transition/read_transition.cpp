@@ -2,21 +2,21 @@
 
 #include <array>
 
-#include "fmt_ooxml/xml/values.hpp"
 #include "fmt_pptx/transition/sides.hpp"
+#include "xml/values.hpp"
 
 namespace fmt_pptx::transition {
 
 namespace {
 
-using fmt_ooxml::xml::parse_bool;
-using fmt_ooxml::xml::parse_u32;
 using model_prisk::anim::Direction;
 using model_prisk::anim::TransitionKind;
 using model_prisk::anim::TransitionOption;
+using xml::parse_bool;
+using xml::parse_u32;
 
-using fmt_ooxml::xml::bool_attr;
-using fmt_ooxml::xml::u32_attr;
+using xml::bool_attr;
+using xml::u32_attr;
 
 // The "dir" side when it is one of `allowed`.
 std::optional<Direction> side_in(const El& el, std::initializer_list<Direction> allowed) {

@@ -8,14 +8,14 @@
 #include <variant>
 #include <vector>
 
-#include "fmt_ooxml/xml/tree.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/anim/transition.hpp"
+#include "xml/tree.hpp"
 
 namespace fmt_pptx::transition {
 
-using fmt_ooxml::xml::El;
 using model_prisk::anim::Transition;
+using xml::El;
 
 struct NoSound {
   bool operator==(const NoSound&) const = default;

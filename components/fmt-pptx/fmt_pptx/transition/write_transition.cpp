@@ -39,8 +39,8 @@ bool writes_nothing(const Transition& t) {
   return t.kind == TransitionKind::None && t.advance_on_click && !t.advance_after_ms && !t.sound;
 }
 
-void write_effect(fmt_ooxml::xml::XmlOut& out, const Transition& t, TransitionForm form) {
-  std::vector<fmt_ooxml::xml::Attr> attrs;
+void write_effect(xml::XmlOut& out, const Transition& t, TransitionForm form) {
+  std::vector<xml::Attr> attrs;
   auto side = side_letters(t.direction);
   switch (t.kind) {
     case TransitionKind::None: return;
@@ -134,11 +134,11 @@ ExtEffect ext_effect(const Transition& t) {
   }
 }
 
-void write_transition_el(fmt_ooxml::xml::XmlOut& out, const Transition& t, TransitionForm form,
+void write_transition_el(xml::XmlOut& out, const Transition& t, TransitionForm form,
                          const std::optional<std::string>& sound_id) {
   std::string advance = t.advance_after_ms ? std::to_string(*t.advance_after_ms) : "";
   std::string dur = std::to_string(t.duration_ms);
-  std::vector<fmt_ooxml::xml::Attr> attrs;
+  std::vector<xml::Attr> attrs;
   attrs.emplace_back("spd", t.duration_ms <= 500 ? "fast" : t.duration_ms <= 750 ? "med" : "slow");
   if (!t.advance_on_click) attrs.emplace_back("advClick", "0");
   if (t.advance_after_ms) attrs.emplace_back("advTm", advance);
@@ -168,11 +168,11 @@ void write_transition_el(fmt_ooxml::xml::XmlOut& out, const Transition& t, Trans
   out.end("p:transition");
 }
 
-void write_transition(fmt_ooxml::xml::XmlOut& out, const Transition& t, const std::optional<std::string>& sound_id) {
+void write_transition(xml::XmlOut& out, const Transition& t, const std::optional<std::string>& sound_id) {
   if (writes_nothing(t)) return;
   std::string_view prefix = t.kind < TransitionKind::Vortex ? "p14" : ext_effect(t).prefix;
   out.start("mc:AlternateContent", {{"xmlns:mc", kMcNamespace}});
-  std::vector<fmt_ooxml::xml::Attr> choice{{"xmlns:p14", kP14Namespace}};
+  std::vector<xml::Attr> choice{{"xmlns:p14", kP14Namespace}};
   if (prefix == "p15") choice.emplace_back("xmlns:p15", kP15Namespace);
   if (prefix == "p159") choice.emplace_back("xmlns:p159", kP159Namespace);
   choice.emplace_back("Requires", prefix);

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "fmt_ooxml/xml/out.hpp"
 #include "model_prisk/anim/transition.hpp"
+#include "xml/out.hpp"
 
 namespace fmt_pptx::transition {
 
@@ -33,12 +33,11 @@ ExtEffect ext_effect(const Transition& transition);
 enum class TransitionForm : std::uint8_t { Fallback, Choice };
 
 // One p:transition. `sound_id` is the relationship id of a played sound's media part.
-void write_transition_el(fmt_ooxml::xml::XmlOut& out, const Transition& transition, TransitionForm form,
+void write_transition_el(xml::XmlOut& out, const Transition& transition, TransitionForm form,
                          const std::optional<std::string>& sound_id);
 
 // Nothing for a transition that changes nothing (kind none, advance on click, no automatic advance,
 // no sound); otherwise the mc:AlternateContent wrapper.
-void write_transition(fmt_ooxml::xml::XmlOut& out, const Transition& transition,
-                      const std::optional<std::string>& sound_id);
+void write_transition(xml::XmlOut& out, const Transition& transition, const std::optional<std::string>& sound_id);
 
 }  // namespace fmt_pptx::transition

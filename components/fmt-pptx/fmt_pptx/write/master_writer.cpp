@@ -17,9 +17,9 @@ namespace fmt_pptx::write {
 namespace {
 
 using fmt_ooxml::relationships::TargetMode;
-using fmt_ooxml::xml::Attr;
 using model_prisk::layout::PlaceholderKind;
 using model_prisk::master::TextClass;
+using xml::Attr;
 
 constexpr std::string_view kLayoutRelType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideLayout";

@@ -19,10 +19,10 @@ namespace fmt_pptx::write {
 
 namespace {
 
-using fmt_ooxml::xml::Attr;
-using fmt_ooxml::xml::XmlOut;
 using model_prisk::connector::ArrowEnd;
 using model_prisk::picture::PictureProps;
+using xml::Attr;
+using xml::XmlOut;
 
 constexpr std::string_view kP14Namespace = "http://schemas.microsoft.com/office/powerpoint/2010/main";
 constexpr std::string_view kMediaExtUri = "{DAA4B4D4-6D71-4841-9C94-3DE7FCFB9230}";

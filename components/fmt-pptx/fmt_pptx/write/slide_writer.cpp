@@ -22,10 +22,10 @@ namespace fmt_pptx::write {
 namespace {
 
 using fmt_ooxml::relationships::TargetMode;
-using fmt_ooxml::xml::Attr;
 using model_prisk::connector::ArrowEnd;
 using model_prisk::shape::AutoShape;
 using model_prisk::shape::NoFill;
+using xml::Attr;
 using NamedPreset = core_model::geometry::NamedPreset;
 
 constexpr std::string_view kTableUri = "http://schemas.openxmlformats.org/drawingml/2006/table";
@@ -42,7 +42,7 @@ void number_ids(std::span<const Shape> shapes, std::uint32_t& next, std::map<Nod
 
 bool has_fill(const model_prisk::shape::Fill& fill) { return !std::holds_alternative<NoFill>(fill); }
 
-void write_solid_fill(fmt_ooxml::xml::XmlOut& out, const model_prisk::shape::Fill& fill) {
+void write_solid_fill(xml::XmlOut& out, const model_prisk::shape::Fill& fill) {
   if (const auto* color = std::get_if<core_model::color::Color>(&fill)) {
     out.start("a:solidFill");
     drawing::write_color_with_alpha(out, *color, 1);
@@ -50,13 +50,13 @@ void write_solid_fill(fmt_ooxml::xml::XmlOut& out, const model_prisk::shape::Fil
   }
 }
 
-void write_plain_line(fmt_ooxml::xml::XmlOut& out, const Shape& shape) {
+void write_plain_line(xml::XmlOut& out, const Shape& shape) {
   drawing::write_line_with_ends(out, "a:ln", shape.line, ArrowEnd{}, ArrowEnd{});
 }
 
 // An empty element, or one start tag holding a single empty lock element, as the locks ask.
-void write_locked(fmt_ooxml::xml::XmlOut& out, std::string_view name, std::string_view locks_name,
-                  std::span<const Attr> locks, std::span<const Attr> attrs = {}) {
+void write_locked(xml::XmlOut& out, std::string_view name, std::string_view locks_name, std::span<const Attr> locks,
+                  std::span<const Attr> attrs = {}) {
   if (locks.empty()) {
     out.empty(name, attrs);
     return;
@@ -75,10 +75,7 @@ bool is_line_preset(const core_model::geometry::Preset& preset) {
 
 SlideWriter::SlideWriter(const model_prisk::presentation::Presentation& presentation_,
                          fmt_ooxml::relationships::Relationships rels_, MediaParts& media_parts_)
-    : out(fmt_ooxml::xml::XmlOut::create()),
-      rels(std::move(rels_)),
-      presentation(presentation_),
-      media_parts(media_parts_) {}
+    : out(xml::XmlOut::create()), rels(std::move(rels_)), presentation(presentation_), media_parts(media_parts_) {}
 
 SlideWriter SlideWriter::create(const model_prisk::presentation::Presentation& presentation,
                                 fmt_ooxml::relationships::Relationships rels, MediaParts& media_parts,

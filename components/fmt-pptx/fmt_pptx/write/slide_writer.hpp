@@ -19,7 +19,6 @@
 
 #include "core_model/media_id.hpp"
 #include "fmt_ooxml/relationships.hpp"
-#include "fmt_ooxml/xml/out.hpp"
 #include "fmt_pptx/anim/write_timing.hpp"
 #include "fmt_pptx/error.hpp"
 #include "fmt_pptx/link/part_links.hpp"
@@ -28,6 +27,7 @@
 #include "model_prisk/presentation/presentation.hpp"
 #include "model_prisk/shape/shape.hpp"
 #include "model_prisk/theme/background.hpp"
+#include "xml/out.hpp"
 
 namespace fmt_pptx::write {
 
@@ -56,7 +56,7 @@ class SlideWriter {
   void nv_pr(const Shape& shape);
   void frame_start(const Shape& shape);
 
-  fmt_ooxml::xml::XmlOut out;
+  xml::XmlOut out;
   fmt_ooxml::relationships::Relationships rels;
   std::vector<anim::MediaTarget> media;
   std::optional<model_prisk::layout::Layout> layout;

@@ -87,7 +87,7 @@ std::expected<PartOut, Error> write_slide(const Presentation& presentation, cons
   writer.layout = layout;
 
   auto& out = writer.out;
-  std::vector<fmt_ooxml::xml::Attr> root{
+  std::vector<xml::Attr> root{
       {"xmlns:a", props::kDrawingNs}, {"xmlns:r", props::kRelationshipsNs}, {"xmlns:p", props::kPresentationNs}};
   if (!slide.show_master_shapes) root.emplace_back("showMasterSp", "0");
   if (slide.hidden) root.emplace_back("show", "0");
