@@ -111,6 +111,26 @@ TEST(ChartReader, ReadOnlyCharts) {
                                                   "chart relationship references dropped"}));
 }
 
+// A byte-order mark belongs only at the very start; a second one is text before the root, which
+// reading ignores. A read-only chart drops such text, and with it the mark before it, so that the
+// part written reads back to the same bytes; one mark alone is kept with the part unchanged.
+TEST(ChartReader, ReadOnlyChartsAfterTwoByteOrderMarks) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string body = space("c:bubbleChart/c:ser");
+  const std::string cut = space("c:bubbleChart/c:ser", ",c:externalData{r:id=rId2}/c:autoUpdate{val=0}");
+  struct Case {
+    std::string input, kept;
+  };
+  for (const Case& c :
+       {Case{bom + bom + body, body},
+        Case{bom + bom + cut, without(cut, "<c:externalData r:id=\"rId2\"><c:autoUpdate val=\"0\"/></c:externalData>")},
+        Case{bom + body, bom + body}}) {
+    const std::string kept = std::get<ChartKind::Unsupported>(read(c.input).chart.kind).xml;
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(std::get<ChartKind::Unsupported>(read(kept).chart.kind).xml, kept);
+  }
+}
+
 // A read-only chart's data labels say what the flags they leave out meant to the program that
 // wrote them: each is written as "0" where it belongs; deleted labels stay as they are.
 TEST(ChartReader, ReadOnlyLabelsSpellOutTheirFlags) {

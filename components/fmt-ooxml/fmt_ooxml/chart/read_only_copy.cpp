@@ -86,6 +86,7 @@ ReadOnlyCopy read_only_copy(std::string_view bytes) {
   std::set<std::string, std::less<>> prefixes;
   bool root_seen = false;
   bool completed_labels = false;
+  bool stray_text = false;
   std::vector<OpenLabels> labels;
   std::size_t skipping = 0;
   for (;;) {
@@ -129,6 +130,15 @@ ReadOnlyCopy read_only_copy(std::string_view bytes) {
       if (ev->kind == xml::EventKind::StartTag && (ev->local_name() == "dLbls" || ev->local_name() == "dLbl"))
         labels.push_back({reader.depth(), std::string(ev->prefix()), 0, false});
     }
+    // Text outside the root means nothing to a reader (a second byte-order mark, say): it goes,
+    // and white space stays.
+    if (xml::is_character_data(ev->kind) && reader.depth() == 0) {
+      std::string_view text = bytes.substr(ev->range.begin, ev->range.size());
+      if (text.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+        stray_text = true;
+        continue;
+      }
+    }
     if (tag && !root_seen) {
       root_seen = true;
       prefixes = relationship_prefixes(*ev);
@@ -139,9 +149,9 @@ ReadOnlyCopy read_only_copy(std::string_view bytes) {
       out += bytes.substr(ev->range.begin, ev->range.size());
     }
   }
-  copy.xml = base::utf8::repaired(copy.dropped_elements || copy.dropped_relationship_refs || completed_labels
-                                      ? std::move(out)
-                                      : std::string(bytes));
+  copy.xml = base::utf8::repaired(
+      copy.dropped_elements || copy.dropped_relationship_refs || completed_labels || stray_text ? std::move(out)
+                                                                                                : std::string(bytes));
   return copy;
 }
 
