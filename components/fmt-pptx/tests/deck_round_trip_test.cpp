@@ -250,6 +250,37 @@ TEST(DeckRoundTrip, EqualRunsJoinInOnePass) {
   }
 }
 
+// A frame whose extent is negative reads as the empty extent a save writes for it, so the saved
+// deck opens with the shapes it was read with, in a group or not.
+TEST(DeckRoundTrip, ANegativeExtentReadsAsTheOneASaveKeeps) {
+  const std::string sp =
+      "p:sp/(p:nvSpPr/(p:cNvPr{id=3,name=S},p:cNvSpPr,p:nvPr),"
+      "p:spPr/(a:xfrm/(a:off{x=10,y=20},a:ext{cx=-1,cy=500}),a:prstGeom{prst=rect}))";
+  struct Case {
+    const char* what;
+    std::string shapes;
+  };
+  const Case cases[] = {
+      {"a shape", sp},
+      {"a shape in a group",
+       "p:grpSp/(p:nvGrpSpPr/(p:cNvPr{id=2,name=G},p:cNvGrpSpPr,p:nvPr),"
+       "p:grpSpPr/a:xfrm/(a:off{x=0,y=0},a:ext{cx=1000,cy=1000},a:chOff{x=0,y=0},a:chExt{cx=1000,cy=1000})," +
+           sp + ")"},
+      {"a group of negative extent",
+       "p:grpSp/(p:nvGrpSpPr/(p:cNvPr{id=2,name=G},p:cNvGrpSpPr,p:nvPr),"
+       "p:grpSpPr/a:xfrm/(a:off{x=0,y=0},a:ext{cx=-1,cy=1000},a:chOff{x=0,y=0},a:chExt{cx=1000,cy=1000})," +
+           sp + ")"},
+  };
+  for (const auto& c : cases) {
+    OneSlide slide;
+    slide.shapes = c.shapes;
+    const auto r = round_trip(one_slide_deck(slide).bytes());
+    ASSERT_TRUE(r.second) << c.what;
+    EXPECT_EQ(r.second->presentation, r.first->presentation) << c.what;
+    EXPECT_TRUE(r.saved_again == r.saved) << c.what << ": the second save differs";
+  }
+}
+
 // Custom table styles no table uses, and the file's default style, stay through two saves.
 TEST(DeckRoundTrip, TableStylesAndTheDefaultStay) {
   auto deck = one_slide_deck({});

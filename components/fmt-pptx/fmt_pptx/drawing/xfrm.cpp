@@ -31,6 +31,10 @@ std::optional<std::pair<std::int64_t, std::int64_t>> pair_of(const El* el, std::
   return std::pair{number(el, a), number(el, b)};
 }
 
+// An extent is never negative: a negative one reads as 0, which is what a save writes for it, so
+// the saved file opens with the frame it was read with.
+std::int64_t extent(const El* el, std::string_view attr) { return std::max<std::int64_t>(number(el, attr), 0); }
+
 }  // namespace
 
 Xfrm read_xfrm(const El& xfrm) {
@@ -38,8 +42,8 @@ Xfrm read_xfrm(const El& xfrm) {
   const El* ext = xfrm.child("ext");
   return Xfrm{number(off, "x"),
               number(off, "y"),
-              number(ext, "cx"),
-              number(ext, "cy"),
+              extent(ext, "cx"),
+              extent(ext, "cy"),
               number(&xfrm, "rot"),
               flag(xfrm, "flipH"),
               flag(xfrm, "flipV"),
