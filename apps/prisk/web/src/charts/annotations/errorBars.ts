@@ -122,7 +122,7 @@ export function drawCategoryErrorBars(plot: CategoryPlot): void {
   for (const family of ["area", "bar", "line", "scatter"] as const) {
     for (const p of plottedSeries(plot, family)) {
       const s = p.series;
-      const entries = s.spec.errorBars ?? [];
+      const entries = s.source.errorBars ?? [];
       if (entries.length === 0) continue;
       const stacked = isStacked(s);
       const group = groups.find((g) => g.some((b) => b.series === s));
@@ -151,7 +151,7 @@ export function drawCategoryErrorBars(plot: CategoryPlot): void {
 /** The error bars of a scatter chart, each centred on its own point. */
 export function drawScatterErrorBars(plot: ScatterPlot): void {
   for (const { series: s, points } of plot.series) {
-    (s.spec.errorBars ?? []).forEach((entry, e) => {
+    (s.source.errorBars ?? []).forEach((entry, e) => {
       const horizontal = entry.direction === "x";
       const values = points.map((p) => (p ? (horizontal ? p.x : p.y) : null));
       const extents = errorBarExtents(entry, values, customOf(s, e));

@@ -23,7 +23,7 @@ export function trendlineCurve(
   xs: readonly number[],
   ys: readonly (number | null)[],
 ): { curve: [number, number][]; texts: string[] } | null {
-  const trend = s.spec.trendline;
+  const trend = s.source.trendline;
   if (!trend) return null;
   if (trend.kind.type === "movingAverage") {
     const window = Math.max(2, Math.floor(Number.isFinite(trend.kind.period) ? trend.kind.period : 2));
@@ -56,7 +56,7 @@ export function trendlineCurve(
 }
 
 function drawTrendline(ctx: ChartLayoutContext, s: ResolvedSeries, curve: readonly Point[], texts: readonly string[], plot: Box): void {
-  const trend = s.spec.trendline;
+  const trend = s.source.trendline;
   if (!trend || curve.length < 2) return;
   const line = trend.line;
   const width = line?.width !== undefined && Number.isFinite(line.width) ? emuLineWidth(line.width) : 2;

@@ -57,7 +57,7 @@ function legendEntries(ctx: ChartLayoutContext): LegendEntry[] {
   if (horizontalBars(chart, series) && (chart.legend?.position ?? "right") === "right") entries.reverse();
   if (round) return entries;
   for (const s of series) {
-    const trend = s.spec.trendline;
+    const trend = s.source.trendline;
     if (!trend) continue;
     const period = trend.kind.type === "movingAverage" ? trend.kind.period : undefined;
     const text =

@@ -10,8 +10,8 @@ const defaultBar: ChartKind = { type: "bar", direction: "column", grouping: "clu
 const defaultMarkerPt = 5;
 
 /** The kind a series is drawn as: its own in a combination chart, else the chart's. */
-export function seriesKind(chart: Chart, spec: ChartSeries | undefined): ChartKind {
-  return chart.kind.type === "combo" ? (spec?.kind ?? defaultBar) : chart.kind;
+export function seriesKind(chart: Chart, source: ChartSeries | undefined): ChartKind {
+  return chart.kind.type === "combo" ? (source?.kind ?? defaultBar) : chart.kind;
 }
 
 export function kindFamily(kind: ChartKind): SeriesFamily {
@@ -38,14 +38,14 @@ export function resolveMarker(format: Marker | undefined, enabled: boolean, pale
 
 export function resolveChartSeries(chart: Chart, data: ChartRenderData, palette: Palette): ResolvedSeries[] {
   const n = chart.series.length;
-  return chart.series.map((spec, index) => {
-    const kind = seriesKind(chart, spec);
+  return chart.series.map((source, index) => {
+    const kind = seriesKind(chart, source);
     const family = kindFamily(kind);
     const grouping = kind.type === "bar" || kind.type === "line" || kind.type === "area" ? kind.grouping : "standard";
     const color = chartColor(chartPaletteColor(chart.style, index, n), palette);
-    const f = simpleFill(spec.fill, palette);
+    const f = simpleFill(source.fill, palette);
     const fill = f === undefined ? color : f;
-    const line = spec.line;
+    const line = source.line;
     const p = line?.color && line.color.kind !== "auto" ? chartColor(line.color, palette) : undefined;
     const linear = family === "line" || family === "scatter";
     const lineWidth = line?.width !== undefined && Number.isFinite(line.width) ? emuLineWidth(line.width) : linear ? 3 : 1;
@@ -56,24 +56,24 @@ export function resolveChartSeries(chart: Chart, data: ChartRenderData, palette:
     if (linear) stroke = line?.none || (style !== undefined && !scatterLines(style) && !line) ? null : own;
     else stroke = line?.none ? null : (p ?? (family === "pie" || family === "doughnut" ? "#FFFFFF" : null));
     const markersOn = (kind.type === "line" && kind.markers) || (style !== undefined && scatterMarkers(style));
-    const marker = linear ? resolveMarker(spec.marker, markersOn, palette, own) : null;
+    const marker = linear ? resolveMarker(source.marker, markersOn, palette, own) : null;
     const dash = dashPattern(line?.dash, lineWidth);
     return {
       index,
-      spec,
+      source,
       data: data.series[index] ?? missingSeries(index),
       kind,
       family,
       grouping,
-      secondary: spec.axis === "secondary",
+      secondary: source.axis === "secondary",
       color,
       fill,
       stroke,
       lineWidth,
       ...(dash ? { dash } : {}),
       marker,
-      smooth: spec.smooth ?? (style !== undefined && scatterSmooth(style)),
-      labels: spec.dataLabels ?? chart.dataLabels ?? {},
+      smooth: source.smooth ?? (style !== undefined && scatterSmooth(style)),
+      labels: source.dataLabels ?? chart.dataLabels ?? {},
     };
   });
 }
@@ -83,7 +83,7 @@ export function resolveChartSeries(chart: Chart, data: ChartRenderData, palette:
  * point when the chart varies colours by point, else the series fill. null draws no fill.
  */
 export function pointColor(chart: Chart, series: ResolvedSeries, i: number, n: number, palette: Palette): string | null {
-  const own = series.spec.dataPoints?.find((p) => p.idx === i)?.fill;
+  const own = series.source.dataPoints?.find((p) => p.idx === i)?.fill;
   if (own) return simpleFill(own, palette) ?? null;
   if (chart.varyColors) return chartColor(chartPaletteColor(chart.style, i, n), palette);
   return series.fill;

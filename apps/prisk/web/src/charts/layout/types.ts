@@ -148,7 +148,7 @@ export interface ResolvedMarker {
 /** One chart series with its kind, colours and lines worked out. */
 export interface ResolvedSeries {
   readonly index: number;
-  readonly spec: ChartSeries;
+  readonly source: ChartSeries;
   readonly data: ChartRenderSeries;
   readonly kind: ChartKind;
   readonly family: SeriesFamily;

@@ -51,7 +51,7 @@ export function drawBars(plot: CategoryPlot): void {
         const [c0, c1] = [Math.min(q0, q1), Math.max(q0, q1)];
         const [v0, v1] = [Math.min(from, to), Math.max(from, to)];
         const fill = pointColor(ctx.chart, s, i, n, ctx.palette);
-        const line = s.spec.dataPoints ? s.spec.dataPoints.find((p) => p.idx === i)?.line : undefined;
+        const line = s.source.dataPoints ? s.source.dataPoints.find((p) => p.idx === i)?.line : undefined;
         const own = line?.color && line.color.kind !== "auto" ? chartColor(line.color, ctx.palette) : undefined;
         const stroke = line?.none ? null : (own ?? s.stroke);
         if (!fill && !stroke) continue;

@@ -24,7 +24,7 @@ export function drawSeriesLine(ctx: ChartLayoutContext, s: ResolvedSeries, point
   }
   points.forEach((p, k) => {
     if (!p) return;
-    const own = s.spec.dataPoints?.find((dp) => dp.idx === k)?.marker;
+    const own = s.source.dataPoints?.find((dp) => dp.idx === k)?.marker;
     const marker = own ? resolveMarker(own, true, ctx.palette, s.marker?.fill ?? s.color) : s.marker;
     if (!marker) return;
     const [x, y] = p;

@@ -59,7 +59,7 @@ export function layoutPie(ctx: ChartLayoutContext, free: Box, labels?: SectorLab
   for (const sector of sectors) {
     const s = sector.series;
     const fill = pointColor(ctx.chart, s, sector.k, s.data.values.length, ctx.palette);
-    const line = s.spec.dataPoints?.find((p) => p.idx === sector.k)?.line;
+    const line = s.source.dataPoints?.find((p) => p.idx === sector.k)?.line;
     const stroke = line?.none ? null : line?.color && line.color.kind !== "auto" ? chartColor(line.color, ctx.palette) : s.stroke;
     if (!fill && !stroke) continue;
     const d = sectorPath(ctx.scene.pathData(), sector.cx, sector.cy, sector.r0, sector.r1, sector.a0, sector.a1);
