@@ -1,6 +1,6 @@
 // What the editor asks of its state: plain functions of the state, usable as the selectors of
 // `useEditor` and by the actions.
-import type { NodeId, Shape, Slide, ViewProps } from "../model";
+import type { Guide, NodeId, Shape, Slide, ViewProps } from "../model";
 import { defaultViewProps, type EditorState } from "./EditorState";
 import { editingTarget } from "./editingTarget";
 import { findShape, type FoundShape } from "./findShape";
@@ -36,4 +36,30 @@ export function selectedSlides({ doc, ui }: EditorState): NodeId[] {
 /** The presentation's view properties, or the defaults. */
 export function viewProps({ doc }: EditorState): ViewProps {
   return doc.pres?.view ?? defaultViewProps;
+}
+
+/** The guides the user edits: in master view the target's own (master or layout), else the view's. */
+export function editableGuides(state: EditorState): readonly Guide[] {
+  const { doc, ui } = state;
+  const target = ui.masterView;
+  if (!doc.pres || !target) return viewProps(state).guides;
+  if (target.kind === "master") return doc.pres.master.guides ?? [];
+  return doc.pres.layouts.find((l) => l.kind === target.value)?.guides ?? [];
+}
+
+/**
+ * The guides shown beside the editable ones without taking input: on a slide those of its layout and
+ * then its master (of the slide's design); for a layout in master view the master's; none for the master.
+ */
+export function inheritedGuides({ doc, ui }: EditorState): readonly Guide[] {
+  const pres = doc.pres;
+  if (!pres) return [];
+  const target = ui.masterView;
+  if (target) return target.kind === "layout" ? (pres.master.guides ?? []) : [];
+  const slide = pres.slides.find((s) => s.id === ui.current);
+  if (!slide) return [];
+  const design = slide.design === undefined ? undefined : pres.designs?.find((d) => d.id === slide.design);
+  const master = design?.master ?? pres.master;
+  const layout = (design?.layouts ?? pres.layouts).find((l) => l.kind === slide.layout);
+  return [...(layout?.guides ?? []), ...(master.guides ?? [])];
 }
