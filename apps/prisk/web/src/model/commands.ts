@@ -2,6 +2,7 @@
 // core does not read (text and run patches, tables, charts, animations, themes, backgrounds) are
 // carried as `Opaque` until their features give them types.
 import type { Animation, Transition } from "./anim";
+import type { Chart, ChartData, ChartKind } from "./chart";
 import type { ColorScheme, Fill, FontScheme, Line, Opaque } from "./drawing";
 import type { Adjust, Geometry, Transform } from "./geometry";
 import type { NodeId } from "./ids";
@@ -197,9 +198,15 @@ export type ShapeCommand =
       readonly rowHeights?: readonly number[];
       readonly colWidths?: readonly number[];
     }
-  | { readonly type: "insertChart"; readonly slide: NodeId; readonly kind: string; readonly newId: NodeId; readonly frame?: Transform }
-  | { readonly type: "updateChart"; readonly shape: NodeId; readonly chart: Opaque }
-  | { readonly type: "setChartData"; readonly shape: NodeId; readonly data: Opaque }
+  | {
+      readonly type: "insertChart";
+      readonly slide: NodeId;
+      readonly kind: ChartKind;
+      readonly newId: NodeId;
+      readonly transform?: Transform;
+    }
+  | { readonly type: "updateChart"; readonly shape: NodeId; readonly chart: Chart }
+  | { readonly type: "setChartData"; readonly shape: NodeId; readonly data: ChartData }
   | ({ readonly type: "insertMedia"; readonly slide: NodeId; readonly newId: NodeId } & Bytes)
   | { readonly type: "setMediaProps"; readonly shapes: readonly NodeId[]; readonly patch: Opaque }
   | { readonly type: "setMediaPoster"; readonly shape: NodeId; readonly contentType?: string; readonly bytesBase64?: string }

@@ -1,0 +1,78 @@
+// Charts: inserting one from the gallery, changing its design or its data table, and the chart
+// pane with its series. Design changes are pure operations over the chart; only a changed chart
+// is sent.
+import { applyChartPreset, chartPresetById, switchRowsColumns } from "../../charts/design";
+import type { Chart, ChartData, ChartKind, ChartShape, NodeId } from "../../model";
+import type { EditorState } from "../EditorState";
+import type { EditorStore } from "../EditorStore";
+import { selectedShapes } from "../queries";
+import { run, runSelecting } from "./editing";
+import { commitEdit } from "./text";
+import { setRibbonTab } from "./view";
+
+export interface SelectedChart {
+  readonly shape: NodeId;
+  readonly chart: ChartShape;
+}
+
+/** The one selected shape when it is a chart. */
+export function selectedChart(state: EditorState): SelectedChart | undefined {
+  const shapes = selectedShapes(state);
+  const only = shapes.length === 1 ? shapes[0] : undefined;
+  return only?.kind.kind === "chart" ? { shape: only.id, chart: only.kind.value } : undefined;
+}
+
+const clusteredColumn: ChartKind = { type: "bar", direction: "column", grouping: "clustered" };
+
+/**
+ * Inserts a chart of a gallery preset with the engine's sample data, selected and with the Chart
+ * Design tab shown; a combination goes in as a clustered column chart and is then turned into it.
+ */
+export async function insertChart(store: EditorStore, typeId: string): Promise<void> {
+  const preset = chartPresetById(typeId);
+  const { current: slide, masterView } = store.getState().ui;
+  if (!preset || slide === undefined || masterView !== undefined) return;
+  await commitEdit(store);
+  const newId = store.nextTempId();
+  const done = await runSelecting(store, [newId], {
+    type: "insertChart",
+    slide,
+    kind: preset.combo ? clusteredColumn : preset.kind,
+    newId,
+  });
+  if (!done) return;
+  setRibbonTab(store, "chartDesign");
+  if (preset.combo) await updateChart(store, (chart) => applyChartPreset(chart, preset));
+}
+
+const same = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
+
+/** Sends the selected chart as `change` makes it, when that differs; read-only charts are never sent. */
+export async function updateChart(store: EditorStore, change: (chart: Chart) => Chart): Promise<void> {
+  const selected = selectedChart(store.getState());
+  if (!selected || selected.chart.chart.kind.type === "unsupported") return;
+  const chart = change(selected.chart.chart);
+  if (!same(chart, selected.chart.chart)) await run(store, { type: "updateChart", shape: selected.shape, chart });
+}
+
+export async function setChartData(store: EditorStore, data: ChartData): Promise<void> {
+  const selected = selectedChart(store.getState());
+  if (!selected || selected.chart.chart.kind.type === "unsupported") return;
+  await run(store, { type: "setChartData", shape: selected.shape, data });
+}
+
+/** Series become categories and categories series. */
+export async function switchRowCol(store: EditorStore): Promise<void> {
+  const selected = selectedChart(store.getState());
+  if (selected) await setChartData(store, switchRowsColumns(selected.chart.data));
+}
+
+/** The series the Format tab and the chart pane work on: a whole number of at least 0. */
+export function selectChartSeries(store: EditorStore, index: number): void {
+  const chartSeries = Number.isFinite(index) ? Math.max(0, Math.floor(index)) : 0;
+  if (chartSeries !== store.getState().ui.chartSeries) store.set({ ui: { chartSeries } });
+}
+
+/** The selected series index clamped to the chart's last series. */
+export const chartSeriesIndex = (state: EditorState, chart: Chart): number =>
+  Math.max(0, Math.min(state.ui.chartSeries, chart.series.length - 1));
