@@ -1,7 +1,9 @@
 // The test-only pages of the slide renderer: index.html (one fixture slide, for the page tests),
-// bench.html (drawing timings, for bench/web/render.mjs) and charts.html (the two chart painters
-// side by side). Never part of the shipped page.
+// bench.html (drawing timings, for bench/web/render.mjs), open.html (the root's opening timings,
+// for bench/web/open.mjs) and charts.html (the two chart painters side by side). Never part of
+// the shipped page.
 import { join } from "node:path";
+import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
 import { defineConfig } from "vite";
 
@@ -11,13 +13,20 @@ export default defineConfig({
   root: here,
   base: "/",
   logLevel: "warn",
-  plugins: [react()],
+  plugins: [react(), tailwindcss()],
   build: {
     emptyOutDir: true,
     modulePreload: { polyfill: false },
     target: "es2023",
     assetsInlineLimit: 0,
     chunkSizeWarningLimit: 2000,
-    rolldownOptions: { input: { index: join(here, "index.html"), bench: join(here, "bench.html"), charts: join(here, "charts.html") } },
+    rolldownOptions: {
+      input: {
+        index: join(here, "index.html"),
+        bench: join(here, "bench.html"),
+        charts: join(here, "charts.html"),
+        open: join(here, "open.html"),
+      },
+    },
   },
 });

@@ -1,0 +1,191 @@
+// Opening a generated deck of 200 slides in the editor's root in Chromium, on the real engine: from
+// the reply that installs the presentation to the ribbon shown and the current slide drawn, median
+// of 10, beside that slide drawn alone with the slide renderer from the same reply in the same
+// page. Goal: at most 1.5 ×, so that the root does no work per slide when a deck opens.
+//
+//   node bench/web/open.mjs        (scripts/bench runs it; PRISK_CHROMIUM names the browser,
+//                                   PRISK_DISPATCH_STDIO the engine relay)
+import { execFileSync, spawn } from "node:child_process";
+import {
+  accessSync,
+  constants,
+  mkdtempSync,
+  readFileSync,
+  rmSync,
+} from "node:fs";
+import { createServer } from "node:http";
+import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import { delimiter, dirname, extname, join, normalize } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const web = join(here, "../../apps/prisk/web");
+const { chromium } = createRequire(join(web, "package.json"))(
+  "playwright-core",
+);
+const slideCount = 200;
+
+function findChromium() {
+  if (process.env.PRISK_CHROMIUM) return process.env.PRISK_CHROMIUM;
+  for (const dir of (process.env.PATH ?? "").split(delimiter)) {
+    const path = join(dir, "chromium");
+    try {
+      accessSync(path, constants.X_OK);
+      return path;
+    } catch {
+      // not in this folder
+    }
+  }
+  throw new Error(
+    "no Chromium found: install Debian's chromium or set PRISK_CHROMIUM",
+  );
+}
+
+function relayPath() {
+  const path =
+    process.env.PRISK_DISPATCH_STDIO ??
+    join(here, "../../build-release/tools/dispatch_stdio/dispatch_stdio");
+  accessSync(path, constants.X_OK);
+  return path;
+}
+
+/** The engine in a process of its own: one request line in, one reply line out, in order. */
+function startEngine() {
+  const child = spawn(relayPath(), [], { stdio: ["pipe", "pipe", "inherit"] });
+  const waiting = [];
+  let buffered = "";
+  child.stdout.setEncoding("utf8");
+  child.stdout.on("data", (chunk) => {
+    buffered += chunk;
+    for (
+      let end;
+      (end = buffered.indexOf("\n")) >= 0;
+      buffered = buffered.slice(end + 1)
+    )
+      waiting.shift()?.(buffered.slice(0, end));
+  });
+  const dispatch = (text) =>
+    new Promise((resolve) => {
+      waiting.push(resolve);
+      child.stdin.write(`${text}\n`);
+    });
+  const send = async (request) => {
+    const reply = JSON.parse(await dispatch(JSON.stringify(request)));
+    if (!reply.ok)
+      throw new Error(
+        `the engine refused ${request.type}: ${JSON.stringify(reply)}`,
+      );
+    return reply.ok;
+  };
+  return { dispatch, send, close: () => child.stdin.end() };
+}
+
+const paragraph = (text) => ({ runs: [{ text }] });
+
+/** A title and three bullets on every slide after the title slide. */
+async function generateDeck(engine) {
+  for (let i = 1; i < slideCount; i++)
+    await engine.send({
+      type: "apply",
+      command: { type: "addSlide", layout: "titleContent", newId: -1 },
+    });
+  const { presentation } = await engine.send({ type: "getPresentation" });
+  for (const [n, slide] of presentation.slides.entries()) {
+    for (const shape of slide.shapes) {
+      const text = shape.kind?.value?.text;
+      if (!text || !shape.placeholder) continue;
+      const paragraphs = /title/i.test(shape.placeholder)
+        ? [paragraph(`Quarter ${n + 1}: where the numbers went`)]
+        : [
+            "Revenue grew in every region",
+            "Costs held flat against the plan",
+            `Next review on day ${n + 3}`,
+          ].map(paragraph);
+      await engine.send({
+        type: "apply",
+        command: {
+          type: "setTextBody",
+          shape: shape.id,
+          body: { ...text, paragraphs },
+        },
+      });
+    }
+  }
+}
+
+const dist = mkdtempSync(join(tmpdir(), "prisk-open-bench-"));
+const types = {
+  ".html": "text/html",
+  ".js": "text/javascript",
+  ".css": "text/css",
+};
+const server = createServer((request, response) => {
+  const path = normalize(
+    new URL(request.url ?? "/", "http://localhost").pathname,
+  ).replace(/^(\.\.[/\\])+/, "");
+  try {
+    const body = readFileSync(join(dist, path === "/" ? "open.html" : path));
+    response
+      .writeHead(200, {
+        "Content-Type": types[extname(path)] ?? "application/octet-stream",
+      })
+      .end(body);
+  } catch {
+    response.writeHead(404).end();
+  }
+});
+
+let browser;
+const engine = startEngine();
+try {
+  execFileSync(
+    "npx",
+    [
+      "--no-install",
+      "vite",
+      "build",
+      "--config",
+      "test/canvas/vite.config.ts",
+      "--outDir",
+      dist,
+    ],
+    { cwd: web, stdio: "inherit" },
+  );
+  await generateDeck(engine);
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  browser = await chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    args: [
+      "--disable-gpu",
+      "--no-first-run",
+      "--disable-background-networking",
+    ],
+  });
+  const page = await browser.newPage({
+    viewport: { width: 1400, height: 800 },
+    deviceScaleFactor: 1,
+  });
+  page.on("console", (m) => {
+    if (m.type() === "error") console.log(m.text());
+  });
+  await page.addInitScript({ path: join(web, "test/fake-shell/bridge.js") });
+  await page.exposeFunction("__fakeDispatch", (text) => engine.dispatch(text));
+  await page.goto(`http://127.0.0.1:${server.address().port}/open.html`);
+  await page.waitForFunction(() => document.body.dataset.ready === "1");
+  const { open, alone, slides, shapes } = await page.evaluate(() =>
+    window.__openBench(10),
+  );
+  const ratio = open / alone;
+  console.log(
+    `opening a deck of ${slides} slides in the root, to its first slide (${shapes} shapes) drawn: ${open.toFixed(1)} ms (median of 10)`,
+  );
+  console.log(`that slide alone from the same reply: ${alone.toFixed(1)} ms`);
+  console.log(`ratio ${ratio.toFixed(2)} (goal at most 1.5)`);
+} finally {
+  await browser?.close();
+  server.close();
+  engine.close();
+  rmSync(dist, { recursive: true, force: true });
+}
