@@ -17,7 +17,11 @@ const forbidden = {
   store: ["render", ...top],
   charts: ["engine", "store", "render/slide", ...top],
   render: ["store", ...top],
+  // The animation and transition catalogue is data and rules that the store builds commands from.
+  "show/catalogue": ["engine", "store", "render", "views", "chrome", "main"],
 };
+// Folders of a higher layer that a layer may still use.
+const opened = { store: ["show/catalogue"] };
 
 // Views reach the editor store through its one bridge (store/useEditor.tsx), never through
 // React's external-store hook of their own.
@@ -27,7 +31,16 @@ const oneBridge = {
   message: "Read the editor store with useEditor(selector) from store/useEditor.",
 };
 
-const importRules = [...Object.keys(forbidden), ...top].map((layer) => ({
+/** A relative path that climbs out of the layer's folder into the other one, short of the opened folders. */
+function climbsInto(layer, name) {
+  const open = (opened[layer] ?? []).filter((path) => path.startsWith(`${name}/`)).map((path) => path.slice(name.length + 1));
+  return open.length > 0 ? `^(\\.\\./)+${name}(/(?!(${open.join("|")})/)|$)` : `^(\\.\\./)+${name}(/|$)`;
+}
+
+const lowLayers = Object.keys(forbidden).filter((layer) => !layer.includes("/"));
+const innerLayers = Object.keys(forbidden).filter((layer) => layer.includes("/"));
+// Inner folders come after their layer so that their rule is the one in force there.
+const importRules = [...lowLayers, ...top, ...innerLayers].map((layer) => ({
   files: layer === "main" ? ["src/main.tsx"] : [`src/${layer}/**/*.{ts,tsx}`],
   rules: {
     "no-restricted-imports": [
@@ -35,8 +48,7 @@ const importRules = [...Object.keys(forbidden), ...top].map((layer) => ({
       {
         ...(top.includes(layer) ? { paths: [oneBridge] } : {}),
         patterns: (forbidden[layer] ?? []).map((name) => ({
-          // A relative path that climbs out of this folder into the other one.
-          regex: `^(\\.\\./)+${name}(/|$)`,
+          regex: climbsInto(layer, name),
           message: `${layer}/ may not import from ${name}/: see the layers in eslint.config.js.`,
         })),
       },

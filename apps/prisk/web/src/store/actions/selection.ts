@@ -2,6 +2,7 @@
 import type { NodeId } from "../../model";
 import type { EditorStore } from "../EditorStore";
 import { currentSlide, foundShape } from "../queries";
+import { paintAnimations } from "./animations";
 import { commitEdit } from "./text";
 
 export type SelectMode = "replace" | "add" | "toggle";
@@ -18,6 +19,9 @@ export function select(store: EditorStore, ids: readonly NodeId[], mode: SelectM
   if (editing && !selection.includes(editing.shape) && !selection.includes(foundShape(state, editing.shape)?.top.id ?? NaN)) {
     void commitEdit(store);
   }
+  const painter = state.ui.animPainter;
+  const painting = painter && mode === "replace" && ids.length > 0 && !ids.includes(painter.source);
+  if (painting) void paintAnimations(store, painter.source, ids);
   const single = selection.length === 1 ? selection[0] : undefined;
   const animShape = animSelection === undefined ? undefined : currentSlide(state)?.animations?.find((a) => a.id === animSelection)?.shape;
   const animTop = animShape === undefined ? undefined : foundShape(state, animShape)?.top.id;
@@ -28,6 +32,7 @@ export function select(store: EditorStore, ids: readonly NodeId[], mode: SelectM
       cellSel: cellSel && single === cellSel.shape ? cellSel : undefined,
       editPoints: editPoints !== undefined && single === editPoints ? editPoints : undefined,
       handleFocus: old.length === 1 && single !== undefined && old[0] === single ? handleFocus : undefined,
+      ...(painting && !painter.sticky ? { animPainter: undefined } : {}),
     },
   });
 }
