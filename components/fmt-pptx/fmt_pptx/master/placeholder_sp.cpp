@@ -10,6 +10,7 @@
 #include "fmt_pptx/drawing/text_body_writer.hpp"
 #include "fmt_pptx/drawing/xfrm.hpp"
 #include "fmt_pptx/master/ph_attrs.hpp"
+#include "model_prisk/layout/placeholder_groups.hpp"
 #include "model_prisk/text/run_diff.hpp"
 #include "model_prisk/text/text_field.hpp"
 
@@ -43,10 +44,6 @@ std::string_view placeholder_name(const PlaceholderDef& def) {
     case PlaceholderKind::SlideNumber: return "Slide Number Placeholder";
   }
   return "Placeholder";
-}
-
-bool is_header_footer(PlaceholderKind kind) {
-  return kind == PlaceholderKind::DateTime || kind == PlaceholderKind::Footer || kind == PlaceholderKind::SlideNumber;
 }
 
 void field(XmlOut& out, std::string_view id, std::string_view type, std::string_view text) {
@@ -191,7 +188,7 @@ void placeholder_sp(XmlOut& out, const PlaceholderSp& args) {
   out.start("p:nvPr");
   auto ph = ph_attrs(def.kind, def.text_only ? TextOnly::Yes : TextOnly::No,
                      def.vertical ? Vertical::Yes : Vertical::No, def.idx);
-  const bool custom_prompt = def.prompt.has_value() && !is_header_footer(def.kind);
+  const bool custom_prompt = def.prompt.has_value() && !model_prisk::layout::is_header_footer(def.kind);
   if (custom_prompt) ph.emplace_back("hasCustomPrompt", "1");
   std::vector<Attr> ph_view(ph.begin(), ph.end());
   out.empty("p:ph", ph_view);

@@ -17,6 +17,7 @@
 #include "fmt_pptx/read/media_import.hpp"
 #include "fmt_pptx/read/shape_tree.hpp"
 #include "fmt_pptx/warn/note.hpp"
+#include "model_prisk/layout/placeholder_groups.hpp"
 #include "model_prisk/presentation/presentation.hpp"
 #include "model_prisk/text/run_diff.hpp"
 
@@ -28,21 +29,9 @@ using fmt_ooxml::part_name::PartName;
 using model_prisk::layout::BuiltinLayout;
 using model_prisk::layout::Layout;
 using model_prisk::layout::LayoutKind;
-using model_prisk::layout::PlaceholderKind;
 using model_prisk::master::SlideMaster;
 using model_prisk::master::TextClass;
 using xml::El;
-
-TextClass class_of(PlaceholderKind kind) {
-  switch (kind) {
-    case PlaceholderKind::Title:
-    case PlaceholderKind::CenteredTitle: return TextClass::Title;
-    case PlaceholderKind::DateTime:
-    case PlaceholderKind::Footer:
-    case PlaceholderKind::SlideNumber: return TextClass::Other;
-    default: return TextClass::Body;
-  }
-}
 
 // The master's placeholders; the texts of its date, footer and slide-number ones go to `texts`.
 void read_placeholders(Reader& reader, const El& sp_tree, const SlideMaster& builtin, SlideMaster& master,
@@ -77,7 +66,7 @@ void add_missing_placeholders(const SlideMaster& builtin, SlideMaster& master) {
     auto first = master.placeholders.begin();
     auto last = first + static_cast<std::ptrdiff_t>(read_count);
     if (std::any_of(first, last, [&](const auto& p) { return p.kind == b.kind; })) continue;
-    const TextClass text_class = class_of(b.kind);
+    const TextClass text_class = model_prisk::layout::text_class(b.kind);
     const auto office_level = office.level(text_class, 0);
     const auto read_level = master.text_styles.level(text_class, 0);
     auto def = b;

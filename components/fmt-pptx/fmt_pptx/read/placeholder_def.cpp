@@ -7,6 +7,7 @@
 #include "fmt_pptx/master/text_styles.hpp"
 #include "fmt_pptx/read/child_frame.hpp"
 #include "fmt_pptx/read/placeholder_shapes.hpp"
+#include "model_prisk/layout/placeholder_groups.hpp"
 #include "xml/values.hpp"
 
 namespace fmt_pptx::read {
@@ -15,10 +16,6 @@ namespace {
 
 using model_prisk::layout::PlaceholderKind;
 using xml::El;
-
-bool is_header_footer(PlaceholderKind kind) {
-  return kind == PlaceholderKind::DateTime || kind == PlaceholderKind::Footer || kind == PlaceholderKind::SlideNumber;
-}
 
 const El* xfrm_of(const El& shape) {
   const El* sp_pr = shape.child("spPr");
@@ -43,13 +40,13 @@ ReadPlaceholder read_placeholder(const El& shape, const El& ph, PlaceholderKind 
   }
   const El* tx_body = shape.child("txBody");
   master::Lvl1 lvl1 = master::lst_style_lvl1(tx_body, w);
-  if (is_header_footer(kind) && !lvl1.run.size) lvl1.run.size = first_run_size(tx_body);
+  if (model_prisk::layout::is_header_footer(kind) && !lvl1.run.size) lvl1.run.size = first_run_size(tx_body);
 
   auto body = master::body_pr_of(tx_body, base.body, ph.attr("orient") == "vert", w);
   def.body_defaults = std::move(body.props);
   def.vertical = body.vertical;
 
-  if (is_header_footer(kind)) {
+  if (model_prisk::layout::is_header_footer(kind)) {
     warn::Warnings discarded;
     read.text = PlaceholderText{kind, text_and_field(shape, discarded)};
   }

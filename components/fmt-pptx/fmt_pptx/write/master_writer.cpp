@@ -11,14 +11,13 @@
 #include "fmt_pptx/props/namespaces.hpp"
 #include "fmt_pptx/props/p15_guides.hpp"
 #include "fmt_pptx/write/slide_writer.hpp"
+#include "model_prisk/layout/placeholder_groups.hpp"
 
 namespace fmt_pptx::write {
 
 namespace {
 
 using fmt_ooxml::relationships::TargetMode;
-using model_prisk::layout::PlaceholderKind;
-using model_prisk::master::TextClass;
 using xml::Attr;
 
 constexpr std::string_view kLayoutRelType =
@@ -28,17 +27,6 @@ constexpr std::string_view kMasterRelType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideMaster";
 constexpr std::string_view kMasterGuidesUri = "{27BBF7A9-308A-43DC-89C8-2F10F3537804}";
 constexpr std::string_view kLayoutGuidesUri = "{DCECCB84-F9BA-43D5-87BE-67443E8EF086}";
-
-TextClass text_class(PlaceholderKind kind) {
-  switch (kind) {
-    case PlaceholderKind::Title:
-    case PlaceholderKind::CenteredTitle: return TextClass::Title;
-    case PlaceholderKind::DateTime:
-    case PlaceholderKind::Footer:
-    case PlaceholderKind::SlideNumber: return TextClass::Other;
-    default: return TextClass::Body;
-  }
-}
 
 std::string_view layout_type(const model_prisk::layout::LayoutKind& kind) {
   constexpr std::array<std::string_view, 11> kTypes{"title", "obj",   "secHead", "twoObj", "twoTxTwoObj",   "titleOnly",
@@ -76,7 +64,7 @@ std::expected<PartOut, Error> write_master(const model_prisk::presentation::Pres
   TRY(writer.background(master.background));
   TRY(write_shapes(writer, master.shapes));
   for (const auto& def : master.placeholders) {
-    const auto base = master.text_styles.level(text_class(def.kind), 0);
+    const auto base = master.text_styles.level(model_prisk::layout::text_class(def.kind), 0);
     master::placeholder_sp(out, {base.paragraph, base.run, nullptr, def, master.header_footer, writer.next_id++,
                                  master::WriteFrame::Yes, master::PromptLevels::Yes});
   }

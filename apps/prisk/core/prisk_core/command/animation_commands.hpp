@@ -54,6 +54,9 @@ struct SetAnimationOrder {
   bool operator==(const SetAnimationOrder&) const = default;
 };
 
+// The kinds declared here; their arms are in doc/animation_arms.cpp.
+using AnimationCommands = Family<AddAnimation, UpdateAnimation, RemoveAnimation, ReorderAnimation, SetAnimationOrder>;
+
 }  // namespace prisk_core::command
 
 template <>

@@ -54,6 +54,9 @@ struct Ungroup {
   bool operator==(const Ungroup&) const = default;
 };
 
+// The kinds declared here; their arms are in doc/arrange_arms.cpp.
+using ArrangeCommands = Family<ZOrder, Align, Distribute, Group, Ungroup>;
+
 }  // namespace prisk_core::command
 
 template <>

@@ -42,6 +42,9 @@ struct UpdateChart {
   bool operator==(const UpdateChart&) const = default;
 };
 
+// The kinds declared here; their arms are in doc/rich/chart_arms.cpp.
+using ChartCommands = Family<InsertChart, SetChartData, UpdateChart>;
+
 }  // namespace prisk_core::command
 
 template <>

@@ -66,6 +66,9 @@ struct RestoreDesign {
   bool operator==(const RestoreDesign&) const = default;
 };
 
+// The kinds declared here; their arms are in doc/design_arms.cpp.
+using DesignCommands = Family<ImportDesign, ApplyTheme, SetThemeColors, SetThemeFonts, SetThemeEffects, RestoreDesign>;
+
 }  // namespace prisk_core::command
 
 template <>

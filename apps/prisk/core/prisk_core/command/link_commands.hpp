@@ -1,6 +1,6 @@
 #pragma once
-// Hyperlinks on a character range of one paragraph, click actions of shapes, and the connector
-// command. None takes the links or actions away.
+// Hyperlinks on a character range of one paragraph, and click actions of shapes. None takes the
+// links or actions away.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +13,6 @@
 #include "json/read_codec.hpp"
 #include "model_prisk/link/hyperlink.hpp"
 #include "model_prisk/node_id.hpp"
-#include "prisk_core/command/connector_patch.hpp"
 #include "prisk_core/command/kind.hpp"
 
 namespace prisk_core::command {
@@ -35,12 +34,8 @@ struct SetClickAction {
   bool operator==(const SetClickAction&) const = default;
 };
 
-struct SetConnector {
-  model_prisk::NodeId shape;
-  ConnectorPatch patch;
-
-  bool operator==(const SetConnector&) const = default;
-};
+// The kinds declared here; their arms are in doc/link_arms.cpp.
+using LinkCommands = Family<SetHyperlink, SetClickAction>;
 
 }  // namespace prisk_core::command
 
@@ -62,11 +57,3 @@ struct json::Record<prisk_core::command::SetClickAction> {
       json::Members{json::required("shapes", &T::shapes), json::optional("action", &T::action)};
 };
 JSON_READ_CODEC(prisk_core::command::SetClickAction);
-
-template <>
-struct json::Record<prisk_core::command::SetConnector> {
-  using T = prisk_core::command::SetConnector;
-  static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetConnector);
-  static constexpr auto members = json::Members{json::required("shape", &T::shape), json::required("patch", &T::patch)};
-};
-JSON_READ_CODEC(prisk_core::command::SetConnector);

@@ -43,6 +43,9 @@ struct SetMediaPoster {
   bool operator==(const SetMediaPoster&) const = default;
 };
 
+// The kinds declared here; their arms are in doc/rich/media_clip_arms.cpp.
+using MediaClipCommands = Family<InsertMedia, SetMediaProps, SetMediaPoster>;
+
 }  // namespace prisk_core::command
 
 template <>

@@ -30,6 +30,9 @@ struct RestoreMedia {
   bool operator==(const RestoreMedia&) const = default;
 };
 
+// The kinds declared here; their arms are in doc/rich/media_arms.cpp.
+using MediaCommands = Family<RemoveMedia, RestoreMedia>;
+
 }  // namespace prisk_core::command
 
 template <>

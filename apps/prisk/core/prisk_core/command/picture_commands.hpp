@@ -66,6 +66,10 @@ struct ResetPicture {
   bool operator==(const ResetPicture&) const = default;
 };
 
+// The kinds declared here; their arms are in doc/picture_arms.cpp.
+using PictureCommands =
+    Family<InsertPicture, ReplacePicture, ResetPictureSize, SetPictureProps, CropPicture, ResetPicture>;
+
 }  // namespace prisk_core::command
 
 template <>

@@ -9,6 +9,9 @@
 // (["setName",5,"Title"]); the tag is the kind's name or its position (0 to 96).
 #include <cstddef>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,19 +20,24 @@
 #include "json/read_codec.hpp"
 #include "prisk_core/command/animation_commands.hpp"
 #include "prisk_core/command/arrange_commands.hpp"
+#include "prisk_core/command/background_commands.hpp"
 #include "prisk_core/command/chart_commands.hpp"
+#include "prisk_core/command/connector_commands.hpp"
 #include "prisk_core/command/design_commands.hpp"
+#include "prisk_core/command/design_guides_commands.hpp"
+#include "prisk_core/command/header_footer_commands.hpp"
 #include "prisk_core/command/kind.hpp"
 #include "prisk_core/command/layout_commands.hpp"
 #include "prisk_core/command/link_commands.hpp"
-#include "prisk_core/command/master_text_commands.hpp"
+#include "prisk_core/command/master_style_commands.hpp"
 #include "prisk_core/command/media_clip_commands.hpp"
 #include "prisk_core/command/media_commands.hpp"
 #include "prisk_core/command/picture_commands.hpp"
+#include "prisk_core/command/placeholder_commands.hpp"
 #include "prisk_core/command/section_view_commands.hpp"
 #include "prisk_core/command/shape_commands.hpp"
-#include "prisk_core/command/size_background_commands.hpp"
 #include "prisk_core/command/slide_commands.hpp"
+#include "prisk_core/command/slide_size_commands.hpp"
 #include "prisk_core/command/table_commands.hpp"
 #include "prisk_core/command/text_commands.hpp"
 #include "prisk_core/command/transition_commands.hpp"
@@ -46,23 +54,19 @@ struct Compound {
   bool operator==(const Compound& other) const;
 };
 
+namespace detail {
+
+template <class First, class... Rest>
+struct KindVariant {
+  using type = std::variant<Rest...>;
+};
+
+}  // namespace detail
+
 // One alternative per kind, at the kind's position.
-using PriskCommandVariant =
-    std::variant<AddSlide, DeleteSlides, DuplicateSlide, MoveSlide, SetSlideBackground, AddShape, DeleteShapes,
-                 SetTransform, SetShapeStyle, SetTextBody, SetRunProps, SetParagraphProps, SetName, ZOrder, Align,
-                 Distribute, Group, Ungroup, InsertPicture, SetSlideSize, SetSlideLayout, SetSlidesHidden, SetNotes,
-                 SetAltText, ReplacePicture, ResetPictureSize, SetTransition, ApplyTransitionToAll, SetTransitionSound,
-                 AddAnimation, UpdateAnimation, RemoveAnimation, ReorderAnimation, SetAnimationOrder, SetGeometry,
-                 SetConnector, InsertTable, SetTableCellText, InsertTableRow, InsertTableCol, DeleteTableRow,
-                 DeleteTableCol, MergeTableCells, SplitTableCell, SplitTableCellGrid, SetTableCellProps, SetTableStyle,
-                 SetTableGrid, ApplyTheme, SetThemeColors, SetThemeFonts, SetThemeEffects, AddLayout, DuplicateLayout,
-                 DeleteLayout, RenameLayout, AddPlaceholder, RemovePlaceholder, SetMasterTextStyle,
-                 SetPlaceholderPrompt, SetBackgroundPicture, SetMasterPlaceholderProps, SetBackground, ResetSlide,
-                 SetHeaderFooter, AddSection, RenameSection, RemoveSection, MoveSection, SetPictureProps, CropPicture,
-                 ResetPicture, InsertChart, SetChartData, UpdateChart, SetHyperlink, SetClickAction, InsertMedia,
-                 SetMediaProps, SetMediaPoster, InsertSlides, ImportDesign, SetViewProps, SetDesignGuides,
-                 SetShowSettings, SetCustomShows, SetShapesHidden, SetBodyProps, SetLockAspect, Compound, RestoreSlides,
-                 RestoreSlideContent, RestoreSlideSize, RestoreDesign, RestoreSections, RemoveMedia, RestoreMedia>;
+#define PRISK_COMMAND_KIND_TYPE(K) , K
+using PriskCommandVariant = detail::KindVariant<void PRISK_COMMAND_KINDS(PRISK_COMMAND_KIND_TYPE)>::type;
+#undef PRISK_COMMAND_KIND_TYPE
 
 struct PriskCommand : PriskCommandVariant {
   // The copy, move, destruction and comparison of all 97 kinds are compiled once, in the library,
@@ -94,7 +98,28 @@ struct json::Choice<prisk_core::command::PriskCommand> {
 };
 JSON_READ_CODEC(prisk_core::command::PriskCommand);
 
+namespace prisk_core::command {
+
+// The frame's own kind; its arm is in doc/frame_arms.cpp.
+using FrameCommands = Family<Compound>;
+
+// Every family, each pairing a header of commands with a file of arms.
+using Families = std::tuple<FrameCommands, AnimationCommands, ArrangeCommands, BackgroundCommands, ChartCommands,
+                            ConnectorCommands, DesignCommands, DesignGuidesCommands, HeaderFooterCommands,
+                            LayoutCommands, LinkCommands, MasterStyleCommands, MediaClipCommands, MediaCommands,
+                            PictureCommands, PlaceholderCommands, SectionViewCommands, ShapeCommands, SlideCommands,
+                            SlideSizeCommands, TableCommands, TextCommands, TransitionCommands>;
+
+}  // namespace prisk_core::command
+
 namespace prisk_core::command::detail {
+
+template <class K, class... F>
+consteval std::size_t families_of(std::tuple<F...>*) {
+  return (... + []<class... M>(Family<M...>*) {
+    return (std::size_t{0} + ... + std::size_t{std::is_same_v<K, M>});
+  }(static_cast<F*>(nullptr)));
+}
 
 template <std::size_t... I>
 consteval bool kinds_in_order(std::index_sequence<I...>) {
@@ -102,7 +127,15 @@ consteval bool kinds_in_order(std::index_sequence<I...>) {
       (json::Record<std::variant_alternative_t<I, PriskCommandVariant>>::name == record_name(static_cast<Kind>(I))) &&
       ...);
 }
+
+template <std::size_t... I>
+consteval bool each_kind_in_one_family(std::index_sequence<I...>) {
+  return ((families_of<std::variant_alternative_t<I, PriskCommandVariant>>(static_cast<Families*>(nullptr)) == 1) &&
+          ...);
+}
+
 static_assert(std::variant_size_v<PriskCommandVariant> == kind_count);
 static_assert(kinds_in_order(std::make_index_sequence<kind_count>{}), "each kind's record at the kind's position");
+static_assert(each_kind_in_one_family(std::make_index_sequence<kind_count>{}), "each kind in exactly one family");
 
 }  // namespace prisk_core::command::detail

@@ -72,6 +72,10 @@ struct RestoreSections {
   bool operator==(const RestoreSections&) const = default;
 };
 
+// The kinds declared here; their arms are in doc/section_view_arms.cpp.
+using SectionViewCommands = Family<AddSection, RenameSection, RemoveSection, MoveSection, SetViewProps, SetShowSettings,
+                                   SetCustomShows, RestoreSections>;
+
 }  // namespace prisk_core::command
 
 template <>

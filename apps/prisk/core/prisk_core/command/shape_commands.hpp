@@ -93,6 +93,10 @@ struct SetLockAspect {
   bool operator==(const SetLockAspect&) const = default;
 };
 
+// The kinds declared here; their arms are in doc/shape_arms.cpp.
+using ShapeCommands = Family<AddShape, DeleteShapes, SetTransform, SetShapeStyle, SetName, SetAltText, SetGeometry,
+                             SetShapesHidden, SetLockAspect>;
+
 }  // namespace prisk_core::command
 
 template <>

@@ -107,6 +107,10 @@ struct RestoreSlideContent {
   bool operator==(const RestoreSlideContent&) const = default;
 };
 
+// The kinds declared here; their arms are in doc/slide_arms.cpp.
+using SlideCommands = Family<AddSlide, DeleteSlides, DuplicateSlide, MoveSlide, SetSlideLayout, SetSlidesHidden,
+                             SetNotes, ResetSlide, InsertSlides, RestoreSlides, RestoreSlideContent>;
+
 }  // namespace prisk_core::command
 
 template <>

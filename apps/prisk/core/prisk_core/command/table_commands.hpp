@@ -123,6 +123,11 @@ struct SetTableGrid {
   bool operator==(const SetTableGrid&) const = default;
 };
 
+// The kinds declared here; their arms are in doc/table_arms.cpp.
+using TableCommands =
+    Family<InsertTable, SetTableCellText, InsertTableRow, InsertTableCol, DeleteTableRow, DeleteTableCol,
+           MergeTableCells, SplitTableCell, SplitTableCellGrid, SetTableCellProps, SetTableStyle, SetTableGrid>;
+
 }  // namespace prisk_core::command
 
 template <>

@@ -53,6 +53,9 @@ struct SetBodyProps {
   bool operator==(const SetBodyProps&) const = default;
 };
 
+// The kinds declared here; their arms are in doc/text_arms.cpp.
+using TextCommands = Family<SetTextBody, SetRunProps, SetParagraphProps, SetBodyProps>;
+
 }  // namespace prisk_core::command
 
 template <>

@@ -43,6 +43,9 @@ struct SetTransitionSound {
   bool operator==(const SetTransitionSound&) const = default;
 };
 
+// The kinds declared here; their arms are in doc/transition_arms.cpp.
+using TransitionCommands = Family<SetTransition, ApplyTransitionToAll, SetTransitionSound>;
+
 }  // namespace prisk_core::command
 
 template <>

@@ -117,4 +117,6 @@ Result<> exec_arm(PriskDocument& document, const command::SetAnimationOrder& com
   });
 }
 
+static_assert(armed(command::AnimationCommands{}));
+
 }  // namespace prisk_core::doc

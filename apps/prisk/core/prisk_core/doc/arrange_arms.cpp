@@ -115,4 +115,6 @@ Result<> exec_arm(PriskDocument& document, const command::Ungroup& command, Chan
   });
 }
 
+static_assert(armed(command::ArrangeCommands{}));
+
 }  // namespace prisk_core::doc

@@ -146,4 +146,6 @@ Result<> exec_arm(PriskDocument& document, const command::SetBackgroundPicture& 
   return undo_with_media(std::move(*inverse), *stored);
 }
 
+static_assert(armed(command::BackgroundCommands{}));
+
 }  // namespace prisk_core::doc

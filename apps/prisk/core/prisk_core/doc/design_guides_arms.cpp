@@ -25,4 +25,6 @@ Result<> exec_arm(PriskDocument& document, const command::SetDesignGuides& comma
   return snapshot;
 }
 
+static_assert(armed(command::DesignGuidesCommands{}));
+
 }  // namespace prisk_core::doc

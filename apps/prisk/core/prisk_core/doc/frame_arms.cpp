@@ -1,10 +1,9 @@
-// The frame's own kinds: a compound of commands, and slide content put back whole.
+// The frame's own kind: a compound of commands, run as one step.
 #include <algorithm>
 #include <ranges>
 #include <utility>
 
 #include "prisk_core/doc/arms.hpp"
-#include "prisk_core/doc/ids.hpp"
 
 namespace prisk_core::doc {
 
@@ -37,21 +36,6 @@ Result<> exec_arm(PriskDocument& document, const command::Compound& command, Cha
   return command::Compound{std::move(inverses)};
 }
 
-Result<> exec_arm(PriskDocument& document, const command::RestoreSlideContent& command, Changes& changes) {
-  auto& p = document.presentation;
-  for (const auto& slide : command.slides)
-    if (!p.slide_index(slide.id)) return std::unexpected(PriskError{PriskError::UnknownSlide{slide.id}});
-  std::vector<model_prisk::slide::Slide> replaced;
-  replaced.reserve(command.slides.size());
-  for (const auto& slide : command.slides) {
-    reserve_slide_ids(p, slide);
-    auto& live = *p.slide_mut(slide.id);
-    replaced.push_back(std::exchange(live, slide));
-    changes.slides.push_back(slide.id);
-  }
-  // Reversed, so that a slide listed twice comes back in its earliest state.
-  std::ranges::reverse(replaced);
-  return command::RestoreSlideContent{std::move(replaced)};
-}
+static_assert(armed(command::FrameCommands{}));
 
 }  // namespace prisk_core::doc

@@ -78,4 +78,6 @@ Result<> exec_arm(PriskDocument& document, const command::SetHeaderFooter& comma
   return set_header_footer(document, settings, command.apply_to, changes);
 }
 
+static_assert(armed(command::HeaderFooterCommands{}));
+
 }  // namespace prisk_core::doc

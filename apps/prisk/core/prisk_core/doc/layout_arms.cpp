@@ -114,4 +114,6 @@ Result<> exec_arm(PriskDocument& document, const command::RenameLayout& command,
   return command::Compound{std::move(steps)};
 }
 
+static_assert(armed(command::LayoutCommands{}));
+
 }  // namespace prisk_core::doc

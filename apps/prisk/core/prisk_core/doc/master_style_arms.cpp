@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model_prisk/layout/placeholder_groups.hpp"
 #include "model_prisk/text/run_diff.hpp"
 #include "prisk_core/doc/arm_texts.hpp"
 #include "prisk_core/doc/arms.hpp"
@@ -62,13 +63,6 @@ struct Changed {
   PlaceholderDef after;
 };
 
-// Both content kinds (title to table) of one side of the title class, or the same kind.
-bool compatible(PlaceholderKind a, PlaceholderKind b) {
-  const auto content = [](PlaceholderKind k) { return k <= PlaceholderKind::Table; };
-  if (content(a) && content(b)) return is_title_class(a) == is_title_class(b);
-  return a == b;
-}
-
 // The patch on one definition: frame and body, then the text of its level (level 0 in the run and
 // paragraph defaults, whose margins live in the master text style; levels 1 to 8 in overrides).
 void apply_patch(PlaceholderDef& def, const command::PlaceholderPatch& patch, std::uint8_t level) {
@@ -113,7 +107,7 @@ void refit_slide(model_prisk::slide::Slide& slide, const std::vector<Changed>& c
   for (const auto& entry : changed) {
     if (entry.layout != slide.layout) continue;
     for (auto& shape : slide.shapes) {
-      if (!shape.placeholder || !compatible(*shape.placeholder, entry.before.kind) ||
+      if (!shape.placeholder || !model_prisk::layout::compatible(*shape.placeholder, entry.before.kind) ||
           shape.placeholder_idx.value_or(0) != entry.before.idx)
         continue;
       if (shape.transform == entry.before.transform) shape.transform = entry.after.transform;
@@ -148,7 +142,7 @@ Result<> set_placeholder_props(PriskDocument& document, const command::DesignTar
     const bool frame_or_body = patch.transform || patch.body;
     if (frame_or_body && !find_placeholder(p.master.placeholders, kind, idx))
       return std::unexpected(invalid("the master has no " + kind_name(kind) + " placeholder"));
-    auto style_inverse = set_master_text_style(document, text_class_of(kind), level, text, changes);
+    auto style_inverse = set_master_text_style(document, model_prisk::layout::text_class(kind), level, text, changes);
     if (!style_inverse || !frame_or_body) return style_inverse;
     auto props_inverse =
         set_placeholder_props(document, target, kind, idx,
@@ -180,7 +174,7 @@ Result<> set_placeholder_props(PriskDocument& document, const command::DesignTar
     const PlaceholderDef before = *def;
     apply_patch(*def, patch, 0);
     const PlaceholderDef after = *def;
-    const TextClass which = text_class_of(kind);
+    const TextClass which = model_prisk::layout::text_class(kind);
     if (auto& styles = p.master.text_styles.levels(which); !styles.empty()) {
       if (which == TextClass::Other) LevelPatch{patch.margin_left, patch.indent, {}, {}}.apply_to(styles[0], false);
       else text.apply_to(styles[0], false);
@@ -238,5 +232,7 @@ Result<> exec_arm(PriskDocument& document, const command::SetMasterTextStyle& co
                                LevelPatch{command.margin_left, command.indent, command.paragraph, command.run},
                                changes);
 }
+
+static_assert(armed(command::MasterStyleCommands{}));
 
 }  // namespace prisk_core::doc

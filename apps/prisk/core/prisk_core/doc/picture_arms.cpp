@@ -267,4 +267,6 @@ Result<> exec_arm(PriskDocument& document, const command::ResetPicture& command,
   });
 }
 
+static_assert(armed(command::PictureCommands{}));
+
 }  // namespace prisk_core::doc

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "model_prisk/layout/placeholder_groups.hpp"
 #include "prisk_core/doc/arm_texts.hpp"
 #include "prisk_core/doc/arms.hpp"
 #include "prisk_core/doc/build_shape.hpp"
@@ -35,8 +36,9 @@ std::uint32_t one_above(std::uint64_t largest) {
 // layout the fixed index of a date, footer or slide number while it is free, else one above both
 // 12 and the largest, so that new ones never take the fixed indices.
 Result<std::uint32_t> new_index(const std::vector<PlaceholderDef>& list, PlaceholderKind kind, bool master) {
-  if (is_title_class(kind)) {
-    if (std::ranges::any_of(list, [](const PlaceholderDef& def) { return is_title_class(def.kind); }))
+  if (model_prisk::layout::is_title_class(kind)) {
+    if (std::ranges::any_of(list,
+                            [](const PlaceholderDef& def) { return model_prisk::layout::is_title_class(def.kind); }))
       return std::unexpected(invalid("the layout already has a title"));
     return 0;
   }
@@ -117,11 +119,13 @@ Result<> exec_arm(PriskDocument& document, const command::SetPlaceholderPrompt& 
   if (!list) return std::unexpected(list.error());
   auto* def = find_placeholder(**list, command.placeholder, command.idx);
   if (!def) return std::unexpected(invalid("no " + kind_name(command.placeholder) + " placeholder"));
-  if (text_class_of(def->kind) == model_prisk::master::TextClass::Other)
+  if (model_prisk::layout::text_class(def->kind) == model_prisk::master::TextClass::Other)
     return std::unexpected(invalid("date, footer and slide number take no prompt"));
   def->prompt = command.prompt;
   changes.design = true;
   return inverse;
 }
+
+static_assert(armed(command::PlaceholderCommands{}));
 
 }  // namespace prisk_core::doc

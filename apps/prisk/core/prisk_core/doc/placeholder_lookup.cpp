@@ -24,19 +24,4 @@ PlaceholderDef* find_placeholder(std::vector<PlaceholderDef>& list, PlaceholderK
   return found == list.end() ? nullptr : &*found;
 }
 
-bool is_title_class(PlaceholderKind kind) {
-  return kind == PlaceholderKind::Title || kind == PlaceholderKind::CenteredTitle;
-}
-
-model_prisk::master::TextClass text_class_of(PlaceholderKind kind) {
-  using model_prisk::master::TextClass;
-  if (is_title_class(kind)) return TextClass::Title;
-  switch (kind) {
-    case PlaceholderKind::DateTime:
-    case PlaceholderKind::Footer:
-    case PlaceholderKind::SlideNumber: return TextClass::Other;
-    default: return TextClass::Body;
-  }
-}
-
 }  // namespace prisk_core::doc

@@ -8,7 +8,6 @@
 
 #include "model_prisk/layout/placeholder_def.hpp"
 #include "model_prisk/layout/placeholder_kind.hpp"
-#include "model_prisk/master/text_class.hpp"
 #include "prisk_core/command/targets.hpp"
 #include "prisk_core/doc/prisk_document.hpp"
 
@@ -22,11 +21,5 @@ Result<std::vector<model_prisk::layout::PlaceholderDef>*> placeholders_mut(Prisk
 model_prisk::layout::PlaceholderDef* find_placeholder(std::vector<model_prisk::layout::PlaceholderDef>& list,
                                                       model_prisk::layout::PlaceholderKind kind,
                                                       std::optional<std::uint32_t> idx);
-
-// Title and centred title are the title class.
-bool is_title_class(model_prisk::layout::PlaceholderKind kind);
-// The master text style a kind's text follows: title, body (subtitle and the content kinds) or
-// other (date, footer, slide number).
-model_prisk::master::TextClass text_class_of(model_prisk::layout::PlaceholderKind kind);
 
 }  // namespace prisk_core::doc

@@ -125,4 +125,6 @@ Result<> exec_arm(PriskDocument& document, const command::SetCustomShows& comman
   return command::Compound{std::move(steps)};
 }
 
+static_assert(armed(command::SectionViewCommands{}));
+
 }  // namespace prisk_core::doc

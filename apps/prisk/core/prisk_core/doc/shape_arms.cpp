@@ -1,5 +1,5 @@
 // The commands on whole shapes: adding one from a description, deleting, frames, fill and line,
-// names, alternative text, click actions, the hidden and aspect flags, and geometry.
+// names, alternative text, the hidden and aspect flags, and geometry.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -103,14 +103,6 @@ Result<> exec_arm(PriskDocument& document, const command::SetAltText& command, C
   });
 }
 
-Result<> exec_arm(PriskDocument& document, const command::SetClickAction& command, Changes& changes) {
-  if (command.action && !command.action->is_valid()) return std::unexpected(invalid("a hyperlink needs an address"));
-  return document.edit_shapes(command.shapes, changes, [&](Shape& shape) -> Result<void> {
-    shape.click_action = command.action;
-    return {};
-  });
-}
-
 Result<> exec_arm(PriskDocument& document, const command::SetShapesHidden& command, Changes& changes) {
   return document.edit_shapes(command.shapes, changes, [&](Shape& shape) -> Result<void> {
     shape.hidden = command.hidden;
@@ -148,5 +140,7 @@ Result<> exec_arm(PriskDocument& document, const command::SetGeometry& command, 
     return {};
   });
 }
+
+static_assert(armed(command::ShapeCommands{}));
 
 }  // namespace prisk_core::doc

@@ -1,5 +1,6 @@
 // The commands on whole slides: adding, deleting and putting back, copying, moving, hiding,
-// notes, another layout, and resetting to the layout. Sections and custom shows are the frame's
+// notes, another layout, resetting to the layout, slides from another presentation (done in
+// rich/insert_slides.cpp) and slide content put back whole. Sections and custom shows are the frame's
 // repairs, not these arms'.
 #include <algorithm>
 #include <string>
@@ -12,6 +13,7 @@
 #include "model_prisk/presentation/remap_attachments.hpp"
 #include "prisk_core/doc/arms.hpp"
 #include "prisk_core/doc/ids.hpp"
+#include "prisk_core/doc/rich/imports.hpp"
 
 namespace prisk_core::doc {
 
@@ -196,5 +198,28 @@ Result<> exec_arm(PriskDocument& document, const command::RestoreSlides& command
   }
   return inverse;
 }
+
+Result<> exec_arm(PriskDocument& document, const command::RestoreSlideContent& command, Changes& changes) {
+  auto& p = document.presentation;
+  for (const auto& slide : command.slides)
+    if (!p.slide_index(slide.id)) return std::unexpected(PriskError{PriskError::UnknownSlide{slide.id}});
+  std::vector<model_prisk::slide::Slide> replaced;
+  replaced.reserve(command.slides.size());
+  for (const auto& slide : command.slides) {
+    reserve_slide_ids(p, slide);
+    auto& live = *p.slide_mut(slide.id);
+    replaced.push_back(std::exchange(live, slide));
+    changes.slides.push_back(slide.id);
+  }
+  // Reversed, so that a slide listed twice comes back in its earliest state.
+  std::ranges::reverse(replaced);
+  return command::RestoreSlideContent{std::move(replaced)};
+}
+
+Result<> exec_arm(PriskDocument& document, const command::InsertSlides& command, Changes& changes) {
+  return rich::insert_slides(document, command, changes);
+}
+
+static_assert(armed(command::SlideCommands{}));
 
 }  // namespace prisk_core::doc

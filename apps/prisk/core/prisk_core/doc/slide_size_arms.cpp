@@ -67,4 +67,6 @@ Result<> exec_arm(PriskDocument& document, const command::RestoreSlideSize& comm
   return set_size(document.presentation, command.size, command.master, command.layouts, changes);
 }
 
+static_assert(armed(command::SlideSizeCommands{}));
+
 }  // namespace prisk_core::doc

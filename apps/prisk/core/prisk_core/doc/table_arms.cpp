@@ -203,4 +203,6 @@ Result<> exec_arm(PriskDocument& document, const command::SetTableGrid& command,
       });
 }
 
+static_assert(armed(command::TableCommands{}));
+
 }  // namespace prisk_core::doc

@@ -1,5 +1,5 @@
-// The text commands: the whole body, run properties and links over a character range, paragraph
-// patches and body properties.
+// The text commands: the whole body, run properties over a character range, paragraph patches and
+// body properties.
 #include <string>
 
 #include "prisk_core/doc/arms.hpp"
@@ -54,16 +54,6 @@ Result<> exec_arm(PriskDocument& document, const command::SetRunProps& command, 
   });
 }
 
-Result<> exec_arm(PriskDocument& document, const command::SetHyperlink& command, Changes& changes) {
-  if (command.link && !command.link->is_valid()) return std::unexpected(invalid("a hyperlink needs an address"));
-  auto range = text::text_range(document, command.shape, command.paragraph, command.from, command.to);
-  if (!range) return std::unexpected(range.error());
-  return document.edit_shapes(std::span(&command.shape, 1), changes, [&](Shape& shape) -> Result<void> {
-    text::set_run_link(paragraph_of(shape, command.paragraph), command.from, command.to, command.link);
-    return {};
-  });
-}
-
 Result<> exec_arm(PriskDocument& document, const command::SetParagraphProps& command, Changes& changes) {
   for (std::uint32_t index : command.paragraphs)
     if (auto range = text::text_range(document, command.shape, index, 0, 0); !range)
@@ -87,5 +77,7 @@ Result<> exec_arm(PriskDocument& document, const command::SetBodyProps& command,
     return {};
   });
 }
+
+static_assert(armed(command::TextCommands{}));
 
 }  // namespace prisk_core::doc

@@ -110,4 +110,6 @@ Result<> exec_arm(PriskDocument& document, const command::SetTransitionSound& co
   return stored ? undo_with_media(std::move(*edited), *stored) : std::move(*edited);
 }
 
+static_assert(armed(command::TransitionCommands{}));
+
 }  // namespace prisk_core::doc

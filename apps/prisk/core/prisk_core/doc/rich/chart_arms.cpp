@@ -104,4 +104,6 @@ Result<> exec_arm(PriskDocument& document, const command::UpdateChart& command, 
   });
 }
 
+static_assert(armed(command::ChartCommands{}));
+
 }  // namespace prisk_core::doc

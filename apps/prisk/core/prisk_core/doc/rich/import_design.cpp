@@ -138,8 +138,4 @@ Result<> import_design(PriskDocument& document, std::string_view bytes_base64, C
 
 }  // namespace rich
 
-Result<> exec_arm(PriskDocument& document, const command::ImportDesign& command, Changes& changes) {
-  return rich::import_design(document, command.bytes_base64, changes);
-}
-
 }  // namespace prisk_core::doc

@@ -311,8 +311,4 @@ Result<> insert_slides(PriskDocument& document, const command::InsertSlides& com
 
 }  // namespace rich
 
-Result<> exec_arm(PriskDocument& document, const command::InsertSlides& command, Changes& changes) {
-  return rich::insert_slides(document, command, changes);
-}
-
 }  // namespace prisk_core::doc

@@ -77,4 +77,6 @@ Result<> exec_arm(PriskDocument& document, const command::RestoreMedia& command,
   return inverse;
 }
 
+static_assert(armed(command::MediaCommands{}));
+
 }  // namespace prisk_core::doc

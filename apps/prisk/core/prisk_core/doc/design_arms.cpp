@@ -1,4 +1,6 @@
-// The theme commands of the primary design, and "restoreDesign", which puts a whole design back.
+// The design commands: a theme for the primary design, its colours, fonts and effects, a design
+// imported from a file (done in rich/import_design.cpp), and "restoreDesign", which puts a whole
+// design back.
 #include <string>
 #include <utility>
 
@@ -7,6 +9,7 @@
 #include "model_prisk/themes/builtin_theme.hpp"
 #include "prisk_core/doc/arms.hpp"
 #include "prisk_core/doc/ids.hpp"
+#include "prisk_core/doc/rich/imports.hpp"
 
 namespace prisk_core::doc {
 
@@ -83,5 +86,11 @@ Result<> exec_arm(PriskDocument& document, const command::RestoreDesign& command
   changes.design = true;
   return inverse;
 }
+
+Result<> exec_arm(PriskDocument& document, const command::ImportDesign& command, Changes& changes) {
+  return rich::import_design(document, command.bytes_base64, changes);
+}
+
+static_assert(armed(command::DesignCommands{}));
 
 }  // namespace prisk_core::doc

@@ -1,43 +1,21 @@
 #pragma once
-// The slide size, the backgrounds of slides, layouts and the master, and the header and footer
-// settings. "restoreSlideSize" is what undo of a size change puts back. Picture bytes stay Base64
-// text until the command runs.
-#include <cstdint>
+// The backgrounds of slides, layouts and the master. Picture bytes stay Base64 text until the
+// command runs.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
-#include <vector>
 
 #include "json/json.hpp"
 #include "json/read_codec.hpp"
-#include "model_prisk/layout/layout.hpp"
-#include "model_prisk/master/hf_date.hpp"
-#include "model_prisk/master/slide_master.hpp"
 #include "model_prisk/node_id.hpp"
-#include "model_prisk/presentation/slide_size.hpp"
 #include "model_prisk/shape/fill.hpp"
 #include "model_prisk/theme/background.hpp"
 #include "prisk_core/command/kind.hpp"
 #include "prisk_core/command/targets.hpp"
 
 namespace prisk_core::command {
-
-struct SetSlideSize {
-  model_prisk::presentation::SlideSize size;
-  SlideScale scale = SlideScale::None;
-
-  bool operator==(const SetSlideSize&) const = default;
-};
-
-struct RestoreSlideSize {
-  model_prisk::presentation::SlideSize size;
-  model_prisk::master::SlideMaster master;
-  std::vector<model_prisk::layout::Layout> layouts;
-
-  bool operator==(const RestoreSlideSize&) const = default;
-};
 
 // None takes the slide's own background away; a fill of kind none is a background
 // of its own that paints nothing.
@@ -67,34 +45,10 @@ struct SetBackgroundPicture {
   bool operator==(const SetBackgroundPicture&) const = default;
 };
 
-struct SetHeaderFooter {
-  model_prisk::master::HfDate date;
-  std::optional<std::string> footer;
-  bool slide_number = false;
-  HfTarget apply_to;
-  bool not_on_title = false;
-
-  bool operator==(const SetHeaderFooter&) const = default;
-};
+// The kinds declared here; their arms are in doc/background_arms.cpp.
+using BackgroundCommands = Family<SetSlideBackground, SetBackground, SetBackgroundPicture>;
 
 }  // namespace prisk_core::command
-
-template <>
-struct json::Record<prisk_core::command::SetSlideSize> {
-  using T = prisk_core::command::SetSlideSize;
-  static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetSlideSize);
-  static constexpr auto members = json::Members{json::required("size", &T::size), json::defaulted("scale", &T::scale)};
-};
-JSON_READ_CODEC(prisk_core::command::SetSlideSize);
-
-template <>
-struct json::Record<prisk_core::command::RestoreSlideSize> {
-  using T = prisk_core::command::RestoreSlideSize;
-  static constexpr std::string_view name = record_name(prisk_core::command::Kind::RestoreSlideSize);
-  static constexpr auto members = json::Members{json::required("size", &T::size), json::required("master", &T::master),
-                                                json::required("layouts", &T::layouts)};
-};
-JSON_READ_CODEC(prisk_core::command::RestoreSlideSize);
 
 template <>
 struct json::Record<prisk_core::command::SetSlideBackground> {
@@ -123,14 +77,3 @@ struct json::Record<prisk_core::command::SetBackgroundPicture> {
                     json::defaulted("transparency", &T::transparency)};
 };
 JSON_READ_CODEC(prisk_core::command::SetBackgroundPicture);
-
-template <>
-struct json::Record<prisk_core::command::SetHeaderFooter> {
-  using T = prisk_core::command::SetHeaderFooter;
-  static constexpr std::string_view name = record_name(prisk_core::command::Kind::SetHeaderFooter);
-  static constexpr auto members =
-      json::Members{json::required("date", &T::date), json::optional("footer", &T::footer),
-                    json::required("slideNumber", &T::slide_number), json::required("applyTo", &T::apply_to),
-                    json::defaulted("notOnTitle", &T::not_on_title)};
-};
-JSON_READ_CODEC(prisk_core::command::SetHeaderFooter);

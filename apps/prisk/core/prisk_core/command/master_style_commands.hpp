@@ -32,7 +32,6 @@ struct SetMasterTextStyle {
 
   bool operator==(const SetMasterTextStyle&) const = default;
 };
-
 struct SetMasterPlaceholderProps {
   DesignTarget target;
   model_prisk::layout::PlaceholderKind placeholder{};
@@ -41,6 +40,9 @@ struct SetMasterPlaceholderProps {
 
   bool operator==(const SetMasterPlaceholderProps&) const = default;
 };
+
+// The kinds declared here; their arms are in doc/master_style_arms.cpp.
+using MasterStyleCommands = Family<SetMasterTextStyle, SetMasterPlaceholderProps>;
 
 }  // namespace prisk_core::command
 

@@ -27,4 +27,6 @@ Result<> exec_arm(PriskDocument& document, const command::SetConnector& command,
   });
 }
 
+static_assert(armed(command::ConnectorCommands{}));
+
 }  // namespace prisk_core::doc

@@ -131,4 +131,6 @@ Result<> exec_arm(PriskDocument& document, const command::SetMediaPoster& comman
   return undo_with_media(std::move(*inverse), stored);
 }
 
+static_assert(armed(command::MediaClipCommands{}));
+
 }  // namespace prisk_core::doc
