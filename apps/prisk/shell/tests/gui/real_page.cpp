@@ -102,4 +102,31 @@ std::string RealPage::text_of(webapp::Window* w, std::string_view test_id) {
                                    "\"]'); return e ? e.textContent : null");
 }
 
+::testing::AssertionResult RealPage::delete_every_shape(webapp::Window* w, std::string_view label,
+                                                        std::string_view name) {
+  run_script(w->view(),
+             "for (const [key, ctrlKey] of [['a', true], ['Delete', false]])"
+             " window.dispatchEvent(new KeyboardEvent('keydown', {key, ctrlKey, bubbles: true, cancelable: true}));"
+             " return null");
+  const std::string edited = "• " + std::string(name) + " – Velkora Prisk";
+  if (!title_becomes(w, edited)) return ::testing::AssertionFailure() << "title " << title(w);
+  if (!run_until([&] { return shell->docs().get(label)->close_guard.load(); }, 10s))
+    return ::testing::AssertionFailure() << "the close guard was not set";
+  return ::testing::AssertionSuccess();
+}
+
+std::string RealPage::dialog_heading(webapp::Window* w) {
+  return run_script(w->view(), "return document.querySelector('[role=dialog] h2')?.textContent ?? null");
+}
+
+void RealPage::press_dialog_button(webapp::Window* w, std::string_view text) {
+  std::string quoted;
+  for (char c : text) {
+    if (c == '\\' || c == '"') quoted += '\\';
+    quoted += c;
+  }
+  run_script(w->view(), "[...document.querySelectorAll('[role=dialog] button')].find(b => b.textContent === \"" +
+                            quoted + "\").click(); return null");
+}
+
 }  // namespace gui_test

@@ -47,6 +47,13 @@ class RealPage : public ::testing::Test {
   static std::string toasts(webapp::Window* w);
   // The text of the element with this test id, as JSON ("null" when there is none).
   static std::string text_of(webapp::Window* w, std::string_view test_id);
+  // Selects every shape of the current slide and deletes them, with the keys; answers once the window
+  // shows the unsaved change and has set its close guard.
+  ::testing::AssertionResult delete_every_shape(webapp::Window* w, std::string_view label, std::string_view name);
+  // The heading of the open dialog, as JSON ("null" while none is open).
+  static std::string dialog_heading(webapp::Window* w);
+  // Clicks the open dialog's button with this text.
+  static void press_dialog_button(webapp::Window* w, std::string_view text);
 
   std::unique_ptr<app_prisk_lib::AppContext> ctx;
   std::filesystem::path dir;

@@ -59,32 +59,20 @@ TEST_F(RealPage, ACloseRequestOfAnEditedDocumentAsksFirst) {
   ASSERT_TRUE(main);
   ASSERT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
   ASSERT_TRUE(slide_is_drawn(main));
-  // Select every shape of the slide and delete them, with the keys.
-  run_script(main->view(),
-             "for (const [key, ctrlKey] of [['a', true], ['Delete', false]])"
-             " window.dispatchEvent(new KeyboardEvent('keydown', {key, ctrlKey, bubbles: true, cancelable: true}));"
-             " return null");
-  ASSERT_TRUE(title_becomes(main, "• shp-picture.pptx – Velkora Prisk")) << title(main);
-  ASSERT_TRUE(run_until([&] { return shell->docs().get("main")->close_guard.load(); }, 10s));
+  ASSERT_TRUE(delete_every_shape(main, "main", "shp-picture.pptx"));
 
   main->request_close();
-  const auto asked = [&] {
-    return run_script(main->view(), "return document.querySelector('[role=dialog] h2')?.textContent ?? null");
-  };
+  const auto asked = [&] { return dialog_heading(main); };
   ASSERT_TRUE(run_until([&] { return asked() != "null"; }, 10s));
   EXPECT_EQ(asked(), R"("Save changes to shp-picture.pptx?")");
   // Cancel keeps the window; the next request asks again, and Don't save lets it close.
-  run_script(main->view(),
-             "[...document.querySelectorAll('[role=dialog] button')].find(b => b.textContent === 'Cancel').click(); "
-             "return null");
+  press_dialog_button(main, "Cancel");
   run_for(300ms);
   EXPECT_EQ(asked(), "null");
   EXPECT_NE(shell->app().window("main"), nullptr);
   main->request_close();
   ASSERT_TRUE(run_until([&] { return asked() != "null"; }, 10s));
-  run_script(main->view(),
-             "[...document.querySelectorAll('[role=dialog] button')].find(b => b.textContent === \"Don't "
-             "save\").click(); return null");
+  press_dialog_button(main, "Don't save");
   EXPECT_TRUE(run_until([&] { return shell->app().window("main") == nullptr; }, 10s));
 }
 

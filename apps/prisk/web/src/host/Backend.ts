@@ -64,7 +64,7 @@ export interface SessionStorage {
   readonly kind: string;
   listRecent(): Promise<RecentEntry[]>;
   rememberRecent(): Promise<RecentEntry[]>;
-  openRecent(entry: RecentEntry): Promise<{ file: FileData } | null>;
+  openRecent(entry: Pick<RecentEntry, "name" | "path">): Promise<{ file: FileData } | null>;
   listRecovery(): Promise<RecoveryHeader[]>;
   getRecovery(id: string): Promise<RecoveryEntry | null>;
   putRecovery(entry: RecoveryEntry): Promise<void>;

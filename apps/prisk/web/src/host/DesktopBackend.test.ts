@@ -32,6 +32,7 @@ const texts: Record<string, string> = {
   "dialog.open.title": "Open",
   "dialog.saveAs.title": "Save As",
   "dialog.exportPdf.title": "Export PDF",
+  "recent.noPath": "“{name}” has no path",
 };
 
 function backendOf(handlers: Record<string, Handler> = {}, pdf?: unknown, pagePrint = vi.fn()) {
@@ -41,7 +42,7 @@ function backendOf(handlers: Record<string, Handler> = {}, pdf?: unknown, pagePr
     accept: ".pptx",
     mimeType: "application/vnd.openxmlformats-officedocument.presentationml.presentation",
     fileTypeLabel: () => "PowerPoint presentation",
-    translate: (key) => texts[key] ?? key,
+    translate: (key, params) => (texts[key] ?? key).replace("{name}", String(params?.["name"])),
     pagePrint,
   });
   return { backend, calls, pagePrint };
@@ -177,7 +178,9 @@ describe("DesktopBackend", () => {
       take_launch_documents: () => ({ file: null, notOpened: [], unsupported: ["x.doc"] }),
     });
     await backend.storage.clearAll();
-    await expect(backend.storage.openRecent({ name: "a", path: "/a.pptx", blobId: null, openedAt: 1 })).resolves.toBeNull();
+    await expect(backend.storage.openRecent({ name: "a", path: "/a.pptx" })).resolves.toBeNull();
+    // An entry without a path asks the shell nothing.
+    await expect(backend.storage.openRecent({ name: "b.pptx", path: null })).rejects.toThrow("“b.pptx” has no path");
     await expect(backend.launchDocuments.take(false)).resolves.toEqual({ file: null, notOpened: [], unsupported: ["x.doc"] });
     expect(calls.map((call) => [call.cmd, call.args])).toEqual([
       ["recovery_list", undefined],

@@ -52,7 +52,7 @@ export function createDesktopBackend(options: DesktopBackendOptions): DesktopBac
     mimeType: options.mimeType,
     ...(fileTypeLabel ? { fileTypeLabel } : {}),
     capabilities,
-    storage: desktopSessionStorage(shell),
+    storage: desktopSessionStorage(shell, translate),
     launchDocuments: desktopLaunchDocuments(shell),
     windows: {
       newWindow: async () => {

@@ -1,8 +1,9 @@
+// The shell's recent list and recovery snapshots in its data folder, each operation one IPC command.
 import type { FileData, RecentEntry, RecoveryEntry, RecoveryHeader, SessionStorage } from "./Backend";
 import type { Shell } from "./bridge";
+import type { Translator } from "../services/i18n/catalogs";
 
-/** The shell's recent list and recovery snapshots, each operation one IPC command. */
-export function desktopSessionStorage(shell: Shell): SessionStorage {
+export function desktopSessionStorage(shell: Shell, translate: Translator): SessionStorage {
   const listRecent = () => shell.invoke<RecentEntry[]>("recent_list");
   const listRecovery = () => shell.invoke<RecoveryHeader[]>("recovery_list");
   const removeRecovery = async (id: string) => {
@@ -14,6 +15,7 @@ export function desktopSessionStorage(shell: Shell): SessionStorage {
     // The shell records opened and saved files itself.
     rememberRecent: listRecent,
     openRecent: async (entry) => {
+      if (entry.path === null) throw new Error(translate("recent.noPath", { name: entry.name }));
       const file = await shell.invoke<FileData | null>("recent_open", { path: entry.path });
       return file === null ? null : { file };
     },

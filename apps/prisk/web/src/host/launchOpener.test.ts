@@ -1,6 +1,6 @@
 import { describe, expect, it, vi } from "vitest";
 import type { FileData, LaunchDocuments, LaunchDocumentsHost } from "./Backend";
-import { launchOpener, watchLaunchDocuments, type LaunchTarget } from "./launchOpener";
+import { launchOpener, type LaunchTarget } from "./launchOpener";
 import { Catalogs } from "../services/i18n/catalogs";
 import common from "../locales/common/en.json";
 
@@ -130,27 +130,5 @@ describe("opening launch documents", () => {
     await expect(first).resolves.toBe(true);
     await expect(second).resolves.toBe(false);
     expect(q.takes).toEqual([true, true]);
-  });
-});
-
-describe("watching for launch documents", () => {
-  it("opens at once, on each event and when the page shows again, until stopped", () => {
-    const q = queue([]);
-    const open = vi.fn(() => Promise.resolve(false));
-    const page = Object.assign(new EventTarget(), { visibilityState: "visible" }) as unknown as Document;
-    const stop = watchLaunchDocuments(q.host, { open }, page);
-    expect(open).toHaveBeenCalledTimes(1);
-    q.fire();
-    expect(open).toHaveBeenCalledTimes(2);
-    page.dispatchEvent(new Event("visibilitychange"));
-    expect(open).toHaveBeenCalledTimes(3);
-    (page as { visibilityState: string }).visibilityState = "hidden";
-    page.dispatchEvent(new Event("visibilitychange"));
-    expect(open).toHaveBeenCalledTimes(3);
-    stop();
-    expect(q.listening()).toBe(false);
-    (page as { visibilityState: string }).visibilityState = "visible";
-    page.dispatchEvent(new Event("visibilitychange"));
-    expect(open).toHaveBeenCalledTimes(3);
   });
 });

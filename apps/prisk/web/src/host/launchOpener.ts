@@ -1,7 +1,7 @@
 // Opening what the shell queued for this window: the files named on the command line, handed over
 // by a second start, dropped onto the window or routed here from another window. The shell says
-// "velkora://open-document" when files arrive; the page takes them at start, on each event and
-// whenever it becomes visible again.
+// "velkora://open-document" when files arrive; the window's document session takes them at its
+// start, on each event and whenever the page becomes visible again.
 import type { FileData, LaunchDocumentsHost } from "./Backend";
 import type { Translator } from "../services/i18n/catalogs";
 
@@ -45,23 +45,5 @@ export function launchOpener(host: LaunchDocumentsHost, target: LaunchTarget, t:
       chain = chain.then(once, once);
       return chain;
     },
-  };
-}
-
-/**
- * Runs the opener now, on every open-document event for this window and whenever the page becomes
- * visible again; answers the function that stops listening.
- */
-export function watchLaunchDocuments(host: LaunchDocumentsHost, opener: LaunchOpener, page: Document = document): () => void {
-  const open = () => void opener.open();
-  const stopEvents = host.subscribe(open);
-  const onVisible = () => {
-    if (page.visibilityState === "visible") open();
-  };
-  page.addEventListener("visibilitychange", onVisible);
-  open();
-  return () => {
-    stopEvents();
-    page.removeEventListener("visibilitychange", onVisible);
   };
 }

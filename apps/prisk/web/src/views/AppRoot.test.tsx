@@ -5,6 +5,7 @@ import { registerAppCatalogs } from "../services/i18n/pageCatalogs";
 import type { Backend } from "../host/Backend";
 import { selectSlide, select } from "../store/actions/selection";
 import { startEdit } from "../store/actions/text";
+import { DataFolder } from "../../test/fake-shell/dataFolder";
 import { storeOnEngine, type StoreOnEngine } from "../../test/fake-shell/relayStore";
 import { AppRoot } from "./AppRoot";
 import { ToastList } from "./ToastList";
@@ -36,7 +37,7 @@ async function rootOnEngine(): Promise<StoreOnEngine> {
   on = await storeOnEngine();
   const backend: Backend = {
     ...on.backend,
-    storage: { listRecent: () => Promise.resolve([]) } as never,
+    storage: new DataFolder().storage(),
     launchDocuments: {
       pending: () => Promise.resolve(false),
       take: () => Promise.resolve({ file: null, notOpened: [], unsupported: [] }),

@@ -11,17 +11,18 @@ import { useShortcuts } from "../chrome/shortcuts/useShortcuts";
 import { BottomSheet } from "../chrome/ui/BottomSheet";
 import { NamePromptDialog } from "../chrome/ui/NamePromptDialog";
 import { useCompactLayout } from "../chrome/ui/compactLayout";
-import type { Backend, FileData } from "../host/Backend";
-import { useLaunchDocuments } from "../host/useLaunchDocuments";
+import type { Backend } from "../host/Backend";
+import { RecoveryBanner } from "../chrome/ui/RecoveryBanner";
 import { useWindowTitle } from "../host/useWindowTitle";
 import { PriskApi } from "../engine/PriskApi";
 import { layoutTextFit } from "../render/text/textFit";
 import { ShapePathsContext } from "../render/slide/shapePaths";
 import { CloseGuard } from "../services/closeGuard/CloseGuard";
+import { DocumentSession } from "../services/session/DocumentSession";
 import { useTranslate } from "../services/i18n/LocaleGate";
 import { translate } from "../services/i18n/locale";
 import { dismissToast, pushError } from "../store/actions/errors";
-import { newFile, open, openBytes, save, start } from "../store/actions/files";
+import { newFile, open, openBytes, restoreRecovery, save, start } from "../store/actions/files";
 import { redo, undo } from "../store/actions/history";
 import { commitEdit } from "../store/actions/text";
 import { setRibbonTab } from "../store/actions/view";
@@ -35,7 +36,7 @@ import { DialogHost } from "./dialogs/DialogHost";
 import { editorShortcuts } from "./editorShortcuts";
 import { NotesPane } from "./NotesPane";
 import { showStart } from "./present";
-import { recentSession } from "./recentSession";
+import { backstageSession } from "./backstageSession";
 import { pptxName } from "./saveAsName";
 import { StatusBar } from "./StatusBar";
 import { useEditorTabs } from "./tabs/useEditorTabs";
@@ -51,9 +52,10 @@ export interface AppRootProps {
 const appName = "Velkora Prisk";
 const accent = "#c2410c";
 
-/** The store and the close guard of one window's page. */
+/** The session, the store and the close guard of one window's page. */
 function pageObjects(backend: Backend, given: EditorStore | undefined) {
-  const store = given ?? new EditorStore({ api: new PriskApi(backend), textFit: layoutTextFit });
+  const session = new DocumentSession(backend, { translate: (key, params) => translate(key, params) });
+  const store = given ?? new EditorStore({ api: new PriskApi(session.backend), textFit: layoutTextFit });
   const guard = new CloseGuard(
     backend,
     {
@@ -67,19 +69,34 @@ function pageObjects(backend: Backend, given: EditorStore | undefined) {
     },
     () => translate("doc.untitled"),
   );
-  return { store, guard };
+  session.attach({
+    restore: (json, name) => restoreRecovery(store, json, name ?? undefined),
+    openFile: (file) => openBytes(store, file),
+    onError: (error) => pushError(store, error),
+    confirmReplace: async () => (await guard.ensureSaved()) === "proceed",
+    saveAs: (name) => guard.saveAs(name),
+  });
+  return { session, store, guard };
 }
 
 export function AppRoot({ backend, store: given }: AppRootProps) {
-  const { store, guard } = useMemo(() => pageObjects(backend, given), [backend, given]);
+  const { session, store, guard } = useMemo(() => pageObjects(backend, given), [backend, given]);
   useEffect(() => {
-    void start(store);
-  }, [store]);
+    let stopped = false;
+    // The session opens launch documents: only once the store holds its first presentation.
+    void start(store).then(() => {
+      if (!stopped) void session.start();
+    });
+    return () => {
+      stopped = true;
+      session.stop();
+    };
+  }, [store, session]);
   useEffect(() => guard.watchWindow(), [guard]);
   return (
     <EditorProvider store={store}>
       <ShapePathsContext value={store.shapePaths}>
-        <Editor backend={backend} guard={guard} />
+        <Editor backend={backend} session={session} guard={guard} />
       </ShapePathsContext>
     </EditorProvider>
   );
@@ -98,7 +115,13 @@ export function present(store: EditorStore, fromBeginning: boolean, rehearse = f
   if (ui.view === "reading") store.set({ ui: { view: "normal" } });
 }
 
-function Editor({ backend, guard }: { readonly backend: Backend; readonly guard: CloseGuard }) {
+interface EditorProps {
+  readonly backend: Backend;
+  readonly session: DocumentSession;
+  readonly guard: CloseGuard;
+}
+
+function Editor({ backend, session, guard }: EditorProps) {
   const store = useEditorStore();
   const t = useTranslate();
   const compact = useCompactLayout();
@@ -121,13 +144,7 @@ function Editor({ backend, guard }: { readonly backend: Backend; readonly guard:
   useEffect(() => {
     void guard.syncDirty();
   }, [guard, dirty, name, t]);
-  const openFile = useCallback((file: FileData) => guard.runOpen(() => openBytes(store, file)), [guard, store]);
-  useLaunchDocuments(backend, {
-    openFile: (file) => openBytes(store, file),
-    confirmReplace: async () => (await guard.ensureSaved()) === "proceed",
-    report: (error) => pushError(store, error),
-  });
-  const session = useMemo(() => recentSession(backend.storage, openFile, (error) => pushError(store, error)), [backend, openFile, store]);
+  const recent = useMemo(() => backstageSession(session, guard), [session, guard]);
 
   const shortcuts = useMemo(
     () =>
@@ -153,7 +170,7 @@ function Editor({ backend, guard }: { readonly backend: Backend; readonly guard:
 
   const noFiles = fileIo ? undefined : t("prisk.noFileIo");
   const backstage: BackstageArgs = {
-    session,
+    session: recent,
     onNew: () => void guard.runNew(() => newFile(store)),
     onOpen: () => void guard.runOpen(() => open(store)),
     onSave: () => void save(store),
@@ -177,6 +194,7 @@ function Editor({ backend, guard }: { readonly backend: Backend; readonly guard:
   const onBox = useCallback((next: CanvasBox, touchZoom: number) => setBox({ scale: next.scale, touchZoom }), []);
   return (
     <main data-vk-app="" data-testid="app-root" className="relative flex h-full flex-col bg-ui-bg text-ui-fg">
+      <RecoveryBanner session={session} />
       <div data-keep-edit="">{compact ? <CompactShell {...shellProps} /> : <Ribbon {...shellProps} />}</div>
       <div className="flex min-h-0 flex-1">
         <div className="flex min-w-0 flex-1 flex-col">
@@ -186,6 +204,7 @@ function Editor({ backend, guard }: { readonly backend: Backend; readonly guard:
       </div>
       <StatusBar
         backend={backend}
+        session={session}
         compact={compact}
         scale={box.scale}
         touchZoom={box.touchZoom}

@@ -6,10 +6,13 @@ import { localeTag, warningText } from "../services/i18n/locale";
 import { toggleNotes } from "../store/actions/view";
 import { useEditor, useEditorStore } from "../store/useEditor";
 import { zoomText } from "./canvasBox";
+import { SessionStatus, type AutosaveSource } from "./SessionStatus";
 import { slideCountText, warningsText } from "./statusText";
 
 export interface StatusBarProps {
   readonly backend: Backend;
+  /** The document session, for its autosave time. */
+  readonly session?: AutosaveSource;
   readonly compact: boolean;
   /** The canvas's effective scale and touch zoom, for the zoom item. */
   readonly scale: number;
@@ -18,7 +21,7 @@ export interface StatusBarProps {
   readonly onNotesSheet: (open: boolean) => void;
 }
 
-export function StatusBar({ backend, compact, scale, touchZoom, notesSheetOpen, onNotesSheet }: StatusBarProps) {
+export function StatusBar({ backend, session, compact, scale, touchZoom, notesSheetOpen, onNotesSheet }: StatusBarProps) {
   const t = useTranslate();
   const store = useEditorStore();
   const pres = useEditor((s) => s.doc.pres);
@@ -53,6 +56,7 @@ export function StatusBar({ backend, compact, scale, touchZoom, notesSheetOpen, 
       <span data-testid="revision" className={item}>
         rev {Math.max(0, revision)}
       </span>
+      {session ? <SessionStatus session={session} /> : null}
       {info ? (
         <span data-testid="info" className={`${item} truncate`}>
           {info}

@@ -1,11 +1,14 @@
 // A stand-in for the desktop shell's page bridge, installed before the page runs like the shell's
 // own document-start script. It answers IPC commands from a table, records every call, and lets a
 // test deliver events. Configure it with `window.__fakeShellConfig = {label, answers, pdf}` in an
-// init script that runs first; read `window.__fakeShell` from the test.
+// init script that runs first; read `window.__fakeShell` from the test. A page of a `FakeShell`
+// (fakeShell.ts) also has `__fakeShellInvoke`, which answers every command the table is not
+// configured with.
 (() => {
   const config = window.__fakeShellConfig ?? {};
   const label = config.label ?? "main";
   // A window the shell queued nothing for, whose title and close guard are the page's to set.
+  const configured = config.answers ?? {};
   const answers = {
     ping: "Velkora Prisk 3.14159.0",
     launch_pending: false,
@@ -17,9 +20,13 @@
     "plugin:window|close": null,
     recent_list: [],
     recent_open: null,
+    recovery_list: [],
+    recovery_get: null,
+    recovery_put: null,
+    recovery_remove: null,
     open_file_dialog: null,
     save_file: null,
-    ...(config.answers ?? {}),
+    ...configured,
   };
   const calls = [];
   const violations = [];
@@ -41,6 +48,8 @@
       calls.push({ cmd, args: args ?? null });
       // A test that runs the fake engine exposes it as __fakeDispatch: request text in, reply out.
       if (cmd === "dispatch" && typeof window.__fakeDispatch === "function") return window.__fakeDispatch(args.request);
+      if (!Object.hasOwn(configured, cmd) && typeof window.__fakeShellInvoke === "function")
+        return window.__fakeShellInvoke(cmd, args ?? null);
       if (Object.hasOwn(answers, cmd)) {
         const answer = answers[cmd];
         return answer && typeof answer === "object" && "err" in answer ? Promise.reject(answer.err) : Promise.resolve(answer);

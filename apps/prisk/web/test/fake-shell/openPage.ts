@@ -1,7 +1,7 @@
 // Opens the built page in a fresh browser context with the fake shell bridge installed, and keeps
 // what the page reports: console errors and warnings, uncaught errors, console information lines.
 import { join } from "node:path";
-import type { Browser, Page } from "playwright-core";
+import type { Browser, BrowserContext, Page } from "playwright-core";
 import type { DispatchEngine } from "./engine-relay";
 
 export interface FakeShellConfig {
@@ -35,9 +35,18 @@ interface FakeShellGlobal {
 export async function openPage(
   browser: Browser,
   url: string,
-  options: { readonly locale?: string; readonly shell?: FakeShellConfig; readonly engine?: DispatchEngine } = {},
+  options: {
+    readonly locale?: string;
+    readonly shell?: FakeShellConfig;
+    readonly engine?: DispatchEngine;
+    /** A context shared with other pages (one origin's storage and locks); a fresh one otherwise. */
+    readonly context?: BrowserContext;
+    /** Runs before the page loads (bindings, the clock). */
+    readonly prepare?: (page: Page) => Promise<void>;
+  } = {},
 ): Promise<OpenedPage> {
-  const context = await browser.newContext({ locale: options.locale ?? "en-US" });
+  const shared = options.context;
+  const context = shared ?? (await browser.newContext({ locale: options.locale ?? "en-US" }));
   const page = await context.newPage();
   const problems: string[] = [];
   const notes: string[] = [];
@@ -53,6 +62,7 @@ export async function openPage(
   await page.addInitScript({ path: bridgeScript });
   const engine = options.engine;
   if (engine) await page.exposeFunction("__fakeDispatch", (text: string) => engine.dispatch(text));
+  await options.prepare?.(page);
   await page.goto(url);
   return {
     page,
@@ -60,6 +70,6 @@ export async function openPage(
     notes,
     calls: () => page.evaluate(() => (window as unknown as FakeShellGlobal).__fakeShell.calls.map((call) => call.cmd)),
     violations: () => page.evaluate(() => [...(window as unknown as FakeShellGlobal).__fakeShell.violations]),
-    close: () => context.close(),
+    close: () => (shared ? page.close() : context.close()),
   };
 }
