@@ -1,0 +1,169 @@
+// Show playback in Chromium on the fixture deck test/fixtures/decks/anim.json, with the clock of
+// the animations driven by the test: what shows after each click step, instant steps back, the
+// entry effect after the transition, the two layers of "push", and a sound clip's trim start.
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import type { Browser, BrowserContext, Page } from "playwright-core";
+import { build } from "vite";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { launchChromium } from "../fake-shell/chromium";
+import { servePage, type PageServer } from "../fake-shell/server";
+
+const web = join(import.meta.dirname, "../..");
+
+let dist: string;
+let server: PageServer;
+let browser: Browser;
+let context: BrowserContext;
+
+beforeAll(async () => {
+  dist = mkdtempSync(join(tmpdir(), "prisk-show-"));
+  await build({ configFile: join(web, "test/show/vite.config.ts"), build: { outDir: dist } });
+  server = await servePage(dist);
+  browser = await launchChromium();
+  context = await browser.newContext({ viewport: { width: 1000, height: 600 }, deviceScaleFactor: 1 });
+});
+
+afterAll(async () => {
+  await context?.close();
+  await browser?.close();
+  await server?.close();
+  if (dist) rmSync(dist, { recursive: true, force: true });
+});
+
+/** Ten seconds of 8 kHz 8-bit mono silence as a WAV file. */
+function silentWav(seconds: number): Buffer {
+  const rate = 8000;
+  const samples = rate * seconds;
+  const head = Buffer.alloc(44);
+  head.write("RIFF", 0);
+  head.writeUInt32LE(36 + samples, 4);
+  head.write("WAVEfmt ", 8);
+  head.writeUInt32LE(16, 16);
+  head.writeUInt16LE(1, 20);
+  head.writeUInt16LE(1, 22);
+  head.writeUInt32LE(rate, 24);
+  head.writeUInt32LE(rate, 28);
+  head.writeUInt16LE(1, 32);
+  head.writeUInt16LE(8, 34);
+  head.write("data", 36);
+  head.writeUInt32LE(samples, 40);
+  return Buffer.concat([head, Buffer.alloc(samples, 0x80)]);
+}
+
+async function open(index: number, media: Record<number, string> = {}): Promise<{ page: Page; problems: string[] }> {
+  const page = await context.newPage();
+  const problems: string[] = [];
+  page.on("console", (m) => void (m.type() === "error" && problems.push(m.text())));
+  page.on("pageerror", (e) => problems.push(String(e)));
+  await page.goto(`${server.origin}/`);
+  await page.waitForFunction(() => window.__show !== undefined);
+  await page.evaluate(([i, m]) => window.__show?.open("anim", i, m), [index, media] as const);
+  return { page, problems };
+}
+
+const shown = (page: Page) =>
+  page.evaluate(() => {
+    const el = document.querySelector("[data-layer=incoming] [data-testid=animated-slide]") as HTMLElement | null;
+    return { hidden: el?.dataset["hiddenShapes"], paras: el?.dataset["hiddenParas"], moved: el?.dataset["moved"] };
+  });
+const node = (page: Page, id: number, layer: "incoming" | "outgoing" = "incoming") =>
+  page.evaluate(([i, l]) => window.__show?.node(i, l) ?? null, [id, layer] as const);
+const act = (page: Page, script: string) => page.evaluate(script);
+
+describe("show playback", () => {
+  it("shows each click step's state and plays only the new group, and steps back at once", async () => {
+    const { page, problems } = await open(0);
+    // Slide 1: 11 enters, 12 leaves, 13 moves a quarter of the slide right, 14 builds four points.
+    const steps = [
+      { hidden: "11", paras: "14:0,1,2,3", moved: "" },
+      { hidden: "", paras: "14:0,1,2,3", moved: "" },
+      { hidden: "12", paras: "14:0,1,2,3", moved: "" },
+      { hidden: "12", paras: "14:0,1,2,3", moved: "13:0.250,0.000" },
+      { hidden: "12", paras: "14:1,2,3", moved: "13:0.250,0.000" },
+      { hidden: "12", paras: "14:2,3", moved: "13:0.250,0.000" },
+      { hidden: "12", paras: "14:3", moved: "13:0.250,0.000" },
+      { hidden: "12", paras: "", moved: "13:0.250,0.000" },
+    ];
+    expect(await shown(page)).toEqual(steps[0]);
+    expect((await node(page, 11))?.visible).toBe(false);
+    const start13 = await node(page, 13);
+    for (let k = 1; k < steps.length; k++) {
+      await act(page, `window.__show.step(${k})`);
+      expect(await shown(page), `step ${k}`).toEqual(steps[k]);
+      await act(page, "window.__show.advance(2000)");
+    }
+    expect((await node(page, 13))?.x).toBeCloseTo((start13?.x ?? 0) + 0.25 * 1280, 0);
+    expect((await node(page, 14))?.paras).toEqual([0, 1, 2, 3]);
+    // Back to step 1 at once, without a frame: 11 shown, 12 back, 13 at its place, no points.
+    await act(page, "window.__show.step(1)");
+    expect(await shown(page)).toEqual(steps[1]);
+    expect(await node(page, 12)).toMatchObject({ visible: true, opacity: 1 });
+    expect((await node(page, 13))?.x).toBeCloseTo(start13?.x ?? 0, 3);
+    expect((await node(page, 14))?.paras).toEqual([]);
+    // Forward one step plays the exit of 12: half faded after 250 ms, gone at the end.
+    await act(page, "window.__show.step(2)");
+    await act(page, "window.__show.advance(250)");
+    const half = await node(page, 12);
+    expect(half?.visible).toBe(true);
+    expect(half?.opacity).toBeGreaterThan(0.1);
+    expect(half?.opacity).toBeLessThan(0.9);
+    await act(page, "window.__show.advance(300)");
+    expect((await node(page, 12))?.visible).toBe(false);
+    expect(problems).toEqual([]);
+    await page.close();
+  });
+
+  it("pushes the next slide in over two layers, drops the old one at the end, then plays the entry effect", async () => {
+    const { page, problems } = await open(0);
+    await act(page, "window.__show.go(1)");
+    const during = await page.evaluate(() => ({
+      transition: (document.querySelector("[data-testid=show-slide]") as HTMLElement).dataset["transition"],
+      layers: [...document.querySelectorAll("[data-layer]")].map((l) => (l as HTMLElement).dataset["layer"]),
+      animated: document.getAnimations().length,
+    }));
+    expect(during).toEqual({ transition: "push", layers: ["incoming", "outgoing"], animated: 2 });
+    // The slide's "withPrevious" fade waits for the 1000 ms transition.
+    await act(page, "window.__show.advance(900)");
+    expect((await node(page, 21))?.visible).toBe(false);
+    await page.evaluate(() => document.getAnimations().forEach((a) => a.finish()));
+    await page.waitForFunction(() => document.querySelector("[data-layer=outgoing]") === null);
+    expect(
+      await page.evaluate(() => (document.querySelector("[data-testid=show-slide]") as HTMLElement).dataset["transition"]),
+    ).toBeUndefined();
+    await act(page, "window.__show.advance(350)");
+    const entering = await node(page, 21);
+    expect(entering?.visible).toBe(true);
+    expect(entering?.opacity).toBeLessThan(1);
+    await act(page, "window.__show.advance(400)");
+    expect(await node(page, 21)).toMatchObject({ visible: true, opacity: 1 });
+    // Back to slide 1: no transition, no second layer.
+    await act(page, "window.__show.go(0, 7)");
+    expect(await page.evaluate(() => document.querySelectorAll("[data-layer]").length)).toBe(1);
+    expect(await shown(page)).toMatchObject({ hidden: "12", paras: "" });
+    expect(problems).toEqual([]);
+    await page.close();
+  });
+
+  it("starts a sound clip at its trim start", async () => {
+    const wav = `data:audio/wav;base64,${silentWav(10).toString("base64")}`;
+    const { page, problems } = await open(2, { 1: wav });
+    const clip = page.getByTestId("show-media-31");
+    await expect.poll(() => clip.getAttribute("data-trim-start")).toBe("2000");
+    // Where playback waits for a gesture, the tap-to-play button starts it.
+    await page.waitForFunction(
+      () =>
+        (document.querySelector("[data-testid=show-media-31]") as HTMLMediaElement | null)?.paused === false ||
+        document.querySelector("[data-testid=tap-to-play-31]") !== null,
+    );
+    const tap = page.getByTestId("tap-to-play-31");
+    if (await tap.count()) await tap.click();
+    await page.waitForFunction(() => (document.querySelector("[data-testid=show-media-31]") as HTMLMediaElement).paused === false);
+    const position = await clip.evaluate((el: HTMLMediaElement) => el.currentTime);
+    expect(position).toBeGreaterThanOrEqual(2);
+    expect(position).toBeLessThan(4);
+    expect(problems).toEqual([]);
+    await page.close();
+  });
+});
