@@ -146,6 +146,35 @@ describe("show playback", () => {
     await page.close();
   });
 
+  it("offers links with only the openable addresses, and a trigger's button plays its sequence", async () => {
+    const { page, problems } = await open(3);
+    const popups: string[] = [];
+    page.on("popup", (p) => popups.push(p.url()));
+    const links = await page.$$eval("[data-testid=show-link]", (els) =>
+      els.map((e) => [e.tagName, e.getAttribute("data-link"), e.getAttribute("href"), e.getAttribute("rel"), e.getAttribute("title")]),
+    );
+    expect(links).toEqual([
+      ["A", "javascript:alert(1)", null, null, "javascript:alert(1)"],
+      ["A", "https://example.com/", "https://example.com/", "noopener noreferrer", "Example"],
+      ["BUTTON", "next", null, null, null],
+      ["A", "mailto:team@example.com", "mailto:team@example.com", "noopener noreferrer", "mailto:team@example.com"],
+    ]);
+    // The unsafe address is an area that does nothing.
+    await page.getByTestId("show-link").first().click();
+    expect(page.url()).toBe(`${server.origin}/`);
+    expect(popups).toEqual([]);
+    expect(await shown(page)).toMatchObject({ hidden: "45" });
+    await page.locator("[data-testid=show-trigger][data-trigger='click:46']").click();
+    expect(await page.evaluate(() => window.__show?.triggers)).toEqual(["click:46"]);
+    await act(page, "window.__show.advance(250)");
+    expect((await node(page, 45))?.opacity).toBeLessThan(1);
+    await act(page, "window.__show.advance(400)");
+    expect(await node(page, 45)).toMatchObject({ visible: true, opacity: 1 });
+    expect(await shown(page)).toMatchObject({ hidden: "" });
+    expect(problems).toEqual([]);
+    await page.close();
+  });
+
   it("starts a sound clip at its trim start", async () => {
     const wav = `data:audio/wav;base64,${silentWav(10).toString("base64")}`;
     const { page, problems } = await open(2, { 1: wav });

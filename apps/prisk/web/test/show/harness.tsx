@@ -2,7 +2,7 @@
 // drives. window.__show: open(deck, index, media) starts at a slide (media: data URLs by media id
 // in place of the deck's), go(index, step) moves the show, step(n) steps on the slide, fire(key)
 // fires a trigger, advance(ms) runs the clock frame by frame, node(id) reads a shape's canvas node
-// on the incoming layer. The body is marked "data-ready" once a slide is drawn.
+// on the incoming layer; the overlay's triggers are listed in triggers and fired. The body is marked "data-ready" once a slide is drawn.
 import Konva from "konva";
 import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
@@ -106,7 +106,10 @@ function render(): void {
             width={960}
             height={540}
             fired={fired}
-            onTrigger={(key) => show?.triggers.push(key)}
+            onTrigger={(key) => {
+              show?.triggers.push(key);
+              show?.fire(key);
+            }}
           />
         </div>
       </ShapePathsContext>,

@@ -82,7 +82,15 @@ export function SlidePlayer({ deck, slides, visit, step, media, mediaVersion, wi
   }, [transitioning, plan, visit]);
 
   if (!slide) return null;
-  const container: CSSProperties = { position: "relative", width, height, overflow: "hidden", ...(transitioning ? plan?.stage : {}) };
+  // Its own stacking context: the layers stack inside it, under whatever is placed over the slide.
+  const container: CSSProperties = {
+    position: "relative",
+    isolation: "isolate",
+    width,
+    height,
+    overflow: "hidden",
+    ...(transitioning ? plan?.stage : {}),
+  };
   return (
     <div
       data-testid="show-slide"
