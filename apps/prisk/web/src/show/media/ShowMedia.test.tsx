@@ -1,0 +1,48 @@
+import { act, cleanup, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import type { MediaClip, Shape } from "../../model";
+import { ShowMedia } from "./ShowMedia";
+
+const clip = { kind: "audio", media: 1, start: "automatically", trimStartMs: 2000 } as MediaClip;
+const shape = { id: 31, name: "Clip", kind: { kind: "media", value: clip }, transform: { x: 0, y: 0, w: 952500, h: 952500 } } as Shape;
+const media = new Map([[1, "data:audio/wav;base64,AAAA"]]);
+
+describe("ShowMedia", () => {
+  let refusal: unknown;
+  beforeEach(() => {
+    refusal = undefined;
+    vi.spyOn(URL, "createObjectURL").mockImplementation(() => "blob:clip");
+    vi.spyOn(HTMLMediaElement.prototype, "play").mockImplementation(function (this: HTMLMediaElement) {
+      return refusal ? Promise.reject(refusal) : Promise.resolve();
+    });
+  });
+  afterEach(cleanup);
+
+  const show = async () => {
+    await act(async () => void render(<ShowMedia shape={shape} clip={clip} media={media} scale={1} controls />));
+    return screen.getByTestId("show-media-31") as HTMLAudioElement;
+  };
+
+  it("starts a clip that plays by itself at its trim start", async () => {
+    const el = await show();
+    expect(el.currentTime).toBe(2);
+    expect(el.getAttribute("src")).toBe("blob:clip");
+    expect(screen.queryByTestId("tap-to-play-31")).toBeNull();
+  });
+
+  it("offers a tap to play when playback needs a gesture, and drops it once it plays", async () => {
+    refusal = Object.assign(new Error("gesture"), { name: "NotAllowedError" });
+    await show();
+    const tap = screen.getByTestId("tap-to-play-31");
+    expect(tap.textContent).toContain("▶");
+    refusal = undefined;
+    await act(async () => tap.click());
+    expect(screen.queryByTestId("tap-to-play-31")).toBeNull();
+  });
+
+  it("ignores other play failures", async () => {
+    refusal = Object.assign(new Error("no decoder"), { name: "NotSupportedError" });
+    await show();
+    expect(screen.queryByTestId("tap-to-play-31")).toBeNull();
+  });
+});
