@@ -124,15 +124,43 @@ describe("recovery across windows", () => {
   });
 });
 
+/** A deck the engine writes itself, as base64. */
+async function writtenDeck(): Promise<string> {
+  const saved = JSON.parse(await engine().dispatch(JSON.stringify({ type: "savePptx" }))) as { ok: { bytesBase64: string } };
+  return saved.ok.bytesBase64;
+}
+
+describe("recent files", () => {
+  it("open in an empty window, and in a window with unsaved changes go elsewhere without a question", async () => {
+    const fake = newShell();
+    const bytes = await writtenDeck();
+    for (const name of ["b.pptx", "a.pptx"]) {
+      fake.folder.files.set(`/docs/${name}`, bytes);
+      fake.folder.record(`/docs/${name}`);
+    }
+    const { page, problems } = await fake.open("main", engine());
+    await ready(page);
+    await page.getByTestId("ribbon-file").click();
+    await page.getByTestId("recent-entry").filter({ hasText: "a.pptx" }).click();
+    await poll(() => page.getByTestId("doc-name").textContent()).toBe("a.pptx");
+    await editNotes(page, "More to say");
+    await page.getByTestId("ribbon-file").click();
+    await page.getByTestId("recent-entry").filter({ hasText: "b.pptx" }).click();
+    await poll(() => fake.folder.calls.filter((c) => c.cmd === "recent_open").length).toBe(2);
+    expect(await page.getByRole("dialog").count()).toBe(0);
+    expect(await page.getByTestId("doc-name").textContent()).toBe("a.pptx");
+    expect(await page.getByTestId("dirty").textContent()).toBe("Modified");
+    expect(problems).toEqual([]);
+  });
+});
+
 describe("launch documents", () => {
   it("opens the deck of talk.pptx and notes.txt and reports notes.txt", async () => {
-    // A deck the engine writes itself.
-    const writer = engine();
-    const saved = JSON.parse(await writer.dispatch(JSON.stringify({ type: "savePptx" }))) as { ok: { bytesBase64: string } };
+    const deck = await writtenDeck();
     const fake = newShell();
     const { page, problems } = await fake.open("main", engine(), {
       queue: [
-        { name: "talk.pptx", bytesBase64: saved.ok.bytesBase64 },
+        { name: "talk.pptx", bytesBase64: deck },
         { name: "notes.txt", bytesBase64: Buffer.from("plain text").toString("base64") },
       ],
     });
