@@ -17,8 +17,8 @@ using namespace fmt_ooxml::chart;
 using namespace core_model::chart;
 using chart_fixture::el;
 using chart_fixture::written;
-using fmt_ooxml_testing::cxml;
-using fmt_ooxml_testing::xml_equal;
+using xml_testing::cxml;
+using xml_testing::xml_equal;
 
 using Dropped = std::set<std::string, std::less<>>;
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "fmt_ooxml_testing/xml.hpp"
 #include "xml/out.hpp"
 #include "xml/tree.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace chart_fixture {
 
 inline xml::El el(std::string_view notation) {
-  auto parsed = xml::parse(fmt_ooxml_testing::cxml(notation), "/fixture.xml");
+  auto parsed = xml::parse(xml_testing::cxml(notation), "/fixture.xml");
   EXPECT_TRUE(parsed) << notation;
   return parsed ? *parsed : xml::El{};
 }

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "fmt_ooxml_testing/xml.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
 
 using namespace fmt_ooxml::chart;
 using namespace core_model::chart;
-using fmt_ooxml_testing::part;
+using xml_testing::part;
 
 ChartRead read(const std::string& xml, const ChartReadOptions& options = {}) {
   auto r = read_chart_ext(xml, "/ppt/charts/chart1.xml", options);

@@ -21,8 +21,8 @@ using core_model::color::Color;
 using core_model::color::Rgb;
 using core_model::color::ThemeColor;
 using core_model::color::ThemeColorSlot;
-using fmt_ooxml_testing::cxml;
-using fmt_ooxml_testing::xml_equal;
+using xml_testing::cxml;
+using xml_testing::xml_equal;
 
 TEST(ChartColor, Read) {
   struct Case {

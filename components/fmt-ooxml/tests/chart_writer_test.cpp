@@ -17,8 +17,8 @@ namespace PRISK_UNIQUE_ID {
 using namespace fmt_ooxml::chart;
 using namespace core_model::chart;
 using chart_fixture::written;
-using fmt_ooxml_testing::part;
-using fmt_ooxml_testing::xml_equal;
+using xml_testing::part;
+using xml_testing::xml_equal;
 
 // Answers the formulas it was given.
 class Cells final : public ChartData {
@@ -173,8 +173,8 @@ TEST(ChartWriter, DataCaches) {
        "c:numLit/(c:formatCode\"General\",c:ptCount{val=1},c:pt{idx=0}/c:v\"0.1\")"},
   };
   for (const Case& c : cases)
-    EXPECT_TRUE(xml_equal(written([&](auto& out) { write_data(out, c.ref, cells, c.numeric); }),
-                          fmt_ooxml_testing::cxml(c.xml)))
+    EXPECT_TRUE(
+        xml_equal(written([&](auto& out) { write_data(out, c.ref, cells, c.numeric); }), xml_testing::cxml(c.xml)))
         << c.xml;
 }
 
@@ -196,28 +196,27 @@ TEST(ChartWriter, SeriesFollowTheirGroup) {
   // A line group without markers: a no-marker marker, the y error bars only, no smoothing.
   EXPECT_TRUE(
       xml_equal(ser(ChartKind::Line{Grouping::Standard, false}, names),
-                fmt_ooxml_testing::cxml(
+                xml_testing::cxml(
                     "c:ser/(c:idx{val=1},c:order{val=1}," + name +
                     ",c:marker/c:symbol{val=none},"
                     "c:trendline/(c:trendlineType{val=poly},c:order{val=6},c:dispRSqr{val=0},c:dispEq{val=0}),"
                     "c:errBars/(c:errBarType{val=plus},c:errValType{val=fixedVal},c:noEndCap{val=1},c:val{val=5})," +
                     values + ",c:smooth{val=0})")));
   // A scatter group of markers only: the series line is switched off and both error bars name their axis.
-  EXPECT_TRUE(
-      xml_equal(ser(ChartKind::Scatter{ScatterStyle::Marker}, NoChartData{}),
-                fmt_ooxml_testing::cxml(
-                    "c:ser/(c:idx{val=1},c:order{val=1},c:tx/c:strRef/(c:f\"S!$B$1\",c:strCache/(c:ptCount{val=1},"
-                    "c:pt{idx=0}/c:v\"cached\")),c:spPr/a:ln/a:noFill,"
-                    "c:trendline/(c:trendlineType{val=poly},c:order{val=6},c:dispRSqr{val=0},c:dispEq{val=0}),"
-                    "c:errBars/(c:errDir{val=x},c:errBarType{val=both},c:errValType{val=stdErr},c:noEndCap{val=0}),"
-                    "c:errBars/(c:errDir{val=y},c:errBarType{val=plus},c:errValType{val=fixedVal},"
-                    "c:noEndCap{val=1},c:val{val=5}),c:yVal/c:numLit/(c:formatCode\"General\",c:ptCount{val=1},"
-                    "c:pt{idx=0}/c:v\"1\"),c:smooth{val=0})")));
+  EXPECT_TRUE(xml_equal(
+      ser(ChartKind::Scatter{ScatterStyle::Marker}, NoChartData{}),
+      xml_testing::cxml("c:ser/(c:idx{val=1},c:order{val=1},c:tx/c:strRef/(c:f\"S!$B$1\",c:strCache/(c:ptCount{val=1},"
+                        "c:pt{idx=0}/c:v\"cached\")),c:spPr/a:ln/a:noFill,"
+                        "c:trendline/(c:trendlineType{val=poly},c:order{val=6},c:dispRSqr{val=0},c:dispEq{val=0}),"
+                        "c:errBars/(c:errDir{val=x},c:errBarType{val=both},c:errValType{val=stdErr},c:noEndCap{val=0}),"
+                        "c:errBars/(c:errDir{val=y},c:errBarType{val=plus},c:errValType{val=fixedVal},"
+                        "c:noEndCap{val=1},c:val{val=5}),c:yVal/c:numLit/(c:formatCode\"General\",c:ptCount{val=1},"
+                        "c:pt{idx=0}/c:v\"1\"),c:smooth{val=0})")));
   // Pie series have neither trendlines nor error bars.
   EXPECT_TRUE(xml_equal(ser(ChartKind::Pie{}, NoChartData{}),
-                        fmt_ooxml_testing::cxml("c:ser/(c:idx{val=1},c:order{val=1},c:tx/c:strRef/(c:f\"S!$B$1\","
-                                                "c:strCache/(c:ptCount{val=1},c:pt{idx=0}/c:v\"cached\"))," +
-                                                values + ")")));
+                        xml_testing::cxml("c:ser/(c:idx{val=1},c:order{val=1},c:tx/c:strRef/(c:f\"S!$B$1\","
+                                          "c:strCache/(c:ptCount{val=1},c:pt{idx=0}/c:v\"cached\"))," +
+                                          values + ")")));
 }
 
 }  // namespace PRISK_UNIQUE_ID

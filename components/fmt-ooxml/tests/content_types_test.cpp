@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fmt_ooxml_testing/xml.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
@@ -14,7 +14,7 @@ using fmt_ooxml::content_types::ContentTypes;
 using fmt_ooxml::content_types::DefaultEntry;
 using fmt_ooxml::content_types::PartType;
 using fmt_ooxml::part_name::PartName;
-using fmt_ooxml_testing::cxml;
+using xml_testing::cxml;
 
 PartName name(std::string_view text) { return *PartName::create(std::string(text)); }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fmt_ooxml/zip_archive.hpp"
-#include "fmt_ooxml_testing/xml.hpp"
+#include "xml_testing/xml.hpp"
 #include "zip_fixture.hpp"
 
 namespace {
@@ -18,7 +18,7 @@ using fmt_ooxml::package::Package;
 using fmt_ooxml::part_name::PartName;
 using fmt_ooxml::relationships::Relationships;
 using fmt_ooxml::relationships::TargetMode;
-using fmt_ooxml_testing::cxml;
+using xml_testing::cxml;
 using zip_fixture::Entry;
 
 PartName name(std::string_view text) { return *PartName::create(std::string(text)); }
@@ -225,14 +225,13 @@ TEST(Package, WritesEntriesInOrderWithFixedMetadata) {
   EXPECT_EQ(names, (std::vector<std::string>{"[Content_Types].xml", "_rels/.rels", "ppt/presentation.xml",
                                              "ppt/_rels/presentation.xml.rels", "ppt/media/image1.png",
                                              "_rels/A.xml.rels", "ppt/slides/_rels/slide9.xml.rels"}));
-  EXPECT_TRUE(fmt_ooxml_testing::xml_equal(
+  EXPECT_TRUE(xml_testing::xml_equal(
       entries->at(0).data,
-      fmt_ooxml_testing::part(
-          "Types{xmlns=http://schemas.openxmlformats.org/package/2006/content-types}/("
-          "Default{Extension=rels,ContentType=application/vnd.openxmlformats-package.relationships+xml},"
-          "Default{Extension=xml,ContentType=application/xml},"
-          "Override{PartName=/ppt/presentation.xml,ContentType=x/pres},"
-          "Override{PartName=/ppt/media/image1.png,ContentType=image/png})")));
+      xml_testing::part("Types{xmlns=http://schemas.openxmlformats.org/package/2006/content-types}/("
+                        "Default{Extension=rels,ContentType=application/vnd.openxmlformats-package.relationships+xml},"
+                        "Default{Extension=xml,ContentType=application/xml},"
+                        "Override{PartName=/ppt/presentation.xml,ContentType=x/pres},"
+                        "Override{PartName=/ppt/media/image1.png,ContentType=image/png})")));
 
   // Every local header: Deflate (the picture Stored), 00:00 on 1980-01-01, no extra field; every
   // central record made on Unix with mode 0100644.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "fmt_ooxml_testing/xml.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
@@ -13,7 +13,7 @@ namespace PRISK_UNIQUE_ID {
 using fmt_ooxml::relationships::Relationship;
 using fmt_ooxml::relationships::Relationships;
 using fmt_ooxml::relationships::TargetMode;
-using fmt_ooxml_testing::cxml;
+using xml_testing::cxml;
 
 constexpr std::string_view kPart = "/ppt/_rels/presentation.xml.rels";
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "fmt_ooxml_testing/xml.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
@@ -12,7 +12,7 @@ namespace PRISK_UNIQUE_ID {
 using core_model::color::Rgb;
 using core_model::color::ThemeColorSlot;
 using core_model::theme::Theme;
-using fmt_ooxml_testing::part;
+using xml_testing::part;
 
 Theme parsed(std::string_view notation) {
   auto theme = fmt_ooxml::theme::parse_theme(part(notation), "/ppt/theme/theme1.xml");

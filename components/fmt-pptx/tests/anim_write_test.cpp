@@ -75,8 +75,8 @@ std::string behaviours(const Animation& a, BehaviourTarget t = {"4", BehaviourTa
 }
 
 TEST(AnimWrite, Behaviours) {
-  using fmt_ooxml_testing::cxml;
-  using fmt_ooxml_testing::xml_equal;
+  using xml_testing::cxml;
+  using xml_testing::xml_equal;
   const std::string vis =
       "p:set/(p:cBhvr/(p:cTn{id=1,dur=1,fill=hold}/p:stCondLst/p:cond{delay=0},p:tgtEl/p:spTgt{spid=4},"
       "p:attrNameLst/p:attrName\"style.visibility\"),p:to/p:strVal{val=visible})";

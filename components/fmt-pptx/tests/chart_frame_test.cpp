@@ -10,10 +10,10 @@
 
 #include "fmt_ooxml/chart/chart_reader.hpp"
 #include "fmt_ooxml/chart/chart_writer.hpp"
-#include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/chart/shape_from_chart.hpp"
 #include "fmt_pptx/chart/table_data.hpp"
 #include "fmt_pptx/chart/value_text.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
@@ -218,7 +218,7 @@ TEST(TableData, ResolvesEachReferenceFromTheTable) {
 // A chart read from a part, turned into a shape and written with its table, reads back with the
 // same data table: values, names, categories (the text "007" too) and the percent format.
 TEST(TableData, ChartPartRoundTripKeepsValuesAndFormats) {
-  std::string part = fmt_ooxml_testing::part(
+  std::string part = xml_testing::part(
       "c:chartSpace/c:chart/c:plotArea/(c:barChart/(c:barDir{val=col},c:grouping{val=clustered},"
       "c:ser/(c:idx{val=0},c:order{val=0},"
       "c:tx/c:strRef/(c:f\"Sheet1!$B$1\",c:strCache/(c:ptCount{val=1},c:pt{idx=0}/c:v\"Share\")),"

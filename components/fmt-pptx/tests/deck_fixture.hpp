@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "fmt_ooxml/package.hpp"
-#include "fmt_ooxml_testing/xml.hpp"
 #include "reader_fixture.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace fmt_pptx_testing {
 
@@ -24,7 +24,7 @@ struct Deck {
   // content type when it holds a "/".
   void part(std::string_view name, std::string_view type, const std::string& notation) {
     std::string content_type = type.find('/') == std::string_view::npos ? kPml + std::string(type) : std::string(type);
-    package.insert_part(pn(name), std::move(content_type), fmt_ooxml_testing::part(notation));
+    package.insert_part(pn(name), std::move(content_type), xml_testing::part(notation));
   }
   void raw(std::string_view name, std::string content_type, std::string data) {
     package.insert_part(pn(name), std::move(content_type), std::move(data));

@@ -92,13 +92,13 @@ TEST(DeckRoundTrip, AStyledShapeWithoutATextColourGainsNone) {
 // Title, author, dates and the user's own properties stay; the modified date is the save's.
 TEST(DeckRoundTrip, DocumentPropertiesStayWithTheirModifiedDateUpdated) {
   auto deck = one_slide_deck({});
-  const std::string core = fmt_ooxml_testing::part(
+  const std::string core = xml_testing::part(
       "cp:coreProperties{xmlns:cp=http://schemas.openxmlformats.org/package/2006/metadata/core-properties,"
       "xmlns:dc=http://purl.org/dc/elements/1.1/,xmlns:dcterms=http://purl.org/dc/terms/,"
       "xmlns:xsi=http://www.w3.org/2001/XMLSchema-instance}/(dc:title\"Quarterly review\",dc:creator\"Ana\","
       "dcterms:created{xsi:type=dcterms:W3CDTF}\"2020-01-02T03:04:05Z\","
       "dcterms:modified{xsi:type=dcterms:W3CDTF}\"2020-02-03T04:05:06Z\")");
-  const std::string custom = fmt_ooxml_testing::part(
+  const std::string custom = xml_testing::part(
       "Properties{xmlns=http://schemas.openxmlformats.org/officeDocument/2006/custom-properties,"
       "xmlns:vt=http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes}/"
       "property{fmtid=\"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}\",pid=2,name=Client}/vt:lpwstr\"Acme\"");

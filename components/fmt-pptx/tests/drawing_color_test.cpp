@@ -17,13 +17,13 @@ using core_model::color::Color;
 using core_model::color::Rgb;
 using core_model::color::ThemeColor;
 using core_model::color::ThemeColorSlot;
-using fmt_ooxml_testing::cxml;
-using fmt_ooxml_testing::xml_equal;
 using fmt_pptx::drawing::ColorMap;
 using fmt_pptx::drawing::ColorMapGuard;
 using fmt_pptx_testing::el;
 using fmt_pptx_testing::lines;
 using fmt_pptx_testing::written;
+using xml_testing::cxml;
+using xml_testing::xml_equal;
 
 struct ReadCase {
   std::string_view fixture;  // the colour element

@@ -15,8 +15,6 @@ namespace PRISK_UNIQUE_ID {
 using core_model::color::Rgb;
 using core_model::color::ThemeColor;
 using core_model::color::ThemeColorSlot;
-using fmt_ooxml_testing::cxml;
-using fmt_ooxml_testing::xml_equal;
 using fmt_pptx::drawing::Arrows;
 using fmt_pptx::drawing::Fill;
 using fmt_pptx::drawing::Line;
@@ -29,6 +27,8 @@ using model_prisk::connector::ArrowSize;
 using model_prisk::shape::LineCompound;
 using model_prisk::shape::LineDash;
 using model_prisk::shape::NoFill;
+using xml_testing::cxml;
+using xml_testing::xml_equal;
 
 const Fill kNone{NoFill{}};
 

@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
-#include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "xml/out.hpp"
 #include "xml/tree.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace fmt_pptx_testing {
 
 inline xml::El el(std::string_view notation) {
-  auto parsed = xml::parse(fmt_ooxml_testing::cxml(notation), "/test.xml");
+  auto parsed = xml::parse(xml_testing::cxml(notation), "/test.xml");
   EXPECT_TRUE(parsed) << notation;
   return parsed ? *parsed : xml::El{};
 }

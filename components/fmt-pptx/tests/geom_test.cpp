@@ -21,12 +21,12 @@ using core_model::geometry::LineTo;
 using core_model::geometry::MoveTo;
 using core_model::geometry::NamedPreset;
 using core_model::geometry::QuadTo;
-using fmt_ooxml_testing::cxml;
-using fmt_ooxml_testing::xml_equal;
 using fmt_pptx::geom::Geometry;
 using fmt_pptx_testing::el;
 using fmt_pptx_testing::lines;
 using fmt_pptx_testing::written;
+using xml_testing::cxml;
+using xml_testing::xml_equal;
 
 constexpr double kW = 914400, kH = 457200;
 

@@ -10,7 +10,6 @@
 #include "drawing_fixture.hpp"
 #include "fmt_ooxml/package.hpp"
 #include "fmt_ooxml/relationships.hpp"
-#include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/link/links_mut.hpp"
 #include "fmt_pptx/link/part_links.hpp"
 #include "fmt_pptx/link/pending.hpp"
@@ -19,6 +18,7 @@
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/shape/shape.hpp"
 #include "model_prisk/table/table.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
@@ -270,7 +270,7 @@ TEST(PartLinks, WrittenElementReadsBack) {
   };
   for (const auto& c : cases) {
     std::string body = fmt_pptx_testing::written([&](auto& out) { link::write_hlink(out, c.xml); });
-    EXPECT_TRUE(fmt_ooxml_testing::xml_equal(body, fmt_ooxml_testing::cxml(c.expected))) << c.expected;
+    EXPECT_TRUE(xml_testing::xml_equal(body, xml_testing::cxml(c.expected))) << c.expected;
     fmt_pptx::warn::Warnings warnings;
     auto parsed = xml::parse(body, "/x.xml");
     ASSERT_TRUE(parsed);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "drawing_fixture.hpp"
-#include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/drawing/color_map.hpp"
 #include "fmt_pptx/master/header_footer.hpp"
 #include "fmt_pptx/read/layout_reader.hpp"
 #include "fmt_pptx/read/master_reader.hpp"
 #include "reader_fixture.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
@@ -38,12 +38,12 @@ struct MasterFixture : fmt_pptx_testing::ReaderFixture {
       const std::string id = "rId" + std::to_string(i + 1);
       list += (i ? "," : "") + std::string("p:sldLayoutId{r:id=") + id + "}";
       const std::string name = "/ppt/slideLayouts/slideLayout" + std::to_string(i + 1) + ".xml";
-      part(name, kLayoutType, fmt_ooxml_testing::part("p:sldLayout" + layouts[i]));
+      part(name, kLayoutType, xml_testing::part("p:sldLayout" + layouts[i]));
       rel(kMaster, id, "slideLayout", "../slideLayouts/slideLayout" + std::to_string(i + 1) + ".xml");
     }
     part(kMaster, kMasterType,
-         fmt_ooxml_testing::part("p:sldMaster/(p:cSld/p:spTree/(p:nvGrpSpPr" + sp_tree + ")" +
-                                 (list.empty() ? "" : ",p:sldLayoutIdLst/(" + list + ")") + extra + ")"));
+         xml_testing::part("p:sldMaster/(p:cSld/p:spTree/(p:nvGrpSpPr" + sp_tree + ")" +
+                           (list.empty() ? "" : ",p:sldLayoutIdLst/(" + list + ")") + extra + ")"));
   }
   void read() {
     auto result = fmt_pptx::read::read_master(reader(), pn(kMaster));
@@ -154,7 +154,7 @@ TEST(LayoutRead, PlaceholdersInheritTheMastersFrames) {
 TEST(LayoutRead, LayoutsRelatedButNotListedComeAfterTheListedOnes) {
   MasterFixture f;
   f.master("", {"{type=blank}/p:cSld"});
-  f.part("/ppt/slideLayouts/extra.xml", kLayoutType, fmt_ooxml_testing::part("p:sldLayout{type=title}/p:cSld"));
+  f.part("/ppt/slideLayouts/extra.xml", kLayoutType, xml_testing::part("p:sldLayout{type=title}/p:cSld"));
   f.rel(kMaster, "rId9", "slideLayout", "../slideLayouts/extra.xml");
   f.rel(kMaster, "rId10", "slideLayout", "../slideLayouts/slideLayout1.xml");
   f.rel(kMaster, "rId11", "slideLayout", "../slideLayouts/gone.xml");

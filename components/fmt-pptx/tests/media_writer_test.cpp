@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "drawing_fixture.hpp"
-#include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/master/write_background.hpp"
 #include "fmt_pptx/parts/builtin_poster.hpp"
 #include "write_fixture.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
@@ -231,7 +231,7 @@ TEST(BackgroundWriter, EveryKind) {
     auto writer = fmt_pptx::write::SlideWriter::create(p, {}, parts, {});
     ASSERT_TRUE(writer.background(background));
     const auto body = std::move(writer.out).finish().substr(xml::kDeclaration.size());
-    EXPECT_TRUE(fmt_ooxml_testing::xml_equal(body, fmt_ooxml_testing::cxml(expected)));
+    EXPECT_TRUE(xml_testing::xml_equal(body, xml_testing::cxml(expected)));
   }
 }
 
@@ -251,7 +251,7 @@ TEST(BackgroundWriter, Pictures) {
     auto writer = fmt_pptx::write::SlideWriter::create(p, {}, parts, {});
     ASSERT_TRUE(writer.background(fill));
     const auto body = std::move(writer.out).finish().substr(xml::kDeclaration.size());
-    EXPECT_TRUE(fmt_ooxml_testing::xml_equal(body, fmt_ooxml_testing::cxml(expected)));
+    EXPECT_TRUE(xml_testing::xml_equal(body, xml_testing::cxml(expected)));
   }
 }
 

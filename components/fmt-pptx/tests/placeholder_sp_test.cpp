@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "drawing_fixture.hpp"
-#include "fmt_ooxml_testing/xml.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {

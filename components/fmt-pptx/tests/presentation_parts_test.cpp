@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "drawing_fixture.hpp"
-#include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/parts/notes_parts.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
 
-using fmt_ooxml_testing::cxml;
-using fmt_ooxml_testing::xml_equal;
 using fmt_pptx::parts::presentation_xml;
 using model_prisk::NodeId;
 using model_prisk::presentation::Presentation;
 using testing::HasSubstr;
 using testing::Not;
+using xml_testing::cxml;
+using xml_testing::xml_equal;
 
 Presentation with_slides(std::size_t n) {
   auto p = Presentation::empty(9144000, 5143500);

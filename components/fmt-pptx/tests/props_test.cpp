@@ -9,18 +9,16 @@
 #include <vector>
 
 #include "drawing_fixture.hpp"
-#include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/props/guide_pos.hpp"
 #include "fmt_pptx/props/p15_guides.hpp"
 #include "fmt_pptx/props/pres_props.hpp"
 #include "fmt_pptx/props/view_props.hpp"
 #include "xml/out.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
 
-using fmt_ooxml_testing::cxml;
-using fmt_ooxml_testing::xml_equal;
 using fmt_pptx_testing::el;
 using model_prisk::view::Guide;
 using model_prisk::view::GuideOrient;
@@ -29,6 +27,8 @@ using model_prisk::view::ShowType;
 using model_prisk::view::SlideRange;
 using model_prisk::view::ViewKind;
 using model_prisk::view::ViewProps;
+using xml_testing::cxml;
+using xml_testing::xml_equal;
 namespace props = fmt_pptx::props;
 
 const std::string kRootNs =

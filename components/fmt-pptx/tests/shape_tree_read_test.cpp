@@ -13,12 +13,12 @@
 #include "fmt_ooxml/chart/chart_reader.hpp"
 #include "fmt_ooxml/package_entries.hpp"
 #include "fmt_ooxml/zip_archive.hpp"
-#include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/chart/shape_from_chart.hpp"
 #include "fmt_pptx/chart/workbook_xlsx.hpp"
 #include "fmt_pptx/read/shape_tree.hpp"
 #include "reader_fixture.hpp"
 #include "stored_zip.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
@@ -234,7 +234,7 @@ TEST(ShapeTree, PartShapesLeaveTopLevelPlaceholdersOut) {
   EXPECT_EQ(f.lines(), std::vector<std::string>{"connector attachments to missing shapes dropped"});
 }
 
-const std::string kChart = fmt_ooxml_testing::part(
+const std::string kChart = xml_testing::part(
     "c:chartSpace/(c:chart/c:plotArea/(c:barChart/(c:barDir{val=col},c:grouping{val=clustered},"
     "c:ser/(c:idx{val=0},c:order{val=0},c:tx/c:strRef/(c:f\"Sheet1!$B$1\",c:strCache/(c:ptCount{val=1},c:pt{idx=0}/"
     "c:v\"S\")),"

@@ -10,11 +10,11 @@
 
 #include "drawing_fixture.hpp"
 #include "fmt_ooxml/package.hpp"
-#include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/read/table_style_part.hpp"
 #include "fmt_pptx/tablestyle/read_table_styles.hpp"
 #include "fmt_pptx/tablestyle/table_styles_xml.hpp"
 #include "fmt_pptx/tablestyle/used_ids.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
@@ -248,9 +248,9 @@ TEST(TableStyleWrite, ExactFormOfAStyle) {
   auto start = body.find("<a:tblStyle styleId=\"{MINE}\"");
   ASSERT_NE(start, std::string::npos);
   auto end = body.find("</a:tblStyle>", start);
-  EXPECT_TRUE(fmt_ooxml_testing::xml_equal(
+  EXPECT_TRUE(xml_testing::xml_equal(
       body.substr(start, end + 13 - start),
-      fmt_ooxml_testing::cxml(
+      xml_testing::cxml(
           "a:tblStyle{styleId=\"{MINE}\",styleName=\"Mine & yours\"}/(a:tblBg/a:solidFill/a:schemeClr{val=accent1},"
           "a:wholeTbl/a:tcStyle,"
           "a:band1H/a:tcStyle/a:tcBdr/(a:bottom/a:ln{w=12700}/(a:solidFill/"
@@ -274,7 +274,7 @@ TEST(TableStylePart, FoundThroughThePresentation) {
   using fmt_ooxml::part_name::PartName;
   const auto pres = *PartName::create("/ppt/presentation.xml");
   const std::string type = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/tableStyles";
-  const std::string part = fmt_ooxml_testing::part(
+  const std::string part = xml_testing::part(
       std::string("a:tblStyleLst{def=\" {X} \"}/a:tblStyle{styleId=\"{MINE}\"}/a:wholeTbl/a:tcTxStyle{b=on}"));
   struct Case {
     const char* what;

@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/table/ids.hpp"
 #include "table_fixture.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
 
-using fmt_ooxml_testing::cxml;
-using fmt_ooxml_testing::xml_equal;
 using fmt_pptx_testing::write_table_xml;
 using model_prisk::shape::Fill;
 using model_prisk::shape::Line;
 using model_prisk::table::Table;
 using model_prisk::table::TableCell;
+using xml_testing::cxml;
+using xml_testing::xml_equal;
 
 Table plain(std::size_t rows, std::size_t cols) {
   Table t;

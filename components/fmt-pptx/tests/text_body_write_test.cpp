@@ -9,21 +9,21 @@
 
 #include "drawing_fixture.hpp"
 #include "fmt_ooxml/relationships.hpp"
-#include "fmt_ooxml_testing/xml.hpp"
 #include "fmt_pptx/drawing/date_texts.hpp"
 #include "fmt_pptx/drawing/text_body.hpp"
 #include "fmt_pptx/drawing/text_body_writer.hpp"
 #include "fmt_pptx/link/part_links.hpp"
 #include "fmt_pptx/link/pending.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
 
-using fmt_ooxml_testing::cxml;
-using fmt_ooxml_testing::xml_equal;
 using model_prisk::text::TextBody;
 using model_prisk::text::TextParagraph;
 using model_prisk::text::TextRun;
+using xml_testing::cxml;
+using xml_testing::xml_equal;
 namespace drawing = fmt_pptx::drawing;
 
 struct Sink {

@@ -17,9 +17,9 @@ namespace PRISK_UNIQUE_ID {
 namespace mt = model_prisk::theme;
 using core_model::color::Rgb;
 using core_model::color::ThemeColorSlot;
-using fmt_ooxml_testing::part;
 using fmt_pptx_testing::el;
 using model_prisk::shape::LineDash;
+using xml_testing::part;
 
 mt::Theme read(std::string_view notation) {
   auto theme = fmt_pptx::theme::read_theme(part(notation), "/ppt/theme/theme1.xml");
@@ -149,9 +149,9 @@ TEST(PptxTheme, WritesTheSchemaOrder) {
   theme.format = mt::FormatScheme{"F", {}, {}, {}, {}};
   std::string xml = fmt_pptx::theme::theme_xml(theme);
   EXPECT_TRUE(xml.starts_with(xml::kDeclaration));
-  EXPECT_TRUE(fmt_ooxml_testing::xml_equal(
+  EXPECT_TRUE(xml_testing::xml_equal(
       xml.substr(xml::kDeclaration.size()),
-      fmt_ooxml_testing::cxml(
+      xml_testing::cxml(
           "a:theme{xmlns:a=http://schemas.openxmlformats.org/drawingml/2006/main,name=Office}/("
           "a:themeElements/("
           "a:clrScheme{name=Office}/(a:dk1/a:srgbClr{val=000000},a:lt1/a:srgbClr{val=FFFFFF},a:dk2/"

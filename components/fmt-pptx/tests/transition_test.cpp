@@ -11,8 +11,6 @@
 namespace {
 namespace PRISK_UNIQUE_ID {
 
-using fmt_ooxml_testing::cxml;
-using fmt_ooxml_testing::xml_equal;
 using fmt_pptx::transition::PlaySoundRef;
 using fmt_pptx::transition::SlideTransition;
 using fmt_pptx::transition::SoundRef;
@@ -24,6 +22,8 @@ using model_prisk::anim::Direction;
 using model_prisk::anim::Transition;
 using model_prisk::anim::TransitionKind;
 using model_prisk::anim::TransitionOption;
+using xml_testing::cxml;
+using xml_testing::xml_equal;
 
 Transition make(TransitionKind kind, std::optional<Direction> d = {}, std::optional<TransitionOption> o = {},
                 std::uint32_t ms = 500) {

@@ -3,15 +3,15 @@
 #include <string>
 #include <string_view>
 
-#include "fmt_ooxml_testing/xml.hpp"
 #include "xml/tree.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
 
-using fmt_ooxml_testing::cxml;
 using xml::El;
 using xml::parse;
+using xml_testing::cxml;
 
 // The tree as text: name(attr=value,...)[children], text children in quotes.
 std::string show(const El& el) {

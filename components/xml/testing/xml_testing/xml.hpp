@@ -26,7 +26,7 @@
 #include "xml/out.hpp"
 #include "xml/pull_reader.hpp"
 
-namespace fmt_ooxml_testing {
+namespace xml_testing {
 
 namespace detail {
 
@@ -221,4 +221,4 @@ inline ::testing::AssertionResult xml_equal(std::string_view actual, std::string
   return ::testing::AssertionFailure() << "XML differs\nactual:\n" << a << "expected:\n" << e;
 }
 
-}  // namespace fmt_ooxml_testing
+}  // namespace xml_testing

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "fmt_ooxml_testing/xml.hpp"
+#include "xml_testing/xml.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
 
-using fmt_ooxml_testing::cxml;
-using fmt_ooxml_testing::xml_equal;
+using xml_testing::cxml;
+using xml_testing::xml_equal;
 
 TEST(XmlTesting, NotationGivesTheXmlItDescribes) {
   struct Case {
@@ -27,7 +27,7 @@ TEST(XmlTesting, NotationGivesTheXmlItDescribes) {
   };
   for (const auto& c : cases) EXPECT_EQ(cxml(c.notation), c.xml) << c.notation;
   EXPECT_EQ(
-      fmt_ooxml_testing::part("p:sld/a:p{r:id=1}"),
+      xml_testing::part("p:sld/a:p{r:id=1}"),
       std::string(xml::kDeclaration) +
           "<p:sld xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
           "xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\" "
