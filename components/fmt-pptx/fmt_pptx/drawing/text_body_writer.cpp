@@ -54,30 +54,6 @@ std::string_view scheme_name(AutoNumScheme scheme) {
   return kNames[static_cast<std::size_t>(scheme)];
 }
 
-std::string_view underline_name(core_model::run::Underline u) {
-  constexpr std::array<std::string_view, 7> kNames{"none", "sng", "dbl", "dotted", "dash", "wavy", "words"};
-  return kNames[static_cast<std::size_t>(u)];
-}
-
-std::string typeface_of(const core_model::font::FontFace& face) {
-  using core_model::font::ThemeFontSlot;
-  if (const auto* named = std::get_if<std::string>(&face)) return *named;
-  constexpr std::array<std::pair<ThemeFontSlot, std::string_view>, 6> kSlots{
-      {{ThemeFontSlot::MajorLatin, "+mj-lt"},
-       {ThemeFontSlot::MinorLatin, "+mn-lt"},
-       {ThemeFontSlot::MajorEastAsian, "+mj-ea"},
-       {ThemeFontSlot::MinorEastAsian, "+mn-ea"},
-       {ThemeFontSlot::MajorComplexScript, "+mj-cs"},
-       {ThemeFontSlot::MinorComplexScript, "+mn-cs"}}};
-  for (auto [slot, name] : kSlots)
-    if (slot == std::get<ThemeFontSlot>(face)) return std::string(name);
-  return "+mn-lt";
-}
-
-bool written_color(const std::optional<core_model::color::Color>& c) {
-  return c && !std::holds_alternative<core_model::color::AutoColor>(*c);
-}
-
 void write_run_text(XmlOut& out, const model_prisk::text::TextRun& run, const std::optional<link::LinkXml>& link) {
   const bool plain_break = run.props.is_empty() && !link;
   std::string piece;
@@ -158,41 +134,6 @@ void write_paragraph(XmlOut& out, const model_prisk::text::TextParagraph& paragr
   out.end("a:p");
 }
 
-void write_body_pr_with(XmlOut& out, const model_prisk::text::BodyProps& p, ForceEaVert ea_vert) {
-  using model_prisk::text::Anchor;
-  using model_prisk::text::TextDirection;
-  std::vector<std::pair<std::string, std::string>> attrs;
-  if (ea_vert == ForceEaVert::Yes) attrs.emplace_back("vert", "eaVert");
-  else if (p.vert == TextDirection::Rotate90) attrs.emplace_back("vert", "vert");
-  else if (p.vert == TextDirection::Rotate270) attrs.emplace_back("vert", "vert270");
-  else if (p.vert == TextDirection::Stacked) attrs.emplace_back("vert", "wordArtVert");
-  attrs.emplace_back("wrap", p.wrap ? "square" : "none");
-  attrs.emplace_back("lIns", std::to_string(p.insets.left));
-  attrs.emplace_back("tIns", std::to_string(p.insets.top));
-  attrs.emplace_back("rIns", std::to_string(p.insets.right));
-  attrs.emplace_back("bIns", std::to_string(p.insets.bottom));
-  attrs.emplace_back("rtlCol", "0");
-  attrs.emplace_back("anchor", p.anchor == Anchor::Top ? "t" : p.anchor == Anchor::Middle ? "ctr" : "b");
-  if (p.columns > 1) {
-    attrs.emplace_back("numCol", std::to_string(p.columns));
-    if (p.column_spacing > 0) attrs.emplace_back("spcCol", std::to_string(p.column_spacing));
-  }
-  out.start("a:bodyPr", views(attrs));
-  write_autofit(out, p);
-  out.end("a:bodyPr");
-}
-
-void write_autofit(XmlOut& out, const model_prisk::text::BodyProps& p) {
-  using model_prisk::text::Autofit;
-  if (p.autofit == Autofit::None) return out.empty("a:noAutofit");
-  if (p.autofit == Autofit::Resize) return out.empty("a:spAutoFit");
-  std::string scale = std::to_string(p.font_scale), reduction = std::to_string(p.line_reduction);
-  std::vector<Attr> attrs;
-  if (p.font_scale != 100000) attrs.emplace_back("fontScale", scale);
-  if (p.line_reduction != 0) attrs.emplace_back("lnSpcReduction", reduction);
-  out.empty("a:normAutofit", attrs);
-}
-
 std::vector<std::pair<std::string, std::string>> ppr_attrs(const model_prisk::text::TextParagraphProps& p,
                                                            WriteLevel level) {
   std::vector<std::pair<std::string, std::string>> attrs;
@@ -232,43 +173,6 @@ void write_spacing(XmlOut& out, std::string_view name, const model_prisk::text::
     out.empty("a:spcPct", {{"val", std::to_string(pct->value)}});
   else if (const auto* pts = std::get_if<model_prisk::text::SpacingPoints>(&spacing))
     out.empty("a:spcPts", {{"val", std::to_string(pts->value)}});
-  out.end(name);
-}
-
-void write_rpr_link(XmlOut& out, std::string_view name, const core_model::run::RunProperties& r, ForceRpr force,
-                    const std::optional<link::LinkXml>& link) {
-  if (!link && r.is_empty() && force == ForceRpr::No) return;
-  std::vector<std::pair<std::string, std::string>> attrs;
-  if (r.size) attrs.emplace_back("sz", std::to_string(*r.size));
-  if (r.bold) attrs.emplace_back("b", *r.bold ? "1" : "0");
-  if (r.italic) attrs.emplace_back("i", *r.italic ? "1" : "0");
-  if (r.underline) attrs.emplace_back("u", underline_name(*r.underline));
-  if (r.strike) attrs.emplace_back("strike", *r.strike ? "sngStrike" : "noStrike");
-  if (r.vertical_align) {
-    using core_model::run::VerticalAlign;
-    attrs.emplace_back("baseline", *r.vertical_align == VerticalAlign::Baseline      ? "0"
-                                   : *r.vertical_align == VerticalAlign::Superscript ? "30000"
-                                                                                     : "-25000");
-  }
-  const bool children = written_color(r.color) || written_color(r.highlight) || r.font || r.east_asian_font ||
-                        r.complex_script_font || link;
-  if (!children) return out.empty(name, views(attrs));
-  out.start(name, views(attrs));
-  if (written_color(r.color)) {
-    out.start("a:solidFill");
-    write_color_with_alpha(out, *r.color, 1.0);
-    out.end("a:solidFill");
-  }
-  if (written_color(r.highlight)) {
-    out.start("a:highlight");
-    write_color_with_alpha(out, *r.highlight, 1.0);
-    out.end("a:highlight");
-  }
-  // Each typeface as it was read: a name, or the theme slot it names ("+mn-ea" stays "+mn-ea").
-  for (const auto& [element, font] : {std::pair{"a:latin", &r.font}, std::pair{"a:ea", &r.east_asian_font},
-                                      std::pair{"a:cs", &r.complex_script_font}})
-    if (*font) out.empty(element, {{"typeface", typeface_of(**font)}});
-  if (link) link::write_hlink(out, *link);
   out.end(name);
 }
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core_model/run_properties.hpp"
+#include "fmt_pptx/drawing/body_pr.hpp"
+#include "fmt_pptx/drawing/run_pr.hpp"
 #include "fmt_pptx/link/part_links.hpp"
 #include "model_prisk/text/body_props.hpp"
 #include "model_prisk/text/paragraph_props.hpp"
@@ -19,23 +21,15 @@
 
 namespace fmt_pptx::drawing {
 
-// Whether a body is written as vertical East Asian text whatever its direction says.
-enum class ForceEaVert : bool { No, Yes };
 // Whether the level of a paragraph is written (text-style levels carry it in their name).
 enum class WriteLevel : bool { No, Yes };
-// Whether a run-properties element is written even when it would be empty.
-enum class ForceRpr : bool { No, Yes };
 
 void write_text_body(xml::XmlOut& out, std::string_view name, const model_prisk::text::TextBody& body,
                      link::LinkSink& links);
 void write_paragraph(xml::XmlOut& out, const model_prisk::text::TextParagraph& paragraph, link::LinkSink& links);
-void write_body_pr_with(xml::XmlOut& out, const model_prisk::text::BodyProps& props, ForceEaVert ea_vert);
-void write_autofit(xml::XmlOut& out, const model_prisk::text::BodyProps& props);
 std::vector<std::pair<std::string, std::string>> ppr_attrs(const model_prisk::text::TextParagraphProps& props,
                                                            WriteLevel level);
 void write_ppr_children(xml::XmlOut& out, const model_prisk::text::TextParagraphProps& props);
 void write_spacing(xml::XmlOut& out, std::string_view name, const model_prisk::text::TextSpacing& spacing);
-void write_rpr_link(xml::XmlOut& out, std::string_view name, const core_model::run::RunProperties& props,
-                    ForceRpr force, const std::optional<link::LinkXml>& link);
 
 }  // namespace fmt_pptx::drawing

@@ -16,17 +16,11 @@ namespace fmt_pptx::drawing {
 
 namespace {
 
-using core_model::run::Underline;
 using model_prisk::text::Alignment;
-using model_prisk::text::Anchor;
-using model_prisk::text::Autofit;
 using model_prisk::text::AutoNumScheme;
-using model_prisk::text::TextDirection;
 using xml::El;
 using xml::parse_i64;
 using xml::parse_u32;
-
-constexpr std::uint32_t kFull = 100000;
 
 void warn_code(warn::Warnings& w, warn::Code code) { w.add(warn::Note::create(code)); }
 void warn_with(warn::Warnings& w, warn::Code code, std::string name, std::string_view value) {
@@ -48,14 +42,6 @@ std::optional<std::uint32_t> percent_form(std::string_view text) {
   auto number = xml::parse_f64(base::trim(text.substr(0, text.size() - 1)));
   if (!number) return std::nullopt;
   return base::round_half_away_u32(*number * 1000.0);
-}
-
-void read_autofit(const El& fit, model_prisk::text::BodyProps& p) {
-  p.autofit = Autofit::Shrink;
-  auto scale = attr_as<std::uint32_t>(fit, "fontScale", parse_percent);
-  p.font_scale = scale ? std::clamp<std::uint32_t>(*scale, 1000, kFull) : kFull;
-  auto reduction = attr_as<std::uint32_t>(fit, "lnSpcReduction", parse_percent);
-  p.line_reduction = reduction ? std::min(*reduction, kFull) : 0;
 }
 
 std::optional<AutoNumScheme> scheme_of(std::string_view type) {
@@ -80,31 +66,6 @@ model_prisk::text::Bullet auto_num(const El& el, warn::Warnings& w) {
   return scheme.value_or(AutoNumScheme::ArabicPeriod);
 }
 
-Underline underline_of(std::string_view u) {
-  if (u == "none") return Underline::None;
-  if (u == "dbl") return Underline::Double;
-  if (u == "dotted" || u == "dottedHeavy") return Underline::Dotted;
-  if (u.starts_with("dash") || u.starts_with("dotDash") || u.starts_with("dotDotDash")) return Underline::Dashed;
-  if (u == "wavy" || u == "wavyDbl" || u == "wavyHeavy") return Underline::Wavy;
-  if (u == "words") return Underline::Words;
-  return Underline::Single;
-}
-
-std::optional<core_model::font::FontFace> font_of(std::string_view typeface) {
-  using core_model::font::ThemeFontSlot;
-  constexpr std::array<std::pair<std::string_view, ThemeFontSlot>, 6> kTheme{
-      {{"+mj-lt", ThemeFontSlot::MajorLatin},
-       {"+mn-lt", ThemeFontSlot::MinorLatin},
-       {"+mj-ea", ThemeFontSlot::MajorEastAsian},
-       {"+mn-ea", ThemeFontSlot::MinorEastAsian},
-       {"+mj-cs", ThemeFontSlot::MajorComplexScript},
-       {"+mn-cs", ThemeFontSlot::MinorComplexScript}}};
-  for (auto [name, slot] : kTheme)
-    if (name == typeface) return core_model::font::FontFace::theme(slot);
-  if (typeface.empty()) return std::nullopt;
-  return core_model::font::FontFace::named(std::string(typeface));
-}
-
 bool one_of(std::string_view name, std::initializer_list<std::string_view> names) {
   return std::ranges::find(names, name) != names.end();
 }
@@ -127,45 +88,6 @@ std::optional<std::uint32_t> parse_percent(std::string_view text) {
     if (value > std::numeric_limits<std::uint32_t>::max()) return std::numeric_limits<std::uint32_t>::max();
   }
   return static_cast<std::uint32_t>(value);
-}
-
-void read_body_pr(const El& el, model_prisk::text::BodyProps& p, warn::Warnings& w) {
-  if (auto wrap = el.attr("wrap")) {
-    if (*wrap == "square") p.wrap = true;
-    if (*wrap == "none") p.wrap = false;
-  }
-  constexpr std::array<std::pair<std::string_view, core_model::units::Emu model_prisk::text::Insets::*>, 4> kInsets{
-      {{"lIns", &model_prisk::text::Insets::left},
-       {"tIns", &model_prisk::text::Insets::top},
-       {"rIns", &model_prisk::text::Insets::right},
-       {"bIns", &model_prisk::text::Insets::bottom}}};
-  for (auto [name, field] : kInsets)
-    if (auto v = attr_as<std::int64_t>(el, name, parse_i64)) p.insets.*field = *v;
-  if (auto anchor = el.attr("anchor")) {
-    if (*anchor == "t") p.anchor = Anchor::Top;
-    else if (*anchor == "ctr") p.anchor = Anchor::Middle;
-    else if (*anchor == "b") p.anchor = Anchor::Bottom;
-    else warn_with(w, warn::Code::TextAnchor, "value", *anchor);
-  }
-  if (auto vert = el.attr("vert")) {
-    if (*vert == "horz") p.vert = TextDirection::Horizontal;
-    else if (*vert == "vert" || *vert == "eaVert") p.vert = TextDirection::Rotate90;
-    else if (*vert == "vert270" || *vert == "mongolianVert") p.vert = TextDirection::Rotate270;
-    else if (*vert == "wordArtVert" || *vert == "wordArtVertRtl") p.vert = TextDirection::Stacked;
-    else warn_with(w, warn::Code::TextDirection, "value", *vert);
-  }
-  if (auto cols = attr_as<std::uint32_t>(el, "numCol", parse_u32)) p.columns = std::clamp<std::uint32_t>(*cols, 1, 16);
-  if (auto spacing = attr_as<std::int64_t>(el, "spcCol", parse_i64))
-    p.column_spacing = std::max<std::int64_t>(*spacing, 0);
-  if (auto rot = attr_as<std::int64_t>(el, "rot", parse_i64); rot && *rot != 0) warn_code(w, warn::Code::TextRotation);
-  for (const El* child : el.elements()) {
-    const std::string& n = child->name;
-    if (n == "noAutofit") p.autofit = Autofit::None;
-    else if (n == "spAutoFit") p.autofit = Autofit::Resize;
-    else if (n == "normAutofit") read_autofit(*child, p);
-    else if (n == "prstTxWarp") warn_code(w, warn::Code::TextWarp);
-    else if (one_of(n, {"sp3d", "flatTx", "scene3d"})) warn_code(w, warn::Code::TextThreeD);
-  }
 }
 
 std::optional<model_prisk::text::TextSpacing> read_spacing(const El& el) {
@@ -215,49 +137,6 @@ model_prisk::text::TextParagraphProps read_ppr(const El& el, warn::Warnings& w) 
       warn_with(w, warn::Code::ParagraphPropertyDropped, "name", child->qname());
   }
   return p;
-}
-
-core_model::run::RunProperties read_rpr(const El& el, warn::Warnings& w) {
-  core_model::run::RunProperties r;
-  r.size = attr_as<std::uint32_t>(el, "sz", parse_u32);
-  r.bold = attr_as<bool>(el, "b", xml::parse_bool);
-  r.italic = attr_as<bool>(el, "i", xml::parse_bool);
-  if (auto u = el.attr("u")) r.underline = underline_of(*u);
-  if (auto strike = el.attr("strike")) r.strike = *strike != "noStrike";
-  if (auto baseline = attr_as<std::int64_t>(el, "baseline", parse_i64)) {
-    using core_model::run::VerticalAlign;
-    r.vertical_align = *baseline > 0   ? VerticalAlign::Superscript
-                       : *baseline < 0 ? VerticalAlign::Subscript
-                                       : VerticalAlign::Baseline;
-  }
-  if (auto cap = el.attr("cap"); cap && *cap != "none") warn_code(w, warn::Code::RunCaps);
-  if (auto spc = attr_as<std::int64_t>(el, "spc", parse_i64); spc && *spc != 0) warn_code(w, warn::Code::RunSpacing);
-  for (const El* child : el.elements()) {
-    const std::string& n = child->name;
-    if (n == "latin" || n == "ea" || n == "cs") {
-      auto& slot = n == "latin" ? r.font : n == "ea" ? r.east_asian_font : r.complex_script_font;
-      if (auto font = font_of(child->attr("typeface").value_or(""))) slot = *font;
-    } else if (n == "solidFill") {
-      r.color = read_color(*child, w);
-    } else if (n == "gradFill") {
-      warn_code(w, warn::Code::RunGradient);
-      const El* gs = child->find("gs");
-      r.color = gs ? read_color(*gs, w) : std::nullopt;
-    } else if (n == "highlight") {
-      r.highlight = read_color(*child, w);
-    } else if (n == "noFill") {
-      warn_code(w, warn::Code::RunNoFill);
-    } else if (n == "ln") {
-      warn_code(w, warn::Code::RunOutline);
-    } else if (n == "effectLst" || n == "effectDag") {
-      if (has_element_child(*child)) warn_code(w, warn::Code::RunEffects);
-    } else if (n == "hlinkMouseOver") {
-      warn_code(w, warn::Code::RunMouseOver);
-    } else if (!one_of(n, {"sym", "uLn", "uLnTx", "uFill", "uFillTx", "rtl", "extLst", "hlinkClick"})) {
-      warn_with(w, warn::Code::RunPropertyDropped, "name", child->qname());
-    }
-  }
-  return r;
 }
 
 }  // namespace fmt_pptx::drawing

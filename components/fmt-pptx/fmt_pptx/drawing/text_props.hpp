@@ -1,12 +1,15 @@
 #pragma once
-// DrawingML text properties read into the text model: body properties (a:bodyPr), paragraph
-// properties (a:pPr and the level elements of list styles), run properties (a:rPr, a:defRPr) and
+// DrawingML text properties read into the text model: body properties (a:bodyPr, in body_pr.hpp),
+// paragraph properties (a:pPr and the level elements of list styles), run properties (a:rPr, a:defRPr, in
+// run_pr.hpp) and
 // spacings. What the model cannot hold is reduced or dropped with a coded warning; nothing fails.
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "core_model/run_properties.hpp"
+#include "fmt_pptx/drawing/body_pr.hpp"
+#include "fmt_pptx/drawing/run_pr.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/text/body_props.hpp"
 #include "model_prisk/text/paragraph_props.hpp"
@@ -15,12 +18,7 @@
 
 namespace fmt_pptx::drawing {
 
-// Updates `props` with what the element sets; the rest stays.
-void read_body_pr(const xml::El& body_pr, model_prisk::text::BodyProps& props, warn::Warnings& warnings);
-
 model_prisk::text::TextParagraphProps read_ppr(const xml::El& ppr, warn::Warnings& warnings);
-
-core_model::run::RunProperties read_rpr(const xml::El& rpr, warn::Warnings& warnings);
 
 // a:spcBef, a:spcAft, a:lnSpc: a percentage (spcPct) first, else points (spcPts).
 std::optional<model_prisk::text::TextSpacing> read_spacing(const xml::El& spacing);

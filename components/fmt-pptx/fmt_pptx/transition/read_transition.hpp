@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "fmt_pptx/transition/transition_map.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/anim/transition.hpp"
 #include "xml/tree.hpp"
@@ -29,19 +30,6 @@ struct PlaySoundRef {
   bool operator==(const PlaySoundRef&) const = default;
 };
 using SoundRef = std::variant<NoSound, StopSound, PlaySoundRef>;
-
-struct KnownEffect {
-  model_prisk::anim::TransitionKind kind{};
-  std::optional<model_prisk::anim::Direction> direction;
-  std::optional<model_prisk::anim::TransitionOption> option;
-  bool operator==(const KnownEffect&) const = default;
-};
-// An effect element this reader does not know, named for the warning.
-struct UnknownEffect {
-  std::string name;
-  bool operator==(const UnknownEffect&) const = default;
-};
-using TransitionEffect = std::variant<KnownEffect, UnknownEffect>;
 
 struct SlideTransition {
   Transition transition;  // never with a sound: the caller turns `sound` into one

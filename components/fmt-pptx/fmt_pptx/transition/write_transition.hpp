@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "fmt_pptx/transition/transition_map.hpp"
 #include "model_prisk/anim/transition.hpp"
 #include "xml/out.hpp"
 
@@ -19,18 +20,6 @@ inline constexpr std::string_view kMcNamespace = "http://schemas.openxmlformats.
 inline constexpr std::string_view kP14Namespace = "http://schemas.microsoft.com/office/powerpoint/2010/main";
 inline constexpr std::string_view kP15Namespace = "http://schemas.microsoft.com/office/powerpoint/2012/main";
 inline constexpr std::string_view kP159Namespace = "http://schemas.microsoft.com/office/powerpoint/2015/09/main";
-
-// The extension element of a transition of kind vortex or later.
-struct ExtEffect {
-  std::string element;                                     // "p14:glitter"
-  std::vector<std::pair<std::string, std::string>> attrs;  // in their order
-  std::string_view prefix;                                 // "p14", "p15" or "p159"
-  bool operator==(const ExtEffect&) const = default;
-};
-
-ExtEffect ext_effect(const Transition& transition);
-
-enum class TransitionForm : std::uint8_t { Fallback, Choice };
 
 // One p:transition. `sound_id` is the relationship id of a played sound's media part.
 void write_transition_el(xml::XmlOut& out, const Transition& transition, TransitionForm form,

@@ -1,0 +1,23 @@
+#pragma once
+// a:bodyPr, the body properties of a text body: read into the text model and written from it, both
+// from one table of its attributes and children (body_pr.cpp). What the model cannot hold is
+// reduced or dropped with a coded warning; nothing fails.
+#include "fmt_pptx/warn/warnings.hpp"
+#include "model_prisk/text/body_props.hpp"
+#include "xml/out.hpp"
+#include "xml/tree.hpp"
+
+namespace fmt_pptx::drawing {
+
+// Whether a body is written as vertical East Asian text whatever its direction says.
+enum class ForceEaVert : bool { No, Yes };
+
+// Updates `props` with what the element sets; the rest stays.
+void read_body_pr(const xml::El& body_pr, model_prisk::text::BodyProps& props, warn::Warnings& warnings);
+
+void write_body_pr_with(xml::XmlOut& out, const model_prisk::text::BodyProps& props, ForceEaVert ea_vert);
+
+// The autofit child alone: a:noAutofit, a:normAutofit with its scales, or a:spAutoFit.
+void write_autofit(xml::XmlOut& out, const model_prisk::text::BodyProps& props);
+
+}  // namespace fmt_pptx::drawing
