@@ -1,7 +1,7 @@
 // The JSON layer reading and writing a generated presentation (json_deck.hpp: a theme, a
 // master, eleven layouts, 500 slides with nested groups, tables and charts), beside its peers on
 // the same text in the same run: RapidJSON's tree parse, the same parse followed by filling the
-// same model types from the tree, and its writer (g++ builds only); simdjson's tree parse (the
+// same model types from the tree, and its writer; simdjson's tree parse (the
 // limit); nlohmann-json.
 // Two more rows read the same curves as plain records and as tagged choices.
 #include <benchmark/benchmark.h>
