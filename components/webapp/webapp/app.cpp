@@ -142,10 +142,9 @@ void App::serve(WebKitURISchemeRequest* request, void* self) {
   g_object_unref(stream);
 }
 
-void App::on_ipc(Window& window, std::string_view text, Reply reply) {
-  // Only the application's own pages may talk to the shell.
-  const char* uri = window.view() ? webkit_web_view_get_uri(window.view()) : nullptr;
-  if (!uri || !is_app_origin(uri)) {
+void App::on_ipc(Window& window, std::string_view origin, std::string_view text, Reply reply) {
+  // Only the application's own pages may talk to the shell: the origin is the calling frame's.
+  if (!is_app_origin(origin)) {
     reply.err("IPC refused: the page is not the application's own");
     return;
   }

@@ -104,7 +104,7 @@ class App {
  private:
   friend class Window;
   friend struct WindowSignals;
-  void on_ipc(Window& window, std::string_view text, Reply reply);
+  void on_ipc(Window& window, std::string_view origin, std::string_view text, Reply reply);
   void framework_command(Window& window, Call call);
   void window_destroyed(Window& window);
   static void serve(WebKitURISchemeRequest* request, void* self);

@@ -7,15 +7,40 @@ namespace webapp {
 namespace {
 
 // The IPC promise resolves with the shell's reply text; {"ok": v} resolves invoke with v and
-// {"err": e} rejects it with e as it stands (a string or an object). The message handler is looked
-// up once, before the page's own scripts run, so that a page cannot swap it out later.
+// {"err": e} rejects it with e as it stands (a string or an object). The channel itself lives in
+// the shell's script world, out of the page's reach: a call goes there as the event "velkora:call"
+// on the window, whose detail is the call's number, a space and the request text, and its answer
+// comes back as "velkora:reply" (the number, a space, "+" or "-", and the reply text or the
+// reason). The channel takes a call by cancelling its event. What the bridge needs of the page's
+// globals is taken once, before the page's own scripts run, so that a page cannot swap it later.
 constexpr std::string_view bridge_body = R"JS(
-  const handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.ipc;
-  const post = handler ? handler.postMessage.bind(handler) : null;
+  const dispatch = EventTarget.prototype.dispatchEvent;
+  const CallEvent = CustomEvent;
+  const pending = new Map();
+  let calls = 0;
+  EventTarget.prototype.addEventListener.call(window, "velkora:reply", (event) => {
+    const detail = event.detail;
+    if (typeof detail !== "string") return;
+    const space = detail.indexOf(" ");
+    const id = detail.slice(0, space);
+    const call = space > 0 && pending.get(id);
+    if (!call) return;
+    pending.delete(id);
+    if (detail[space + 1] === "+") call.resolve(detail.slice(space + 2));
+    else call.reject(detail.slice(space + 2));
+  });
+  const post = (text) => new Promise((resolve, reject) => {
+    const id = String(++calls);
+    pending.set(id, { resolve, reject });
+    const event = new CallEvent("velkora:call", { detail: id + " " + text, cancelable: true });
+    if (dispatch.call(window, event)) {
+      pending.delete(id);
+      reject("the IPC channel is not available");
+    }
+  });
   const listeners = new Map();
   const hasOwn = Object.prototype.hasOwnProperty;
   const invoke = (cmd, args) => {
-    if (!post) return Promise.reject("the IPC channel is not available");
     let text;
     try {
       text = JSON.stringify({ cmd: String(cmd), args: args === undefined ? {} : args });
@@ -28,7 +53,7 @@ constexpr std::string_view bridge_body = R"JS(
         if (hasOwn.call(r, "ok")) return r.ok;
         throw r.err;
       },
-      (e) => { throw String(e && e.message ? e.message : e); });
+      (e) => { throw String(e); });
   };
   const listen = (event, handler) => {
     const name = String(event);
@@ -58,6 +83,28 @@ constexpr std::string_view bridge_body = R"JS(
 })();
 )JS";
 
+// The shell's end of the channel, in its own script world: each call posted to the handler "ipc"
+// with the origin of the frame it came from, as that frame's own location gives it.
+constexpr std::string_view channel_body = R"JS((() => {
+  "use strict";
+  const handler = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.ipc;
+  if (!handler) return;
+  const post = handler.postMessage.bind(handler);
+  const reply = (id, mark, text) =>
+    window.dispatchEvent(new CustomEvent("velkora:reply", { detail: id + " " + mark + text }));
+  window.addEventListener("velkora:call", (event) => {
+    const detail = event.detail;
+    const space = typeof detail === "string" ? detail.indexOf(" ") : -1;
+    if (space < 1) return;
+    event.preventDefault();
+    const id = detail.slice(0, space);
+    post({ origin: location.origin, request: detail.slice(space + 1) }).then(
+      (text) => reply(id, "+", String(text)),
+      (e) => reply(id, "-", String(e && e.message ? e.message : e)));
+  });
+})();
+)JS";
+
 std::string quoted(std::string_view text) {
   std::string out;
   json::Writer w(out);
@@ -71,6 +118,8 @@ std::string bridge_script(std::string_view label) {
   // JSON strings are JavaScript string literals, so the label needs no other escaping.
   return "(() => {\n  \"use strict\";\n  const label = " + quoted(label) + ";" + std::string(bridge_body);
 }
+
+std::string channel_script() { return std::string(channel_body); }
 
 std::string delivery_script(std::string_view event, std::string_view payload_json) {
   return "window.__velkoraDeliver && window.__velkoraDeliver(" + quoted(event) + ", " + std::string(payload_json) +

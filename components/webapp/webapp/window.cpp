@@ -3,6 +3,8 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <optional>
+
 #include "json/writer.hpp"
 #include "webapp/app.hpp"
 #include "webapp/bridge_script.hpp"
@@ -11,18 +13,31 @@
 namespace webapp {
 
 struct WindowSignals {
+  // A call from the channel script: {origin, request}, both strings.
   static gboolean ipc(WebKitUserContentManager*, JSCValue* message, WebKitScriptMessageReply* reply, gpointer self) {
     auto* w = static_cast<Window*>(self);
     Reply answer(reply, jsc_value_get_context(message));
-    if (!jsc_value_is_string(message)) {
-      answer.err("invalid IPC message: not a string");
+    std::optional<std::string> origin = string_member(message, "origin");
+    std::optional<std::string> request = string_member(message, "request");
+    if (!origin || !request) {
+      answer.err("invalid IPC message: not a call of the channel");
       return TRUE;
     }
-    char* text = jsc_value_to_string(message);
-    std::string request(text);
-    g_free(text);
-    w->app_.on_ipc(*w, request, std::move(answer));
+    w->app_.on_ipc(*w, *origin, *request, std::move(answer));
     return TRUE;
+  }
+
+  static std::optional<std::string> string_member(JSCValue* object, const char* name) {
+    if (!jsc_value_is_object(object)) return std::nullopt;
+    JSCValue* member = jsc_value_object_get_property(object, name);
+    std::optional<std::string> text;
+    if (jsc_value_is_string(member)) {
+      char* bytes = jsc_value_to_string(member);
+      text = bytes;
+      g_free(bytes);
+    }
+    g_object_unref(member);
+    return text;
   }
 
   // Only the app's own origin is ever loaded, in the top frame and in subframes alike. A clicked
@@ -118,9 +133,12 @@ struct WindowSignals {
 
 namespace {
 
-void add_script(WebKitUserContentManager* content, const std::string& source) {
-  WebKitUserScript* script = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+void add_script(WebKitUserContentManager* content, const std::string& source, const char* world = nullptr) {
+  WebKitUserScript* script =
+      world ? webkit_user_script_new_for_world(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, world, nullptr, nullptr)
+            : webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                     WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(content, script);
   webkit_user_script_unref(script);
 }
@@ -130,7 +148,9 @@ void add_script(WebKitUserContentManager* content, const std::string& source) {
 Window::Window(App& app, const WindowSpec& wanted) : app_(app), label_(wanted.label), drag_drop_(wanted.drag_drop) {
   content_ = webkit_user_content_manager_new();
   g_signal_connect(content_, "script-message-with-reply-received::ipc", G_CALLBACK(WindowSignals::ipc), this);
-  webkit_user_content_manager_register_script_message_handler_with_reply(content_, "ipc", nullptr);
+  // The handler exists in the channel's world only: no script of a page can post to it.
+  webkit_user_content_manager_register_script_message_handler_with_reply(content_, "ipc", kChannelWorld);
+  add_script(content_, channel_script(), kChannelWorld);
   add_script(content_, bridge_script(label_));
   for (const std::string& script : app.options().init_scripts) add_script(content_, script);
 
@@ -189,7 +209,7 @@ Window::~Window() {
     gtk_widget_destroy(window_);
   }
   g_signal_handlers_disconnect_by_data(content_, this);
-  webkit_user_content_manager_unregister_script_message_handler(content_, "ipc");
+  webkit_user_content_manager_unregister_script_message_handler_in_world(content_, "ipc", kChannelWorld);
   g_object_unref(content_);
 }
 

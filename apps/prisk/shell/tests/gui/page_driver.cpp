@@ -22,13 +22,13 @@ void run_for(std::chrono::milliseconds duration) {
   run_until([&] { return std::chrono::steady_clock::now() > end; }, duration + std::chrono::seconds(1));
 }
 
-std::string run_script(WebKitWebView* view, std::string_view body) {
+std::string run_script(WebKitWebView* view, std::string_view body, const char* world) {
   // The answer outlives this call when the script never finishes.
   using Answer = std::shared_ptr<std::optional<std::string>>;
   Answer result = std::make_shared<std::optional<std::string>>();
   std::string source(body);
   webkit_web_view_call_async_javascript_function(
-      view, source.c_str(), static_cast<gssize>(source.size()), nullptr, nullptr, nullptr, nullptr,
+      view, source.c_str(), static_cast<gssize>(source.size()), nullptr, world, nullptr, nullptr,
       [](GObject* object, GAsyncResult* async, gpointer data) {
         std::unique_ptr<Answer> held(static_cast<Answer*>(data));
         std::optional<std::string>* out = held->get();

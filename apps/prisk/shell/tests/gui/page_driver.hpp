@@ -16,9 +16,10 @@ bool run_until(const std::function<bool()>& done, std::chrono::milliseconds time
 // Iterates the main loop for `duration`.
 void run_for(std::chrono::milliseconds duration);
 
-// `body` is the body of an async function. An object comes back with its keys in no fixed
-// order: where order matters, return an array or the page's own JSON.stringify text.
-std::string run_script(WebKitWebView* view, std::string_view body);
+// `body` is the body of an async function, run in the page's own script world or in the one named.
+// An object comes back with its keys in no fixed order: where order matters, return an array or the
+// page's own JSON.stringify text.
+std::string run_script(WebKitWebView* view, std::string_view body, const char* world = nullptr);
 
 // The editor page's slide canvas once something is drawn on it: its size "WxH"; otherwise why not
 // ("no slide canvas", "an empty canvas", "a blank canvas" or the script's error).
