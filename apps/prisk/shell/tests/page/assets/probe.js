@@ -17,9 +17,32 @@ const answerOf = (promise) => promise.then((ok) => ({ ok }), (err) => ({ err }))
 const dispatch = (request) => answerOf(shell.invoke("dispatch", { request: JSON.stringify(request) }));
 window.shellLog = [];
 
+// Version k of the snapshot "doc1" that a session writer stores: its revision is k, its text a
+// letter repeated, of a length and a letter that tell the versions apart.
+const snapshotVersion = (k) => ({
+  id: "doc1",
+  name: "Deck",
+  savedAt: k,
+  revision: k,
+  json: String.fromCharCode(97 + (k % 26)).repeat(1000000 + (k % 7) * 100000),
+});
+
+// A test that kills the program in the middle of writing its per-user files launches it with a
+// first file named "session-writes.pptx": the page then writes, until it is killed, the recent
+// list (opening its files again in turn) and the next versions of the snapshot "doc1".
+async function writeSessionForever() {
+  const paths = (await shell.invoke("recent_list")).map((entry) => entry.path);
+  const last = await shell.invoke("recovery_get", { id: "doc1" });
+  for (let k = last ? last.revision + 1 : 1; ; ++k) {
+    await shell.invoke("recent_open", { path: paths[k % paths.length] });
+    await shell.invoke("recovery_put", { entry: snapshotVersion(k) });
+  }
+}
+
 async function openLaunchDocuments() {
   const taken = await answerOf(shell.invoke("take_launch_documents", { open: true }));
   const file = taken.ok ? taken.ok.file : null;
+  if (file && file.name === "session-writes.pptx") return writeSessionForever();
   if (file) window.shellOpened = await dispatch({ type: "openPptx", bytesBase64: file.bytesBase64, name: file.name });
   const title = `${file ? file.name : "Untitled"} – Velkora Prisk`;
   await answerOf(shell.invoke("plugin:window|set_title", { title }));

@@ -1,0 +1,172 @@
+// The program killed while it writes its per-user files leaves each of them whole. The program is
+// started again and again on the probe page, which then writes the recent list and a large
+// recovery snapshot over and over through the shell's commands; each time it is killed with
+// SIGKILL, at once or just as one of the two files is being written. After every kill each file
+// holds one whole version, the old or the new, never a torn one and never an older one; a
+// temporary file the kill left is no snapshot, and the next start writes over it.
+#include <gio/gio.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app_session/session/dir_storage.hpp"
+#include "app_session/session/session.hpp"
+#include "page_driver.hpp"
+#include "prisk_shell/app_context.hpp"
+
+namespace app_prisk_lib {
+const AssetTable& test_page_assets();
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace app_common::session;
+using namespace std::chrono_literals;
+
+// Version k of the snapshot as the probe page writes it.
+RecoveryEntry snapshot(std::uint64_t k) {
+  const std::size_t length = 1000000 + (k % 7) * 100000;
+  return {"doc1", "Deck", static_cast<double>(k), k, std::string(length, static_cast<char>('a' + k % 26))};
+}
+
+// Waits, without a fixed pause, until `done` holds; false after a minute.
+template <class F>
+bool wait_for(F done) {
+  const auto end = std::chrono::steady_clock::now() + 60s;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(50us);
+  }
+  return true;
+}
+
+// Whether some process owns the bus name: a start while the killed one still holds it would hand
+// its files over instead of writing.
+bool name_has_owner(GDBusConnection* bus, const std::string& name) {
+  GVariant* reply = g_dbus_connection_call_sync(
+      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+      g_variant_new("(s)", name.c_str()), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
+  if (!reply) return true;
+  gboolean owned = FALSE;
+  g_variant_get(reply, "(b)", &owned);
+  g_variant_unref(reply);
+  return owned;
+}
+
+// The program started by this test; killed by its id, and only it, if it still runs at the end.
+struct Started {
+  GPid pid = 0;
+  ~Started() {
+    if (pid) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+  }
+};
+
+// When a round kills the program.
+enum class KillWhen { AtOnce, WritingTheSnapshot, WritingTheRecentList };
+
+TEST(Program, KilledWhileWritingItsFilesItLeavesEachWhole) {
+  auto context = app_prisk_lib::build_app_context(app_prisk_lib::test_page_assets());
+  ASSERT_TRUE(context) << context.error();
+  const std::string id = context->config.identifier;
+  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+  ASSERT_TRUE(bus);
+
+  char tmpl[] = "/tmp/prisk-kill-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const fs::path root = tmpl;
+  const fs::path data = root / "data" / id;
+  // The first file makes the page write; all four stay in the recent list, opened in turn.
+  std::vector<std::string> argv = {PRISK_TESTPAGE_EXE};
+  std::set<std::string> files;
+  for (const char* name : {"session-writes.pptx", "b.pptx", "c.pptx", "d.pptx"}) {
+    const fs::path file = root / name;
+    std::ofstream(file) << name;
+    argv.push_back(file.string());
+    files.insert(file.string());
+  }
+  std::vector<char*> args;
+  for (std::string& a : argv) args.push_back(a.data());
+  args.push_back(nullptr);
+  gchar** env = g_environ_setenv(g_get_environ(), "XDG_DATA_HOME", (root / "data").c_str(), TRUE);
+
+  Session<DirStorage> session{DirStorage(data)};
+  const auto revision_now = [&]() -> std::uint64_t {
+    auto entry = session.recovery_get("doc1");
+    return entry && *entry ? (*entry)->revision : 0;
+  };
+  const auto exists = [&](std::string_view name) { return fs::exists(data / ("." + std::string(name) + ".tmp")); };
+
+  std::uint64_t last = 0;
+  int left_temporary = 0;
+  const KillWhen rounds[] = {KillWhen::WritingTheSnapshot,   KillWhen::AtOnce,
+                             KillWhen::WritingTheRecentList, KillWhen::WritingTheSnapshot,
+                             KillWhen::WritingTheRecentList, KillWhen::WritingTheSnapshot};
+  for (std::size_t round = 0; round < std::size(rounds); ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    ASSERT_TRUE(wait_for([&] { return !name_has_owner(bus, id); }));
+    Started program;
+    GError* error = nullptr;
+    ASSERT_TRUE(
+        g_spawn_async(nullptr, args.data(), env, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr, &program.pid, &error))
+        << (error ? error->message : "");
+
+    // The program writes on from the last whole version, over whatever the last kill left.
+    ASSERT_TRUE(wait_for([&] { return revision_now() > last; })) << "no new snapshot after " << last;
+    const std::uint64_t before = revision_now();
+    switch (rounds[round]) {
+      case KillWhen::AtOnce: break;
+      case KillWhen::WritingTheSnapshot: ASSERT_TRUE(wait_for([&] { return exists("recovery-doc1.json"); })); break;
+      case KillWhen::WritingTheRecentList: ASSERT_TRUE(wait_for([&] { return exists(recent_file); })); break;
+    }
+    ASSERT_EQ(kill(program.pid, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(program.pid, &status, 0), program.pid);
+    program.pid = 0;
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    if (exists("recovery-doc1.json") || exists(recent_file)) ++left_temporary;
+
+    // The recent list is one the program wrote: written again it is the same text, and it holds
+    // the four files.
+    auto text = session.storage().read(recent_file);
+    ASSERT_TRUE(text && *text);
+    const auto list = parse_recent(**text);
+    EXPECT_EQ(recent_text(list).value_or(""), **text) << "torn recent list";
+    std::set<std::string> listed;
+    for (const RecentEntry& e : list) listed.insert(e.path.value_or(""));
+    EXPECT_EQ(listed, files);
+    // The snapshot is one whole version, no older than the one seen before the kill, and the only
+    // one listed.
+    auto entry = session.recovery_get("doc1");
+    ASSERT_TRUE(entry) << "torn snapshot: " << entry.error().text();
+    ASSERT_TRUE(*entry);
+    EXPECT_GE((*entry)->revision, before);
+    EXPECT_TRUE(**entry == snapshot((*entry)->revision)) << "revision " << (*entry)->revision;
+    auto headers = session.recovery_list();
+    ASSERT_TRUE(headers);
+    ASSERT_EQ(headers->size(), 1U);
+    EXPECT_EQ(headers->front().id, "doc1");
+    last = (*entry)->revision;
+  }
+  // Some kills landed in the middle of a write.
+  EXPECT_GT(left_temporary, 0);
+  g_strfreev(env);
+  g_object_unref(bus);
+  fs::remove_all(root);
+}
+
+}  // namespace
