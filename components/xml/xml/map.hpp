@@ -182,6 +182,17 @@ struct Fixed {
 };
 constexpr Fixed fixed(std::string_view name, std::string_view text) { return {name, text}; }
 
+// An attribute that follows from the whole value and that reading passes over: none leaves it out.
+template <class T>
+struct Computed {
+  std::string_view name;
+  std::optional<std::string> (*write)(const T&);
+};
+template <class T>
+constexpr Computed<T> computed(std::string_view name, std::optional<std::string> (*write)(const T&)) {
+  return {name, write};
+}
+
 template <class T, class... Rows>
 struct Attributes {
   using Owner = T;
@@ -195,6 +206,13 @@ constexpr Attributes<T, Rows...> attributes(Rows... rows) {
 
 namespace detail {
 
+template <class Row>
+struct WriteOnly : std::false_type {};
+template <>
+struct WriteOnly<Fixed> : std::true_type {};
+template <class T>
+struct WriteOnly<Computed<T>> : std::true_type {};
+
 template <class M>
 struct Optional : std::false_type {};
 template <class V>
@@ -202,7 +220,7 @@ struct Optional<std::optional<V>> : std::true_type {};
 
 template <class T, class Row, class Report>
 void read_row(const El& el, T& value, const Row& row, Report& report) {
-  if constexpr (!std::is_same_v<Row, Fixed>) {
+  if constexpr (!WriteOnly<Row>::value) {
     auto text = el.attr(row.name);
     if (!text) return;
     if (auto read = row.conv.read(*text)) {
@@ -217,6 +235,8 @@ template <class T, class Row>
 void write_row(Attrs& out, const T& value, const Row& row) {
   if constexpr (std::is_same_v<Row, Fixed>) {
     out.emplace_back(row.name, row.text);
+  } else if constexpr (WriteOnly<Row>::value) {
+    if (auto text = row.write(value)) out.emplace_back(row.name, std::move(*text));
   } else {
     const auto& member = row.access(value);
     if (row.omit(value, member)) return;

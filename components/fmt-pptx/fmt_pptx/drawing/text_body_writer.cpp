@@ -12,14 +12,9 @@ namespace fmt_pptx::drawing {
 
 namespace {
 
-using model_prisk::text::AutoNumScheme;
 using model_prisk::text::TextField;
 using xml::Attr;
 using xml::XmlOut;
-
-constexpr std::int64_t kCharHanging = 228600;
-constexpr std::int64_t kNumberHanging = 342900;
-constexpr std::int64_t kLevelIndent = 457200;
 
 std::vector<Attr> views(const std::vector<std::pair<std::string, std::string>>& attrs) {
   return std::vector<Attr>(attrs.begin(), attrs.end());
@@ -46,12 +41,6 @@ std::string without_controls(std::string_view text) {
     out += text[i];
   }
   return out;
-}
-
-std::string_view scheme_name(AutoNumScheme scheme) {
-  constexpr std::array<std::string_view, 6> kNames{"arabicPeriod",  "arabicParenR",  "alphaLcPeriod",
-                                                   "alphaUcPeriod", "romanLcPeriod", "romanUcPeriod"};
-  return kNames[static_cast<std::size_t>(scheme)];
 }
 
 void write_run_text(XmlOut& out, const model_prisk::text::TextRun& run, const std::optional<link::LinkXml>& link) {
@@ -132,39 +121,6 @@ void write_paragraph(XmlOut& out, const model_prisk::text::TextParagraph& paragr
     else write_run_text(out, run, link);
   }
   out.end("a:p");
-}
-
-std::vector<std::pair<std::string, std::string>> ppr_attrs(const model_prisk::text::TextParagraphProps& p,
-                                                           WriteLevel level) {
-  std::vector<std::pair<std::string, std::string>> attrs;
-  const std::int64_t lvl = std::min<std::int64_t>(p.level, 8);
-  std::optional<std::int64_t> hanging;
-  if (p.bullet && std::holds_alternative<std::string>(*p.bullet)) hanging = kCharHanging;
-  if (p.bullet && std::holds_alternative<AutoNumScheme>(*p.bullet)) hanging = kNumberHanging;
-  if (hanging) attrs.emplace_back("marL", std::to_string(*hanging + lvl * kLevelIndent));
-  if (level == WriteLevel::Yes && lvl != 0) attrs.emplace_back("lvl", std::to_string(lvl));
-  if (hanging) attrs.emplace_back("indent", std::to_string(-*hanging));
-  if (p.alignment) {
-    constexpr std::array<std::string_view, 4> kAlign{"l", "ctr", "r", "just"};
-    attrs.emplace_back("algn", kAlign[static_cast<std::size_t>(*p.alignment)]);
-  }
-  return attrs;
-}
-
-void write_ppr_children(XmlOut& out, const model_prisk::text::TextParagraphProps& p) {
-  if (p.line_spacing) write_spacing(out, "a:lnSpc", *p.line_spacing);
-  if (p.spacing_before) write_spacing(out, "a:spcBef", *p.spacing_before);
-  if (p.spacing_after) write_spacing(out, "a:spcAft", *p.spacing_after);
-  if (!p.bullet) return;
-  if (std::holds_alternative<model_prisk::text::NoBullet>(*p.bullet)) {
-    out.empty("a:buNone");
-  } else if (const auto* c = std::get_if<std::string>(&*p.bullet)) {
-    out.empty("a:buFont", {{"typeface", "Arial"}});
-    out.empty("a:buChar", {{"char", *c}});
-  } else if (const auto* scheme = std::get_if<AutoNumScheme>(&*p.bullet)) {
-    out.empty("a:buFont", {{"typeface", "+mj-lt"}});
-    out.empty("a:buAutoNum", {{"type", scheme_name(*scheme)}});
-  }
 }
 
 void write_spacing(XmlOut& out, std::string_view name, const model_prisk::text::TextSpacing& spacing) {

@@ -10,6 +10,7 @@
 
 #include "core_model/run_properties.hpp"
 #include "fmt_pptx/drawing/body_pr.hpp"
+#include "fmt_pptx/drawing/paragraph_pr.hpp"
 #include "fmt_pptx/drawing/run_pr.hpp"
 #include "fmt_pptx/link/part_links.hpp"
 #include "model_prisk/text/body_props.hpp"
@@ -21,15 +22,9 @@
 
 namespace fmt_pptx::drawing {
 
-// Whether the level of a paragraph is written (text-style levels carry it in their name).
-enum class WriteLevel : bool { No, Yes };
-
 void write_text_body(xml::XmlOut& out, std::string_view name, const model_prisk::text::TextBody& body,
                      link::LinkSink& links);
 void write_paragraph(xml::XmlOut& out, const model_prisk::text::TextParagraph& paragraph, link::LinkSink& links);
-std::vector<std::pair<std::string, std::string>> ppr_attrs(const model_prisk::text::TextParagraphProps& props,
-                                                           WriteLevel level);
-void write_ppr_children(xml::XmlOut& out, const model_prisk::text::TextParagraphProps& props);
 void write_spacing(xml::XmlOut& out, std::string_view name, const model_prisk::text::TextSpacing& spacing);
 
 }  // namespace fmt_pptx::drawing

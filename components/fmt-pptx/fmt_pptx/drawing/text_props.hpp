@@ -1,14 +1,14 @@
 #pragma once
-// DrawingML text properties read into the text model: body properties (a:bodyPr, in body_pr.hpp),
-// paragraph properties (a:pPr and the level elements of list styles), run properties (a:rPr, a:defRPr, in
-// run_pr.hpp) and
-// spacings. What the model cannot hold is reduced or dropped with a coded warning; nothing fails.
+// DrawingML text properties read into the text model: the spacings and percentages they share.
+// The elements have their own headers, each with its reader and writer: body properties
+// (body_pr.hpp), paragraph properties (paragraph_pr.hpp) and run properties (run_pr.hpp).
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "core_model/run_properties.hpp"
 #include "fmt_pptx/drawing/body_pr.hpp"
+#include "fmt_pptx/drawing/paragraph_pr.hpp"
 #include "fmt_pptx/drawing/run_pr.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/text/body_props.hpp"
@@ -17,8 +17,6 @@
 #include "xml/tree.hpp"
 
 namespace fmt_pptx::drawing {
-
-model_prisk::text::TextParagraphProps read_ppr(const xml::El& ppr, warn::Warnings& warnings);
 
 // a:spcBef, a:spcAft, a:lnSpc: a percentage (spcPct) first, else points (spcPts).
 std::optional<model_prisk::text::TextSpacing> read_spacing(const xml::El& spacing);
