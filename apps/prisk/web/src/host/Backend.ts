@@ -139,6 +139,8 @@ export interface Backend {
   openFile(): Promise<FileData | null>;
   /** The saved file, true for a remote save, false when the user cancelled. */
   saveFile(suggestedName: string, bytesBase64: string, options?: SaveOptions): Promise<SavedFile | true | false>;
+  /** Writes a file of another kind (a theme) where the user chooses; its name, or null when cancelled. */
+  exportFile(suggestedName: string, bytesBase64: string, filterName: string, extension: string): Promise<string | null>;
   /** The written file's name, or null when cancelled. */
   exportPdf(suggestedName: string, paper: Paper): Promise<string | null>;
   print(paper?: Paper): Promise<void>;

@@ -57,6 +57,14 @@ describe("connectShell", () => {
 });
 
 describe("DesktopBackend", () => {
+  it.each([["Office.thmx"], [null]])("exports a file through the shell's save dialog, answering %j", async (answer) => {
+    const { backend, calls } = backendOf({ export_file: () => answer });
+    await expect(backend.exportFile("Office.thmx", "UEsD", "Office Theme", "thmx")).resolves.toBe(answer);
+    expect(calls).toEqual([
+      { cmd: "export_file", args: { suggestedName: "Office.thmx", bytesBase64: "UEsD", filterName: "Office Theme", extension: "thmx" } },
+    ]);
+  });
+
   it.each([
     [undefined, false],
     ["true", false],

@@ -107,6 +107,8 @@ export function createDesktopBackend(options: DesktopBackendOptions): DesktopBac
       connectors.localSaved();
       return reply.path === undefined || reply.path === null ? { name: reply.name } : { name: reply.name, path: reply.path };
     },
+    exportFile: (suggestedName: string, bytesBase64: string, filterName: string, extension: string) =>
+      shell.invoke<string | null>("export_file", { suggestedName, bytesBase64, filterName, extension }),
     exportPdf: async (suggestedName: string, paper: Paper) => {
       if (!capabilities.pdf) throw new UnsupportedError("pdf");
       return shell.invoke<string | null>("export_pdf", {

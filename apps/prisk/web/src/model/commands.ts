@@ -7,7 +7,7 @@ import type { ColorScheme, Fill, FontScheme, Line, Opaque } from "./drawing";
 import type { Adjust, Geometry, Transform } from "./geometry";
 import type { NodeId } from "./ids";
 import type { Hyperlink } from "./link";
-import type { CustomShow, Guide, Section, ShowSettings, SlideSize, ViewProps } from "./presentation";
+import type { CustomShow, Design, Guide, Layout, MediaEntry, Section, ShowSettings, Slide, SlideSize, ViewProps } from "./presentation";
 import type { Shape } from "./shape";
 import type { BodyProps, TextBody } from "./text";
 import type { Background, EffectStyle } from "./theme";
@@ -87,10 +87,10 @@ export type PresentationCommand =
   | {
       readonly type: "insertSlides";
       readonly after?: NodeId;
-      readonly slides: readonly Opaque[];
-      readonly layouts: readonly Opaque[];
-      readonly designs?: readonly Opaque[];
-      readonly media: readonly Opaque[];
+      readonly slides: readonly Slide[];
+      readonly layouts: readonly Layout[];
+      readonly designs?: readonly Design[];
+      readonly media: readonly MediaEntry[];
       readonly keepSourceFormatting: boolean;
     }
   | { readonly type: "importDesign"; readonly bytesBase64: string }

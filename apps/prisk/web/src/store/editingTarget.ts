@@ -1,15 +1,98 @@
 // The slide that shape selections refer to: the current slide, or in master view a pseudo-slide
-// holding the shapes of the master or of the layout being edited.
-import type { NodeId, Presentation, Slide } from "../model";
+// made by the page with one dashed box per placeholder of the master or of the layout being edited.
+import type { Layout, NodeId, PlaceholderDef, Presentation, Shape, Slide, SlideMaster, TextBody, TextParagraph } from "../model";
+import { translate } from "../services/i18n/locale";
 import type { MasterTarget } from "./EditorState";
 
 /** The id of the master-view pseudo-slide; no real slide has it. */
-export const masterSlideId: NodeId = 0;
+export const masterSlideId: NodeId = 1999999999;
+/** The pseudo-shape of the placeholder at position i has this id + i. */
+export const placeholderIdBase: NodeId = 2000000000;
+
+export const isPlaceholderId = (id: NodeId) => id >= placeholderIdBase;
+
+/** The placeholders of the master or of the target layout (none for a layout that is gone). */
+export function targetPlaceholders(pres: Presentation, target: MasterTarget): readonly PlaceholderDef[] {
+  if (target.kind === "master") return pres.master.placeholders ?? [];
+  return pres.layouts.find((l) => l.kind === target.value)?.placeholders ?? [];
+}
+
+/** The placeholder a pseudo-shape id stands for. */
+export function placeholderOf(pres: Presentation, target: MasterTarget, id: NodeId): PlaceholderDef | undefined {
+  return isPlaceholderId(id) ? targetPlaceholders(pres, target)[id - placeholderIdBase] : undefined;
+}
+
+const line = (text: string, level = 0): TextParagraph => ({ ...(level > 0 ? { props: { level } } : {}), runs: [{ text }] });
+const centred = (text: string): TextParagraph => ({ props: { alignment: "center", bullet: { kind: "none" } }, runs: [{ text }] });
+
+/** The text a placeholder of the kind shows until it is given a prompt. */
+export function sampleParagraphs(kind: string): TextParagraph[] {
+  switch (kind) {
+    case "title":
+    case "centeredTitle":
+      return [line(translate("prisk.master.sampleTitle"))];
+    case "subtitle":
+      return [line(translate("prisk.master.sampleSubtitle"))];
+    case "body":
+      return [1, 2, 3, 4, 5].map((n) => line(translate(`prisk.master.sampleLevel${n}`), n - 1));
+    case "picture":
+      return [centred(translate("prisk.master.samplePicture"))];
+    case "chart":
+      return [centred(translate("prisk.master.sampleChart"))];
+    case "table":
+      return [centred(translate("prisk.master.sampleTable"))];
+    case "dateTime":
+      return [{ runs: [{ text: "", field: { kind: "dateTime", value: { format: 1 } } }] }];
+    case "footer":
+      return [line(translate("prisk.master.sampleFooter"))];
+    case "slideNumber":
+      return [{ runs: [{ text: "‹#›", field: { kind: "slideNumber" } }] }];
+    default:
+      return [{ runs: [] }];
+  }
+}
+
+/** A body's plain text: paragraphs joined by line feeds. */
+export const plainText = (paragraphs: readonly TextParagraph[]) => paragraphs.map((p) => p.runs.map((r) => r.text).join("")).join("\n");
+
+function promptParagraphs(ph: PlaceholderDef): TextParagraph[] {
+  if (ph.prompt === undefined || ph.kind === "dateTime" || ph.kind === "slideNumber") return sampleParagraphs(ph.kind);
+  return ph.prompt.split("\n").map((text, i) => {
+    const level = ph.kind === "body" ? Math.min(i, 8) : 0;
+    const props = level > 0 ? { props: { level } } : {};
+    return text === "" ? { ...props, runs: [] } : { ...props, runs: [{ text }] };
+  });
+}
+
+function placeholderShape(ph: PlaceholderDef, index: number): Shape {
+  const text: TextBody = { props: ph.bodyDefaults ?? {}, paragraphs: promptParagraphs(ph) };
+  return {
+    id: placeholderIdBase + index,
+    name: ph.kind,
+    kind: { kind: "auto", value: { geometry: "rect", text } },
+    transform: ph.transform,
+    placeholder: ph.kind,
+    ...(ph.idx !== undefined ? { placeholderIdx: ph.idx } : {}),
+    fill: { kind: "none" },
+    line: { fill: { kind: "solid", value: { kind: "rgb", value: "A6A6A6" } }, width: 9525, dash: "dash" },
+  };
+}
+
+// One pseudo-slide per mirrored master (or layout list) and target, so that repeated reads give one object.
+const built = new WeakMap<SlideMaster | readonly Layout[], Map<string, Slide>>();
 
 export function masterPseudoSlide(pres: Presentation, target: MasterTarget): Slide {
-  const layout = target.kind === "layout" ? pres.layouts.find((l) => l.kind === target.value) : undefined;
-  const shapes = (layout ? layout.shapes : pres.master.shapes) ?? [];
-  return { id: masterSlideId, layout: layout?.kind ?? "", shapes };
+  const owner = target.kind === "master" ? pres.master : pres.layouts;
+  const key = target.kind === "master" ? "" : target.value;
+  let slides = built.get(owner);
+  if (!slides) built.set(owner, (slides = new Map()));
+  let slide = slides.get(key);
+  if (!slide) {
+    const layout = target.kind === "master" ? (pres.layouts[0]?.kind ?? "blank") : target.value;
+    const shapes = targetPlaceholders(pres, target).map(placeholderShape);
+    slides.set(key, (slide = { id: masterSlideId, layout, shapes }));
+  }
+  return slide;
 }
 
 export function editingTarget(

@@ -26,6 +26,7 @@
     recovery_remove: null,
     open_file_dialog: null,
     save_file: null,
+    export_file: null,
     ...configured,
   };
   const calls = [];

@@ -13,6 +13,9 @@ export interface EngineBackend<E extends DispatchEngine = FakeEngine> extends Ba
   nextOpen: FileData | null;
   /** What `saveFile` answers. */
   saveAnswer: SavedFile | true | false;
+  readonly exports: { suggestedName: string; bytesBase64: string; filterName: string; extension: string }[];
+  /** What `exportFile` answers. */
+  exportAnswer: string | null;
 }
 
 const unused = () => Promise.reject(new Error("not used by the store"));
@@ -26,6 +29,8 @@ export function engineBackend<E extends DispatchEngine = FakeEngine>(
     saves: [],
     nextOpen: null,
     saveAnswer: { name: "saved.pptx", path: "/tmp/saved.pptx" },
+    exports: [],
+    exportAnswer: "exported.thmx",
     kind: "native",
     capabilities: { print: true, saveAs: true, share: false, pdf: false },
     storage: undefined as never,
@@ -45,6 +50,10 @@ export function engineBackend<E extends DispatchEngine = FakeEngine>(
     saveFile: (suggestedName, _bytes, options) => {
       backend.saves.push({ suggestedName, options });
       return Promise.resolve(backend.saveAnswer);
+    },
+    exportFile: (suggestedName, bytesBase64, filterName, extension) => {
+      backend.exports.push({ suggestedName, bytesBase64, filterName, extension });
+      return Promise.resolve(backend.exportAnswer);
     },
     exportPdf: unused,
     print: unused,

@@ -2,6 +2,7 @@
 // deck of test/fixtures/decks restored into it, and the requests sent from then on recorded.
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
+import { afterEach } from "vitest";
 import { PriskApi } from "../../src/engine/PriskApi";
 import { ShapePathCache } from "../../src/engine/ShapePathCache";
 import type { PriskCommand } from "../../src/model";
@@ -39,4 +40,14 @@ export async function storeOnEngine(deck = "editing.json"): Promise<StoreOnEngin
     applied: () => backend.sent.filter((r) => r.type === "apply").map((r) => r["command"] as PriskCommand),
     close: () => relay.close(),
   };
+}
+
+/** Starts stores on the engine for the tests of one file; each test's store is closed after it. */
+export function storesOnEngine(): (deck?: string) => Promise<StoreOnEngine> {
+  let opened: StoreOnEngine | undefined;
+  afterEach(async () => {
+    await opened?.close();
+    opened = undefined;
+  });
+  return async (deck) => (opened = await storeOnEngine(deck));
 }

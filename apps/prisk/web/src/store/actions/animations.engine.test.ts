@@ -1,7 +1,7 @@
 // Animations, transitions, timings and ink against the real engine: what each call sends, what the
 // mirror and the selection hold afterwards.
-import { afterEach, describe, expect, it } from "vitest";
-import { storeOnEngine, type StoreOnEngine } from "../../../test/fake-shell/relayStore";
+import { describe, expect, it } from "vitest";
+import { storesOnEngine, type StoreOnEngine } from "../../../test/fake-shell/relayStore";
 import type { PriskCommand } from "../../model";
 import type { EditorStore } from "../EditorStore";
 import { currentSlide } from "../queries";
@@ -20,16 +20,12 @@ import { applyTimings, keepInk, setShowSettings } from "./show";
 import { setTransition, setTransitionSound } from "./transitions";
 import { defaultShowSettings } from "../EditorState";
 
-let opened: StoreOnEngine | undefined;
-afterEach(async () => {
-  await opened?.close();
-  opened = undefined;
-});
+const start = storesOnEngine();
 
 async function on(selection: readonly number[] = []): Promise<StoreOnEngine> {
-  opened = await storeOnEngine();
-  select(opened.store, selection);
-  return opened;
+  const o = await start();
+  select(o.store, selection);
+  return o;
 }
 
 const fade = { kind: "entrance", effect: "fade" } as const;

@@ -1,5 +1,7 @@
 // Sending commands and applying the engine's replies to the mirror, with the media they bring in.
-import type { Envelope, MediaId, NodeId, PriskCommand } from "../../model";
+import { wrapCommands, type Envelope, type MediaId, type NodeId, type PriskCommand } from "../../model";
+import { translate } from "../../services/i18n/locale";
+import { masterEdits, masterLevelKinds } from "../commands/masterEdits";
 import { applyEnvelope as applied, patchMediaIds, type IdMap } from "../document/applyEnvelope";
 import type { EditorStore } from "../EditorStore";
 import { pushError } from "./errors";
@@ -8,7 +10,8 @@ import { pushError } from "./errors";
 const fetching = new WeakMap<EditorStore, Set<MediaId>>();
 
 /** Sends one command; gives the envelope and the map of temporary to real ids, or none. */
-export async function run(store: EditorStore, command: PriskCommand | undefined): Promise<{ env: Envelope; idMap: IdMap } | undefined> {
+export async function run(store: EditorStore, given: PriskCommand | undefined): Promise<{ env: Envelope; idMap: IdMap } | undefined> {
+  const command = given && inMasterView(store, given);
   if (!command) return undefined;
   try {
     const env = await store.enqueue(() => store.api.apply(command));
@@ -17,6 +20,18 @@ export async function run(store: EditorStore, command: PriskCommand | undefined)
     pushError(store, error);
     return undefined;
   }
+}
+
+/**
+ * In master view a shape edit becomes edits of the master or layout (at the master level unless
+ * text is being edited); when part of it cannot be carried over, the information line says so.
+ */
+export function inMasterView(store: EditorStore, command: PriskCommand): PriskCommand | undefined {
+  const { doc, ui } = store.getState();
+  if (!ui.masterView || !doc.pres || masterLevelKinds.has(command.type)) return command;
+  const edits = masterEdits(doc.pres, ui.masterView, command, ui.editing ? undefined : ui.masterLevel);
+  if (edits.dropped) store.set({ ui: { info: translate("prisk.master.notHere") } });
+  return wrapCommands(edits.commands);
 }
 
 /**

@@ -1,21 +1,16 @@
 // View properties and guides against the real engine: what each call sends, and what the mirror
 // holds afterwards.
-import { afterEach, describe, expect, it } from "vitest";
-import { storeOnEngine, type StoreOnEngine } from "../../../test/fake-shell/relayStore";
+import { describe, expect, it } from "vitest";
+import { storesOnEngine, type StoreOnEngine } from "../../../test/fake-shell/relayStore";
 import type { Guide } from "../../model";
 import type { EditorStore } from "../EditorStore";
 import { editableGuides, viewProps } from "../queries";
 import { addGuide, deleteGuide, dropGuide, setGuideColor, toggleGrid, toggleGuides, toggleRuler, updateView } from "./guides";
 
-let opened: StoreOnEngine | undefined;
-afterEach(async () => {
-  await opened?.close();
-  opened = undefined;
-});
+const start = storesOnEngine();
 
 async function on(): Promise<StoreOnEngine> {
-  opened = await storeOnEngine();
-  return opened;
+  return start();
 }
 
 const centre: Guide[] = [

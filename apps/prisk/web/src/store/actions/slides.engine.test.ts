@@ -1,7 +1,7 @@
 // Slides, notes and sections against the real engine: what each call sends, what becomes current,
 // which dialog opens.
-import { afterEach, beforeAll, describe, expect, it } from "vitest";
-import { storeOnEngine, type StoreOnEngine } from "../../../test/fake-shell/relayStore";
+import { beforeAll, describe, expect, it } from "vitest";
+import { storesOnEngine, type StoreOnEngine } from "../../../test/fake-shell/relayStore";
 import { setLocale } from "../../services/i18n/locale";
 import { registerAppCatalogs } from "../../services/i18n/pageCatalogs";
 import type { EditorStore } from "../EditorStore";
@@ -10,19 +10,14 @@ import { setNotes } from "./notes";
 import { addSection, moveSection, moveSlideToSection, removeAllSections, renameSection, toggleSection } from "./sections";
 import { addSlide, moveSlidesTo, nudgeSlides, toggleHidden } from "./slides";
 
-let opened: StoreOnEngine | undefined;
-afterEach(async () => {
-  await opened?.close();
-  opened = undefined;
-});
+const start = storesOnEngine();
 beforeAll(async () => {
   registerAppCatalogs();
   await setLocale("en", { persist: false });
 });
 
 async function on(): Promise<StoreOnEngine> {
-  opened = await storeOnEngine();
-  return opened;
+  return start();
 }
 
 const pres = (s: EditorStore) => s.getState().doc.pres;

@@ -18,7 +18,7 @@ import type { EditingSession, EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
 import { shapeText } from "../findShape";
 import { currentSlide, foundShape, selectedShapes } from "../queries";
-import { run } from "./editing";
+import { inMasterView, run } from "./editing";
 
 const same = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
 
@@ -104,8 +104,10 @@ export async function commitEdit(store: EditorStore): Promise<void> {
  */
 export async function endSession(store: EditorStore, session: EditingSession, after: readonly PriskCommand[] = []): Promise<void> {
   const pending = pendingText(store, session);
+  // Translated for master view while the session is still open, so that no text level applies.
+  const wrapped = wrapCommands(pending ? [pending, ...after] : after);
+  const command = wrapped && inMasterView(store, wrapped);
   store.set({ ui: { editing: undefined } });
-  const command = wrapCommands(pending ? [pending, ...after] : after);
   if (!command) return;
   const done = await run(store, command);
   if (!done && pending && store.getState().ui.editing === undefined && foundShape(store.getState(), session.shape)) {

@@ -18,8 +18,8 @@ const fonts = { majorLatin: "", minorLatin: "", majorEastAsian: "", minorEastAsi
 const pres = (slides: Slide[]): Presentation => ({
   slideSize: { width: 100, height: 100 },
   slides,
-  master: { shapes: [rect(90)] },
-  layouts: [{ kind: "title", name: "Title", shapes: [rect(91)] }],
+  master: { placeholders: [{ kind: "title", transform: { x: 0, y: 0, w: 10, h: 10 } }] },
+  layouts: [{ kind: "title", name: "Title", placeholders: [{ kind: "title", transform: { x: 0, y: 0, w: 10, h: 10 } }] }],
   theme: { name: "T", colors: { name: "T", colors: [] }, fonts: { name: "F", ...fonts } },
   media: [],
 });
@@ -85,11 +85,16 @@ describe("applyEnvelope", () => {
     ["takes the patch's note", { info: "old" }, { info: "new" }, { info: "new" }],
     [
       "falls back to the master when the edited layout is gone",
-      { masterView: { kind: "layout", value: "title" }, selection: [91] },
+      { masterView: { kind: "layout", value: "title" }, selection: [2000000000] },
       { layouts: [] },
       { masterView: { kind: "master" }, selection: [] },
     ],
-    ["selects on the master-view pseudo-slide", { masterView: { kind: "master" }, selection: [90, 11] }, {}, { selection: [90] }],
+    [
+      "selects on the master-view pseudo-slide",
+      { masterView: { kind: "master" }, selection: [2000000000, 2000000001, 11] },
+      {},
+      { selection: [2000000000] },
+    ],
   ])("%s", (_name, before, patch, after) => {
     expect(applyEnvelope(state(before), envelope(6, patch))?.ui).toMatchObject(after);
   });

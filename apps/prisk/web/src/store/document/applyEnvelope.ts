@@ -49,9 +49,11 @@ export function applyEnvelope({ doc, ui: view }: EditorState, envelope: Envelope
   const target = editingTarget(pres, current, masterView);
   const topIds = new Set((target?.shapes ?? []).map((s) => s.id));
 
-  const selection = view.selection.map((id) => mapId(idMap, id)).filter((id) => topIds.has(id));
+  // Placeholder ids count from the same base on every master and layout: a new target keeps none.
+  const retargeted = masterView !== view.masterView;
+  const selection = retargeted ? [] : view.selection.map((id) => mapId(idMap, id)).filter((id) => topIds.has(id));
 
-  let editing = view.editing;
+  let editing = retargeted ? undefined : view.editing;
   if (editing) {
     const shapeId = mapId(idMap, editing.shape);
     const found = target ? findShape(target.shapes, shapeId) : undefined;
