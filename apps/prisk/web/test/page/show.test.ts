@@ -52,14 +52,14 @@ function silentWav(seconds: number): Buffer {
   return Buffer.concat([head, Buffer.alloc(samples, 0x80)]);
 }
 
-async function open(index: number, media: Record<number, string> = {}): Promise<{ page: Page; problems: string[] }> {
+async function open(index: number, media: Record<number, string> = {}, lazy = false): Promise<{ page: Page; problems: string[] }> {
   const page = await context.newPage();
   const problems: string[] = [];
   page.on("console", (m) => void (m.type() === "error" && problems.push(m.text())));
   page.on("pageerror", (e) => problems.push(String(e)));
   await page.goto(`${server.origin}/`);
   await page.waitForFunction(() => window.__show !== undefined);
-  await page.evaluate(([i, m]) => window.__show?.open("anim", i, m), [index, media] as const);
+  await page.evaluate(([i, m, l]) => window.__show?.open("anim", i, m, l), [index, media, lazy] as const);
   return { page, problems };
 }
 
@@ -111,6 +111,24 @@ describe("show playback", () => {
     expect(half?.opacity).toBeLessThan(0.9);
     await act(page, "window.__show.advance(300)");
     expect((await node(page, 12))?.visible).toBe(false);
+    expect(problems).toEqual([]);
+    await page.close();
+  });
+
+  it("keeps text where the renderer puts it when the outlines arrive after the slide is drawn", async () => {
+    const { page, problems } = await open(0, {}, true);
+    const before = (await node(page, 14))?.lines;
+    await act(page, "window.__show.release()");
+    // The ellipse's text rectangle is narrower than its frame: its centred lines move when its outline arrives.
+    await expect.poll(async () => JSON.stringify((await node(page, 14))?.lines)).not.toBe(JSON.stringify(before));
+    const placed = (await node(page, 14))?.lines;
+    for (const k of [1, 2, 3, 4]) {
+      await act(page, `window.__show.step(${k})`);
+      await act(page, "window.__show.advance(2000)");
+    }
+    expect((await node(page, 14))?.lines).toEqual(placed);
+    await act(page, "window.__show.step(1)");
+    expect((await node(page, 14))?.lines).toEqual(placed);
     expect(problems).toEqual([]);
     await page.close();
   });

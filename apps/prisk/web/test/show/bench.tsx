@@ -24,8 +24,10 @@ declare global {
 const anim = fixtureDeck("anim") as Presentation;
 const emu = 9525;
 const template = anim.slides[0]?.shapes.find((s) => s.id === 14) as Shape;
+const rectangle = { kind: "auto", value: { ...(template.kind.value as object), geometry: "rect" } } as Shape["kind"];
 const shapes: Shape[] = Array.from({ length: 60 }, (_, i) => ({
   ...template,
+  kind: rectangle,
   id: 1000 + i,
   name: `Shape ${i}`,
   // The size of a fixture outline, overlapping in ten columns.

@@ -1,6 +1,6 @@
 // A test page that plays the slides of a fixture deck with the slide player, on a clock the test
-// drives. window.__show: open(deck, index, media) starts at a slide (media: data URLs by media id
-// in place of the deck's), go(index, step) moves the show, step(n) steps on the slide, fire(key)
+// drives. window.__show: open(deck, index, media, lazy) starts at a slide (media: data URLs by
+// media id in place of the deck's; lazy: outlines held back until release()), go(index, step) moves the show, step(n) steps on the slide, fire(key)
 // fires a trigger, advance(ms) runs the clock frame by frame, node(id) reads a shape's canvas node
 // on the incoming layer; the overlay's triggers are listed in triggers and fired. The body is marked "data-ready" once a slide is drawn.
 import Konva from "konva";
@@ -46,12 +46,15 @@ interface NodeInfo {
   readonly opacity: number;
   /** Paragraph indices of the text lines that are visible. */
   readonly paras: number[];
+  /** Every text line: its paragraph and position. */
+  readonly lines: [number, number, number][];
 }
 
 declare global {
   interface Window {
     __show?: {
-      open(deck: string, index: number, media?: Record<number, string>): Promise<void>;
+      open(deck: string, index: number, media?: Record<number, string>, lazy?: boolean): Promise<void>;
+      release(): void;
       go(index: number, step?: number): void;
       step(n: number): void;
       fire(key: string): void;
@@ -65,7 +68,13 @@ declare global {
 
 const clock = new DrivenClock();
 const paths = new ShapePathCache();
-paths.setFetcher(async (queries) => fixturePaths(queries));
+// Outlines answer at once, or, after open(…, lazy), only once release() is called.
+let gate: Promise<void> = Promise.resolve();
+let release = () => {};
+paths.setFetcher(async (queries) => {
+  await gate;
+  return fixturePaths(queries);
+});
 const root = createRoot(document.getElementById("show") as HTMLElement);
 let pres: Presentation | undefined;
 let media = new Map<number, string>();
@@ -124,7 +133,7 @@ function stageOf(layer: "incoming" | "outgoing"): Konva.Stage | undefined {
 window.__show = {
   played: 0,
   triggers: [],
-  async open(name, index, overrides = {}) {
+  async open(name, index, overrides = {}, lazy = false) {
     pres = fixtureDeck(name);
     if (!pres) throw new Error(`no deck ${name}`);
     registerCommonCatalogs();
@@ -132,13 +141,18 @@ window.__show = {
     await startLocale("en");
     media = mediaUrls(pres);
     for (const [id, url] of Object.entries(overrides)) media.set(Number(id), url);
-    await Promise.all([paths.ensure(deckQueries(pres)), document.fonts.ready]);
+    if (lazy) gate = new Promise((done) => (release = done));
+    else await paths.ensure(deckQueries(pres));
+    await document.fonts.ready;
     visit = nextVisit(undefined, index, 0);
     step = 0;
     fired = [];
     render();
     await new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
     document.body.dataset["ready"] = "1";
+  },
+  release() {
+    release();
   },
   go(index, to = 0) {
     visit = nextVisit(visit, index, step);
@@ -164,6 +178,9 @@ window.__show = {
       .find((n: Konva.Node) => n instanceof Konva.Text && n.visible())
       .map((n) => n.getAttr("para") as number)
       .filter((p, i, all) => p !== undefined && all.indexOf(p) === i);
-    return { visible: found.visible(), x: found.x(), y: found.y(), opacity: found.opacity(), paras };
+    const lines = found
+      .find((n: Konva.Node) => n instanceof Konva.Text)
+      .map((n) => [n.getAttr("para") as number, Math.round(n.x() * 100) / 100, Math.round(n.y() * 100) / 100] as [number, number, number]);
+    return { visible: found.visible(), x: found.x(), y: found.y(), opacity: found.opacity(), paras, lines };
   },
 };

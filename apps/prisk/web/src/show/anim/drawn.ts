@@ -1,47 +1,56 @@
-// Effects and lasting states set on the drawn slide's canvas nodes. Every node's drawn attributes
-// are captured the first time it is touched, and every state is applied from them, so nothing
+// Effects and lasting states set on the drawn slide's canvas nodes. Each attribute's drawn value is
+// captured the first time it is set here, and every state is applied from those values, so nothing
 // accumulates from one frame or step to the next.
 import Konva from "konva";
 import type { NodeId } from "../../model";
 import { revealMask, type EffectFrame, type FrameBase, type Mask, type MaskPart, type SlideSize } from "./frame";
 import type { ShapeState } from "./states";
 
-interface Drawn {
-  readonly x: number;
-  readonly y: number;
-  readonly rotation: number;
-  readonly scaleX: number;
-  readonly scaleY: number;
-  readonly opacity: number;
-  readonly visible: boolean;
-  readonly fill: unknown;
-  readonly stroke: unknown;
-  readonly fontStyle: unknown;
-  readonly textDecoration: unknown;
+// The drawn value of each attribute this code has set on a node, captured just before it first set
+// it; attributes it never set stay as the renderer keeps them (a node's outline or text may be
+// drawn again after the show has touched the node).
+const captured = new WeakMap<Konva.Node, Map<string, unknown>>();
+
+function drawnAttr(node: Konva.Node, key: string): unknown {
+  let attrs = captured.get(node);
+  if (!attrs) captured.set(node, (attrs = new Map()));
+  if (!attrs.has(key)) attrs.set(key, readAttr(node, key));
+  return attrs.get(key);
 }
 
-const captured = new WeakMap<Konva.Node, Drawn>();
-
-function drawnOf(node: Konva.Node): Drawn {
-  let d = captured.get(node);
-  if (!d) {
-    const a = node.attrs as Record<string, unknown>;
-    d = {
-      x: node.x(),
-      y: node.y(),
-      rotation: node.rotation(),
-      scaleX: node.scaleX(),
-      scaleY: node.scaleY(),
-      opacity: node.opacity(),
-      visible: node.visible(),
-      fill: a["fill"],
-      stroke: a["stroke"],
-      fontStyle: a["fontStyle"],
-      textDecoration: a["textDecoration"],
-    };
-    captured.set(node, d);
+function readAttr(node: Konva.Node, key: string): unknown {
+  switch (key) {
+    case "x":
+      return node.x();
+    case "y":
+      return node.y();
+    case "rotation":
+      return node.rotation();
+    case "scaleX":
+      return node.scaleX();
+    case "scaleY":
+      return node.scaleY();
+    case "opacity":
+      return node.opacity();
+    case "visible":
+      return node.visible();
+    default:
+      return node.getAttr(key) as unknown;
   }
-  return d;
+}
+
+const drawnNumber = (node: Konva.Node, key: string) => drawnAttr(node, key) as number;
+
+/** Sets attributes, each captured as drawn the first time. */
+function setOn(node: Konva.Node, attrs: Readonly<Record<string, unknown>>): void {
+  for (const key of Object.keys(attrs)) drawnAttr(node, key);
+  node.setAttrs(attrs);
+}
+
+/** Puts back every attribute this code has set on the node. */
+function restore(node: Konva.Node): void {
+  const attrs = captured.get(node);
+  if (attrs) node.setAttrs(Object.fromEntries(attrs));
 }
 
 /** The slide's shape nodes by id (the contract of the slide renderer: each carries `shapeId`). */
@@ -109,12 +118,13 @@ const clearFill = (fill: unknown) => {
 
 function tint(node: Konva.Container, target: "fill" | "line" | "font", color: string, t: number): void {
   for (const part of drawnShapes(node)) {
-    const d = drawnOf(part);
     if (target === "font") {
-      if (isText(part)) part.fill(mixColor(d.fill, color, t) as string);
+      if (isText(part)) setOn(part, { fill: mixColor(drawnAttr(part, "fill"), color, t) });
     } else if (!isText(part)) {
-      if (target === "fill" && channels(d.fill) && !clearFill(d.fill)) part.fill(mixColor(d.fill, color, t) as string);
-      if (target === "line" && channels(d.stroke)) part.stroke(mixColor(d.stroke, color, t) as string);
+      const fill = drawnAttr(part, "fill");
+      if (target === "fill" && channels(fill) && !clearFill(fill)) setOn(part, { fill: mixColor(fill, color, t) });
+      const stroke = drawnAttr(part, "stroke");
+      if (target === "line" && channels(stroke)) setOn(part, { stroke: mixColor(stroke, color, t) });
     }
   }
 }
@@ -122,11 +132,14 @@ function tint(node: Konva.Container, target: "fill" | "line" | "font", color: st
 function setText(node: Konva.Container, bold: boolean | undefined, underline: boolean | undefined): void {
   for (const part of drawnShapes(node)) {
     if (!(part instanceof Konva.Text)) continue;
-    const d = drawnOf(part);
-    const style = typeof d.fontStyle === "string" ? d.fontStyle : "normal";
-    part.fontStyle(bold && !style.includes("bold") ? (style === "normal" ? "bold" : `${style} bold`) : style);
-    const decoration = typeof d.textDecoration === "string" ? d.textDecoration : "";
-    part.textDecoration(underline && !decoration.includes("underline") ? `${decoration} underline`.trim() : decoration);
+    const drawnStyle = drawnAttr(part, "fontStyle");
+    const style = typeof drawnStyle === "string" ? drawnStyle : "normal";
+    const drawnDecoration = drawnAttr(part, "textDecoration");
+    const decoration = typeof drawnDecoration === "string" ? drawnDecoration : "";
+    setOn(part, {
+      fontStyle: bold && !style.includes("bold") ? (style === "normal" ? "bold" : `${style} bold`) : style,
+      textDecoration: underline && !decoration.includes("underline") ? `${decoration} underline`.trim() : decoration,
+    });
   }
 }
 
@@ -183,16 +196,9 @@ function clipTo(node: Konva.Group, clip: EffectFrame["clip"], mask: Mask | undef
 
 function restoreParts(node: Konva.Group, hidden: ReadonlySet<number>): void {
   for (const part of drawnShapes(node)) {
-    const d = drawnOf(part);
+    restore(part);
     const p = paraOf(part);
-    part.setAttrs({
-      x: d.x,
-      y: d.y,
-      opacity: d.opacity,
-      fill: d.fill as string | undefined,
-      stroke: d.stroke as string | undefined,
-      visible: d.visible && !(p !== undefined && hidden.has(p)),
-    });
+    if (p !== undefined && hidden.has(p)) setOn(part, { visible: false });
   }
 }
 
@@ -201,15 +207,14 @@ export function applyStates(nodes: ReadonlyMap<NodeId, Konva.Group>, states: Rea
   for (const [id, st] of states) {
     const node = nodes.get(id);
     if (!node) continue;
-    const d = drawnOf(node);
-    node.setAttrs({
-      visible: d.visible && st.visible,
-      x: d.x + st.dx * size.width,
-      y: d.y + st.dy * size.height,
-      rotation: d.rotation + st.rotation,
-      scaleX: d.scaleX * st.scale,
-      scaleY: d.scaleY * st.scale,
-      opacity: d.opacity * st.opacity,
+    setOn(node, {
+      visible: (drawnAttr(node, "visible") as boolean) && st.visible,
+      x: drawnNumber(node, "x") + st.dx * size.width,
+      y: drawnNumber(node, "y") + st.dy * size.height,
+      rotation: drawnNumber(node, "rotation") + st.rotation,
+      scaleX: drawnNumber(node, "scaleX") * st.scale,
+      scaleY: drawnNumber(node, "scaleY") * st.scale,
+      opacity: drawnNumber(node, "opacity") * st.opacity,
     });
     clipTo(node, undefined, undefined);
     restoreParts(node, new Set(st.hiddenParas));
@@ -228,23 +233,22 @@ export function applyFrame(node: Konva.Group, frame: EffectFrame, base: FrameBas
     const shown = frame.reveal ? frame.reveal.q : frame.clip && area > 0 ? (frame.clip.width * frame.clip.height) / area : 1;
     const scale = base.scale !== 0 ? base.scale : 1;
     for (const part of paragraphNodes(node, paras)) {
-      const d = drawnOf(part);
-      part.setAttrs({
-        visible: d.visible,
-        opacity: d.opacity * frame.opacity * shown,
-        x: d.x + (frame.x - base.x) / scale,
-        y: d.y + (frame.y - base.y) / scale,
+      setOn(part, {
+        visible: drawnAttr(part, "visible"),
+        opacity: drawnNumber(part, "opacity") * frame.opacity * shown,
+        x: drawnNumber(part, "x") + (frame.x - base.x) / scale,
+        y: drawnNumber(part, "y") + (frame.y - base.y) / scale,
       });
-      if (frame.tint?.target === "font" && isText(part)) part.fill(mixColor(d.fill, frame.tint.color, frame.tint.t) as string);
+      if (frame.tint?.target === "font" && isText(part))
+        setOn(part, { fill: mixColor(drawnAttr(part, "fill"), frame.tint.color, frame.tint.t) });
     }
     return;
   }
-  const d = drawnOf(node);
-  node.setAttrs({
+  setOn(node, {
     x: frame.x,
     y: frame.y,
     rotation: frame.rotation,
-    opacity: frame.opacity * d.opacity,
+    opacity: frame.opacity * drawnNumber(node, "opacity"),
     scaleX: frame.scaleX ?? frame.scale,
     scaleY: frame.scaleY ?? frame.scale,
   });
@@ -259,8 +263,8 @@ export const clearClip = (node: Konva.Group) => clipTo(node, undefined, undefine
 
 /** Shows a shape's given paragraphs as drawn, or hides them. */
 export function showParagraphs(node: Konva.Group, paras: ReadonlySet<number>, shown: boolean): void {
-  for (const part of paragraphNodes(node, paras)) part.visible(shown && drawnOf(part).visible);
+  for (const part of paragraphNodes(node, paras)) setOn(part, { visible: shown && (drawnAttr(part, "visible") as boolean) });
 }
 
 /** Shows or hides a shape node itself (within what it was drawn as). */
-export const showShape = (node: Konva.Group, shown: boolean) => node.visible(shown && drawnOf(node).visible);
+export const showShape = (node: Konva.Group, shown: boolean) => setOn(node, { visible: shown && (drawnAttr(node, "visible") as boolean) });
