@@ -18,8 +18,8 @@ describe("ShowMedia", () => {
   });
   afterEach(cleanup);
 
-  const show = async () => {
-    await act(async () => void render(<ShowMedia shape={shape} clip={clip} media={media} scale={1} controls />));
+  const show = async (more: Partial<Parameters<typeof ShowMedia>[0]> = {}) => {
+    await act(async () => void render(<ShowMedia shape={shape} clip={clip} media={media} scale={1} controls {...more} />));
     return screen.getByTestId("show-media-31") as HTMLAudioElement;
   };
 
@@ -44,5 +44,45 @@ describe("ShowMedia", () => {
     refusal = Object.assign(new Error("no decoder"), { name: "NotSupportedError" });
     await show();
     expect(screen.queryByTestId("tap-to-play-31")).toBeNull();
+  });
+
+  it("carries out the slide's media commands, and holds a clip of the click sequence at its trim start", async () => {
+    const inSequence = { ...clip, start: "inClickSequence" } as MediaClip;
+    const paused = vi.spyOn(HTMLMediaElement.prototype, "pause");
+    const el = await show({ clip: inSequence });
+    expect(paused).toHaveBeenCalled();
+    expect(el.currentTime).toBe(2);
+    const plays = vi.mocked(HTMLMediaElement.prototype.play).mock.calls.length;
+    await act(
+      async () =>
+        void render(<ShowMedia shape={shape} clip={inSequence} media={media} scale={1} controls command="play" />, {
+          container: el.parentElement as HTMLElement,
+        }),
+    );
+    expect(vi.mocked(HTMLMediaElement.prototype.play).mock.calls.length).toBe(plays + 1);
+    el.currentTime = 5;
+    await act(
+      async () =>
+        void render(<ShowMedia shape={shape} clip={inSequence} media={media} scale={1} controls command="stop" />, {
+          container: el.parentElement as HTMLElement,
+        }),
+    );
+    expect(el.currentTime).toBe(2);
+  });
+
+  it("fires each bookmark it passes and loops back at its end trim", async () => {
+    const marked = { ...clip, loop: true, trimEndMs: 1000, bookmarks: [{ name: "intro", timeMs: 3000 }] } as MediaClip;
+    const fired: string[] = [];
+    const el = await show({ clip: marked, onTrigger: (key) => fired.push(key) });
+    Object.defineProperty(el, "duration", { value: 10, configurable: true });
+    for (const t of [2.5, 3.2, 4]) {
+      el.currentTime = t;
+      el.dispatchEvent(new Event("timeupdate"));
+    }
+    expect(fired).toEqual(["bmk:31:intro"]);
+    el.currentTime = 9.1;
+    el.dispatchEvent(new Event("timeupdate"));
+    expect(el.currentTime).toBe(2);
+    expect(el.loop).toBe(false);
   });
 });
