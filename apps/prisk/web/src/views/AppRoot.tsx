@@ -31,6 +31,7 @@ import { EditorStore } from "../store/EditorStore";
 import { currentSlide } from "../store/queries";
 import { EditorProvider, useEditor, useEditorStore } from "../store/useEditor";
 import { CanvasArea } from "./CanvasArea";
+import { ChartFormatPane } from "./chart/ChartFormatPane";
 import type { CanvasBox } from "./canvasBox";
 import { DialogHost } from "./dialogs/DialogHost";
 import { editorShortcuts } from "./editorShortcuts";
@@ -201,6 +202,7 @@ function Editor({ backend, session, guard }: EditorProps) {
           <CanvasArea compact={compact} onBox={onBox} />
           {notesVisible && !compact && view !== "notesPage" ? <NotesPane /> : null}
         </div>
+        <ChartFormatPane />
       </div>
       <StatusBar
         backend={backend}

@@ -1,21 +1,18 @@
 // Slides of the fixture decks drawn in Chromium by the harness page at 960 pixels, compared with
 // the screenshots in test/screenshots (PRISK_UPDATE_SCREENSHOTS=1 rewrites them: look at each
 // before committing), and the node names other parts of the page rely on.
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type Konva from "konva";
-import pixelmatch from "pixelmatch";
-import { PNG } from "pngjs";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { build } from "vite";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { launchChromium } from "../fake-shell/chromium";
 import { servePage, type PageServer } from "../fake-shell/server";
+import { compareScreenshot as compare } from "./screenshots";
 
 const web = join(import.meta.dirname, "../..");
-const screenshots = join(web, "test/screenshots");
-const update = process.env["PRISK_UPDATE_SCREENSHOTS"] === "1";
 
 let dist: string;
 let server: PageServer;
@@ -45,21 +42,6 @@ async function draw(deck: string, slide: number, extra = "", width = 960): Promi
   await page.goto(`${server.origin}/?deck=${deck}&slide=${slide}&width=${width}${extra}`);
   await page.waitForFunction(() => document.body.dataset["ready"] === "1" || document.body.dataset["problem"] !== undefined);
   return { page, problems };
-}
-
-function compare(name: string, shot: Buffer): number {
-  const file = join(screenshots, `${name}.png`);
-  if (update || !existsSync(file)) {
-    writeFileSync(file, shot);
-    return 0;
-  }
-  const want = PNG.sync.read(readFileSync(file));
-  const got = PNG.sync.read(shot);
-  if (want.width !== got.width || want.height !== got.height) return 1;
-  const diff = new PNG({ width: want.width, height: want.height });
-  const count = pixelmatch(want.data, got.data, diff.data, want.width, want.height, { threshold: 0.1 });
-  if (count > 0) writeFileSync(join(tmpdir(), `prisk-${name}-diff.png`), PNG.sync.write(diff));
-  return count / (want.width * want.height);
 }
 
 describe("slides drawn by the renderer", () => {

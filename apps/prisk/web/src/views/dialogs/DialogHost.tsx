@@ -4,6 +4,8 @@ import { useEffect, type ComponentType } from "react";
 import { closeDialog } from "../../store/actions/view";
 import type { Dialog } from "../../store/EditorState";
 import { useEditor, useEditorStore } from "../../store/useEditor";
+import { ChangeChartTypeDialog, InsertChartDialog } from "../chart/ChartTypeDialogs";
+import { EditDataDialog } from "../chart/EditDataDialog";
 
 export interface DialogProps {
   readonly dialog: Dialog;
@@ -11,7 +13,11 @@ export interface DialogProps {
 }
 
 /** The dialogs by kind; each joins as it is built. */
-const dialogs: Readonly<Record<string, ComponentType<DialogProps>>> = {};
+const dialogs: Readonly<Record<string, ComponentType<DialogProps>>> = {
+  insertChart: InsertChartDialog,
+  chartType: ChangeChartTypeDialog,
+  editData: EditDataDialog,
+};
 
 export function DialogHost() {
   const store = useEditorStore();

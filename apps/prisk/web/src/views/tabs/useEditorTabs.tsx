@@ -1,7 +1,10 @@
 // The editor's ribbon tabs in their order, the contextual ones by the selection.
 import type { RibbonTab } from "../../chrome/ribbon/types";
 import { useTranslate } from "../../services/i18n/LocaleGate";
+import { selectedChart } from "../../store/actions/charts";
 import { useEditor } from "../../store/useEditor";
+import { chartDesignTab } from "../chart/ChartDesignTab";
+import { chartFormatTab } from "../chart/ChartFormatTab";
 import { contextualTabs, type ContextualTabId } from "./contextualTabs";
 import { homeGroups } from "./HomeTab";
 import { insertGroups } from "./InsertTab";
@@ -23,11 +26,19 @@ export function useEditorTabs(): RibbonTab[] {
   const t = useTranslate();
   const master = useEditor((s) => s.ui.masterView !== undefined);
   const contextual = useEditor(contextualTabs, sameTabs);
+  const oneChart = useEditor((s) => selectedChart(s) !== undefined);
   const home: RibbonTab = { id: "home", label: t("tab.home"), toolbarLabel: t("fmt.toolbar"), groups: homeGroups(t) };
   const view: RibbonTab = { id: "view", label: t("tab.view"), groups: viewGroups(t) };
   if (master) return [home, view];
-  const built: Partial<Record<ContextualTabId, RibbonTab["groups"]>> = { shapeFormat: shapeFormatGroups(t) };
-  const labels: Partial<Record<ContextualTabId, string>> = { shapeFormat: t("prisk.shapeFormat") };
+  const built: Partial<Record<ContextualTabId, RibbonTab["groups"]>> = {
+    shapeFormat: shapeFormatGroups(t),
+    ...(oneChart ? { chartDesign: chartDesignTab(t), chartFormat: chartFormatTab(t) } : {}),
+  };
+  const labels: Partial<Record<ContextualTabId, string>> = {
+    shapeFormat: t("prisk.shapeFormat"),
+    chartDesign: t("prisk.chart.tab.design"),
+    chartFormat: t("prisk.chart.tab.format"),
+  };
   const extra = contextual.flatMap((tab): RibbonTab[] => {
     const groups = built[tab.id];
     const label = labels[tab.id];

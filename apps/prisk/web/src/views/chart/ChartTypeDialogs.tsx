@@ -1,0 +1,94 @@
+// The Insert Chart and Change Chart Type dialogs: the type picker over a preview, OK inserting a
+// chart of the chosen type or turning the selected chart into it.
+import { useMemo, useState, type FormEvent } from "react";
+import { slideChartOptions } from "../../charts";
+import { chartSeriesOf } from "../../charts/data";
+import { applyChartPreset, chartGroupOf, chartPresets, matchChartPreset, type ChartPreset, type ChartTypeGroup } from "../../charts/design";
+import { ModalDialog } from "../../chrome/ui/ModalDialog";
+import { themePalette } from "../../render/color/color";
+import { useTranslate } from "../../services/i18n/LocaleGate";
+import { insertChart, updateChart } from "../../store/actions/charts";
+import { useEditor, useEditorStore } from "../../store/useEditor";
+import type { DialogProps } from "../dialogs/DialogHost";
+import { ChartTypePicker } from "./ChartTypePicker";
+import { OkCancel } from "./OkCancel";
+import { insertPreview } from "./previewCharts";
+import { useSelectedChart } from "./useSelectedChart";
+
+const firstOf = (group: ChartTypeGroup): ChartPreset => chartPresets.find((p) => p.group === group) ?? (chartPresets[0] as ChartPreset);
+
+function usePreviewOptions() {
+  const theme = useEditor((s) => s.doc.pres?.theme);
+  return useMemo(() => slideChartOptions(themePalette(theme), { area: { fill: "#FFFFFF", border: "#D9D9D9" } }), [theme]);
+}
+
+export function InsertChartDialog({ onClose }: DialogProps) {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const [group, setGroup] = useState<ChartTypeGroup>("column");
+  const [preset, setPreset] = useState<ChartPreset>(firstOf("column"));
+  const options = usePreviewOptions();
+  const submit = (event: FormEvent) => {
+    event.preventDefault();
+    onClose();
+    void insertChart(store, preset.id);
+  };
+  return (
+    <ModalDialog open title={t("prisk.chart.insertTitle")} onClose={onClose}>
+      <form data-testid="insert-chart-dialog" onSubmit={submit}>
+        <ChartTypePicker
+          group={group}
+          preset={preset}
+          preview={insertPreview(preset)}
+          previewOptions={options}
+          onGroupChange={setGroup}
+          onPresetChange={setPreset}
+        />
+        <OkCancel onClose={onClose} />
+      </form>
+    </ModalDialog>
+  );
+}
+
+export function ChangeChartTypeDialog({ onClose }: DialogProps) {
+  const selected = useSelectedChart();
+  return selected ? <ChangeChartType shape={selected.chart} onClose={onClose} /> : null;
+}
+
+function ChangeChartType({
+  shape,
+  onClose,
+}: {
+  readonly shape: NonNullable<ReturnType<typeof useSelectedChart>>["chart"];
+  readonly onClose: () => void;
+}) {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const [group, setGroup] = useState<ChartTypeGroup>(() => chartGroupOf(shape.chart));
+  const [preset, setPreset] = useState<ChartPreset>(() => matchChartPreset(shape.chart) ?? firstOf(chartGroupOf(shape.chart)));
+  const options = usePreviewOptions();
+  const preview = useMemo(() => {
+    const chart = applyChartPreset(shape.chart, preset);
+    return { chart, data: chartSeriesOf({ ...shape, chart }) };
+  }, [shape, preset]);
+  const submit = (event: FormEvent) => {
+    event.preventDefault();
+    onClose();
+    void updateChart(store, (chart) => applyChartPreset(chart, preset));
+  };
+  return (
+    <ModalDialog open title={t("prisk.chart.changeType")} onClose={onClose}>
+      <form data-testid="chart-type-dialog" onSubmit={submit}>
+        <ChartTypePicker
+          group={group}
+          preset={preset}
+          preview={preview}
+          previewOptions={options}
+          onGroupChange={setGroup}
+          onPresetChange={setPreset}
+        />
+        <OkCancel onClose={onClose} />
+      </form>
+    </ModalDialog>
+  );
+}

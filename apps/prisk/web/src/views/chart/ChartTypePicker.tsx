@@ -1,0 +1,105 @@
+// The chart-type picker of the Insert Chart and Change Chart Type dialogs: the groups on the left,
+// the group's presets as thumbnails on the right, the chosen one's name and a preview below.
+import type { KeyboardEvent } from "react";
+import { ChartSvg } from "../../charts";
+import { chartPresets, chartTypeGroups, type ChartPreset, type ChartTypeGroup } from "../../charts/design";
+import { useTranslate } from "../../services/i18n/LocaleGate";
+import { arrowMove } from "../../chrome/ui/arrowMove";
+import { presetThumbnail, type PreviewChart } from "./previewCharts";
+import type { ChartRenderOptions } from "../../charts";
+
+const thumbnailOptions: ChartRenderOptions = { thumbnail: true };
+
+export function ChartPresetThumbnail({
+  preset,
+  width = 56,
+  height = 42,
+}: {
+  readonly preset: ChartPreset;
+  readonly width?: number;
+  readonly height?: number;
+}) {
+  const { chart, data } = presetThumbnail(preset);
+  return <ChartSvg chart={chart} data={data} width={width} height={height} options={thumbnailOptions} />;
+}
+
+export interface ChartTypePickerProps {
+  readonly group: ChartTypeGroup;
+  readonly preset: ChartPreset;
+  /** The chosen preset's preview chart, drawn with these options. */
+  readonly preview: PreviewChart;
+  readonly previewOptions: ChartRenderOptions;
+  readonly onGroupChange: (group: ChartTypeGroup) => void;
+  readonly onPresetChange: (preset: ChartPreset) => void;
+}
+
+/** Moves the focus among the buttons of a list with the arrow keys, choosing as it goes. */
+function moveAmong(event: KeyboardEvent<HTMLElement>, index: number, count: number, choose: (i: number) => void, row = false) {
+  const next = arrowMove(event.key, index, count, row ? { edge: "wrap", columns: count } : { edge: "wrap" });
+  if (next === null) return;
+  event.preventDefault();
+  choose(next);
+  const buttons = event.currentTarget.parentElement?.querySelectorAll<HTMLElement>("button");
+  buttons?.[next]?.focus();
+}
+
+export function ChartTypePicker({ group, preset, preview, previewOptions, onGroupChange, onPresetChange }: ChartTypePickerProps) {
+  const t = useTranslate();
+  const presets = chartPresets.filter((p) => p.group === group);
+  const chooseGroup = (id: ChartTypeGroup) => {
+    onGroupChange(id);
+    const first = chartPresets.find((p) => p.group === id);
+    if (first) onPresetChange(first);
+  };
+  const presetIndex = presets.findIndex((p) => p.id === preset.id);
+  return (
+    <div className="flex gap-3">
+      <div
+        role="listbox"
+        aria-label={t("prisk.chart.allCharts")}
+        data-testid="chart-type-list"
+        className="flex w-[9rem] shrink-0 flex-col gap-0.5"
+      >
+        {chartTypeGroups.map((g, i) => (
+          <button
+            key={g.id}
+            type="button"
+            role="option"
+            aria-selected={g.id === group}
+            tabIndex={g.id === group ? 0 : -1}
+            onClick={() => chooseGroup(g.id)}
+            onKeyDown={(event) => moveAmong(event, i, chartTypeGroups.length, (k) => chooseGroup(chartTypeGroups[k]?.id ?? g.id))}
+            className="rounded px-2 py-1 text-left text-sm hover:bg-ui-hover aria-selected:bg-ui-active aria-selected:font-medium focus-visible:outline-2 focus-visible:outline-ui-focus"
+          >
+            {t(g.label)}
+          </button>
+        ))}
+      </div>
+      <div className="flex min-w-0 flex-col gap-2">
+        <div role="radiogroup" aria-label={t("prisk.chart.chartType")} className="flex flex-wrap gap-1.5">
+          {presets.map((p, i) => (
+            <button
+              key={p.id}
+              type="button"
+              role="radio"
+              aria-checked={p.id === preset.id}
+              aria-label={t(p.label)}
+              title={t(p.label)}
+              data-preset={p.id}
+              tabIndex={p.id === preset.id || (presetIndex < 0 && i === 0) ? 0 : -1}
+              onClick={() => onPresetChange(p)}
+              onKeyDown={(event) => moveAmong(event, i, presets.length, (k) => presets[k] && onPresetChange(presets[k]), true)}
+              className={`rounded border-2 p-0.5 focus-visible:outline-2 focus-visible:outline-ui-focus ${p.id === preset.id ? "border-orange-500" : "border-ui-border"}`}
+            >
+              <ChartPresetThumbnail preset={p} width={64} height={48} />
+            </button>
+          ))}
+        </div>
+        <div className="text-sm font-medium">{t(preset.label)}</div>
+        <div data-testid="chart-type-preview" className="rounded border border-ui-border" style={{ width: 362, height: 222 }}>
+          <ChartSvg chart={preview.chart} data={preview.data} width={360} height={220} options={previewOptions} />
+        </div>
+      </div>
+    </div>
+  );
+}

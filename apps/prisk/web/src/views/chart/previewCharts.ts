@@ -1,0 +1,98 @@
+// The made-up charts of the type picker: each preset's thumbnail and the Insert Chart preview,
+// built once per preset.
+import { chartSeriesOf } from "../../charts/data";
+import { applyChartPreset, type ChartPreset } from "../../charts/design";
+import type { ChartRenderData } from "../../charts";
+import type { Chart, ChartData, ChartSeries } from "../../model";
+
+export interface PreviewChart {
+  readonly chart: Chart;
+  readonly data: ChartRenderData;
+}
+
+const column = { type: "bar", direction: "column", grouping: "clustered" } as const;
+
+/** A series of column k (B, C, …) of the standard data table, referring to rows 2 to rows + 1. */
+function seriesAt(k: number, rows: number, named: boolean): ChartSeries {
+  const col = String.fromCharCode(66 + k);
+  return {
+    ...(named ? { name: { type: "ref" as const, formula: `Sheet1!$${col}$1` } } : {}),
+    values: { type: "ref", formula: `Sheet1!$${col}$2:$${col}$${rows + 1}` },
+  };
+}
+
+const thumbnailSeries = [
+  { name: "A", values: [4, 2.5, 3.5, 4.5] },
+  { name: "B", values: [2.4, 4.4, 1.8, 2.8] },
+  { name: "C", values: [2, 2, 3, 5] },
+];
+
+function thumbnailData(preset: ChartPreset): ChartRenderData {
+  const categories = ["1", "2", "3", "4"];
+  const xValues = [1, 2, 3, 4];
+  if (preset.group === "pie") return { series: [{ name: "A", categories, values: [5, 3, 2, 2], xValues }] };
+  if (preset.group === "scatter") {
+    const x = [1, 2, 3, 4, 5];
+    const cats = x.map(String);
+    return {
+      series: [
+        { name: "B", categories: cats, values: [1.2, 2.6, 2.1, 3.9, 4.4], xValues: x },
+        { name: "C", categories: cats, values: [3.6, 3.1, 4.2, 4, 4.8], xValues: x },
+      ],
+    };
+  }
+  return { series: thumbnailSeries.map((s) => ({ ...s, categories, xValues })) };
+}
+
+const thumbnails = new Map<string, PreviewChart>();
+
+/** A preset's gallery picture: three columns turned into the preset, with data that suits its group. */
+export function presetThumbnail(preset: ChartPreset): PreviewChart {
+  const known = thumbnails.get(preset.id);
+  if (known) return known;
+  const data = thumbnailData(preset);
+  const base: Chart = { kind: column, series: data.series.map((_, k) => seriesAt(k, 4, false)) };
+  // Scatter pictures keep their two series as drawn: the x values are the data's own.
+  let chart = applyChartPreset(
+    preset.group === "scatter" ? { ...base, categories: { type: "literal", values: [1, 2, 3, 4, 5] } } : base,
+    preset,
+  );
+  if (preset.kind.type === "doughnut") chart = { ...chart, holeSize: 50 };
+  const made = { chart, data };
+  thumbnails.set(preset.id, made);
+  return made;
+}
+
+/** The sample data the Insert Chart dialog previews. */
+export function insertPreviewData(preset: ChartPreset): ChartData {
+  const series = [
+    { name: "Series 1", values: [4.3, 2.5, 3.5, 4.5] },
+    { name: "Series 2", values: [2.4, 4.4, 1.8, 2.8] },
+    { name: "Series 3", values: [2, 2, 3, 5] },
+  ];
+  return {
+    categories: ["Category 1", "Category 2", "Category 3", "Category 4"],
+    series: preset.group === "pie" ? series.slice(0, 1) : series,
+  };
+}
+
+const previews = new Map<string, PreviewChart>();
+
+/** The Insert Chart dialog's preview of a preset: a titled column chart of the sample data turned into it. */
+export function insertPreview(preset: ChartPreset): PreviewChart {
+  const known = previews.get(preset.id);
+  if (known) return known;
+  const data = insertPreviewData(preset);
+  const base: Chart = {
+    title: { text: { type: "literal", text: "Chart Title" } },
+    kind: column,
+    series: data.series.map((_, k) => seriesAt(k, data.categories.length, true)),
+    categories: { type: "ref", formula: `Sheet1!$A$2:$A$${data.categories.length + 1}` },
+    legend: { position: "bottom" },
+    axes: { cat: {}, val: { majorGridlines: true } },
+  };
+  const chart = applyChartPreset(base, preset);
+  const made = { chart, data: chartSeriesOf({ chart, data }) };
+  previews.set(preset.id, made);
+  return made;
+}

@@ -1,0 +1,118 @@
+// Chart editing in the built page on the real engine: a chart deck's chart turned into a pie
+// through Chart Design and the Change Chart Type dialog, and a chart inserted from the Insert tab.
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import type { Browser, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { launchChromium } from "../fake-shell/chromium";
+import { EngineRelay } from "../fake-shell/engine-relay";
+import { openPage, type OpenedPage } from "../fake-shell/openPage";
+import { servePage, type PageServer } from "../fake-shell/server";
+import { compareScreenshot } from "./screenshots";
+
+let server: PageServer;
+let browser: Browser;
+let opened: OpenedPage | undefined;
+let relay: EngineRelay | undefined;
+let page: Page;
+
+beforeAll(async () => {
+  server = await servePage(inject("webDist"));
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+afterEach(async () => {
+  await opened?.close();
+  await relay?.close();
+  opened = undefined;
+  relay = undefined;
+});
+
+const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
+
+/** The page on a fresh engine holding the deck (none: a new presentation); gives the commands applied. */
+async function onEngine(deck?: string): Promise<string[]> {
+  const engine = (relay = new EngineRelay());
+  if (deck) {
+    const json = readFileSync(join(import.meta.dirname, "../fixtures/decks", deck), "utf8");
+    const reply = JSON.parse(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json, name: "Charts.pptx" }))) as {
+      ok?: unknown;
+    };
+    if (!reply.ok) throw new Error(`the engine did not take ${deck}`);
+  }
+  const applied: string[] = [];
+  opened = await openPage(browser, `${server.origin}/`, {
+    engine: {
+      dispatch: (text) => {
+        const request = JSON.parse(text) as { type: string; command?: { type: string } };
+        if (request.type === "apply" && request.command) applied.push(request.command.type);
+        return engine.dispatch(text);
+      },
+    },
+  });
+  page = opened.page;
+  page.setDefaultTimeout(5000);
+  await page.setViewportSize({ width: 1280, height: 800 });
+  await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 1");
+  return applied;
+}
+
+describe("chart editing", () => {
+  it("takes the deck chart's legend away, then turns it into a pie with a bottom legend through Change Chart Type", async () => {
+    const applied = await onEngine("corpus-cht-charts.json");
+    // The deck was saved in the slide sorter; charts are edited in the normal view.
+    await page.getByRole("tab", { name: "View" }).click();
+    await page.getByRole("button", { name: "Normal", exact: true }).click();
+    await page.getByTestId("slide-view").locator("canvas").first().waitFor();
+    await page.keyboard.press("Control+a");
+    await page.getByRole("tab", { name: "Chart Design" }).click();
+    await page.getByRole("button", { name: "Add Chart Element" }).click();
+    const legendNone = page.locator('[role="separator"]:has-text("Legend") + [role="menuitemradio"]');
+    expect(await legendNone.textContent()).toBe("None");
+    expect(await legendNone.getAttribute("aria-checked")).toBe("false");
+    await legendNone.click();
+    await poll(() => applied).toEqual(["updateChart"]);
+    await page.getByRole("button", { name: "Change Chart Type" }).click();
+    const dialog = page.getByTestId("chart-type-dialog");
+    await dialog.getByRole("option", { name: "Pie" }).click();
+    await poll(() => dialog.getByRole("radio", { checked: true }).getAttribute("data-preset")).toBe("pie");
+    await dialog.getByRole("button", { name: "OK" }).click();
+    await poll(() => applied).toEqual(["updateChart", "updateChart"]);
+    await poll(() => page.getByTestId("chart-type-dialog").count()).toBe(0);
+    // The pie is drawn once the engine's reply is in the mirror.
+    await page.waitForTimeout(300);
+    await poll(async () => compareScreenshot("chart-edit-pie", await page.getByTestId("slide-view").screenshot())).toBeLessThanOrEqual(
+      0.005,
+    );
+    expect(await page.getByTestId("toasts").textContent()).toBe("");
+    expect(opened?.problems).toEqual([]);
+  });
+
+  it("inserts a chart from the Insert tab's dialog, selected and with Chart Design shown", async () => {
+    const applied = await onEngine();
+    await page.getByTestId("slide-view").locator("canvas").first().waitFor();
+    await page.getByRole("tab", { name: "Insert" }).click();
+    await page.getByRole("button", { name: "Chart", exact: true }).click();
+    const dialog = page.getByTestId("insert-chart-dialog");
+    await dialog.getByRole("option", { name: "Line" }).click();
+    expect(await dialog.locator("[data-preset] svg").count()).toBe(6);
+    await dialog.getByRole("radio", { name: "Line with Markers", exact: true }).click();
+    await dialog.getByRole("button", { name: "OK" }).click();
+    await poll(() => applied).toEqual(["insertChart"]);
+    await poll(() => page.getByRole("tab", { name: "Chart Design", selected: true }).count()).toBe(1);
+    await page.getByRole("tab", { name: "Format" }).click();
+    await page.getByRole("button", { name: "Format pane" }).click();
+    await page.getByTestId("chart-format-pane").waitFor();
+    expect(await page.getByRole("combobox", { name: "Series" }).locator("option").allTextContents()).toEqual([
+      "Series “Series 1”",
+      "Series “Series 2”",
+      "Series “Series 3”",
+    ]);
+    expect(opened?.problems).toEqual([]);
+  });
+});
