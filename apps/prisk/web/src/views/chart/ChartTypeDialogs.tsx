@@ -1,7 +1,7 @@
 // The Insert Chart and Change Chart Type dialogs: the type picker over a preview, OK inserting a
 // chart of the chosen type or turning the selected chart into it.
 import { useMemo, useState, type FormEvent } from "react";
-import { slideChartOptions } from "../../charts";
+import { ChartSvg, slideChartOptions } from "../../charts";
 import { chartSeriesOf } from "../../charts/data";
 import { applyChartPreset, chartGroupOf, chartPresets, matchChartPreset, type ChartPreset, type ChartTypeGroup } from "../../charts/design";
 import { ModalDialog } from "../../chrome/ui/ModalDialog";
@@ -10,9 +10,9 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { insertChart, updateChart } from "../../store/actions/charts";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import type { DialogProps } from "../dialogs/DialogHost";
-import { ChartTypePicker } from "./ChartTypePicker";
+import { ChartTypePicker, SvgPicture } from "./ChartTypePicker";
 import { OkCancel } from "./OkCancel";
-import { insertPreview } from "./previewCharts";
+import { insertPreviewSvg } from "./previewCharts";
 import { useSelectedChart } from "./useSelectedChart";
 
 const firstOf = (group: ChartTypeGroup): ChartPreset => chartPresets.find((p) => p.group === group) ?? (chartPresets[0] as ChartPreset);
@@ -39,8 +39,7 @@ export function InsertChartDialog({ onClose }: DialogProps) {
         <ChartTypePicker
           group={group}
           preset={preset}
-          preview={insertPreview(preset)}
-          previewOptions={options}
+          preview={<SvgPicture svg={insertPreviewSvg(preset, options, 360, 220)} width={360} height={220} />}
           onGroupChange={setGroup}
           onPresetChange={setPreset}
         />
@@ -82,8 +81,7 @@ function ChangeChartType({
         <ChartTypePicker
           group={group}
           preset={preset}
-          preview={preview}
-          previewOptions={options}
+          preview={<ChartSvg chart={preview.chart} data={preview.data} width={360} height={220} options={options} />}
           onGroupChange={setGroup}
           onPresetChange={setPreset}
         />

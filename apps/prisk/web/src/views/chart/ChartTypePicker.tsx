@@ -1,15 +1,23 @@
 // The chart-type picker of the Insert Chart and Change Chart Type dialogs: the groups on the left,
 // the group's presets as thumbnails on the right, the chosen one's name and a preview below.
-import type { KeyboardEvent } from "react";
-import { ChartSvg } from "../../charts";
+import type { KeyboardEvent, ReactNode } from "react";
 import { chartPresets, chartTypeGroups, type ChartPreset, type ChartTypeGroup } from "../../charts/design";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { arrowMove } from "../../chrome/ui/arrowMove";
-import { presetThumbnail, type PreviewChart } from "./previewCharts";
-import type { ChartRenderOptions } from "../../charts";
+import { presetThumbnailSvg } from "./previewCharts";
 
-const thumbnailOptions: ChartRenderOptions = { thumbnail: true };
+/** SVG text shown in a box of its size, hidden from assistive technology and taking no pointer events. */
+export function SvgPicture({ svg, width, height }: { readonly svg: string; readonly width: number; readonly height: number }) {
+  return (
+    <span
+      aria-hidden="true"
+      style={{ display: "inline-block", width, height, lineHeight: 0, pointerEvents: "none" }}
+      dangerouslySetInnerHTML={{ __html: svg }}
+    />
+  );
+}
 
+/** A preset's small picture, written once per size. */
 export function ChartPresetThumbnail({
   preset,
   width = 56,
@@ -19,16 +27,14 @@ export function ChartPresetThumbnail({
   readonly width?: number;
   readonly height?: number;
 }) {
-  const { chart, data } = presetThumbnail(preset);
-  return <ChartSvg chart={chart} data={data} width={width} height={height} options={thumbnailOptions} />;
+  return <SvgPicture svg={presetThumbnailSvg(preset, width, height)} width={width} height={height} />;
 }
 
 export interface ChartTypePickerProps {
   readonly group: ChartTypeGroup;
   readonly preset: ChartPreset;
-  /** The chosen preset's preview chart, drawn with these options. */
-  readonly preview: PreviewChart;
-  readonly previewOptions: ChartRenderOptions;
+  /** The chosen preset's preview, 360 x 220 px. */
+  readonly preview: ReactNode;
   readonly onGroupChange: (group: ChartTypeGroup) => void;
   readonly onPresetChange: (preset: ChartPreset) => void;
 }
@@ -43,7 +49,7 @@ function moveAmong(event: KeyboardEvent<HTMLElement>, index: number, count: numb
   buttons?.[next]?.focus();
 }
 
-export function ChartTypePicker({ group, preset, preview, previewOptions, onGroupChange, onPresetChange }: ChartTypePickerProps) {
+export function ChartTypePicker({ group, preset, preview, onGroupChange, onPresetChange }: ChartTypePickerProps) {
   const t = useTranslate();
   const presets = chartPresets.filter((p) => p.group === group);
   const chooseGroup = (id: ChartTypeGroup) => {
@@ -97,7 +103,7 @@ export function ChartTypePicker({ group, preset, preview, previewOptions, onGrou
         </div>
         <div className="text-sm font-medium">{t(preset.label)}</div>
         <div data-testid="chart-type-preview" className="rounded border border-ui-border" style={{ width: 362, height: 222 }}>
-          <ChartSvg chart={preview.chart} data={preview.data} width={360} height={220} options={previewOptions} />
+          {preview}
         </div>
       </div>
     </div>

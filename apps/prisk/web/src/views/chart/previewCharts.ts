@@ -2,7 +2,7 @@
 // built once per preset.
 import { chartSeriesOf } from "../../charts/data";
 import { applyChartPreset, type ChartPreset } from "../../charts/design";
-import type { ChartRenderData } from "../../charts";
+import { chartSceneSvg, layoutChart, type ChartRenderData, type ChartRenderOptions } from "../../charts";
 import type { Chart, ChartData, ChartSeries } from "../../model";
 
 export interface PreviewChart {
@@ -95,4 +95,34 @@ export function insertPreview(preset: ChartPreset): PreviewChart {
   const made = { chart, data: chartSeriesOf({ chart, data }) };
   previews.set(preset.id, made);
   return made;
+}
+
+const thumbnailSvgs = new Map<string, string>();
+
+/** A preset's thumbnail as SVG text, written once per size: the pictures never change. */
+export function presetThumbnailSvg(preset: ChartPreset, width: number, height: number): string {
+  const key = `${preset.id}:${width}x${height}`;
+  let svg = thumbnailSvgs.get(key);
+  if (svg === undefined) {
+    const { chart, data } = presetThumbnail(preset);
+    svg = chartSceneSvg(layoutChart(chart, data, width, height, { thumbnail: true }), `vkt-${preset.id}-${width}-`);
+    thumbnailSvgs.set(key, svg);
+  }
+  return svg;
+}
+
+const previewSvgs = new WeakMap<ChartRenderOptions, Map<string, string>>();
+
+/** The Insert Chart preview of a preset as SVG text, written once per preset and options. */
+export function insertPreviewSvg(preset: ChartPreset, options: ChartRenderOptions, width: number, height: number): string {
+  let byPreset = previewSvgs.get(options);
+  if (!byPreset) previewSvgs.set(options, (byPreset = new Map()));
+  const key = `${preset.id}:${width}x${height}`;
+  let svg = byPreset.get(key);
+  if (svg === undefined) {
+    const { chart, data } = insertPreview(preset);
+    svg = chartSceneSvg(layoutChart(chart, data, width, height, options), `vkp-${preset.id}-`);
+    byPreset.set(key, svg);
+  }
+  return svg;
 }
