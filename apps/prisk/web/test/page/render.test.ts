@@ -238,6 +238,25 @@ describe("the drawn nodes", () => {
   });
 });
 
+describe("a chart's picture fill", () => {
+  it("is drawn once it has loaded, though the first paint came before it", async () => {
+    const { page, problems } = await draw("chart-picture", 1);
+    // The layer's own canvas as painted: a fresh drawing would show the picture in any case.
+    const redShare = () =>
+      page.evaluate(() => {
+        const canvas = window.__stage?.getLayers()[0]?.getCanvas()._canvas;
+        const pixels = canvas?.getContext("2d")?.getImageData(0, 0, canvas.width, canvas.height).data;
+        if (!pixels) return 0;
+        let red = 0;
+        for (let i = 0; i < pixels.length; i += 4) if (pixels[i] === 255 && pixels[i + 1] === 0 && pixels[i + 2] === 0) red++;
+        return red / (pixels.length / 4);
+      });
+    await expect.poll(redShare, { timeout: 5000 }).toBeGreaterThan(0.2);
+    await page.close();
+    expect(problems).toEqual([]);
+  });
+});
+
 describe("the chart painters", () => {
   it("paint every fixture chart without its texts on the canvas and as SVG within 1 % of pixels", async () => {
     const page = await context.newPage();
