@@ -44,6 +44,13 @@ export function pointLabelOptions(labels: DataLabels, i: number): PointOptions |
   return any ? options : null;
 }
 
+/** The label options of each point: worked out once when no point has labels of its own. */
+function optionsByPoint(labels: DataLabels): (i: number) => PointOptions | null {
+  if (labels.points?.length) return (i) => pointLabelOptions(labels, i);
+  const shared = pointLabelOptions(labels, 0);
+  return () => shared;
+}
+
 /** Whether any point of a series can show a label. */
 export function hasLabels(labels: DataLabels): boolean {
   const any = labels.showValue || labels.showPercent || labels.showCategory || labels.showSeries || labels.showRange;
@@ -146,11 +153,12 @@ export function drawCategoryLabels(plot: CategoryPlot): void {
     const slots = group ? barSlots(plot, group) : undefined;
     const j = group?.findIndex((b) => b.series === s) ?? 0;
     const stacked = isStacked(s);
+    const optionsAt = optionsByPoint(s.labels);
     for (let k = 0; k < plot.points; k++) {
       const value = p.values[k];
       const seg = p.segments[k];
       if (value === null || value === undefined || !seg) continue;
-      const o = pointLabelOptions(s.labels, k);
+      const o = optionsAt(k);
       if (!o) continue;
       const sum = sums(s.family, k);
       const text = labelText(ctx, s, k, o, value, plot.categories[k] ?? "", sum === 0 ? 0 : Math.abs(value) / sum);

@@ -10,6 +10,10 @@ export function formatGeneral(value: number): string {
   if (value === 0) return "0";
   const magnitude = Math.abs(value);
   if (magnitude >= 1e11 || magnitude < 1e-9) return value.toExponential(2).toUpperCase();
+  // Ten digits or fewer are already the value's general form: no rounding to do.
+  const shortest = String(value);
+  const marks = (value < 0 ? 1 : 0) + (shortest.includes(".") ? 1 : 0);
+  if (shortest.length - marks <= 10 && !shortest.includes("e")) return shortest;
   return String(Number(value.toPrecision(10)));
 }
 
