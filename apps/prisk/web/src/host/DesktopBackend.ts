@@ -5,7 +5,8 @@ import type { Backend, Capabilities, FileData, Paper, SavedFile, SaveOptions } f
 import type { Shell } from "./bridge";
 import { desktopLaunchDocuments } from "./desktopLaunchDocuments";
 import { desktopSessionStorage } from "./desktopSessionStorage";
-import { localConnectors } from "./localConnectors";
+import { ConnectionManager } from "../services/remote/ConnectionManager";
+import { desktopConnectorPlatform } from "../services/remote/desktop";
 import { UnsupportedError } from "./UnsupportedError";
 import { WindowTitle } from "./WindowTitle";
 
@@ -27,6 +28,7 @@ export interface DesktopBackendOptions {
 }
 
 export interface DesktopBackend extends Backend {
+  readonly connectors: ConnectionManager;
   readonly accept: string;
   readonly mimeType: string;
 }
@@ -36,7 +38,7 @@ export function createDesktopBackend(options: DesktopBackendOptions): DesktopBac
   const { shell, fileTypeLabel, translate } = options;
   const pagePrint = options.pagePrint ?? (() => globalThis.print());
   const capabilities: Capabilities = { print: true, saveAs: true, share: false, pdf: shell.nativePdf };
-  const connectors = localConnectors();
+  const connectors = new ConnectionManager({ platform: desktopConnectorPlatform(shell, options.accept), translate });
   const title = new WindowTitle((text) => shell.setTitle(text));
   const ai = new AssistantSession({ keys: new DesktopKeyStore(shell), translate, language: options.language ?? (() => "en") });
   title.follow(connectors);

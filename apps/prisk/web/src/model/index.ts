@@ -12,4 +12,5 @@ export type * from "./shape";
 export type * from "./presentation";
 export type * from "./commands";
 export type * from "./patch";
+export type * from "./connector";
 export { wrapCommands } from "./commands";
