@@ -2,6 +2,7 @@
 // printing, PDF, the window title, session storage, launch documents and the assistant's keys. The page is written
 // against this interface so that another host could provide it.
 import type { AssistantSession } from "../ai/session/AssistantSession";
+import type { ConnectionManager } from "../services/remote/ConnectionManager";
 import type { WindowTitle } from "./WindowTitle";
 
 export interface Capabilities {
@@ -102,16 +103,6 @@ export interface WindowsHost {
   closeWindow(): Promise<void>;
 }
 
-/** The remote-storage client as the host adapter uses it. */
-export interface ConnectorsHost {
-  /** Saves to the bound remote file; undefined when the document is not bound to one. */
-  trySave(suggestedName: string, bytesBase64: string, options?: SaveOptions): Promise<SavedFile | boolean | undefined>;
-  /** The document is now a local file. */
-  localSaved(): void;
-  decorateTitle(text: string): string;
-  subscribe(listener: () => void): () => void;
-}
-
 export interface SaveOptions {
   readonly saveAs?: boolean;
 }
@@ -125,7 +116,8 @@ export interface Backend {
   readonly windows: WindowsHost;
   /** The desktop shell's close guard; absent on a host that closes windows by itself. */
   readonly closeHooks?: CloseHooks;
-  readonly connectors: ConnectorsHost;
+  /** The remote-storage connections; the host offers every save to them first. */
+  readonly connectors: ConnectionManager;
   /** The window's assistant; the document session tells it when the document is replaced. */
   readonly ai: AssistantSession;
   readonly title: WindowTitle;

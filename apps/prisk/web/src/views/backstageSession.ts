@@ -12,6 +12,6 @@ export function backstageSession(session: DocumentSession, guard: CloseGuard): B
     subscribe: session.subscribe,
     refresh: () => session.refresh(),
     openRecent: (entry) => guard.runOpen(() => session.openRecent(entry)),
-    connectionName: () => undefined,
+    connectionName: (id) => session.backend.connectors?.connection(id)?.name,
   };
 }

@@ -1,97 +1,14 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import type { ConnectorEntry, ConnectorTarget } from "../../model/connector";
 import { Catalogs } from "../i18n/catalogs";
 import english from "../../locales/common/en.json";
 import { ConnectionManager, errorNoticeMs, infoNoticeMs, type ConnectionInput } from "./ConnectionManager";
-import { toBase64, type ConnectorPlatform, type ConnectorProvider, type ConnectorStore } from "./desktop";
+import { scriptedPlatform } from "../../../test/fake-shell/scriptedConnectors";
+import { toBase64 } from "./desktop";
 import { ConnectorError, ConflictError } from "./errors";
-import { emptyConnectorData, parseConnectorData, type ConnectorData } from "./document";
+import { emptyConnectorData } from "./document";
 
 const catalogs = new Catalogs({ en: english as Record<string, string> });
 const translate = (key: string, params?: Record<string, string | number>) => catalogs.translate("en", key, params);
-
-/** A small scripted server: files with etags, one password, and the calls made. */
-function scriptedPlatform(password = "pw") {
-  const files = new Map<string, { bytes: Uint8Array; etag: string }>();
-  let counter = 0;
-  const calls: string[] = [];
-  let json: string | null = null;
-  const secrets = new Map<string, string>();
-  const check = (target: ConnectorTarget) => {
-    if (target.auth.kind === "basic" && target.auth.password !== password)
-      throw { kind: "auth", status: 401, message: "list failed: HTTP 401" };
-  };
-  const put = (path: string, bytes: Uint8Array) => {
-    const etag = `"e${++counter}"`;
-    files.set(path, { bytes, etag });
-    return etag;
-  };
-  const provider = (target: ConnectorTarget): ConnectorProvider => ({
-    list: (path) => {
-      calls.push(`list ${path}`);
-      check(target);
-      const prefix = path === "/" ? "/" : `${path}/`;
-      return Promise.resolve(
-        [...files.keys()]
-          .filter((p) => p.startsWith(prefix) && !p.slice(prefix.length).includes("/"))
-          .map((p): ConnectorEntry => ({
-            name: p.slice(prefix.length),
-            path: p,
-            kind: "file",
-            size: 1,
-            modified: null,
-            etag: files.get(p)?.etag ?? null,
-          })),
-      );
-    },
-    stat: () => Promise.reject(new Error("unused")),
-    read: (path) => {
-      calls.push(`read ${path}`);
-      check(target);
-      const file = files.get(path);
-      return file
-        ? Promise.resolve({ bytes: file.bytes, etag: file.etag })
-        : Promise.reject({ kind: "notFound", status: 404, message: "read failed: HTTP 404" });
-    },
-    write: (path, bytes, options = {}) => {
-      calls.push(`write ${path} ${options.ifMatch ?? "-"} ${options.ifNoneMatch === true ? "*" : "-"}`);
-      check(target);
-      const now = files.get(path);
-      if ((options.ifMatch && now?.etag !== options.ifMatch) || (options.ifNoneMatch && now)) {
-        return Promise.reject({ kind: "conflict", status: 412, message: "write failed: HTTP 412" });
-      }
-      return Promise.resolve(put(path, bytes));
-    },
-    mkdir: () => Promise.resolve(),
-    delete: () => Promise.resolve(),
-    rename: () => Promise.resolve(),
-  });
-  const store: ConnectorStore = {
-    load: () => Promise.resolve(parseConnectorData(json)),
-    save: (data: ConnectorData) => {
-      json = JSON.stringify(data);
-      return Promise.resolve();
-    },
-    getSecret: (id) => Promise.resolve(secrets.get(id) ?? null),
-    setSecret: (id, secret) => {
-      calls.push(`secret_set ${id}`);
-      secrets.set(id, secret);
-      return Promise.resolve();
-    },
-    deleteSecret: (id) => {
-      calls.push(`secret_delete ${id}`);
-      secrets.delete(id);
-      return Promise.resolve();
-    },
-    clear: () => {
-      json = null;
-      secrets.clear();
-      return Promise.resolve();
-    },
-  };
-  const platform: ConnectorPlatform = { kind: "desktop", store, provider, extensions: [".pptx"] };
-  return { platform, files, calls, secrets, put, stored: () => json };
-}
 
 const input = (over: Partial<ConnectionInput> = {}): ConnectionInput => ({
   name: "Work",

@@ -2,7 +2,9 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import type { RecoveryEntry } from "../../host/Backend";
 import { DataFolder } from "../../../test/fake-shell/dataFolder";
 import common from "../../locales/common/en.json";
+import { scriptedPlatform } from "../../../test/fake-shell/scriptedConnectors";
 import { Catalogs } from "../i18n/catalogs";
+import { ConnectionManager } from "../remote/ConnectionManager";
 import { docIdPattern, newDocId } from "./docId";
 import { DocumentSession, maxSnapshotAgeMs, type LockFacility, type SessionAdapter, type SessionWindow } from "./DocumentSession";
 
@@ -529,5 +531,101 @@ describe("the window's recovery id", () => {
     const id = newDocId(source, 1_800_000_000_000);
     expect(id).toMatch(wanted);
     expect(id).toMatch(docIdPattern);
+  });
+});
+
+describe("remote files", () => {
+  /** A session with one connection "Work" on a scripted server holding /Talks/Deck.pptx. */
+  async function remoteSession(adapterOver: Partial<SessionAdapter> = {}) {
+    const server = scriptedPlatform();
+    const connectors = new ConnectionManager({ platform: server.platform, translate });
+    await connectors.load();
+    const record = await connectors.saveConnection({
+      name: "Work",
+      baseUrl: "https://dav.example.com",
+      auth: { kind: "basic", username: "ann", password: "pw" },
+      rootPath: "/",
+      allowHttp: false,
+      rememberPassword: false,
+    });
+    server.put("/Talks/Deck.pptx", new Uint8Array([1, 2]));
+    const folder = new DataFolder();
+    let now = t0;
+    folder.now = () => now;
+    const sent: object[] = [];
+    const host = {
+      storage: folder.storage(),
+      connectors,
+      dispatch: (request: object) => {
+        sent.push(request);
+        const type = (request as { type: string }).type;
+        if (type === "markSaved") return Promise.resolve({ ok: { type, dirty: false, name: (request as { name: string }).name } });
+        return Promise.resolve({ ok: { type: "presentation", envelope: { revision: 1, dirty: false } } });
+      },
+    };
+    const session = new DocumentSession(host, { translate, now: () => now, window: null, locks: null });
+    const errors: unknown[] = [];
+    session.attach({
+      restore: () => Promise.resolve(false),
+      openFile: async (file) => {
+        await session.backend.dispatch({ type: "openPptx", name: file.name, bytesBase64: file.bytesBase64 });
+        return true;
+      },
+      // The editor's save: the host offers the bytes to the connections first, then marks the save.
+      saveAs: async (name) => {
+        const saved = await connectors.trySave(name, "CQk=");
+        if (!saved) return false;
+        await session.backend.dispatch({ type: "markSaved", name: saved.name });
+        return true;
+      },
+      onError: (error) => errors.push(error),
+      ...adapterOver,
+    });
+    return { server, connectors, record, folder, session, sent, errors, tick: (ms: number) => (now += ms) };
+  }
+
+  it("opens a file bound to where it came from and lists it among the recent files", async () => {
+    const r = await remoteSession();
+    r.folder.record("/docs/old.pptx");
+    r.tick(10);
+    await expect(r.session.openRemote(r.record.id, "/Talks/Deck.pptx")).resolves.toBe(true);
+    expect(r.sent).toContainEqual({ type: "openPptx", name: "Deck.pptx", bytesBase64: "AQI=" });
+    expect(r.connectors.getState().location).toEqual({ connectionId: r.record.id, path: "/Talks/Deck.pptx", etag: '"e1"' });
+    await r.session.refresh();
+    expect(r.session.getState().recent.map((e) => e.remote?.path ?? e.path)).toEqual(["/Talks/Deck.pptx", "/docs/old.pptx"]);
+  });
+
+  it("saves to a connection's folder and is bound to the written file", async () => {
+    const r = await remoteSession();
+    expect(r.session.canSaveRemote()).toBe(true);
+    await expect(r.session.saveRemote(r.record.id, "/Talks/New.pptx")).resolves.toBe(true);
+    expect(r.server.calls.at(-1)).toBe("write /Talks/New.pptx - -");
+    expect(r.connectors.getState().location?.path).toBe("/Talks/New.pptx");
+    await r.session.idle();
+    expect(r.session.getState().recent[0]?.remote).toEqual({ connectionId: r.record.id, path: "/Talks/New.pptx" });
+  });
+
+  it("shows why a file did not open, and asks before replacing the document", async () => {
+    const r = await remoteSession();
+    await expect(r.session.openRemote(r.record.id, "/Talks/Nope.pptx")).resolves.toBe(false);
+    expect(r.connectors.getState().notice?.text).toBe("“Nope.pptx” could not be opened: The file or folder was not found on the server.");
+    const declined = await remoteSession({ confirmReplace: () => Promise.resolve(false) });
+    await expect(declined.session.openRemote(declined.record.id, "/Talks/Deck.pptx")).resolves.toBe(false);
+    expect(declined.server.calls.filter((c) => c.startsWith("read"))).toEqual([]);
+  });
+
+  it("merges at most ten entries, newest first, local and remote mixed; a removed connection's leave", async () => {
+    const r = await remoteSession();
+    for (let i = 0; i < 8; i++) {
+      r.tick(2);
+      r.folder.record(`/docs/local${i}.pptx`);
+      await r.connectors.rememberRecent({ connectionId: r.record.id, path: `/r${i}.pptx` }, `r${i}.pptx`, t0 + 2 * i + 3);
+    }
+    await r.session.refresh();
+    const recent = r.session.getState().recent;
+    expect(recent).toHaveLength(10);
+    expect(recent.slice(0, 4).map((e) => e.name)).toEqual(["r7.pptx", "local7.pptx", "r6.pptx", "local6.pptx"]);
+    await r.connectors.removeConnection(r.record.id);
+    expect(r.session.getState().recent.map((e) => e.name)).toEqual([...Array(8).keys()].reverse().map((i) => `local${i}.pptx`));
   });
 });

@@ -5,6 +5,10 @@
 import type { FileData, LaunchDocumentsHost, RecentEntry, RecoveryHeader, SessionStorage } from "../../host/Backend";
 import { launchOpener, type LaunchOpener } from "../../host/launchOpener";
 import type { Translator } from "../i18n/catalogs";
+import type { ConnectionManager } from "../remote/ConnectionManager";
+import { toBase64 } from "../remote/desktop";
+import type { RemoteLocation, RemoteRecent } from "../remote/document";
+import { lastSegment } from "../remote/paths";
 import { readKeepAutosave, writeKeepAutosave } from "../settings";
 import { newDocId } from "./docId";
 import { StorageQueue } from "./storageQueue";
@@ -21,6 +25,8 @@ export interface SessionHost {
   readonly launchDocuments?: LaunchDocumentsHost;
   /** The window's assistant, told whenever the document is replaced. */
   readonly ai?: { documentReplaced(): void } | null;
+  /** The remote-storage connections; none where the host offers none. */
+  readonly connectors?: ConnectionManager | null;
 }
 
 /** What the editor page gives the session. */
@@ -35,8 +41,30 @@ export interface SessionAdapter {
   saveAs?(name: string): Promise<boolean>;
 }
 
+/** A recent entry; one of a remote file says where it lives. */
+export interface SessionRecent extends RecentEntry {
+  readonly remote?: { readonly connectionId: string; readonly path: string };
+}
+
+/** At most this many entries in the merged recent list. */
+export const maxMergedRecent = 10;
+
+/** The local list with the remote files: newest first and cut to ten when there are remote ones. */
+export function mergeRecent(local: readonly RecentEntry[], remote: readonly RemoteRecent[]): SessionRecent[] {
+  const kept = local.filter((e) => (e as SessionRecent).remote === undefined);
+  if (remote.length === 0) return kept;
+  const remotes: SessionRecent[] = remote.map((r) => ({
+    name: r.name,
+    path: null,
+    blobId: null,
+    openedAt: r.openedAt,
+    remote: { connectionId: r.connectionId, path: r.path },
+  }));
+  return [...kept, ...remotes].sort((a, b) => b.openedAt - a.openedAt).slice(0, maxMergedRecent);
+}
+
 export interface SessionState {
-  readonly recent: readonly RecentEntry[];
+  readonly recent: readonly SessionRecent[];
   /** The snapshots of other sessions offered for restoring, newest first. */
   readonly recoveries: readonly RecoveryHeader[];
   /** When this window's snapshot was last stored; null when none is. */
@@ -97,6 +125,8 @@ export class DocumentSession<H extends SessionHost = SessionHost> {
   private seenRevision = -1;
   private seenDirty = false;
   private storedRevision: number | null = null;
+  /** The file name the last save reply suggested. */
+  private suggestedName: string | null = null;
   /** Snapshots of earlier sessions restored here: they go once this window's own copy is stored. */
   private superseded = new Set<string>();
   /** The forced store that follows a restore, while it runs. */
@@ -112,6 +142,9 @@ export class DocumentSession<H extends SessionHost = SessionHost> {
   private readonly win: SessionWindow | null;
   private readonly locks: LockFacility | null;
   private running: { stop(): void; ready: Promise<void> } | null = null;
+  /** The shell's own recent list, before the remote files are merged in. */
+  private localRecent: readonly RecentEntry[] = [];
+  private readonly connectors: ConnectionManager | null;
 
   constructor(host: H, options: SessionOptions) {
     this.host = host;
@@ -123,6 +156,18 @@ export class DocumentSession<H extends SessionHost = SessionHost> {
     this.locks = options.locks === undefined ? defaultLocks() : options.locks;
     this.state = { recent: [], recoveries: [], lastAutosave: null, keepAutosave: readKeepAutosave() };
     this.queue = new StorageQueue((error) => this.report(error));
+    this.connectors = host.connectors ?? null;
+    const connectors = this.connectors;
+    if (connectors) {
+      connectors.setReopen((file, location) => this.openBound(file, location));
+      let seen = connectors.getState().recent;
+      connectors.subscribe(() => {
+        const now = connectors.getState().recent;
+        if (now === seen) return;
+        seen = now;
+        this.publish({ recent: mergeRecent(this.localRecent, now) });
+      });
+    }
     const dispatch = async (request: object) => {
       const reply = await host.dispatch(request);
       this.observe(request, reply);
@@ -217,15 +262,18 @@ export class DocumentSession<H extends SessionHost = SessionHost> {
       this.seenRevision = ok["revision"];
       this.seenDirty = ok["dirty"] === true;
     }
+    if (type === "savePptx" && typeof ok["suggestedName"] === "string") this.suggestedName = ok["suggestedName"];
     if (type === "markSaved" && ok["dirty"] === false) {
       this.seenDirty = false;
       this.storedRevision = null;
       if (this.state.lastAutosave !== null) this.publish({ lastAutosave: null });
       this.removeOwn();
-      this.rememberRecent();
+      const name = typeof ok["name"] === "string" ? ok["name"] : (this.suggestedName ?? this.translate("doc.untitled"));
+      this.rememberRecent(name);
     }
     if (!replacing.has(type)) return;
     this.storedRevision = null;
+    this.connectors?.documentReplaced(type === "openPptx");
     this.host.ai?.documentReplaced();
     if (type === "restoreRecovery") {
       this.seenDirty = true;
@@ -235,7 +283,7 @@ export class DocumentSession<H extends SessionHost = SessionHost> {
     this.seenDirty = false;
     if (this.state.lastAutosave !== null) this.publish({ lastAutosave: null });
     this.removeOwn();
-    if (type === "openPptx" && isObject(request) && typeof request["name"] === "string") this.rememberRecent();
+    if (type === "openPptx" && isObject(request) && typeof request["name"] === "string") this.rememberRecent(request["name"]);
   }
 
   /** The engine's whole document as JSON, asked of the host directly (no reply to observe). */
@@ -285,9 +333,16 @@ export class DocumentSession<H extends SessionHost = SessionHost> {
   /** Reads the recent list and the snapshots again; removes snapshots too old to offer. */
   async refresh(): Promise<void> {
     const storage = this.host.storage;
-    if (!storage) return;
+    if (!storage) {
+      if (this.connectors) {
+        await this.connectors.load();
+        this.publish({ recent: this.merged([]) });
+      }
+      return;
+    }
     await this.queue.run(async () => {
-      const [recent, listed] = await Promise.all([storage.listRecent(), storage.listRecovery()]);
+      const [local, listed] = await Promise.all([storage.listRecent(), storage.listRecovery(), this.connectors?.load()]);
+      const recent = this.merged(local);
       const live = await this.liveSessions();
       const cutoff = this.now() - maxSnapshotAgeMs;
       const others = listed.filter((e) => e.id !== this.docId && !this.superseded.has(e.id) && !live.has(e.id));
@@ -313,7 +368,12 @@ export class DocumentSession<H extends SessionHost = SessionHost> {
   /** Removes every snapshot and forgets the recent list in the page (the shell's list stays). */
   clearLocalData(): void {
     const storage = this.host.storage;
-    if (!storage) return;
+    this.connectors?.clearRecent().catch((error: unknown) => this.report(error));
+    if (!storage) {
+      if (this.connectors) this.publish({ recent: [] });
+      return;
+    }
+    this.localRecent = [];
     this.storedRevision = null;
     void this.queue.run(() => storage.clearAll());
     this.publish({ recent: [], recoveries: [], lastAutosave: null });
@@ -365,11 +425,11 @@ export class DocumentSession<H extends SessionHost = SessionHost> {
   }
 
   /** Opens a file of the recent list here; answers whether it opened. */
-  async openRecent(entry: Pick<RecentEntry, "name" | "path"> & { readonly remote?: unknown }): Promise<boolean> {
+  async openRecent(entry: Pick<SessionRecent, "name" | "path" | "remote">): Promise<boolean> {
+    if (entry.remote) return this.openRemote(entry.remote.connectionId, entry.remote.path);
     const storage = this.host.storage;
     const adapter = this.adapter;
-    // Files on remote connections open through the remote-storage client.
-    if (entry.remote !== undefined || !storage || !adapter) return false;
+    if (!storage || !adapter) return false;
     try {
       // The shell opens the file in another window when this one holds a document, and answers null.
       const reply = await storage.openRecent(entry);
@@ -380,6 +440,60 @@ export class DocumentSession<H extends SessionHost = SessionHost> {
       // The shell drops a file it cannot read from its list.
       void this.refresh();
       return false;
+    }
+  }
+
+  /** Reads a file of a connection and opens it here, bound to it; answers whether it opened. */
+  async openRemote(connectionId: string, path: string): Promise<boolean> {
+    const connectors = this.connectors;
+    if (!connectors || !this.adapter) return false;
+    if (!(await this.confirmReplace())) return false;
+    let file: { bytes: Uint8Array; etag: string | null };
+    try {
+      file = await connectors.run(connectionId, (provider) => provider.read(path));
+    } catch (error) {
+      const detail = connectors.describe(error);
+      connectors.notify("error", this.translate("conn.err.open", { name: lastSegment(path), detail }));
+      return false;
+    }
+    return this.openBound({ name: lastSegment(path), bytesBase64: toBase64(file.bytes) }, { connectionId, path, etag: file.etag });
+  }
+
+  /** Opens bytes read from a connection; the document is bound to where they came from. */
+  async openBound(file: FileData, location: RemoteLocation): Promise<boolean> {
+    const connectors = this.connectors;
+    const adapter = this.adapter;
+    if (!connectors || !adapter) return false;
+    connectors.pendingOpen = location;
+    try {
+      const opened = await adapter.openFile({ name: lastSegment(location.path), bytesBase64: file.bytesBase64 });
+      return opened !== false && connectors.getState().location?.path === location.path;
+    } catch (error) {
+      this.report(error);
+      return false;
+    } finally {
+      connectors.pendingOpen = null;
+    }
+  }
+
+  canSaveRemote(): boolean {
+    return (this.connectors?.getState().connections.length ?? 0) > 0 && typeof this.adapter?.saveAs === "function";
+  }
+
+  /** Saves the document to a path of a connection; answers whether it went there. */
+  async saveRemote(connectionId: string, path: string): Promise<boolean> {
+    const connectors = this.connectors;
+    const saveAs = this.adapter?.saveAs;
+    if (!connectors || !saveAs) return false;
+    connectors.pendingSave = { connectionId, path };
+    try {
+      const saved = await saveAs.call(this.adapter, lastSegment(path));
+      return saved && connectors.getState().location?.path === path;
+    } catch (error) {
+      this.report(error);
+      return false;
+    } finally {
+      connectors.pendingSave = null;
     }
   }
 
@@ -419,13 +533,29 @@ export class DocumentSession<H extends SessionHost = SessionHost> {
   }
 
   /**
-   * A file was opened or saved. The shell records local files in its recent list itself, so the list
-   * is read again.
+   * A file was opened or saved. A remote one goes to the connections' recent list; the shell records
+   * local files in its own list itself, so that list is read again.
    */
-  private rememberRecent(): void {
+  private rememberRecent(name: string): void {
     const storage = this.host.storage;
+    const connectors = this.connectors;
+    const bound = connectors?.getState().location;
+    if (connectors && bound) {
+      const remembered = connectors.rememberRecent(bound, name, this.now()).catch((error: unknown) => this.report(error));
+      void this.queue.run(async () => {
+        await remembered;
+        const local = storage ? await storage.listRecent() : [];
+        this.publish({ recent: this.merged(local) });
+      });
+      return;
+    }
     if (!storage) return;
-    void this.queue.run(async () => this.publish({ recent: await storage.rememberRecent() }));
+    void this.queue.run(async () => this.publish({ recent: this.merged(await storage.rememberRecent()) }));
+  }
+
+  private merged(local: readonly RecentEntry[]): SessionRecent[] {
+    this.localRecent = local;
+    return mergeRecent(local, this.connectors?.getState().recent ?? []);
   }
 
   private async liveSessions(): Promise<Set<string>> {
