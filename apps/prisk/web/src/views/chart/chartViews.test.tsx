@@ -4,13 +4,17 @@ import { afterEach, beforeAll, describe, expect, it } from "vitest";
 import { storeOnEngine, type StoreOnEngine } from "../../../test/fake-shell/relayStore";
 import { loadEnglish, resetPage } from "../../chrome/testing";
 import type { Chart, Presentation } from "../../model";
+import { translate } from "../../services/i18n/locale";
 import { registerAppCatalogs } from "../../services/i18n/pageCatalogs";
 import { selectedChart } from "../../store/actions/charts";
 import { select } from "../../store/actions/selection";
 import { openDialog, toggleChartPane } from "../../store/actions/view";
 import { EditorProvider } from "../../store/useEditor";
 import { DialogHost } from "../dialogs/DialogHost";
+import { addChartElementEntries } from "./AddChartElementMenu";
 import { ChartFormatPane } from "./ChartFormatPane";
+import { chartDesignTab } from "./ChartDesignTab";
+import { chartFormatTab } from "./ChartFormatTab";
 import { setChartNumber } from "./paneEdits";
 
 const slow = { timeout: 5000 };
@@ -28,7 +32,7 @@ afterEach(async () => {
 });
 
 /** The corpus chart deck with its one bar chart selected, and the dialog host and pane drawn. */
-async function chartOnEngine(change?: (chart: Chart) => Chart): Promise<StoreOnEngine> {
+async function chartOnEngine(change?: (chart: Chart) => Chart, tabs = false): Promise<StoreOnEngine> {
   on = await storeOnEngine("corpus-cht-charts.json");
   const { store } = on;
   select(store, [2]);
@@ -48,6 +52,7 @@ async function chartOnEngine(change?: (chart: Chart) => Chart): Promise<StoreOnE
     <EditorProvider store={store}>
       <DialogHost />
       <ChartFormatPane />
+      {tabs ? [...chartDesignTab(translate), ...chartFormatTab(translate)].map((g) => <div key={g.label}>{g.items}</div>) : null}
     </EditorProvider>,
   );
   return on;
@@ -157,5 +162,47 @@ describe("the chart format pane", () => {
     const chart: Chart = { kind: { type: "doughnut" }, series: [] };
     expect(setChartNumber(chart, setting, typed)[setting]).toBe(kept);
     expect(setChartNumber({ ...chart, [setting]: 7 }, setting, undefined)).not.toHaveProperty(setting);
+  });
+});
+
+describe("the chart tabs", () => {
+  const controls = [
+    "Add Chart Element",
+    "Quick Layout",
+    "Change Colors",
+    "Chart Styles",
+    "Switch Row/Column",
+    "Edit Data",
+    "Change Chart Type",
+    "Format pane",
+    "Reset to Match Style",
+  ];
+  it("disable every control for a chart of a type the page cannot draw", async () => {
+    await chartOnEngine((chart) => ({ ...chart, kind: { type: "unsupported", kind: "surface", xml: "<c:surfaceChart/>" } }), true);
+    expect(controls.map((name) => screen.getByRole("button", { name }).hasAttribute("disabled"))).toEqual(controls.map(() => true));
+    expect(screen.getByRole("combobox", { name: "Series" }).hasAttribute("disabled")).toBe(true);
+  });
+
+  it("offer every control for a bar chart, and the Change Colors item of its colour set is marked", async () => {
+    await chartOnEngine((chart) => ({ ...chart, style: 2 }), true);
+    expect(controls.filter((name) => screen.getByRole("button", { name }).hasAttribute("disabled"))).toEqual([]);
+    fireEvent.click(screen.getByRole("button", { name: "Change Colors" }));
+    expect(screen.getByRole("button", { name: "Colorful Palette 1", pressed: true })).toBeTruthy();
+  });
+
+  it("leave axes, gridlines and trendlines out of a pie's Add Chart Element menu and offer the pie's label positions", () => {
+    const pie: Chart = { kind: { type: "pie" }, series: [], legend: { position: "bottom" } };
+    const entries = addChartElementEntries(pie, translate, () => undefined);
+    const headings = entries.flatMap((e) => ("separator" in e ? [e.label] : []));
+    expect(headings).toEqual(["Chart Title", "Data Labels", "Legend"]);
+    const checked = entries.flatMap((e) => ("checked" in e && e.checked ? [e.id] : []));
+    expect(checked).toEqual(["title-none", "labels-none", "legend-bottom"]);
+    expect(entries.flatMap((e) => ("id" in e && e.id.startsWith("labels-") ? [e.id] : []))).toEqual([
+      "labels-none",
+      "labels-bestFit",
+      "labels-center",
+      "labels-insideEnd",
+      "labels-outsideEnd",
+    ]);
   });
 });
