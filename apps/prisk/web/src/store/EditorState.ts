@@ -97,6 +97,8 @@ export interface UiState {
   readonly pen: { readonly dash: "solid"; readonly width: number; readonly color: Color };
   readonly editPoints: NodeId | undefined;
   readonly handleFocus: number | undefined;
+  /** On touch screens a tap adds or removes a shape instead of replacing the selection. */
+  readonly multiSelect: boolean;
 }
 
 /**
@@ -170,6 +172,7 @@ export function initialState(recentShapes: readonly string[]): EditorState {
       pen: { dash: "solid", width: 12700, color: { kind: "rgb", value: "000000" } },
       editPoints: undefined,
       handleFocus: undefined,
+      multiSelect: false,
     },
   };
 }

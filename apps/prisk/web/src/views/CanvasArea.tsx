@@ -1,11 +1,10 @@
 // The canvas area: the current slide on its stage host at the box the zoom and the window give.
 import { useEffect, useMemo, useRef, useState } from "react";
-import { Layer, Stage } from "react-konva";
 import { deckViewOf } from "../render/slide/deck";
-import { SlideRenderer } from "../render/slide/SlideRenderer";
 import { currentSlide, viewProps } from "../store/queries";
 import { useEditor, useEditorStore } from "../store/useEditor";
 import { canvasBox, type CanvasBox } from "./canvasBox";
+import { EditorStage } from "./stage/EditorStage";
 import { useTouchZoom } from "./useTouchZoom";
 
 export interface CanvasAreaProps {
@@ -20,8 +19,7 @@ export function CanvasArea({ compact, onBox }: CanvasAreaProps) {
   const host = useRef<HTMLDivElement>(null);
   const [size, setSize] = useState({ width: 0, height: 0 });
   const pres = useEditor((s) => s.doc.pres);
-  const slide = useEditor(currentSlide);
-  const mediaVersion = useEditor((s) => s.doc.mediaVersion);
+  const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
   const zoom = useEditor((s) => s.ui.zoom);
   const view = useEditor((s) => (s.ui.masterView ? "master" : s.ui.view));
   const ruler = useEditor((s) => viewProps(s).showRuler && s.ui.masterView === undefined);
@@ -55,13 +53,7 @@ export function CanvasArea({ compact, onBox }: CanvasAreaProps) {
       <div className={centred ? "" : "flex min-h-full min-w-full items-center justify-center p-4"}>
         <div ref={host} data-testid="stage-host" className="shadow-lg" style={{ width, height }}>
           <div data-testid="slide-view">
-            {deck && slide && width > 0 && height > 0 ? (
-              <Stage width={width} height={height}>
-                <Layer scaleX={box.scale} scaleY={box.scale}>
-                  <SlideRenderer deck={deck} slide={slide} media={store.media} mediaVersion={mediaVersion} prompts />
-                </Layer>
-              </Stage>
-            ) : null}
+            {deck && hasSlide && width > 0 && height > 0 ? <EditorStage store={store} width={box.width} height={box.height} /> : null}
           </div>
         </div>
       </div>

@@ -43,10 +43,12 @@ export async function openPage(
     readonly context?: BrowserContext;
     /** Runs before the page loads (bindings, the clock). */
     readonly prepare?: (page: Page) => Promise<void>;
+    /** A touch screen (touch events and touch points), for a fresh context. */
+    readonly touch?: boolean;
   } = {},
 ): Promise<OpenedPage> {
   const shared = options.context;
-  const context = shared ?? (await browser.newContext({ locale: options.locale ?? "en-US" }));
+  const context = shared ?? (await browser.newContext({ locale: options.locale ?? "en-US", ...(options.touch ? { hasTouch: true } : {}) }));
   const page = await context.newPage();
   const problems: string[] = [];
   const notes: string[] = [];

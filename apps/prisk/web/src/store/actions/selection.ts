@@ -37,6 +37,11 @@ export function select(store: EditorStore, ids: readonly NodeId[], mode: SelectM
   });
 }
 
+/** Switches the touch multi-select mode, or sets it to `on`. */
+export function toggleMultiSelect(store: EditorStore, on?: boolean): void {
+  store.set({ ui: { multiSelect: on ?? !store.getState().ui.multiSelect } });
+}
+
 export function selectSlide(store: EditorStore, id: NodeId, slideSel: readonly NodeId[] = [id]): void {
   void commitEdit(store);
   store.set({ ui: { current: id, selection: [], editing: undefined, animSelection: undefined, preview: undefined, slideSel } });

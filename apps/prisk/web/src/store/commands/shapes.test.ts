@@ -79,15 +79,42 @@ describe("the selection pane and stacking", () => {
 });
 
 describe("the transformer's result", () => {
-  it("sends the frames that differ, rotation normalised and 360 written as 0", () => {
-    const shapes = [box(1, { transform: { x: 0, y: 0, w: 95250, h: 95250 } }), box(2, { transform: { x: 0, y: 0, w: 95250, h: 95250 } })];
-    const nodes = [
-      { id: 1, x: 5, y: 5, width: 10, height: 10, scaleX: 1, scaleY: 1, rotation: 360 },
-      { id: 2, x: 10, y: 5, width: 10, height: 10, scaleX: -2, scaleY: 1, rotation: -90.00049 },
-    ];
-    expect(transformerCommand(shapes, nodes)).toEqual({
-      type: "setTransform",
-      shapes: [[2, { x: 0, y: 0, w: 190500, h: 95250, rotationDeg: 270 }]],
+  // A 10 × 10 pixel shape at the top-left corner: its centre is at (5, 5).
+  const at = (transform: Partial<Shape["transform"]> = {}) => box(1, { transform: { x: 0, y: 0, w: 95250, h: 95250, ...transform } });
+  const node = (more: Partial<{ x: number; y: number; scaleX: number; scaleY: number; rotation: number }>) => ({
+    id: 1,
+    x: 5,
+    y: 5,
+    scaleX: 1,
+    scaleY: 1,
+    rotation: 0,
+    ...more,
+  });
+  it.each([
+    ["an unchanged node is left out", at(), node({}), undefined],
+    ["360 is written as 0 and left out", at(), node({ rotation: 360 }), undefined],
+    ["359.9996 rounds to 0 and is left out", at(), node({ rotation: 359.9996 }), undefined],
+    [
+      "a scale goes into the size, about the centre",
+      at(),
+      node({ scaleX: -2, x: 10 }),
+      { x: 0, y: 0, w: 190500, h: 95250, rotationDeg: 0 },
+    ],
+    ["a turn is brought into [0, 360)", at(), node({ rotation: -90.00049 }), { x: 0, y: 0, w: 95250, h: 95250, rotationDeg: 270 }],
+    ["a move keeps the flips", at({ flipH: true }), node({ x: 6 }), { x: 9525, y: 0, w: 95250, h: 95250, rotationDeg: 0, flipH: true }],
+    ["a third of a pixel rounds to whole EMU", at(), node({ scaleY: 1 / 3 }), { x: 0, y: 31750, w: 95250, h: 31750, rotationDeg: 0 }],
+  ])("%s", (_, shape, moved, frame) => {
+    expect(transformerCommand([shape], [moved])).toEqual(frame && { type: "setTransform", shapes: [[1, frame]] });
+  });
+
+  it("lists every changed shape in one command and skips shapes that are gone", () => {
+    const shapes = [at(), box(2, { transform: { x: 0, y: 0, w: 95250, h: 95250 } })];
+    const nodes = [node({ x: 15 }), { ...node({ x: 15 }), id: 2 }, { ...node({ x: 15 }), id: 3 }];
+    expect(transformerCommand(shapes, nodes)).toMatchObject({
+      shapes: [
+        [1, { x: 95250 }],
+        [2, { x: 95250 }],
+      ],
     });
   });
 });

@@ -27,35 +27,33 @@ export function normalizeRotation(deg: number): number {
   return r === 360 ? 0 : r;
 }
 
-/** A canvas node after the transformer: position of its centre, unscaled size and scale in pixels. */
+/** A canvas node after a gesture: the position of its centre in slide pixels, its turn and its scales. */
 export interface TransformedNode {
   readonly id: NodeId;
   readonly x: number;
   readonly y: number;
-  readonly width: number;
-  readonly height: number;
   readonly scaleX: number;
   readonly scaleY: number;
   readonly rotation: number;
 }
 
-/** One "setTransform" of the nodes whose frame differs from the shape's. */
+/** One "setTransform" of the nodes whose frame differs from the shape's: scales go into the size, flips stay. */
 export function transformerCommand(shapes: readonly Shape[], nodes: readonly TransformedNode[]): PriskCommand | undefined {
   const list: (readonly [NodeId, Transform])[] = [];
   for (const node of nodes) {
     const shape = shapes.find((s) => s.id === node.id);
     if (!shape) continue;
-    const w = Math.round(node.width * Math.abs(node.scaleX) * EMU_PER_PX);
-    const h = Math.round(node.height * Math.abs(node.scaleY) * EMU_PER_PX);
+    const old = shape.transform;
+    const w = Math.round(old.w * Math.abs(node.scaleX));
+    const h = Math.round(old.h * Math.abs(node.scaleY));
     const frame: Transform = {
-      ...shape.transform,
+      ...old,
       x: Math.round(node.x * EMU_PER_PX - w / 2),
       y: Math.round(node.y * EMU_PER_PX - h / 2),
       w,
       h,
       rotationDeg: normalizeRotation(node.rotation),
     };
-    const old = shape.transform;
     if (frame.x !== old.x || frame.y !== old.y || frame.w !== old.w || frame.h !== old.h || frame.rotationDeg !== (old.rotationDeg ?? 0)) {
       list.push([node.id, frame]);
     }

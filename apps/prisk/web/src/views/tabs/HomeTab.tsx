@@ -11,6 +11,7 @@ import type { MenuEntry } from "../../chrome/controls/menuItems";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import { ToggleIconButton } from "../../chrome/controls/ToggleIconButton";
 import { FormatIcon, Icon } from "../../chrome/ui/Icon";
+import { useCompactLayout } from "../../chrome/ui/compactLayout";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
 import { themePalette } from "../../render/color/color";
 import type { Translator } from "../../services/i18n/catalogs";
@@ -19,6 +20,7 @@ import { formatShortcut } from "../../chrome/ui/shortcutText";
 import { align, canRegroup, distribute, group, regroup, rotateOrFlip, setAlignTo, ungroup, zOrder } from "../../store/actions/arrange";
 import { canPaste, copy, cut, duplicateSelection, paste } from "../../store/actions/clipboard";
 import { redo, undo } from "../../store/actions/history";
+import { toggleMultiSelect } from "../../store/actions/selection";
 import { setFill, setLine } from "../../store/actions/shapes";
 import { shortcut } from "../../store/actions/shortcuts";
 import { applyRunPatch, indent, setAlignment, setLineSpacing, stepFont, toggleBullet } from "../../store/actions/text";
@@ -280,12 +282,28 @@ function EditingGroup() {
   const t = useTranslate();
   const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
   const paneOpen = useEditor((s) => s.ui.selectionPane);
+  const multiSelect = useEditor((s) => s.ui.multiSelect);
+  const compact = useCompactLayout();
   const menu: MenuEntry[] = [
     { id: "selectAll", label: t("prisk.sc.selectAll"), shortcut: "Mod+A", onSelect: () => void shortcut(store, { kind: "selectAll" }) },
     { id: "selectObjects", label: t("prisk.selectObjects"), onSelect: () => setDrawMode(store, undefined) },
     { id: "selectionPane", label: t("prisk.selPane.titleDots"), checked: paneOpen, onSelect: () => toggleSelectionPane(store) },
   ];
-  return <MenuButton label={t("prisk.select")} icon="find" showLabel disabled={!hasSlide} menu={menu} />;
+  return (
+    <>
+      <MenuButton label={t("prisk.select")} icon="find" showLabel disabled={!hasSlide} menu={menu} />
+      {compact ? (
+        <RibbonButton
+          label={t("prisk.touch.multiSelect")}
+          icon="arrange"
+          showLabel
+          pressed={multiSelect}
+          disabled={!hasSlide}
+          onClick={() => toggleMultiSelect(store)}
+        />
+      ) : null}
+    </>
+  );
 }
 
 export function homeGroups(t: Translator): RibbonGroup[] {

@@ -1,0 +1,455 @@
+// The editor stage on the built page over the real engine: selecting, dragging, snapping,
+// resizing and rotating with the mouse, dragging guides, the context menu with a tool armed, and
+// touch (taps, anchors and the pinch) through the browser's own touch input.
+import type Konva from "konva";
+import type { Browser, CDPSession, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { launchChromium } from "../fake-shell/chromium";
+import { EngineRelay } from "../fake-shell/engine-relay";
+import { openPage, type OpenedPage } from "../fake-shell/openPage";
+import { servePage, type PageServer } from "../fake-shell/server";
+
+declare global {
+  interface Window {
+    Konva: typeof Konva;
+  }
+}
+
+const PX = 9525;
+const slideW = 1280;
+
+interface Frame {
+  readonly x: number;
+  readonly y: number;
+  readonly w: number;
+  readonly h: number;
+  readonly rotationDeg?: number;
+}
+type Command = { readonly type: string; readonly shapes?: readonly (readonly [number, Frame])[]; readonly [key: string]: unknown };
+
+const rect = (id: number, x: number, y: number, w: number, h: number, rotationDeg?: number, text?: string) => ({
+  id,
+  name: `Shape ${id}`,
+  kind: {
+    kind: "auto",
+    value: {
+      geometry: "rect",
+      ...(text ? { text: { props: { anchor: "top", wrap: true }, paragraphs: [{ runs: [{ text }] }] } } : {}),
+    },
+  },
+  transform: { x: x * PX, y: y * PX, w: w * PX, h: h * PX, ...(rotationDeg ? { rotationDeg } : {}) },
+});
+
+// A 1280 × 720 slide: three shapes in a row, one below them, one turned by 30° and a large one.
+const deck = {
+  slideSize: { width: slideW * PX, height: 720 * PX },
+  slides: [
+    {
+      id: 1,
+      layout: "blank",
+      shapes: [
+        rect(11, 100, 100, 100, 50, 0, "Alpha"),
+        rect(12, 300, 100, 100, 50),
+        rect(13, 500, 100, 100, 50),
+        rect(14, 100, 400, 60, 100),
+        rect(15, 800, 550, 100, 50, 30),
+        rect(16, 900, 100, 300, 250),
+      ],
+    },
+  ],
+};
+const defaultView = {
+  guides: [],
+  gridSpacing: 76200,
+  snapToGrid: false,
+  snapToShapes: true,
+  showGrid: false,
+  showGuides: false,
+  showRuler: false,
+  lastView: "normal",
+  sorterZoom: 90,
+  restoredLeft: 15620,
+  restoredTop: 100000,
+};
+
+let server: PageServer;
+let browser: Browser;
+let opened: OpenedPage | undefined;
+let relay: EngineRelay | undefined;
+let page: Page;
+let sent: Record<string, unknown>[] = [];
+
+beforeAll(async () => {
+  server = await servePage(inject("webDist"));
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+afterEach(async () => {
+  await opened?.close();
+  await relay?.close();
+  opened = undefined;
+  relay = undefined;
+});
+
+const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
+
+/** The page over an engine holding the deck (and these view properties). */
+async function openStage(view: Partial<typeof defaultView> = {}, options: { touch?: boolean } = {}): Promise<void> {
+  const engine = (relay = new EngineRelay());
+  const ok = (reply: string) => expect(reply).toMatch(/^\{"ok"/);
+  ok(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json: JSON.stringify(deck) })));
+  if (Object.keys(view).length > 0) {
+    ok(await engine.dispatch(JSON.stringify({ type: "apply", command: { type: "setViewProps", view: { ...defaultView, ...view } } })));
+  }
+  sent = [];
+  opened = await openPage(browser, `${server.origin}/`, {
+    touch: options.touch ?? false,
+    engine: {
+      dispatch: (text) => {
+        sent.push(JSON.parse(text) as Record<string, unknown>);
+        return engine.dispatch(text);
+      },
+    },
+  });
+  page = opened.page;
+  await page.getByTestId("editor-stage").waitFor();
+  // Ready once every shape is drawn where it lies: its centre hits it.
+  const centres = deck.slides[0]?.shapes.map((s) => ({
+    id: s.id,
+    x: (s.transform.x + s.transform.w / 2) / PX,
+    y: (s.transform.y + s.transform.h / 2) / PX,
+  }));
+  const hits = () =>
+    page.evaluate(
+      ([points, width]) => {
+        const stage = window.Konva.stages[0];
+        if (!stage) return false;
+        const scale = stage.width() / width;
+        return points.every((p) => {
+          const hit = stage.getIntersection({ x: p.x * scale, y: p.y * scale });
+          return hit !== null && stage.findOne(`#shape-${p.id}`)?.isAncestorOf(hit) === true;
+        });
+      },
+      [centres ?? [], slideW] as const,
+    );
+  await poll(hits).toBe(true);
+}
+
+const applied = () => sent.filter((r) => r["type"] === "apply").map((r) => r["command"] as Command);
+const stage = () => page.getByTestId("editor-stage");
+const attr = (name: string) => stage().getAttribute(name);
+
+/** The window point of a slide point. */
+async function at(x: number, y: number): Promise<{ x: number; y: number; scale: number }> {
+  const box = await stage().boundingBox();
+  if (!box) throw new Error("no stage");
+  const scale = box.width / slideW;
+  return { x: box.x + x * scale, y: box.y + y * scale, scale };
+}
+
+async function click(x: number, y: number, modifiers: ("Shift" | "Control")[] = []): Promise<void> {
+  const p = await at(x, y);
+  for (const key of modifiers) await page.keyboard.down(key);
+  await page.mouse.click(p.x, p.y);
+  for (const key of modifiers) await page.keyboard.up(key);
+}
+
+/** A press at one slide point, moves to another (checking on the way), release. */
+async function drag(from: [number, number], to: [number, number], during?: () => Promise<void>): Promise<void> {
+  const a = await at(...from);
+  const b = await at(...to);
+  await page.mouse.move(a.x, a.y);
+  await page.mouse.down();
+  await page.mouse.move((a.x + b.x) / 2, (a.y + b.y) / 2, { steps: 4 });
+  await page.mouse.move(b.x, b.y, { steps: 4 });
+  await during?.();
+  await page.mouse.up();
+}
+
+/** The window point of a transformer anchor. */
+async function anchor(name: string): Promise<{ x: number; y: number }> {
+  const box = await stage().boundingBox();
+  // Once the transformer holds the selection and shows the anchor.
+  const read = (n: string) => {
+    const tr = window.Konva.stages[0]?.findOne<Konva.Transformer>("Transformer");
+    const a = tr?.findOne(`.${n}`);
+    return tr && tr.nodes().length > 0 && a?.visible() ? a.getAbsolutePosition() : null;
+  };
+  await poll(() => page.evaluate(read, name)).not.toBeNull();
+  const p = await page.evaluate(read, name);
+  if (!box || !p) throw new Error(`no anchor ${name}`);
+  return { x: box.x + p.x, y: box.y + p.y };
+}
+
+const lastTransform = async () => {
+  await poll(() => applied().filter((c) => c.type === "setTransform").length).toBeGreaterThan(0);
+  return applied()
+    .filter((c) => c.type === "setTransform")
+    .at(-1);
+};
+
+describe("selecting and moving with the mouse", () => {
+  it("drags three selected shapes with one command, pressed on one of them", async () => {
+    await openStage();
+    await click(150, 125);
+    await click(350, 125, ["Shift"]);
+    await click(550, 125, ["Shift"]);
+    expect(await attr("data-selection-count")).toBe("3");
+    await drag([350, 125], [390, 160]);
+    const command = await lastTransform();
+    const frames = command?.shapes ?? [];
+    expect(frames.map(([id]) => id)).toEqual([11, 12, 13]);
+    // One move for all: the same offset on each, the row kept.
+    const dx = (frames[0]?.[1].x ?? 0) - 100 * PX;
+    expect(dx).toBeGreaterThan(30 * PX);
+    expect(frames.map(([, f]) => f.x - dx)).toEqual([100 * PX, 300 * PX, 500 * PX]);
+    expect(applied()).toHaveLength(1);
+    await poll(() => attr("data-selection-count")).toBe("3");
+    expect(opened?.problems).toEqual([]);
+  });
+
+  it("adds what a marquee with Shift takes; a marquee under 2 × 2 pixels clears and selects nothing", async () => {
+    await openStage();
+    await click(130, 450);
+    expect(await attr("data-selection-box")).toBe(`${100 * PX},${400 * PX},${60 * PX},${100 * PX},0`);
+    const a = await at(80, 80);
+    const b = await at(420, 170);
+    await page.keyboard.down("Shift");
+    await page.mouse.move(a.x, a.y);
+    await page.mouse.down();
+    await page.mouse.move(b.x, b.y, { steps: 5 });
+    await page.mouse.up();
+    await page.keyboard.up("Shift");
+    await poll(() => attr("data-selection-count")).toBe("3");
+    await drag([700, 300], [700.5, 300.5]);
+    await poll(() => attr("data-selection-count")).toBe("0");
+    expect(applied()).toEqual([]);
+  });
+
+  it("snaps a dragged shape's edge to another shape's, and follows the pointer exactly with Alt", async () => {
+    await openStage();
+    await click(130, 450);
+    // Its left edge comes 3 pixels right of the middle shape's left edge.
+    await drag([130, 450], [333, 450], async () => {
+      expect(await attr("data-guides")).toBe("1");
+    });
+    expect((await lastTransform())?.shapes?.[0]?.[1].x).toBe(300 * PX);
+    await poll(() => attr("data-guides")).toBe("0");
+
+    sent = [];
+    await page.keyboard.down("Alt");
+    await drag([330, 450], [533, 450], async () => {
+      expect(await attr("data-guides")).toBe("0");
+    });
+    await page.keyboard.up("Alt");
+    const { scale } = await at(0, 0);
+    const moved = (await lastTransform())?.shapes?.[0]?.[1].x ?? 0;
+    // Exactly the pointer's travel, to the rounding of one screen pixel.
+    expect(Math.abs(moved - 503 * PX)).toBeLessThanOrEqual(PX / scale);
+  });
+
+  it("snaps to shown guides with shape snapping off, but not to shapes", async () => {
+    await openStage({ snapToShapes: false, showGuides: true, guides: [{ orient: "vertical", pos: 250 * PX }] } as never);
+    expect(await attr("data-drawing-guides")).toBe("1");
+    await click(130, 450);
+    await drag([130, 450], [282, 450], async () => {
+      expect(await attr("data-guides")).toBe("1");
+    });
+    expect((await lastTransform())?.shapes?.[0]?.[1].x).toBe(250 * PX);
+    sent = [];
+    await drag([280, 450], [333, 450], async () => {
+      expect(await attr("data-guides")).toBe("0");
+    });
+    expect((await lastTransform())?.shapes?.[0]?.[1].x).not.toBe(300 * PX);
+  });
+});
+
+describe("the transformer", () => {
+  it("snaps the resized edge of an upright shape, but not of a rotated one", async () => {
+    await openStage();
+    await click(130, 450);
+    const right = await anchor("middle-right");
+    const target = await at(302, 450);
+    await page.mouse.move(right.x, right.y);
+    await page.mouse.down();
+    await page.mouse.move(target.x, right.y, { steps: 6 });
+    expect(await attr("data-guides")).toBe("1");
+    await page.mouse.up();
+    expect((await lastTransform())?.shapes?.[0]?.[1]).toMatchObject({ x: 100 * PX, w: 200 * PX });
+
+    sent = [];
+    await click(850, 575);
+    expect(await attr("data-selection-box")).toMatch(/,30$/);
+    const turned = await anchor("middle-right");
+    await page.mouse.move(turned.x, turned.y);
+    await page.mouse.down();
+    for (let i = 1; i <= 12; i++) {
+      await page.mouse.move(turned.x + i * 6, turned.y + i * 3);
+      expect(await attr("data-guides")).toBe("0");
+    }
+    await page.mouse.up();
+    expect((await lastTransform())?.shapes?.[0]?.[1].rotationDeg).toBe(30);
+  });
+
+  it("rotates to 45° when let go at 43°", async () => {
+    await openStage();
+    await click(350, 125);
+    const handle = await anchor("rotater");
+    const centre = await at(350, 125);
+    const radius = centre.y - handle.y;
+    const a = (43 * Math.PI) / 180;
+    await page.mouse.move(handle.x, handle.y);
+    await page.mouse.down();
+    for (const step of [10, 25, 43]) {
+      const r = (step * Math.PI) / 180;
+      await page.mouse.move(centre.x + radius * Math.sin(r), centre.y - radius * Math.cos(r), { steps: 2 });
+    }
+    await page.mouse.move(centre.x + radius * Math.sin(a), centre.y - radius * Math.cos(a));
+    await page.mouse.up();
+    const frame = (await lastTransform())?.shapes?.[0]?.[1];
+    expect(frame).toMatchObject({ x: 300 * PX, y: 100 * PX, w: 100 * PX, h: 50 * PX, rotationDeg: 45 });
+  });
+});
+
+describe("guides", () => {
+  const guides = [
+    { orient: "vertical", pos: 250 * PX },
+    { orient: "horizontal", pos: 300 * PX },
+  ];
+  /** Drags the vertical guide from its place to slide x `to`, Ctrl held when asked. */
+  async function dragGuide(to: number, ctrl = false, fromX = 250): Promise<string | null> {
+    const from = await at(fromX, 600);
+    const end = await at(to, 600);
+    if (ctrl) await page.keyboard.down("Control");
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(end.x, end.y, { steps: 6 });
+    const label = await page.getByTestId("guide-label").textContent();
+    await page.mouse.up();
+    if (ctrl) await page.keyboard.up("Control");
+    return label;
+  }
+
+  it("deletes a guide dragged off the slide", async () => {
+    await openStage({ showGuides: true, guides } as never);
+    expect([await attr("data-drawing-guides"), await attr("data-design-guides")]).toEqual(["2", "0"]);
+    const box = await stage().boundingBox();
+    await dragGuide(-(40 / ((box?.width ?? slideW) / slideW)));
+    await poll(() => applied().length).toBe(1);
+    expect(applied()[0]).toMatchObject({ type: "setViewProps", view: { guides: [guides[1]] } });
+    await poll(() => attr("data-drawing-guides")).toBe("1");
+  });
+
+  it("keeps a guide Ctrl-dragged and adds a copy where it was let go, its distance shown", async () => {
+    await openStage({ showGuides: true, guides } as never);
+    // About one inch right of the centre, as far as the pointer lands.
+    expect(await dragGuide(640 + 96)).toMatch(/^(0\.9\d|1\.0\d) in$/);
+    await poll(() => applied().length).toBe(1);
+    const moved = (applied()[0]?.["view"] as { guides: { pos: number }[] }).guides[0]?.pos ?? 0;
+    expect(Math.abs(moved - 736 * PX)).toBeLessThan(2 * PX);
+    sent = [];
+    await dragGuide(900, true, 736);
+    await poll(() => applied().length).toBe(1);
+    const view = applied()[0]?.["view"] as { guides: { orient: string; pos: number }[] };
+    expect(view.guides.map((g) => g.orient)).toEqual(["vertical", "horizontal", "vertical"]);
+    expect(view.guides[0]?.pos).toBe(moved);
+    expect(Math.abs((view.guides[2]?.pos ?? 0) - 900 * PX)).toBeLessThan(2 * PX);
+  });
+});
+
+describe("the context menu", () => {
+  it("disarms an armed tool on a right click and opens no menu", async () => {
+    await openStage();
+    await page.getByRole("tab", { name: "Insert" }).click();
+    await page.getByRole("button", { name: "Text box" }).click();
+    await poll(() => attr("data-draw-mode")).toBe("textBox");
+    const p = await at(700, 300);
+    await page.mouse.click(p.x, p.y, { button: "right" });
+    await poll(() => attr("data-draw-mode")).toBe(null);
+    expect(await page.getByRole("menu").count()).toBe(0);
+    // A right click on a shape selects it.
+    await click(350, 125);
+    const q = await at(550, 125);
+    await page.mouse.click(q.x, q.y, { button: "right" });
+    await poll(() => attr("data-selection-box")).toBe(`${500 * PX},${100 * PX},${100 * PX},${50 * PX},0`);
+    expect(applied()).toEqual([]);
+  });
+});
+
+describe("touch", () => {
+  let cdp: CDPSession;
+  const touch = async (type: "touchStart" | "touchMove" | "touchEnd", points: { x: number; y: number }[]) =>
+    cdp.send("Input.dispatchTouchEvent", { type, touchPoints: points.map((p, i) => ({ x: p.x, y: p.y, id: i + 1 })) });
+  const tap = async (x: number, y: number) => {
+    const p = await at(x, y);
+    await touch("touchStart", [p]);
+    await touch("touchEnd", []);
+    await page.waitForTimeout(150);
+  };
+  const anchors = () =>
+    page.evaluate(() =>
+      (window.Konva.stages[0]?.find("._anchor") ?? [])
+        .filter((a) => a.visible())
+        .map((a) => a.name().split(" ")[0])
+        .sort(),
+    );
+  const textsOf = (id: number) =>
+    page.evaluate((n) => window.Konva.stages[0]?.findOne<Konva.Group>(`#shape-${n}`)?.find("Text").length ?? -1, id);
+
+  async function openTouch(): Promise<void> {
+    await openStage({}, { touch: true });
+    cdp = await page.context().newCDPSession(page);
+    expect(await attr("data-touch")).toBe("true");
+  }
+
+  it("offers only the corners on a small selection, and starts editing on a tap of the selected shape", async () => {
+    await openTouch();
+    await tap(1050, 225);
+    await poll(() => attr("data-selection-count")).toBe("1");
+    expect(await anchors()).toHaveLength(9);
+    await tap(150, 125);
+    await poll(anchors).toEqual(["bottom-left", "bottom-right", "rotater", "top-left", "top-right"]);
+    expect(await textsOf(11)).toBeGreaterThan(0);
+    await tap(150, 125);
+    // The text is left to the editing overlay.
+    await poll(() => textsOf(11)).toBe(0);
+  });
+
+  it("scales the selection with a two-finger pinch in one command", async () => {
+    await openTouch();
+    await tap(1050, 225);
+    await poll(() => attr("data-selection-count")).toBe("1");
+    const c = await at(1050, 225);
+    await touch("touchStart", [
+      { x: c.x - 30, y: c.y },
+      { x: c.x + 30, y: c.y },
+    ]);
+    for (const d of [40, 50, 60]) {
+      await touch("touchMove", [
+        { x: c.x - d, y: c.y },
+        { x: c.x + d, y: c.y },
+      ]);
+    }
+    await touch("touchEnd", []);
+    const frame = (await lastTransform())?.shapes?.[0]?.[1];
+    // Twice the size about the same centre.
+    expect(frame).toMatchObject({ x: 750 * PX, y: -25 * PX, w: 600 * PX, h: 500 * PX, rotationDeg: 0 });
+    expect(applied()).toHaveLength(1);
+  });
+
+  it("toggles shapes with taps in multi-select mode", async () => {
+    await openTouch();
+    await page.setViewportSize({ width: 800, height: 700 });
+    await page.getByRole("button", { name: "Multi-select" }).click();
+    await tap(150, 125);
+    await tap(350, 125);
+    await poll(() => attr("data-selection-count")).toBe("2");
+    await tap(150, 125);
+    await poll(() => attr("data-selection-box")).toBe(`${300 * PX},${100 * PX},${100 * PX},${50 * PX},0`);
+  });
+});
