@@ -6,9 +6,15 @@
 import { onBenchPage } from "./benchPage.mjs";
 
 await onBenchPage("test/show/vite.config.ts", async (page) => {
-  const { frame, baseline, shapes } = await page.evaluate(() => window.__animBench(120));
+  const { frame, baseline, shapes } = await page.evaluate(() =>
+    window.__animBench(120),
+  );
   const ratio = frame / baseline;
-  console.log(`one frame of ${shapes} animating shapes: ${frame.toFixed(2)} ms (median of 120)`);
+  console.log(
+    `one frame of ${shapes} animating shapes: ${frame.toFixed(2)} ms (median of 120)`,
+  );
   console.log(`the same layer drawn unchanged: ${baseline.toFixed(2)} ms`);
-  console.log(`ratio ${ratio.toFixed(2)} (goal at most 2) · ${frame < 8 ? "under" : "over"} 8 ms`);
+  console.log(
+    `ratio ${ratio.toFixed(2)} (goal at most 2) · ${frame < 8 ? "under" : "over"} 8 ms`,
+  );
 });

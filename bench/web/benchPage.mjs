@@ -1,15 +1,26 @@
 // The Chromium side of the page benchmarks: builds a test page with its vite config into a scratch
 // folder, serves it on loopback, opens its bench.html once it is ready and hands the page over.
 import { execFileSync } from "node:child_process";
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import {
+  accessSync,
+  constants,
+  mkdtempSync,
+  readFileSync,
+  rmSync,
+} from "node:fs";
 import { createServer } from "node:http";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { delimiter, dirname, extname, join, normalize } from "node:path";
 import { fileURLToPath } from "node:url";
 
-const web = join(dirname(fileURLToPath(import.meta.url)), "../../apps/prisk/web");
-const { chromium } = createRequire(join(web, "package.json"))("playwright-core");
+const web = join(
+  dirname(fileURLToPath(import.meta.url)),
+  "../../apps/prisk/web",
+);
+const { chromium } = createRequire(join(web, "package.json"))(
+  "playwright-core",
+);
 
 function findChromium() {
   if (process.env.PRISK_CHROMIUM) return process.env.PRISK_CHROMIUM;
@@ -22,16 +33,28 @@ function findChromium() {
       // not in this folder
     }
   }
-  throw new Error("no Chromium found: install Debian's chromium or set PRISK_CHROMIUM");
+  throw new Error(
+    "no Chromium found: install Debian's chromium or set PRISK_CHROMIUM",
+  );
 }
 
 const dist = mkdtempSync(join(tmpdir(), "prisk-web-bench-"));
-const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
+const types = {
+  ".html": "text/html",
+  ".js": "text/javascript",
+  ".css": "text/css",
+};
 const server = createServer((request, response) => {
-  const path = normalize(new URL(request.url ?? "/", "http://localhost").pathname).replace(/^(\.\.[/\\])+/, "");
+  const path = normalize(
+    new URL(request.url ?? "/", "http://localhost").pathname,
+  ).replace(/^(\.\.[/\\])+/, "");
   try {
     const body = readFileSync(join(dist, path === "/" ? "bench.html" : path));
-    response.writeHead(200, { "Content-Type": types[extname(path)] ?? "application/octet-stream" }).end(body);
+    response
+      .writeHead(200, {
+        "Content-Type": types[extname(path)] ?? "application/octet-stream",
+      })
+      .end(body);
   } catch {
     response.writeHead(404).end();
   }
@@ -41,12 +64,31 @@ const server = createServer((request, response) => {
 export async function onBenchPage(config, measure) {
   let browser;
   try {
-    execFileSync("npx", ["--no-install", "vite", "build", "--config", config, "--outDir", dist], { cwd: web, stdio: "inherit" });
+    execFileSync(
+      "npx",
+      ["--no-install", "vite", "build", "--config", config, "--outDir", dist],
+      { cwd: web, stdio: "inherit" },
+    );
     await new Promise((done) => server.listen(0, "127.0.0.1", done));
-    browser = await chromium.launch({ executablePath: findChromium(), headless: true, args: ["--disable-gpu", "--no-first-run", "--disable-background-networking"] });
-    const page = await browser.newPage({ viewport: { width: 1400, height: 800 }, deviceScaleFactor: 1 });
+    browser = await chromium.launch({
+      executablePath: findChromium(),
+      headless: true,
+      args: [
+        "--disable-gpu",
+        "--no-first-run",
+        "--disable-background-networking",
+      ],
+    });
+    const page = await browser.newPage({
+      viewport: { width: 1400, height: 800 },
+      deviceScaleFactor: 1,
+    });
     await page.goto(`http://127.0.0.1:${server.address().port}/bench.html`);
-    await page.waitForFunction(() => document.body.dataset.ready === "1" || document.body.dataset.problem !== undefined);
+    await page.waitForFunction(
+      () =>
+        document.body.dataset.ready === "1" ||
+        document.body.dataset.problem !== undefined,
+    );
     page.on("console", (m) => console.log(m.text()));
     const problem = await page.evaluate(() => document.body.dataset.problem);
     if (problem) throw new Error(problem);

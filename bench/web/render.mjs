@@ -6,10 +6,20 @@
 import { onBenchPage } from "./benchPage.mjs";
 
 await onBenchPage("test/canvas/vite.config.ts", async (page) => {
-  const { slide, warm, baseline, shapes } = await page.evaluate(() => window.__bench(30));
+  const { slide, warm, baseline, shapes } = await page.evaluate(() =>
+    window.__bench(30),
+  );
   const ratio = slide / baseline;
-  console.log(`slide of ${shapes} shapes from scratch: ${slide.toFixed(2)} ms (median of 30)`);
-  console.log(`the same with its text and table layouts reused: ${warm.toFixed(2)} ms`);
-  console.log(`${shapes} plain rectangles with a text node each: ${baseline.toFixed(2)} ms`);
-  console.log(`ratio ${ratio.toFixed(2)} (goal at most 3) · ${slide < 16 ? "under" : "over"} 16 ms`);
+  console.log(
+    `slide of ${shapes} shapes from scratch: ${slide.toFixed(2)} ms (median of 30)`,
+  );
+  console.log(
+    `the same with its text and table layouts reused: ${warm.toFixed(2)} ms`,
+  );
+  console.log(
+    `${shapes} plain rectangles with a text node each: ${baseline.toFixed(2)} ms`,
+  );
+  console.log(
+    `ratio ${ratio.toFixed(2)} (goal at most 3) · ${slide < 16 ? "under" : "over"} 16 ms`,
+  );
 });

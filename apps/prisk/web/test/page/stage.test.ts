@@ -2,8 +2,13 @@
 // resizing and rotating with the mouse, dragging guides, the context menu with a tool armed, and
 // touch (taps, anchors and the pinch) through the browser's own touch input.
 import type Konva from "konva";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
 import type { Browser, CDPSession, Page } from "playwright-core";
+import { build } from "vite";
 import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { defaultViewProps as defaultView } from "../../src/store/EditorState";
 import { launchChromium } from "../fake-shell/chromium";
 import { EngineRelay } from "../fake-shell/engine-relay";
 import { openPage, type OpenedPage } from "../fake-shell/openPage";
@@ -58,19 +63,6 @@ const deck = {
     },
   ],
 };
-const defaultView = {
-  guides: [],
-  gridSpacing: 76200,
-  snapToGrid: false,
-  snapToShapes: true,
-  showGrid: false,
-  showGuides: false,
-  showRuler: false,
-  lastView: "normal",
-  sorterZoom: 90,
-  restoredLeft: 15620,
-  restoredTop: 100000,
-};
 
 let server: PageServer;
 let browser: Browser;
@@ -98,16 +90,21 @@ afterEach(async () => {
 
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
 
-/** The page over an engine holding the deck (and these view properties). */
-async function openStage(view: Partial<typeof defaultView> = {}, options: { touch?: boolean } = {}): Promise<void> {
+/** The page (the built one, or another at `origin`) over an engine holding the deck, these view properties and commands. */
+async function openStage(
+  view: Partial<typeof defaultView> = {},
+  options: { touch?: boolean; origin?: string; commands?: readonly object[] } = {},
+): Promise<void> {
   const engine = (relay = new EngineRelay());
   const ok = (reply: string) => expect(reply).toMatch(/^\{"ok"/);
   ok(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json: JSON.stringify(deck) })));
-  if (Object.keys(view).length > 0) {
-    ok(await engine.dispatch(JSON.stringify({ type: "apply", command: { type: "setViewProps", view: { ...defaultView, ...view } } })));
-  }
+  const commands = [
+    ...(Object.keys(view).length > 0 ? [{ type: "setViewProps", view: { ...defaultView, ...view } }] : []),
+    ...(options.commands ?? []),
+  ];
+  for (const command of commands) ok(await engine.dispatch(JSON.stringify({ type: "apply", command })));
   sent = [];
-  opened = await openPage(browser, `${server.origin}/`, {
+  opened = await openPage(browser, `${options.origin ?? server.origin}/`, {
     touch: options.touch ?? false,
     engine: {
       dispatch: (text) => {
@@ -321,7 +318,7 @@ describe("guides", () => {
     { orient: "vertical", pos: 250 * PX },
     { orient: "horizontal", pos: 300 * PX },
   ];
-  /** Drags the vertical guide from its place to slide x `to`, Ctrl held when asked. */
+  /** Drags the vertical guide from its place to slide x `to` (Ctrl held when asked); the label shown on the way. */
   async function dragGuide(to: number, ctrl = false, fromX = 250): Promise<string | null> {
     const from = await at(fromX, 600);
     const end = await at(to, 600);
@@ -359,6 +356,48 @@ describe("guides", () => {
     expect(view.guides.map((g) => g.orient)).toEqual(["vertical", "horizontal", "vertical"]);
     expect(view.guides[0]?.pos).toBe(moved);
     expect(Math.abs((view.guides[2]?.pos ?? 0) - 900 * PX)).toBeLessThan(2 * PX);
+  });
+});
+
+describe("guides in master view", () => {
+  // The editor's root as the harness page starts it, its store in reach: the page has no control
+  // for master view yet.
+  let dist: string;
+  let harness: PageServer;
+  beforeAll(async () => {
+    dist = mkdtempSync(join(tmpdir(), "prisk-stage-"));
+    await build({ configFile: join(import.meta.dirname, "../stage/vite.config.ts"), build: { outDir: dist } });
+    harness = await servePage(dist);
+  });
+  afterAll(async () => {
+    await harness?.close();
+    if (dist) rmSync(dist, { recursive: true, force: true });
+  });
+
+  it("drags the master's own guides through the design guides", async () => {
+    const masterGuide = { orient: "vertical", pos: 250 * PX };
+    await openStage({ showGuides: true, guides: [{ orient: "horizontal", pos: 300 * PX }] } as never, {
+      origin: harness.origin,
+      commands: [{ type: "setDesignGuides", target: { kind: "master" }, guides: [masterGuide] }],
+    });
+    // On the slide the master's guide is inherited.
+    expect([await attr("data-drawing-guides"), await attr("data-design-guides")]).toEqual(["1", "1"]);
+    await page.evaluate(() =>
+      (window as unknown as { __stageStore: { set(c: object): void } }).__stageStore.set({ ui: { masterView: { kind: "master" } } }),
+    );
+    await poll(() => attr("data-master-view")).toBe("master");
+    expect([await attr("data-drawing-guides"), await attr("data-design-guides")]).toEqual(["1", "0"]);
+    const from = await at(250, 600);
+    const to = await at(400, 600);
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(to.x, to.y, { steps: 6 });
+    await page.mouse.up();
+    await poll(() => applied().length).toBe(1);
+    const command = applied()[0];
+    expect(command).toMatchObject({ type: "setDesignGuides", target: { kind: "master" } });
+    const moved = (command?.["guides"] as { pos: number }[])[0]?.pos ?? 0;
+    expect(Math.abs(moved - 400 * PX)).toBeLessThan(2 * PX);
   });
 });
 

@@ -3,7 +3,7 @@
 // the running gesture, the marquee, and the overlays other parts of the editor place on it.
 import type Konva from "konva";
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type MouseEvent as ReactMouseEvent } from "react";
-import { Layer, Stage, Transformer } from "react-konva";
+import { Layer, Stage } from "react-konva";
 import { ContextMenu } from "../../chrome/controls/ContextMenu";
 import { useCompactLayout } from "../../chrome/ui/compactLayout";
 import { shapeQuery } from "../../engine/shapeQuery";
@@ -19,18 +19,17 @@ import { setDrawMode } from "../../store/actions/tools";
 import type { EditorStore } from "../../store/EditorStore";
 import { currentSlide, editableGuides, inheritedGuides, selectedShapes, viewProps } from "../../store/queries";
 import { shallowEqual, useEditor } from "../../store/useEditor";
-import { anchorHitRect, enabledAnchors, touchAnchorSize } from "./anchors";
+import { enabledAnchors } from "./anchors";
 import { hitOf, StageGestures } from "./gestures";
 import { GuideLabel } from "./GuideLabel";
 import type { Marquee } from "./marquee";
 import { PageOverlays, SceneOverlays, stageMenuItems, type StageMenu } from "./overlays";
-import { noGuides, type SnapGuides } from "./snapMove";
 import { rotatedBox } from "./snapSet";
+import { StageTransformer } from "./StageTransformer";
 import { EditableGuides, Gridlines, InheritedGuides, MarqueeRect, SnapGuideLines, type GuideDragHandlers } from "./StageLines";
 import { watchStageTouch, type StageTouch } from "./touch";
 
 const EMU_PER_PX = 9525;
-const rotationSnaps = [0, 45, 90, 135, 180, 225, 270, 315];
 const noGuideList: readonly Guide[] = [];
 
 export interface EditorStageProps {
@@ -40,10 +39,12 @@ export interface EditorStageProps {
   readonly height: number;
 }
 
+const touchDevice = () => typeof navigator !== "undefined" && (navigator.maxTouchPoints > 0 || "ontouchstart" in globalThis);
+
 /** Whether the page runs on a touch screen or in the compact layout. */
 function useTouchMode(): boolean {
   const compact = useCompactLayout();
-  const device = typeof navigator !== "undefined" && (navigator.maxTouchPoints > 0 || "ontouchstart" in globalThis);
+  const [device] = useState(touchDevice);
   return compact || device;
 }
 
@@ -68,6 +69,7 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
   const editPoints = useEditor((s) => s.ui.editPoints);
   const masterView = useEditor((s) => s.ui.masterView);
   const mediaVersion = useEditor((s) => s.doc.mediaVersion);
+  const tablePreview = useEditor((s) => s.ui.tablePreview);
   const view = useEditor(viewProps);
   const editable = useEditor(editableGuides);
   const inherited = useEditor(inheritedGuides);
@@ -76,13 +78,12 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
   const element = useRef<HTMLDivElement>(null);
   const stageRef = useRef<Konva.Stage>(null);
   const trRef = useRef<Konva.Transformer>(null);
-  const [guides, setGuides] = useState<SnapGuides>(noGuides);
   const [marquee, setMarquee] = useState<Marquee | undefined>(undefined);
   const [guideDrag, setGuideDrag] = useState<{ readonly index: number; readonly pos: number } | undefined>(undefined);
   const [menu, setMenu] = useState<{ readonly at: { x: number; y: number }; readonly menu: StageMenu } | undefined>(undefined);
   const touchState = useRef<StageTouch | undefined>(undefined);
 
-  const gestures = useMemo(() => new StageGestures(store, setGuides, setMarquee), [store]);
+  const gestures = useMemo(() => new StageGestures(store, setMarquee), [store]);
 
   const deck = useMemo(() => (pres ? deckViewOf(pres) : undefined), [pres]);
   const slideW = pres ? pres.slideSize.width / EMU_PER_PX : 0;
@@ -96,6 +97,13 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
   const single = selected.length === 1 ? selected[0] : undefined;
   const entry = useShapeEntry(store.shapePaths, single?.kind.kind === "auto" ? shapeQuery(single) : undefined);
   const attach = !armed && !cropping && !(single?.kind.kind === "connector") && !(single !== undefined && editPoints === single.id);
+
+  // A table style being previewed draws the single selected table with it.
+  const overrides = useMemo(() => {
+    if (tablePreview === undefined || single?.kind.kind !== "table") return undefined;
+    const preview: Shape = { ...single, kind: { kind: "table", value: { ...single.kind.value, styleId: tablePreview } } };
+    return new Map([[single.id, preview]]);
+  }, [tablePreview, single]);
 
   // The transformer follows the selection, the slide, the tool, the crop and the edit-points state.
   useEffect(() => {
@@ -120,6 +128,16 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
         globalThis.removeEventListener(type, note, options);
     };
   }, [gestures]);
+
+  // The counts of snap lines and spacing marks, kept on the element without drawing the stage again.
+  useEffect(
+    () =>
+      gestures.watchGuides((g) => {
+        element.current?.setAttribute("data-guides", String(g.v.length + g.h.length));
+        element.current?.setAttribute("data-spacing-guides", String(g.spacing?.length ?? 0));
+      }),
+    [gestures, pres, slide],
+  );
 
   // The touch record, the one-finger guard and the pinch.
   useEffect(() => {
@@ -228,17 +246,6 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
   const box = unionBox(selected);
   const anchors = enabledAnchors(touch, box.w * scale, box.h * scale);
   const keepRatio = selected.length > 0 && selected.every((s) => s.lockAspect === true);
-  const touchAnchors = (anchor: Konva.Rect) => {
-    const tr = trRef.current;
-    const name = anchor.name().split(" ")[0] ?? "";
-    const size = anchor.width();
-    const hit = anchorHitRect(name, tr?.width() ?? 0, tr?.height() ?? 0);
-    anchor.hitFunc((ctx, shape) => {
-      ctx.beginPath();
-      ctx.rect(size / 2 + hit.x, size / 2 + hit.y, hit.width, hit.height);
-      ctx.fillStrokeShape(shape);
-    });
-  };
   const selectionBox =
     single === undefined
       ? undefined
@@ -253,8 +260,6 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
       data-touch={touch ? "true" : undefined}
       data-selection-box={selectionBox}
       data-selection-count={selection.length}
-      data-guides={guides.v.length + guides.h.length}
-      data-spacing-guides={guides.spacing?.length ?? 0}
       data-drawing-guides={view.showGuides ? editable.length : 0}
       data-design-guides={view.showGuides ? inherited.length : 0}
       data-grid={view.showGrid ? "true" : undefined}
@@ -288,6 +293,7 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
             hiddenCell={editing?.cell}
             prompts
             design={masterView?.kind}
+            overrides={overrides}
             {...drag}
           />
           {view.showGrid ? <Gridlines spacing={view.gridSpacing} width={slideW} height={slideH} scale={scale} /> : null}
@@ -305,21 +311,8 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
               />
             </>
           ) : null}
-          <Transformer
-            ref={trRef}
-            flipEnabled={false}
-            ignoreStroke
-            keepRatio={keepRatio}
-            shiftBehavior={keepRatio ? "inverted" : "default"}
-            rotationSnaps={rotationSnaps}
-            rotationSnapTolerance={5}
-            enabledAnchors={[...anchors]}
-            {...(touch ? { anchorSize: touchAnchorSize, anchorStyleFunc: touchAnchors } : {})}
-            boundBoxFunc={(old, next) => (Math.abs(next.width) < 1 && Math.abs(next.height) < 1 ? old : next)}
-            anchorDragBoundFunc={(_old, next, e) => gestures.anchorBound(next, e as MouseEvent | TouchEvent | undefined)}
-            onTransformEnd={() => gestures.gestureEnded(trRef.current?.nodes() ?? [])}
-          />
-          <SnapGuideLines guides={guides} width={slideW} height={slideH} scale={scale} />
+          <StageTransformer gestures={gestures} transformer={trRef} touch={touch} anchors={anchors} keepRatio={keepRatio} />
+          <SnapGuideLines gestures={gestures} width={slideW} height={slideH} scale={scale} />
           <SceneOverlays />
           {marquee ? <MarqueeRect marquee={marquee} scale={scale} /> : null}
         </Layer>

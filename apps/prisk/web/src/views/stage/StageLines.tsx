@@ -1,11 +1,12 @@
 // What the stage draws over the slide: the grid, the guides (inherited ones fixed, editable ones
 // draggable), the snap lines and spacing marks of the running gesture, and the marquee.
 import type Konva from "konva";
-import { Group, Line, Rect } from "react-konva";
+import { memo, useCallback, useEffect, useRef } from "react";
+import { Group, Line, Rect, Shape } from "react-konva";
 import type { Guide } from "../../model";
 import { gridLines, gridStep } from "./grid";
 import type { Marquee } from "./marquee";
-import type { SnapGuides } from "./snapMove";
+import type { StageGestures } from "./gestures";
 
 const EMU_PER_PX = 9525;
 
@@ -15,7 +16,7 @@ interface Size {
   readonly scale: number;
 }
 
-export function Gridlines({ spacing, width, height, scale }: Size & { readonly spacing: number }) {
+function GridlinesInner({ spacing, width, height, scale }: Size & { readonly spacing: number }) {
   const step = gridStep(spacing, scale);
   if (step <= 0) return null;
   const stroke = { stroke: "rgba(0,0,0,0.28)", strokeWidth: 1 / scale, dash: [1 / scale, 3 / scale], listening: false };
@@ -37,7 +38,7 @@ const linePoints = (guide: Guide, width: number, height: number) => {
   return guide.orient === "vertical" ? [at, 0, at, height] : [0, at, width, at];
 };
 
-export function InheritedGuides({ guides, width, height, scale }: Size & { readonly guides: readonly Guide[] }) {
+function InheritedGuidesInner({ guides, width, height, scale }: Size & { readonly guides: readonly Guide[] }) {
   return (
     <Group name="inherited-guides" listening={false}>
       {guides.map((g, i) => (
@@ -60,7 +61,7 @@ export interface GuideDragHandlers {
   readonly onMenu: (index: number, event: Konva.KonvaEventObject<PointerEvent>) => void;
 }
 
-export function EditableGuides({
+function EditableGuidesInner({
   guides,
   width,
   height,
@@ -118,37 +119,52 @@ export function EditableGuides({
 
 const snapColour = "#e3242b";
 
-export function SnapGuideLines({ guides, width, height, scale }: Size & { readonly guides: SnapGuides }) {
-  const dashed = { stroke: snapColour, strokeWidth: 1 / scale, dash: [4 / scale, 3 / scale], listening: false };
-  const solid = { stroke: snapColour, strokeWidth: 1 / scale, listening: false };
-  const tick = 4 / scale;
-  return (
-    <Group name="snap-guides" listening={false}>
-      {guides.v.map((x) => (
-        <Line key={`v${x}`} points={[x, 0, x, height]} {...dashed} />
-      ))}
-      {guides.h.map((y) => (
-        <Line key={`h${y}`} points={[0, y, width, y]} {...dashed} />
-      ))}
-      {(guides.spacing ?? []).flatMap((mark, m) =>
-        mark.segments.map(([a, b], s) =>
-          mark.axis === "x" ? (
-            <Group key={`${m}:${s}`}>
-              <Line points={[a, mark.at, b, mark.at]} {...solid} />
-              <Line points={[a, mark.at - tick, a, mark.at + tick]} {...solid} />
-              <Line points={[b, mark.at - tick, b, mark.at + tick]} {...solid} />
-            </Group>
-          ) : (
-            <Group key={`${m}:${s}`}>
-              <Line points={[mark.at, a, mark.at, b]} {...solid} />
-              <Line points={[mark.at - tick, a, mark.at + tick, a]} {...solid} />
-              <Line points={[mark.at - tick, b, mark.at + tick, b]} {...solid} />
-            </Group>
-          ),
-        ),
-      )}
-    </Group>
+/**
+ * The running gesture's snap lines (dashed) and spacing marks (solid, with ticks at both ends),
+ * drawn straight from the gestures' current lines: a change asks the layer for a redraw and draws
+ * nothing else again.
+ */
+export function SnapGuideLines({ gestures, width, height, scale }: Size & { readonly gestures: StageGestures }) {
+  const node = useRef<Konva.Shape>(null);
+  useEffect(() => gestures.watchGuides(() => node.current?.getLayer()?.batchDraw()), [gestures]);
+  const draw = useCallback(
+    (ctx: Konva.Context, shape: Konva.Shape) => {
+      const guides = gestures.currentGuides();
+      const tick = 4 / scale;
+      ctx.beginPath();
+      for (const x of guides.v) {
+        ctx.moveTo(x, 0);
+        ctx.lineTo(x, height);
+      }
+      for (const y of guides.h) {
+        ctx.moveTo(0, y);
+        ctx.lineTo(width, y);
+      }
+      ctx.setLineDash([4 / scale, 3 / scale]);
+      ctx.strokeShape(shape);
+      ctx.beginPath();
+      for (const mark of guides.spacing ?? []) {
+        const line = (a: number, b: number, c: number, d: number) => {
+          if (mark.axis === "x") {
+            ctx.moveTo(a, b);
+            ctx.lineTo(c, d);
+          } else {
+            ctx.moveTo(b, a);
+            ctx.lineTo(d, c);
+          }
+        };
+        for (const [a, b] of mark.segments) {
+          line(a, mark.at, b, mark.at);
+          line(a, mark.at - tick, a, mark.at + tick);
+          line(b, mark.at - tick, b, mark.at + tick);
+        }
+      }
+      ctx.setLineDash([]);
+      ctx.strokeShape(shape);
+    },
+    [gestures, width, height, scale],
   );
+  return <Shape ref={node} name="snap-guides" stroke={snapColour} strokeWidth={1 / scale} listening={false} sceneFunc={draw} />;
 }
 
 export function MarqueeRect({ marquee, scale }: { readonly marquee: Marquee; readonly scale: number }) {
@@ -166,3 +182,9 @@ export function MarqueeRect({ marquee, scale }: { readonly marquee: Marquee; rea
     />
   );
 }
+
+export const Gridlines = memo(GridlinesInner);
+
+export const InheritedGuides = memo(InheritedGuidesInner);
+
+export const EditableGuides = memo(EditableGuidesInner);

@@ -51,6 +51,7 @@ export class StageGestures {
   /** Alt as the last pointer or key event had it. */
   alt = false;
   private shown: SnapGuides = noGuides;
+  private readonly guideListeners = new Set<(guides: SnapGuides) => void>();
   private marquee: Marquee | undefined;
   /** Set while a two-finger pinch runs: drag and transform ends commit nothing of their own. */
   pinching = false;
@@ -62,9 +63,20 @@ export class StageGestures {
 
   constructor(
     private readonly store: EditorStore,
-    private readonly drawGuides: (guides: SnapGuides) => void,
     private readonly drawMarquee: (marquee: Marquee | undefined) => void,
   ) {}
+
+  /** The snap lines shown now. */
+  currentGuides(): SnapGuides {
+    return this.shown;
+  }
+
+  /** Calls the listener with the snap lines whenever they change; gives the way to stop. */
+  watchGuides(listener: (guides: SnapGuides) => void): () => void {
+    this.guideListeners.add(listener);
+    listener(this.shown);
+    return () => this.guideListeners.delete(listener);
+  }
 
   /** The latest render's stage, transformer and view. */
   attach(stage: Konva.Stage | null, transformer: Konva.Transformer | null, view: StageView | undefined): void {
@@ -81,7 +93,7 @@ export class StageGestures {
   private showGuides(guides: SnapGuides): void {
     if (sameGuides(this.shown, guides)) return;
     this.shown = guides;
-    this.drawGuides(guides);
+    for (const listener of this.guideListeners) listener(guides);
   }
 
   private showMarquee(marquee: Marquee | undefined): void {
