@@ -3,6 +3,8 @@
 // the same text in the same run: RapidJSON's tree parse, the same parse followed by filling the
 // same model types from the tree, and its writer; simdjson's tree parse (the
 // limit); nlohmann-json.
+// Two rows show what a typed read costs apart from the text: the reader walking the whole text
+// without keeping anything, and a copy of the model that the read builds (allocation included).
 // Two more rows read the same curves as plain records and as tagged choices.
 #include <benchmark/benchmark.h>
 #ifdef PRISK_BENCH_RAPIDJSON
@@ -51,6 +53,29 @@ void BM_LayerReadTyped(benchmark::State& state) {
   set_rate(state);
 }
 BENCHMARK(BM_LayerReadTyped)->Unit(benchmark::kMillisecond);
+
+// The text reader alone: every token checked, nothing kept.
+void BM_LayerSkip(benchmark::State& state) {
+  for (auto _ : state) {
+    json::TextSource src(text());
+    auto r = src.skip();
+    if (!r) state.SkipWithError(r.error().text().c_str());
+    benchmark::DoNotOptimize(r);
+  }
+  set_rate(state);
+}
+BENCHMARK(BM_LayerSkip)->Unit(benchmark::kMillisecond);
+
+// The model alone: a copy of the deck that a typed read builds, made and freed.
+void BM_ModelCopy(benchmark::State& state) {
+  const Presentation& d = deck();
+  for (auto _ : state) {
+    Presentation p = d;
+    benchmark::DoNotOptimize(p);
+  }
+  set_rate(state);
+}
+BENCHMARK(BM_ModelCopy)->Unit(benchmark::kMillisecond);
 
 void BM_LayerParseValue(benchmark::State& state) {
   for (auto _ : state) {

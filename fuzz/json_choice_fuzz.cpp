@@ -2,7 +2,8 @@
 // over arbitrary text, directly and from held content, both ways must give the same value or the
 // same error text (message and position). The types cover what a member of a choice can hold:
 // records in object and array form, nested choices of every tagging, a member named like the tag,
-// units, enums, pairs, and choices that contain themselves.
+// units, enums, pairs, and choices that contain themselves. The text read is also checked against
+// the same text read through the readers compiled for any source, every read made the full way.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -163,6 +164,16 @@ template <class T> json::Result<T> read_captured(std::string_view text) {
   return v;
 }
 
+// As from_text, through the readers compiled for any source, every read the full way.
+template <class T> json::Result<T> read_as_any_source(std::string_view text) {
+  json::TextSource src(text, kDepth);
+  src.full_reads_only();
+  auto v = json::read_value<T>(static_cast<json::Source&>(src));
+  if (!v) return std::unexpected(src.locate(std::move(v).error()));
+  TRY(src.finish());
+  return v;
+}
+
 template <class T> json::Result<T> read_held(const json::Value& held, bool one_pass) {
   json::ValueSource src(held);
   if (!one_pass) src.capture_choices();
@@ -176,6 +187,7 @@ template <class T> void expect_same(const json::Result<T>& a, const json::Result
 
 template <class T> void check(std::string_view text, const json::Result<json::Value>& held) {
   expect_same(json::from_text<T>(text, kDepth), read_captured<T>(text));
+  expect_same(json::from_text<T>(text, kDepth), read_as_any_source<T>(text));
   if (held) expect_same(read_held<T>(*held, true), read_held<T>(*held, false));
 }
 

@@ -7,6 +7,9 @@
 //   index, {} for a variant without data); either way the value, written, reads back from text
 //   as itself.
 // So an error on one side is an error on the other but for those forms. Neither may crash.
+// The text is also read through the readers compiled for any source, which must give what the
+// readers compiled for text give, with every read of the text made the full way: the same value,
+// or the same error at the same place.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -36,9 +39,23 @@ bool refuses_held_only_form(const json::Error& error) {
          message.find("invalid type: map, expected unit") != std::string::npos;
 }
 
+// As from_text, through the readers compiled for any source, every read the full way.
+template <class T> json::Result<T> read_as_any_source(std::string_view text) {
+  json::TextSource src(text);
+  src.full_reads_only();
+  auto v = json::read_value<T>(static_cast<json::Source&>(src));
+  if (!v) return std::unexpected(src.locate(std::move(v).error()));
+  TRY(src.finish());
+  return v;
+}
+
 template <class T>
 void read_both(std::string_view text, const json::Value* held) {
   const auto direct = json::from_text<T>(text);
+  const auto any = read_as_any_source<T>(text);
+  if (direct.has_value() != any.has_value()) fault("the text readers disagree", text, "");
+  if (direct ? !(*direct == *any) : direct.error().text() != any.error().text())
+    fault("the text readers differ", text, direct ? "" : direct.error().text() + "\n " + any.error().text());
   if (!held) {
     if (direct) fault("text that does not parse read as a value", text, "");
     return;

@@ -18,7 +18,7 @@ Result<std::size_t> read_variant_tag(Source& src, std::span<const std::string_vi
   if (t == Type::String) {
     std::string_view n = TRY(src.read_string());
     for (std::size_t i = 0; i < names.size(); ++i)
-      if (names[i] == n) return i;
+      if (same_key(names[i], n)) return i;
     return std::unexpected(src.fail(Error::unknown_variant(n, names)));
   }
   if (t == Type::Number && src.buffered()) {

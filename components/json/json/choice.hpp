@@ -59,7 +59,7 @@ template <class E> constexpr std::string_view name_of(E e) {
 
 template <class E> constexpr std::optional<E> from_name(std::string_view name) {
   for (const auto& [v, n] : Enum<E>::names)
-    if (n == name) return v;
+    if (detail::same_key(n, name)) return v;
   return std::nullopt;
 }
 
@@ -91,7 +91,7 @@ Result<std::size_t> read_variant_tag(Source& src, std::span<const std::string_vi
 // The error for a value that is neither a name nor a one-key object.
 Error not_a_name(Source& src);
 
-template <class E> Result<E> read_enum(Source& src) {
+template <class E, class S> Result<E> read_enum(S& src) {
   const auto& names = enum_names<E>();
   auto lookup = [&](std::string_view n) -> Result<E> {
     if (auto v = from_name<E>(n)) return *v;
@@ -136,19 +136,28 @@ template <std::size_t N, class F> decltype(auto) with_index(std::size_t idx, F&&
 
 template <class C> constexpr std::size_t alternative_count() { return std::variant_size_v<variant_of<C>>; }
 
-template <class C, std::size_t I> Result<C> make_choice(std::variant_alternative_t<I, variant_of<C>> a) {
-  C c{};
-  as_variant(c).template emplace<I>(std::move(a));
-  return c;
+// The choice holding alternative I, moved in where the result holds it.
+template <class C, std::size_t I> Result<C> make_choice(std::variant_alternative_t<I, variant_of<C>>&& a) {
+  if constexpr (std::is_constructible_v<C, std::in_place_index_t<I>, decltype(a)>) {
+    return Result<C>(std::in_place, std::in_place_index<I>, std::move(a));
+  } else {
+    Result<C> c(std::in_place);
+    as_variant(*c).template emplace<I>(std::move(a));
+    return c;
+  }
+}
+template <class C, std::size_t I> Result<C> make_choice(Result<std::variant_alternative_t<I, variant_of<C>>>&& a) {
+  if (!a) return std::unexpected(std::move(a).error());
+  return make_choice<C, I>(std::move(*a));
 }
 
-template <class C, std::size_t I> Result<C> read_content(Source& src) {
+template <class C, std::size_t I, class S> Result<C> read_content(S& src) {
   using A = std::variant_alternative_t<I, variant_of<C>>;
   if constexpr (is_unit_alternative<A>) {
     TRY(read_unit_content(src));
     return make_choice<C, I>(A{});
   } else {
-    return make_choice<C, I>(TRY(read_value<A>(src)));
+    return make_choice<C, I>(read_value<A>(src));
   }
 }
 
@@ -161,23 +170,23 @@ enum class TagIndex : bool { Refused, Accepted };
 Result<std::size_t> read_adjacent_tag(Source& src, std::span<const std::string_view> names, TagIndex index,
                                       std::string_view unit);
 
-template <class C, std::size_t I> Result<C> read_adjacent_content(Source& src) {
+template <class C, std::size_t I, class S> Result<C> read_adjacent_content(S& src) {
   using A = std::variant_alternative_t<I, variant_of<C>>;
   if constexpr (is_unit_alternative<A>) {
     TRY(read_null_content(src, Choice<C>::name, Choice<C>::variants[I]));
     return make_choice<C, I>(A{});
   } else {
-    return make_choice<C, I>(TRY(read_value<A>(src)));
+    return make_choice<C, I>(read_value<A>(src));
   }
 }
 
 // {"kind": name, "value": content} with the keys in either order (content met before the tag is
 // held until the tag is known), or [name, content] with exactly two elements.
-template <class C> Result<C> read_adjacent(Source& src) {
+template <class C, class S> Result<C> read_adjacent(S& src) {
   constexpr auto tagging = Choice<C>::tagging;
   constexpr std::size_t N = alternative_count<C>();
   const auto& names = Choice<C>::variants;
-  auto by_index = [&](std::size_t idx, Source& s) {
+  auto by_index = [&]<class R>(std::size_t idx, R& s) {
     return with_index<N>(idx, [&](auto ic) { return read_adjacent_content<C, decltype(ic)::value>(s); });
   };
   auto is_unit = [](std::size_t idx) {
@@ -203,11 +212,24 @@ template <class C> Result<C> read_adjacent(Source& src) {
   std::optional<Value> held;
   std::optional<C> out;
   bool content_seen = false;
-  while (auto key = TRY(src.next_key())) {
-    if (*key == tagging.tag) {
+  for (;;) {
+    // Which key comes next: the tag, the content or another one. Compact text is compared where
+    // it stands, the tag first, as the writer puts it.
+    enum class Next : std::uint8_t { Tag, Content, Other } next = Next::Other;
+    if constexpr (std::is_same_v<S, TextSource>) {
+      if (!idx && src.take_key(tagging.tag)) next = Next::Tag;
+      else if (idx && !content_seen && src.take_key(tagging.content)) next = Next::Content;
+    }
+    if (next == Next::Other) {
+      const auto key = TRY(src.next_key());
+      if (!key) break;
+      if (same_key(*key, tagging.tag)) next = Next::Tag;
+      else if (same_key(*key, tagging.content)) next = Next::Content;
+    }
+    if (next == Next::Tag) {
       if (idx) return std::unexpected(src.fail(Error::duplicate_field(tagging.tag)));
       idx = TRY(read_adjacent_tag(src, names, TagIndex::Refused, unit_expectation<Choice<C>>()));
-    } else if (*key == tagging.content) {
+    } else if (next == Next::Content) {
       if (content_seen) return std::unexpected(src.fail(Error::duplicate_field(tagging.content)));
       content_seen = true;
       if (idx) out = TRY(by_index(*idx, src));
@@ -221,7 +243,7 @@ template <class C> Result<C> read_adjacent(Source& src) {
   if (held) {
     ValueSource vs(*held);
     vs.read_choices_as(src);
-    auto r = by_index(*idx, vs);
+    auto r = by_index(*idx, static_cast<Source&>(vs));
     if (!r) return std::unexpected(src.fail(std::move(r).error()));
     return r;
   }
@@ -229,7 +251,7 @@ template <class C> Result<C> read_adjacent(Source& src) {
   Value null;
   ValueSource vs(null);
   vs.read_choices_as(src);
-  return by_index(*idx, vs);
+  return by_index(*idx, static_cast<Source&>(vs));
 }
 
 template <class C, std::size_t I> Result<C> read_inline(ValueSource& rest) {
@@ -243,12 +265,12 @@ template <class C, std::size_t I> Result<C> read_inline(ValueSource& rest) {
     return make_choice<C, I>(A{});
   } else {
     static_assert(HasRecord<A>, "an internally tagged variant holds a record");
-    return make_choice<C, I>(TRY(read_value<A>(rest)));
+    return make_choice<C, I>(read_value<A>(static_cast<Source&>(rest)));
   }
 }
 
 // The rest of an object whose first member, the tag, named alternative I.
-template <class C, std::size_t I> Result<C> read_inline_rest(Source& src, std::string_view tag) {
+template <class C, std::size_t I, class S> Result<C> read_inline_rest(S& src, std::string_view tag) {
   using A = std::variant_alternative_t<I, variant_of<C>>;
   if constexpr (is_unit_alternative<A>) {
     while (auto key = TRY(src.next_key())) {
@@ -258,7 +280,7 @@ template <class C, std::size_t I> Result<C> read_inline_rest(Source& src, std::s
     return make_choice<C, I>(A{});
   } else if constexpr (requires { Codec<A>::read_rest(src, tag); }) {
     // Through the record's own compiled reader: a choice of many records compiles none of theirs.
-    return make_choice<C, I>(TRY(Codec<A>::read_rest(src, tag)));
+    return make_choice<C, I>(Codec<A>::read_rest(src, tag));
   } else {
     // A record with a codec of its own is read as that codec reads the captured members.
     (void)src, (void)tag;
@@ -269,7 +291,7 @@ template <class C, std::size_t I> Result<C> read_inline_rest(Source& src, std::s
 // An object whose tag comes first, read in one pass: the tag as the source reads it, the other
 // members as they would be read from the captured content. Any failure, and a tag that is not
 // first, gives an empty error: the caller then reads the object again by capturing it.
-template <class C> Result<C> read_internal_one_pass(Source& src) {
+template <class C, class S> Result<C> read_internal_one_pass(S& src) {
   constexpr auto tagging = Choice<C>::tagging;
   constexpr std::size_t N = alternative_count<C>();
   TRY(src.begin_object());
@@ -284,7 +306,7 @@ template <class C> Result<C> read_internal_one_pass(Source& src) {
 
 // The members other than the tag are captured, then read as held content; errors met there carry
 // no position of their own and are placed at the end of the object.
-template <class C> Result<C> read_internal_captured(Source& src) {
+template <class C, class S> Result<C> read_internal_captured(S& src) {
   constexpr auto tagging = Choice<C>::tagging;
   constexpr std::size_t N = alternative_count<C>();
   const auto& names = Choice<C>::variants;
@@ -324,7 +346,7 @@ template <class C> Result<C> read_internal_captured(Source& src) {
   return r;
 }
 
-template <class C> Result<C> read_internal(Source& src) {
+template <class C, class S> Result<C> read_internal(S& src) {
   if (TRY(src.peek()) == Type::Object) {
     if (const auto mark = src.mark()) {
       auto r = read_internal_one_pass<C>(src);
@@ -366,7 +388,7 @@ template <class C> const auto& external_names() {
   }
 }
 
-template <class C> Result<C> read_external(Source& src) {
+template <class C, class S> Result<C> read_external(S& src) {
   constexpr std::size_t N = alternative_count<C>();
   constexpr std::size_t K = enum_name_count<C>();
   // Name `idx` past the enum's names is alternative `idx - K + first`.
@@ -380,7 +402,7 @@ template <class C> Result<C> read_external(Source& src) {
   };
   auto enum_value = [&](std::size_t idx) {
     using E = std::variant_alternative_t<0, variant_of<C>>;
-    if constexpr (K > 0) return make_choice<C, 0>(Enum<E>::names[idx].first);
+    if constexpr (K > 0) return make_choice<C, 0>(E(Enum<E>::names[idx].first));
     else return Result<C>(std::unexpected(Error()));
   };
   Type t = TRY(src.peek());
@@ -410,7 +432,7 @@ template <class C> Result<C> read_external(Source& src) {
   return out;
 }
 
-template <class C> Result<C> read_untagged(Source& src) {
+template <class C, class S> Result<C> read_untagged(S& src) {
   constexpr std::size_t N = alternative_count<C>();
   Value held = TRY(src.capture());
   Result<C> found = std::unexpected(Error());
@@ -423,7 +445,7 @@ template <class C> Result<C> read_untagged(Source& src) {
       found = make_choice<C, I>(A{});
       return true;
     } else {
-      auto r = read_value<A>(vs);
+      auto r = read_value<A>(static_cast<Source&>(vs));
       if (!r) return false;
       found = make_choice<C, I>(std::move(*r));
       return true;
@@ -436,7 +458,7 @@ template <class C> Result<C> read_untagged(Source& src) {
   return found;
 }
 
-template <class C> Result<C> read_choice(Source& src) {
+template <class C, class S> Result<C> read_choice(S& src) {
   using Tagging = std::remove_cvref_t<decltype(Choice<C>::tagging)>;
   static_assert(Choice<C>::variants.size() + (enum_first<C>() ? 1 : 0) == alternative_count<C>(),
                 "one name per alternative (an enum first alternative is named by its Enum table)");

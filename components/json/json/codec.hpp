@@ -43,24 +43,26 @@ concept HasChoice = requires {
 };
 
 namespace detail {
-template <class T> Result<T> read_record(Source& src);
+template <class T, class S> Result<T> read_record(S& src);
 template <class T> void write_record(Writer& w, const T& v);
-template <class T> Result<T> read_enum(Source& src);
+template <class T, class S> Result<T> read_enum(S& src);
 template <class T> void write_enum(Writer& w, const T& v);
-template <class T> Result<T> read_choice(Source& src);
+template <class T, class S> Result<T> read_choice(S& src);
 template <class T> void write_choice(Writer& w, const T& v);
 
 // The reader and writer a type's Record, Enum or Choice declaration gives it. A type compiles
 // them once, in its own .cpp, through JSON_CODEC_DEFINE (below); every other file calls them.
-template <class T> Result<T> read_form(Source& src) {
+// Readers are compiled for any source and once more for text, whose reads are then direct calls
+// that the compiler can put in place.
+template <class T, class S> Result<T> read_form(S& src) {
   if constexpr (HasRecord<T>) return read_record<T>(src);
   else if constexpr (HasEnum<T>) return read_enum<T>(src);
   else return read_choice<T>(src);
 }
-template <class T> Result<T> read_open_object(Source& src, std::string_view tag);
+template <class T, class S> Result<T> read_open_object(S& src, std::string_view tag);
 // The members of a record whose object is open and whose first key, an internally tagged choice's
 // tag, is read (record.hpp); other types have no such form.
-template <class T> Result<T> read_rest_form(Source& src, std::string_view tag) {
+template <class T, class S> Result<T> read_rest_form(S& src, std::string_view tag) {
   if constexpr (HasRecord<T>) {
     return read_open_object<T>(src, tag);
   } else {
@@ -85,14 +87,19 @@ struct Codec {
                 "this type has no JSON form: declare Record, Enum, Choice or Codec");
 };
 
-template <class T> Result<T> read_value(Source& src) { return Codec<T>::read(src); }
+// Reads with the codec's reader for text when the source is text, with its reader for any source
+// otherwise (held content among them).
+template <class T, class S> Result<T> read_value(S& src) {
+  if constexpr (std::is_same_v<S, TextSource>) return Codec<T>::read(src);
+  else return Codec<T>::read(static_cast<Source&>(src));
+}
 template <class T> void write_value(Writer& w, const T& v) { Codec<T>::write(w, v); }
 
 // ---- plain values ----
 
 template <>
 struct Codec<bool> {
-  static Result<bool> read(Source& src) {
+  template <class S> static Result<bool> read(S& src) {
     if (TRY(src.peek()) != Type::Bool) return std::unexpected(src.invalid_type("a boolean"));
     return src.read_bool();
   }
@@ -112,7 +119,7 @@ template <class T> constexpr std::string_view integer_name() {
 template <class T>
   requires(std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>)
 struct Codec<T> {
-  static Result<T> read(Source& src) {
+  template <class S> static Result<T> read(S& src) {
     constexpr std::string_view expected = integer_name<T>();
     Number n = TRY(src.number_for(expected));
     switch (n.kind) {
@@ -141,13 +148,13 @@ struct Codec<T> {
 
 template <>
 struct Codec<double> {
-  static Result<double> read(Source& src) { return TRY(src.number_for("f64")).as_double(); }
+  template <class S> static Result<double> read(S& src) { return TRY(src.number_for("f64")).as_double(); }
   static void write(Writer& w, double v) { w.f64(v); }
 };
 
 template <>
 struct Codec<std::string> {
-  static Result<std::string> read(Source& src) { return std::string(TRY(src.string_for("a string"))); }
+  template <class S> static Result<std::string> read(S& src) { return std::string(TRY(src.string_for("a string"))); }
   static void write(Writer& w, const std::string& v) { w.string(v); }
 };
 
@@ -161,12 +168,14 @@ struct Codec<Value> {
 
 template <class T>
 struct Codec<std::optional<T>> {
-  static Result<std::optional<T>> read(Source& src) {
+  template <class S> static Result<std::optional<T>> read(S& src) {
     if (TRY(src.peek()) == Type::Null) {
       TRY(src.read_null());
       return std::optional<T>{};
     }
-    return std::optional<T>{TRY(read_value<T>(src))};
+    auto v = read_value<T>(src);
+    if (!v) return std::unexpected(std::move(v).error());
+    return std::optional<T>{std::move(*v)};
   }
   static void write(Writer& w, const std::optional<T>& v) {
     if (v) write_value(w, *v);
@@ -176,11 +185,15 @@ struct Codec<std::optional<T>> {
 
 template <class T>
 struct Codec<std::vector<T>> {
-  static Result<std::vector<T>> read(Source& src) {
+  template <class S> static Result<std::vector<T>> read(S& src) {
     if (TRY(src.peek()) != Type::Array) return std::unexpected(src.invalid_type("a sequence"));
     TRY(src.begin_array());
-    std::vector<T> out;
-    while (TRY(src.next_element())) out.push_back(TRY(read_value<T>(src)));
+    Result<std::vector<T>> out;
+    while (TRY(src.next_element())) {
+      auto v = read_value<T>(src);
+      if (!v) return std::unexpected(std::move(v).error());
+      out->push_back(std::move(*v));
+    }
     return out;
   }
   static void write(Writer& w, const std::vector<T>& v) {
@@ -193,7 +206,7 @@ struct Codec<std::vector<T>> {
 // Exactly N values in an array.
 template <class T, std::size_t N>
 struct Codec<std::array<T, N>> {
-  static Result<std::array<T, N>> read(Source& src) {
+  template <class S> static Result<std::array<T, N>> read(S& src) {
     auto list = TRY(read_value<std::vector<T>>(src));
     if (list.size() != N)
       return std::unexpected(src.fail(Error::invalid_length(list.size(), "an array of length " + std::to_string(N))));
@@ -225,7 +238,7 @@ Error surplus_elements(Source& src, std::size_t expected);
 
 template <class A, class B>
 struct Codec<std::pair<A, B>> {
-  static Result<std::pair<A, B>> read(Source& src) {
+  template <class S> static Result<std::pair<A, B>> read(S& src) {
     if (TRY(src.peek()) != Type::Array) return std::unexpected(src.invalid_type("a tuple of size 2"));
     TRY(src.begin_array());
     if (!TRY(src.next_element())) return std::unexpected(src.fail(Error::invalid_length(0, "a tuple of size 2")));
@@ -247,7 +260,7 @@ struct Codec<std::pair<A, B>> {
 template <class V, class Less, class Alloc>
 struct Codec<std::map<std::string, V, Less, Alloc>> {
   using Map = std::map<std::string, V, Less, Alloc>;
-  static Result<Map> read(Source& src) {
+  template <class S> static Result<Map> read(S& src) {
     if (TRY(src.peek()) != Type::Object) return std::unexpected(src.invalid_type("a map"));
     TRY(src.begin_object());
     Map out;
@@ -269,7 +282,7 @@ struct Codec<std::map<std::string, V, Less, Alloc>> {
 
 template <class T>
 struct Codec<base::Box<T>> {
-  static Result<base::Box<T>> read(Source& src) { return base::Box<T>(TRY(read_value<T>(src))); }
+  template <class S> static Result<base::Box<T>> read(S& src) { return base::Box<T>(TRY(read_value<T>(src))); }
   static void write(Writer& w, const base::Box<T>& v) { write_value(w, *v); }
 };
 
@@ -277,9 +290,11 @@ struct Codec<base::Box<T>> {
 template <class T, auto Member>
 struct NewtypeCodec {
   using Inner = std::remove_cvref_t<decltype(std::declval<T&>().*Member)>;
-  static Result<T> read(Source& src) {
-    T out{};
-    out.*Member = TRY(read_value<Inner>(src));
+  template <class S> static Result<T> read(S& src) {
+    Result<T> out;
+    auto v = read_value<Inner>(src);
+    if (!v) return std::unexpected(std::move(v).error());
+    (*out).*Member = std::move(*v);
     return out;
   }
   static void write(Writer& w, const T& v) { write_value(w, v.*Member); }
@@ -301,7 +316,7 @@ Result<T> from_text(std::string_view text, std::size_t max_depth = 128) {
 template <class T>
 Result<T> from_value(const Value& value) {
   ValueSource src(value);
-  return read_value<T>(src);
+  return read_value<T>(static_cast<Source&>(src));
 }
 
 // Appends the compact JSON of `v`; fails when a member's writer fails.
@@ -348,20 +363,30 @@ Result<Value> to_value(const T& v) {
 // call these compiled functions. A record template declares both for each of its types in use.
 // A type local to one .cpp may use both there; one that is only read or only written there leaves
 // the other unused, which is no fault.
-#define JSON_CODEC(...)                                                                                   \
-  template <>                                                                                             \
-  struct json::Codec<__VA_ARGS__> {                                                                       \
-    [[maybe_unused]] static ::json::Result<__VA_ARGS__> read(::json::Source& src);                        \
-    [[maybe_unused]] static ::json::Result<__VA_ARGS__> read_rest(::json::Source& src, std::string_view); \
-    [[maybe_unused]] static void write(::json::Writer& w, const __VA_ARGS__& v);                          \
+#define JSON_CODEC(...)                                                                                       \
+  template <>                                                                                                 \
+  struct json::Codec<__VA_ARGS__> {                                                                           \
+    [[maybe_unused]] static ::json::Result<__VA_ARGS__> read(::json::Source& src);                            \
+    [[maybe_unused]] static ::json::Result<__VA_ARGS__> read(::json::TextSource& src);                        \
+    [[maybe_unused]] static ::json::Result<__VA_ARGS__> read_rest(::json::Source& src, std::string_view);     \
+    [[maybe_unused]] static ::json::Result<__VA_ARGS__> read_rest(::json::TextSource& src, std::string_view); \
+    [[maybe_unused]] static void write(::json::Writer& w, const __VA_ARGS__& v);                              \
   }
-#define JSON_CODEC_DEFINE(...)                                                                               \
-  ::json::Result<__VA_ARGS__> json::Codec<__VA_ARGS__>::read(::json::Source& src) {                          \
-    return ::json::detail::read_form<__VA_ARGS__>(src);                                                      \
-  }                                                                                                          \
-  ::json::Result<__VA_ARGS__> json::Codec<__VA_ARGS__>::read_rest(::json::Source& src, std::string_view t) { \
-    return ::json::detail::read_rest_form<__VA_ARGS__>(src, t);                                              \
-  }                                                                                                          \
-  void json::Codec<__VA_ARGS__>::write(::json::Writer& w, const __VA_ARGS__& v) {                            \
-    ::json::detail::write_form<__VA_ARGS__>(w, v);                                                           \
+#define JSON_CODEC_READ_DEFINE(...)                                                                              \
+  ::json::Result<__VA_ARGS__> json::Codec<__VA_ARGS__>::read(::json::Source& src) {                              \
+    return ::json::detail::read_form<__VA_ARGS__>(src);                                                          \
+  }                                                                                                              \
+  ::json::Result<__VA_ARGS__> json::Codec<__VA_ARGS__>::read(::json::TextSource& src) {                          \
+    return ::json::detail::read_form<__VA_ARGS__>(src);                                                          \
+  }                                                                                                              \
+  ::json::Result<__VA_ARGS__> json::Codec<__VA_ARGS__>::read_rest(::json::Source& src, std::string_view t) {     \
+    return ::json::detail::read_rest_form<__VA_ARGS__>(src, t);                                                  \
+  }                                                                                                              \
+  ::json::Result<__VA_ARGS__> json::Codec<__VA_ARGS__>::read_rest(::json::TextSource& src, std::string_view t) { \
+    return ::json::detail::read_rest_form<__VA_ARGS__>(src, t);                                                  \
+  }
+#define JSON_CODEC_DEFINE(...)                                                    \
+  JSON_CODEC_READ_DEFINE(__VA_ARGS__)                                             \
+  void json::Codec<__VA_ARGS__>::write(::json::Writer& w, const __VA_ARGS__& v) { \
+    ::json::detail::write_form<__VA_ARGS__>(w, v);                                \
   }

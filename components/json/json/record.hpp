@@ -149,6 +149,11 @@ template <class T> T make_default() {
   if constexpr (requires { Record<T>::make(); }) return Record<T>::make();
   else return T{};
 }
+// A result holding the record's default, built in place.
+template <class T> Result<T> default_result() {
+  if constexpr (requires { Record<T>::make(); }) return Result<T>(std::in_place, Record<T>::make());
+  else return Result<T>(std::in_place);
+}
 // The record's defaults, built once, for omit rules that compare against them.
 template <class T> const T& defaults() {
   static const T d = make_default<T>();
@@ -188,24 +193,25 @@ template <class T> std::size_t find_key(std::string_view key, std::size_t from =
   return keys.size();
 }
 
-template <class T, std::size_t I> Result<void> read_member(Source& src, T& out) {
+template <class T, std::size_t I, class S> Result<void> read_member(S& src, T& out) {
   const auto& m = json::get<I>(members_of<T>());
   using C = typename std::remove_cvref_t<decltype(m)>::Codec;
-  out.*(m.ptr) = TRY(C::read(src));
+  auto v = C::read(src);
+  if (!v) return std::unexpected(std::move(v).error());
+  out.*(m.ptr) = std::move(*v);
   return {};
 }
 
-template <class T, std::size_t... I>
-Result<void> read_member_at(Source& src, T& out, std::size_t idx, std::index_sequence<I...>) {
+template <class T, class S, std::size_t... I>
+Result<void> read_member_at(S& src, T& out, std::size_t idx, std::index_sequence<I...>) {
   Result<void> r;
   (void)((idx == I ? (r = read_member<T, I>(src, out), true) : false) || ...);
   return r;
 }
 
 // Fills in the members not seen: defaults, or the first missing required member's error.
-template <class T, std::size_t... I>
-Result<void> finish_members(Source& src, T& out, const std::array<bool, sizeof...(I)>& seen,
-                            std::index_sequence<I...>) {
+template <class T, class S, std::size_t... I>
+Result<void> finish_members(S& src, T& out, const std::array<bool, sizeof...(I)>& seen, std::index_sequence<I...>) {
   Result<void> r;
   [[maybe_unused]] auto one = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
     if (seen[J]) return true;
@@ -224,14 +230,25 @@ Result<void> finish_members(Source& src, T& out, const std::array<bool, sizeof..
 // Reads the members of an object whose opening brace is read. `tag`, when not empty, is the tag of
 // an internally tagged choice, read already: met again it fails, with an empty error (the choice
 // then reads the object again by capturing it, which gives the error its text).
-template <class T> Result<T> read_open_object(Source& src, std::string_view tag) {
+template <class T, class S> Result<void> fill_open_object(S& src, T& out, std::string_view tag) {
   constexpr std::size_t N = member_count<T>();
-  T out = make_default<T>();
   std::array<bool, N> seen{};
   std::size_t next = 0;
-  while (auto key = TRY(src.next_key())) {
+  for (;;) {
+    if constexpr (std::is_same_v<S, TextSource>) {
+      // The member after the last one read is most often the next key: compared where it stands.
+      if (next < N && record_keys<T>[next] != tag && src.take_key(record_keys<T>[next])) {
+        if (seen[next]) return std::unexpected(src.fail(Error::duplicate_field(record_keys<T>[next])));
+        seen[next] = true;
+        TRY(read_member_at<T>(src, out, next, std::make_index_sequence<N>{}));
+        ++next;
+        continue;
+      }
+    }
+    const auto key = TRY(src.next_key());
+    if (!key) break;
     if (!tag.empty() && *key == tag) return std::unexpected(Error());
-    std::size_t idx = find_key<T>(*key, next);
+    const std::size_t idx = find_key<T>(*key, next);
     if (idx == N) {
       TRY(src.skip());
       continue;
@@ -241,16 +258,22 @@ template <class T> Result<T> read_open_object(Source& src, std::string_view tag)
     next = idx + 1;
     TRY(read_member_at<T>(src, out, idx, std::make_index_sequence<N>{}));
   }
-  TRY(finish_members<T>(src, out, seen, std::make_index_sequence<N>{}));
-  return out;
+  return finish_members<T>(src, out, seen, std::make_index_sequence<N>{});
 }
 
-template <class T> Result<T> read_record_object(Source& src) {
+// The record is read where the result holds it: one return, so that it is built in place.
+template <class T, class S> Result<T> read_open_object(S& src, std::string_view tag) {
+  Result<T> result = default_result<T>();
+  if (auto r = fill_open_object(src, *result, tag); !r) result = std::unexpected(std::move(r).error());
+  return result;
+}
+
+template <class T, class S> Result<T> read_record_object(S& src) {
   TRY(src.begin_object());
   return read_open_object<T>(src, {});
 }
 
-template <class T, std::size_t... I> Result<T> read_record_array(Source& src, std::index_sequence<I...>) {
+template <class T, class S, std::size_t... I> Result<T> read_record_array(S& src, std::index_sequence<I...>) {
   constexpr std::size_t N = sizeof...(I);
   T out = make_default<T>();
   TRY(src.begin_array());
@@ -283,7 +306,7 @@ template <class T, std::size_t... I> Result<T> read_record_array(Source& src, st
   return out;
 }
 
-template <class T> Result<T> read_record(Source& src) {
+template <class T, class S> Result<T> read_record(S& src) {
   Type t = TRY(src.peek());
   if (t == Type::Object) return read_record_object<T>(src);
   if (array_form_allowed<T>() && t == Type::Array)

@@ -3,12 +3,13 @@
 #include "base/ascii.hpp"
 #include "base/try.hpp"
 #include "base/utf8.hpp"
-#include "json/scan.hpp"
 
 namespace json {
 namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
+
+// The full reads below start where the inline ones (text_source.hpp) left the text untouched.
 
 void TextSource::skip_spaces() { i_ = scan::space_run(s_, i_); }
 
@@ -27,7 +28,7 @@ Error TextSource::locate(Error e) const { return error_at(std::move(e), i_); }
 
 Error TextSource::peek_error(Error e) const { return error_at(std::move(e), at_end() ? i_ : i_ + 1); }
 
-Result<Type> TextSource::peek() {
+Result<Type> TextSource::peek_full() {
   skip_ws();
   if (at_end()) return std::unexpected(locate(Error::eof_while_parsing_value()));
   switch (s_[i_]) {
@@ -56,14 +57,14 @@ Result<void> TextSource::ident(std::string_view rest) {
 // Each read checks the byte that starts the next value itself and takes expect_next, with its
 // errors, only when that byte starts another kind of value (or none).
 
-Result<void> TextSource::read_null() {
+Result<void> TextSource::read_null_full() {
   skip_ws();
   if (at_end() || s_[i_] != 'n') TRY(expect_next(Type::Null));
   ++i_;
   return ident("ull");
 }
 
-Result<bool> TextSource::read_bool() {
+Result<bool> TextSource::read_bool_full() {
   skip_ws();
   if (at_end() || (s_[i_] != 't' && s_[i_] != 'f')) TRY(expect_next(Type::Bool));
   if (s_[i_++] == 't') {
@@ -74,7 +75,7 @@ Result<bool> TextSource::read_bool() {
   return false;
 }
 
-Result<Number> TextSource::read_number() {
+Result<Number> TextSource::read_number_full() {
   skip_ws();
   if (at_end() || (s_[i_] != '-' && !is_digit(s_[i_]))) TRY(expect_next(Type::Number));
   // One walk checks the syntax and gathers the digits; only numbers that do not convert exactly
@@ -202,20 +203,20 @@ Result<std::string_view> TextSource::string_body() {
   }
 }
 
-Result<std::string_view> TextSource::read_string() {
+Result<std::string_view> TextSource::read_string_full() {
   skip_ws();
   if (at_end() || s_[i_] != '"') TRY(expect_next(Type::String));
   ++i_;
   return string_body();
 }
 
-Result<Number> TextSource::number_for(std::string_view expected) {
+Result<Number> TextSource::number_for_full(std::string_view expected) {
   skip_ws();
   if (!at_end() && (s_[i_] == '-' || is_digit(s_[i_]))) return read_number();
   return Source::number_for(expected);
 }
 
-Result<std::string_view> TextSource::string_for(std::string_view expected) {
+Result<std::string_view> TextSource::string_for_full(std::string_view expected) {
   skip_ws();
   if (!at_end() && s_[i_] == '"') {
     ++i_;
@@ -231,13 +232,13 @@ Result<void> TextSource::enter() {
   return {};
 }
 
-Result<void> TextSource::begin_array() {
+Result<void> TextSource::begin_array_full() {
   skip_ws();
   if (at_end() || s_[i_] != '[') TRY(expect_next(Type::Array));
   return enter();
 }
 
-Result<bool> TextSource::next_element() {
+Result<bool> TextSource::next_element_full() {
   skip_ws();
   if (at_end()) return std::unexpected(locate(Error::eof_while_parsing_list()));
   char c = s_[i_];
@@ -262,13 +263,13 @@ Result<bool> TextSource::next_element() {
   return true;
 }
 
-Result<void> TextSource::begin_object() {
+Result<void> TextSource::begin_object_full() {
   skip_ws();
   if (at_end() || s_[i_] != '{') TRY(expect_next(Type::Object));
   return enter();
 }
 
-Result<std::optional<std::string_view>> TextSource::next_key() {
+Result<std::optional<std::string_view>> TextSource::next_key_full() {
   skip_ws();
   if (at_end()) return std::unexpected(locate(Error::eof_while_parsing_object()));
   char c = s_[i_];

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "json/text_source.hpp"
 #include "json_testing/read_paths.hpp"
 #include "probe_types.hpp"
 
@@ -172,6 +173,37 @@ TEST(Record, DirectReadsReportWhereTheyStopped) {
     auto r = json::from_text<SetName>(c.text);
     ASSERT_FALSE(r.has_value()) << c.text;
     EXPECT_EQ(r.error().text(), c.error);
+  }
+}
+
+// In compact text the member after the last one read is compared with the text where it stands;
+// whatever that comparison misses or takes, the read is the one the key, read in full, gives.
+TEST(Record, KeysComparedInPlaceReadAsKeysReadInFull) {
+  const std::vector<Case> cases = {
+      {R"({"shape":1,"name":"A"})", ""},
+      {R"({"sh\u0061pe":1,"n\u0061me":"A"})", ""},
+      {R"({"shapes":1,"shape":2,"nam":3,"name":"A"})", ""},
+      {R"({"name":"A","shape":1})", ""},
+      {R"({"name":"A","shape":1,"name":"B"})", "duplicate field `name` at line 1 column 29"},
+      {R"({"shape":1,"name":"A","shape":2})", "duplicate field `shape` at line 1 column 30"},
+      {R"({"shape":1,"name":"A")", "EOF while parsing an object at line 1 column 21"},
+      {R"({"shape":1,"name")", "EOF while parsing an object at line 1 column 17"},
+      {R"({"shape":1,"name"})", "expected `:` at line 1 column 18"},
+      {R"({"shape":1,"name":})", "expected value at line 1 column 19"},
+  };
+  for (const auto& c : cases) {
+    json::TextSource full(c.text);
+    full.full_reads_only();
+    auto reference = json::read_value<SetName>(static_cast<json::Source&>(full));
+    auto r = json::from_text<SetName>(c.text);
+    ASSERT_EQ(r.has_value(), c.error.empty()) << c.text;
+    ASSERT_EQ(reference.has_value(), c.error.empty()) << c.text;
+    if (r) {
+      EXPECT_EQ(*r, *reference) << c.text;
+      continue;
+    }
+    EXPECT_EQ(r.error().text(), c.error) << c.text;
+    EXPECT_EQ(full.locate(std::move(reference).error()).text(), c.error) << c.text;
   }
 }
 

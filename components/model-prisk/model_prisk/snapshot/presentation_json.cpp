@@ -6,11 +6,22 @@
 #include "model_prisk/snapshot/is_default.hpp"
 #include "model_prisk/snapshot/presentation_data.hpp"
 
-json::Result<model_prisk::presentation::Presentation> json::Codec<model_prisk::presentation::Presentation>::read(
-    json::Source& src) {
+namespace {
+template <class S> json::Result<model_prisk::presentation::Presentation> read_presentation(S& src) {
   auto data = json::read_value<model_prisk::snapshot::PresentationData>(src);
   if (!data) return std::unexpected(std::move(data).error());
   return std::move(*data).into_presentation();
+}
+}  // namespace
+
+json::Result<model_prisk::presentation::Presentation> json::Codec<model_prisk::presentation::Presentation>::read(
+    json::Source& src) {
+  return read_presentation(src);
+}
+
+json::Result<model_prisk::presentation::Presentation> json::Codec<model_prisk::presentation::Presentation>::read(
+    json::TextSource& src) {
+  return read_presentation(src);
 }
 
 void json::Codec<model_prisk::presentation::Presentation>::write(json::Writer& w,
