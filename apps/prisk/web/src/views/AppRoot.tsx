@@ -4,7 +4,7 @@ import { useCallback, useEffect, useMemo, useState } from "react";
 import { Ribbon } from "../chrome/ribbon/Ribbon";
 import { CompactShell } from "../chrome/compact/CompactShell";
 import { openBackstage } from "../chrome/ribbon/openBackstage";
-import type { BackstageArgs } from "../chrome/backstage/Backstage";
+import type { BackstageArgs, RemoteFilesPageProps } from "../chrome/backstage/Backstage";
 import { HelpMenu } from "../chrome/shortcuts/HelpMenu";
 import { ShortcutHelpDialog } from "../chrome/shortcuts/ShortcutHelpDialog";
 import { useShortcuts } from "../chrome/shortcuts/useShortcuts";
@@ -40,6 +40,9 @@ import { showStart } from "./present";
 import { backstageSession } from "./backstageSession";
 import { pptxName } from "./saveAsName";
 import { StatusBar } from "./StatusBar";
+import { ConnectorOverlays } from "./remote/ConnectorOverlays";
+import { RemoteFilesPage } from "./remote/RemoteFilesPage";
+import { useOfflineNotice } from "./remote/useOfflineNotice";
 import { useEditorTabs } from "./tabs/useEditorTabs";
 import { ToastList } from "./ToastList";
 import { UnsavedChangesPrompt } from "./UnsavedChangesPrompt";
@@ -146,6 +149,8 @@ function Editor({ backend, session, guard }: EditorProps) {
     void guard.syncDirty();
   }, [guard, dirty, name, t]);
   const recent = useMemo(() => backstageSession(session, guard), [session, guard]);
+  const connectors = backend.connectors as Backend["connectors"] | undefined;
+  useOfflineNotice(connectors);
 
   const shortcuts = useMemo(
     () =>
@@ -180,6 +185,9 @@ function Editor({ backend, session, guard }: EditorProps) {
     onCloseDocument: () => void guard.run(() => newFile(store)),
     ...(noFiles === undefined ? {} : { fileDisabledReason: noFiles }),
     exportDisabled: !hasSlide,
+    ...(connectors
+      ? { remoteFiles: (page: RemoteFilesPageProps) => <RemoteFilesPage {...page} manager={connectors} session={session} /> }
+      : {}),
   };
   const shellProps = {
     tabs,
@@ -232,6 +240,7 @@ function Editor({ backend, session, guard }: EditorProps) {
       />
       <ShortcutHelpDialog open={shortcutsOpen} onClose={() => setShortcutsOpen(false)} shortcuts={shortcuts} />
       <UnsavedChangesPrompt guard={guard} />
+      {connectors ? <ConnectorOverlays manager={connectors} /> : null}
     </main>
   );
 }

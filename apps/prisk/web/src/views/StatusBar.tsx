@@ -56,7 +56,7 @@ export function StatusBar({ backend, session, compact, scale, touchZoom, notesSh
       <span data-testid="revision" className={item}>
         rev {Math.max(0, revision)}
       </span>
-      {session ? <SessionStatus session={session} /> : null}
+      {session ? <SessionStatus session={session} connectors={backend.connectors as Backend["connectors"] | undefined} /> : null}
       {info ? (
         <span data-testid="info" className={`${item} truncate`}>
           {info}

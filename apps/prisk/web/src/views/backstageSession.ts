@@ -5,7 +5,16 @@ import type { CloseGuard } from "../services/closeGuard/CloseGuard";
 import type { DocumentSession } from "../services/session/DocumentSession";
 
 export function backstageSession(session: DocumentSession, guard: CloseGuard): BackstageSession {
+  const connectors = session.backend.connectors;
   return {
+    ...(connectors
+      ? {
+          connectors: { fileExtensions: connectors.extensions },
+          get canSaveRemote() {
+            return session.canSaveRemote();
+          },
+        }
+      : {}),
     get recent() {
       return session.getState().recent;
     },

@@ -6,7 +6,11 @@ import { parseConnectorData, type ConnectorData } from "../../src/services/remot
 
 export function scriptedPlatform(password = "pw") {
   const files = new Map<string, { bytes: Uint8Array; etag: string }>();
+  const folders = new Set<string>();
+  /** Listings held back until released, by path. */
+  const held = new Map<string, () => void>();
   let counter = 0;
+  const holding = new Set<string>();
   const calls: string[] = [];
   let json: string | null = null;
   const secrets = new Map<string, string>();
@@ -24,7 +28,11 @@ export function scriptedPlatform(password = "pw") {
       calls.push(`list ${path}`);
       check(target);
       const prefix = path === "/" ? "/" : `${path}/`;
-      return Promise.resolve(
+      const inside = (p: string) => p.startsWith(prefix) && !p.slice(prefix.length).includes("/");
+      const listed = [...folders]
+        .filter(inside)
+        .map((p): ConnectorEntry => ({ name: p.slice(prefix.length), path: p, kind: "folder", size: null, modified: null, etag: null }));
+      const answer = () =>
         [...files.keys()]
           .filter((p) => p.startsWith(prefix) && !p.slice(prefix.length).includes("/"))
           .map((p): ConnectorEntry => ({
@@ -34,8 +42,10 @@ export function scriptedPlatform(password = "pw") {
             size: 1,
             modified: null,
             etag: files.get(p)?.etag ?? null,
-          })),
-      );
+          }))
+          .concat(listed);
+      if (!holding.has(path)) return Promise.resolve(answer());
+      return new Promise((resolve) => held.set(path, () => resolve(answer())));
     },
     stat: () => Promise.reject(new Error("unused")),
     read: (path) => {
@@ -55,9 +65,26 @@ export function scriptedPlatform(password = "pw") {
       }
       return Promise.resolve(put(path, bytes));
     },
-    mkdir: () => Promise.resolve(),
-    delete: () => Promise.resolve(),
-    rename: () => Promise.resolve(),
+    mkdir: (path) => {
+      calls.push(`mkdir ${path}`);
+      folders.add(path);
+      return Promise.resolve();
+    },
+    delete: (path) => {
+      calls.push(`delete ${path}`);
+      files.delete(path);
+      folders.delete(path);
+      return Promise.resolve();
+    },
+    rename: (from, to, options = {}) => {
+      calls.push(`rename ${from} ${to} ${options.overwrite === true ? "overwrite" : "-"}`);
+      const file = files.get(from);
+      if (file) {
+        files.delete(from);
+        files.set(to, file);
+      }
+      return Promise.resolve();
+    },
   });
   const store: ConnectorStore = {
     load: () => Promise.resolve(parseConnectorData(json)),
@@ -83,5 +110,5 @@ export function scriptedPlatform(password = "pw") {
     },
   };
   const platform: ConnectorPlatform = { kind: "desktop", store, provider, extensions: [".pptx"] };
-  return { platform, files, calls, secrets, put, stored: () => json };
+  return { platform, files, folders, holding, held, calls, secrets, put, stored: () => json };
 }
