@@ -21,6 +21,10 @@ export class DataFolder {
   readonly failing = new Map<string, unknown>();
   readonly calls: FolderCall[] = [];
   now: () => number = Date.now;
+  /** "connections.json", null while there is none. */
+  connections: string | null = null;
+  /** The desktop keyring, by connection id. */
+  readonly secrets = new Map<string, string>();
 
   /** Records a file at the head of the recent list, as the shell does on every open and save. */
   record(path: string, name: string = path.slice(path.lastIndexOf("/") + 1)): void {
@@ -60,6 +64,25 @@ export class DataFolder {
       }
       case "recovery_remove":
         this.snapshots.delete(String(args?.["id"]));
+        return null;
+      case "connector_store_load":
+        return this.connections;
+      case "connector_store_save": {
+        const json = String(args?.["json"]);
+        // As the shell does: the file never holds a password or a token.
+        this.connections =
+          json === "" || json === "null"
+            ? null
+            : JSON.stringify(JSON.parse(json), (key, value: unknown) => (key === "password" || key === "token" ? undefined : value));
+        return null;
+      }
+      case "connector_secret_get":
+        return this.secrets.get(String(args?.["id"])) ?? null;
+      case "connector_secret_set":
+        this.secrets.set(String(args?.["id"]), String(args?.["secret"]));
+        return null;
+      case "connector_secret_delete":
+        this.secrets.delete(String(args?.["id"]));
         return null;
       default:
         throw new Error(`unknown command ${cmd}`);

@@ -96,6 +96,11 @@ export class FakeShell {
       case "recovery_get":
       case "recovery_put":
       case "recovery_remove":
+      case "connector_store_load":
+      case "connector_store_save":
+      case "connector_secret_get":
+      case "connector_secret_set":
+      case "connector_secret_delete":
         return this.folder.command(cmd, args);
     }
     this.folder.calls.push({ cmd, args });
