@@ -102,6 +102,11 @@ TEST_F(RealPage, ADeckOnAConnectionOpensSavesBackAndOnAConflictSavesACopy) {
   EXPECT_TRUE(run_until([&] { return server->access_log().find(written) != std::string::npos; }, 30s))
       << server->access_log() << toasts(main) << text_of(main, "connector-notice");
 
+  // The write ends with a look at the new entity tag, which the page then binds.
+  const std::string looked = "\"PROPFIND /dav/Talks/Deck.pptx HTTP/1.1\" 207";
+  ASSERT_TRUE(run_until([&] { return server->access_log().find(looked) != std::string::npos; }, 30s));
+  gui_test::run_for(1s);
+
   // Someone else changes the file; the next save asks, and Save a copy writes the copy and binds it.
   put_on_server(deck, "changed by someone else");
   page(main, "press('s'); return null");
