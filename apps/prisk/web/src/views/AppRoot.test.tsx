@@ -2,16 +2,11 @@ import { act, fireEvent, render, screen, waitFor } from "@testing-library/react"
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { loadEnglish, resetPage } from "../chrome/testing";
 import { registerAppCatalogs } from "../services/i18n/pageCatalogs";
-import type { Backend } from "../host/Backend";
 import { selectSlide, select } from "../store/actions/selection";
 import { startEdit } from "../store/actions/text";
-import { DataFolder } from "../../test/fake-shell/dataFolder";
-import { storeOnEngine, type StoreOnEngine } from "../../test/fake-shell/relayStore";
-import { AppRoot } from "./AppRoot";
+import type { StoreOnEngine } from "../../test/fake-shell/relayStore";
+import { renderRootOnEngine, slow } from "../../test/fake-shell/rootOnEngine";
 import { ToastList } from "./ToastList";
-
-// The engine answers in its own process, slower while the machine is busy.
-const slow = { timeout: 5000 };
 
 let on: StoreOnEngine | undefined;
 
@@ -32,24 +27,9 @@ afterEach(async () => {
   on = undefined;
 });
 
-/** The root over a store on the real engine, with the window's host parts a page needs. */
 async function rootOnEngine(): Promise<StoreOnEngine> {
-  on = await storeOnEngine();
-  const backend: Backend = {
-    ...on.backend,
-    storage: new DataFolder().storage(),
-    launchDocuments: {
-      pending: () => Promise.resolve(false),
-      take: () => Promise.resolve({ file: null, notOpened: [], unsupported: [] }),
-      subscribe: () => () => undefined,
-    },
-    windows: { newWindow: () => Promise.resolve(), closeWindow: () => Promise.resolve() },
-  };
-  render(<AppRoot backend={backend} store={on.store} />);
-  await waitFor(() => expect(screen.getByTestId("slide-count").textContent).toBe("Slide 1 of 2"), slow);
-  // The start (presentation, file access, themes) is over before the test acts.
-  const { store } = on;
-  await waitFor(() => expect(store.getState().doc.themes).toBeDefined(), slow);
+  on = await renderRootOnEngine();
+  expect(screen.getByTestId("slide-count").textContent).toBe("Slide 1 of 2");
   return on;
 }
 

@@ -7,6 +7,7 @@ import type { Translator } from "../services/i18n/catalogs";
 import { applyRunPatch, stepFont } from "../store/actions/text";
 import { shortcut } from "../store/actions/shortcuts";
 import { canPaste } from "../store/actions/clipboard";
+import { toggleGrid, toggleGuides } from "../store/actions/guides";
 import { stepHandle } from "../store/actions/handles";
 import type { EditorStore } from "../store/EditorStore";
 import { caretFormat } from "./caretFormat";
@@ -119,6 +120,15 @@ export function editorShortcuts(store: EditorStore, ops: ShortcutOperations, t: 
     void stepFont(store, direction, at.run.size ?? 1800);
     return true;
   };
+  const viewFlag = (label: string, toggle: (store: EditorStore) => Promise<void>): ShortcutEntry => ({
+    label: t(label),
+    group: t("tab.view"),
+    run: () => {
+      if (!store.getState().doc.pres) return false;
+      void toggle(store);
+      return true;
+    },
+  });
   const entries: [string, ShortcutEntry][] = [
     ["Mod+N", file("prisk.sc.newPres", ops.newDocument)],
     ["Mod+O", file("cmd.open", withFiles(ops.open))],
@@ -166,6 +176,8 @@ export function editorShortcuts(store: EditorStore, ops: ShortcutOperations, t: 
     ["Mod+Shift+<", format("prisk.fontSmaller", fontStep(-1))],
     ["Tab", { label: t("prisk.sc.handleNext"), group: t("prisk.sc.slide"), run: () => stepHandle(store, 1) }],
     ["Shift+Tab", { label: t("prisk.sc.handlePrev"), group: t("prisk.sc.slide"), run: () => stepHandle(store, -1) }],
+    ["Shift+F9", viewFlag("prisk.view.gridlines", toggleGrid)],
+    ["Alt+F9", viewFlag("prisk.view.guides", toggleGuides)],
   ];
   return new Map(entries);
 }

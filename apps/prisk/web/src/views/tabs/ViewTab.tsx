@@ -1,12 +1,16 @@
-// The View tab's controls that the editor can carry out now: the normal view, notes, zoom, the
-// interface language and the shortcuts list.
+// The View tab's controls that the editor can carry out now: the normal view, the ruler, gridlines
+// and guides, notes, zoom, the interface language and the shortcuts list.
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import { pressShortcut } from "../../chrome/shortcuts/pressShortcut";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
 import { LanguageSelect } from "../../chrome/ui/LanguageSelect";
 import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";
+import { formatShortcut } from "../../chrome/ui/shortcutText";
+import { toggleGrid, toggleGuides, toggleRuler } from "../../store/actions/guides";
 import { setView, setZoom, toggleNotes } from "../../store/actions/view";
+import type { EditorStore } from "../../store/EditorStore";
+import { viewProps } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 
 const zooms = [0.5, 0.75, 1, 1.25, 1.5, 2];
@@ -17,6 +21,46 @@ function NormalButton() {
   const pressed = useEditor((s) => s.ui.view === "normal" && s.ui.masterView === undefined);
   return (
     <RibbonButton label={t("prisk.master.normal")} size="large" showLabel pressed={pressed} onClick={() => setView(store, "normal")} />
+  );
+}
+
+const showChecks: readonly (readonly [
+  string,
+  "showRuler" | "showGrid" | "showGuides",
+  (store: EditorStore, on: boolean) => Promise<void>,
+  string | undefined,
+])[] = [
+  ["prisk.view.ruler", "showRuler", toggleRuler, undefined],
+  ["prisk.view.gridlines", "showGrid", toggleGrid, "Shift+F9"],
+  ["prisk.view.guides", "showGuides", toggleGuides, "Alt+F9"],
+];
+
+/** The check boxes of the view properties the presentation keeps. */
+function ShowChecks() {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const view = useEditor((s) => (s.doc.pres ? viewProps(s) : undefined));
+  return (
+    <div className="flex flex-col gap-0.5">
+      {showChecks.map(([key, flag, toggle, keys]) => {
+        const label = t(key);
+        return (
+          <label
+            key={key}
+            className="flex items-center gap-1.5 text-xs text-ui-fg"
+            title={keys ? `${label} (${formatShortcut(keys)})` : label}
+          >
+            <input
+              type="checkbox"
+              checked={view?.[flag] === true}
+              disabled={!view}
+              onChange={(event) => void toggle(store, event.target.checked)}
+            />
+            {label}
+          </label>
+        );
+      })}
+    </div>
   );
 }
 
@@ -58,7 +102,15 @@ function ZoomControls() {
 export function viewGroups(t: Translator): RibbonGroup[] {
   return [
     { label: t("prisk.master.views"), items: <NormalButton /> },
-    { label: t("group.show"), items: <NotesButton /> },
+    {
+      label: t("group.show"),
+      items: (
+        <>
+          <ShowChecks />
+          <NotesButton />
+        </>
+      ),
+    },
     { label: t("group.zoom"), items: <ZoomControls /> },
     { label: t("language.label"), items: <LanguageSelect compact /> },
     {
