@@ -9,15 +9,24 @@ import {
   addAnimation,
   animations,
   applyEffect,
+  armCustomPath,
+  endPreview,
+  finishCustomPath,
   moveAnimation,
+  removeAnimation,
+  reorderAnimation,
   selectAnimation,
   selectedAnimation,
+  setAnimationPath,
+  setStartOn,
+  startPreview,
   toggleAnimationPainter,
+  updateAnimations,
 } from "./animations";
 import { run } from "./editing";
 import { clickSlide, select, selectSlide } from "./selection";
-import { applyTimings, keepInk, setShowSettings } from "./show";
-import { setTransition, setTransitionSound } from "./transitions";
+import { applyTimings, keepInk, setCustomShows, setShowSettings } from "./show";
+import { applyTransitionToAll, setTransition, setTransitionSound, setTransitionSoundLoop } from "./transitions";
 import { defaultShowSettings } from "../EditorState";
 
 const start = storesOnEngine();
@@ -227,5 +236,75 @@ describe("transitions, timings and ink", () => {
     ]);
     expect(o.store.getState().doc).toBe(before);
     expect(o.store.getState().ui.toasts).toHaveLength(1);
+  });
+});
+
+describe("what the remaining animation, transition and show calls send", () => {
+  const path = "M 0 0 L 0.25 0.1 E";
+  type Row = readonly [string, (s: EditorStore, anim: number) => Promise<unknown>, (anim: number) => PriskCommand | undefined];
+  const rows: readonly Row[] = [
+    [
+      "timing for the targets",
+      (s) => updateAnimations(s, { delayMs: 250 }),
+      (id) => ({ type: "updateAnimation", id, patch: { delayMs: 250 } }),
+    ],
+    [
+      "a start on another shape's click",
+      (s) => setStartOn(s, { kind: "click", value: 12 }),
+      (id) => ({ type: "updateAnimation", id, patch: { startOn: { kind: "click", value: 12 } } }),
+    ],
+    ["the main sequence again", (s) => setStartOn(s, null), (id) => ({ type: "updateAnimation", id, patch: { startOn: null } })],
+    ["a drawn path", (s, id) => setAnimationPath(s, id, path), (id) => ({ type: "updateAnimation", id, patch: { path } })],
+    ["a removed animation", (s, id) => removeAnimation(s, id), (id) => ({ type: "removeAnimation", id })],
+    ["a reorder to the place it has", (s, id) => reorderAnimation(s, id, 0), () => undefined],
+    ["a reorder out of the list", (s, id) => reorderAnimation(s, id, 5), () => undefined],
+    ["the current transition for all", (s) => applyTransitionToAll(s), () => ({ type: "applyTransitionToAll", from: 1 })],
+    [
+      "a sound stopped",
+      (s) => setTransitionSound(s, { stop: true }),
+      () => ({ type: "setTransitionSound", slides: [1], stopPrevious: true, loop: false }),
+    ],
+    ["looping without a sound playing", (s) => setTransitionSoundLoop(s, true), () => undefined],
+    ["show settings as they are", (s) => setShowSettings(s, defaultShowSettings), () => undefined],
+    [
+      "a loop",
+      (s) => setShowSettings(s, { ...defaultShowSettings, loop: true }),
+      () => ({ type: "setShowSettings", settings: { ...defaultShowSettings, loop: true } }),
+    ],
+    ["no custom shows as before", (s) => setCustomShows(s, []), () => undefined],
+    [
+      "a custom show",
+      (s) => setCustomShows(s, [{ id: 1, name: "Short", slideIds: [2] }]),
+      () => ({ type: "setCustomShows", shows: [{ id: 1, name: "Short", slideIds: [2] }] }),
+    ],
+  ];
+  it.each(rows)("%s", async (_, call, expected) => {
+    const o = await on([11]);
+    await addAnimation(o.store, fade.kind, fade.effect);
+    const id = o.store.getState().ui.animSelection ?? 0;
+    o.store.set({ ui: { animSelection: undefined } });
+    await call(o.store, id);
+    const sent = expected(id);
+    expect(since(o, 1)).toEqual(sent ? [sent] : []);
+  });
+
+  it("draws a custom path for the selected shapes and previews only with a slide", async () => {
+    const o = await on();
+    armCustomPath(o.store, true);
+    expect(o.store.getState().ui.pathDraw).toBe(false);
+    select(o.store, [11, 12]);
+    armCustomPath(o.store, true);
+    await finishCustomPath(o.store, path);
+    expect(o.store.getState().ui.pathDraw).toBe(false);
+    expect(shapesOf(o.store)).toEqual([
+      [11, "pathCustom"],
+      [12, "pathCustom"],
+    ]);
+    expect(selectedAnimation(o.store.getState())?.shape).toBe(12);
+    startPreview(o.store, "animations");
+    startPreview(o.store, "animations");
+    expect(o.store.getState().ui.preview).toEqual({ kind: "animations", seq: 2 });
+    endPreview(o.store);
+    expect(o.store.getState().ui.preview).toBeUndefined();
   });
 });

@@ -11,18 +11,6 @@ import { pushError } from "./errors";
 import { closeDialog, openDialog } from "./view";
 import { commitEdit } from "./text";
 
-/** Fetches the built-in themes once; an empty list when the engine has none to give. */
-export async function loadThemes(store: EditorStore): Promise<void> {
-  if (store.getState().doc.themes !== undefined) return;
-  let themes: readonly unknown[];
-  try {
-    themes = await store.enqueue(() => store.api.getThemes());
-  } catch {
-    themes = [];
-  }
-  store.set({ doc: { themes } });
-}
-
 export async function applyTheme(store: EditorStore, id: string): Promise<void> {
   await commitEdit(store);
   await run(store, { type: "applyTheme", theme: { kind: "builtin", value: id } });

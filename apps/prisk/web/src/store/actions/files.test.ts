@@ -25,6 +25,18 @@ describe("starting and files", () => {
     expect(store.getState()).toMatchObject({ doc: { name: "Plan.pptx", revision: 0, dirty: false }, ui: { current: 1, slideSel: [1] } });
   });
 
+  it("init keeps an edit queued while the presentation is on its way", async () => {
+    const backend = engineBackend(new FakeEngine(deck));
+    const store = new EditorStore({ api: new PriskApi(backend), shapePaths: new ShapePathCache() });
+    const starting = init(store);
+    const edited = run(store, { type: "deleteSlides", ids: [4] });
+    await Promise.all([starting, edited]);
+    expect(backend.sent.map((r) => r.type)).toEqual(["getPresentation", "documentState", "apply"]);
+    expect(store.getState().ui.toasts).toEqual([]);
+    expect(store.getState().doc).toMatchObject({ revision: 1, dirty: true });
+    expect(store.getState().doc.pres?.slides.map((s) => s.id)).toEqual([1, 2, 3]);
+  });
+
   it("opens a file the host gives and keeps its name and warnings", async () => {
     await started();
     backend.nextOpen = { name: "Other.pptx", bytesBase64: fakeFile({ slides: [{ id: 40, layout: "blank", shapes: [] }] }) };

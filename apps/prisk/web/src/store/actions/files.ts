@@ -27,9 +27,12 @@ export function start(store: EditorStore): Promise<void> {
 
 export async function init(store: EditorStore): Promise<void> {
   try {
-    const reply = await store.enqueue(() => store.api.getPresentation());
-    const docState = await store.enqueue(() => store.api.documentState()).catch(() => undefined);
-    setPresentation(store, reply.presentation, reply.envelope, { doc: { name: docState?.name ?? undefined } });
+    // Fetched and installed in one turn of the chain: an edit queued meanwhile lands on top of it.
+    await store.enqueue(async () => {
+      const reply = await store.api.getPresentation();
+      const docState = await store.api.documentState().catch(() => undefined);
+      setPresentation(store, reply.presentation, reply.envelope, { doc: { name: docState?.name ?? undefined } });
+    });
   } catch (error) {
     pushError(store, error);
   }
@@ -46,8 +49,9 @@ export async function probeFileIo(store: EditorStore): Promise<boolean> {
   return fileIo;
 }
 
-/** The built-in themes; a failure leaves an empty list and no toast. */
+/** The built-in themes, fetched once; a failure leaves an empty list and no toast. */
 export async function loadThemes(store: EditorStore): Promise<void> {
+  if (store.getState().doc.themes !== undefined) return;
   const themes = await store.enqueue(() => store.api.getThemes()).catch(() => []);
   store.set({ doc: { themes } });
 }
