@@ -1,6 +1,10 @@
 // The editor page of a document window: the store, the close guard and the layout (ribbon, canvas,
 // notes, status bar, toasts, dialogs, shortcuts and the unsaved-changes question).
 import { useCallback, useEffect, useMemo, useState } from "react";
+import { AssistantPaneSlot, AssistantSessionContext, useAssistantKey } from "../ai/pane/AssistantHost";
+import type { AssistantSession } from "../ai/session/AssistantSession";
+import { pageClipboardWrite } from "../ai/pane/exportConversation";
+import { PresentationAssistant } from "../ai/prisk/PresentationAssistant";
 import { Ribbon } from "../chrome/ribbon/Ribbon";
 import { CompactShell } from "../chrome/compact/CompactShell";
 import { openBackstage } from "../chrome/ribbon/openBackstage";
@@ -173,6 +177,9 @@ function Editor({ backend, session, guard }: EditorProps) {
     [store, guard, t],
   );
   useShortcuts(shortcuts);
+  useAssistantKey(backend.ai as AssistantSession | undefined);
+  const assistant = useMemo(() => new PresentationAssistant(store, t), [store, t]);
+  const conversationSink = useMemo(() => ({ exportFile: backend.exportFile.bind(backend), writeText: pageClipboardWrite }), [backend]);
 
   const noFiles = fileIo ? undefined : t("prisk.noFileIo");
   const backstage: BackstageArgs = {
@@ -202,46 +209,49 @@ function Editor({ backend, session, guard }: EditorProps) {
   };
   const onBox = useCallback((next: CanvasBox, touchZoom: number) => setBox({ scale: next.scale, touchZoom }), []);
   return (
-    <main data-vk-app="" data-testid="app-root" className="relative flex h-full flex-col bg-ui-bg text-ui-fg">
-      <RecoveryBanner session={session} />
-      <div data-keep-edit="">{compact ? <CompactShell {...shellProps} /> : <Ribbon {...shellProps} />}</div>
-      <div className="flex min-h-0 flex-1">
-        <div className="flex min-w-0 flex-1 flex-col">
-          <CanvasArea compact={compact} onBox={onBox} />
-          {notesVisible && !compact && view !== "notesPage" ? <NotesPane /> : null}
+    <AssistantSessionContext value={backend.ai as AssistantSession | undefined}>
+      <main data-vk-app="" data-testid="app-root" className="relative flex h-full flex-col bg-ui-bg text-ui-fg">
+        <RecoveryBanner session={session} />
+        <div data-keep-edit="">{compact ? <CompactShell {...shellProps} /> : <Ribbon {...shellProps} />}</div>
+        <div className="flex min-h-0 flex-1">
+          <div className="flex min-w-0 flex-1 flex-col">
+            <CanvasArea compact={compact} onBox={onBox} />
+            {notesVisible && !compact && view !== "notesPage" ? <NotesPane /> : null}
+          </div>
+          <ChartFormatPane />
+          <AssistantPaneSlot adapter={assistant} sink={conversationSink} onError={(e) => pushError(store, e)} />
         </div>
-        <ChartFormatPane />
-      </div>
-      <StatusBar
-        backend={backend}
-        session={session}
-        compact={compact}
-        scale={box.scale}
-        touchZoom={box.touchZoom}
-        notesSheetOpen={notesSheet}
-        onNotesSheet={setNotesSheet}
-      />
-      {compact && notesSheet ? (
-        <BottomSheet onClose={() => setNotesSheet(false)} testId="notes-sheet">
-          <h2 className="px-3 pb-2 text-sm font-semibold">{t("prisk.speakerNotes")}</h2>
-          <NotesPane sheet />
-        </BottomSheet>
-      ) : null}
-      <Toasts />
-      <DialogHost />
-      <NamePromptDialog
-        open={saveAsOpen}
-        title={t("cmd.saveAs")}
-        label={t("saveAs.fileName")}
-        initialValue={name ?? guard.defaultName}
-        confirmLabel={t("cmd.save")}
-        onClose={() => setSaveAsOpen(false)}
-        onSubmit={(chosen) => void save(store, pptxName(chosen))}
-      />
-      <ShortcutHelpDialog open={shortcutsOpen} onClose={() => setShortcutsOpen(false)} shortcuts={shortcuts} />
-      <UnsavedChangesPrompt guard={guard} />
-      {connectors ? <ConnectorOverlays manager={connectors} /> : null}
-    </main>
+        <StatusBar
+          backend={backend}
+          session={session}
+          compact={compact}
+          scale={box.scale}
+          touchZoom={box.touchZoom}
+          notesSheetOpen={notesSheet}
+          onNotesSheet={setNotesSheet}
+        />
+        {compact && notesSheet ? (
+          <BottomSheet onClose={() => setNotesSheet(false)} testId="notes-sheet">
+            <h2 className="px-3 pb-2 text-sm font-semibold">{t("prisk.speakerNotes")}</h2>
+            <NotesPane sheet />
+          </BottomSheet>
+        ) : null}
+        <Toasts />
+        <DialogHost />
+        <NamePromptDialog
+          open={saveAsOpen}
+          title={t("cmd.saveAs")}
+          label={t("saveAs.fileName")}
+          initialValue={name ?? guard.defaultName}
+          confirmLabel={t("cmd.save")}
+          onClose={() => setSaveAsOpen(false)}
+          onSubmit={(chosen) => void save(store, pptxName(chosen))}
+        />
+        <ShortcutHelpDialog open={shortcutsOpen} onClose={() => setShortcutsOpen(false)} shortcuts={shortcuts} />
+        <UnsavedChangesPrompt guard={guard} />
+        {connectors ? <ConnectorOverlays manager={connectors} /> : null}
+      </main>
+    </AssistantSessionContext>
   );
 }
 

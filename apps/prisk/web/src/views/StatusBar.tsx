@@ -1,5 +1,6 @@
 // The window's foot: where the document stands (slide, name, saved state, revision, warnings) and
 // the notes and zoom switches.
+import { AssistantStatusBadge } from "../ai/pane/AssistantHost";
 import type { Backend } from "../host/Backend";
 import { useTranslate } from "../services/i18n/LocaleGate";
 import { localeTag, warningText } from "../services/i18n/locale";
@@ -68,6 +69,7 @@ export function StatusBar({ backend, session, compact, scale, touchZoom, notesSh
         </span>
       ) : null}
       <span className="ml-auto" />
+      <AssistantStatusBadge />
       {compact ? (
         <button
           type="button"

@@ -1,5 +1,6 @@
 // The Home tab's controls that the store can carry out: undo, the clipboard, font, paragraph,
 // arrange and select.
+import { AssistantRibbonButton } from "../../ai/pane/AssistantHost";
 import { ButtonRow } from "../../chrome/controls/ButtonRow";
 import { ColorPickerButton } from "../../chrome/controls/ColorPickerButton";
 import { FontFamilySelect, FontSizeBox } from "../../chrome/controls/FontFamilySelect";
@@ -314,5 +315,6 @@ export function homeGroups(t: Translator): RibbonGroup[] {
     { label: t("group.paragraph"), items: <ParagraphGroup /> },
     { label: t("prisk.drawing"), items: <DrawingGroup />, collapsePriority: 2 },
     { label: t("group.editing"), items: <EditingGroup />, collapsePriority: 1 },
+    { label: t("ai.ribbon.group"), items: <AssistantRibbonButton />, collapsePriority: -1 },
   ];
 }
