@@ -1,5 +1,5 @@
-// The Home tab's controls that the store can carry out: undo, the clipboard, font, paragraph,
-// arrange and select.
+// The Home tab's controls that the store can carry out: undo, the clipboard, slides, font,
+// paragraph, arrange and select.
 import { AssistantRibbonButton } from "../../ai/pane/AssistantHost";
 import { ButtonRow } from "../../chrome/controls/ButtonRow";
 import { ColorPickerButton } from "../../chrome/controls/ColorPickerButton";
@@ -31,6 +31,7 @@ import type { EditorStore } from "../../store/EditorStore";
 import { currentSlide, selectedShapes } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { caretFormat } from "../caretFormat";
+import { SlidesGroup } from "./SlidesGroup";
 
 function UndoGroup() {
   const store = useEditorStore();
@@ -311,6 +312,7 @@ export function homeGroups(t: Translator): RibbonGroup[] {
   return [
     { label: t("group.undo"), items: <UndoGroup /> },
     { label: t("group.clipboard"), items: <ClipboardGroup /> },
+    { label: t("prisk.slides"), items: <SlidesGroup /> },
     { label: t("group.font"), items: <FontGroup /> },
     { label: t("group.paragraph"), items: <ParagraphGroup /> },
     { label: t("prisk.drawing"), items: <DrawingGroup />, collapsePriority: 2 },

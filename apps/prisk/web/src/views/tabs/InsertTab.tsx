@@ -1,4 +1,4 @@
-// The Insert tab's controls that the store can carry out: a picture, a chart and a text box.
+// The Insert tab's controls that the store can carry out: a new slide, a picture, a chart and a text box.
 import { useRef } from "react";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
@@ -11,6 +11,7 @@ import { currentSlide } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { readBase64 } from "../readBase64";
 import { InsertChartButton } from "../chart/InsertChartButton";
+import { NewSlideButton } from "./SlidesGroup";
 
 function PictureButton() {
   const store = useEditorStore();
@@ -81,6 +82,7 @@ function TextBoxButton() {
 
 export function insertGroups(t: Translator): RibbonGroup[] {
   return [
+    { label: t("prisk.slides"), items: <NewSlideButton /> },
     { label: t("prisk.images"), items: <PictureButton /> },
     { label: t("prisk.illustrations"), items: <InsertChartButton /> },
     { label: t("prisk.text"), items: <TextBoxButton /> },

@@ -64,3 +64,72 @@ describe("the View tab's Show group", { timeout: 30_000 }, () => {
     );
   });
 });
+
+const click = (role: string, name: string | RegExp) => act(() => void fireEvent.click(screen.getByRole(role, { name })));
+const slides = (engine: StoreOnEngine) => engine.store.getState().doc.pres?.slides ?? [];
+
+describe("the Home tab's Slides group", { timeout: 30_000 }, () => {
+  it.each([
+    ["New slide", undefined, "titleContent"],
+    ["Slide layouts", "Two Content", "twoContent"],
+  ] as const)("%s adds a slide after the current one and makes it current", async (button, entry, layout) => {
+    const engine = await rootOnTab("Home");
+    click("button", button);
+    if (entry) click("menuitem", entry);
+    await waitFor(() => expect(slides(engine).map((s) => s.layout)).toEqual(["blank", layout, "blank"]), slow);
+    expect(engine.store.getState().ui.current).toBe(slides(engine)[1]?.id);
+    expect(screen.getByTestId("slide-count").textContent).toBe("Slide 2 of 3");
+  });
+
+  it("marks the current slide's layout and gives it another", async () => {
+    const engine = await rootOnTab("Home");
+    click("button", "Layout");
+    expect(screen.getByRole("menuitemradio", { name: "Blank" }).getAttribute("aria-checked")).toBe("true");
+    expect(screen.getByRole("menuitemradio", { name: "Title Only" }).getAttribute("aria-checked")).toBe("false");
+    click("menuitemradio", "Title Only");
+    await waitFor(() => expect(slides(engine).map((s) => s.layout)).toEqual(["titleOnly", "blank"]), slow);
+    expect(engine.applied()).toEqual([{ type: "setSlideLayout", slide: 1, layout: "titleOnly" }]);
+  });
+
+  it("resets, hides, duplicates and deletes the current slide", async () => {
+    const engine = await rootOnTab("Home");
+    click("button", /^Reset/);
+    await waitFor(() => expect(engine.applied()).toEqual([{ type: "resetSlide", slides: [1] }]), slow);
+    click("button", "Hide slide");
+    await waitFor(() => expect(slides(engine)[0]?.hidden).toBe(true), slow);
+    expect(screen.getByRole("button", { name: "Hide slide" }).getAttribute("aria-pressed")).toBe("true");
+    click("button", "Duplicate slide");
+    await waitFor(() => expect(slides(engine)).toHaveLength(3), slow);
+    const copy = slides(engine)[1]?.id;
+    expect(engine.store.getState().ui.current).toBe(copy);
+    click("button", "Delete slide");
+    await waitFor(() => expect(slides(engine).map((s) => s.id)).toEqual([1, 2]), slow);
+  });
+
+  it("keeps Delete slide off while one slide is left", async () => {
+    const engine = await rootOnTab("Home");
+    click("button", "Delete slide");
+    await waitFor(() => expect(slides(engine)).toHaveLength(1), slow);
+    expect((screen.getByRole("button", { name: "Delete slide" }) as HTMLButtonElement).disabled).toBe(true);
+  });
+
+  it("adds, collapses and removes sections from the Section menu", async () => {
+    const engine = await rootOnTab("Home");
+    const entry = (name: string) => screen.getByRole("menuitem", { name }) as HTMLButtonElement;
+    const choose = (name: string) => {
+      click("button", "Section");
+      act(() => void fireEvent.click(entry(name)));
+    };
+    click("button", "Section");
+    const needSections = ["Remove Section", "Remove All Sections", "Collapse All", "Expand All"];
+    expect(needSections.map((name) => entry(name).disabled)).toEqual([true, true, true, true]);
+    click("button", "Section");
+    choose("Add Section");
+    await waitFor(() => expect(engine.store.getState().doc.pres?.sections?.map((s) => s.slideIds)).toEqual([[1, 2]]), slow);
+    choose("Collapse All");
+    expect(engine.store.getState().ui.collapsedSections).toEqual([0]);
+    choose("Remove Section");
+    await waitFor(() => expect(engine.store.getState().doc.pres?.sections ?? []).toEqual([]), slow);
+    expect(slides(engine).map((s) => s.id)).toEqual([1, 2]);
+  });
+});

@@ -1,0 +1,141 @@
+// The Slides group of the Home tab: a new slide of a chosen layout, the current slide's layout,
+// reset, sections, hiding, duplicating and deleting the current slide. New slide also opens Insert.
+import { ButtonRow } from "../../chrome/controls/ButtonRow";
+import { MenuButton } from "../../chrome/controls/MenuButton";
+import type { MenuEntry } from "../../chrome/controls/menuItems";
+import { RibbonButton } from "../../chrome/controls/RibbonButton";
+import { SplitButton } from "../../chrome/controls/SplitButton";
+import type { Layout, Presentation } from "../../model";
+import type { Translator } from "../../services/i18n/catalogs";
+import { useTranslate } from "../../services/i18n/LocaleGate";
+import { addSection, removeAllSections, removeSection, setAllSections } from "../../store/actions/sections";
+import { addSlide, deleteSlides, duplicateSlide, resetSlide, setSlideLayout, toggleHidden } from "../../store/actions/slides";
+import type { EditorState } from "../../store/EditorState";
+import { useEditor, useEditorStore } from "../../store/useEditor";
+
+/** The layout's name, else the name of its built-in kind, else (a custom kind) the name it carries. */
+export function layoutName(layout: Layout, t: Translator): string {
+  if (layout.name) return layout.name;
+  return layout.kind.startsWith("custom:") ? layout.kind.slice("custom:".length) : t(`prisk.layout.${layout.kind}`);
+}
+
+/** The layouts a slide added after the current one can take: those of the current slide's design. */
+function layoutsOf(pres: Presentation | undefined, current: number | undefined): readonly Layout[] {
+  if (!pres) return [];
+  const design = pres.slides.find((s) => s.id === current)?.design;
+  return (design === undefined ? undefined : pres.designs?.find((d) => d.id === design)?.layouts) ?? pres.layouts;
+}
+
+const layoutMenu = (layouts: readonly Layout[], t: Translator, choose: (kind: string) => void, marked?: string): MenuEntry[] =>
+  layouts.map((layout) => ({
+    id: `layout-${layout.kind}`,
+    label: layoutName(layout, t),
+    ...(marked === undefined ? {} : { checked: layout.kind === marked }),
+    onSelect: () => choose(layout.kind),
+  }));
+
+const layoutsSelector = (s: EditorState) => layoutsOf(s.doc.pres, s.ui.current);
+
+export function NewSlideButton() {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const hasPres = useEditor((s) => s.doc.pres !== undefined);
+  const layouts = useEditor(layoutsSelector);
+  const add = (layout: string) => void addSlide(store, layout);
+  return (
+    <SplitButton
+      label={t("prisk.newSlide")}
+      tooltip={t("prisk.newSlideTip")}
+      icon="newSlide"
+      size="large"
+      showLabel
+      disabled={!hasPres}
+      onClick={() => add("titleContent")}
+      menuLabel={t("prisk.slideLayouts")}
+      menu={layoutMenu(layouts, t, add)}
+    />
+  );
+}
+
+/** The current slide outside master view, with what its controls need. */
+function useSlideFacts() {
+  const current = useEditor((s) =>
+    s.ui.masterView === undefined ? s.doc.pres?.slides.find((slide) => slide.id === s.ui.current) : undefined,
+  );
+  const count = useEditor((s) => s.doc.pres?.slides.length ?? 0);
+  const sections = useEditor((s) => s.doc.pres?.sections ?? noSections);
+  const section = current === undefined ? -1 : sections.findIndex((s) => s.slideIds.includes(current.id));
+  return { current, count, sectionCount: sections.length, section };
+}
+
+const noSections: readonly never[] = [];
+
+export function SlidesGroup() {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const layouts = useEditor(layoutsSelector);
+  const { current, count, sectionCount, section } = useSlideFacts();
+  const none = current === undefined;
+  const inSection = section >= 0;
+  const sectionMenu: MenuEntry[] = [
+    { id: "addSection", label: t("prisk.section.add"), onSelect: () => void addSection(store) },
+    {
+      id: "removeSection",
+      label: t("prisk.section.remove"),
+      disabled: !inSection,
+      onSelect: () => void removeSection(store, section, true),
+    },
+    {
+      id: "removeAllSections",
+      label: t("prisk.section.removeAll"),
+      disabled: sectionCount === 0,
+      onSelect: () => void removeAllSections(store),
+    },
+    { separator: true },
+    { id: "collapseAll", label: t("prisk.section.collapseAll"), disabled: sectionCount === 0, onSelect: () => setAllSections(store, true) },
+    { id: "expandAll", label: t("prisk.section.expandAll"), disabled: sectionCount === 0, onSelect: () => setAllSections(store, false) },
+  ];
+  return (
+    <>
+      <NewSlideButton />
+      <ButtonRow>
+        <MenuButton
+          label={t("tab.layout")}
+          showLabel
+          disabled={none}
+          menu={layoutMenu(layouts, t, (kind) => void setSlideLayout(store, kind), current?.layout)}
+        />
+        <RibbonButton
+          label={t("prisk.resetSlide")}
+          tooltip={t("prisk.resetSlideTip")}
+          icon="refresh"
+          showLabel
+          disabled={none}
+          onClick={() => void resetSlide(store)}
+        />
+        <MenuButton label={t("prisk.section.menu")} showLabel disabled={none} menu={sectionMenu} />
+      </ButtonRow>
+      <ButtonRow>
+        <RibbonButton
+          label={t("prisk.hideSlide")}
+          showLabel
+          pressed={current?.hidden === true}
+          disabled={none}
+          onClick={() => void toggleHidden(store)}
+        />
+        <RibbonButton
+          label={t("prisk.duplicateSlide")}
+          icon="duplicate"
+          disabled={none}
+          onClick={() => current && void duplicateSlide(store, current.id)}
+        />
+        <RibbonButton
+          label={t("prisk.deleteSlide")}
+          icon="trash"
+          disabled={none || count < 2}
+          onClick={() => current && void deleteSlides(store, [current.id])}
+        />
+      </ButtonRow>
+    </>
+  );
+}
