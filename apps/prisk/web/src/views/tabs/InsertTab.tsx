@@ -1,10 +1,13 @@
-// The Insert tab's controls that the store can carry out: a new slide, a picture, a chart and a text box.
+// The Insert tab's controls that the store can carry out: a new slide, a picture, a chart, a text
+// box and the date and slide-number fields.
 import { useRef } from "react";
+import { ButtonRow } from "../../chrome/controls/ButtonRow";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
 import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { pushError } from "../../store/actions/errors";
+import { insertField } from "../../store/actions/headerFooter";
 import { insertChoice, insertPicture } from "../../store/actions/shapes";
 import { setDrawMode } from "../../store/actions/tools";
 import { currentSlide } from "../../store/queries";
@@ -80,11 +83,44 @@ function TextBoxButton() {
   );
 }
 
+function FieldButtons() {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
+  const tip = t("prisk.hf.insertFieldTip");
+  return (
+    <ButtonRow>
+      <RibbonButton
+        label={t("prisk.hf.insertDate")}
+        tooltip={tip}
+        showLabel
+        disabled={!hasSlide}
+        onClick={() => void insertField(store, { kind: "dateTime", value: { format: 1 } })}
+      />
+      <RibbonButton
+        label={t("prisk.hf.insertNumber")}
+        tooltip={tip}
+        showLabel
+        disabled={!hasSlide}
+        onClick={() => void insertField(store, { kind: "slideNumber" })}
+      />
+    </ButtonRow>
+  );
+}
+
 export function insertGroups(t: Translator): RibbonGroup[] {
   return [
     { label: t("prisk.slides"), items: <NewSlideButton /> },
     { label: t("prisk.images"), items: <PictureButton /> },
     { label: t("prisk.illustrations"), items: <InsertChartButton /> },
-    { label: t("prisk.text"), items: <TextBoxButton /> },
+    {
+      label: t("prisk.text"),
+      items: (
+        <>
+          <TextBoxButton />
+          <FieldButtons />
+        </>
+      ),
+    },
   ];
 }

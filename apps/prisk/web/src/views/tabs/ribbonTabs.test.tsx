@@ -3,6 +3,7 @@ import { afterEach, beforeAll, describe, expect, it } from "vitest";
 import { loadEnglish, resetPage } from "../../chrome/testing";
 import type { ViewProps } from "../../model";
 import { registerAppCatalogs } from "../../services/i18n/pageCatalogs";
+import { startEdit } from "../../store/actions/text";
 import type { StoreOnEngine } from "../../../test/fake-shell/relayStore";
 import { renderRootOnEngine, slow } from "../../../test/fake-shell/rootOnEngine";
 
@@ -131,5 +132,21 @@ describe("the Home tab's Slides group", { timeout: 30_000 }, () => {
     choose("Remove Section");
     await waitFor(() => expect(engine.store.getState().doc.pres?.sections ?? []).toEqual([]), slow);
     expect(slides(engine).map((s) => s.id)).toEqual([1, 2]);
+  });
+});
+
+describe("the Insert tab's fields", { timeout: 30_000 }, () => {
+  it.each([
+    ["Slide Number", { kind: "slideNumber" }, "1"],
+    ["Date & Time", { kind: "dateTime", value: { format: 1 } }, undefined],
+  ] as const)("%s goes in at the caret of the text being edited", async (button, field, text) => {
+    const engine = await rootOnTab("Insert");
+    act(() => startEdit(engine.store, 11));
+    click("button", button);
+    await waitFor(() => expect(engine.applied().map((c) => c.type)).toEqual(["setTextBody"]), slow);
+    const runs = JSON.stringify(engine.applied()[0]);
+    expect(runs).toContain(JSON.stringify(field));
+    if (text) expect(runs).toContain(`"text":"${text}","field"`);
+    await waitFor(() => expect(engine.store.getState().ui.editing?.shape).toBe(11), slow);
   });
 });
