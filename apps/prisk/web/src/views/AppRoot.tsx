@@ -29,7 +29,7 @@ import { dismissToast, pushError } from "../store/actions/errors";
 import { newFile, open, openBytes, restoreRecovery, save, start } from "../store/actions/files";
 import { redo, undo } from "../store/actions/history";
 import { commitEdit } from "../store/actions/text";
-import { setRibbonTab } from "../store/actions/view";
+import { clearShowRequest, setRibbonTab, setView } from "../store/actions/view";
 import { selectSlide } from "../store/actions/selection";
 import { EditorStore } from "../store/EditorStore";
 import { currentSlide } from "../store/queries";
@@ -41,6 +41,10 @@ import { DialogHost } from "./dialogs/DialogHost";
 import { editorShortcuts } from "./editorShortcuts";
 import { NotesPane } from "./NotesPane";
 import { showStart } from "./present";
+import { PresentContext, usePresent, type PresentFrom } from "./presentContext";
+import { RibbonButton } from "../chrome/controls/RibbonButton";
+import { ReadingView } from "./reading/ReadingView";
+import { SlideShow, type ShowRequest } from "../show/controller/SlideShow";
 import { backstageSession } from "./backstageSession";
 import { pptxName } from "./saveAsName";
 import { StatusBar } from "./StatusBar";
@@ -110,17 +114,26 @@ export function AppRoot({ backend, store: given }: AppRootProps) {
   );
 }
 
-/** Starts a show where it begins; the show itself joins the page later. */
-export function present(store: EditorStore, fromBeginning: boolean, rehearse = false, record = false): void {
+/**
+ * The start of a show: the slide it begins on made current and the request the root holds while
+ * it runs; undefined without slides.
+ */
+export function present(store: EditorStore, from: PresentFrom): ShowRequest | undefined {
   const { doc, ui } = store.getState();
   const pres = doc.pres;
-  if (!pres || pres.slides.length === 0) return;
+  if (!pres || pres.slides.length === 0) return undefined;
+  if (from === "presenter" && ui.current === undefined) return undefined;
   void commitEdit(store);
-  if (fromBeginning) {
+  if (ui.view === "reading") setView(store, "normal");
+  const rehearse = from === "rehearse";
+  const record = from === "recordBeginning" || from === "recordCurrent";
+  const request: ShowRequest = { mode: from === "presenter" ? "presenter" : "single", rehearse, record };
+  if (from === "beginning" || from === "rehearse" || from === "recordBeginning") {
     const at = showStart(pres, !rehearse && !record);
+    if (at?.kind === "customShow") return { ...request, customShow: at.customShow };
     if (at?.kind === "slide") selectSlide(store, at.slide);
   }
-  if (ui.view === "reading") store.set({ ui: { view: "normal" } });
+  return request;
 }
 
 interface EditorProps {
@@ -147,6 +160,38 @@ function Editor({ backend, session, guard }: EditorProps) {
   const [saveAsOpen, setSaveAsOpen] = useState(false);
   const [shortcutsOpen, setShortcutsOpen] = useState(false);
   const tabs = useEditorTabs();
+  const [running, setRunning] = useState<ShowRequest>();
+  const startShow = useCallback(
+    (from: PresentFrom) => {
+      if (running) return;
+      const request = present(store, from);
+      // Without an audience window the presenter view shows its notes over the show.
+      if (request) setRunning(request.mode === "presenter" ? { ...request, notesShown: !compact } : request);
+    },
+    [store, running, compact],
+  );
+  const showRequest = useEditor((s) => s.ui.showRequest);
+  useEffect(() => {
+    if (!showRequest) return;
+    clearShowRequest(store);
+    const pres = store.getState().doc.pres;
+    if (running || !pres || pres.slides.length === 0) return;
+    if (store.getState().ui.view === "reading") setView(store, "normal");
+    // The request is the store's, set from outside React: it becomes the root's own.
+    // eslint-disable-next-line react-hooks/set-state-in-effect
+    setRunning({
+      mode: "single",
+      rehearse: false,
+      record: false,
+      ...(showRequest.customShow === undefined ? {} : { customShow: showRequest.customShow }),
+    });
+  }, [store, showRequest, running]);
+  useEffect(() => {
+    if (!running) return;
+    document.documentElement.setAttribute("data-presenting", "");
+    return () => document.documentElement.removeAttribute("data-presenting");
+  }, [running]);
+  const endShow = useCallback(() => setRunning(undefined), []);
 
   useWindowTitle(backend, name, dirty);
   useEffect(() => {
@@ -171,12 +216,13 @@ function Editor({ backend, session, guard }: EditorProps) {
             openBackstage("print");
           },
           showShortcuts: () => setShortcutsOpen(true),
+          present: startShow,
         },
         t,
       ),
-    [store, guard, t],
+    [store, guard, t, startShow],
   );
-  useShortcuts(shortcuts);
+  useShortcuts(shortcuts, running === undefined);
   useAssistantKey(backend.ai as AssistantSession | undefined);
   const assistant = useMemo(() => new PresentationAssistant(store, t), [store, t]);
   const conversationSink = useMemo(() => ({ exportFile: backend.exportFile.bind(backend), writeText: pageClipboardWrite }), [backend]);
@@ -203,55 +249,79 @@ function Editor({ backend, session, guard }: EditorProps) {
     appName,
     documentTitle: `${name ?? t("doc.untitled")}${dirty ? " •" : ""}`,
     accent,
-    rightSlot: <HelpMenu />,
+    rightSlot: (
+      <>
+        <PresentButton disabled={!hasSlide} />
+        <HelpMenu />
+      </>
+    ),
     backstage,
     undo: { canUndo, canRedo, onUndo: () => void undo(store), onRedo: () => void redo(store) },
   };
   const onBox = useCallback((next: CanvasBox, touchZoom: number) => setBox({ scale: next.scale, touchZoom }), []);
   return (
     <AssistantSessionContext value={backend.ai as AssistantSession | undefined}>
-      <main data-vk-app="" data-testid="app-root" className="relative flex h-full flex-col bg-ui-bg text-ui-fg">
-        <RecoveryBanner session={session} />
-        <div data-keep-edit="">{compact ? <CompactShell {...shellProps} /> : <Ribbon {...shellProps} />}</div>
-        <div className="flex min-h-0 flex-1">
-          <div className="flex min-w-0 flex-1 flex-col">
-            <CanvasArea compact={compact} onBox={onBox} />
-            {notesVisible && !compact && view !== "notesPage" ? <NotesPane /> : null}
+      <PresentContext value={startShow}>
+        <main data-vk-app="" data-testid="app-root" className="relative flex h-full flex-col bg-ui-bg text-ui-fg">
+          <RecoveryBanner session={session} />
+          <div data-keep-edit="">{compact ? <CompactShell {...shellProps} /> : <Ribbon {...shellProps} />}</div>
+          <div className="flex min-h-0 flex-1">
+            <div className="flex min-w-0 flex-1 flex-col">
+              <CanvasArea compact={compact} onBox={onBox} />
+              {notesVisible && !compact && view !== "notesPage" ? <NotesPane /> : null}
+            </div>
+            <ChartFormatPane />
+            <AssistantPaneSlot adapter={assistant} sink={conversationSink} onError={(e) => pushError(store, e)} />
           </div>
-          <ChartFormatPane />
-          <AssistantPaneSlot adapter={assistant} sink={conversationSink} onError={(e) => pushError(store, e)} />
-        </div>
-        <StatusBar
-          backend={backend}
-          session={session}
-          compact={compact}
-          scale={box.scale}
-          touchZoom={box.touchZoom}
-          notesSheetOpen={notesSheet}
-          onNotesSheet={setNotesSheet}
-        />
-        {compact && notesSheet ? (
-          <BottomSheet onClose={() => setNotesSheet(false)} testId="notes-sheet">
-            <h2 className="px-3 pb-2 text-sm font-semibold">{t("prisk.speakerNotes")}</h2>
-            <NotesPane sheet />
-          </BottomSheet>
-        ) : null}
-        <Toasts />
-        <DialogHost />
-        <NamePromptDialog
-          open={saveAsOpen}
-          title={t("cmd.saveAs")}
-          label={t("saveAs.fileName")}
-          initialValue={name ?? guard.defaultName}
-          confirmLabel={t("cmd.save")}
-          onClose={() => setSaveAsOpen(false)}
-          onSubmit={(chosen) => void save(store, pptxName(chosen))}
-        />
-        <ShortcutHelpDialog open={shortcutsOpen} onClose={() => setShortcutsOpen(false)} shortcuts={shortcuts} />
-        <UnsavedChangesPrompt guard={guard} />
-        {connectors ? <ConnectorOverlays manager={connectors} /> : null}
-      </main>
+          <StatusBar
+            backend={backend}
+            session={session}
+            compact={compact}
+            scale={box.scale}
+            touchZoom={box.touchZoom}
+            notesSheetOpen={notesSheet}
+            onNotesSheet={setNotesSheet}
+          />
+          {compact && notesSheet ? (
+            <BottomSheet onClose={() => setNotesSheet(false)} testId="notes-sheet">
+              <h2 className="px-3 pb-2 text-sm font-semibold">{t("prisk.speakerNotes")}</h2>
+              <NotesPane sheet />
+            </BottomSheet>
+          ) : null}
+          <Toasts />
+          <DialogHost />
+          <NamePromptDialog
+            open={saveAsOpen}
+            title={t("cmd.saveAs")}
+            label={t("saveAs.fileName")}
+            initialValue={name ?? guard.defaultName}
+            confirmLabel={t("cmd.save")}
+            onClose={() => setSaveAsOpen(false)}
+            onSubmit={(chosen) => void save(store, pptxName(chosen))}
+          />
+          <ShortcutHelpDialog open={shortcutsOpen} onClose={() => setShortcutsOpen(false)} shortcuts={shortcuts} />
+          <UnsavedChangesPrompt guard={guard} />
+          {connectors ? <ConnectorOverlays manager={connectors} /> : null}
+          {view === "reading" && !running && hasSlide ? <ReadingView onSlideShow={() => startShow("current")} /> : null}
+          {running ? <SlideShow request={running} onEnd={endShow} /> : null}
+        </main>
+      </PresentContext>
     </AssistantSessionContext>
+  );
+}
+
+function PresentButton({ disabled }: { readonly disabled: boolean }) {
+  const t = useTranslate();
+  const startShow = usePresent();
+  return (
+    <RibbonButton
+      label={t("prisk.present")}
+      tooltip={t("prisk.presentTip")}
+      icon="presentCurrent"
+      showLabel
+      disabled={disabled}
+      onClick={() => startShow("current")}
+    />
   );
 }
 

@@ -12,6 +12,7 @@ import { stepHandle } from "../store/actions/handles";
 import type { EditorStore } from "../store/EditorStore";
 import { caretFormat } from "./caretFormat";
 import { editorKeyAction, type EditorKeyAction } from "./editorKeyAction";
+import type { PresentFrom } from "./presentContext";
 
 /** What the shortcuts run that the root holds. */
 export interface ShortcutOperations {
@@ -22,6 +23,7 @@ export interface ShortcutOperations {
   readonly saveAs: () => void;
   readonly print: () => void;
   readonly showShortcuts: () => void;
+  readonly present?: (from: PresentFrom) => void;
 }
 
 const editKeys: readonly (readonly [string, string, string])[] = [
@@ -174,10 +176,24 @@ export function editorShortcuts(store: EditorStore, ops: ShortcutOperations, t: 
     ],
     ["Mod+Shift+>", format("prisk.fontBigger", fontStep(1))],
     ["Mod+Shift+<", format("prisk.fontSmaller", fontStep(-1))],
+    ...(ops.present ? presentKeys(ops.present, t) : []),
     ["Tab", { label: t("prisk.sc.handleNext"), group: t("prisk.sc.slide"), run: () => stepHandle(store, 1) }],
     ["Shift+Tab", { label: t("prisk.sc.handlePrev"), group: t("prisk.sc.slide"), run: () => stepHandle(store, -1) }],
     ["Shift+F9", viewFlag("prisk.view.gridlines", toggleGrid)],
     ["Alt+F9", viewFlag("prisk.view.guides", toggleGuides)],
   ];
   return new Map(entries);
+}
+
+function presentKeys(present: (from: PresentFrom) => void, t: Translator): [string, ShortcutEntry][] {
+  const entry = (label: string, from: PresentFrom): ShortcutEntry => ({
+    label: t(label),
+    group: t("prisk.slideShow"),
+    run: () => present(from),
+  });
+  return [
+    ["F5", entry("prisk.sc.presentFirst", "beginning")],
+    ["Shift+F5", entry("prisk.sc.presentCurrent", "current")],
+    ["Alt+F5", entry("prisk.sc.presenter", "presenter")],
+  ];
 }

@@ -1,5 +1,5 @@
-// The View tab's controls that the editor can carry out now: the normal view, the ruler, gridlines
-// and guides, notes, zoom, the interface language and the shortcuts list.
+// The View tab's controls that the editor can carry out now: the normal and reading views, the
+// ruler, gridlines and guides, notes, zoom, the slide show, the interface language and the shortcuts list.
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import { pressShortcut } from "../../chrome/shortcuts/pressShortcut";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
@@ -10,8 +10,9 @@ import { formatShortcut } from "../../chrome/ui/shortcutText";
 import { toggleGrid, toggleGuides, toggleRuler } from "../../store/actions/guides";
 import { setView, setZoom, toggleNotes } from "../../store/actions/view";
 import type { EditorStore } from "../../store/EditorStore";
-import { viewProps } from "../../store/queries";
+import { currentSlide, viewProps } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
+import { PresenterButton, StartButtons } from "./SlideShowTab";
 
 const zooms = [0.5, 0.75, 1, 1.25, 1.5, 2];
 
@@ -64,6 +65,22 @@ function ShowChecks() {
   );
 }
 
+function ReadingButton() {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const pressed = useEditor((s) => s.ui.view === "reading" && s.ui.masterView === undefined);
+  const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
+  return (
+    <RibbonButton
+      label={t("prisk.view.reading")}
+      showLabel
+      pressed={pressed}
+      disabled={!hasSlide}
+      onClick={() => setView(store, "reading")}
+    />
+  );
+}
+
 function NotesButton() {
   const store = useEditorStore();
   const t = useTranslate();
@@ -101,7 +118,15 @@ function ZoomControls() {
 
 export function viewGroups(t: Translator): RibbonGroup[] {
   return [
-    { label: t("prisk.master.views"), items: <NormalButton /> },
+    {
+      label: t("prisk.master.views"),
+      items: (
+        <>
+          <NormalButton />
+          <ReadingButton />
+        </>
+      ),
+    },
     {
       label: t("group.show"),
       items: (
@@ -112,6 +137,15 @@ export function viewGroups(t: Translator): RibbonGroup[] {
       ),
     },
     { label: t("group.zoom"), items: <ZoomControls /> },
+    {
+      label: t("prisk.slideShow"),
+      items: (
+        <>
+          <StartButtons />
+          <PresenterButton />
+        </>
+      ),
+    },
     { label: t("language.label"), items: <LanguageSelect compact /> },
     {
       label: t("group.help"),

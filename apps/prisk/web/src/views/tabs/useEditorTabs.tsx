@@ -9,6 +9,7 @@ import { contextualTabs, type ContextualTabId } from "./contextualTabs";
 import { homeGroups } from "./HomeTab";
 import { insertGroups } from "./InsertTab";
 import { shapeFormatGroups } from "./ShapeFormatTab";
+import { slideShowGroups } from "./SlideShowTab";
 import { viewGroups } from "./ViewTab";
 
 const setColors: Readonly<Record<string, string>> = {
@@ -46,5 +47,6 @@ export function useEditorTabs(): RibbonTab[] {
       ? [{ id: tab.id, label, groups, contextual: { group: t(tab.heading), color: setColors[tab.heading] ?? "#c2410c" } }]
       : [];
   });
-  return [home, { id: "insert", label: t("tab.insert"), groups: insertGroups(t) }, view, ...extra];
+  const slideShow: RibbonTab = { id: "slideShow", label: t("prisk.tab.slideShow"), groups: slideShowGroups(t) };
+  return [home, { id: "insert", label: t("tab.insert"), groups: insertGroups(t) }, slideShow, view, ...extra];
 }

@@ -1,0 +1,65 @@
+// The slide show in the editor's own window: F5 on a three-slide deck, its keys moving the show and
+// the editor's current slide, and Escape ending it.
+#include <string>
+
+#include "page_driver.hpp"
+#include "real_page.hpp"
+
+namespace {
+
+using gui_test::run_script;
+using gui_test::run_until;
+using namespace std::chrono_literals;
+using RealPage = gui_test::RealPage;
+
+// A key pressed as the page hears it from the keyboard.
+constexpr std::string_view helpers =
+    "const q = (s) => document.querySelector(s);"
+    "const press = (key, code, shiftKey = false) => window.dispatchEvent("
+    "  new KeyboardEvent('keydown', {key, code, shiftKey, bubbles: true, cancelable: true}));";
+
+std::string act(webapp::Window* w, std::string_view body) {
+  return run_script(w->view(), std::string(helpers) + std::string(body));
+}
+
+bool becomes(webapp::Window* w, std::string_view script, std::string_view wanted) {
+  return run_until([&] { return act(w, script) == wanted; }, 10s);
+}
+
+TEST_F(RealPage, F5RunsTheShowOverTheEditorAndTheEditorFollowsIt) {
+  webapp::Window* main = start({corpus_deck("sld-slides.pptx")});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "sld-slides.pptx – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  ASSERT_EQ(text_of(main, "slide-count"), "\"Slide 1 of 3\"");
+
+  act(main, "press('F5', 'F5'); return null");
+  ASSERT_TRUE(becomes(main, "return q('[data-testid=presenter-counter]')?.textContent ?? null", "\"1 / 3\""))
+      << toasts(main);
+  EXPECT_EQ(act(main, "return document.documentElement.hasAttribute('data-presenting')"), "true");
+  // The slide is drawn inside the show.
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter] [data-testid=show-slide] canvas') !== null", "true"));
+
+  act(main, "press('ArrowRight', 'ArrowRight'); return null");
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter-counter]').textContent", "\"2 / 3\""));
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=slide-count]').textContent", "\"Slide 2 of 3\""));
+  act(main, "press('3', 'Digit3'); press('Enter', 'Enter'); return null");
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter-counter]').textContent", "\"3 / 3\""));
+  act(main, "press('b', 'KeyB'); return null");
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter]').dataset.blank", "\"black\""));
+
+  act(main, "press('Escape', 'Escape'); return null");
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter]') === null", "true"));
+  EXPECT_EQ(act(main, "return document.documentElement.hasAttribute('data-presenting')"), "false");
+  EXPECT_EQ(text_of(main, "slide-count"), "\"Slide 3 of 3\"");
+
+  // Shift+F5 starts at the current slide.
+  act(main, "press('F5', 'F5', true); return null");
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter-counter]')?.textContent ?? null", "\"3 / 3\""));
+  act(main, "press('Escape', 'Escape'); return null");
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter]') === null", "true"));
+  EXPECT_TRUE(slide_is_drawn(main));
+  EXPECT_EQ(toasts(main), "[]");
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+// The slide show in the built page on the real engine: F5 on a three-slide deck, its keys, leaving
+// full screen, and a pen stroke drawn while zoomed kept as a shape.
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import type { Browser, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { launchChromium } from "../fake-shell/chromium";
+import { EngineRelay } from "../fake-shell/engine-relay";
+import { openPage, type OpenedPage } from "../fake-shell/openPage";
+import { servePage, type PageServer } from "../fake-shell/server";
+
+let server: PageServer;
+let browser: Browser;
+let opened: OpenedPage | undefined;
+let relay: EngineRelay | undefined;
+let page: Page;
+
+beforeAll(async () => {
+  server = await servePage(inject("webDist"));
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+afterEach(async () => {
+  await opened?.close();
+  await relay?.close();
+  opened = undefined;
+  relay = undefined;
+});
+
+const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
+
+interface Sent {
+  readonly type: string;
+  readonly command?: { readonly type: string; readonly commands?: { readonly type: string }[] };
+}
+
+/** The page on the engine holding the first three slides of the animation deck (four clicks on the first); gives the applied commands. */
+async function threeSlides(): Promise<Sent[]> {
+  const engine = (relay = new EngineRelay());
+  const deck = JSON.parse(readFileSync(join(import.meta.dirname, "../fixtures/decks/anim.json"), "utf8")) as { slides: unknown[] };
+  const json = JSON.stringify({ ...deck, slides: deck.slides.slice(0, 3) });
+  const reply = JSON.parse(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json, name: "Show.pptx" }))) as { ok?: unknown };
+  if (!reply.ok) throw new Error("the engine did not take the deck");
+  const applied: Sent[] = [];
+  opened = await openPage(browser, `${server.origin}/`, {
+    engine: {
+      dispatch: (text) => {
+        const request = JSON.parse(text) as Sent;
+        if (request.type === "apply") applied.push(request);
+        return engine.dispatch(text);
+      },
+    },
+  });
+  page = opened.page;
+  page.setDefaultTimeout(5000);
+  await page.setViewportSize({ width: 1280, height: 720 });
+  await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 3");
+  return applied;
+}
+
+const show = () => page.getByTestId("presenter");
+const counter = () => page.getByTestId("presenter-counter").textContent();
+
+describe("the slide show", () => {
+  it("runs on F5 through its keys, the editor following, and ends on Escape and on leaving full screen", async () => {
+    await threeSlides();
+    await page.getByTestId("slide-view").locator("canvas").first().waitFor();
+    await page.keyboard.press("F5");
+    await show().waitFor();
+    expect(await page.evaluate(() => document.documentElement.hasAttribute("data-presenting"))).toBe(true);
+    await poll(counter).toBe("1 / 3");
+    await page.keyboard.press("ArrowRight");
+    await poll(() => show().getAttribute("data-step")).toBe("1");
+    await page.keyboard.press("n");
+    await poll(() => show().getAttribute("data-step")).toBe("2");
+    await page.keyboard.press("3");
+    await page.keyboard.press("Enter");
+    await poll(counter).toBe("3 / 3");
+    expect(await show().getAttribute("data-step")).toBe("0");
+    await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 3 of 3");
+    await page.keyboard.press("b");
+    await poll(() => show().getAttribute("data-blank")).toBe("black");
+    await page.keyboard.press("Escape");
+    await poll(() => show().count()).toBe(0);
+    expect(await page.evaluate(() => document.documentElement.hasAttribute("data-presenting"))).toBe(false);
+    expect(await page.getByTestId("slide-count").textContent()).toBe("Slide 3 of 3");
+
+    // Shift+F5 starts at the current slide; leaving full screen ends the show.
+    await page.keyboard.press("Shift+F5");
+    await poll(counter).toBe("3 / 3");
+    await poll(() => page.evaluate(() => document.fullscreenElement !== null)).toBe(true);
+    await page.evaluate(() => document.exitFullscreen());
+    await poll(() => show().count()).toBe(0);
+  });
+
+  it("keeps a pen stroke drawn at zoom 2 under the pointer as Ink 1, in one request", async () => {
+    const applied = await threeSlides();
+    await page.keyboard.press("F5");
+    await show().waitFor();
+    await page.keyboard.press("Control+p");
+    await poll(() => show().getAttribute("data-tool")).toBe("pen");
+    await page.mouse.move(400, 300);
+    await page.keyboard.press("+");
+    await page.keyboard.press("=");
+    await poll(() => show().getAttribute("data-zoom")).toBe("2");
+    await page.mouse.move(500, 350);
+    await page.mouse.down();
+    await page.mouse.move(560, 380, { steps: 4 });
+    await page.mouse.move(620, 360, { steps: 4 });
+    await page.mouse.up();
+    await poll(() => page.getByTestId("ink-layer").getAttribute("data-strokes")).toBe("1");
+    const drawn = await page.evaluate(() => {
+      const line = document.querySelector('[data-testid="ink-layer"] polyline');
+      const r = line?.getBoundingClientRect();
+      return r ? { left: r.left, top: r.top, right: r.right, bottom: r.bottom } : undefined;
+    });
+    // The drawn line spans the pointer's path (within the stroke's own width at this zoom).
+    expect(drawn?.left).toBeCloseTo(500, -1);
+    expect(drawn?.right).toBeCloseTo(620, -1);
+    expect(drawn?.top).toBeCloseTo(350, -1);
+    expect(drawn?.bottom).toBeCloseTo(380, -1);
+    // Escape: zoom back, the arrow, then the end with the ink question.
+    for (let i = 0; i < 3; i++) await page.keyboard.press("Escape");
+    await page.getByTestId("ink-confirm").waitFor();
+    expect(applied).toEqual([]);
+    await page.getByRole("button", { name: "Keep" }).click();
+    await poll(() => show().count()).toBe(0);
+    await poll(() => applied.length).toBe(1);
+    expect(applied[0]?.command?.type).toBe("addShape");
+    const pres = JSON.parse(await relay!.dispatch(JSON.stringify({ type: "getPresentation" }))) as {
+      presentation: { slides: { shapes: { name: string }[] }[] };
+    };
+    expect(pres.presentation.slides[0]?.shapes.map((s) => s.name)).toContain("Ink 1");
+  });
+});
