@@ -155,8 +155,11 @@ Window::Window(App& app, const WindowSpec& wanted) : app_(app), label_(wanted.la
   for (const std::string& script : app.options().init_scripts) add_script(content_, script);
 
   WebKitSettings* settings = webkit_settings_new();
-  g_object_set(settings, "enable-developer-extras", FALSE, "javascript-can-open-windows-automatically", FALSE,
-               "allow-file-access-from-file-urls", FALSE, "allow-universal-access-from-file-urls", FALSE, nullptr);
+  // No element full screen: the engine's full-screen path brings the process down on a display
+  // without a window manager; pages see document.fullscreenEnabled false and stay in the window.
+  g_object_set(settings, "enable-fullscreen", FALSE, "enable-developer-extras", FALSE,
+               "javascript-can-open-windows-automatically", FALSE, "allow-file-access-from-file-urls", FALSE,
+               "allow-universal-access-from-file-urls", FALSE, nullptr);
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", app.context(), "user-content-manager",
                                        content_, "settings", settings, nullptr));
   g_object_unref(settings);

@@ -132,9 +132,8 @@ describe("the slide show", () => {
     await poll(() => show().count()).toBe(0);
     await poll(() => applied.length).toBe(1);
     expect(applied[0]?.command?.type).toBe("addShape");
-    const pres = JSON.parse(await relay!.dispatch(JSON.stringify({ type: "getPresentation" }))) as {
-      presentation: { slides: { shapes: { name: string }[] }[] };
-    };
-    expect(pres.presentation.slides[0]?.shapes.map((s) => s.name)).toContain("Ink 1");
+    if (!relay) throw new Error("no engine");
+    const reply = await relay.dispatch(JSON.stringify({ type: "getPresentation" }));
+    expect(reply).toContain('"name":"Ink 1"');
   });
 });

@@ -71,7 +71,7 @@ function useFullscreen(root: React.RefObject<HTMLElement | null>, onExit: () => 
     };
     document.addEventListener("fullscreenchange", onChange);
     try {
-      void element?.requestFullscreen?.().catch(() => undefined);
+      if (document.fullscreenEnabled) void element?.requestFullscreen?.().catch(() => undefined);
     } catch {
       // The show runs in the window.
     }
