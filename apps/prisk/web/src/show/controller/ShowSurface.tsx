@@ -63,7 +63,7 @@ function useFullscreen(root: React.RefObject<HTMLElement | null>, onExit: () => 
     const element = root.current;
     let entered = false;
     const onChange = () => {
-      if (document.fullscreenElement) entered = true;
+      if (document.fullscreenElement === element) entered = true;
       else if (entered && exits) {
         entered = false;
         latest.current();
@@ -71,7 +71,14 @@ function useFullscreen(root: React.RefObject<HTMLElement | null>, onExit: () => 
     };
     document.addEventListener("fullscreenchange", onChange);
     try {
-      if (document.fullscreenEnabled) void element?.requestFullscreen?.().catch(() => undefined);
+      // Entered once the request is granted, whatever order the change events come in.
+      if (document.fullscreenEnabled && element)
+        void element
+          .requestFullscreen()
+          .then(() => {
+            if (document.fullscreenElement === element) entered = true;
+          })
+          .catch(() => undefined);
     } catch {
       // The show runs in the window.
     }
