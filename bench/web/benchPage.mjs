@@ -1,5 +1,6 @@
 // The Chromium side of the page benchmarks: builds a test page with its vite config into a scratch
-// folder, serves it on loopback, opens its bench.html once it is ready and hands the page over.
+// folder, serves it on loopback, opens its page (bench.html unless named) once it is ready and
+// hands the page over.
 import { execFileSync } from "node:child_process";
 import {
   accessSync,
@@ -44,12 +45,13 @@ const types = {
   ".js": "text/javascript",
   ".css": "text/css",
 };
+let entry = "bench.html";
 const server = createServer((request, response) => {
   const path = normalize(
     new URL(request.url ?? "/", "http://localhost").pathname,
   ).replace(/^(\.\.[/\\])+/, "");
   try {
-    const body = readFileSync(join(dist, path === "/" ? "bench.html" : path));
+    const body = readFileSync(join(dist, path === "/" ? entry : path));
     response
       .writeHead(200, {
         "Content-Type": types[extname(path)] ?? "application/octet-stream",
@@ -60,9 +62,17 @@ const server = createServer((request, response) => {
   }
 });
 
-/** Runs `measure` on the built bench page of `config` (relative to apps/prisk/web). */
-export async function onBenchPage(config, measure) {
+/**
+ * Runs `measure` on the built bench page of `config` (relative to apps/prisk/web); `page` names
+ * another page of the build, `prepare` runs on the browser page before it loads.
+ */
+export async function onBenchPage(
+  config,
+  measure,
+  { page: name = "bench.html", prepare } = {},
+) {
   let browser;
+  entry = name;
   try {
     execFileSync(
       "npx",
@@ -83,7 +93,8 @@ export async function onBenchPage(config, measure) {
       viewport: { width: 1400, height: 800 },
       deviceScaleFactor: 1,
     });
-    await page.goto(`http://127.0.0.1:${server.address().port}/bench.html`);
+    await prepare?.(page);
+    await page.goto(`http://127.0.0.1:${server.address().port}/${name}`);
     await page.waitForFunction(
       () =>
         document.body.dataset.ready === "1" ||

@@ -5,42 +5,15 @@
 //
 //   node bench/web/open.mjs        (scripts/bench runs it; PRISK_CHROMIUM names the browser,
 //                                   PRISK_DISPATCH_STDIO the engine relay)
-import { execFileSync, spawn } from "node:child_process";
-import {
-  accessSync,
-  constants,
-  mkdtempSync,
-  readFileSync,
-  rmSync,
-} from "node:fs";
-import { createServer } from "node:http";
-import { createRequire } from "node:module";
-import { tmpdir } from "node:os";
-import { delimiter, dirname, extname, join, normalize } from "node:path";
+import { spawn } from "node:child_process";
+import { accessSync, constants } from "node:fs";
+import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { onBenchPage } from "./benchPage.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
-const web = join(here, "../../apps/prisk/web");
-const { chromium } = createRequire(join(web, "package.json"))(
-  "playwright-core",
-);
+const bridge = join(here, "../../apps/prisk/web/test/fake-shell/bridge.js");
 const slideCount = 200;
-
-function findChromium() {
-  if (process.env.PRISK_CHROMIUM) return process.env.PRISK_CHROMIUM;
-  for (const dir of (process.env.PATH ?? "").split(delimiter)) {
-    const path = join(dir, "chromium");
-    try {
-      accessSync(path, constants.X_OK);
-      return path;
-    } catch {
-      // not in this folder
-    }
-  }
-  throw new Error(
-    "no Chromium found: install Debian's chromium or set PRISK_CHROMIUM",
-  );
-}
 
 function relayPath() {
   const path =
@@ -114,78 +87,33 @@ async function generateDeck(engine) {
   }
 }
 
-const dist = mkdtempSync(join(tmpdir(), "prisk-open-bench-"));
-const types = {
-  ".html": "text/html",
-  ".js": "text/javascript",
-  ".css": "text/css",
-};
-const server = createServer((request, response) => {
-  const path = normalize(
-    new URL(request.url ?? "/", "http://localhost").pathname,
-  ).replace(/^(\.\.[/\\])+/, "");
-  try {
-    const body = readFileSync(join(dist, path === "/" ? "open.html" : path));
-    response
-      .writeHead(200, {
-        "Content-Type": types[extname(path)] ?? "application/octet-stream",
-      })
-      .end(body);
-  } catch {
-    response.writeHead(404).end();
-  }
-});
-
-let browser;
 const engine = startEngine();
 try {
-  execFileSync(
-    "npx",
-    [
-      "--no-install",
-      "vite",
-      "build",
-      "--config",
-      "test/canvas/vite.config.ts",
-      "--outDir",
-      dist,
-    ],
-    { cwd: web, stdio: "inherit" },
-  );
   await generateDeck(engine);
-  await new Promise((done) => server.listen(0, "127.0.0.1", done));
-  browser = await chromium.launch({
-    executablePath: findChromium(),
-    headless: true,
-    args: [
-      "--disable-gpu",
-      "--no-first-run",
-      "--disable-background-networking",
-    ],
-  });
-  const page = await browser.newPage({
-    viewport: { width: 1400, height: 800 },
-    deviceScaleFactor: 1,
-  });
-  page.on("console", (m) => {
-    if (m.type() === "error") console.log(m.text());
-  });
-  await page.addInitScript({ path: join(web, "test/fake-shell/bridge.js") });
-  await page.exposeFunction("__fakeDispatch", (text) => engine.dispatch(text));
-  await page.goto(`http://127.0.0.1:${server.address().port}/open.html`);
-  await page.waitForFunction(() => document.body.dataset.ready === "1");
-  const { open, alone, slides, shapes } = await page.evaluate(() =>
-    window.__openBench(10),
+  await onBenchPage(
+    "test/canvas/vite.config.ts",
+    async (page) => {
+      const { open, alone, slides, shapes } = await page.evaluate(() =>
+        window.__openBench(10),
+      );
+      console.log(
+        `opening a deck of ${slides} slides in the root, to its first slide (${shapes} shapes) drawn: ${open.toFixed(1)} ms (median of 10)`,
+      );
+      console.log(
+        `that slide alone from the same reply: ${alone.toFixed(1)} ms`,
+      );
+      console.log(`ratio ${(open / alone).toFixed(2)} (goal at most 1.5)`);
+    },
+    {
+      page: "open.html",
+      prepare: async (page) => {
+        await page.addInitScript({ path: bridge });
+        await page.exposeFunction("__fakeDispatch", (text) =>
+          engine.dispatch(text),
+        );
+      },
+    },
   );
-  const ratio = open / alone;
-  console.log(
-    `opening a deck of ${slides} slides in the root, to its first slide (${shapes} shapes) drawn: ${open.toFixed(1)} ms (median of 10)`,
-  );
-  console.log(`that slide alone from the same reply: ${alone.toFixed(1)} ms`);
-  console.log(`ratio ${ratio.toFixed(2)} (goal at most 1.5)`);
 } finally {
-  await browser?.close();
-  server.close();
   engine.close();
-  rmSync(dist, { recursive: true, force: true });
 }
