@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawing_fixture.hpp"
+#include "fmt_pptx/drawing/body_pr.hpp"
 #include "xml_testing/xml.hpp"
 
 namespace {
@@ -112,6 +113,44 @@ TEST(PlaceholderSp, BodyPropertiesAgainstABase) {
   def.body_defaults.insets.top = 0;
   def.body_defaults.autofit = model_prisk::text::Autofit::Shrink;
   EXPECT_THAT(sp(def, {}, &base), HasSubstr("<a:bodyPr tIns=\"0\" anchor=\"b\"><a:normAutofit/></a:bodyPr>"));
+}
+
+// A layout's body read over its master's must come back as it was written: every member that
+// differs is said, also one that goes back to a default the plain writer would leave out.
+TEST(PlaceholderSp, BodyPropertiesAgainstABaseReadBack) {
+  using model_prisk::text::BodyProps;
+  using model_prisk::text::TextDirection;
+  BodyProps columns;
+  columns.columns = 2;
+  columns.column_spacing = 91440;
+  BodyProps turned;
+  turned.vert = TextDirection::Rotate270;
+  BodyProps unwrapped = columns;
+  unwrapped.wrap = false;
+  struct Case {
+    BodyProps base, layout;
+    std::string body_pr;
+  };
+  const std::vector<Case> cases{
+      {{}, columns, "<a:bodyPr numCol=\"2\" spcCol=\"91440\"/>"},
+      {columns, {}, "<a:bodyPr numCol=\"1\" spcCol=\"0\"/>"},
+      {columns, unwrapped, "<a:bodyPr wrap=\"none\"/>"},
+      {{}, turned, "<a:bodyPr vert=\"vert270\"/>"},
+      {turned, {}, "<a:bodyPr vert=\"horz\"/>"},
+  };
+  for (const auto& c : cases) {
+    auto def = def_of(PlaceholderKind::Body);
+    def.body_defaults = c.layout;
+    const auto xml = sp(def, {}, &c.base);
+    EXPECT_THAT(xml, HasSubstr("<p:txBody>" + c.body_pr)) << xml;
+    const auto start = xml.find("<a:bodyPr");
+    const auto el = xml::parse(xml.substr(start, xml.find("<a:lstStyle") - start), "/test.xml");
+    ASSERT_TRUE(el) << xml;
+    BodyProps read = c.base;
+    fmt_pptx::warn::Warnings warnings;
+    fmt_pptx::drawing::read_body_pr(*el, read, warnings);
+    EXPECT_EQ(read, c.layout) << c.body_pr;
+  }
 }
 
 TEST(PlaceholderSp, ListStyleLevels) {

@@ -248,6 +248,19 @@ void write_row(Attrs& out, const T& value, const Row& row) {
   }
 }
 
+template <class T, class Row>
+void write_row_against(Attrs& out, const T& value, const T& base, const Row& row) {
+  if constexpr (!WriteOnly<Row>::value) {
+    const auto& member = row.access(value);
+    if (member == row.access(base)) return;
+    if constexpr (Optional<std::remove_cvref_t<decltype(member)>>::value) {
+      if (member) out.emplace_back(row.name, row.conv.write(*member));
+    } else {
+      out.emplace_back(row.name, row.conv.write(member));
+    }
+  }
+}
+
 }  // namespace detail
 
 // Fills the members whose attributes `el` carries. `report(row_report, name, text)` hears of each
@@ -266,6 +279,14 @@ void read_attributes(const El& el, T& value, const Attributes<T, Rows...>& table
 template <class T, class... Rows>
 void write_attributes(Attrs& out, const T& value, const Attributes<T, Rows...>& table) {
   std::apply([&](const auto&... row) { (detail::write_row(out, value, row), ...); }, table.rows);
+}
+
+// Appends (name, text) for each member that differs from `base`, in table order, whatever the row
+// would leave out on its own: an element that inherits from `base` must say where it differs, even
+// when it goes back to a default. Fixed and computed rows are not written.
+template <class T, class... Rows>
+void write_attributes_against(Attrs& out, const T& value, const T& base, const Attributes<T, Rows...>& table) {
+  std::apply([&](const auto&... row) { (detail::write_row_against(out, value, base, row), ...); }, table.rows);
 }
 
 // The pairs as the writer's attribute views; they refer to `attrs`, which must outlive them.

@@ -148,8 +148,21 @@ void write_body_pr_with(xml::XmlOut& out, const model_prisk::text::BodyProps& p,
   out.end("a:bodyPr");
 }
 
-void write_autofit(xml::XmlOut& out, const model_prisk::text::BodyProps& p) {
-  xml::map::write_children(out, p, body_pr_table::kChildren);
+void write_body_pr_against(xml::XmlOut& out, const model_prisk::text::BodyProps& p,
+                           const model_prisk::text::BodyProps& base, ForceEaVert ea_vert) {
+  using namespace body_pr_table;
+  map::Attrs attrs;
+  BodyProps props = p;
+  if (ea_vert == ForceEaVert::Yes) {
+    attrs.emplace_back("vert", "eaVert");
+    props.vert = base.vert;
+  }
+  map::write_attributes_against(attrs, props, base, kAttributes);
+  if (p.autofit == base.autofit && p.font_scale == base.font_scale && p.line_reduction == base.line_reduction)
+    return out.empty("a:bodyPr", map::views(attrs));
+  out.start("a:bodyPr", map::views(attrs));
+  map::write_children(out, p, kChildren);
+  out.end("a:bodyPr");
 }
 
 }  // namespace fmt_pptx::drawing

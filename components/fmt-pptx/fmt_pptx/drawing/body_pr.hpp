@@ -17,7 +17,9 @@ void read_body_pr(const xml::El& body_pr, model_prisk::text::BodyProps& props, w
 
 void write_body_pr_with(xml::XmlOut& out, const model_prisk::text::BodyProps& props, ForceEaVert ea_vert);
 
-// The autofit child alone: a:noAutofit, a:normAutofit with its scales, or a:spAutoFit.
-void write_autofit(xml::XmlOut& out, const model_prisk::text::BodyProps& props);
+// a:bodyPr of a body that inherits `base` (a layout's placeholder from its master's): the attributes
+// that differ from it, with the autofit child when that differs.
+void write_body_pr_against(xml::XmlOut& out, const model_prisk::text::BodyProps& props,
+                           const model_prisk::text::BodyProps& base, ForceEaVert ea_vert);
 
 }  // namespace fmt_pptx::drawing

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "fmt_pptx/drawing/body_pr.hpp"
 #include "fmt_pptx/drawing/date_texts.hpp"
 #include "fmt_pptx/drawing/text_body_writer.hpp"
 #include "fmt_pptx/drawing/xfrm.hpp"
@@ -20,8 +21,6 @@ namespace {
 
 using model_prisk::layout::PlaceholderDef;
 using model_prisk::layout::PlaceholderKind;
-using model_prisk::text::Anchor;
-using model_prisk::text::BodyProps;
 using xml::Attr;
 using xml::XmlOut;
 
@@ -78,34 +77,6 @@ void default_content(XmlOut& out, const PlaceholderDef& def, const model_prisk::
       return;
     case PlaceholderKind::SlideNumber: field(out, kSlideNumberFieldId, "slidenum", "\u2039#\u203A"); return;
   }
-}
-
-// a:bodyPr as differences from the base: the vertical flag always, then what differs.
-void body_pr_against(XmlOut& out, const BodyProps& props, const BodyProps& base, bool vertical) {
-  std::vector<std::pair<std::string_view, std::string>> attrs;
-  if (vertical) attrs.emplace_back("vert", "eaVert");
-  if (props.wrap != base.wrap) attrs.emplace_back("wrap", props.wrap ? "square" : "none");
-  const std::array<std::tuple<std::string_view, core_model::units::Emu, core_model::units::Emu>, 4> insets{{
-      {"lIns", props.insets.left, base.insets.left},
-      {"tIns", props.insets.top, base.insets.top},
-      {"rIns", props.insets.right, base.insets.right},
-      {"bIns", props.insets.bottom, base.insets.bottom},
-  }};
-  for (auto [name, value, inherited] : insets)
-    if (value != inherited) attrs.emplace_back(name, std::to_string(value));
-  if (props.anchor != base.anchor) {
-    constexpr std::array<std::string_view, 3> kAnchor{"t", "ctr", "b"};
-    attrs.emplace_back("anchor", kAnchor[static_cast<std::size_t>(props.anchor)]);
-  }
-  std::vector<Attr> view(attrs.begin(), attrs.end());
-  if (props.autofit == base.autofit && props.font_scale == base.font_scale &&
-      props.line_reduction == base.line_reduction) {
-    out.empty("a:bodyPr", view);
-    return;
-  }
-  out.start("a:bodyPr", view);
-  drawing::write_autofit(out, props);
-  out.end("a:bodyPr");
 }
 
 void prompt_text(XmlOut& out, const PlaceholderDef& def, PromptLevels levels) {
@@ -208,7 +179,9 @@ void placeholder_sp(XmlOut& out, const PlaceholderSp& args) {
   if (args.body_base == nullptr)
     drawing::write_body_pr_with(out, def.body_defaults,
                                 def.vertical ? drawing::ForceEaVert::Yes : drawing::ForceEaVert::No);
-  else body_pr_against(out, def.body_defaults, *args.body_base, def.vertical);
+  else
+    drawing::write_body_pr_against(out, def.body_defaults, *args.body_base,
+                                   def.vertical ? drawing::ForceEaVert::Yes : drawing::ForceEaVert::No);
   auto paragraph = def.paragraph_defaults.diff_from(args.paragraph_base);
   paragraph.level = 0;
   write_lst_style(out, paragraph, model_prisk::text::run_diff(def.run_defaults, args.run_base), def.levels);
