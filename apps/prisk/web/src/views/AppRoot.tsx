@@ -1,7 +1,7 @@
 // The editor page of a document window: the store, the close guard and the layout (ribbon, canvas,
 // notes, status bar, toasts, dialogs, shortcuts and the unsaved-changes question).
 import { useCallback, useEffect, useMemo, useState } from "react";
-import { AssistantPaneSlot, AssistantSessionContext, useAssistantKey } from "../ai/pane/AssistantHost";
+import { AssistantPaneSlot, AssistantSessionContext, SettingsDialogSlot, useAssistantKey } from "../ai/pane/AssistantHost";
 import type { AssistantSession } from "../ai/session/AssistantSession";
 import { pageClipboardWrite } from "../ai/pane/exportConversation";
 import { PresentationAssistant } from "../ai/prisk/PresentationAssistant";
@@ -197,7 +197,8 @@ function Editor({ backend, session, guard }: EditorProps) {
   useEffect(() => {
     void guard.syncDirty();
   }, [guard, dirty, name, t]);
-  const recent = useMemo(() => backstageSession(session, guard), [session, guard]);
+  const ai = backend.ai as AssistantSession | undefined;
+  const recent = useMemo(() => backstageSession(session, guard, ai), [session, guard, ai]);
   const connectors = backend.connectors as Backend["connectors"] | undefined;
   useOfflineNotice(connectors);
 
@@ -223,7 +224,7 @@ function Editor({ backend, session, guard }: EditorProps) {
     [store, guard, t, startShow],
   );
   useShortcuts(shortcuts, running === undefined);
-  useAssistantKey(backend.ai as AssistantSession | undefined);
+  useAssistantKey(ai);
   const assistant = useMemo(() => new PresentationAssistant(store, t), [store, t]);
   const conversationSink = useMemo(() => ({ exportFile: backend.exportFile.bind(backend), writeText: pageClipboardWrite }), [backend]);
 
@@ -260,7 +261,7 @@ function Editor({ backend, session, guard }: EditorProps) {
   };
   const onBox = useCallback((next: CanvasBox, touchZoom: number) => setBox({ scale: next.scale, touchZoom }), []);
   return (
-    <AssistantSessionContext value={backend.ai as AssistantSession | undefined}>
+    <AssistantSessionContext value={ai}>
       <PresentContext value={startShow}>
         <main data-vk-app="" data-testid="app-root" className="relative flex h-full flex-col bg-ui-bg text-ui-fg">
           <RecoveryBanner session={session} />
@@ -290,6 +291,7 @@ function Editor({ backend, session, guard }: EditorProps) {
           ) : null}
           <Toasts />
           <DialogHost />
+          <SettingsDialogSlot />
           <NamePromptDialog
             open={saveAsOpen}
             title={t("cmd.saveAs")}

@@ -4,9 +4,10 @@ import type { BackstageSession } from "../chrome/backstage/session";
 import type { CloseGuard } from "../services/closeGuard/CloseGuard";
 import type { DocumentSession } from "../services/session/DocumentSession";
 
-export function backstageSession(session: DocumentSession, guard: CloseGuard): BackstageSession {
+export function backstageSession(session: DocumentSession, guard: CloseGuard, ai?: BackstageSession["ai"]): BackstageSession {
   const connectors = session.backend.connectors;
   return {
+    ...(ai ? { ai } : {}),
     ...(connectors
       ? {
           connectors: { fileExtensions: connectors.extensions },

@@ -5,6 +5,7 @@ import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import { Icon } from "../../chrome/ui/Icon";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import type { AssistantSession } from "../session/AssistantSession";
+import { SettingsDialog, type OptionsPage } from "../settings/SettingsDialog";
 import { AssistantPane, type AssistantPaneProps } from "./AssistantPane";
 import { useAssistantState } from "./useAssistantState";
 
@@ -38,6 +39,15 @@ export function AssistantPaneSlot(props: Omit<AssistantPaneProps, "session">) {
 function OpenPane(props: AssistantPaneProps) {
   const { panelOpen } = useAssistantState(props.session);
   return panelOpen ? <AssistantPane {...props} /> : null;
+}
+
+/**
+ * The Options dialog of the window's assistant; it shows itself while the settings are open.
+ * Other parts of the window add their pages after AI and Language through `pages`.
+ */
+export function SettingsDialogSlot({ pages }: { readonly pages?: readonly OptionsPage[] }) {
+  const session = useContext(AssistantSessionContext);
+  return session ? <SettingsDialog session={session} {...(pages ? { pages } : {})} /> : null;
 }
 
 /** The Home tab's AI group. */
