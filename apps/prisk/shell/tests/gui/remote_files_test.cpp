@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "../../../../../components/app-storage/tests/dav_server.hpp"
+#include "dav_server.hpp"
 #include "page_driver.hpp"
 #include "real_page.hpp"
 

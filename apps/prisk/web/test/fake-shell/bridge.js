@@ -3,7 +3,8 @@
 // test deliver events. Configure it with `window.__fakeShellConfig = {label, answers, pdf}` in an
 // init script that runs first; read `window.__fakeShell` from the test. A page of a `FakeShell`
 // (fakeShell.ts) also has `__fakeShellInvoke`, which answers every command the table is not
-// configured with.
+// configured with; one opened with a connector relay (connector-relay.ts) has `__fakeConnector`,
+// which answers the shell's remote-storage commands from a real server.
 (() => {
   const config = window.__fakeShellConfig ?? {};
   const label = config.label ?? "main";
@@ -34,6 +35,20 @@
     export_file: null,
     ...configured,
   };
+  const connectorCommands = new Set([
+    "connector_store_load",
+    "connector_store_save",
+    "connector_secret_get",
+    "connector_secret_set",
+    "connector_secret_delete",
+    "connector_list",
+    "connector_stat",
+    "connector_read",
+    "connector_write",
+    "connector_mkdir",
+    "connector_delete",
+    "connector_rename",
+  ]);
   const calls = [];
   const violations = [];
   const listeners = new Map();
@@ -54,6 +69,9 @@
       calls.push({ cmd, args: args ?? null });
       // A test that runs the fake engine exposes it as __fakeDispatch: request text in, reply out.
       if (cmd === "dispatch" && typeof window.__fakeDispatch === "function") return window.__fakeDispatch(args.request);
+      // The relay answers {ok} or {err} as the shell does.
+      if (connectorCommands.has(cmd) && typeof window.__fakeConnector === "function")
+        return window.__fakeConnector(cmd, args ?? null).then((reply) => ("err" in reply ? Promise.reject(reply.err) : reply.ok));
       if (!Object.hasOwn(configured, cmd) && typeof window.__fakeShellInvoke === "function")
         return window.__fakeShellInvoke(cmd, args ?? null);
       if (Object.hasOwn(answers, cmd)) {

@@ -1,13 +1,15 @@
 // A stand-in for the desktop shell with several windows, for page tests of what crosses windows:
 // one data folder in memory shared by every page (recent list, recovery snapshots, the files on
 // "disk"), a launch queue and a close guard per window, events on demand, and any command made to
-// fail through `folder.failing`. Each page's "dispatch" goes to its own engine.
+// fail through `folder.failing`. Each page's "dispatch" goes to its own engine; with a connector
+// relay, the remote-storage commands go to its server, else the folder answers the store and secrets.
 //
 // Unlike the real shell, recovery_list does not hide the snapshots that other open windows own: the
 // pages' own check of live sessions is what these tests look at.
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import type { FileData, LaunchDocuments } from "../../src/host/Backend";
 import { DataFolder } from "./dataFolder";
+import type { ConnectorRelay } from "./connector-relay";
 import type { DispatchEngine } from "./engine-relay";
 import { openPage, type OpenedPage } from "./openPage";
 
@@ -40,7 +42,7 @@ export class FakeShell {
   async open(
     label: string,
     engine: DispatchEngine,
-    options: { readonly queue?: readonly FileData[]; readonly clock?: boolean } = {},
+    options: { readonly queue?: readonly FileData[]; readonly clock?: boolean; readonly connectors?: ConnectorRelay } = {},
   ): Promise<OpenedPage> {
     this.context ??= await this.browser.newContext({ locale: "en-US" });
     const win: FakeWindow = { label, path: null, loaded: false, guard: false, queue: [...(options.queue ?? [])] };
@@ -48,6 +50,7 @@ export class FakeShell {
     win.opened = await openPage(this.browser, this.url, {
       context: this.context,
       engine,
+      ...(options.connectors ? { connectors: options.connectors } : {}),
       shell: { label },
       prepare: async (page: Page) => {
         if (options.clock) await page.clock.install();

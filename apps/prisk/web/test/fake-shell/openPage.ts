@@ -2,6 +2,7 @@
 // what the page reports: console errors and warnings, uncaught errors, console information lines.
 import { join } from "node:path";
 import type { Browser, BrowserContext, Page } from "playwright-core";
+import type { ConnectorRelay } from "./connector-relay";
 import type { DispatchEngine } from "./engine-relay";
 
 export interface FakeShellConfig {
@@ -39,6 +40,8 @@ export async function openPage(
     readonly locale?: string;
     readonly shell?: FakeShellConfig;
     readonly engine?: DispatchEngine;
+    /** Answers the shell's remote-storage commands from a real server. */
+    readonly connectors?: ConnectorRelay;
     /** A context shared with other pages (one origin's storage and locks); a fresh one otherwise. */
     readonly context?: BrowserContext;
     /** Runs before the page loads (bindings, the clock). */
@@ -64,6 +67,8 @@ export async function openPage(
   await page.addInitScript({ path: bridgeScript });
   const engine = options.engine;
   if (engine) await page.exposeFunction("__fakeDispatch", (text: string) => engine.dispatch(text));
+  const connectors = options.connectors;
+  if (connectors) await page.exposeFunction("__fakeConnector", connectors.reply);
   await options.prepare?.(page);
   await page.goto(url);
   return {
