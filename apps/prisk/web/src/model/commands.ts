@@ -33,7 +33,7 @@ interface Bytes {
 /** Commands on the presentation, its slides, sections, designs and settings. */
 export type PresentationCommand =
   | { readonly type: "compound"; readonly commands: readonly PriskCommand[] }
-  | { readonly type: "addSlide"; readonly after?: NodeId; readonly layout: string }
+  | { readonly type: "addSlide"; readonly after?: NodeId; readonly layout: string; readonly newIds?: readonly NodeId[] }
   | { readonly type: "duplicateSlide"; readonly id: NodeId }
   | { readonly type: "deleteSlides"; readonly ids: readonly NodeId[] }
   | { readonly type: "moveSlide"; readonly id: NodeId; readonly toIndex: number }
