@@ -1,6 +1,8 @@
-// The assistant's transport in Chromium: the page on one loopback port, a stand-in provider on
-// another. The provider's CORS answers decide whether the page may read it, and a page whose
-// policy limits connections is told so instead of a vague failure.
+// The assistant in Chromium: the page on one loopback port, a stand-in provider on another. The
+// provider's CORS answers decide whether the page may read it, and a page whose policy limits
+// connections is told so instead of a vague failure. Then the editor's own page on the engine
+// relay: the outline action from the key to the inserted slides and back with one undo, and
+// saving the conversation through the shell.
 import { mkdtempSync, rmSync } from "node:fs";
 import { createServer, type IncomingMessage, type ServerResponse } from "node:http";
 import type { AddressInfo } from "node:net";
@@ -8,9 +10,11 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { build } from "vite";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { AskResult, ListResult } from "../assistant/harness";
+import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import type { AskResult, ListResult, PictureResult } from "../assistant/harness";
 import { launchChromium } from "../fake-shell/chromium";
+import { EngineRelay } from "../fake-shell/engine-relay";
+import { openPage, type OpenedPage } from "../fake-shell/openPage";
 import { contentSecurityPolicy, servePage, type PageServer } from "../fake-shell/server";
 
 const web = join(import.meta.dirname, "../..");
@@ -18,10 +22,20 @@ const web = join(import.meta.dirname, "../..");
 let dist: string;
 let shellPage: PageServer;
 let strictPage: PageServer;
+let editorPage: PageServer;
 let browser: Browser;
 let context: BrowserContext;
 let providerOrigin = "";
 const hits: string[] = [];
+/** The bodies of the answer requests, parsed. */
+const asked: Record<string, unknown>[] = [];
+
+const outline = JSON.stringify({
+  slides: [
+    { title: "Sun", bullets: ["Free", "Clean"], notes: "Smile." },
+    { title: "Wind", bullets: ["Steady"], notes: "" },
+  ],
+});
 
 const pause = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -29,7 +43,7 @@ function chunk(content: string, finish: string | null = null): string {
   return `data: ${JSON.stringify({ model: "local-model", choices: [{ index: 0, delta: { content }, finish_reason: finish }] })}\n\n`;
 }
 
-async function answer(request: IncomingMessage, response: ServerResponse): Promise<void> {
+async function answer(request: IncomingMessage, response: ServerResponse, body: string): Promise<void> {
   const path = request.url ?? "/";
   hits.push(`${request.method} ${path}`);
   const cors = path.startsWith("/cors/");
@@ -45,8 +59,12 @@ async function answer(request: IncomingMessage, response: ServerResponse): Promi
   } else if (path.endsWith("/v1/models")) {
     response.writeHead(200, { ...allow, "content-type": "application/json" }).end(JSON.stringify({ data: [{ id: "local-model" }] }));
   } else if (path.endsWith("/v1/chat/completions")) {
+    const parsed = JSON.parse(body) as Record<string, unknown>;
+    asked.push(parsed);
     response.writeHead(200, { ...allow, "content-type": "text/event-stream" });
-    for (const piece of ["Hello ", "from ", "the ", "loopback"]) {
+    // A structured answer comes in slow pieces, so that the page shows it is working on it.
+    const pieces = parsed["response_format"] ? (outline.match(/.{1,40}/gs) ?? []) : ["Hello ", "from ", "the ", "loopback"];
+    for (const piece of pieces) {
       response.write(chunk(piece));
       await pause(80);
     }
@@ -57,8 +75,9 @@ async function answer(request: IncomingMessage, response: ServerResponse): Promi
 }
 
 const provider = createServer((request, response) => {
-  request.resume();
-  request.on("end", () => void answer(request, response).catch(() => response.destroy()));
+  const chunks: Buffer[] = [];
+  request.on("data", (data: Buffer) => chunks.push(data));
+  request.on("end", () => void answer(request, response, Buffer.concat(chunks).toString("utf8")).catch(() => response.destroy()));
 });
 
 beforeAll(async () => {
@@ -66,6 +85,7 @@ beforeAll(async () => {
   await build({ configFile: join(web, "test/assistant/vite.config.ts"), build: { outDir: dist } });
   shellPage = await servePage(dist);
   strictPage = await servePage(dist, `${contentSecurityPolicy}; connect-src 'self'`);
+  editorPage = await servePage(inject("webDist"));
   await new Promise<void>((resolve) => provider.listen(0, "127.0.0.1", resolve));
   providerOrigin = `http://127.0.0.1:${(provider.address() as AddressInfo).port}`;
   browser = await launchChromium();
@@ -77,6 +97,7 @@ afterAll(async () => {
   await browser?.close();
   await shellPage?.close();
   await strictPage?.close();
+  await editorPage?.close();
   provider.closeAllConnections();
   await new Promise((resolve) => provider.close(resolve));
   if (dist) rmSync(dist, { recursive: true, force: true });
@@ -128,5 +149,111 @@ describe("the assistant in Chromium", () => {
       message: `This site's security policy does not allow connections to ${providerOrigin}`,
     });
     expect(hits.slice(before)).toEqual([]);
+  });
+});
+
+describe("pictures for the assistant in Chromium", () => {
+  it("sends a 3000 × 2000 PNG at 1568 × 1045", async () => {
+    const { page, problems } = await harness(shellPage);
+    const before = asked.length;
+    const result: PictureResult = await page.evaluate((base) => window.__askWithPicture(base, 3000, 2000), `${providerOrigin}/cors/v1`);
+    await page.close();
+    expect(problems).toEqual([]);
+    expect(result).toEqual({ status: "done", prepared: { width: 1568, height: 1045, mediaType: "image/png" }, images: ["Big picture"] });
+    const messages = (asked[before]?.["messages"] ?? []) as { content: unknown }[];
+    const parts = (messages.at(-1)?.content ?? []) as { type: string; image_url?: { url: string } }[];
+    const url = parts.find((p) => p.type === "image_url")?.image_url?.url ?? "";
+    expect(url.startsWith("data:image/png;base64,")).toBe(true);
+    const png = Buffer.from(url.slice("data:image/png;base64,".length), "base64");
+    expect([png.readUInt32BE(16), png.readUInt32BE(20)]).toEqual([1568, 1045]);
+  });
+});
+
+interface ShellCall {
+  readonly cmd: string;
+  readonly args: Record<string, unknown> | null;
+}
+
+describe("the assistant in the editor's page", () => {
+  let opened: OpenedPage | undefined;
+  let relay: EngineRelay | undefined;
+  afterEach(async () => {
+    await opened?.close();
+    await relay?.close();
+    opened = undefined;
+    relay = undefined;
+  });
+  const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
+
+  /** The editor on the real engine, its assistant on and pointed at the loopback provider. */
+  async function editor(answers: Record<string, unknown> = {}): Promise<Page> {
+    relay = new EngineRelay();
+    const settings = {
+      enabled: true,
+      provider: "openai",
+      baseUrls: { openai: `${providerOrigin}/cors/v1` },
+      models: { openai: "local-model" },
+    };
+    opened = await openPage(browser, `${editorPage.origin}/`, {
+      engine: relay,
+      shell: { answers },
+      prepare: async (page) => {
+        await page.addInitScript((text) => localStorage.setItem("velkora.ai.settings", text), JSON.stringify(settings));
+      },
+    });
+    const { page } = opened;
+    await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 1");
+    return page;
+  }
+
+  const focused = (page: Page) => page.evaluate(() => (document.activeElement as HTMLElement | null)?.dataset["testid"] ?? null);
+  const shellCalls = (page: Page) => page.evaluate(() => (window as unknown as { __fakeShell: { calls: ShellCall[] } }).__fakeShell.calls);
+
+  async function askFreely(page: Page): Promise<void> {
+    await page.keyboard.press("Control+Shift+A");
+    await poll(() => focused(page)).toBe("ai-prompt");
+    await page.getByTestId("ai-prompt").fill("Say hello");
+    await page.keyboard.press("Enter");
+    await poll(() => page.getByTestId("ai-turn").getAttribute("data-status")).toBe("done");
+  }
+
+  it("turns an outline into slides after the current one, and one undo takes them away", async () => {
+    const page = await editor();
+    await page.keyboard.press("Control+Shift+A");
+    await poll(() => focused(page)).toBe("ai-prompt");
+    await page.getByRole("button", { name: "Outline to slides" }).click();
+    expect(await page.getByTestId("ai-pending").textContent()).toContain("Outline to slides");
+    await page.getByTestId("ai-prompt").fill("Renewable energy");
+    await page.keyboard.press("Enter");
+    await poll(() => page.getByTestId("ai-answer").textContent()).toBe("Working…");
+    await poll(() => page.getByTestId("ai-slides").textContent()).toBe("Sun · 2 bulletsWind · 1 bullet");
+    await page.getByRole("button", { name: "Insert slides" }).click();
+    await poll(() => page.getByTestId("ai-applied").textContent()).toBe("Inserted 2 slides.");
+    await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 2 of 3");
+    await page.evaluate(() => (document.activeElement as HTMLElement | null)?.blur());
+    await page.keyboard.press("Control+z");
+    await poll(() => page.getByTestId("slide-count").textContent()).toMatch(/^Slide 1 of 1$/);
+    expect(opened?.problems).toEqual([]);
+  });
+
+  it("saves the conversation through the shell as Markdown", async () => {
+    const page = await editor({ export_file: "ai-conversation.md" });
+    await askFreely(page);
+    await page.getByTestId("ai-export-save").click();
+    await poll(() => page.getByTestId("ai-export-note").textContent()).toBe("Conversation saved.");
+    const call = (await shellCalls(page)).find((c) => c.cmd === "export_file");
+    expect(call?.args).toMatchObject({ filterName: "Markdown", extension: "md" });
+    expect(String(call?.args?.["suggestedName"])).toMatch(/^ai-conversation-\d{4}-\d{2}-\d{2}\.md$/);
+    const markdown = Buffer.from(String(call?.args?.["bytesBase64"]), "base64").toString("utf8");
+    expect(markdown).toMatch(/^# AI conversation – Velkora Prisk\n/);
+    expect(markdown).toContain("> Say hello\n\n**Assistant**\n\nHello from the loopback\n");
+  });
+
+  it("shows a failed save and does not call the conversation saved", async () => {
+    const page = await editor({ export_file: { err: "The disk is full" } });
+    await askFreely(page);
+    await page.getByTestId("ai-export-save").click();
+    await poll(() => page.getByTestId("toasts").textContent()).toContain("The disk is full");
+    expect(await page.getByTestId("ai-export-note").count()).toBe(0);
   });
 });
