@@ -35,6 +35,7 @@ import { EditorStore } from "../store/EditorStore";
 import { currentSlide } from "../store/queries";
 import { EditorProvider, useEditor, useEditorStore } from "../store/useEditor";
 import { CanvasArea } from "./CanvasArea";
+import { AnimationPane } from "./anim/AnimationPane";
 import { ChartFormatPane } from "./chart/ChartFormatPane";
 import type { CanvasBox } from "./canvasBox";
 import { DialogHost } from "./dialogs/DialogHost";
@@ -272,6 +273,7 @@ function Editor({ backend, session, guard }: EditorProps) {
               {notesVisible && !compact && view !== "notesPage" ? <NotesPane /> : null}
             </div>
             <ChartFormatPane />
+            <AnimationPane />
             <AssistantPaneSlot adapter={assistant} sink={conversationSink} onError={(e) => pushError(store, e)} />
           </div>
           <StatusBar

@@ -6,6 +6,7 @@ import type { Dialog } from "../../store/EditorState";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { ChangeChartTypeDialog, InsertChartDialog } from "../chart/ChartTypeDialogs";
 import { EditDataDialog } from "../chart/EditDataDialog";
+import { AnimationTimingDialog } from "../anim/AnimationTimingDialog";
 
 export interface DialogProps {
   readonly dialog: Dialog;
@@ -17,6 +18,7 @@ const dialogs: Readonly<Record<string, ComponentType<DialogProps>>> = {
   insertChart: InsertChartDialog,
   chartType: ChangeChartTypeDialog,
   editData: EditDataDialog,
+  animTiming: AnimationTimingDialog,
 };
 
 export function DialogHost() {

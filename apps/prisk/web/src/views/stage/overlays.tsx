@@ -3,6 +3,7 @@
 // Each reads what it needs from the store; the scene ones draw in slide pixels.
 import type { ContextMenuEntry } from "../../chrome/controls/ContextMenu";
 import type { NodeId } from "../../model";
+import { AnimationOverlays } from "./animation/AnimationOverlays";
 
 /**
  * Drawn in the scene above the snap lines: edit points, adjust and connector handles, site dots,
@@ -18,7 +19,7 @@ export function SceneOverlays() {
  * the text overlay, animation badges, the custom-path surface, the stage preview and the crop overlay.
  */
 export function PageOverlays() {
-  return null;
+  return <AnimationOverlays />;
 }
 
 export type StageMenu =

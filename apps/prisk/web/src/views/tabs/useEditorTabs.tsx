@@ -3,6 +3,8 @@ import type { RibbonTab } from "../../chrome/ribbon/types";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { selectedChart } from "../../store/actions/charts";
 import { useEditor } from "../../store/useEditor";
+import { animationsGroups } from "../anim/AnimationsTab";
+import { transitionsGroups } from "../anim/TransitionsTab";
 import { chartDesignTab } from "../chart/ChartDesignTab";
 import { chartFormatTab } from "../chart/ChartFormatTab";
 import { contextualTabs, type ContextualTabId } from "./contextualTabs";
@@ -48,5 +50,7 @@ export function useEditorTabs(): RibbonTab[] {
       : [];
   });
   const slideShow: RibbonTab = { id: "slideShow", label: t("prisk.tab.slideShow"), groups: slideShowGroups(t) };
-  return [home, { id: "insert", label: t("tab.insert"), groups: insertGroups(t) }, slideShow, view, ...extra];
+  const transitions: RibbonTab = { id: "transitions", label: t("prisk.tab.transitions"), groups: transitionsGroups(t) };
+  const animations: RibbonTab = { id: "animations", label: t("prisk.tab.animations"), groups: animationsGroups(t) };
+  return [home, { id: "insert", label: t("tab.insert"), groups: insertGroups(t) }, transitions, animations, slideShow, view, ...extra];
 }

@@ -1,0 +1,34 @@
+// The size of the stage an overlay covers, measured from the overlay's own box, and the slide's
+// size in slide pixels: the scale between them.
+import { useLayoutEffect, useState, type RefObject } from "react";
+import { EMU_PER_PX } from "../../../render/text/types";
+import { useEditor } from "../../../store/useEditor";
+
+export interface StageBox {
+  readonly width: number;
+  readonly height: number;
+  /** The slide's size in slide pixels. */
+  readonly slideW: number;
+  readonly slideH: number;
+  /** Screen pixels per slide pixel. */
+  readonly scale: number;
+}
+
+export function useStageBox(element: RefObject<HTMLElement | null>): StageBox {
+  const slideW = useEditor((s) => (s.doc.pres?.slideSize.width ?? 0) / EMU_PER_PX);
+  const slideH = useEditor((s) => (s.doc.pres?.slideSize.height ?? 0) / EMU_PER_PX);
+  const [size, setSize] = useState({ width: 0, height: 0 });
+  useLayoutEffect(() => {
+    const box = element.current;
+    if (!box) return;
+    const measure = () =>
+      setSize((old) =>
+        old.width === box.clientWidth && old.height === box.clientHeight ? old : { width: box.clientWidth, height: box.clientHeight },
+      );
+    measure();
+    const observer = new ResizeObserver(measure);
+    observer.observe(box);
+    return () => observer.disconnect();
+  }, [element]);
+  return { ...size, slideW, slideH, scale: slideW > 0 ? size.width / slideW : 0 };
+}
