@@ -1,7 +1,8 @@
 // The test-only pages of the slide renderer: index.html (one fixture slide, for the page tests),
 // bench.html (drawing timings, for bench/web/render.mjs), open.html (the root's opening timings,
-// for bench/web/open.mjs), charts.html (the two chart painters side by side) and gallery.html (the
-// Insert Chart dialog's timings, for bench/web/chart-gallery.mjs). Never part of the shipped page.
+// for bench/web/open.mjs), charts.html (the two chart painters side by side), gallery.html (the
+// Insert Chart dialog's timings, for bench/web/chart-gallery.mjs) and show.html (the slide show's
+// timings, for bench/web/show.mjs). Never part of the shipped page.
 import { join } from "node:path";
 import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
@@ -27,6 +28,7 @@ export default defineConfig({
         charts: join(here, "charts.html"),
         open: join(here, "open.html"),
         gallery: join(here, "gallery.html"),
+        show: join(here, "show.html"),
       },
     },
   },

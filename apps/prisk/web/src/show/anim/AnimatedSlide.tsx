@@ -73,6 +73,8 @@ export function AnimatedSlide(props: AnimatedSlideProps) {
   const fired = props.fired ?? noFired;
   const layer = useRef<Konva.Layer>(null);
   const memory = useRef(new Map<NodeId, Memory>());
+  // Whether any state was ever put on the drawn nodes: until then a slide without effects stands as drawn.
+  const touched = useRef(false);
   const latest = useRef({ onPlayed: props.onPlayed, fired, clock: props.clock ?? pageClock });
   useLayoutEffect(() => {
     latest.current = { onPlayed: props.onPlayed, fired, clock: props.clock ?? pageClock };
@@ -91,7 +93,10 @@ export function AnimatedSlide(props: AnimatedSlideProps) {
     const size = { width: slideW, height: slideH };
     const nodes = shapeNodes(root);
     const settle = (v: number) => {
-      applyStates(nodes, shapeStatesAt(slide, v, latest.current.fired), size);
+      const states = shapeStatesAt(slide, v, latest.current.fired);
+      if (states.size === 0 && !touched.current) return;
+      touched.current = true;
+      applyStates(nodes, states, size);
       root.batchDraw();
     };
     const prev = memory.current.get(slide.id);
@@ -107,6 +112,13 @@ export function AnimatedSlide(props: AnimatedSlideProps) {
       play = { from: 0, list: groups.slice(0, 1), delay: entryDelayMs };
     } else settle(done);
     if (!play) return;
+    // Groups with nothing to animate (a slide without effects) play in no time and draw nothing.
+    if (play.list.every((group) => group.items.length === 0)) {
+      settle(done);
+      latest.current.onPlayed?.();
+      return;
+    }
+    touched.current = true;
     Object.assign(mem, { from: play.from, delay: play.delay, cut: true });
     settle(play.from);
     let running = true;

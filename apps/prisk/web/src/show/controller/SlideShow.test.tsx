@@ -1,4 +1,4 @@
-import { act, fireEvent, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi, type Mock } from "vitest";
 import { loadEnglish, resetPage } from "../../chrome/testing";
 import type { Shape, Slide } from "../../model";
@@ -9,7 +9,7 @@ import type { EditorStore } from "../../store/EditorStore";
 import { EditorProvider } from "../../store/useEditor";
 import { ReadingView } from "../../views/reading/ReadingView";
 import { backend, started } from "../../../test/fake-shell/storeFixture";
-import { SlideShow, type ShowRequest } from "./SlideShow";
+import { editorFollowMs, SlideShow, type ShowRequest } from "./SlideShow";
 import type { ShowTimers } from "./timers";
 
 // The drawn slide needs a canvas, which this page has not: the controller is tested here, the
@@ -108,7 +108,24 @@ describe("SlideShow", () => {
     expect(counter()).toBe("1 / 3");
     timers.advance(1);
     expect(counter()).toBe("2 / 3");
+    timers.advance(editorFollowMs);
     expect(store.getState().ui.current).toBe(2);
+  });
+
+  it("moves the editor to a slide once it has stayed a moment, and to the last one shown at the end", async () => {
+    const store = await started(deck([slide(1), slide(2), slide(3), slide(4)]));
+    showOn(store);
+    key("ArrowRight");
+    timers.advance(editorFollowMs - 1);
+    key("ArrowRight");
+    timers.advance(editorFollowMs - 1);
+    expect(store.getState().ui.current).toBe(1);
+    timers.advance(1);
+    expect(store.getState().ui.current).toBe(3);
+    key("ArrowRight");
+    expect(counter()).toBe("4 / 4");
+    cleanup();
+    expect(store.getState().ui.current).toBe(4);
   });
 
   it("plays a custom show entered with return and resumes the calling slide at step 0", async () => {
@@ -126,6 +143,7 @@ describe("SlideShow", () => {
     expect(surface().getAttribute("data-step")).toBe("1");
     act(() => void fireEvent.click(screen.getByTestId("show-link")));
     expect(counter()).toBe("1 / 2");
+    timers.advance(editorFollowMs);
     expect(store.getState().ui.current).toBe(4);
     key("ArrowRight");
     key("ArrowRight");

@@ -5,6 +5,7 @@ import type { Hyperlink, NodeId, Slide } from "../../model";
 import { deckViewOf } from "../../render/slide/deck";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { selectSlide } from "../../store/actions/selection";
+import type { EditorStore } from "../../store/EditorStore";
 import { applyTimings, keepInk } from "../../store/actions/show";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { autoAdvanceDelay } from "../anim/timeline";
@@ -46,6 +47,13 @@ interface ShowList {
 type Phase = "running" | "askTimings" | "askInk";
 
 const noFired: readonly string[] = [];
+
+/** How long a slide stays shown before the editor moves to it. */
+export const editorFollowMs = 400;
+
+function followShow(store: EditorStore, id: NodeId): void {
+  if (store.getState().ui.current !== id && store.getState().doc.pres?.slides.some((s) => s.id === id)) selectSlide(store, id);
+}
 
 export function SlideShow({ request, onEnd, timers = pageTimers }: SlideShowProps) {
   const store = useEditorStore();
@@ -233,10 +241,20 @@ export function SlideShow({ request, onEnd, timers = pageTimers }: SlideShowProp
     setFired((f) => ({ index, keys: f.index === index ? [...f.keys, key] : [key] }));
   }, []);
 
-  // The editor follows the show.
+  // The editor under the show follows it once a slide has stayed a moment, and at the end: paging
+  // through the show redraws only the show, not the hidden editor's slide at every step.
+  const following = useRef<NodeId | undefined>(undefined);
   useEffect(() => {
-    if (shownId !== undefined && store.getState().ui.current !== shownId) selectSlide(store, shownId);
-  }, [store, shownId]);
+    if (shownId === undefined) return;
+    following.current = shownId;
+    return timers.after(editorFollowMs, () => followShow(store, shownId));
+  }, [store, shownId, timers]);
+  useEffect(
+    () => () => {
+      if (following.current !== undefined) followShow(store, following.current);
+    },
+    [store],
+  );
 
   // Automatic advance: one timeout per slide and step, cleared on every change.
   const shownSlide = slides[show.index];
