@@ -45,6 +45,9 @@ TEST(BridgeScript, TheLabelAndEventNamesAreQuotedAsLiterals) {
   EXPECT_NE(bridge_script("a\"b\\c\n").find(R"(const label = "a\"b\\c\n";)"), std::string::npos);
   EXPECT_EQ(delivery_script("x\");evil(\"", R"({"n":1})"),
             R"(window.__velkoraDeliver && window.__velkoraDeliver("x\");evil(\"", {"n":1});)");
+  // The sending window's label, when there is one, is a string literal of its own.
+  EXPECT_EQ(delivery_script("x", "1", "doc\");evil(\""),
+            R"(window.__velkoraDeliver && window.__velkoraDeliver("x", 1, "doc\");evil(\"");)");
 }
 
 }  // namespace

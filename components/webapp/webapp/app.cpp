@@ -89,13 +89,14 @@ std::vector<std::string> App::labels() const {
   return out;
 }
 
-void App::emit(std::string_view event, const json::Value& payload) {
-  for (auto& [label, w] : windows_) w->emit(event, payload);
+void App::emit(std::string_view event, const json::Value& payload, std::optional<std::string_view> sender) {
+  for (auto& [label, w] : windows_) w->emit(event, payload, sender);
 }
 
-bool App::emit_to(std::string_view label, std::string_view event, const json::Value& payload) {
+bool App::emit_to(std::string_view label, std::string_view event, const json::Value& payload,
+                  std::optional<std::string_view> sender) {
   Window* w = window(label);
-  if (w) w->emit(event, payload);
+  if (w) w->emit(event, payload, sender);
   return w != nullptr;
 }
 

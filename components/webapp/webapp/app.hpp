@@ -90,9 +90,11 @@ class App {
   Window* window(std::string_view label);
   std::vector<std::string> labels() const;
 
-  // An event to every window, or to the one labelled `label` (false when there is none).
-  void emit(std::string_view event, const json::Value& payload);
-  bool emit_to(std::string_view label, std::string_view event, const json::Value& payload);
+  // An event to every window, or to the one labelled `label` (false when there is none). `sender`
+  // is the label of the window whose page sent it; events of the shell itself have none.
+  void emit(std::string_view event, const json::Value& payload, std::optional<std::string_view> sender = {});
+  bool emit_to(std::string_view label, std::string_view event, const json::Value& payload,
+               std::optional<std::string_view> sender = {});
 
   // The full address of a path on the app's origin ("/index.html" → "velkora://app/index.html").
   std::string address_of(std::string_view path) const;

@@ -63,11 +63,12 @@ constexpr std::string_view bridge_body = R"JS(
     set.add(entry);
     return () => { set.delete(entry); };
   };
-  const deliver = (event, payload) => {
+  const deliver = (event, payload, sender) => {
     const set = listeners.get(event);
     if (!set) return;
+    const from = typeof sender === "string" ? sender : undefined;
     for (const entry of [...set]) {
-      try { entry.handler(payload); } catch (e) { setTimeout(() => { throw e; }); }
+      try { entry.handler(payload, from); } catch (e) { setTimeout(() => { throw e; }); }
     }
   };
   const emit = (event, payload) =>
@@ -121,9 +122,10 @@ std::string bridge_script(std::string_view label) {
 
 std::string channel_script() { return std::string(channel_body); }
 
-std::string delivery_script(std::string_view event, std::string_view payload_json) {
+std::string delivery_script(std::string_view event, std::string_view payload_json,
+                            std::optional<std::string_view> sender) {
   return "window.__velkoraDeliver && window.__velkoraDeliver(" + quoted(event) + ", " + std::string(payload_json) +
-         ");";
+         (sender ? ", " + quoted(*sender) : std::string()) + ");";
 }
 
 }  // namespace webapp

@@ -4,6 +4,7 @@
 // function through which the shell hands events to the page's listeners. Its calls go through the
 // channel script, which runs in the shell's own script world: only that world can post to the
 // shell, and it tells the shell which origin each call comes from.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,7 +20,9 @@ inline constexpr const char* kChannelWorld = "velkora-shell";
 std::string channel_script();
 
 // A script that hands `payload_json` to the page's listeners of `event` (no-op before the bridge
-// exists).
-std::string delivery_script(std::string_view event, std::string_view payload_json);
+// exists); each listener gets the label of the sending window as its second argument, or
+// undefined for an event of the shell itself.
+std::string delivery_script(std::string_view event, std::string_view payload_json,
+                            std::optional<std::string_view> sender = {});
 
 }  // namespace webapp

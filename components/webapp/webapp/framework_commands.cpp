@@ -70,12 +70,13 @@ void App::framework_command(Window& window, Call call) {
     if (!event) return call.reply.err(invalid_args("event", name, "expected a string"));
     const json::Value* payload = call.args.find("payload");
     const json::Value none;
+    // The sender is the calling window as the shell knows it, whatever the payload says.
     if (name == "plugin:event|emit") {
-      emit(*event, payload ? *payload : none);
+      emit(*event, payload ? *payload : none, window.label());
     } else {
       const std::string* target = string_arg(call.args, "target");
       if (!target) return call.reply.err(invalid_args("target", name, "expected a string"));
-      emit_to(*target, *event, payload ? *payload : none);
+      emit_to(*target, *event, payload ? *payload : none, window.label());
     }
     return call.reply.ok(nullptr);
   }

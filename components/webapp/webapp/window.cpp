@@ -237,12 +237,12 @@ void Window::bring_to_front() {
   gtk_window_present(GTK_WINDOW(window_));
 }
 
-void Window::emit(std::string_view event, const json::Value& payload) {
+void Window::emit(std::string_view event, const json::Value& payload, std::optional<std::string_view> sender) {
   if (!view_) return;
   std::string payload_json;
   json::Writer writer(payload_json);
   writer.value(payload);
-  std::string script = delivery_script(event, payload_json);
+  std::string script = delivery_script(event, payload_json, sender);
   webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr, nullptr,
                                       nullptr, nullptr, nullptr);
 }

@@ -50,7 +50,8 @@ class Window {
   void destroy();
   // Leaves the minimised state, shows the window and gives it the input focus.
   void bring_to_front();
-  void emit(std::string_view event, const json::Value& payload);
+  // Hands an event to the page's listeners, with the label of the window that sent it, if any.
+  void emit(std::string_view event, const json::Value& payload, std::optional<std::string_view> sender = {});
   // {name, position {x, y}, size {width, height}, scaleFactor} of the display that holds the
   // window, in physical pixels; null when the window is not on a display.
   json::Value current_monitor() const;
