@@ -1,5 +1,5 @@
 // The editor store's state: the document mirror beside the editor's view of it.
-import type { NodeId, Presentation, ReaderWarning, ShowSettings, TextBody, ViewProps, Color } from "../model";
+import type { NodeId, Presentation, ReaderWarning, ShowSettings, TextBody, Transform, ViewProps, Color } from "../model";
 
 export interface EditingSession {
   readonly shape: NodeId;
@@ -8,6 +8,13 @@ export interface EditingSession {
   readonly body?: TextBody;
   readonly start: number;
   readonly end: number;
+}
+
+/** A picture being cropped: its crop and frame as the user drags them. */
+export interface CropState {
+  readonly shape: NodeId;
+  readonly crop: { readonly left: number; readonly top: number; readonly right: number; readonly bottom: number };
+  readonly box: Transform;
 }
 
 export interface CellRange {
@@ -82,9 +89,7 @@ export interface UiState {
   readonly reuse: { readonly name: string; readonly pres: Presentation; readonly warnings: readonly ReaderWarning[] } | undefined;
   readonly selectionPane: boolean;
   readonly formatPane: string | undefined;
-  readonly crop:
-    | { readonly shape: NodeId; readonly crop: { left: number; top: number; right: number; bottom: number }; readonly box: unknown }
-    | undefined;
+  readonly crop: CropState | undefined;
   readonly view: ViewKind;
   readonly slideSel: readonly NodeId[];
   readonly collapsedSections: readonly number[];

@@ -6,13 +6,12 @@ import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
 import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";
-import { pushError } from "../../store/actions/errors";
 import { insertField } from "../../store/actions/headerFooter";
-import { insertChoice, insertPicture } from "../../store/actions/shapes";
+import { insertChoice } from "../../store/actions/shapes";
 import { setDrawMode } from "../../store/actions/tools";
 import { currentSlide } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
-import { readBase64 } from "../readBase64";
+import { insertPictureFile, pictureAccept } from "../picture/pictureFiles";
 import { InsertChartButton } from "../chart/InsertChartButton";
 import { NewSlideButton } from "./SlidesGroup";
 
@@ -21,14 +20,6 @@ function PictureButton() {
   const t = useTranslate();
   const input = useRef<HTMLInputElement>(null);
   const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
-  const chosen = async (file: File | undefined) => {
-    if (!file) return;
-    try {
-      await insertPicture(store, file.type || "image/png", await readBase64(file));
-    } catch (error) {
-      pushError(store, error);
-    }
-  };
   return (
     <>
       <RibbonButton
@@ -45,9 +36,10 @@ function PictureButton() {
         type="file"
         hidden
         data-testid="image-input"
-        accept="image/png,image/jpeg,image/gif"
+        accept={pictureAccept}
         onChange={(event) => {
-          void chosen(event.target.files?.[0]);
+          const file = event.target.files?.[0];
+          if (file) void insertPictureFile(store, file);
           event.target.value = "";
         }}
       />
