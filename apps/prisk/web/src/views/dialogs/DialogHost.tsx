@@ -7,6 +7,7 @@ import { useEditor, useEditorStore } from "../../store/useEditor";
 import { ChangeChartTypeDialog, InsertChartDialog } from "../chart/ChartTypeDialogs";
 import { EditDataDialog } from "../chart/EditDataDialog";
 import { AnimationTimingDialog } from "../anim/AnimationTimingDialog";
+import { ReplacePictureChooser } from "../picture/ReplacePictureChooser";
 
 export interface DialogProps {
   readonly dialog: Dialog;
@@ -28,5 +29,10 @@ export function DialogHost() {
   useEffect(() => {
     if (dialog && !Shown) closeDialog(store);
   }, [dialog, Shown, store]);
-  return dialog && Shown ? <Shown dialog={dialog} onClose={() => closeDialog(store)} /> : null;
+  return (
+    <>
+      {dialog && Shown ? <Shown dialog={dialog} onClose={() => closeDialog(store)} /> : null}
+      <ReplacePictureChooser />
+    </>
+  );
 }

@@ -8,6 +8,7 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { setFill, setLine } from "../../store/actions/shapes";
 import { selectedShapes } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
+import { ShapePictureButtons } from "../picture/PictureButtons";
 
 function FillAndOutline() {
   const store = useEditorStore();
@@ -36,6 +37,10 @@ function FillAndOutline() {
   );
 }
 
-export function shapeFormatGroups(t: Translator): RibbonGroup[] {
-  return [{ label: t("prisk.shapeStyles"), items: <FillAndOutline /> }];
+/** With one picture among the selected shapes, its Picture group comes first. */
+export function shapeFormatGroups(t: Translator, onePicture = false): RibbonGroup[] {
+  return [
+    ...(onePicture ? [{ label: t("prisk.picture"), items: <ShapePictureButtons /> }] : []),
+    { label: t("prisk.shapeStyles"), items: <FillAndOutline /> },
+  ];
 }

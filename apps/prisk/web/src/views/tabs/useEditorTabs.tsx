@@ -7,6 +7,8 @@ import { animationsGroups } from "../anim/AnimationsTab";
 import { transitionsGroups } from "../anim/TransitionsTab";
 import { chartDesignTab } from "../chart/ChartDesignTab";
 import { chartFormatTab } from "../chart/ChartFormatTab";
+import { onePicture } from "../picture/PictureButtons";
+import { pictureFormatGroups } from "../picture/PictureFormatTab";
 import { contextualTabs, type ContextualTabId } from "./contextualTabs";
 import { homeGroups } from "./HomeTab";
 import { insertGroups } from "./InsertTab";
@@ -30,15 +32,18 @@ export function useEditorTabs(): RibbonTab[] {
   const master = useEditor((s) => s.ui.masterView !== undefined);
   const contextual = useEditor(contextualTabs, sameTabs);
   const oneChart = useEditor((s) => selectedChart(s) !== undefined);
+  const picture = useEditor((s) => onePicture(s) !== undefined);
   const home: RibbonTab = { id: "home", label: t("tab.home"), toolbarLabel: t("fmt.toolbar"), groups: homeGroups(t) };
   const view: RibbonTab = { id: "view", label: t("tab.view"), groups: viewGroups(t) };
   if (master) return [home, view];
   const built: Partial<Record<ContextualTabId, RibbonTab["groups"]>> = {
-    shapeFormat: shapeFormatGroups(t),
+    shapeFormat: shapeFormatGroups(t, picture),
+    pictureFormat: pictureFormatGroups(t),
     ...(oneChart ? { chartDesign: chartDesignTab(t), chartFormat: chartFormatTab(t) } : {}),
   };
   const labels: Partial<Record<ContextualTabId, string>> = {
     shapeFormat: t("prisk.shapeFormat"),
+    pictureFormat: t("prisk.pic.tab"),
     chartDesign: t("prisk.chart.tab.design"),
     chartFormat: t("prisk.chart.tab.format"),
   };
