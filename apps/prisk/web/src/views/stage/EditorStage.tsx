@@ -318,7 +318,7 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
         </Layer>
       </Stage>
       {dragged ? <GuideLabel guide={{ ...dragged, pos: guideDrag?.pos ?? dragged.pos }} slideSize={pres.slideSize} scale={scale} /> : null}
-      <PageOverlays />
+      <PageOverlays store={store} scale={scale} />
       <ContextMenu
         at={menuItems.length > 0 ? menu?.at : undefined}
         label={t("prisk.slideEditor")}

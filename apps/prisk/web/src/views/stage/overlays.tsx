@@ -3,6 +3,8 @@
 // Each reads what it needs from the store; the scene ones draw in slide pixels.
 import type { ContextMenuEntry } from "../../chrome/controls/ContextMenu";
 import type { NodeId } from "../../model";
+import type { EditorStore } from "../../store/EditorStore";
+import { CropOverlay } from "../picture/CropOverlay";
 import { AnimationOverlays } from "./animation/AnimationOverlays";
 
 /**
@@ -18,8 +20,13 @@ export function SceneOverlays() {
  * Page elements above the canvas: the table overlay, the autofit and picture-placeholder buttons,
  * the text overlay, animation badges, the custom-path surface, the stage preview and the crop overlay.
  */
-export function PageOverlays() {
-  return <AnimationOverlays />;
+export function PageOverlays({ store, scale }: { readonly store: EditorStore; readonly scale: number }) {
+  return (
+    <>
+      <AnimationOverlays />
+      <CropOverlay store={store} scale={scale} />
+    </>
+  );
 }
 
 export type StageMenu =
