@@ -26,7 +26,7 @@ if (container === null) {
 } else if (show !== null) {
   createRoot(container).render(
     <LocaleGate>
-      <AudienceRoot showId={show} />
+      <AudienceRoot showId={show} shell={shell} />
     </LocaleGate>,
   );
 } else if (shell === null) {

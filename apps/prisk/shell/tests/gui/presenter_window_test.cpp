@@ -1,5 +1,7 @@
-// The presenter view across two windows of the program: the events between a document window and
-// its audience window carry the sending window's label as the shell knows it.
+// The presenter view across two windows of the program: Alt+F5 opens the console in the document
+// window and the slides in an audience window of their own, each side's keys move the show, and
+// ending it closes that window; the events between the two carry the sender's label as the shell
+// knows it.
 #include <string>
 
 #include "page_driver.hpp"
@@ -12,8 +14,67 @@ using gui_test::run_until;
 using namespace std::chrono_literals;
 using RealPage = gui_test::RealPage;
 
+// A key pressed as the page hears it from the keyboard.
+constexpr std::string_view helpers =
+    "const q = (s) => document.querySelector(s);"
+    "const press = (key, code, altKey = false) => window.dispatchEvent("
+    "  new KeyboardEvent('keydown', {key, code, altKey, bubbles: true, cancelable: true}));";
+
+std::string act(webapp::Window* w, std::string_view body) {
+  return run_script(w->view(), std::string(helpers) + std::string(body));
+}
+
 bool becomes(webapp::Window* w, std::string_view script, std::string_view wanted) {
-  return run_until([&] { return run_script(w->view(), script) == wanted; }, 10s);
+  return run_until([&] { return act(w, script) == wanted; }, 10s);
+}
+
+TEST_F(RealPage, AltF5ShowsTheConsoleHereAndTheSlidesInAnAudienceWindowThatEndsWithTheShow) {
+  webapp::Window* main = start({corpus_deck("sld-slides.pptx")});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "sld-slides.pptx – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(becomes(main, "return q('[data-testid=slide-view] canvas') !== null", "true"));
+
+  // The Monitors menu lists the display of this session; a choice is kept, Automatic removes it.
+  const std::string button =
+      "[...document.querySelectorAll('button')].find((b) => b.textContent.startsWith('Monitor:'))";
+  const std::string entries = "[...document.querySelectorAll('[role=menuitemradio]')]";
+  act(main,
+      "[...document.querySelectorAll('[role=tab]')].find((b) => b.textContent === 'Slide Show').click(); return null");
+  ASSERT_TRUE(becomes(main, "return " + button + "?.textContent ?? null", "\"Monitor: Automatic\""));
+  act(main, button + ".click(); return null");
+  ASSERT_TRUE(becomes(main, "return " + entries + ".length > 2", "true"));
+  EXPECT_EQ(act(main, "return " + entries + ".slice(0, 2).map((e) => e.textContent + ':' + e.ariaChecked).join()"),
+            "\"Automatic:true,Primary Monitor:false\"");
+  EXPECT_EQ(act(main, "return /^.+ \\(\\d+ × \\d+\\)$/.test(" + entries + "[2].textContent)"), "true");
+  act(main, entries + "[2].click(); return null");
+  EXPECT_TRUE(becomes(main, "return localStorage.getItem('velkora.prisk.audienceScreen')", "\"0\""));
+  EXPECT_NE(act(main, "return " + button + ".textContent"), "\"Monitor: Automatic\"");
+  act(main, button + ".click(); return null");
+  ASSERT_TRUE(becomes(main, "return " + entries + ".length > 2", "true"));
+  act(main, entries + "[0].click(); return null");
+  EXPECT_TRUE(becomes(main, "return localStorage.getItem('velkora.prisk.audienceScreen')", "null"));
+
+  act(main, "press('F5', 'F5', true); return null");
+  ASSERT_TRUE(becomes(main, "return q('[data-testid=console-counter]')?.textContent ?? null", "\"Slide 1 of 3\""))
+      << toasts(main);
+  webapp::Window* audience = nullptr;
+  ASSERT_TRUE(run_until([&] { return (audience = shell->app().window("audience")) != nullptr; }, 10s));
+  EXPECT_TRUE(becomes(audience, "return q('[data-testid=presenter-counter]')?.textContent ?? null", "\"1 / 3\""));
+  EXPECT_EQ(act(audience, "return document.title"), "\"Velkora Prisk – Slide show\"");
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=console-status]') === null", "true"));
+
+  // The console's keys move the audience; the audience's keys move the console.
+  act(main, "press('ArrowRight', 'ArrowRight'); return null");
+  EXPECT_TRUE(becomes(audience, "return q('[data-testid=presenter-counter]').textContent", "\"2 / 3\""));
+  act(audience, "press('ArrowRight', 'ArrowRight'); return null");
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=console-counter]').textContent", "\"Slide 3 of 3\""));
+  EXPECT_TRUE(becomes(audience, "return q('[data-testid=presenter-counter]').textContent", "\"3 / 3\""));
+
+  act(main, "[...document.querySelectorAll('button')].find((b) => b.textContent === 'End show').click(); return null");
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter-console]') === null", "true"));
+  EXPECT_TRUE(run_until([&] { return shell->app().window("audience") == nullptr; }, 10s));
+  EXPECT_EQ(text_of(main, "slide-count"), "\"Slide 3 of 3\"");
+  EXPECT_EQ(toasts(main), "[]");
 }
 
 TEST_F(RealPage, EventsBetweenWindowsCarryTheSendersLabelWhateverThePayloadSays) {
@@ -26,7 +87,7 @@ TEST_F(RealPage, EventsBetweenWindowsCarryTheSendersLabelWhateverThePayloadSays)
             "true");
   webapp::Window* audience = shell->app().window("audience");
   ASSERT_TRUE(audience);
-  ASSERT_TRUE(becomes(audience, "return typeof __velkora === 'object' && document.readyState === 'complete'", "true"));
+  ASSERT_TRUE(becomes(audience, "return typeof __velkora === 'object' && q('[data-vk-audience]') !== null", "true"));
   run_script(audience->view(),
              "window.heard = []; __velkora.listen('probe', (payload, sender) =>"
              " window.heard.push([payload, sender === undefined ? 'none' : sender])); return null");

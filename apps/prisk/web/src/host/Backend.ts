@@ -3,6 +3,7 @@
 // against this interface so that another host could provide it.
 import type { AssistantSession } from "../ai/session/AssistantSession";
 import type { ConnectionManager } from "../services/remote/ConnectionManager";
+import type { PresenterShell } from "./bridge";
 import type { WindowTitle } from "./WindowTitle";
 
 export interface Capabilities {
@@ -114,6 +115,8 @@ export interface Backend {
   readonly storage: SessionStorage;
   readonly launchDocuments: LaunchDocumentsHost;
   readonly windows: WindowsHost;
+  /** The shell of a presenter view across two windows; absent on a host without windows. */
+  readonly presenterShell?: PresenterShell;
   /** The desktop shell's close guard; absent on a host that closes windows by itself. */
   readonly closeHooks?: CloseHooks;
   /** The remote-storage connections; the host offers every save to them first. */

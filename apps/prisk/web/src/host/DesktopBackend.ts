@@ -56,6 +56,7 @@ export function createDesktopBackend(options: DesktopBackendOptions): DesktopBac
     capabilities,
     storage: desktopSessionStorage(shell, translate),
     launchDocuments: desktopLaunchDocuments(shell),
+    presenterShell: shell,
     windows: {
       newWindow: async () => {
         await shell.invoke("window_new");

@@ -6,7 +6,7 @@
 interface BridgeGlobal {
   readonly label: string;
   invoke(cmd: string, args?: object): Promise<unknown>;
-  listen(event: string, handler: (payload: unknown) => void): () => void;
+  listen(event: string, handler: (payload: unknown, sender?: string) => void): () => void;
   emit(event: string, payload?: unknown): Promise<void>;
   emitTo(label: string, event: string, payload?: unknown): Promise<void>;
 }
@@ -19,8 +19,11 @@ export interface Shell {
   readonly nativePdf: boolean;
   /** Calls an IPC command: resolves with its result, rejects with its error (a text or an object). */
   invoke<T = unknown>(cmd: string, args?: object): Promise<T>;
-  /** Listens to an event addressed to this window; returns the removal. */
-  listen(event: string, handler: (payload: unknown) => void): () => void;
+  /**
+   * Listens to an event addressed to this window; returns the removal. The handler gets the label of
+   * the window whose page sent the event, as the shell knows it, or undefined for the shell's own.
+   */
+  listen(event: string, handler: (payload: unknown, sender?: string) => void): () => void;
   /** Sends an event to every window. */
   emit(event: string, payload?: unknown): Promise<void>;
   /** Sends an event to the window with the given label. */
@@ -30,6 +33,9 @@ export interface Shell {
   /** Asks the shell to close this window (held while its close guard is set). */
   closeWindow(): Promise<void>;
 }
+
+/** What a slide show across windows uses of the shell: events between windows and commands. */
+export type PresenterShell = Pick<Shell, "label" | "invoke" | "listen" | "emitTo" | "closeWindow">;
 
 interface PageGlobals {
   readonly __velkora?: BridgeGlobal;
@@ -50,7 +56,8 @@ export function connectShell(page: object = globalThis): Shell | null {
     label,
     nativePdf: globals.__VELKORA_PDF__ === true,
     invoke,
-    listen: (event, handler) => bridge.listen(event, handler),
+    listen: (event, handler) =>
+      bridge.listen(event, (payload, sender) => handler(payload, typeof sender === "string" ? sender : undefined)),
     emit: (event, payload) => bridge.emit(event, payload),
     emitTo: (target, event, payload) => bridge.emitTo(target, event, payload),
     // The framework's window commands act on the calling window.

@@ -1,8 +1,17 @@
+// The page of an audience window: the slides of the presenter view of show `showId`, on black.
+import type { PresenterShell } from "../host/bridge";
+import { AudiencePage } from "./presenter/AudiencePage";
+
 export interface AudienceRootProps {
   readonly showId: string;
+  /** The shell of this window; without one the page shows nothing. */
+  readonly shell: PresenterShell | null;
 }
 
-/** The audience window of a slide show; it shows the slides once the show controller exists. */
-export function AudienceRoot({ showId }: AudienceRootProps) {
-  return <div data-vk-audience={showId} className="h-full bg-black" />;
+export function AudienceRoot({ showId, shell }: AudienceRootProps) {
+  return (
+    <div data-vk-audience={showId} className="h-full bg-black">
+      {shell ? <AudiencePage id={showId} shell={shell} /> : null}
+    </div>
+  );
 }

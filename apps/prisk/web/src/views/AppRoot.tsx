@@ -46,6 +46,7 @@ import { PresentContext, usePresent, type PresentFrom } from "./presentContext";
 import { RibbonButton } from "../chrome/controls/RibbonButton";
 import { ReadingView } from "./reading/ReadingView";
 import { SlideShow, type ShowRequest } from "../show/controller/SlideShow";
+import { PresenterShellContext } from "../show/presenter/shellContext";
 import { backstageSession } from "./backstageSession";
 import { pptxName } from "./saveAsName";
 import { StatusBar } from "./StatusBar";
@@ -109,7 +110,9 @@ export function AppRoot({ backend, store: given }: AppRootProps) {
   return (
     <EditorProvider store={store}>
       <ShapePathsContext value={store.shapePaths}>
-        <Editor backend={backend} session={session} guard={guard} />
+        <PresenterShellContext value={backend.presenterShell ?? null}>
+          <Editor backend={backend} session={session} guard={guard} />
+        </PresenterShellContext>
       </ShapePathsContext>
     </EditorProvider>
   );
@@ -166,8 +169,9 @@ function Editor({ backend, session, guard }: EditorProps) {
     (from: PresentFrom) => {
       if (running) return;
       const request = present(store, from);
-      // Without an audience window the presenter view shows its notes over the show.
-      if (request) setRunning(request.mode === "presenter" ? { ...request, notesShown: !compact } : request);
+      // The presenter view opens its console and an audience window; in the compact layout, or when
+      // that window fails, it shows the notes over the show.
+      if (request) setRunning(request.mode === "presenter" ? { ...request, notesShown: !compact, link: !compact } : request);
     },
     [store, running, compact],
   );

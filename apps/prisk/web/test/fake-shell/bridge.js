@@ -3,8 +3,9 @@
 // test deliver events. Configure it with `window.__fakeShellConfig = {label, answers, pdf}` in an
 // init script that runs first; read `window.__fakeShell` from the test. A page of a `FakeShell`
 // (fakeShell.ts) also has `__fakeShellInvoke`, which answers every command the table is not
-// configured with; one opened with a connector relay (connector-relay.ts) has `__fakeConnector`,
-// which answers the shell's remote-storage commands from a real server.
+// configured with, and `__fakeShellEmit`, which relays its events to the other pages; one opened
+// with a connector relay (connector-relay.ts) has `__fakeConnector`, which answers the shell's
+// remote-storage commands from a real server.
 (() => {
   const config = window.__fakeShellConfig ?? {};
   const label = config.label ?? "main";
@@ -57,8 +58,9 @@
     violations.push(`${event.violatedDirective} ${event.blockedURI}`);
   });
 
-  const deliver = (event, payload) => {
-    for (const handler of listeners.get(event) ?? []) handler(payload);
+  // Events carry the sending window's label, as the shell stamps them; the shell's own carry none.
+  const deliver = (event, payload, sender) => {
+    for (const handler of listeners.get(event) ?? []) handler(payload, typeof sender === "string" ? sender : undefined);
   };
 
   window.__fakeShell = Object.freeze({ calls, violations, deliver });
@@ -86,12 +88,15 @@
       listeners.set(event, set);
       return () => set.delete(handler);
     },
+    // A page of a FakeShell relays events through it to the other pages (`__fakeShellEmit`).
     emit(event, payload) {
-      deliver(event, payload);
+      if (typeof window.__fakeShellEmit === "function") return window.__fakeShellEmit(null, event, payload ?? null);
+      deliver(event, payload, label);
       return Promise.resolve();
     },
     emitTo(target, event, payload) {
-      if (target === label) deliver(event, payload);
+      if (typeof window.__fakeShellEmit === "function") return window.__fakeShellEmit(target, event, payload ?? null);
+      if (target === label) deliver(event, payload, label);
       return Promise.resolve();
     },
   });

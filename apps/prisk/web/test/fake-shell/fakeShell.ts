@@ -26,9 +26,26 @@ interface FakeWindow {
 
 const openable = (name: string) => name.toLowerCase().endsWith(".pptx");
 
+/** A display as the shell's "show_monitors" lists it. */
+export interface FakeMonitor {
+  readonly index: number;
+  readonly name: string | null;
+  readonly primary: boolean;
+  readonly x: number;
+  readonly y: number;
+  readonly width: number;
+  readonly height: number;
+}
+
 export class FakeShell {
   readonly folder = new DataFolder();
   readonly windows = new Map<string, FakeWindow>();
+  /** The displays, the first holding every document window. */
+  monitors: FakeMonitor[] = [{ index: 0, name: "Built-in", primary: true, x: 0, y: 0, width: 1280, height: 720 }];
+  /** While set, the presenter channels' events between pages wait for it. */
+  hold: Promise<void> | undefined;
+  /** The windows the pages asked for, as they asked. */
+  readonly created: Record<string, unknown>[] = [];
   private readonly browser: Browser;
   private readonly url: string;
   private context: BrowserContext | undefined;
@@ -57,6 +74,9 @@ export class FakeShell {
         await page.exposeBinding("__fakeShellInvoke", (_source, cmd: string, args: Record<string, unknown> | null) =>
           this.command(label, cmd, args ?? undefined),
         );
+        await page.exposeBinding("__fakeShellEmit", (_source, target: string | null, event: string, payload: unknown) =>
+          this.relay(label, target, event, payload),
+        );
       },
     });
     return win.opened;
@@ -77,6 +97,52 @@ export class FakeShell {
       (name) => (window as unknown as { __fakeShell: { deliver(e: string, p: unknown): void } }).__fakeShell.deliver(name, {}),
       event,
     );
+  }
+
+  /** Hands an event to the pages it is for, stamped with the sender's label as the shell does. */
+  private async relay(from: string, target: string | null, event: string, payload: unknown): Promise<void> {
+    if (event.startsWith("velkora-prisk-presenter-")) await this.hold;
+    const to = target === null ? [...this.windows.values()] : [this.windows.get(target)].flatMap((w) => (w ? [w] : []));
+    for (const win of to)
+      await win.opened?.page
+        .evaluate(
+          ([name, data, sender]) =>
+            (window as unknown as { __fakeShell: { deliver(e: string, p: unknown, s: string): void } }).__fakeShell.deliver(
+              name,
+              data,
+              sender,
+            ),
+          [event, payload, from] as const,
+        )
+        .catch(() => undefined);
+  }
+
+  /** A window a page opened: its page at the address asked for, without an engine. */
+  private async create(args: Record<string, unknown> | undefined): Promise<null> {
+    const label = String(args?.["label"]);
+    if (this.windows.has(label)) throw new Error(`a window labelled \`${label}\` already exists`);
+    this.created.push({ ...args });
+    const win: FakeWindow = { label, path: null, loaded: false, guard: false, queue: [] };
+    this.windows.set(label, win);
+    this.context ??= await this.browser.newContext({ locale: "en-US" });
+    win.opened = await openPage(this.browser, String(args?.["url"]), {
+      context: this.context,
+      shell: { label },
+      prepare: async (page: Page) => {
+        await page.exposeBinding("__fakeShellInvoke", (_source, cmd: string, a: Record<string, unknown> | null) =>
+          this.command(label, cmd, a ?? undefined),
+        );
+        await page.exposeBinding("__fakeShellEmit", (_source, target: string | null, event: string, payload: unknown) =>
+          this.relay(label, target, event, payload),
+        );
+      },
+    });
+    return null;
+  }
+
+  /** The page of a window, once it is open. */
+  page(label: string): Page | undefined {
+    return this.windows.get(label)?.opened?.page;
   }
 
   async close(): Promise<void> {
@@ -146,6 +212,16 @@ export class FakeShell {
       case "window_new":
       case "close_cancelled":
         return null;
+      case "show_monitors":
+        return this.monitors;
+      case "show_swap_displays":
+        return this.monitors.length > 1 && this.windows.has(label === "main" ? "audience" : `audience-${label}`);
+      case "plugin:window|current_monitor": {
+        const m = this.monitors[0];
+        return m ? { name: m.name, position: { x: m.x, y: m.y }, size: { width: m.width, height: m.height }, scaleFactor: 1 } : null;
+      }
+      case "plugin:webview|create_webview_window":
+        return this.create(args);
       default:
         throw new Error(`unknown command ${cmd}`);
     }

@@ -37,6 +37,8 @@ export interface ShowSurfaceProps {
   readonly tools?: boolean;
   readonly toolbarExtra?: ReactNode;
   readonly toolsState?: readonly [ShowTools, (update: (tools: ShowTools) => ShowTools) => void];
+  /** Another window's tools, shown read-only: its ink, laser and zoom, without touch gestures. */
+  readonly mirror?: ShowTools;
   /** Told where the pointer is, as fractions of the window (the focus of a key zoom). */
   readonly onPointerAt?: (at: { x: number; y: number }) => void;
   readonly mediaControls?: boolean;
@@ -126,7 +128,8 @@ export function ShowSurface(props: ShowSurfaceProps) {
     [],
   );
 
-  const tools = props.toolsState?.[0];
+  const mirror = props.mirror;
+  const tools = props.toolsState?.[0] ?? mirror;
   const setTools = props.toolsState?.[1];
   const slide = slides[show.index];
   const sw = deck.slideSize.width / EMU_PER_PX;
@@ -146,7 +149,7 @@ export function ShowSurface(props: ShowSurfaceProps) {
     onAction(touch ? tapThirdAction(x, width) : clickHalfAction(x, width));
   };
   const onPointerDown = (e: PointerEvent) => {
-    if (e.pointerType !== "touch") return;
+    if (e.pointerType !== "touch" || mirror) return;
     touchAt.current = timers.now();
     if (e.isPrimary && !held) gesture.current = { x: e.clientX, y: e.clientY, at: timers.now(), id: e.pointerId };
   };
@@ -172,7 +175,7 @@ export function ShowSurface(props: ShowSurfaceProps) {
     }
   };
   const onContextMenu = (e: React.MouseEvent) => {
-    if (timers.now() - touchAt.current > 1500) return;
+    if (mirror || timers.now() - touchAt.current > 1500) return;
     e.preventDefault();
     setMenu(true);
   };
@@ -238,8 +241,16 @@ export function ShowSurface(props: ShowSurfaceProps) {
                 controls={props.mediaControls ?? true}
               />
             </div>
-            {toolsOn && tools ? (
-              <InkLayer tools={tools} setTools={setTools} slide={slide.id} slideWidth={sw} slideHeight={sh} scale={scale} />
+            {(toolsOn || mirror) && tools ? (
+              <InkLayer
+                tools={tools}
+                setTools={mirror ? undefined : setTools}
+                slide={slide.id}
+                slideWidth={sw}
+                slideHeight={sh}
+                scale={scale}
+                readOnly={mirror !== undefined}
+              />
             ) : null}
           </div>
         </div>

@@ -6,6 +6,7 @@ import { deckViewOf } from "../../render/slide/deck";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { selectSlide } from "../../store/actions/selection";
 import type { EditorStore } from "../../store/EditorStore";
+import { setNotes as writeNotes } from "../../store/actions/notes";
 import { applyTimings, keepInk } from "../../store/actions/show";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { autoAdvanceDelay } from "../anim/timeline";
@@ -14,7 +15,7 @@ import { nextVisit, type ShowVisit } from "../player/visit";
 import { ConfirmScreen } from "../tools/ConfirmScreen";
 import { RehearseBar } from "../tools/RehearseBar";
 import { formatShowTime, leaveSlide, startRehearsal, sumTimes, type Rehearsal } from "../tools/rehearsal";
-import { hasInk, newShowTools, type ShowTools } from "../tools/tools";
+import { hasInk, newShowTools, serializeTools, type ShowTools } from "../tools/tools";
 import { useToolKeys } from "../tools/useToolKeys";
 import { useShowKeys } from "./input";
 import { NotesOverlay } from "./NotesOverlay";
@@ -22,6 +23,12 @@ import { newShowState, reduceShow, showStepTables, type ShowAction, type ShowSta
 import { customShowSlides, prepareShowSlides, showLoops, showSlideList } from "./showSlides";
 import { ShowSurface } from "./ShowSurface";
 import { pageTimers, type ShowTimers } from "./timers";
+import type { ToPresenter } from "../presenter/channel";
+import { deckMessage } from "../presenter/deckMessage";
+import { PresenterConsole } from "../presenter/PresenterConsole";
+import { swapDisplays } from "../presenter/monitors";
+import { usePresenterShell } from "../presenter/shellContext";
+import { usePresenterLink } from "../presenter/usePresenterLink";
 
 /** What the root holds while a show runs. */
 export interface ShowRequest {
@@ -31,6 +38,8 @@ export interface ShowRequest {
   readonly customShow?: number;
   /** Presenter view without an audience window: the notes toggle starts shown (the window failed) or hidden. */
   readonly notesShown?: boolean;
+  /** Presenter view with the console here and an audience window of its own. */
+  readonly link?: boolean;
 }
 
 export interface SlideShowProps {
@@ -270,7 +279,46 @@ export function SlideShow({ request, onEnd, timers = pageTimers }: SlideShowProp
     });
   }, [phase, show.ended, show.blank, show.autoStopped, show.index, show.step, shownSlide, list.ids, timers, dispatch]);
 
-  const presenterFallback = request.mode === "presenter";
+  // The presenter view's link: the console here, the slides in the audience window.
+  const shell = usePresenterShell();
+  const hello = useRef<() => void>(() => undefined);
+  const onMessage = useCallback(
+    (message: ToPresenter) => {
+      if (message.kind === "hello") hello.current();
+      else if (message.kind === "action") dispatch(message.action);
+      // The audience window is closing: the show ends as on "exit", its questions asked here.
+      else if (latest.current.phase === "running") finish();
+    },
+    [dispatch, finish],
+  );
+  const link = usePresenterLink(request.mode === "presenter" && request.link ? (shell ?? undefined) : undefined, t, onMessage);
+  const linked = request.mode === "presenter" && request.link === true && shell !== null && link.phase !== "fallback";
+  const channel = link.channel;
+  const sentDeck = useRef(0);
+  const postDeck = useCallback(() => {
+    const at = ++sentDeck.current;
+    if (!channel || !deck) return;
+    void deckMessage(deck, slides, store.media, store.shapePaths).then((message) => {
+      if (at === sentDeck.current) channel.post(message);
+    });
+  }, [channel, deck, slides, store, mediaVersion]); // eslint-disable-line react-hooks/exhaustive-deps
+  const stateMessage = useMemo(
+    () => ({ kind: "state" as const, slideIndex: show.index, step: show.step, blackout: show.blank, ended: show.ended }),
+    [show.index, show.step, show.blank, show.ended],
+  );
+  const toolsMessage = useMemo(() => ({ kind: "tools" as const, tools: serializeTools(tools) }), [tools]);
+  useLayoutEffect(() => {
+    hello.current = () => {
+      postDeck();
+      channel?.post(stateMessage);
+      channel?.post(toolsMessage);
+    };
+  });
+  useEffect(() => postDeck(), [postDeck]);
+  useEffect(() => channel?.post(stateMessage), [channel, stateMessage]);
+  useEffect(() => channel?.post(toolsMessage), [channel, toolsMessage]);
+
+  const presenterFallback = request.mode === "presenter" && !linked;
   const toolsOn = !presenterFallback && phase === "running";
   useToolKeys(setTools, shownId, pointer, toolsOn, tools);
   useShowKeys(dispatch, phase === "running");
@@ -304,6 +352,24 @@ export function SlideShow({ request, onEnd, timers = pageTimers }: SlideShowProp
         onNo={end}
       />
     ) : null;
+  if (linked)
+    return (
+      <PresenterConsole
+        deck={deck}
+        slides={slides}
+        media={store.media}
+        mediaVersion={mediaVersion}
+        show={show}
+        onAction={dispatch}
+        status={link.phase === "opening" ? t("prisk.opening") : undefined}
+        tools={tools}
+        setTools={setTools}
+        onNotes={(slide, text) => void writeNotes(store, slide, text)}
+        onSwap={() => void (shell ? swapDisplays(shell) : undefined)}
+        timers={timers}
+        overlay={question}
+      />
+    );
   const notesOverlay = presenterFallback ? (
     <NotesOverlay slide={shownSlide} shown={notes && !show.ended} onToggle={() => setNotes((v) => !v)} />
   ) : null;

@@ -1,5 +1,5 @@
 // The Slide Show tab's start controls: from the beginning or the current slide, the custom shows,
-// rehearsal, recording and the presenter view.
+// rehearsal, recording, the audience display and the presenter view.
 import { MenuButton } from "../../chrome/controls/MenuButton";
 import type { MenuEntry } from "../../chrome/controls/menuItems";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
@@ -9,6 +9,7 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { requestShow } from "../../store/actions/view";
 import { currentSlide } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
+import { MonitorsMenu } from "../../show/presenter/MonitorsMenu";
 import { usePresent } from "../presentContext";
 
 /** From beginning and from current slide, as on the View tab too. */
@@ -104,6 +105,14 @@ export function slideShowGroups(t: Translator): RibbonGroup[] {
       ),
     },
     { label: t("prisk.setUp"), items: <RehearseControls /> },
-    { label: t("prisk.monitors"), items: <PresenterButton /> },
+    {
+      label: t("prisk.monitors"),
+      items: (
+        <>
+          <MonitorsMenu />
+          <PresenterButton />
+        </>
+      ),
+    },
   ];
 }

@@ -1,0 +1,151 @@
+// The presenter view across two pages of the built page over the fake shell, on the real engine:
+// the console in the document window, the slides in the audience window it opens, the channel
+// between them, and how either side ends the show.
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import type { Browser, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { shapeKey } from "../../src/engine/shapeQuery";
+import type { Presentation } from "../../src/model";
+import { deckViewOf } from "../../src/render/slide/deck";
+import { showQueries } from "../../src/show/presenter/deckMessage";
+import { launchChromium } from "../fake-shell/chromium";
+import { EngineRelay } from "../fake-shell/engine-relay";
+import { FakeShell } from "../fake-shell/fakeShell";
+import { servePage, type PageServer } from "../fake-shell/server";
+
+let server: PageServer;
+let browser: Browser;
+let shell: FakeShell | undefined;
+let relay: EngineRelay | undefined;
+
+beforeAll(async () => {
+  server = await servePage(inject("webDist"));
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+afterEach(async () => {
+  await shell?.close();
+  await relay?.close();
+  shell = undefined;
+  relay = undefined;
+});
+
+const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 10_000 });
+
+const deck = JSON.parse(readFileSync(join(import.meta.dirname, "../fixtures/decks/anim.json"), "utf8")) as Presentation;
+const threeSlides = { ...deck, slides: deck.slides.slice(0, 3) };
+
+/** The document window "main" on the engine holding three slides (four clicks on the first). */
+async function documentWindow(): Promise<{ fake: FakeShell; main: Page }> {
+  const engine = (relay = new EngineRelay());
+  const reply = JSON.parse(
+    await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json: JSON.stringify(threeSlides), name: "Show.pptx" })),
+  ) as { ok?: unknown };
+  if (!reply.ok) throw new Error("the engine did not take the deck");
+  const fake = (shell = new FakeShell(browser, `${server.origin}/`));
+  const { page: main } = await fake.open("main", engine);
+  main.setDefaultTimeout(10_000);
+  await main.setViewportSize({ width: 1280, height: 720 });
+  await poll(() => main.getByTestId("slide-count").textContent()).toBe("Slide 1 of 3");
+  return { fake, main };
+}
+
+/** Alt+F5 with the events between the pages held until the audience page is up; gives that page. */
+async function presenterView(fake: FakeShell, main: Page, whileHeld?: (audience: Page) => Promise<void>): Promise<Page> {
+  let release = () => undefined as unknown;
+  fake.hold = new Promise<void>((done) => (release = done));
+  await main.keyboard.press("Alt+F5");
+  await main.getByTestId("presenter-console").waitFor();
+  await poll(() => fake.page("audience") !== undefined).toBe(true);
+  const audience = fake.page("audience") as Page;
+  audience.setDefaultTimeout(10_000);
+  await audience.getByTestId("audience-waiting").waitFor();
+  expect(await audience.getByTestId("audience-waiting").textContent()).toBe("Waiting for the presentation…");
+  await whileHeld?.(audience);
+  fake.hold = undefined;
+  release();
+  await poll(() => audience.getByTestId("presenter-counter").textContent()).toBe("1 / 3");
+  return audience;
+}
+
+describe("the presenter view", () => {
+  it("opens one 960 × 540 window on one display, follows the console, sends its clicks back and closes with the show", async () => {
+    const { fake, main } = await documentWindow();
+    const audience = await presenterView(fake, main);
+    expect(fake.created).toEqual([
+      expect.objectContaining({ label: "audience", width: 960, height: 540, title: "Velkora Prisk – Slide show" }),
+    ]);
+    expect(fake.created[0]).not.toHaveProperty("fullscreen");
+    expect(fake.created[0]?.["url"]).toMatch(/\?audience=[0-9a-z]{8}$/);
+    expect(await main.getByTestId("console-counter").textContent()).toBe("Slide 1 of 3");
+
+    // A click on the right half of the audience window is the presenter's "next".
+    await audience.mouse.click(1000, 300);
+    await poll(() => main.getByTestId("presenter-console").getAttribute("data-step")).toBe("1");
+    await poll(() => audience.getByTestId("presenter").getAttribute("data-step")).toBe("1");
+    await main.getByRole("button", { name: "Next", exact: true }).click();
+    await poll(() => audience.getByTestId("presenter").getAttribute("data-step")).toBe("2");
+    await main.getByTestId("console-strip-item").nth(2).click();
+    await poll(() => audience.getByTestId("presenter-counter").textContent()).toBe("3 / 3");
+    expect(await main.getByTestId("console-counter").textContent()).toBe("Slide 3 of 3");
+
+    await main.getByRole("button", { name: "End show" }).click();
+    await poll(() => main.getByTestId("presenter-console").count()).toBe(0);
+    await poll(() => audience.isClosed()).toBe(true);
+  });
+
+  it("sends the outlines of exactly the show's shapes and designs", async () => {
+    const { fake, main } = await documentWindow();
+    await presenterView(fake, main, async (audience) => {
+      const id = new URL(audience.url()).searchParams.get("audience");
+      await audience.evaluate((name) => {
+        const page = window as unknown as { __decks: unknown[]; __velkora: { listen(e: string, h: (p: unknown) => void): void } };
+        page.__decks = [];
+        page.__velkora.listen(name, (payload) => {
+          const msg = (payload as { msg?: { kind?: string } }).msg;
+          if (msg?.kind === "deck") page.__decks.push(msg);
+        });
+      }, `velkora-prisk-presenter-${id}`);
+    });
+    const audience = fake.page("audience") as Page;
+    const sent = (await audience.evaluate(() => (window as unknown as { __decks: unknown[] }).__decks[0])) as {
+      paths: [string, unknown][];
+      slides: Presentation["slides"];
+    };
+    const wanted = new Set(showQueries(deckViewOf(threeSlides), sent.slides).map(shapeKey));
+    const keys = sent.paths.map(([key]) => key);
+    expect(new Set(keys).size).toBe(keys.length);
+    expect(keys.every((key) => wanted.has(key))).toBe(true);
+    expect(keys.length).toBeGreaterThan(0);
+    // Every preset outline the slides ask for is there (the engine draws one for each).
+    const presets = [...wanted].filter((key) => key.startsWith('{"kind":"preset"'));
+    expect(presets.every((key) => keys.includes(key))).toBe(true);
+  });
+
+  it("asks the ink question in the document window when the audience window closes", async () => {
+    const { fake, main } = await documentWindow();
+    const audience = await presenterView(fake, main);
+    await main.keyboard.press("Control+p");
+    await poll(() => main.getByTestId("console-current").getAttribute("data-tool")).toBe("pen");
+    const box = await main.getByTestId("console-current").boundingBox();
+    if (!box) throw new Error("no current slide in the console");
+    await main.mouse.move(box.x + 40, box.y + 40);
+    await main.mouse.down();
+    await main.mouse.move(box.x + 120, box.y + 80, { steps: 4 });
+    await main.mouse.up();
+    await poll(() => main.getByTestId("ink-layer").getAttribute("data-strokes")).toBe("1");
+    // The audience draws the stroke the presenter drew.
+    await poll(() => audience.getByTestId("ink-layer").getAttribute("data-strokes")).toBe("1");
+
+    await audience.close({ runBeforeUnload: true });
+    await main.getByTestId("ink-confirm").waitFor();
+    await main.getByRole("button", { name: "Discard" }).click();
+    await poll(() => main.getByTestId("presenter-console").count()).toBe(0);
+  });
+});
