@@ -1,6 +1,6 @@
 // The Transitions and Animations tabs over the real engine: the requests their fields, the painter
 // and the timing dialog send.
-import { act, fireEvent, screen, waitFor } from "@testing-library/react";
+import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
 import { loadEnglish, resetPage } from "../../chrome/testing";
 import { registerAppCatalogs } from "../../services/i18n/pageCatalogs";
@@ -73,6 +73,45 @@ describe("the Transitions tab", { timeout: 30_000 }, () => {
     ]);
     expect(field("Duration (s)").value).toBe("59");
     expect((screen.getByRole("button", { name: "Effect options" }) as HTMLButtonElement).disabled).toBe(true);
+  });
+});
+
+describe("the transition sound", { timeout: 30_000 }, () => {
+  const choose = (file: Partial<File>) => {
+    const input = screen.getByTestId("sound-input");
+    Object.defineProperty(input, "files", { configurable: true, value: [file] });
+    act(() => void fireEvent.change(input));
+  };
+
+  it("sends a file of no type as the type its name gives, and a file that cannot be read as one toast", async () => {
+    const engine = await rootOnTab("Transitions");
+    choose(new File([new Uint8Array([82, 73, 70, 70])], "ding.mp3", { type: "" }));
+    await waitFor(() => expect(types(engine)).toEqual(["setTransitionSound"]), slow);
+    expect(engine.applied()[0]).toMatchObject({ slides: [1], contentType: "audio/mpeg", bytesBase64: "UklGRg==", stopPrevious: false });
+    const before = engine.store.getState().doc.pres?.slides[0]?.transition;
+    choose({ name: "gone.wav", type: "audio/wav", arrayBuffer: () => Promise.reject(new Error("unreadable")) });
+    await waitFor(() => expect(engine.store.getState().ui.toasts.map((t) => t.message)).toEqual(["unreadable"]), slow);
+    expect(types(engine)).toEqual(["setTransitionSound"]);
+    expect(engine.store.getState().doc.pres?.slides[0]?.transition).toEqual(before);
+  });
+});
+
+describe("the animation pane's keys", { timeout: 30_000 }, () => {
+  it("select from the first row down, and Delete removes the selected animation", async () => {
+    const engine = await rootOnTab("Animations");
+    click("button", "Animation pane");
+    const list = screen.getByRole("listbox", { name: "Animations" });
+    const key = (init: KeyboardEventInit) => act(() => void fireEvent.keyDown(list, init));
+    key({ key: "ArrowUp" });
+    expect(engine.store.getState().ui.animSelection).toBe(101);
+    key({ key: "ArrowDown" });
+    key({ key: "ArrowDown" });
+    expect(engine.store.getState().ui.animSelection).toBe(103);
+    expect(within(list).getAllByRole("option").map((o) => o.getAttribute("aria-selected"))).toEqual(["false", "false", "true", "false"]);
+    key({ key: "Delete" });
+    await waitFor(() => expect(within(list).getAllByRole("option")).toHaveLength(3), slow);
+    expect(engine.applied()).toEqual([{ type: "removeAnimation", id: 103 }]);
+    expect(engine.store.getState().doc.pres?.slides[0]?.shapes).toHaveLength(4);
   });
 });
 
