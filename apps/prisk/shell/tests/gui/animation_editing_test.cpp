@@ -1,6 +1,6 @@
 // Animations edited in the editor's own window: a fade added from the Animations tab shows its
-// badge and its pane row, the preview plays and Escape ends it, a custom path is drawn with the
-// real pointer, and the Transitions tab gives the slide a fade.
+// badge and its pane row, its duration is typed, the preview plays and Escape ends it, a custom
+// path is drawn with the real pointer, and the Transitions tab gives the slide a fade.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -112,7 +112,13 @@ TEST_F(AnimationEditing, AFadeIsAddedPreviewedAndAPathDrawnThroughTheTabs) {
   EXPECT_TRUE(
       becomes(main, "return all('[data-testid=anim-row]').map(r => r.getAttribute('aria-selected'))", R"(["true"])"));
 
-  // Preview plays on the stage until Escape.
+  // Made 5 s long in the Duration field, the preview plays on the stage until Escape.
+  act(main,
+      "const f = q('input[aria-label=\"Animation duration (s)\"]'); f.focus();"
+      " Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(f, '5');"
+      " f.dispatchEvent(new Event('input', {bubbles: true}));"
+      " f.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true, cancelable: true})); return null");
+  EXPECT_TRUE(becomes(main, "return q('input[aria-label=\"Animation duration (s)\"]').value", "\"5\""));
   act(main, "q('button[aria-label=Preview]').click(); return null");
   EXPECT_TRUE(becomes(main, "return q('[data-testid=stage-preview]')?.dataset.kind ?? null", "\"animations\""));
   act(main,
@@ -128,7 +134,18 @@ TEST_F(AnimationEditing, AFadeIsAddedPreviewedAndAPathDrawnThroughTheTabs) {
   const auto from = point_of(main, "[data-testid=custom-path-draw]", 0.2, 0.7);
   const auto to = point_of(main, "[data-testid=custom-path-draw]", 0.5, 0.8);
   ASSERT_TRUE(from && to);
-  pointer->drag(from->first, from->second, to->first, to->second);
+  // Pressed, moved in steps and released with the page given time between them.
+  pointer->move(from->first, from->second);
+  run_for(200ms);
+  pointer->press();
+  run_for(200ms);
+  for (int step = 1; step <= 8; ++step) {
+    pointer->move(from->first + (to->first - from->first) * step / 8,
+                  from->second + (to->second - from->second) * step / 8);
+    run_for(50ms);
+  }
+  run_for(200ms);
+  pointer->release();
   EXPECT_TRUE(becomes(main, "return count('[data-testid=anim-row]')", "2"));
   EXPECT_TRUE(becomes(main, "return count('[data-testid=motion-path]')", "1"));
   EXPECT_EQ(act(main, "return q('[data-testid=custom-path-draw]') === null"), "true");
