@@ -107,7 +107,11 @@ describe("the animation pane's keys", { timeout: 30_000 }, () => {
     key({ key: "ArrowDown" });
     key({ key: "ArrowDown" });
     expect(engine.store.getState().ui.animSelection).toBe(103);
-    expect(within(list).getAllByRole("option").map((o) => o.getAttribute("aria-selected"))).toEqual(["false", "false", "true", "false"]);
+    expect(
+      within(list)
+        .getAllByRole("option")
+        .map((o) => o.getAttribute("aria-selected")),
+    ).toEqual(["false", "false", "true", "false"]);
     key({ key: "Delete" });
     await waitFor(() => expect(within(list).getAllByRole("option")).toHaveLength(3), slow);
     expect(engine.applied()).toEqual([{ type: "removeAnimation", id: 103 }]);

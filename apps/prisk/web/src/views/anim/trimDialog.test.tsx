@@ -1,9 +1,16 @@
-// The trim dialog on its own: the error of an end before the start, the trim of a good pair, and
-// a text that does not read as a time.
-import { act, fireEvent, render, screen } from "@testing-library/react";
+// The trim dialog on its own (the error of an end before the start, the trim of a good pair, a
+// text that does not read as a time), and the Playback tab's Editing group over the real engine.
+import { act, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { loadEnglish, resetPage } from "../../chrome/testing";
+import { translate } from "../../services/i18n/locale";
 import { registerAppCatalogs } from "../../services/i18n/pageCatalogs";
+import { select } from "../../store/actions/selection";
+import { EditorProvider } from "../../store/useEditor";
+import { storeOnEngine, type StoreOnEngine } from "../../../test/fake-shell/relayStore";
+import { slow } from "../../../test/fake-shell/rootOnEngine";
+import { DialogHost } from "../dialogs/DialogHost";
+import { mediaEditingGroup } from "./MediaEditing";
 import { TrimMediaDialog } from "./TrimMediaDialog";
 
 beforeAll(async () => {
@@ -11,17 +18,25 @@ beforeAll(async () => {
   await loadEnglish();
 });
 
-afterEach(() => resetPage());
+let on: StoreOnEngine | undefined;
+
+afterEach(async () => {
+  resetPage();
+  await on?.close();
+  on = undefined;
+});
+
+function loaded(lengthMs: number) {
+  const player = screen.getByTestId("trim-preview");
+  Object.defineProperty(player, "duration", { configurable: true, value: lengthMs / 1000 });
+  act(() => void fireEvent.loadedMetadata(player));
+}
 
 function openOn(lengthMs: number | undefined) {
   const onTrim = vi.fn();
   const onClose = vi.fn();
   render(<TrimMediaDialog clip={{ kind: "audio", media: 1 }} url={undefined} onClose={onClose} onTrim={onTrim} />);
-  if (lengthMs !== undefined) {
-    const player = screen.getByTestId("trim-preview");
-    Object.defineProperty(player, "duration", { configurable: true, value: lengthMs / 1000 });
-    act(() => void fireEvent.loadedMetadata(player));
-  }
+  if (lengthMs !== undefined) loaded(lengthMs);
   return { onTrim, onClose };
 }
 
@@ -64,5 +79,32 @@ describe("the trim dialog", () => {
     expect(value("Start Time")).toBe("00:00.000");
     expect(screen.queryByRole("alert")).toBeNull();
     expect(ok().disabled).toBe(false);
+  });
+});
+
+describe("the Playback tab's Editing group", { timeout: 30_000 }, () => {
+  it("trims the selected clip and sets its fade in, one setMediaProps each", async () => {
+    on = await storeOnEngine("media.json");
+    const { store } = on;
+    act(() => select(store, [143]));
+    render(
+      <EditorProvider store={store}>
+        <DialogHost />
+        {mediaEditingGroup(translate).items}
+      </EditorProvider>,
+    );
+    act(() => void fireEvent.click(screen.getByRole("button", { name: "Trim Video" })));
+    expect(screen.getByRole("dialog", { name: "Trim Video" })).toBeDefined();
+    loaded(10000);
+    type("Start Time", "1");
+    type("End Time", "9");
+    act(() => void fireEvent.click(ok()));
+    await waitFor(
+      () => expect(on?.applied()).toEqual([{ type: "setMediaProps", shapes: [143], patch: { trimStartMs: 1000, trimEndMs: 1000 } }]),
+      slow,
+    );
+    expect(screen.queryByTestId("trim-dialog")).toBeNull();
+    act(() => void fireEvent.click(screen.getByRole("button", { name: "Fade In +" })));
+    await waitFor(() => expect(on?.applied()[1]).toEqual({ type: "setMediaProps", shapes: [143], patch: { fadeInMs: 250 } }), slow);
   });
 });

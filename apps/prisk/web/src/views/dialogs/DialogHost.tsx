@@ -7,6 +7,7 @@ import { useEditor, useEditorStore } from "../../store/useEditor";
 import { ChangeChartTypeDialog, InsertChartDialog } from "../chart/ChartTypeDialogs";
 import { EditDataDialog } from "../chart/EditDataDialog";
 import { AnimationTimingDialog } from "../anim/AnimationTimingDialog";
+import { TrimMediaHost } from "../anim/MediaEditing";
 import { ReplacePictureChooser } from "../picture/ReplacePictureChooser";
 
 export interface DialogProps {
@@ -20,6 +21,7 @@ const dialogs: Readonly<Record<string, ComponentType<DialogProps>>> = {
   chartType: ChangeChartTypeDialog,
   editData: EditDataDialog,
   animTiming: AnimationTimingDialog,
+  trimMedia: TrimMediaHost,
 };
 
 export function DialogHost() {
