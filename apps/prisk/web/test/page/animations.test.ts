@@ -128,9 +128,12 @@ describe("motion paths on the stage", () => {
   it("draws a custom path for the selected shape with one addAnimation", async () => {
     await openDeck();
     await animationsTab();
+    // Clicked until the shape is drawn and takes the click.
     const shape = await at(220, 165);
-    await page.mouse.click(shape.x, shape.y);
-    await poll(selectionCount).toBe("1");
+    await poll(async () => {
+      await page.mouse.click(shape.x, shape.y);
+      return selectionCount();
+    }).toBe("1");
     await page.getByRole("button", { name: "Add animation" }).click();
     await page.getByTestId("animation-gallery").getByRole("button", { name: "Custom Path" }).click();
     await page.getByTestId("custom-path-draw").waitFor();
