@@ -15,6 +15,8 @@
 // text-masters.json: the built-in master and layouts of a 16:9 and a 4:3 slide.
 // table-cells.json: resolved cells of the built-in table styles under four looks.
 // shape-paths.json: the engine's outline answers to the geometry queries of the third argument.
+// harbor.thmx: the "harbor" built-in theme as a theme file.
+// ember-design.pptx: a new presentation in the "ember" built-in theme, for importing its design.
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,7 @@
 #include <string>
 
 #include "core_model/geometry/preset.hpp"
+#include "web_fixtures/design_files.hpp"
 #include "web_fixtures/shape_paths.hpp"
 #include "web_fixtures/shared_tables.hpp"
 #include "web_fixtures/table_tables.hpp"
@@ -84,12 +87,19 @@ int main(int argc, char** argv) {
               << "\n";
     return 1;
   }
+  const auto thmx = web_fixtures::builtin_theme_thmx();
+  const auto pptx = web_fixtures::design_pptx();
+  if (!thmx || !pptx) {
+    std::cerr << "web_fixtures: the writers refused the design files\n";
+    return 1;
+  }
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (!error) std::filesystem::create_directories(tests, error);
   if (error || !write_file(tests / "text-masters.json", web_fixtures::text_masters_json()) ||
       !write_file(tests / "table-cells.json", web_fixtures::table_cells_json()) ||
-      !write_file(tests / "shape-paths.json", *paths) ||
+      !write_file(tests / "shape-paths.json", *paths) || !write_file(tests / "harbor.thmx", *thmx) ||
+      !write_file(tests / "ember-design.pptx", *pptx) ||
       !write_file(folder / "table-styles.json", web_fixtures::table_styles_json()) ||
       !write_file(folder / "preset-defaults.json", preset_defaults_json()) ||
       !write_file(folder / "themes.json", web_fixtures::builtin_themes_json()) ||

@@ -48,7 +48,7 @@ TEST_F(RealPage, AChartIsInsertedTurnedIntoADoughnutAndItsDataEdited) {
       [&] { return act(main, "return q('[role=tab][aria-selected=true]')?.textContent") == "\"Chart Design\""; }, 10s));
   EXPECT_EQ(
       act(main, "return [...document.querySelectorAll('[data-testid=ribbon] [role=tab]')].map(t => t.textContent)"),
-      R"(["File","Home","Insert","Transitions","Animations","Slide Show","View","Chart Design","Format"])");
+      R"(["File","Home","Insert","Design","Transitions","Animations","Slide Show","View","Chart Design","Format"])");
 
   // Change Chart Type opens on the inserted pie; Doughnut → OK.
   act(main, "q('button[aria-label=\"Change Chart Type\"]').click(); return null");

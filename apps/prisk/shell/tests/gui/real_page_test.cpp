@@ -47,7 +47,7 @@ TEST_F(RealPage, TheWindowShowsTheRibbonAndTheStatusBar) {
   EXPECT_EQ(
       run_script(main->view(),
                  "return [...document.querySelectorAll('[data-testid=ribbon] [role=tab]')].map(t => t.textContent)"),
-      R"(["File","Home","Insert","Transitions","Animations","Slide Show","View"])");
+      R"(["File","Home","Insert","Design","Transitions","Animations","Slide Show","View"])");
   EXPECT_EQ(text_of(main, "slide-count"), "\"Slide 1 of 2\"");
   EXPECT_EQ(text_of(main, "doc-name"), "\"shp-picture.pptx\"");
   EXPECT_EQ(text_of(main, "dirty"), "\"Saved\"");

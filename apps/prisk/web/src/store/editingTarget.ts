@@ -55,7 +55,8 @@ export function sampleParagraphs(kind: string): TextParagraph[] {
 /** A body's plain text: paragraphs joined by line feeds. */
 export const plainText = (paragraphs: readonly TextParagraph[]) => paragraphs.map((p) => p.runs.map((r) => r.text).join("")).join("\n");
 
-function promptParagraphs(ph: PlaceholderDef): TextParagraph[] {
+/** What a placeholder's preview shows: its prompt a line per paragraph (levels in a body), else the sample of its kind. */
+export function placeholderSampleText(ph: PlaceholderDef): TextParagraph[] {
   if (ph.prompt === undefined || ph.kind === "dateTime" || ph.kind === "slideNumber") return sampleParagraphs(ph.kind);
   return ph.prompt.split("\n").map((text, i) => {
     const level = ph.kind === "body" ? Math.min(i, 8) : 0;
@@ -64,8 +65,9 @@ function promptParagraphs(ph: PlaceholderDef): TextParagraph[] {
   });
 }
 
-function placeholderShape(ph: PlaceholderDef, index: number): Shape {
-  const text: TextBody = { props: ph.bodyDefaults ?? {}, paragraphs: promptParagraphs(ph) };
+/** The n-th placeholder as a dashed, unfilled rectangle holding its sample text. */
+export function placeholderPreviewShape(ph: PlaceholderDef, index: number): Shape {
+  const text: TextBody = { props: ph.bodyDefaults ?? {}, paragraphs: placeholderSampleText(ph) };
   return {
     id: placeholderIdBase + index,
     name: ph.kind,
@@ -81,18 +83,23 @@ function placeholderShape(ph: PlaceholderDef, index: number): Shape {
 // One pseudo-slide per mirrored master (or layout list) and target, so that repeated reads give one object.
 const built = new WeakMap<SlideMaster | readonly Layout[], Map<string, Slide>>();
 
-export function masterPseudoSlide(pres: Presentation, target: MasterTarget): Slide {
-  const owner = target.kind === "master" ? pres.master : pres.layouts;
-  const key = target.kind === "master" ? "" : target.value;
+function preview(owner: SlideMaster | readonly Layout[], key: string, layout: string, placeholders: readonly PlaceholderDef[]): Slide {
   let slides = built.get(owner);
   if (!slides) built.set(owner, (slides = new Map()));
   let slide = slides.get(key);
-  if (!slide) {
-    const layout = target.kind === "master" ? (pres.layouts[0]?.kind ?? "blank") : target.value;
-    const shapes = targetPlaceholders(pres, target).map(placeholderShape);
-    slides.set(key, (slide = { id: masterSlideId, layout, shapes }));
-  }
+  if (!slide) slides.set(key, (slide = { id: masterSlideId, layout, shapes: placeholders.map(placeholderPreviewShape) }));
   return slide;
+}
+
+/** The pseudo-slide of a layout of this layout list (the presentation's or another design's). */
+export function layoutPreviewSlide(layouts: readonly Layout[], kind: string): Slide {
+  return preview(layouts, kind, kind, layouts.find((l) => l.kind === kind)?.placeholders ?? []);
+}
+
+/** The pseudo-slide of the master or a layout: one dashed box with sample text per placeholder. */
+export function masterPreviewSlide(pres: Presentation, target: MasterTarget): Slide {
+  if (target.kind === "layout") return layoutPreviewSlide(pres.layouts, target.value);
+  return preview(pres.master, "", pres.layouts[0]?.kind ?? "blank", pres.master.placeholders ?? []);
 }
 
 export function editingTarget(
@@ -101,6 +108,6 @@ export function editingTarget(
   masterView: MasterTarget | undefined,
 ): Slide | undefined {
   if (!pres) return undefined;
-  if (masterView) return masterPseudoSlide(pres, masterView);
+  if (masterView) return masterPreviewSlide(pres, masterView);
   return pres.slides.find((s) => s.id === current);
 }

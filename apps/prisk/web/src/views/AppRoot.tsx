@@ -37,6 +37,7 @@ import { EditorProvider, useEditor, useEditorStore } from "../store/useEditor";
 import { CanvasArea } from "./CanvasArea";
 import { AnimationPane } from "./anim/AnimationPane";
 import { ChartFormatPane } from "./chart/ChartFormatPane";
+import { BackgroundPane } from "./design/BackgroundPane";
 import type { CanvasBox } from "./canvasBox";
 import { DialogHost } from "./dialogs/DialogHost";
 import { editorShortcuts } from "./editorShortcuts";
@@ -278,6 +279,7 @@ function Editor({ backend, session, guard }: EditorProps) {
             </div>
             <ChartFormatPane />
             <AnimationPane />
+            <BackgroundPane />
             <AssistantPaneSlot adapter={assistant} sink={conversationSink} onError={(e) => pushError(store, e)} />
           </div>
           <StatusBar

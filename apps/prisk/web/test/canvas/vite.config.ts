@@ -1,8 +1,9 @@
 // The test-only pages of the slide renderer: index.html (one fixture slide, for the page tests),
 // bench.html (drawing timings, for bench/web/render.mjs), open.html (the root's opening timings,
 // for bench/web/open.mjs), charts.html (the two chart painters side by side), gallery.html (the
-// Insert Chart dialog's timings, for bench/web/chart-gallery.mjs) and show.html (the slide show's
-// timings, for bench/web/show.mjs). Never part of the shipped page.
+// Insert Chart dialog's timings, for bench/web/chart-gallery.mjs), show.html (the slide show's
+// timings, for bench/web/show.mjs) and themes.html (the themes gallery's timings, for
+// bench/web/themes-gallery.mjs). Never part of the shipped page.
 import { join } from "node:path";
 import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
@@ -29,6 +30,7 @@ export default defineConfig({
         open: join(here, "open.html"),
         gallery: join(here, "gallery.html"),
         show: join(here, "show.html"),
+        themes: join(here, "themes.html"),
       },
     },
   },

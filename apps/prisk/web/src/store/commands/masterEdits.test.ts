@@ -2,7 +2,7 @@ import { beforeAll, describe, expect, it } from "vitest";
 import type { DesignTarget, Presentation, PriskCommand } from "../../model";
 import { setLocale } from "../../services/i18n/locale";
 import { registerAppCatalogs } from "../../services/i18n/pageCatalogs";
-import { masterPseudoSlide } from "../editingTarget";
+import { masterPreviewSlide } from "../editingTarget";
 import { masterEdits } from "./masterEdits";
 
 beforeAll(async () => {
@@ -193,15 +193,15 @@ describe("edits in master view", () => {
 
 describe("the master-view pseudo-slide", () => {
   it("shows each placeholder as a dashed box with its prompt or sample text, once per target", () => {
-    const slide = masterPseudoSlide(pres, master);
-    expect(masterPseudoSlide(pres, master)).toBe(slide);
+    const slide = masterPreviewSlide(pres, master);
+    expect(masterPreviewSlide(pres, master)).toBe(slide);
     expect(slide).toMatchObject({ id: 1999999999, layout: "titleContent" });
     expect(slide.shapes.map((s) => [s.id, s.name, s.placeholderIdx, s.line?.dash])).toEqual([
       [title, "title", undefined, "dash"],
       [body, "body", 1, "dash"],
     ]);
     const lines = (id: number) => {
-      const shape = masterPseudoSlide(pres, layout).shapes.find((s) => s.id === id);
+      const shape = masterPreviewSlide(pres, layout).shapes.find((s) => s.id === id);
       const paragraphs = shape?.kind.kind === "auto" ? (shape.kind.value.text?.paragraphs ?? []) : [];
       return paragraphs.map((p) => [p.props?.level ?? 0, p.runs.map((r) => r.text).join(""), p.runs[0]?.field?.kind]);
     };
@@ -209,7 +209,7 @@ describe("the master-view pseudo-slide", () => {
     expect(lines(body).map(([level]) => level)).toEqual([0, 1, 2, 3, 4]);
     expect(lines(dateTime)).toEqual([[0, "", "dateTime"]]);
     const prompted = { ...pres, master: { placeholders: [{ kind: "body" as const, transform: frame, prompt: "One\n\nThree" }] } };
-    const shape = masterPseudoSlide(prompted, master).shapes[0];
+    const shape = masterPreviewSlide(prompted, master).shapes[0];
     expect(shape?.kind.kind === "auto" && shape.kind.value.text?.paragraphs).toEqual([
       { runs: [{ text: "One" }] },
       { props: { level: 1 }, runs: [] },

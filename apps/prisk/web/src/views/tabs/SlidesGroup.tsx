@@ -2,45 +2,56 @@
 // reset, sections, hiding, duplicating and deleting the current slide. New slide also opens Insert.
 import { ButtonRow } from "../../chrome/controls/ButtonRow";
 import { MenuButton } from "../../chrome/controls/MenuButton";
-import type { MenuEntry } from "../../chrome/controls/menuItems";
+import type { MenuContent, MenuEntry } from "../../chrome/controls/menuItems";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import { SplitButton } from "../../chrome/controls/SplitButton";
 import type { Layout, Presentation } from "../../model";
-import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { addSection, removeAllSections, removeSection, setAllSections } from "../../store/actions/sections";
 import { addSlide, deleteSlides, duplicateSlide, resetSlide, setSlideLayout, toggleHidden } from "../../store/actions/slides";
 import type { EditorState } from "../../store/EditorState";
 import { useEditor, useEditorStore } from "../../store/useEditor";
+import { LayoutGallery } from "../design/LayoutGallery";
 
-/** The layout's name, else the name of its built-in kind, else (a custom kind) the name it carries. */
-export function layoutName(layout: Layout, t: Translator): string {
-  if (layout.name) return layout.name;
-  return layout.kind.startsWith("custom:") ? layout.kind.slice("custom:".length) : t(`prisk.layout.${layout.kind}`);
+interface LayoutChoices {
+  readonly layouts: readonly Layout[];
+  readonly design: number | undefined;
 }
+
+const noChoices: LayoutChoices = { layouts: [], design: undefined };
 
 /** The layouts a slide added after the current one can take: those of the current slide's design. */
-function layoutsOf(pres: Presentation | undefined, current: number | undefined): readonly Layout[] {
-  if (!pres) return [];
+function layoutsOf(pres: Presentation | undefined, current: number | undefined): LayoutChoices {
+  if (!pres) return noChoices;
   const design = pres.slides.find((s) => s.id === current)?.design;
-  return (design === undefined ? undefined : pres.designs?.find((d) => d.id === design)?.layouts) ?? pres.layouts;
+  const own = design === undefined ? undefined : pres.designs?.find((d) => d.id === design)?.layouts;
+  return own ? { layouts: own, design } : { layouts: pres.layouts, design: undefined };
 }
 
-const layoutMenu = (layouts: readonly Layout[], t: Translator, choose: (kind: string) => void, marked?: string): MenuEntry[] =>
-  layouts.map((layout) => ({
-    id: `layout-${layout.kind}`,
-    label: layoutName(layout, t),
-    ...(marked === undefined ? {} : { checked: layout.kind === marked }),
-    onSelect: () => choose(layout.kind),
-  }));
+/** The layout gallery as a menu's panel: a choice closes it and goes to `choose`. */
+const layoutMenu =
+  (layouts: LayoutChoices, label: string, choose: (kind: string) => void, marked?: string): MenuContent =>
+  (close) => (
+    <LayoutGallery
+      label={label}
+      layouts={layouts.layouts}
+      design={layouts.design}
+      selected={marked}
+      onSelect={(kind) => {
+        close();
+        choose(kind);
+      }}
+    />
+  );
 
 const layoutsSelector = (s: EditorState) => layoutsOf(s.doc.pres, s.ui.current);
+const sameChoices = (a: LayoutChoices, b: LayoutChoices) => a.layouts === b.layouts && a.design === b.design;
 
 export function NewSlideButton() {
   const store = useEditorStore();
   const t = useTranslate();
   const hasPres = useEditor((s) => s.doc.pres !== undefined);
-  const layouts = useEditor(layoutsSelector);
+  const layouts = useEditor(layoutsSelector, sameChoices);
   const add = (layout: string) => void addSlide(store, layout);
   return (
     <SplitButton
@@ -52,7 +63,7 @@ export function NewSlideButton() {
       disabled={!hasPres}
       onClick={() => add("titleContent")}
       menuLabel={t("prisk.slideLayouts")}
-      menu={layoutMenu(layouts, t, add)}
+      menu={layoutMenu(layouts, t("prisk.slideLayouts"), add)}
     />
   );
 }
@@ -73,7 +84,7 @@ const noSections: readonly never[] = [];
 export function SlidesGroup() {
   const store = useEditorStore();
   const t = useTranslate();
-  const layouts = useEditor(layoutsSelector);
+  const layouts = useEditor(layoutsSelector, sameChoices);
   const { current, count, sectionCount, section } = useSlideFacts();
   const none = current === undefined;
   const inSection = section >= 0;
@@ -103,7 +114,7 @@ export function SlidesGroup() {
           label={t("tab.layout")}
           showLabel
           disabled={none}
-          menu={layoutMenu(layouts, t, (kind) => void setSlideLayout(store, kind), current?.layout)}
+          menu={layoutMenu(layouts, t("tab.layout"), (kind) => void setSlideLayout(store, kind), current?.layout)}
         />
         <RibbonButton
           label={t("prisk.resetSlide")}

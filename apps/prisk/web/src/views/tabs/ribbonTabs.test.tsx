@@ -1,11 +1,17 @@
-import { act, fireEvent, screen, waitFor } from "@testing-library/react";
-import { afterEach, beforeAll, describe, expect, it } from "vitest";
+import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
+import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { loadEnglish, resetPage } from "../../chrome/testing";
 import type { ViewProps } from "../../model";
 import { registerAppCatalogs } from "../../services/i18n/pageCatalogs";
 import { startEdit } from "../../store/actions/text";
 import type { StoreOnEngine } from "../../../test/fake-shell/relayStore";
 import { renderRootOnEngine, slow } from "../../../test/fake-shell/rootOnEngine";
+
+// Thumbnails draw on a canvas, which this page has not: each stands in as an element naming its slide.
+vi.mock("../../render/slide/SlideThumbnail", async (original) => ({
+  ...(await original<object>()),
+  SlideThumbnail: ({ slide }: { slide: { id: number } }) => <span data-slide={slide.id} />,
+}));
 
 let on: StoreOnEngine | undefined;
 
@@ -76,18 +82,21 @@ describe("the Home tab's Slides group", { timeout: 30_000 }, () => {
   ] as const)("%s adds a slide after the current one and makes it current", async (button, entry, layout) => {
     const engine = await rootOnTab("Home");
     click("button", button);
-    if (entry) click("menuitem", entry);
+    if (entry) click("button", entry);
     await waitFor(() => expect(slides(engine).map((s) => s.layout)).toEqual(["blank", layout, "blank"]), slow);
     expect(engine.store.getState().ui.current).toBe(slides(engine)[1]?.id);
     expect(screen.getByTestId("slide-count").textContent).toBe("Slide 2 of 3");
   });
 
-  it("marks the current slide's layout and gives it another", async () => {
+  it("marks the current slide's layout in the gallery and gives it another", async () => {
     const engine = await rootOnTab("Home");
     click("button", "Layout");
-    expect(screen.getByRole("menuitemradio", { name: "Blank" }).getAttribute("aria-checked")).toBe("true");
-    expect(screen.getByRole("menuitemradio", { name: "Title Only" }).getAttribute("aria-checked")).toBe("false");
-    click("menuitemradio", "Title Only");
+    const gallery = screen.getByRole("group", { name: "Layout" });
+    expect(within(gallery).getAllByTestId("layout-thumb")).toHaveLength(engine.store.getState().doc.pres?.layouts.length ?? -1);
+    expect(within(gallery).getByRole("button", { name: "Blank" }).getAttribute("aria-pressed")).toBe("true");
+    expect(within(gallery).getByRole("button", { name: "Title Only" }).getAttribute("aria-pressed")).toBe("false");
+    act(() => void fireEvent.click(within(gallery).getByRole("button", { name: "Title Only" })));
+    expect(screen.queryByRole("group", { name: "Layout" })).toBeNull();
     await waitFor(() => expect(slides(engine).map((s) => s.layout)).toEqual(["titleOnly", "blank"]), slow);
     expect(engine.applied()).toEqual([{ type: "setSlideLayout", slide: 1, layout: "titleOnly" }]);
   });

@@ -7,6 +7,7 @@ import { animationsGroups } from "../anim/AnimationsTab";
 import { transitionsGroups } from "../anim/TransitionsTab";
 import { chartDesignTab } from "../chart/ChartDesignTab";
 import { chartFormatTab } from "../chart/ChartFormatTab";
+import { DesignTab } from "../design/DesignTab";
 import { onePicture } from "../picture/PictureButtons";
 import { pictureFormatGroups } from "../picture/PictureFormatTab";
 import { contextualTabs, type ContextualTabId } from "./contextualTabs";
@@ -57,5 +58,14 @@ export function useEditorTabs(): RibbonTab[] {
   const slideShow: RibbonTab = { id: "slideShow", label: t("prisk.tab.slideShow"), groups: slideShowGroups(t) };
   const transitions: RibbonTab = { id: "transitions", label: t("prisk.tab.transitions"), groups: transitionsGroups(t) };
   const animations: RibbonTab = { id: "animations", label: t("prisk.tab.animations"), groups: animationsGroups(t) };
-  return [home, { id: "insert", label: t("tab.insert"), groups: insertGroups(t) }, transitions, animations, slideShow, view, ...extra];
+  return [
+    home,
+    { id: "insert", label: t("tab.insert"), groups: insertGroups(t) },
+    DesignTab(t),
+    transitions,
+    animations,
+    slideShow,
+    view,
+    ...extra,
+  ];
 }
