@@ -3,7 +3,7 @@
 // connections is told so instead of a vague failure. Then the editor's own page on the engine
 // relay: the outline action from the key to the inserted slides and back with one undo, and
 // saving the conversation through the shell.
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createServer, type IncomingMessage, type ServerResponse } from "node:http";
 import type { AddressInfo } from "node:net";
 import { tmpdir } from "node:os";
@@ -186,13 +186,21 @@ describe("the assistant in the editor's page", () => {
   const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
 
   /** The editor on the real engine, its assistant on and pointed at the loopback provider. */
-  async function editor(answers: Record<string, unknown> = {}): Promise<Page> {
+  async function editor(answers: Record<string, unknown> = {}, deck?: string): Promise<Page> {
     relay = new EngineRelay();
+    if (deck) {
+      const json = readFileSync(join(import.meta.dirname, "../fixtures/decks", deck), "utf8");
+      const reply = JSON.parse(await relay.dispatch(JSON.stringify({ type: "restoreRecovery", json, name: "Deck.pptx" }))) as {
+        ok?: unknown;
+      };
+      if (!reply.ok) throw new Error(`the engine did not take ${deck}`);
+    }
     const settings = {
       enabled: true,
       provider: "openai",
       baseUrls: { openai: `${providerOrigin}/cors/v1` },
       models: { openai: "local-model" },
+      visionModels: ["local-model"],
     };
     opened = await openPage(browser, `${editorPage.origin}/`, {
       engine: relay,
@@ -233,6 +241,31 @@ describe("the assistant in the editor's page", () => {
     await page.evaluate(() => (document.activeElement as HTMLElement | null)?.blur());
     await page.keyboard.press("Control+z");
     await poll(() => page.getByTestId("slide-count").textContent()).toMatch(/^Slide 1 of 1$/);
+    expect(opened?.problems).toEqual([]);
+  });
+
+  it("explains a chart from its picture and its data, and adds the answer to the slide's notes", async () => {
+    const page = await editor({}, "corpus-cht-charts.json");
+    // The deck was saved in the slide sorter; the chart is selected in the normal view.
+    await page.getByRole("tab", { name: "View" }).click();
+    await page.getByRole("button", { name: "Normal", exact: true }).click();
+    await page.getByTestId("slide-view").locator("canvas").first().waitFor();
+    await page.keyboard.press("Control+a");
+    await page.keyboard.press("Control+Shift+A");
+    const before = asked.length;
+    await page.getByRole("button", { name: "Explain this chart" }).click();
+    await poll(() => page.getByTestId("ai-turn").getAttribute("data-status")).toBe("done");
+    const messages = (asked[before]?.["messages"] ?? []) as { content: unknown }[];
+    const parts = (messages.at(-1)?.content ?? []) as { type: string; text?: string; image_url?: { url: string } }[];
+    expect(parts.map((p) => p.type)).toEqual(["image_url", "text"]);
+    expect(parts[0]?.image_url?.url.startsWith("data:image/png;base64,")).toBe(true);
+    expect(parts[1]?.text).toMatch(/^<chart_data>\n[^]*\t[^]*\n<\/chart_data>\n\n/);
+    expect(await page.getByTestId("ai-turn-images").textContent()).toBe("Pictures sent: Chart 1");
+    await page.getByRole("button", { name: "Add to speaker notes" }).click();
+    await poll(() => page.getByTestId("ai-applied").textContent()).toBe("Added to the speaker notes.");
+    const notes = page.getByRole("textbox", { name: "Speaker notes" });
+    if ((await notes.count()) === 0) await page.getByTestId("status-bar").getByRole("button", { name: "Notes" }).click();
+    await poll(() => notes.inputValue()).toBe("Hello from the loopback");
     expect(opened?.problems).toEqual([]);
   });
 
