@@ -104,6 +104,64 @@ TEST_F(RealPage, TheOptionsDialogOpensFromTheBackstageAndTurnsTheAssistantOn) {
             "\"http://localhost:11434/v1\"");
 }
 
+// The window cases' session bus starts a keyring daemon that cannot unlock without a prompt; this
+// replaces it with one unlocked with a password of the test's (the home folder is the run's own).
+bool unlocked_keyring() {
+  gchar* out = nullptr;
+  gint status = -1;
+  const gchar* argv[] = {"/bin/sh", "-c",
+                         "printf %s window-test-pw | gnome-keyring-daemon --replace --daemonize --unlock "
+                         "--components=secrets",
+                         nullptr};
+  const bool ran = g_spawn_sync(nullptr, const_cast<gchar**>(argv), nullptr, G_SPAWN_STDERR_TO_DEV_NULL, nullptr,
+                                nullptr, &out, nullptr, &status, nullptr);
+  g_free(out);
+  return ran && g_spawn_check_wait_status(status, nullptr);
+}
+
+TEST_F(RealPage, AnApiKeyGoesToTheSecretStoreAndIsNeverShown) {
+  ASSERT_TRUE(unlocked_keyring());
+  webapp::Window* main = start({corpus_deck("shp-picture.pptx")});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
+  run_script(main->view(), press_toggle_key);
+  ASSERT_TRUE(run_until([&] { return run_script(main->view(), pane_open) == "true"; }, 10s));
+  run_script(main->view(), "document.querySelector('[data-testid=ai-off] button').click(); return true");
+  ASSERT_TRUE(run_until([&] { return dialog_heading(main) == "\"Options\""; }, 10s)) << dialog_heading(main);
+  run_script(main->view(),
+             std::string(choose_fn) +
+                 "choose(document.querySelector('[data-testid=ai-enabled]'));"
+                 "choose(document.querySelector('[data-testid=ai-key]'), 'sk-ant-window-7Q'); return true");
+  run_script(main->view(), "document.querySelector('[data-testid=ai-save]').click(); return true");
+  ASSERT_TRUE(run_until([&] { return dialog_heading(main) == "null"; }, 10s))
+      << run_script(main->view(), "return document.querySelector('[data-testid=ai-test-result]')?.textContent ?? null");
+  // Ready once the shell's secret store holds the key.
+  ASSERT_TRUE(run_until([&] { return text_of(main, "ai-status") == "\"Assistant\""; }, 10s))
+      << text_of(main, "ai-status");
+
+  run_script(main->view(),
+             "document.querySelector('[data-testid=ai-pane] button[aria-label=\"AI settings\"]').click(); return true");
+  ASSERT_TRUE(run_until(
+      [&] {
+        return run_script(main->view(), "return document.querySelector('[data-testid=ai-key]')?.placeholder ?? null") ==
+               "\"Saved on this device – type to replace\"";
+      },
+      10s));
+  EXPECT_EQ(run_script(main->view(), "return document.querySelector('[data-testid=ai-key]').value"), "\"\"");
+  EXPECT_EQ(run_script(main->view(),
+                       "const all = document.documentElement.outerHTML + JSON.stringify({...localStorage});"
+                       "return all.includes('sk-ant-window-7Q')"),
+            "false");
+
+  run_script(main->view(), "document.querySelector('[data-testid=ai-forget-key]').click(); return true");
+  ASSERT_TRUE(
+      run_until([&] { return text_of(main, "ai-test-result") == "\"The key was removed from this device.\""; }, 10s))
+      << text_of(main, "ai-test-result");
+  press_dialog_button(main, "Cancel");
+  ASSERT_TRUE(run_until([&] { return text_of(main, "ai-status") == "\"Assistant off\""; }, 10s))
+      << text_of(main, "ai-status");
+}
+
 // An OpenAI-compatible service on loopback: it lists one model and answers every question with
 // the same two-slide outline, streamed as server-sent events, to any page (CORS).
 class LoopbackProvider {
