@@ -3,12 +3,27 @@ import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
 
+// The problem-report build settings (README): https addresses only, the issue list with the relay.
+function reportSettings(): void {
+  const relay = process.env["REPORT_RELAY_URL"]?.trim() ?? "";
+  const issues = process.env["REPORT_ISSUES_URL"]?.trim() ?? "";
+  for (const [name, value] of [
+    ["REPORT_RELAY_URL", relay],
+    ["REPORT_ISSUES_URL", issues],
+  ]) {
+    if (value && !value.startsWith("https://")) throw new Error(`${name} must be an https:// address, not ${value}`);
+  }
+  if (relay && !issues) throw new Error("REPORT_ISSUES_URL names the public issue list that REPORT_RELAY_URL posts to: set both");
+}
+reportSettings();
+
 // The shell serves the built page under its own scheme with `script-src 'self'`, so the build
 // emits no inline script: the module-preload helper stays off and the page links only files.
 export default defineConfig({
   // Absolute asset paths: the shell answers any unknown path with the page, so a reload of an
   // in-page address must still find the scripts at the root.
   base: "/",
+  envPrefix: ["VITE_", "REPORT_"],
   plugins: [react(), tailwindcss()],
   build: {
     outDir: process.env.PRISK_WEB_OUT ?? "dist",

@@ -10,6 +10,9 @@ import { CompactShell } from "../chrome/compact/CompactShell";
 import { openBackstage } from "../chrome/ribbon/openBackstage";
 import type { BackstageArgs, RemoteFilesPageProps } from "../chrome/backstage/Backstage";
 import { HelpMenu } from "../chrome/shortcuts/HelpMenu";
+import { usePageReport } from "../report/pageReport";
+import { PrivacySection } from "../report/PrivacySection";
+import { ReportHost } from "../report/ReportDialog";
 import { ShortcutHelpDialog } from "../chrome/shortcuts/ShortcutHelpDialog";
 import { useShortcuts } from "../chrome/shortcuts/useShortcuts";
 import { BottomSheet } from "../chrome/ui/BottomSheet";
@@ -234,6 +237,9 @@ function Editor({ backend, session, guard }: EditorProps) {
   const assistant = useMemo(() => new PresentationAssistant(store, t), [store, t]);
   const conversationSink = useMemo(() => ({ exportFile: backend.exportFile.bind(backend), writeText: pageClipboardWrite }), [backend]);
 
+  const report = usePageReport().controller;
+  const reportHost = useMemo(() => ({ ping: () => backend.ping() }), [backend]);
+  const docStats = useCallback(() => ({ slides: store.getState().doc.pres?.slides.length }), [store]);
   const noFiles = fileIo ? undefined : t("prisk.noFileIo");
   const backstage: BackstageArgs = {
     session: recent,
@@ -248,6 +254,9 @@ function Editor({ backend, session, guard }: EditorProps) {
     ...(connectors
       ? { remoteFiles: (page: RemoteFilesPageProps) => <RemoteFilesPage {...page} manager={connectors} session={session} /> }
       : {}),
+    ...(report ? { onReport: () => report.open() } : {}),
+    ...(backend.storage ? { privacy: <PrivacySection session={session} connections={connectors} reports={report !== null} /> } : {}),
+    dialogs: <ReportHost host={reportHost} />,
   };
   const shellProps = {
     tabs,
@@ -259,7 +268,7 @@ function Editor({ backend, session, guard }: EditorProps) {
     rightSlot: (
       <>
         <PresentButton disabled={!hasSlide} />
-        <HelpMenu />
+        <HelpMenu docStats={docStats} />
       </>
     ),
     backstage,

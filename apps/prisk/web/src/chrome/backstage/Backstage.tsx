@@ -42,6 +42,10 @@ export interface BackstageArgs {
   readonly fileDisabledReason?: string;
   /** Set while the presentation has no current slide. */
   readonly exportDisabled?: boolean;
+  /** The privacy section, below the recent documents of the start page. */
+  readonly privacy?: ReactNode;
+  /** Dialogs the backstage hosts, mounted whether or not it is open. */
+  readonly dialogs?: ReactNode;
 }
 
 export interface BackstageProps extends BackstageArgs {
@@ -56,7 +60,12 @@ export interface BackstageProps extends BackstageArgs {
 
 /** The file view over the whole window: the file commands in a column, and beside it the chosen page. */
 export function Backstage(props: BackstageProps) {
-  return props.open ? <OpenBackstage {...props} /> : null;
+  return (
+    <>
+      {props.open ? <OpenBackstage {...props} /> : null}
+      {props.dialogs}
+    </>
+  );
 }
 
 export function backstageOffers(args: BackstageArgs): BackstageOffers {
@@ -201,6 +210,7 @@ function OpenBackstage(props: BackstageProps) {
           ) : null}
         </header>
         {page === "home" ? <RecentList session={session} disabled={fileDisabledReason !== undefined} pick={pick} /> : null}
+        {page === "home" ? props.privacy : null}
         {page === "open" ? remote("open", props.onOpen) : null}
         {page === "saveAs" ? remote("save", props.onSaveAs) : null}
         {page === "print" ? props.print : null}

@@ -1,4 +1,5 @@
 import { useId, useLayoutEffect, useRef, type KeyboardEvent } from "react";
+import { usePageReport } from "../../report/pageReport";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { MenuPanel } from "../controls/MenuPanel";
 import type { MenuEntry } from "../controls/menuItems";
@@ -8,9 +9,16 @@ import { usePopup } from "../ui/usePopup";
 import { windowMargin } from "../ui/placement";
 import { pressShortcut } from "./pressShortcut";
 
-/** The "?" beside the ribbon: a menu of help commands. */
-export function HelpMenu() {
+export interface HelpMenuProps {
+  /** The document's counts for a problem report's diagnostics. */
+  readonly docStats?: () => unknown;
+}
+
+/** The "?" beside the ribbon: a menu of help commands, with problem reports when the build sends them. */
+export function HelpMenu({ docStats }: HelpMenuProps) {
   const t = useTranslate();
+  const report = usePageReport().controller;
+  report?.setDocStats(docStats ?? null);
   const compact = useCompactLayout();
   const rootRef = useRef<HTMLDivElement>(null);
   const panelRef = useRef<HTMLDivElement>(null);
@@ -19,6 +27,7 @@ export function HelpMenu() {
   const id = useId();
   const label = t("group.help");
   const items: MenuEntry[] = [
+    ...(report ? [{ id: "report", label: t("report.menu"), icon: "file" as const, onSelect: () => report.open() }] : []),
     { id: "shortcuts", label: t("shortcuts.title"), icon: "keyboard", shortcut: "Mod+/", onSelect: () => void pressShortcut("Mod+/") },
   ];
   const close = () => popup.close(true);

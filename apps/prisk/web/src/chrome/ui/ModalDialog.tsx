@@ -9,21 +9,23 @@ export interface ModalDialogProps {
   readonly title: string;
   readonly onClose: () => void;
   readonly children?: ReactNode;
+  /** Attributes of the box and of what dims the page behind it (markers for what looks at the page). */
+  readonly marks?: Readonly<Record<string, string>>;
 }
 
 /**
  * A modal dialog titled `title`: a centred box over a dimmed page, or a bottom sheet in the compact
  * layout. Tab stays inside it, Escape closes it, and the focus goes back where it was.
  */
-export function ModalDialog({ open, title, onClose, children }: ModalDialogProps) {
+export function ModalDialog({ open, title, onClose, children, marks }: ModalDialogProps) {
   return open ? (
-    <OpenDialog title={title} onClose={onClose}>
+    <OpenDialog title={title} onClose={onClose} {...(marks ? { marks } : {})}>
       {children}
     </OpenDialog>
   ) : null;
 }
 
-function OpenDialog({ title, onClose, children }: Omit<ModalDialogProps, "open">) {
+function OpenDialog({ title, onClose, children, marks = {} }: Omit<ModalDialogProps, "open">) {
   const compact = useCompactLayout();
   const box = useRef<HTMLDivElement>(null);
   const headingId = useId();
@@ -47,6 +49,7 @@ function OpenDialog({ title, onClose, children }: Omit<ModalDialogProps, "open">
       tabIndex={-1}
       className={className}
       onKeyDown={keyDown}
+      {...marks}
       {...extra}
     >
       <h2 id={headingId} className="mb-3 text-base font-semibold">
@@ -63,7 +66,7 @@ function OpenDialog({ title, onClose, children }: Omit<ModalDialogProps, "open">
     );
   }
   return createPortal(
-    <div className="fixed inset-0 z-50 flex items-center justify-center bg-black/40">
+    <div className="fixed inset-0 z-50 flex items-center justify-center bg-black/40" {...marks}>
       {dialog(
         "max-h-[90vh] min-w-[18rem] max-w-[90vw] overflow-y-auto rounded-lg border border-ui-border bg-ui-panel p-4 text-ui-fg shadow-xl outline-none",
         {},
