@@ -1,16 +1,13 @@
 // The editor stage in the editor's own window, with the real pointer: a click selects a shape, a
 // drag moves it as one edit, and a press beside every shape clears the selection.
 #include <gtk/gtk.h>
-#include <webkit2/webkit2.h>
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "page_driver.hpp"
-#include "pointer.hpp"
-#include "real_page.hpp"
+#include "stage_page.hpp"
 
 namespace {
 
@@ -19,55 +16,22 @@ using gui_test::run_script;
 using gui_test::run_until;
 using namespace std::chrono_literals;
 
-class EditorStage : public gui_test::RealPage {
+class EditorStage : public gui_test::StagePage {
  protected:
-  void SetUp() override {
-    RealPage::SetUp();
-    std::string why;
-    pointer = gui_test::Pointer::open(why);
-    ASSERT_TRUE(pointer) << why;
-  }
-
-  // The root position of a window point of the page.
-  static std::pair<int, int> root_of(webapp::Window* w, int x, int y) {
-    GtkWidget* view = GTK_WIDGET(w->view());
-    GtkWidget* top = gtk_widget_get_toplevel(view);
-    int in_x = 0, in_y = 0, origin_x = 0, origin_y = 0;
-    gtk_widget_translate_coordinates(view, top, 0, 0, &in_x, &in_y);
-    gdk_window_get_origin(gtk_widget_get_window(top), &origin_x, &origin_y);
-    return {origin_x + in_x + x, origin_y + in_y + y};
-  }
-
-  // The root position of the centre of the first shape on the stage, as the canvas places it.
-  static std::optional<std::pair<int, int>> first_shape(webapp::Window* w) {
-    const std::string at =
-        run_script(w->view(),
-                   "const s = window.Konva?.stages[0]; const n = s?.findOne('.shape'); if (!n) return null;"
-                   " const c = s.container().getBoundingClientRect(); const r = n.getClientRect();"
-                   " const at = {x: r.x + r.width / 2, y: r.y + r.height / 2};"
-                   " const hit = s.getIntersection(at); if (!hit || !n.isAncestorOf(hit)) return null;"
-                   " return [Math.round(c.left + at.x), Math.round(c.top + at.y)]");
-    int x = 0, y = 0;
-    if (std::sscanf(at.c_str(), "[%d,%d]", &x, &y) != 2) return std::nullopt;
-    return root_of(w, x, y);
-  }
-
   // The root position of the point `inset` pixels inside the top-left corner of an element.
   static std::optional<std::pair<int, int>> point_in(webapp::Window* w, const std::string& selector, int inset) {
-    const std::string at = run_script(w->view(), "const r = document.querySelector('" + selector +
-                                                     "')?.getBoundingClientRect(); if (!r) return null;"
-                                                     " return [Math.round(r.left), Math.round(r.top)]");
-    int x = 0, y = 0;
-    if (std::sscanf(at.c_str(), "[%d,%d]", &x, &y) != 2) return std::nullopt;
-    return root_of(w, x + inset, y + inset);
+    const std::string at =
+        run_script(w->view(), "const r = document.querySelector('" + selector +
+                                  "')?.getBoundingClientRect(); if (!r) return null;"
+                                  " return [Math.round(r.left + " +
+                                  std::to_string(inset) + "), Math.round(r.top + " + std::to_string(inset) + ")]");
+    return gui_test::root_point(w->view(), at);
   }
 
   static std::string stage_attr(webapp::Window* w, const std::string& name) {
     return run_script(
         w->view(), "return document.querySelector('[data-testid=editor-stage]')?.getAttribute('" + name + "') ?? null");
   }
-
-  std::optional<gui_test::Pointer> pointer;
 };
 
 TEST_F(EditorStage, AClickSelectsADragMovesAndAPressBesideClears) {

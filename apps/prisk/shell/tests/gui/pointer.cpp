@@ -2,8 +2,10 @@
 
 #include <dlfcn.h>
 #include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
 
 #include <chrono>
+#include <cstdio>
 
 #include "page_driver.hpp"
 
@@ -14,6 +16,17 @@ extern "C" GType gdk_x11_display_get_type();
 namespace gui_test {
 
 using namespace std::chrono_literals;
+
+std::optional<std::pair<int, int>> root_point(WebKitWebView* view, const std::string& answer) {
+  int x = 0, y = 0;
+  if (std::sscanf(answer.c_str(), "[%d,%d]", &x, &y) != 2) return std::nullopt;
+  GtkWidget* widget = GTK_WIDGET(view);
+  GtkWidget* top = gtk_widget_get_toplevel(widget);
+  int in_x = 0, in_y = 0, origin_x = 0, origin_y = 0;
+  gtk_widget_translate_coordinates(widget, top, 0, 0, &in_x, &in_y);
+  gdk_window_get_origin(gtk_widget_get_window(top), &origin_x, &origin_y);
+  return std::pair{origin_x + in_x + x, origin_y + in_y + y};
+}
 
 std::optional<Pointer> Pointer::open(std::string& why) {
   GdkDisplay* display = gdk_display_get_default();
@@ -67,6 +80,14 @@ void Pointer::control_key(const char* key) {
   key_(display_, code, 1, 0);
   key_(display_, code, 0, 0);
   key_(display_, control, 0, 0);
+  flush_(display_);
+  run_for(30ms);
+}
+
+void Pointer::key(const char* name) {
+  const unsigned code = keycode_(display_, keysym_(name));
+  key_(display_, code, 1, 0);
+  key_(display_, code, 0, 0);
   flush_(display_);
   run_for(30ms);
 }

@@ -4,8 +4,15 @@
 // at run time; their headers stay out.
 #include <optional>
 #include <string>
+#include <utility>
+
+typedef struct _WebKitWebView WebKitWebView;
 
 namespace gui_test {
+
+// The root position of a point of the page, from a script's answer "[x,y]" in the page's window
+// coordinates; nothing for any other answer.
+std::optional<std::pair<int, int>> root_point(WebKitWebView* view, const std::string& answer);
 
 class Pointer {
  public:
@@ -19,6 +26,8 @@ class Pointer {
   void drag(int from_x, int from_y, int to_x, int to_y);
   // Types a key with Control held ("q" for Ctrl+Q), to whichever window has the keyboard.
   void control_key(const char* key);
+  // Types one key by its X key name ("a", "Escape", "Return").
+  void key(const char* name);
 
  private:
   Pointer() = default;

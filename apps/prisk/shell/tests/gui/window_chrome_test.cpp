@@ -59,14 +59,7 @@ class WindowChrome : public gui_test::RealPage {
         run_script(w->view(), "const e = document.querySelector('" + selector +
                                   "'); if (!e) return null; const r = e.getBoundingClientRect();"
                                   " return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]");
-    int x = 0, y = 0;
-    if (std::sscanf(at.c_str(), "[%d,%d]", &x, &y) != 2) return std::nullopt;
-    GtkWidget* view = GTK_WIDGET(w->view());
-    GtkWidget* top = gtk_widget_get_toplevel(view);
-    int in_x = 0, in_y = 0, origin_x = 0, origin_y = 0;
-    gtk_widget_translate_coordinates(view, top, 0, 0, &in_x, &in_y);
-    gdk_window_get_origin(gtk_widget_get_window(top), &origin_x, &origin_y);
-    return std::pair{origin_x + in_x + x, origin_y + in_y + y};
+    return gui_test::root_point(w->view(), at);
   }
 
   bool click(webapp::Window* w, const std::string& selector) {

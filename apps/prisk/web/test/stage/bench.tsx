@@ -3,17 +3,11 @@
 // the same page. Each move is timed from its event to the drawn canvas, the stage's redraw for the
 // new snap lines included. window.__stageBench(moves) gives the medians in milliseconds; the body
 // is marked "data-ready" once the shapes can be hit.
-import { createRoot } from "react-dom/client";
 import type Konva from "konva";
-import { PriskApi } from "../../src/engine/PriskApi";
-import type { Backend } from "../../src/host/Backend";
 import type { Guide, Presentation, Shape } from "../../src/model";
-import { ShapePathsContext } from "../../src/render/slide/shapePaths";
 import { defaultViewProps } from "../../src/store/EditorState";
-import { EditorStore } from "../../src/store/EditorStore";
-import { EditorProvider } from "../../src/store/useEditor";
-import { EditorStage } from "../../src/views/stage/EditorStage";
 import { fixtureDeck } from "../canvas/fixtureDecks";
+import { mountStage } from "./benchStage";
 
 declare global {
   interface Window {
@@ -58,47 +52,7 @@ const pres: Presentation = {
   view: { ...defaultViewProps, snapToShapes: true, showGuides: true, guides },
 };
 
-// The engine's part: rectangle outlines, and moves answered without a change (the shape goes back).
-let revision = 0;
-const outline = (w: number, h: number) => ({
-  paths: [
-    {
-      fill: true,
-      stroke: true,
-      commands: [
-        { kind: "moveTo", x: 0, y: 0 },
-        { kind: "lineTo", x: w, y: 0 },
-        { kind: "lineTo", x: w, y: h },
-        { kind: "lineTo", x: 0, y: h },
-        { kind: "close" },
-      ],
-    },
-  ],
-  sites: [],
-  textRect: { l: 0, t: 0, r: w, b: h },
-});
-const backend = {
-  dispatch: (request: { type: string; queries?: { w: number; h: number }[] }) =>
-    Promise.resolve(
-      request.type === "shapePaths"
-        ? { ok: { type: "shapePaths", shapes: (request.queries ?? []).map((q) => outline(q.w, q.h)) } }
-        : { ok: { type: "patch", envelope: { revision: ++revision, patch: {} } } },
-    ),
-} as unknown as Backend;
-
-const store = new EditorStore({ api: new PriskApi(backend) });
-store.set({ doc: { pres, revision: 0 }, ui: { current: 1, selection: [1] } });
-
-const container = document.getElementById("root");
-if (container) {
-  createRoot(container).render(
-    <EditorProvider store={store}>
-      <ShapePathsContext value={store.shapePaths}>
-        <EditorStage store={store} width={width} height={height} />
-      </ShapePathsContext>
-    </EditorProvider>,
-  );
-}
+mountStage(pres, { current: 1, selection: [1] }, width, height);
 
 const stage = () => window.Konva.stages[0];
 const tick = () =>

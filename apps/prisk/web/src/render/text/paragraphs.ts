@@ -236,6 +236,62 @@ export function layoutParagraphs(body: TextBody, env: TextLayoutEnv, fontScale: 
   return stackLines(breakLines(body, env, fontScale), fontScale, lineReduction);
 }
 
+/** Where a paragraph's bullet, first line and further lines start, with its spacing, at a font scale. */
+interface Placement {
+  readonly layout: ParagraphLayout;
+  readonly bulletWidth: number;
+  /** Where the first line's text starts. */
+  readonly first: number;
+  readonly fixed: number | undefined;
+  readonly factor: number;
+}
+
+function placeParagraph(paragraph: PreparedParagraph, env: TextLayoutEnv, s: number, wrap: boolean): Placement {
+  const { props, level, base, label } = paragraph;
+  const D = base.sizePx * s;
+  const spacing = props.lineSpacing;
+  const fixed = spacing?.kind === "points" ? (spacing.value / 100) * PX_PER_PT * s : undefined;
+  const factor = spacing?.kind === "percent" ? spacing.value / 100000 : 1;
+  const margins = env.margins?.(level);
+  const marginLeft = margins?.marginLeft;
+  const indent = margins?.indent ?? 0;
+  const O = marginLeft !== undefined ? Math.max(0, marginLeft + indent) : level * LEVEL_INDENT_PX;
+  let X: number;
+  let bulletWidth = 0;
+  if (label !== undefined) {
+    bulletWidth = env.measure(label, cssFont(base.italic, base.bold, D, base.fontFamily));
+    X =
+      marginLeft !== undefined && indent < 0
+        ? Math.max(marginLeft, O + bulletWidth + 0.1 * D)
+        : O + Math.max(bulletWidth + 0.4 * D, 1.1 * D);
+  } else {
+    X = marginLeft !== undefined && indent > 0 ? marginLeft : O;
+  }
+  const alignment = !wrap || props.alignment === undefined || props.alignment === "justify" ? "left" : props.alignment;
+  const layout: ParagraphLayout = {
+    level,
+    indent: O,
+    textX: X,
+    label,
+    bulletStyle: base,
+    baseSize: D,
+    spaceBefore: spacingPx(props.spacingBefore, s, D),
+    spaceAfter: spacingPx(props.spacingAfter, s, D),
+    lineHeight: fixed !== undefined ? { fixed } : { factor },
+    alignment,
+  };
+  return { layout, bulletWidth, first: label !== undefined ? X : O, fixed, factor };
+}
+
+/**
+ * The paragraphs' placement at a font scale without breaking their lines: what a page element
+ * that flows the text itself needs (the text editing overlay).
+ */
+export function paragraphLayouts(body: TextBody, env: TextLayoutEnv, fontScale: number): ParagraphLayout[] {
+  const wrap = body.props.wrap ?? true;
+  return prepare(body, env).paragraphs.map((p) => placeParagraph(p, env, fontScale, wrap).layout);
+}
+
 function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, fontScale: number): Broken {
   const s = fontScale;
   const insets = insetsPx(body.props.insets);
@@ -252,44 +308,12 @@ function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, f
   const measure = env.measure;
   const widthOf = (text: string, style: RunStyle) => measure(text, fontOf(style));
 
-  prepared.paragraphs.forEach(({ props, level, base, tokens: all, hasText, label }, index) => {
-    const D = base.sizePx * s;
-    const spacing = props.lineSpacing;
-    const fixed = spacing?.kind === "points" ? (spacing.value / 100) * PX_PER_PT * s : undefined;
-    const factor = spacing?.kind === "percent" ? spacing.value / 100000 : 1;
-    const margins = env.margins?.(level);
-    const marginLeft = margins?.marginLeft;
-    const indent = margins?.indent ?? 0;
-    const O = marginLeft !== undefined ? Math.max(0, marginLeft + indent) : level * LEVEL_INDENT_PX;
-    const spaceBefore = spacingPx(props.spacingBefore, s, D);
-    const spaceAfter = spacingPx(props.spacingAfter, s, D);
+  prepared.paragraphs.forEach((prepared, index) => {
+    const { base, tokens: all, hasText, label } = prepared;
+    const { layout, bulletWidth, first: F, fixed, factor } = placeParagraph(prepared, env, s, wrap);
+    const { indent: O, textX: X, baseSize: D, spaceBefore, spaceAfter, alignment } = layout;
     const firstBox = boxes.length;
-
-    let X: number;
-    let bulletWidth = 0;
-    if (label !== undefined) {
-      bulletWidth = measure(label, cssFont(base.italic, base.bold, D, base.fontFamily));
-      X =
-        marginLeft !== undefined && indent < 0
-          ? Math.max(marginLeft, O + bulletWidth + 0.1 * D)
-          : O + Math.max(bulletWidth + 0.4 * D, 1.1 * D);
-    } else {
-      X = marginLeft !== undefined && indent > 0 ? marginLeft : O;
-    }
-    const F = label !== undefined ? X : O;
-    const alignment = !wrap || props.alignment === undefined || props.alignment === "justify" ? "left" : props.alignment;
-    paragraphs.push({
-      level,
-      indent: O,
-      textX: X,
-      label,
-      bulletStyle: base,
-      baseSize: D,
-      spaceBefore,
-      spaceAfter,
-      lineHeight: fixed !== undefined ? { fixed } : { factor },
-      alignment,
-    });
+    paragraphs.push(layout);
 
     const lines: Line[] = [{ segments: [], blanks: [], width: 0, breakStyle: undefined }];
     let wrapped = false;

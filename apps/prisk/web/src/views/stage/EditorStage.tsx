@@ -63,7 +63,9 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
   const slide = useEditor(currentSlide, shallowEqual);
   const selection = useEditor((s) => s.ui.selection);
   const selected = useEditor(selectedShapes, shallowEqual);
-  const editing = useEditor((s) => s.ui.editing);
+  // The edited shape and cell only: typing changes the session, not what the canvas draws.
+  const editedShape = useEditor((s) => s.ui.editing?.shape);
+  const editedCell = useEditor((s) => s.ui.editing?.cell);
   const drawMode = useEditor((s) => s.ui.drawMode);
   const cropping = useEditor((s) => s.ui.crop !== undefined);
   const editPoints = useEditor((s) => s.ui.editPoints);
@@ -72,7 +74,7 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
   const tablePreview = useEditor((s) => s.ui.tablePreview);
   const view = useEditor(viewProps);
   const editable = useEditor(editableGuides);
-  const inherited = useEditor(inheritedGuides);
+  const inherited = useEditor(inheritedGuides, shallowEqual);
   const touch = useTouchMode();
 
   const element = useRef<HTMLDivElement>(null);
@@ -289,8 +291,8 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
             media={store.media}
             mediaVersion={mediaVersion}
             interactive={!armed}
-            hiddenText={editing?.shape}
-            hiddenCell={editing?.cell}
+            hiddenText={editedShape}
+            hiddenCell={editedCell}
             prompts
             design={masterView?.kind}
             overrides={overrides}

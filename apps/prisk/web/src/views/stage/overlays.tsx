@@ -5,6 +5,7 @@ import type { ContextMenuEntry } from "../../chrome/controls/ContextMenu";
 import type { NodeId } from "../../model";
 import type { EditorStore } from "../../store/EditorStore";
 import { CropOverlay } from "../picture/CropOverlay";
+import { TextEditingControls } from "../text/TextEditingControls";
 import { AnimationOverlays } from "./animation/AnimationOverlays";
 
 /**
@@ -23,6 +24,7 @@ export function SceneOverlays() {
 export function PageOverlays({ store, scale }: { readonly store: EditorStore; readonly scale: number }) {
   return (
     <>
+      <TextEditingControls scale={scale} />
       <AnimationOverlays />
       <CropOverlay store={store} scale={scale} />
     </>

@@ -1,0 +1,329 @@
+// Text editing on the stage of the built page over the real engine, with the browser's own keys:
+// typing, the overlay's undo, line breaks, links, prompts, leaving, the overlay's keys, an input
+// method's composition, the autofit button and the picture-placeholder buttons.
+import type Konva from "konva";
+import type { Browser, BrowserContext, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { launchChromium } from "../fake-shell/chromium";
+import { EngineRelay } from "../fake-shell/engine-relay";
+import { openPage, type OpenedPage } from "../fake-shell/openPage";
+import { servePage, type PageServer } from "../fake-shell/server";
+
+declare global {
+  interface Window {
+    Konva: typeof Konva;
+  }
+}
+
+const PX = 9525;
+const slideW = 1280;
+
+type Command = { readonly type: string; readonly [key: string]: unknown };
+type Run = { text: string; hyperlink?: unknown; props?: Record<string, unknown> };
+
+const box = (x: number, y: number, w: number, h: number) => ({ x: x * PX, y: y * PX, w: w * PX, h: h * PX });
+const shape = (id: number, frame: ReturnType<typeof box>, paragraphs: { runs: Run[] }[] | undefined, extra: object = {}) => ({
+  id,
+  name: `Shape ${id}`,
+  kind: {
+    kind: "auto",
+    value: { geometry: "rect", ...(paragraphs ? { text: { props: { anchor: "top", wrap: true, autofit: "none" }, paragraphs } } : {}) },
+  },
+  transform: frame,
+  ...extra,
+});
+const link = { target: { kind: "url", value: "https://example.com/" } };
+const many = Array.from({ length: 8 }, (_, i) => ({ runs: [{ text: `Line ${i + 1} of text that does not fit` }] }));
+
+const deck = {
+  slideSize: { width: slideW * PX, height: 720 * PX },
+  slides: [
+    {
+      id: 1,
+      layout: "blank",
+      shapes: [
+        shape(11, box(100, 100, 300, 120), [{ runs: [{ text: "Alpha" }] }]),
+        shape(12, box(100, 300, 300, 120), [{ runs: [{ text: "go", hyperlink: link }] }]),
+        shape(13, box(500, 100, 400, 120), [{ runs: [] }], { placeholder: "title" }),
+        shape(14, box(500, 300, 150, 60), many),
+        shape(15, box(700, 450, 200, 150), undefined, { placeholder: "picture", placeholderIdx: 1 }),
+        shape(16, box(950, 450, 200, 150), undefined, { placeholder: "picture", placeholderIdx: 2 }),
+      ],
+    },
+  ],
+};
+const centre = (id: number) => {
+  const s = deck.slides[0]?.shapes.find((x) => x.id === id);
+  if (!s) throw new Error(`no shape ${id}`);
+  return { x: (s.transform.x + s.transform.w / 2) / PX, y: (s.transform.y + s.transform.h / 2) / PX };
+};
+
+// The smallest PNG: one transparent pixel.
+const png = Buffer.from("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==", "base64");
+
+let server: PageServer;
+let browser: Browser;
+let context: BrowserContext | undefined;
+let opened: OpenedPage | undefined;
+let relay: EngineRelay | undefined;
+let page: Page;
+let sent: Record<string, unknown>[] = [];
+
+beforeAll(async () => {
+  server = await servePage(inject("webDist"));
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+afterEach(async () => {
+  await opened?.close();
+  await context?.close();
+  await relay?.close();
+  opened = undefined;
+  context = undefined;
+  relay = undefined;
+});
+
+const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
+
+async function openStage(): Promise<void> {
+  const engine = (relay = new EngineRelay());
+  expect(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json: JSON.stringify(deck) }))).toMatch(/^\{"ok"/);
+  sent = [];
+  context = await browser.newContext({ locale: "en-US", permissions: ["clipboard-read", "clipboard-write"] });
+  opened = await openPage(browser, `${server.origin}/`, {
+    context,
+    engine: {
+      dispatch: (text) => {
+        sent.push(JSON.parse(text) as Record<string, unknown>);
+        return engine.dispatch(text);
+      },
+    },
+  });
+  page = opened.page;
+  await page.getByTestId("editor-stage").waitFor();
+  const centres = deck.slides[0]?.shapes.map((s) => ({ id: s.id, ...centre(s.id) })) ?? [];
+  const drawn = () =>
+    page.evaluate(
+      ([points, width]) => {
+        const stage = window.Konva.stages[0];
+        if (!stage) return false;
+        const scale = stage.width() / width;
+        return points.every((p) => {
+          const hit = stage.getIntersection({ x: p.x * scale, y: p.y * scale });
+          return hit !== null && stage.findOne(`#shape-${p.id}`)?.isAncestorOf(hit) === true;
+        });
+      },
+      [centres, slideW] as const,
+    );
+  await poll(drawn).toBe(true);
+}
+
+const applied = () => sent.filter((r) => r["type"] === "apply").map((r) => r["command"] as Command);
+const ofType = (type: string) => applied().filter((c) => c.type === type);
+const overlay = () => page.getByTestId("text-overlay");
+
+/** The window point of a slide point. */
+async function at(x: number, y: number): Promise<{ x: number; y: number }> {
+  const b = await page.getByTestId("editor-stage").boundingBox();
+  if (!b) throw new Error("no stage");
+  const scale = b.width / slideW;
+  return { x: b.x + x * scale, y: b.y + y * scale };
+}
+
+/** Double-clicks a shape and waits for its text to take the keys. */
+async function editShape(id: number): Promise<void> {
+  const p = await at(centre(id).x, centre(id).y);
+  await page.mouse.dblclick(p.x, p.y);
+  await poll(() => page.evaluate(() => document.activeElement?.getAttribute("data-testid") ?? null)).toBe("text-overlay");
+}
+
+/** The editable text the overlay shows: paragraphs joined by "\n", line breaks as U+000B. */
+const shownText = () =>
+  page.evaluate(() => {
+    const el = document.querySelector("[data-testid=text-overlay]");
+    return el ? [...el.children].map((p) => (p.textContent ?? "").replaceAll("\n", "\v")).join("\n") : null;
+  });
+
+/** The runs of the last "setTextBody", by paragraph. */
+function lastBody(): Run[][] {
+  const set = ofType("setTextBody").at(-1) as unknown as { body: { paragraphs: { runs: Run[] }[] } } | undefined;
+  return set?.body.paragraphs.map((p) => p.runs) ?? [];
+}
+
+describe("typing into a shape", () => {
+  it("undoes typed letters as one step, takes an emoji back whole and leaves an unchanged body unsent", async () => {
+    await openStage();
+    await editShape(11);
+    await page.keyboard.type("abc");
+    await poll(shownText).toBe("Alphaabc");
+    await page.keyboard.press("Control+z");
+    await poll(shownText).toBe("Alpha");
+    await page.keyboard.type("x😀");
+    await poll(shownText).toBe("Alphax😀");
+    await page.keyboard.press("Backspace");
+    await poll(shownText).toBe("Alphax");
+    await page.keyboard.press("Backspace");
+    await poll(shownText).toBe("Alpha");
+    await page.keyboard.press("Escape");
+    await poll(() => overlay().count()).toBe(0);
+    expect(ofType("setTextBody")).toEqual([]);
+    expect(opened?.problems).toEqual([]);
+  });
+
+  it("splits paragraphs with Enter, breaks lines with Shift+Enter and copies a break out as a line feed", async () => {
+    await openStage();
+    await editShape(11);
+    await page.keyboard.press("Enter");
+    await page.keyboard.type("two");
+    await page.keyboard.press("Shift+Enter");
+    await page.keyboard.type("three");
+    await poll(shownText).toBe("Alpha\ntwo\vthree");
+    // Two blocks; the second shows its break as a second line.
+    const lines = await page.evaluate(() => {
+      const p = document.querySelector("[data-testid=text-overlay] [data-p='1']");
+      const range = document.createRange();
+      range.selectNodeContents(p as Node);
+      return new Set([...range.getClientRects()].map((r) => Math.round(r.top))).size;
+    });
+    expect(await overlay().locator("[data-p]").count()).toBe(2);
+    expect(lines).toBe(2);
+    await page.keyboard.press("Control+a");
+    await page.keyboard.press("Control+c");
+    expect(await page.evaluate(() => navigator.clipboard.readText())).toBe("Alpha\ntwo\nthree");
+    await page.keyboard.press("Escape");
+    await poll(lastBody).toEqual([[{ text: "Alpha" }], [{ text: "two\nthree" }]]);
+    expect(ofType("setTextBody")).toHaveLength(1);
+  });
+
+  it("types at the end of a link without the link, inside it with the link", async () => {
+    await openStage();
+    await editShape(12);
+    await page.keyboard.type("X");
+    for (let i = 0; i < 2; i++) await page.keyboard.press("ArrowLeft");
+    await page.keyboard.type("Y");
+    await poll(shownText).toBe("gYoX");
+    await page.keyboard.press("Escape");
+    await poll(lastBody).toEqual([[{ text: "gYo", hyperlink: link }, { text: "X" }]]);
+  });
+
+  it("shows an empty placeholder's prompt behind the caret until the first letter", async () => {
+    await openStage();
+    await editShape(13);
+    const prompt = page.getByTestId("text-overlay-prompt");
+    await expect(prompt.textContent()).resolves.toBe("Click to add title");
+    await page.keyboard.type("T");
+    await poll(() => prompt.count()).toBe(0);
+    await poll(shownText).toBe("T");
+  });
+
+  it("pastes the clipboard's plain text only", async () => {
+    await openStage();
+    await editShape(11);
+    await page.evaluate(async () => {
+      const item = new ClipboardItem({
+        "text/plain": new Blob(["one\r\ntwo"], { type: "text/plain" }),
+        "text/html": new Blob(["<b>bold</b>"], { type: "text/html" }),
+      });
+      await navigator.clipboard.write([item]);
+    });
+    await page.keyboard.press("Control+v");
+    await poll(shownText).toBe("Alphaone\ntwo");
+    await page.keyboard.press("Control+z");
+    await poll(shownText).toBe("Alpha");
+  });
+});
+
+describe("leaving and the overlay's keys", () => {
+  it("keeps editing while the ribbon has the focus and commits once when the focus goes anywhere else", async () => {
+    await openStage();
+    await editShape(11);
+    await page.keyboard.type("!");
+    await page.locator("[data-keep-edit] [role=tab]").first().focus();
+    await expect(overlay().count()).resolves.toBe(1);
+    // A control outside the ribbon and the stage.
+    await page.evaluate(() =>
+      [...document.querySelectorAll<HTMLElement>("button, [tabindex]")]
+        .find((e) => !e.closest("[data-keep-edit], [data-testid=editor-stage]"))
+        ?.focus(),
+    );
+    await poll(() => overlay().count()).toBe(0);
+    await poll(lastBody).toEqual([[{ text: "Alpha!" }]]);
+    expect(ofType("setTextBody")).toHaveLength(1);
+  });
+
+  it("sends the pending text with the indent in one compound on Tab, and steps the size with Ctrl+Shift+>", async () => {
+    await openStage();
+    await editShape(11);
+    await page.keyboard.type("z");
+    await page.keyboard.press("Tab");
+    await poll(() => ofType("compound").length).toBe(1);
+    const compound = ofType("compound")[0] as unknown as { commands: Command[] };
+    expect(compound.commands.map((c) => c.type)).toEqual(["setTextBody", "setParagraphProps"]);
+    expect(overlay()).toBeDefined();
+    await page.keyboard.press("Control+Shift+Period");
+    await poll(() => ofType("setRunProps").length).toBe(1);
+    expect(ofType("setRunProps")[0]?.["patch"]).toEqual({ size: 2000 });
+    await poll(() => page.evaluate(() => document.activeElement?.getAttribute("data-testid") ?? null)).toBe("text-overlay");
+    await page.keyboard.press("Escape");
+    await poll(() => overlay().count()).toBe(0);
+    // Nothing changed since the last command: leaving sends nothing more.
+    expect(ofType("setTextBody")).toHaveLength(0);
+  });
+
+  it("makes an input method's composition one edit and one undo step", async () => {
+    await openStage();
+    await editShape(11);
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Input.imeSetComposition", { text: "か", selectionStart: 1, selectionEnd: 1 });
+    await cdp.send("Input.imeSetComposition", { text: "かん", selectionStart: 2, selectionEnd: 2 });
+    await cdp.send("Input.insertText", { text: "漢" });
+    await poll(shownText).toBe("Alpha漢");
+    await page.keyboard.type("z");
+    await poll(shownText).toBe("Alpha漢z");
+    await page.keyboard.press("Control+z");
+    await poll(shownText).toBe("Alpha漢");
+    await page.keyboard.press("Control+z");
+    await poll(shownText).toBe("Alpha");
+    await page.keyboard.press("Control+y");
+    await poll(shownText).toBe("Alpha漢");
+    await page.keyboard.press("Escape");
+    await poll(lastBody).toEqual([[{ text: "Alpha漢" }]]);
+  });
+});
+
+describe("the stage's text controls", () => {
+  it("shows the autofit button on an overflowing shape and sets the body's fit from its menu", async () => {
+    await openStage();
+    expect(await page.getByTestId("autofit-button").count()).toBe(0);
+    const p = await at(centre(14).x, centre(14).y);
+    await page.mouse.click(p.x, p.y);
+    const button = page.getByTestId("autofit-button");
+    await expect(button.getAttribute("data-state")).resolves.toBe("overflow");
+    await button.click();
+    await page.getByRole("menuitem", { name: "Shrink text on overflow" }).click();
+    await poll(() => ofType("setBodyProps").length).toBe(1);
+    expect((ofType("setBodyProps")[0]?.["props"] as { autofit?: string } | undefined)?.autofit).toBe("shrink");
+    await expect(button.getAttribute("data-state")).resolves.toBe("shrink");
+  });
+
+  it("fills picture placeholders from the chooser, the same file twice", async () => {
+    await openStage();
+    for (const id of [15, 16]) {
+      const chooser = page.waitForEvent("filechooser");
+      await page.getByTestId(`ph-picture-${id}`).click();
+      await (await chooser).setFiles({ name: "dot.png", mimeType: "image/png", buffer: png });
+      await poll(() => ofType("insertPicture").length).toBe(id - 14);
+      await poll(() => page.getByTestId(`ph-picture-${id}`).count()).toBe(0);
+    }
+    expect(ofType("insertPicture").map((c) => [c["placeholder"], c["contentType"], c["bytesBase64"]])).toEqual([
+      [15, "image/png", png.toString("base64")],
+      [16, "image/png", png.toString("base64")],
+    ]);
+    expect(opened?.problems).toEqual([]);
+  });
+});
