@@ -98,7 +98,13 @@ export function AiSettingsPage({ session, onClose }: AiSettingsPageProps) {
   const save = async () => {
     setBusy(true);
     try {
-      await session.saveSettings(normaliseAiSettings(work));
+      // Only what was changed here is saved: the pane's own "Include whole document" stays as the
+      // user set it unless the default was changed on this page.
+      const next = normaliseAiSettings(work);
+      const changed = Object.fromEntries(
+        Object.entries(next).filter(([field, value]) => JSON.stringify(value) !== JSON.stringify(saved[field as keyof AiSettings])),
+      ) as Partial<AiSettings>;
+      await session.saveSettings(changed);
       if (key.trim() !== "") await session.setKey(key);
       onClose();
     } catch (error) {

@@ -42,6 +42,15 @@ describe("the Options dialog", () => {
     fireEvent.click(screen.getByRole("button", { name: "Cancel" }));
     expect(session.getState().settingsOpen).toBe(false);
   });
+
+  it("saves only what changed: the pane's own choice to include the document stays", async () => {
+    const { session } = await open({}, { anthropic: "sk" });
+    act(() => session.setIncludeDocument(true));
+    fireEvent.click(screen.getByTestId("ai-enabled"));
+    fireEvent.click(screen.getByTestId("ai-save"));
+    await waitFor(() => expect(session.getState().settingsOpen).toBe(false));
+    expect(session.getState()).toMatchObject({ includeDocument: true, settings: { enabled: false, includeDocument: false } });
+  });
 });
 
 describe("the key field", () => {
