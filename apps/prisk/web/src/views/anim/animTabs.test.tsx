@@ -141,6 +141,25 @@ describe("the Animations tab", { timeout: 30_000 }, () => {
     expect(engine.store.getState().ui.animPainter).toBeUndefined();
   });
 
+  it("reverses a motion path from Effect Options and starts it on a click of another shape from Trigger", async () => {
+    const engine = await rootOnTab("Animations");
+    act(() => select(engine.store, [13]));
+    click("button", "Effect options");
+    expect(screen.queryByRole("menuitemradio", { name: "By Paragraph" })).toBeNull();
+    click("menuitem", "Reverse Path Direction");
+    await waitFor(
+      () => expect(engine.applied()).toEqual([{ type: "updateAnimation", id: 103, patch: { path: "M 0 0 L -0.25 0 E" } }]),
+      slow,
+    );
+    click("button", "Trigger");
+    expect(screen.getByRole("menuitemradio", { name: "In the Click Sequence" }).getAttribute("aria-checked")).toBe("true");
+    click("menuitemradio", "Enters");
+    await waitFor(
+      () => expect(engine.applied()[1]).toEqual({ type: "updateAnimation", id: 103, patch: { startOn: { kind: "click", value: 11 } } }),
+      slow,
+    );
+  });
+
   it("sends nothing from a timing dialog left as it was, and only the repeat when that changed", async () => {
     const engine = await rootOnTab("Animations");
     act(() => select(engine.store, [11]));

@@ -82,6 +82,28 @@ describe("the trim dialog", () => {
   });
 });
 
+describe("the trim dialog's player", () => {
+  it("pauses at the end time and starts a play from outside the trim at the start time", () => {
+    openOn(10000);
+    type("Start Time", "2");
+    type("End Time", "5");
+    const player = screen.getByTestId("trim-preview") as HTMLMediaElement;
+    const pause = vi.spyOn(player, "pause").mockImplementation(() => undefined);
+    let at = 4.9;
+    Object.defineProperty(player, "currentTime", { configurable: true, get: () => at, set: (v: number) => void (at = v) });
+    act(() => void fireEvent.timeUpdate(player));
+    expect(pause).not.toHaveBeenCalled();
+    at = 5;
+    act(() => void fireEvent.timeUpdate(player));
+    expect(pause).toHaveBeenCalledTimes(1);
+    act(() => void fireEvent.play(player));
+    expect(at).toBe(2);
+    at = 3;
+    act(() => void fireEvent.play(player));
+    expect(at).toBe(3);
+  });
+});
+
 describe("the Playback tab's Editing group", { timeout: 30_000 }, () => {
   it("trims the selected clip and sets its fade in, one setMediaProps each", async () => {
     on = await storeOnEngine("media.json");
