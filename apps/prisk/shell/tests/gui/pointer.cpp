@@ -61,14 +61,14 @@ void Pointer::move(int x, int y) {
   run_for(15ms);
 }
 
-void Pointer::press() {
-  button_(display_, 1, 1, 0);
+void Pointer::press(unsigned button) {
+  button_(display_, button, 1, 0);
   flush_(display_);
   run_for(30ms);
 }
 
-void Pointer::release() {
-  button_(display_, 1, 0, 0);
+void Pointer::release(unsigned button) {
+  button_(display_, button, 0, 0);
   flush_(display_);
   run_for(30ms);
 }

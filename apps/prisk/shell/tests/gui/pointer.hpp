@@ -19,9 +19,9 @@ class Pointer {
   // Nothing when the display is not X11 or the test extension cannot be loaded.
   static std::optional<Pointer> open(std::string& why);
 
-  void move(int x, int y);  // root coordinates
-  void press();             // the first button
-  void release();
+  void move(int x, int y);          // root coordinates
+  void press(unsigned button = 1);  // the first button, unless another is named (3: the right one)
+  void release(unsigned button = 1);
   // Presses at `from`, moves to `to` in steps while the main loop runs, then releases.
   void drag(int from_x, int from_y, int to_x, int to_y);
   // Types a key with Control held ("q" for Ctrl+Q), to whichever window has the keyboard.

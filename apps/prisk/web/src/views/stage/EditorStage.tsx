@@ -4,7 +4,7 @@
 import type Konva from "konva";
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type MouseEvent as ReactMouseEvent } from "react";
 import { Layer, Stage } from "react-konva";
-import { ContextMenu } from "../../chrome/controls/ContextMenu";
+import { ContextMenu, type ContextMenuEntry } from "../../chrome/controls/ContextMenu";
 import { useCompactLayout } from "../../chrome/ui/compactLayout";
 import { shapeQuery } from "../../engine/shapeQuery";
 import type { Guide, NodeId, Shape } from "../../model";
@@ -84,6 +84,7 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
   const [guideDrag, setGuideDrag] = useState<{ readonly index: number; readonly pos: number } | undefined>(undefined);
   const [menu, setMenu] = useState<{ readonly at: { x: number; y: number }; readonly menu: StageMenu } | undefined>(undefined);
   const touchState = useRef<StageTouch | undefined>(undefined);
+  const [shapePreview, setShapePreview] = useState<Shape | undefined>(undefined);
 
   const gestures = useMemo(() => new StageGestures(store, setMarquee), [store]);
 
@@ -100,12 +101,17 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
   const entry = useShapeEntry(store.shapePaths, single?.kind.kind === "auto" ? shapeQuery(single) : undefined);
   const attach = !armed && !cropping && !(single?.kind.kind === "connector") && !(single !== undefined && editPoints === single.id);
 
-  // A table style being previewed draws the single selected table with it.
+  // A table style being previewed draws the single selected table with it; a handle being dragged its shape.
   const overrides = useMemo(() => {
+    if (shapePreview) return new Map([[shapePreview.id, shapePreview]]);
     if (tablePreview === undefined || single?.kind.kind !== "table") return undefined;
     const preview: Shape = { ...single, kind: { kind: "table", value: { ...single.kind.value, styleId: tablePreview } } };
     return new Map([[single.id, preview]]);
-  }, [tablePreview, single]);
+  }, [tablePreview, single, shapePreview]);
+  const openMenu = useCallback(
+    (at: { readonly x: number; readonly y: number }, items: readonly ContextMenuEntry[]) => setMenu({ at, menu: { kind: "items", items } }),
+    [],
+  );
 
   // The transformer follows the selection, the slide, the tool, the crop and the edit-points state.
   useEffect(() => {
@@ -189,7 +195,8 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
       onMenu: (index, e) => {
         e.evt.preventDefault();
         void commitEdit(store);
-        setMenu({ at: { x: e.evt.clientX, y: e.evt.clientY }, menu: { kind: "guide", index } });
+        const guide = editableGuides(store.getState())[index];
+        setMenu({ at: { x: e.evt.clientX, y: e.evt.clientY }, menu: { kind: "guide", index, ...(guide ? { guide } : {}) } });
       },
     }),
     [store],
@@ -253,7 +260,7 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
       ? undefined
       : [single.transform.x, single.transform.y, single.transform.w, single.transform.h, single.transform.rotationDeg ?? 0].join(",");
   const dragged = guideDrag ? editable[guideDrag.index] : undefined;
-  const menuItems = menu ? stageMenuItems[menu.menu.kind] : [];
+  const menuItems = menu ? stageMenuItems(store, menu.menu, t) : [];
 
   return (
     <div
@@ -266,6 +273,7 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
       data-design-guides={view.showGuides ? inherited.length : 0}
       data-grid={view.showGrid ? "true" : undefined}
       data-draw-mode={drawMode}
+      data-editing={editedShape}
       data-master-view={masterView ? (masterView.kind === "master" ? "master" : masterView.value) : undefined}
       data-adjust-handles={single?.kind.kind === "auto" ? (entry?.handles?.length ?? 0) : undefined}
       className="relative"
@@ -315,7 +323,7 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
           ) : null}
           <StageTransformer gestures={gestures} transformer={trRef} touch={touch} anchors={anchors} keepRatio={keepRatio} />
           <SnapGuideLines gestures={gestures} width={slideW} height={slideH} scale={scale} />
-          <SceneOverlays />
+          <SceneOverlays scale={scale} openMenu={openMenu} preview={setShapePreview} />
           {marquee ? <MarqueeRect marquee={marquee} scale={scale} /> : null}
         </Layer>
       </Stage>

@@ -2,19 +2,32 @@
 // scene, page elements above the canvas, and the entries of the stage's context menus.
 // Each reads what it needs from the store; the scene ones draw in slide pixels.
 import type { ContextMenuEntry } from "../../chrome/controls/ContextMenu";
-import type { NodeId } from "../../model";
+import type { Guide, NodeId, Shape } from "../../model";
+import type { Translator } from "../../services/i18n/catalogs";
 import type { EditorStore } from "../../store/EditorStore";
 import { CropOverlay } from "../picture/CropOverlay";
 import { TextEditingControls } from "../text/TextEditingControls";
 import { AnimationOverlays } from "./animation/AnimationOverlays";
+import { StageHandles } from "./handles/StageHandles";
+import { stageMenu } from "./menus/stageMenu";
+
+/** What the stage hands the scene's overlays. */
+export interface SceneSlotProps {
+  /** Screen pixels per slide pixel. */
+  readonly scale: number;
+  /** Opens a menu of these entries at a window point. */
+  readonly openMenu: (at: { readonly x: number; readonly y: number }, items: readonly ContextMenuEntry[]) => void;
+  /** Draws a shape with other values while a gesture runs; none to draw the model again. */
+  readonly preview: (shape: Shape | undefined) => void;
+}
 
 /**
  * Drawn in the scene above the snap lines: edit points, adjust and connector handles, site dots,
  * connector and shape-drawing previews. Their nodes are named "edit-handle" so that a press on
  * them is theirs.
  */
-export function SceneOverlays() {
-  return null;
+export function SceneOverlays(props: SceneSlotProps) {
+  return <StageHandles {...props} />;
 }
 
 /**
@@ -32,12 +45,11 @@ export function PageOverlays({ store, scale }: { readonly store: EditorStore; re
 }
 
 export type StageMenu =
-  { readonly kind: "shape" | "slide" | "master" } | { readonly kind: "guide"; readonly index: number; readonly shape?: NodeId };
+  | { readonly kind: "shape" | "slide" | "master" }
+  | { readonly kind: "guide"; readonly index: number; readonly guide?: Guide; readonly shape?: NodeId }
+  | { readonly kind: "items"; readonly items: readonly ContextMenuEntry[] };
 
-/** The entries of each stage menu; a menu without entries does not open. */
-export const stageMenuItems: { readonly [kind in StageMenu["kind"]]: readonly ContextMenuEntry[] } = {
-  shape: [],
-  slide: [],
-  master: [],
-  guide: [],
-};
+/** The entries of a stage menu, built from the store's state when it opens; a menu without entries does not open. */
+export function stageMenuItems(store: EditorStore, menu: StageMenu, t: Translator): readonly ContextMenuEntry[] {
+  return menu.kind === "items" ? menu.items : stageMenu(store, menu, t);
+}
