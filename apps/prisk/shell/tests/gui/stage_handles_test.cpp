@@ -1,6 +1,6 @@
-// The stage's editing handles and menus in the editor's own window, with the real pointer: a
-// rounded rectangle's adjust handle dragged as one edit, and the shape's context menu leading
-// into point editing.
+// The stage's editing handles, menus and drawing tools in the editor's own window, with the real
+// pointer: a rounded rectangle's adjust handle dragged as one edit, the shape's context menu
+// leading into point editing, and a text box drawn with the Insert tab's tool.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -62,6 +62,15 @@ class StageHandles : public gui_test::StagePage {
         },
         20s);
     return settled ? at : std::nullopt;
+  }
+
+  // The root position of the middle of the first element matching the selector whose text is `text`.
+  static std::optional<std::pair<int, int>> element(webapp::Window* w, const std::string& selector,
+                                                    const std::string& text) {
+    return root_point(w, "const e = [...document.querySelectorAll('" + selector +
+                             "')].find((e) => e.textContent.trim() === '" + text +
+                             "'); if (!e) return null; const r = e.getBoundingClientRect();"
+                             " return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]");
   }
 
   // The window on the deck with a rounded rectangle, drawn and activated by a first click beside
@@ -128,6 +137,34 @@ TEST_F(StageHandles, AnAdjustHandleDraggedIsOneEditAndTheShapeMenuOpensPointEdit
              "return true");
   EXPECT_TRUE(run_until([&] { return count(main, ".edit-point") == "\"8\""; }, 10s)) << count(main, ".edit-point");
   EXPECT_EQ(count(main, ".adjust-handle"), "\"0\"");
+}
+
+TEST_F(StageHandles, TheTextBoxToolDrawsATextBoxThatTakesItsTextAndDisarms) {
+  webapp::Window* main = open_deck();
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(settle_on(main, ".shape"));
+
+  const auto tab = element(main, "[role=tab]", "Insert");
+  ASSERT_TRUE(tab);
+  click(*tab);
+  std::optional<std::pair<int, int>> button;
+  ASSERT_TRUE(run_until([&] { return (button = element(main, "button", "Text box")).has_value(); }, 10s));
+  click(*button);
+  ASSERT_TRUE(run_until([&] { return stage_attr(main, "data-draw-mode") == "\"textBox\""; }, 10s))
+      << stage_attr(main, "data-draw-mode");
+
+  // Dragged across the stage's top left, beside the rounded rectangle.
+  const auto from =
+      root_point(main,
+                 "const r = document.querySelector('[data-testid=editor-stage]')?.getBoundingClientRect();"
+                 " return r ? [Math.round(r.left + 20), Math.round(r.top + 20)] : null");
+  ASSERT_TRUE(from);
+  pointer->drag(from->first, from->second, from->first + 150, from->second + 40);
+  EXPECT_TRUE(title_becomes(main, "• shp-autoshape-props.pptx – Velkora Prisk", 10s)) << title(main);
+  EXPECT_TRUE(run_until([&] { return stage_attr(main, "data-editing") != "null"; }, 10s));
+  EXPECT_EQ(stage_attr(main, "data-draw-mode"), "null");
+  EXPECT_EQ(stage_attr(main, "data-selection-count"), "\"1\"");
+  EXPECT_EQ(toasts(main), "[]");
 }
 
 }  // namespace

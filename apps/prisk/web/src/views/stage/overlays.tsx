@@ -10,6 +10,7 @@ import { TextEditingControls } from "../text/TextEditingControls";
 import { AnimationOverlays } from "./animation/AnimationOverlays";
 import { StageHandles } from "./handles/StageHandles";
 import { stageMenu } from "./menus/stageMenu";
+import { DrawingTools } from "./tools/DrawingTools";
 
 /** What the stage hands the scene's overlays. */
 export interface SceneSlotProps {
@@ -27,7 +28,12 @@ export interface SceneSlotProps {
  * them is theirs.
  */
 export function SceneOverlays(props: SceneSlotProps) {
-  return <StageHandles {...props} />;
+  return (
+    <>
+      <StageHandles {...props} />
+      <DrawingTools {...props} />
+    </>
+  );
 }
 
 /**
