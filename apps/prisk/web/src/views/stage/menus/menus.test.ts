@@ -13,6 +13,8 @@ import { guideMenu, masterMenu, slideMenu } from "./slideMenus";
 const catalogs = new Catalogs({ en: { ...common, ...english } });
 const t: MenuEnv["t"] = (key, params) => catalogs.translate("en", key, params);
 const env: MenuEnv = { t, store: {} as EditorStore, editablePath: (s) => s.name === "freeform" };
+/** The environment over a store holding the state. */
+const on = (state: EditorState): MenuEnv => ({ ...env, store: { getState: () => state } as EditorStore });
 
 const shape = (id: number, kind: Shape["kind"], name = `S${id}`): Shape => ({ id, name, kind, transform: { x: 0, y: 0, w: 1, h: 1 } });
 const auto = (id: number, geometry = "rect", name?: string) => shape(id, { kind: "auto", value: { geometry } }, name);
@@ -60,19 +62,25 @@ describe("the shape menu", () => {
       ["cut", "copy", "duplicate", "delete", "editText", "editPoints", ...always, "sizePosition", "textOptions"],
       false,
     ],
-    ["one picture: no text options", [3], ["cut", "copy", "duplicate", "delete", ...always, "sizePosition"], false],
+    [
+      "one picture: its own items, no text options",
+      [3],
+      ["cut", "copy", "duplicate", "delete", ...always, "replacePicture", "resetSize", "sizePosition"],
+      false,
+    ],
     ["two shapes: group", [1, 3], ["cut", "copy", "duplicate", "delete", ...always, "group", "sizePosition", "textOptions"], false],
     ["a group among them: ungroup", [3, 4], ["cut", "copy", "duplicate", "delete", ...always, "group", "ungroup", "sizePosition"], false],
   ])("with %s", (_, selection, ids, clipboard) => {
     const state = stateOf(shapes, { selection, clipboard: clipboard ? "shapes" : undefined });
-    const menu = shapeMenu(state, env);
+    const menu = shapeMenu(state, on(state));
     expect(enabled(menu)).toEqual(ids.includes("paste") ? ids : ids.filter((id) => id !== "paste"));
     // The text options exist only with an auto shape among the selected.
     expect(items(menu).some((i) => i.id === "textOptions")).toBe(ids.includes("textOptions"));
   });
 
   it("shows the shortcuts in the key map's form", () => {
-    const menu = items(shapeMenu(stateOf([auto(1)], { selection: [1] }), env));
+    const state = stateOf([auto(1)], { selection: [1] });
+    const menu = items(shapeMenu(state, on(state)));
     expect(Object.fromEntries(menu.flatMap((i) => (i.shortcut ? [[i.id, i.shortcut]] : [])))).toEqual({
       cut: "Mod+X",
       copy: "Mod+C",

@@ -9,6 +9,7 @@ import { startEdit } from "../../../store/actions/text";
 import { openFormatPane } from "../../../store/actions/view";
 import type { EditorState } from "../../../store/EditorState";
 import { selectedShapes } from "../../../store/queries";
+import { pictureMenuItems } from "../../picture/PictureButtons";
 import { item, separator, type MenuEnv } from "./menuEnv";
 
 export function shapeMenu(state: EditorState, { t, store, editablePath }: MenuEnv): ContextMenuEntry[] {
@@ -40,6 +41,7 @@ export function shapeMenu(state: EditorState, { t, store, editablePath }: MenuEn
       disabled: !shapes.some((s) => s.kind.kind === "group"),
     }),
     separator,
+    ...(one?.kind.kind === "picture" ? pictureMenuItems(store, t) : []),
     item("sizePosition", t("prisk.sizePositionDots"), () => openFormatPane(store, "size"), { disabled: none }),
     ...(shapes.some((s) => s.kind.kind === "auto")
       ? [item("textOptions", t("prisk.textOptionsDots"), () => openFormatPane(store, "text"))]
