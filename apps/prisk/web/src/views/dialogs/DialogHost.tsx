@@ -8,6 +8,7 @@ import { ChangeChartTypeDialog, InsertChartDialog } from "../chart/ChartTypeDial
 import { EditDataDialog } from "../chart/EditDataDialog";
 import { AnimationTimingDialog } from "../anim/AnimationTimingDialog";
 import { TrimMediaHost } from "../anim/MediaEditing";
+import { PosterChooser } from "../media/PosterChooser";
 import { ReplacePictureChooser } from "../picture/ReplacePictureChooser";
 
 export interface DialogProps {
@@ -35,6 +36,7 @@ export function DialogHost() {
     <>
       {dialog && Shown ? <Shown dialog={dialog} onClose={() => closeDialog(store)} /> : null}
       <ReplacePictureChooser />
+      <PosterChooser />
     </>
   );
 }

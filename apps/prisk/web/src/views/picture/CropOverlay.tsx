@@ -86,7 +86,11 @@ export function CropOverlay({ store, scale }: CropOverlayProps) {
     const handle = cropHandles.find((h) => h.id === event.currentTarget.dataset["handle"])?.id;
     event.stopPropagation();
     event.preventDefault();
-    event.currentTarget.setPointerCapture(event.pointerId);
+    try {
+      event.currentTarget.setPointerCapture(event.pointerId);
+    } catch {
+      // A pointer the browser does not track (an event made by a script) is followed uncaptured.
+    }
     const now = store.getState().ui.crop;
     if (now) drag.current = { pointer: event.pointerId, x: event.clientX, y: event.clientY, at: now, handle };
   };

@@ -13,6 +13,7 @@ import { currentSlide } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { insertPictureFile, pictureAccept } from "../picture/pictureFiles";
 import { InsertChartButton } from "../chart/InsertChartButton";
+import { MediaButtons } from "../media/MediaButtons";
 import { NewSlideButton } from "./SlidesGroup";
 
 function PictureButton() {
@@ -105,6 +106,7 @@ export function insertGroups(t: Translator): RibbonGroup[] {
     { label: t("prisk.slides"), items: <NewSlideButton /> },
     { label: t("prisk.images"), items: <PictureButton /> },
     { label: t("prisk.illustrations"), items: <InsertChartButton /> },
+    { label: t("prisk.media.group"), items: <MediaButtons /> },
     {
       label: t("prisk.text"),
       items: (

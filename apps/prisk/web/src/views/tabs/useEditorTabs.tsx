@@ -8,6 +8,7 @@ import { transitionsGroups } from "../anim/TransitionsTab";
 import { chartDesignTab } from "../chart/ChartDesignTab";
 import { chartFormatTab } from "../chart/ChartFormatTab";
 import { DesignTab } from "../design/DesignTab";
+import { playbackGroups } from "../media/PlaybackTab";
 import { onePicture } from "../picture/PictureButtons";
 import { pictureFormatGroups } from "../picture/PictureFormatTab";
 import { contextualTabs, type ContextualTabId } from "./contextualTabs";
@@ -40,11 +41,13 @@ export function useEditorTabs(): RibbonTab[] {
   const built: Partial<Record<ContextualTabId, RibbonTab["groups"]>> = {
     shapeFormat: shapeFormatGroups(t, picture),
     pictureFormat: pictureFormatGroups(t),
+    playback: playbackGroups(t),
     ...(oneChart ? { chartDesign: chartDesignTab(t), chartFormat: chartFormatTab(t) } : {}),
   };
   const labels: Partial<Record<ContextualTabId, string>> = {
     shapeFormat: t("prisk.shapeFormat"),
     pictureFormat: t("prisk.pic.tab"),
+    playback: t("prisk.media.playback"),
     chartDesign: t("prisk.chart.tab.design"),
     chartFormat: t("prisk.chart.tab.format"),
   };
