@@ -41,6 +41,10 @@ describe("the Playback tab", { timeout: 30_000 }, () => {
     const engine = await selected([143]);
     expect(tabNames().slice(-2)).toEqual(["Playback", "Shape Format"]);
     click("tab", "Playback");
+    expect(screen.getAllByRole("group").map((g) => g.getAttribute("aria-label"))).toEqual(
+      expect.arrayContaining(["Bookmarks", "Editing", "Audio/Video Options", "Volume", "Poster Frame"]),
+    );
+    expect(screen.getByRole("button", { name: "Trim Video" })).toBeDefined();
     const field = screen.getByRole("textbox", { name: "Bookmark time (mm:ss.fff)" }) as HTMLInputElement;
     expect(field.value).toBe("00:00.000");
     act(() => void fireEvent.change(field, { target: { value: "1:5,5" } }));

@@ -1,5 +1,5 @@
 // The Playback tab for the selected clips (the first one gives the values shown): bookmarks of one
-// clip, when and how it plays, its volume and its poster frame.
+// clip, its trim and fades, when and how it plays, its volume and its poster frame.
 import { useState } from "react";
 import { ButtonRow } from "../../chrome/controls/ButtonRow";
 import { MenuButton } from "../../chrome/controls/MenuButton";
@@ -11,6 +11,7 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { clipSettings, type ClipSettings, type ClipStart } from "../../show/media/clip";
 import { selectedMedia, setMediaPoster, setMediaProps } from "../../store/actions/media";
 import { shallowEqual, useEditor, useEditorStore } from "../../store/useEditor";
+import { mediaEditingGroup } from "../anim/MediaEditing";
 import { bookmarkTimeText, parseBookmarkTime, volumeLevel, volumeLevels, withBookmark } from "./playback";
 import { choosePosterFile } from "./PosterChooser";
 
@@ -140,6 +141,7 @@ function Poster() {
 export function playbackGroups(t: Translator): RibbonGroup[] {
   return [
     { label: t("prisk.media.bookmarks"), items: <Bookmarks /> },
+    mediaEditingGroup(t),
     { label: t("prisk.media.options"), items: <Options /> },
     { label: t("prisk.media.volume"), items: <Volume /> },
     { label: t("prisk.media.poster"), items: <Poster /> },
