@@ -29,6 +29,11 @@ async function selected(ids: readonly number[]): Promise<StoreOnEngine> {
 }
 
 const click = (role: string, name: string | RegExp) => act(() => void fireEvent.click(screen.getByRole(role, { name })));
+/** A clip as the mirror holds it, once the engine's reply is in. */
+const clipOf = (engine: StoreOnEngine, id: number) => {
+  const shape = engine.store.getState().doc.pres?.slides[0]?.shapes.find((s) => s.id === id);
+  return shape?.kind.kind === "media" ? shape.kind.value : undefined;
+};
 const tabNames = () => screen.getAllByRole("tab").map((t) => t.textContent);
 const checkedItems = () =>
   screen
@@ -54,6 +59,8 @@ describe("the Playback tab", { timeout: 30_000 }, () => {
       { name: "Bookmark 1", timeMs: 65500 },
     ];
     await waitFor(() => expect(engine.applied()).toEqual([{ type: "setMediaProps", shapes: [143], patch: { bookmarks: both } }]), slow);
+    // Once the reply is in, the same time again adds nothing.
+    await waitFor(() => expect(clipOf(engine, 143)?.["bookmarks"]).toEqual(both), slow);
     click("button", "Add Bookmark");
     act(() => void fireEvent.change(field, { target: { value: "later" } }));
     click("button", "Add Bookmark");
@@ -72,6 +79,7 @@ describe("the Playback tab", { timeout: 30_000 }, () => {
     expect(checkedItems()).toEqual(["Medium"]);
     click("menuitemradio", "Mute");
     await waitFor(() => expect(engine.applied()).toEqual([{ type: "setMediaProps", shapes: [142, 143], patch: { muted: true } }]), slow);
+    await waitFor(() => expect(clipOf(engine, 142)?.["muted"]).toBe(true), slow);
     click("button", "Volume");
     expect(checkedItems()).toEqual(["Mute"]);
     click("menuitemradio", "High");
@@ -84,7 +92,7 @@ describe("the Playback tab", { timeout: 30_000 }, () => {
         .slice(1)
         .map((c) => (c as { patch?: unknown }).patch),
     ).toEqual([{ volume: 100000, muted: false }, { loop: true }, { start: "automatically" }]);
-    expect(screen.getByRole("button", { name: "Loop until Stopped" }).getAttribute("aria-pressed")).toBe("true");
+    await waitFor(() => expect(screen.getByRole("button", { name: "Loop until Stopped" }).getAttribute("aria-pressed")).toBe("true"), slow);
   });
 
   it("sets and resets the poster frame of one clip through the page's hidden chooser", async () => {
@@ -101,6 +109,7 @@ describe("the Playback tab", { timeout: 30_000 }, () => {
     const file = new File([Uint8Array.from(atob(png), (c) => c.charCodeAt(0))], "poster.png", { type: "image/png" });
     act(() => void fireEvent.change(input, { target: { files: [file] } }));
     await waitFor(() => expect(engine.applied().map((c) => c.type)).toEqual(["setMediaPoster"]), slow);
+    await waitFor(() => expect(clipOf(engine, 143)?.poster).toEqual(expect.any(Number)), slow);
     click("button", "Poster Frame");
     click("menuitem", "Reset");
     await waitFor(() => expect(engine.applied()[1]).toEqual({ type: "setMediaPoster", shape: 143 }), slow);
