@@ -1,7 +1,7 @@
 // What the audience window draws from: the deck, the show's slides, the media and exactly the
 // outlines of the show's shapes and of every design's master and layout shapes.
 import type { ShapePathCache } from "../../engine/ShapePathCache";
-import { slideQueries, type ShapeQuery } from "../../engine/shapeQuery";
+import { shapeKey, slideQueries, type ShapeQuery } from "../../engine/shapeQuery";
 import type { Layout, Shape, Slide, SlideMaster } from "../../model";
 import type { DeckView } from "../../render/slide/deck";
 import type { MediaMap } from "../../render/slide/RenderContext";
@@ -20,7 +20,8 @@ export function showQueries(deck: DeckView, slides: readonly Slide[]): ShapeQuer
 
 /** The deck message, once the cache holds the outlines it names. */
 export async function deckMessage(deck: DeckView, slides: readonly Slide[], media: MediaMap, paths: ShapePathCache): Promise<DeckMessage> {
-  const queries = showQueries(deck, slides);
+  // A deck repeats its outlines from slide to slide: each is looked up once.
+  const queries = [...new Map(showQueries(deck, slides).map((q) => [shapeKey(q), q])).values()];
   await paths.ensure(queries);
   return { kind: "deck", deck, slides, media: [...media], paths: paths.entries(queries) };
 }
