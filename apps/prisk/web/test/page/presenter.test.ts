@@ -100,6 +100,20 @@ describe("the presenter view", () => {
     await poll(() => audience.isClosed()).toBe(true);
   });
 
+  it("opens the audience window full screen at the origin of the display the console is not on", async () => {
+    const { fake, main } = await documentWindow();
+    fake.monitors = [
+      { index: 0, name: "Built-in", primary: true, x: 0, y: 0, width: 1280, height: 720 },
+      { index: 1, name: "Projector", primary: false, x: 1280, y: 0, width: 1920, height: 1080 },
+    ];
+    await presenterView(fake, main);
+    expect(fake.created).toEqual([
+      expect.objectContaining({ label: "audience", width: 960, height: 540, x: 1280, y: 0, fullscreen: true }),
+    ]);
+    await main.keyboard.press("Escape");
+    await poll(() => fake.page("audience")?.isClosed() ?? true).toBe(true);
+  });
+
   it("sends the outlines of exactly the show's shapes and designs", async () => {
     const { fake, main } = await documentWindow();
     await presenterView(fake, main, async (audience) => {

@@ -6,6 +6,7 @@ import type { DeckView } from "../../render/slide/deck";
 import type { MediaMap } from "../../render/slide/RenderContext";
 import { SlideThumbnail } from "../../render/slide/SlideThumbnail";
 import { EMU_PER_PX } from "../../render/text/types";
+import { dateTimeFormat } from "../../services/i18n/locale";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { notesSizes, readNotesSize, writeNotesSize, type NotesSize } from "../../services/settings";
 import { AnimatedSlide } from "../anim/AnimatedSlide";
@@ -125,7 +126,7 @@ export function PresenterConsole(props: PresenterConsoleProps) {
   const next = nextView(show);
   const nextFit = fit(deck, nextSize.width, nextSize.height);
   const nextSlide = next.kind === "slide" ? slides[next.index] : undefined;
-  const clock = new Date(now).toLocaleTimeString([], { hour: "2-digit", minute: "2-digit" });
+  const clock = dateTimeFormat({ hour: "2-digit", minute: "2-digit" }).format(now);
   const sectionOf = new Map<NodeId, string>();
   for (const section of deck.sections ?? []) for (const id of section.slideIds) if (!sectionOf.has(id)) sectionOf.set(id, section.name);
   const firstOfSection = new Set<number>();
