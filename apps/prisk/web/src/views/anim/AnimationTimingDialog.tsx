@@ -7,10 +7,10 @@ import { maxTimeMs } from "../../show/catalogue/editing";
 import { effectLabelKey, triggerLabelKey } from "../../show/catalogue/labels";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { targetAnimations, updateAnimations } from "../../store/actions/animations";
+import type { Dialog } from "../../store/EditorState";
 import { currentSlide } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { OkCancel } from "../chart/OkCancel";
-import type { DialogProps } from "../dialogs/DialogHost";
 import { shapeName, slideBookmarks } from "./animMenus";
 import { repeatChoices, repeatId, timingFields, timingPatch, type TimingFields } from "./timing";
 import { TimeSpin } from "./TimeSpin";
@@ -30,7 +30,7 @@ function Row({ label, children }: { readonly label: string; readonly children: R
 
 const field = "rounded border border-ui-border bg-ui-bg px-1 py-0.5 text-sm text-ui-fg disabled:opacity-40";
 
-export function AnimationTimingDialog({ dialog, onClose }: DialogProps) {
+export function AnimationTimingDialog({ dialog, onClose }: { readonly dialog: Dialog; readonly onClose: () => void }) {
   const first = useEditor((s) => targetAnimations(s)[0]);
   // Without a target animation there is nothing to set.
   return first ? (

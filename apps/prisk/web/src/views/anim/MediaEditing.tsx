@@ -10,7 +10,6 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { selectedMedia, setMediaProps } from "../../store/actions/media";
 import { openDialog } from "../../store/actions/view";
 import { useEditor, useEditorStore } from "../../store/useEditor";
-import type { DialogProps } from "../dialogs/DialogHost";
 import { TimeSpin } from "./TimeSpin";
 import { TrimMediaDialog } from "./TrimMediaDialog";
 
@@ -58,7 +57,7 @@ function MediaEditing() {
 export const mediaEditingGroup = (t: Translator): RibbonGroup => ({ label: t("prisk.media.editing"), items: <MediaEditing /> });
 
 /** The trim dialog of the first selected clip; it closes when no clip is selected. */
-export function TrimMediaHost({ onClose }: DialogProps) {
+export function TrimMediaHost({ onClose }: { readonly onClose: () => void }) {
   const store = useEditorStore();
   const clip = useEditor((s) => firstClip(selectedMedia(s)));
   // The media cache's version changes when the clip's data comes in.
