@@ -112,19 +112,21 @@ TEST_F(AnimationEditing, AFadeIsAddedPreviewedAndAPathDrawnThroughTheTabs) {
   EXPECT_TRUE(
       becomes(main, "return all('[data-testid=anim-row]').map(r => r.getAttribute('aria-selected'))", R"(["true"])"));
 
-  // Made 5 s long in the Duration field, the preview plays on the stage until Escape.
+  // Made 30 s long in the Duration field, the preview plays on the stage until Escape.
   act(main,
       "const f = q('input[aria-label=\"Animation duration (s)\"]'); f.focus();"
-      " Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(f, '5');"
+      " Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(f, '30');"
       " f.dispatchEvent(new Event('input', {bubbles: true}));"
       " f.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true, cancelable: true})); return null");
-  EXPECT_TRUE(becomes(main, "return q('input[aria-label=\"Animation duration (s)\"]').value", "\"5\""));
+  EXPECT_TRUE(becomes(main, "return q('input[aria-label=\"Animation duration (s)\"]').value", "\"30\""));
   act(main, "q('button[aria-label=Preview]').click(); return null");
   EXPECT_TRUE(becomes(main, "return q('[data-testid=stage-preview]')?.dataset.kind ?? null", "\"animations\""));
   act(main,
       "window.dispatchEvent(new KeyboardEvent('keydown', {key: 'Escape', code: 'Escape', bubbles: true, "
       "cancelable: true})); return null");
   EXPECT_TRUE(becomes(main, "return q('[data-testid=stage-preview]') === null", "true"));
+  // Escape ended the preview and nothing else: the shape stays selected.
+  EXPECT_EQ(act(main, "return q('[data-testid=editor-stage]').dataset.selectionCount"), "\"1\"");
 
   // Add animation → Custom Path, drawn with the pointer: a second row and a motion path.
   act(main, "q('button[aria-label=\"Add animation\"]').click(); return null");
