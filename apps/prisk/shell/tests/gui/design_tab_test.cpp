@@ -1,6 +1,6 @@
-// The Design tab and the Format Background pane in the editor's own window: a built-in theme chosen
-// from the thumbnails of the themes gallery, and a pattern set as the slide's background from the
-// pane, both kept by the engine.
+// The Design tab, the Format Background pane and the master view in the editor's own window: a
+// built-in theme chosen from the thumbnails of the themes gallery, a pattern set as the slide's
+// background from the pane, and a layout inserted from the Slide Master tab, each kept by the engine.
 #include <string>
 
 #include "page_driver.hpp"
@@ -34,10 +34,12 @@ TEST_F(RealPage, AThemeIsChosenFromItsThumbnailAndAPatternBecomesTheBackground) 
   ASSERT_TRUE(slide_is_drawn(main));
 
   act(main, "byText('[role=tab]', 'Design').click(); return null");
-  // Eight theme and four variant thumbnails, each drawn (a canvas, or the picture kept of one),
-  // Office chosen.
-  ASSERT_TRUE(
-      becomes(main, "return document.querySelectorAll('[data-testid=theme-thumb] :is(canvas, img)').length", "12"));
+  // The eight themes' thumbnails, each drawn (a canvas, or the picture kept of one), Office chosen;
+  // the variants beside them may have gone into their group's button in a narrow ribbon.
+  ASSERT_TRUE(becomes(main,
+                      "return document.querySelectorAll('[role=group][aria-label=Themes] [data-gallery-item]"
+                      " [data-testid=theme-thumb] :is(canvas, img)').length",
+                      "8"));
   EXPECT_EQ(act(main, "return q('[data-gallery-item][aria-pressed=true]')?.getAttribute('aria-label')"), "\"Office\"");
   act(main, "q('[data-gallery-item][aria-label=Harbor]').click(); return null");
   EXPECT_TRUE(becomes(main, "return (await stored()).theme.name", "\"Harbor\""));
@@ -54,6 +56,39 @@ TEST_F(RealPage, AThemeIsChosenFromItsThumbnailAndAPatternBecomesTheBackground) 
   EXPECT_TRUE(becomes(main, "return (await stored()).slides[0].background?.value?.preset ?? null", "\"dkVert\""));
   EXPECT_EQ(act(main, "return q('[data-testid=bg-pattern-dkVert]').getAttribute('aria-pressed')"), "\"true\"");
   EXPECT_TRUE(slide_is_drawn(main));
+  EXPECT_EQ(toasts(main), "[]");
+}
+
+TEST_F(RealPage, TheMasterViewListsTheLayoutsAndInsertsOne) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "Untitled – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+
+  act(main, "byText('[role=tab]', 'View').click(); return null");
+  act(main, "q('button[aria-label=\"Slide Master\"]').click(); return null");
+  ASSERT_TRUE(becomes(main, "return q('[data-testid=master-panel]') !== null", "true"));
+  EXPECT_EQ(
+      act(main, "return [...document.querySelectorAll('[data-testid=ribbon] [role=tab]')].map(t => t.textContent)"),
+      R"(["File","Slide Master","Home","View"])");
+  // The master, then every layout the engine holds, each drawn.
+  const std::string items = "[...document.querySelectorAll('[data-testid=master-thumb]')]";
+  EXPECT_TRUE(becomes(main,
+                      "const keys = " + items +
+                          ".map(i => i.dataset.target); const layouts = (await stored()).layouts.map(l => 'layout:' + "
+                          "l.kind); return JSON.stringify(keys) === JSON.stringify(['master', ...layouts]) && " +
+                          items + ".every(i => i.querySelector('canvas'))",
+                      "true"));
+  EXPECT_EQ(act(main, "return q('[data-testid=master-thumb][data-target=master]').title"), "\"Slide master\"");
+
+  act(main, "q('button[aria-label=\"Insert Layout\"]').click(); return null");
+  EXPECT_TRUE(becomes(main, "return (await stored()).layouts.at(-1).kind", "\"custom:Custom Layout\""));
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=master-thumb][aria-current=true]')?.dataset.target",
+                      "\"layout:custom:Custom Layout\""));
+  EXPECT_TRUE(slide_is_drawn(main));
+
+  act(main, "q('button[aria-label=\"Close Master View\"]').click(); return null");
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=master-panel]') === null", "true"));
   EXPECT_EQ(toasts(main), "[]");
 }
 

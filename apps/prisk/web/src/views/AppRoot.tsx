@@ -41,6 +41,7 @@ import { CanvasArea } from "./CanvasArea";
 import { AnimationPane } from "./anim/AnimationPane";
 import { ChartFormatPane } from "./chart/ChartFormatPane";
 import { BackgroundPane } from "./design/BackgroundPane";
+import { MasterPanel } from "./master/MasterPanel";
 import type { CanvasBox } from "./canvasBox";
 import { DialogHost } from "./dialogs/DialogHost";
 import { editorShortcuts } from "./editorShortcuts";
@@ -163,6 +164,7 @@ function Editor({ backend, session, guard }: EditorProps) {
   const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
   const notesVisible = useEditor((s) => s.ui.notesVisible);
   const view = useEditor((s) => s.ui.view);
+  const masterView = useEditor((s) => s.ui.masterView !== undefined);
   const [box, setBox] = useState<{ scale: number; touchZoom: number }>({ scale: 0, touchZoom: 1 });
   const [notesSheet, setNotesSheet] = useState(false);
   const [saveAsOpen, setSaveAsOpen] = useState(false);
@@ -282,6 +284,7 @@ function Editor({ backend, session, guard }: EditorProps) {
           <RecoveryBanner session={session} />
           <div data-keep-edit="">{compact ? <CompactShell {...shellProps} /> : <Ribbon {...shellProps} />}</div>
           <div className="flex min-h-0 flex-1">
+            {masterView ? <MasterPanel /> : null}
             <div className="flex min-w-0 flex-1 flex-col">
               <CanvasArea compact={compact} onBox={onBox} />
               {notesVisible && !compact && view !== "notesPage" ? <NotesPane /> : null}

@@ -53,7 +53,9 @@ const shellCalls = () => page.evaluate(() => (window as unknown as { __fakeShell
 async function openDeck(answers: Record<string, unknown> = {}): Promise<void> {
   const engine = (relay = new EngineRelay());
   expect(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json: JSON.stringify(deck) }))).toMatch(/^\{"ok"/);
-  opened = await openPage(browser, `${server.origin}/`, { engine, shell: { answers } });
+  // One day for the date fields the pictures show.
+  const prepare = (p: Page) => p.clock.setFixedTime(new Date(2026, 0, 15, 10, 0));
+  opened = await openPage(browser, `${server.origin}/`, { engine, shell: { answers }, prepare });
   page = opened.page;
   await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 3");
 }
@@ -96,5 +98,79 @@ describe("the Design tab", () => {
     expect(call?.args).toMatchObject({ suggestedName: "Office.thmx", filterName: "Office Theme", extension: "thmx" });
     expect(String(call?.args?.["bytesBase64"]).slice(0, 4)).toBe("UEsD");
     expect(await page.getByTestId("toast").count()).toBe(0);
+  });
+});
+
+const engineLayouts = async () => {
+  const reply = JSON.parse(await (relay as EngineRelay).dispatch(JSON.stringify({ type: "getPresentation" }))) as {
+    ok: { presentation: { layouts: { kind: string }[] } };
+  };
+  return reply.ok.presentation.layouts.map((l) => l.kind);
+};
+
+/** The deck in master view from the View tab's Slide Master button. */
+async function openMasterView(): Promise<Locator> {
+  await openDeck();
+  await page.getByRole("tab", { name: "View" }).click();
+  await page.getByRole("button", { name: "Slide Master" }).click();
+  const panel = page.getByTestId("master-panel");
+  await panel.waitFor();
+  return panel;
+}
+
+const thumb = (panel: Locator, key: string) => panel.locator(`[data-testid=master-thumb][data-target="${key}"]`);
+
+describe("the master view", () => {
+  it("lists the master and every layout, with the slides that use each", async () => {
+    const panel = await openMasterView();
+    const keys = ["master", ...(await engineLayouts()).map((kind) => `layout:${kind}`)];
+    expect(await panel.getByTestId("master-thumb").evaluateAll((items) => items.map((i) => i.getAttribute("data-target")))).toEqual(keys);
+    expect(await thumb(panel, "master").getAttribute("title")).toBe("Slide master");
+    expect(await thumb(panel, "layout:titleContent").getAttribute("title")).toBe("Title and Content: used by 2 slide(s)");
+    expect(await thumb(panel, "layout:blank").getAttribute("title")).toBe("Blank: used by 0 slide(s)");
+    // The stage opened on the current slide's layout.
+    expect(await thumb(panel, "layout:title").getAttribute("aria-current")).toBe("true");
+    expect(await page.getByRole("tab", { name: "Slide Master" }).getAttribute("aria-selected")).toBe("true");
+    expect(opened?.problems).toEqual([]);
+  });
+
+  it("keeps Delete Layout off for a layout in use, and offers Title only where there is none", async () => {
+    const panel = await openMasterView();
+    const insertTitle = async () => {
+      await page.getByRole("button", { name: "Insert Placeholder" }).click();
+      const disabled = await page.getByRole("menuitem", { name: "Title", exact: true }).isDisabled();
+      await page.keyboard.press("Escape");
+      return disabled;
+    };
+    const cases = [
+      ["layout:titleContent", true, true],
+      ["layout:blank", false, false],
+      ["master", true, true],
+    ] as const;
+    for (const [key, deleteOff, titleOff] of cases) {
+      await thumb(panel, key).click();
+      await poll(() => page.getByTestId("editor-stage").getAttribute("data-master-view")).toBe(key === "master" ? "master" : key.slice(7));
+      const remove = page.getByRole("button", { name: "Delete Layout" });
+      expect([key, await remove.isDisabled(), await insertTitle()]).toEqual([key, deleteOff, titleOff]);
+      if (key === "layout:titleContent") expect(await remove.getAttribute("title")).toBe("Slides use this layout");
+    }
+  });
+
+  it("draws a layout with its placeholders dashed and their sample texts", async () => {
+    const panel = await openMasterView();
+    await thumb(panel, "layout:titleContent").click();
+    const canvas = page.getByTestId("slide-view").locator("canvas").first();
+    await poll(() => allDrawn(page.getByTestId("slide-view"), 1)).toBe(true);
+    // The sample texts stand in the pseudo-slide's text nodes.
+    await poll(() =>
+      page.evaluate(() =>
+        (window as unknown as { Konva: { stages: { find: (s: string) => { text?: () => string }[] }[] } }).Konva.stages
+          .flatMap((s) => s.find("Text"))
+          .map((n) => n.text?.() ?? "")
+          .join("|"),
+      ),
+    ).toContain("Click to edit Master title style");
+    expect(compare("master-view-layout", await canvas.screenshot())).toBeLessThanOrEqual(0.01);
+    expect(opened?.problems).toEqual([]);
   });
 });

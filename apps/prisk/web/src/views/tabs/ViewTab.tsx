@@ -1,5 +1,6 @@
 // The View tab's controls that the editor can carry out now: the normal and reading views, the
-// ruler, gridlines and guides, notes, zoom, the slide show, the interface language and the shortcuts list.
+// slide master, the ruler, gridlines and guides, notes, zoom, the slide show, the interface
+// language and the shortcuts list.
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import { pressShortcut } from "../../chrome/shortcuts/pressShortcut";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
@@ -8,6 +9,7 @@ import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { formatShortcut } from "../../chrome/ui/shortcutText";
 import { toggleGrid, toggleGuides, toggleRuler } from "../../store/actions/guides";
+import { closeMasterView, openMasterView } from "../../store/actions/master";
 import { setView, setZoom, toggleNotes } from "../../store/actions/view";
 import type { EditorStore } from "../../store/EditorStore";
 import { currentSlide, viewProps } from "../../store/queries";
@@ -22,6 +24,23 @@ function NormalButton() {
   const pressed = useEditor((s) => s.ui.view === "normal" && s.ui.masterView === undefined);
   return (
     <RibbonButton label={t("prisk.master.normal")} size="large" showLabel pressed={pressed} onClick={() => setView(store, "normal")} />
+  );
+}
+
+function SlideMasterButton() {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const open = useEditor((s) => s.ui.masterView !== undefined);
+  const hasPres = useEditor((s) => s.doc.pres !== undefined);
+  return (
+    <RibbonButton
+      label={t("prisk.master.tab")}
+      size="large"
+      showLabel
+      pressed={open}
+      disabled={!hasPres}
+      onClick={() => (open ? closeMasterView(store) : openMasterView(store))}
+    />
   );
 }
 
@@ -127,6 +146,7 @@ export function viewGroups(t: Translator): RibbonGroup[] {
         </>
       ),
     },
+    { label: t("prisk.view.masterViews"), items: <SlideMasterButton /> },
     {
       label: t("group.show"),
       items: (

@@ -8,6 +8,7 @@ import { transitionsGroups } from "../anim/TransitionsTab";
 import { chartDesignTab } from "../chart/ChartDesignTab";
 import { chartFormatTab } from "../chart/ChartFormatTab";
 import { DesignTab } from "../design/DesignTab";
+import { SlideMasterTab } from "../master/SlideMasterTab";
 import { playbackGroups } from "../media/PlaybackTab";
 import { onePicture } from "../picture/PictureButtons";
 import { pictureFormatGroups } from "../picture/PictureFormatTab";
@@ -37,7 +38,7 @@ export function useEditorTabs(): RibbonTab[] {
   const picture = useEditor((s) => onePicture(s) !== undefined);
   const home: RibbonTab = { id: "home", label: t("tab.home"), toolbarLabel: t("fmt.toolbar"), groups: homeGroups(t) };
   const view: RibbonTab = { id: "view", label: t("tab.view"), groups: viewGroups(t) };
-  if (master) return [home, view];
+  if (master) return [SlideMasterTab(t), home, view];
   const built: Partial<Record<ContextualTabId, RibbonTab["groups"]>> = {
     shapeFormat: shapeFormatGroups(t, picture),
     pictureFormat: pictureFormatGroups(t),
