@@ -121,7 +121,7 @@ describe("the Change Chart Type dialog", () => {
     expect(within(dialog).getByRole("radio", { checked: true }).getAttribute("data-preset")).toBe("pie");
     fireEvent.click(within(dialog).getByRole("button", { name: "OK" }));
     await waitFor(() => expect(applied().map((c) => c.type)).toEqual(["updateChart"]), slow);
-    expect(chartNow()?.chart).toMatchObject({ kind: { type: "pie" }, varyColors: true });
+    await waitFor(() => expect(chartNow()?.chart).toMatchObject({ kind: { type: "pie" }, varyColors: true }), slow);
   });
 });
 
