@@ -1,5 +1,5 @@
 // The editor store's state: the document mirror beside the editor's view of it.
-import type { NodeId, Presentation, ReaderWarning, ShowSettings, TextBody, Transform, ViewProps, Color } from "../model";
+import type { NodeId, Presentation, ReaderWarning, ShowSettings, TextBody, Transform, ViewProps, Color, LineDash } from "../model";
 
 export interface EditingSession {
   readonly shape: NodeId;
@@ -99,7 +99,7 @@ export interface UiState {
   readonly showRequest: { readonly customShow?: number } | undefined;
   readonly alignTo: "selection" | "slide";
   readonly tablePreview: string | undefined;
-  readonly pen: { readonly dash: "solid"; readonly width: number; readonly color: Color };
+  readonly pen: { readonly dash: LineDash; readonly width: number; readonly color: Color };
   readonly editPoints: NodeId | undefined;
   readonly handleFocus: number | undefined;
   /** On touch screens a tap adds or removes a shape instead of replacing the selection. */
