@@ -1,8 +1,9 @@
 import { describe, expect, it } from "vitest";
-import type { Chart, ChartKind, ChartSeries, LabelPosition } from "../../model";
+import type { Chart, ChartData, ChartKind, ChartSeries, LabelPosition } from "../../model";
 import {
   applyChartElement,
   applyChartPreset,
+  applyChartPresetToShape,
   applyChartStyle,
   applyColorSet,
   applyQuickLayout,
@@ -60,6 +61,32 @@ describe("the chart gallery", () => {
     const scatter = applyChartPreset(chartOf({ type: "line", grouping: "standard", markers: false }), preset("scatter"));
     expect(scatter.categories).toEqual(ref("B"));
     expect(scatter.series.map((s) => s.values)).toEqual([ref("C"), ref("D")]);
+  });
+
+  it("moves the table with the chart when the first series becomes the x values", () => {
+    const data: ChartData = {
+      categories: [],
+      series: [
+        { name: "x", values: [1, 2.5, null] },
+        { name: "a", values: [4, 5, 6], formatCode: "0.0" },
+        { name: "b", values: [7, 8, 9] },
+      ],
+    };
+    const fill = (value: string): ChartSeries["fill"] => ({ type: "solid", color: { kind: "rgb", value } });
+    const line = chartOf({ type: "line", grouping: "standard", markers: false }, 0, {
+      series: ["FF0000", "00FF00", "0000FF"].map((c, i) => ({ values: ref(String.fromCharCode(66 + i)), fill: fill(c) })),
+    });
+    const turned = applyChartPresetToShape({ chart: line, data }, preset("scatter"));
+    // The table's series stand where the chart's do: the former second series is now the first.
+    expect(turned.data).toEqual({ categories: ["1", "2.5", ""], series: [data.series[1], data.series[2]] });
+    expect(turned.chart.series.map((s) => s.fill)).toEqual([fill("00FF00"), fill("0000FF")]);
+    // A chart with categories, or one already scatter, keeps its table as it is.
+    for (const shape of [
+      { chart: { ...line, categories: ref("A") }, data: { ...data, categories: ["p", "q", "r"] } },
+      { chart: { ...line, kind: { type: "scatter", style: "marker" } as ChartKind }, data },
+    ]) {
+      expect(applyChartPresetToShape(shape, preset("scatterLine")).data).toBe(shape.data);
+    }
   });
 
   it("turns a one-series chart into a column–line combination on the primary axis only", () => {

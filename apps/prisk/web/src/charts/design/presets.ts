@@ -1,6 +1,6 @@
 // The chart-type gallery: its presets in their groups, how a chart turns into a preset's type, which
 // preset a chart already is, and where data labels may sit for each kind.
-import type { Chart, ChartAxes, ChartKind, ChartSeries, LabelPosition } from "../../model";
+import type { Chart, ChartAxes, ChartKind, ChartSeries, ChartShape, LabelPosition } from "../../model";
 import { defaultAxes, drop, kindKey } from "./shared";
 
 export type ChartTypeGroup = "column" | "line" | "pie" | "bar" | "area" | "scatter" | "combo";
@@ -118,15 +118,40 @@ export function applyChartPreset(chart: Chart, preset: ChartPreset): Chart {
     const axes = next.axes ?? defaultAxes;
     if (!axes.val.majorGridlines) next = { ...next, axes: { ...axes, val: { ...axes.val, majorGridlines: true } } };
   }
-  if (kind.type === "scatter" && chart.kind.type !== "scatter" && !chart.categories && next.series.length >= 2) {
+  if (firstSeriesBecomesX(chart, kind)) {
     const [first, ...rest] = next.series;
-    if (first && next.series.every((s) => !s.categories)) next = { ...next, categories: first.values, series: rest };
+    if (first) next = { ...next, categories: first.values, series: rest };
   }
   if (comboOf) next = toCombination(next, comboOf);
   else next = withoutSecondAxis(next);
   const position = next.dataLabels?.position;
   if (next.dataLabels && position) next = { ...next, dataLabels: { ...next.dataLabels, position: fitLabelPosition(kind, position) } };
   return next;
+}
+
+/** Whether turning the chart into `kind` makes its first series the x values: a chart without
+ * categories turned into scatter. */
+function firstSeriesBecomesX(chart: Chart, kind: ChartKind): boolean {
+  return (
+    kind.type === "scatter" &&
+    chart.kind.type !== "scatter" &&
+    !chart.categories &&
+    chart.series.length >= 2 &&
+    chart.series.every((s) => !s.categories)
+  );
+}
+
+/**
+ * The chart shape turned into the preset's type, its data table with it: chart series follow the
+ * table's series by position, so when the first series becomes the x values its column becomes the
+ * table's categories and the rest move up. The data is the same object when it did not change.
+ */
+export function applyChartPresetToShape(shape: ChartShape, preset: ChartPreset): ChartShape {
+  const chart = applyChartPreset(shape.chart, preset);
+  const [first, ...rest] = shape.data.series;
+  if (!firstSeriesBecomesX(shape.chart, preset.kind) || !first || shape.data.categories.length > 0) return { ...shape, chart };
+  const categories = first.values.map((v) => (v === null ? "" : String(v)));
+  return { ...shape, chart, data: { categories, series: rest } };
 }
 
 function withoutSecondAxis(chart: Chart): Chart {

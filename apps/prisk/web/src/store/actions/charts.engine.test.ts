@@ -5,7 +5,9 @@ import { storeOnEngine, type StoreOnEngine } from "../../../test/fake-shell/rela
 import type { Chart, Presentation } from "../../model";
 import type { EditorStore } from "../EditorStore";
 import { select } from "./selection";
-import { insertChart, selectChartSeries, selectedChart, setChartData, switchRowCol, updateChart } from "./charts";
+import { chartPresetById } from "../../charts/design";
+import { changeChartType, insertChart, selectChartSeries, selectedChart, setChartData, switchRowCol, updateChart } from "./charts";
+import { undo } from "./history";
 
 let opened: StoreOnEngine | undefined;
 afterEach(async () => {
@@ -84,6 +86,38 @@ describe("the store's chart actions on the engine", () => {
     expect(after.categories).toEqual(before.series.map((s) => s.name));
     expect(after.series.map((s) => s.name)).toEqual(before.categories);
     expect(store.getState().ui.toasts).toEqual([]);
+  });
+
+  it("makes a chart without categories a scatter chart of its first series, the table's series and the chart's moving together, in one undo step", async () => {
+    const { store, applied } = await on();
+    await insertChart(store, "line");
+    await setChartData(store, {
+      categories: [],
+      series: ["x", "a", "b"].map((name) => ({ name, values: [] })),
+    });
+    const colors = ["FF0000", "00FF00", "0000FF"];
+    await updateChart(store, (chart) => ({
+      ...chart,
+      series: chart.series.map((s, i) => ({ ...s, fill: { type: "solid", color: { kind: "rgb", value: colors[i] ?? "" } } })),
+    }));
+    const before = chartNow(store).chart;
+    const scatter = chartPresetById("scatter");
+    if (!scatter) throw new Error("no scatter preset");
+    const sent = applied().length;
+    await changeChartType(store, scatter);
+    expect(applied().slice(sent).map((c) => c.type)).toEqual(["compound"]);
+    const after = chartNow(store).chart;
+    expect(after.chart.kind).toEqual({ type: "scatter", style: "marker" });
+    expect(after.data.categories).toEqual([]);
+    expect(after.data.series.map((s) => s.name)).toEqual(["a", "b"]);
+    // Each series keeps its own look: the engine's table and the chart's series still line up.
+    expect(after.chart.series.map((s) => (s.fill?.type === "solid" ? s.fill.color : undefined))).toEqual([
+      { kind: "rgb", value: "00FF00" },
+      { kind: "rgb", value: "0000FF" },
+    ]);
+    expect(store.getState().ui.toasts).toEqual([]);
+    await undo(store);
+    expect(chartNow(store).chart).toEqual(before);
   });
 
   it("keeps the chart pane's series a whole number of at least 0", async () => {

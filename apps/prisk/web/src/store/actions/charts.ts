@@ -1,7 +1,7 @@
 // Charts: inserting one from the gallery, changing its design or its data table, and the chart
 // pane with its series. Design changes are pure operations over the chart; only a changed chart
 // is sent.
-import { applyChartPreset, chartPresetById, switchRowsColumns } from "../../charts/design";
+import { applyChartPreset, applyChartPresetToShape, chartPresetById, switchRowsColumns, type ChartPreset } from "../../charts/design";
 import type { Chart, ChartData, ChartKind, ChartShape, NodeId } from "../../model";
 import type { EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
@@ -53,6 +53,29 @@ export async function updateChart(store: EditorStore, change: (chart: Chart) => 
   if (!selected || selected.chart.chart.kind.type === "unsupported") return;
   const chart = change(selected.chart.chart);
   if (!same(chart, selected.chart.chart)) await run(store, { type: "updateChart", shape: selected.shape, chart });
+}
+
+/**
+ * The selected chart turned into the preset's type. When that moves data (a chart without
+ * categories made a scatter chart takes its first series as x values), the table and the chart go
+ * in one compound, so one undo takes both back.
+ */
+export async function changeChartType(store: EditorStore, preset: ChartPreset): Promise<void> {
+  const selected = selectedChart(store.getState());
+  if (!selected || selected.chart.chart.kind.type === "unsupported") return;
+  const next = applyChartPresetToShape(selected.chart, preset);
+  const { shape } = selected;
+  if (next.data === selected.chart.data) {
+    if (!same(next.chart, selected.chart.chart)) await run(store, { type: "updateChart", shape, chart: next.chart });
+    return;
+  }
+  await run(store, {
+    type: "compound",
+    commands: [
+      { type: "setChartData", shape, data: next.data },
+      { type: "updateChart", shape, chart: next.chart },
+    ],
+  });
 }
 
 export async function setChartData(store: EditorStore, data: ChartData): Promise<void> {

@@ -3,11 +3,11 @@
 import { useMemo, useState, type FormEvent } from "react";
 import { ChartSvg, slideChartOptions } from "../../charts";
 import { chartSeriesOf } from "../../charts/data";
-import { applyChartPreset, chartGroupOf, chartPresets, matchChartPreset, type ChartPreset, type ChartTypeGroup } from "../../charts/design";
+import { applyChartPresetToShape, chartGroupOf, chartPresets, matchChartPreset, type ChartPreset, type ChartTypeGroup } from "../../charts/design";
 import { ModalDialog } from "../../chrome/ui/ModalDialog";
 import { themePalette } from "../../render/color/color";
 import { useTranslate } from "../../services/i18n/LocaleGate";
-import { insertChart, updateChart } from "../../store/actions/charts";
+import { changeChartType, insertChart } from "../../store/actions/charts";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import type { DialogProps } from "../dialogs/DialogHost";
 import { ChartTypePicker, SvgPicture } from "./ChartTypePicker";
@@ -67,13 +67,13 @@ function ChangeChartType({
   const [preset, setPreset] = useState<ChartPreset>(() => matchChartPreset(shape.chart) ?? firstOf(chartGroupOf(shape.chart)));
   const options = usePreviewOptions();
   const preview = useMemo(() => {
-    const chart = applyChartPreset(shape.chart, preset);
-    return { chart, data: chartSeriesOf({ ...shape, chart }) };
+    const turned = applyChartPresetToShape(shape, preset);
+    return { chart: turned.chart, data: chartSeriesOf(turned) };
   }, [shape, preset]);
   const submit = (event: FormEvent) => {
     event.preventDefault();
     onClose();
-    void updateChart(store, (chart) => applyChartPreset(chart, preset));
+    void changeChartType(store, preset);
   };
   return (
     <ModalDialog open title={t("prisk.chart.changeType")} onClose={onClose}>
