@@ -105,7 +105,11 @@ describe("the store's chart actions on the engine", () => {
     if (!scatter) throw new Error("no scatter preset");
     const sent = applied().length;
     await changeChartType(store, scatter);
-    expect(applied().slice(sent).map((c) => c.type)).toEqual(["compound"]);
+    expect(
+      applied()
+        .slice(sent)
+        .map((c) => c.type),
+    ).toEqual(["compound"]);
     const after = chartNow(store).chart;
     expect(after.chart.kind).toEqual({ type: "scatter", style: "marker" });
     expect(after.data.categories).toEqual([]);

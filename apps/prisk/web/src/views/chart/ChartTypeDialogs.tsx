@@ -3,7 +3,14 @@
 import { useMemo, useState, type FormEvent } from "react";
 import { ChartSvg, slideChartOptions } from "../../charts";
 import { chartSeriesOf } from "../../charts/data";
-import { applyChartPresetToShape, chartGroupOf, chartPresets, matchChartPreset, type ChartPreset, type ChartTypeGroup } from "../../charts/design";
+import {
+  applyChartPresetToShape,
+  chartGroupOf,
+  chartPresets,
+  matchChartPreset,
+  type ChartPreset,
+  type ChartTypeGroup,
+} from "../../charts/design";
 import { ModalDialog } from "../../chrome/ui/ModalDialog";
 import { themePalette } from "../../render/color/color";
 import { useTranslate } from "../../services/i18n/LocaleGate";
