@@ -23,6 +23,8 @@ namespace app_prisk_lib::windows::desktop {
 
 inline constexpr std::string_view kOpenDocumentEvent = "velkora://open-document";
 inline constexpr std::string_view kCloseRequestedEvent = "velkora://close-requested";
+// To a document window whose audience window has gone (its page cannot tell as it goes).
+inline constexpr std::string_view kAudienceClosedEvent = "velkora://audience-closed";
 
 using Paths = std::vector<std::filesystem::path>;
 

@@ -211,6 +211,10 @@ void Shell::print_view(webapp::Call call) {
 
 void Shell::on_destroyed(const std::string& label) {
   desktop_->on_destroyed(label);
+  constexpr std::string_view audience_prefix = "audience-";
+  if (label == "audience") app_->emit_to("main", windows::desktop::kAudienceClosedEvent, nullptr);
+  if (label.starts_with(audience_prefix))
+    app_->emit_to(label.substr(audience_prefix.size()), windows::desktop::kAudienceClosedEvent, nullptr);
   if (!app_common::windows::is_document_label(label)) return;
   if (webapp::Window* audience = app_->window(displays::audience_label(label))) audience->request_close();
 }

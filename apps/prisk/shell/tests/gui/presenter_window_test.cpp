@@ -74,6 +74,13 @@ TEST_F(RealPage, AltF5ShowsTheConsoleHereAndTheSlidesInAnAudienceWindowThatEndsW
   EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter-console]') === null", "true"));
   EXPECT_TRUE(run_until([&] { return shell->app().window("audience") == nullptr; }, 10s));
   EXPECT_EQ(text_of(main, "slide-count"), "\"Slide 3 of 3\"");
+
+  // Closing the audience window ends the show in the document window.
+  act(main, "press('F5', 'F5', true); return null");
+  ASSERT_TRUE(run_until([&] { return (audience = shell->app().window("audience")) != nullptr; }, 10s));
+  ASSERT_TRUE(becomes(audience, "return q('[data-testid=presenter-counter]')?.textContent ?? null", "\"3 / 3\""));
+  audience->request_close();
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter-console]') === null", "true"));
   EXPECT_EQ(toasts(main), "[]");
 }
 

@@ -29,6 +29,8 @@ afterEach(() => resetPage());
 function fakeShell(label: string, create: () => Promise<unknown> = () => Promise.resolve(null)) {
   const sent: { target: string; event: string; payload: unknown }[] = [];
   const invoked: string[] = [];
+  const listeners = new Map<string, ((payload: unknown, sender?: string) => void)[]>();
+  const deliver = (event: string, sender?: string) => act(() => listeners.get(event)?.forEach((h) => h(null, sender)));
   const shell: PresenterShell = {
     label,
     invoke: <T,>(cmd: string) => {
@@ -36,14 +38,21 @@ function fakeShell(label: string, create: () => Promise<unknown> = () => Promise
       if (cmd === "plugin:webview|create_webview_window") return create() as Promise<T>;
       return Promise.reject<T>(new Error(`no ${cmd} here`));
     },
-    listen: () => () => undefined,
+    listen: (event, handler) => {
+      listeners.set(event, [...(listeners.get(event) ?? []), handler]);
+      return () =>
+        listeners.set(
+          event,
+          (listeners.get(event) ?? []).filter((h) => h !== handler),
+        );
+    },
     emitTo: (target, event, payload) => {
       sent.push({ target, event, payload });
       return Promise.resolve();
     },
     closeWindow: () => Promise.resolve(),
   };
-  return { shell, sent, invoked };
+  return { shell, sent, invoked, deliver };
 }
 
 const stillTimers: ShowTimers = { now: () => 0, after: () => () => undefined };
@@ -92,6 +101,16 @@ describe("the presenter's link", () => {
     view.unmount();
     await settle();
     expect(kinds(sent)).toEqual(["end", "close"]);
+  });
+
+  it("ends the show when the shell says the audience window has gone, not when a page says so", async () => {
+    const { shell, deliver } = fakeShell("main");
+    const { onEnd } = await presenterShow(shell);
+    await settle();
+    deliver("velkora://audience-closed", "audience");
+    expect(onEnd).not.toHaveBeenCalled();
+    deliver("velkora://audience-closed");
+    expect(onEnd).toHaveBeenCalledTimes(1);
   });
 
   it("falls back to the single show with the notes shown when the window cannot be opened", async () => {

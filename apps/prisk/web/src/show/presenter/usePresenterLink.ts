@@ -7,6 +7,9 @@ import type { Translator } from "../../services/i18n/catalogs";
 import { startPresenterLink, type AudienceWindow } from "./audienceWindow";
 import type { PresenterChannel, ToPresenter } from "./channel";
 
+/** The event the shell sends a document window whose audience window has closed. */
+export const audienceClosedEvent = "velkora://audience-closed";
+
 /** Opening the audience window; the console with its channel; or the single show when the window failed. */
 export type LinkPhase = "opening" | "console" | "fallback";
 
@@ -58,7 +61,15 @@ export function usePresenterLink(
         // Without a channel the console stays opening; ending the show still closes the window.
         if (!sync) return;
         made.channel = sync;
-        made.stop = sync.listen((message) => latest.current.onMessage(message));
+        const stopChannel = sync.listen((message) => latest.current.onMessage(message));
+        // The shell's own word that the audience window has gone, which its page may not get out.
+        const stopClosed = shell.listen(audienceClosedEvent, (_payload, sender) => {
+          if (sender === undefined) latest.current.onMessage({ kind: "bye" });
+        });
+        made.stop = () => {
+          stopChannel();
+          stopClosed();
+        };
         setChannel(sync);
         setPhase("console");
       });
