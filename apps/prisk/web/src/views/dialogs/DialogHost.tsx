@@ -10,6 +10,12 @@ import { AnimationTimingDialog } from "../anim/AnimationTimingDialog";
 import { TrimMediaHost } from "../anim/MediaEditing";
 import { PosterChooser } from "../media/PosterChooser";
 import { ReplacePictureChooser } from "../picture/ReplacePictureChooser";
+import { AltTextDialog } from "./AltTextDialog";
+import { FormatShapeDialog } from "./FormatShapeDialog";
+import { GridGuidesDialog } from "./GridGuidesDialog";
+import { HfDialog } from "./HfDialog";
+import { RenameLayoutDialog, RenameSectionDialog } from "./RenameDialogs";
+import { SlideScaleDialog, SlideSizeDialog } from "./SlideSizeDialogs";
 
 export interface DialogProps {
   readonly dialog: Dialog;
@@ -23,6 +29,14 @@ const dialogs: Readonly<Record<string, ComponentType<DialogProps>>> = {
   editData: EditDataDialog,
   animTiming: AnimationTimingDialog,
   trimMedia: TrimMediaHost,
+  headerFooter: ({ dialog, onClose }) => <HfDialog tab={dialog["tab"] === "notes" ? "notes" : "slide"} onClose={onClose} />,
+  slideSize: SlideSizeDialog,
+  slideScale: SlideScaleDialog,
+  renameLayout: RenameLayoutDialog,
+  renameSection: RenameSectionDialog,
+  format: FormatShapeDialog,
+  alt: AltTextDialog,
+  gridGuides: GridGuidesDialog,
 };
 
 export function DialogHost() {

@@ -9,6 +9,7 @@ import type { Layout, Presentation } from "../../model";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { addSection, removeAllSections, removeSection, setAllSections } from "../../store/actions/sections";
 import { addSlide, deleteSlides, duplicateSlide, resetSlide, setSlideLayout, toggleHidden } from "../../store/actions/slides";
+import { openDialog } from "../../store/actions/view";
 import type { EditorState } from "../../store/EditorState";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { LayoutGallery } from "../design/LayoutGallery";
@@ -91,6 +92,12 @@ export function SlidesGroup() {
   const sectionMenu: MenuEntry[] = [
     { id: "addSection", label: t("prisk.section.add"), onSelect: () => void addSection(store) },
     {
+      id: "renameSection",
+      label: t("prisk.section.renameDots"),
+      disabled: !inSection,
+      onSelect: () => openDialog(store, { kind: "renameSection", index: section }),
+    },
+    {
       id: "removeSection",
       label: t("prisk.section.remove"),
       disabled: !inSection,
@@ -125,6 +132,12 @@ export function SlidesGroup() {
           onClick={() => void resetSlide(store)}
         />
         <MenuButton label={t("prisk.section.menu")} showLabel disabled={none} menu={sectionMenu} />
+        <RibbonButton
+          label={t("prisk.hf.dots")}
+          showLabel
+          disabled={count === 0}
+          onClick={() => openDialog(store, { kind: "headerFooter" })}
+        />
       </ButtonRow>
       <ButtonRow>
         <RibbonButton

@@ -10,7 +10,7 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { formatShortcut } from "../../chrome/ui/shortcutText";
 import { toggleGrid, toggleGuides, toggleRuler } from "../../store/actions/guides";
 import { closeMasterView, openMasterView } from "../../store/actions/master";
-import { setView, setZoom, toggleNotes } from "../../store/actions/view";
+import { openDialog, setView, setZoom, toggleNotes } from "../../store/actions/view";
 import type { EditorStore } from "../../store/EditorStore";
 import { currentSlide, viewProps } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
@@ -84,6 +84,20 @@ function ShowChecks() {
   );
 }
 
+function GridGuidesButton() {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const hasPres = useEditor((s) => s.doc.pres !== undefined);
+  return (
+    <RibbonButton
+      label={t("prisk.view.gridGuidesDots")}
+      showLabel
+      disabled={!hasPres}
+      onClick={() => openDialog(store, { kind: "gridGuides" })}
+    />
+  );
+}
+
 function ReadingButton() {
   const store = useEditorStore();
   const t = useTranslate();
@@ -152,6 +166,7 @@ export function viewGroups(t: Translator): RibbonGroup[] {
       items: (
         <>
           <ShowChecks />
+          <GridGuidesButton />
           <NotesButton />
         </>
       ),

@@ -54,22 +54,42 @@ describe("the shape menu", () => {
   const always = ["bringToFront", "bringForward", "sendBackward", "sendToBack"];
   it.each<[string, number[], string[], boolean]>([
     ["nothing selected", [], ["paste"], true],
-    ["one rectangle", [1], ["cut", "copy", "duplicate", "delete", "editText", ...always, "sizePosition", "textOptions"], false],
-    ["one line: no text", [2], ["cut", "copy", "duplicate", "delete", ...always, "sizePosition", "textOptions"], false],
+    [
+      "one rectangle",
+      [1],
+      ["cut", "copy", "duplicate", "delete", "editText", ...always, "sizePosition", "textOptions", "formatShape", "altText"],
+      false,
+    ],
+    [
+      "one line: no text",
+      [2],
+      ["cut", "copy", "duplicate", "delete", ...always, "sizePosition", "textOptions", "formatShape", "altText"],
+      false,
+    ],
     [
       "one drawn freeform: its points",
       [5],
-      ["cut", "copy", "duplicate", "delete", "editText", "editPoints", ...always, "sizePosition", "textOptions"],
+      ["cut", "copy", "duplicate", "delete", "editText", "editPoints", ...always, "sizePosition", "textOptions", "formatShape", "altText"],
       false,
     ],
     [
       "one picture: its own items, no text options",
       [3],
-      ["cut", "copy", "duplicate", "delete", ...always, "replacePicture", "resetSize", "sizePosition"],
+      ["cut", "copy", "duplicate", "delete", ...always, "replacePicture", "resetSize", "sizePosition", "formatShape", "altText"],
       false,
     ],
-    ["two shapes: group", [1, 3], ["cut", "copy", "duplicate", "delete", ...always, "group", "sizePosition", "textOptions"], false],
-    ["a group among them: ungroup", [3, 4], ["cut", "copy", "duplicate", "delete", ...always, "group", "ungroup", "sizePosition"], false],
+    [
+      "two shapes: group",
+      [1, 3],
+      ["cut", "copy", "duplicate", "delete", ...always, "group", "sizePosition", "textOptions", "formatShape"],
+      false,
+    ],
+    [
+      "a group among them: ungroup",
+      [3, 4],
+      ["cut", "copy", "duplicate", "delete", ...always, "group", "ungroup", "sizePosition", "formatShape"],
+      false,
+    ],
   ])("with %s", (_, selection, ids, clipboard) => {
     const state = stateOf(shapes, { selection, clipboard: clipboard ? "shapes" : undefined });
     const menu = shapeMenu(state, on(state));

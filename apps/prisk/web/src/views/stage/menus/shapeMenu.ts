@@ -6,7 +6,7 @@ import { copy, cut, duplicateSelection, paste } from "../../../store/actions/cli
 import { setEditPoints } from "../../../store/actions/handles";
 import { deleteSelection } from "../../../store/actions/shapes";
 import { startEdit } from "../../../store/actions/text";
-import { openFormatPane } from "../../../store/actions/view";
+import { openDialog, openFormatPane } from "../../../store/actions/view";
 import type { EditorState } from "../../../store/EditorState";
 import { selectedShapes } from "../../../store/queries";
 import { pictureMenuItems } from "../../picture/PictureButtons";
@@ -46,5 +46,7 @@ export function shapeMenu(state: EditorState, { t, store, editablePath }: MenuEn
     ...(shapes.some((s) => s.kind.kind === "auto")
       ? [item("textOptions", t("prisk.textOptionsDots"), () => openFormatPane(store, "text"))]
       : []),
+    item("formatShape", t("prisk.fmt.dots"), () => openDialog(store, { kind: "format" }), { disabled: none }),
+    item("altText", t("prisk.editAltTextDots"), () => one && openDialog(store, { kind: "alt", shape: one.id }), { disabled: !one }),
   ];
 }
