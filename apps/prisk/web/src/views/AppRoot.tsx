@@ -40,6 +40,7 @@ import { EditorProvider, useEditor, useEditorStore } from "../store/useEditor";
 import { CanvasArea } from "./CanvasArea";
 import { AnimationPane } from "./anim/AnimationPane";
 import { ChartFormatPane } from "./chart/ChartFormatPane";
+import { SelectionPane } from "./panes/SelectionPane";
 import { BackgroundPane } from "./design/BackgroundPane";
 import { MasterPanel } from "./master/MasterPanel";
 import type { CanvasBox } from "./canvasBox";
@@ -292,6 +293,7 @@ function Editor({ backend, session, guard }: EditorProps) {
             <ChartFormatPane />
             <AnimationPane />
             <BackgroundPane />
+            <SelectionPane />
             <AssistantPaneSlot adapter={assistant} sink={conversationSink} onError={(e) => pushError(store, e)} />
           </div>
           <StatusBar
