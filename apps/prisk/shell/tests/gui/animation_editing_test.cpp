@@ -90,7 +90,8 @@ TEST_F(AnimationEditing, AFadeIsAddedPreviewedAndAPathDrawnThroughTheTabs) {
       [&] {
         const std::string centre =
             act(main,
-                "const s = window.Konva?.stages[0]; const n = s?.findOne('.shape'); if (!n) return null;"
+                "const s = window.Konva?.stages.find(s => s.container().closest('[data-testid=slide-view]')); const n "
+                "= s?.findOne('.shape'); if (!n) return null;"
                 " const c = s.container().getBoundingClientRect(); const r = n.getClientRect();"
                 " return [Math.round(c.left + r.x + r.width / 2), Math.round(c.top + r.y + r.height / 2)]");
         int x = 0, y = 0;

@@ -29,19 +29,24 @@ class StageHandles : public gui_test::StagePage {
   // The root position of the first visible canvas node matching the selector: its position, or
   // with `centre` the middle of its box once a press there hits it.
   static std::optional<std::pair<int, int>> node(webapp::Window* w, const std::string& selector, bool centre = false) {
-    return root_point(w, "const s = window.Konva?.stages[0]; const n = s?.find('" + selector +
-                             "').find((n) => n.isVisible()); if (!n) return null;"
-                             " const c = s.container().getBoundingClientRect();"
-                             " const r = n.getClientRect(); const p = " +
-                             (centre ? "{x: r.x + r.width / 2, y: r.y + r.height / 2}" : "n.getAbsolutePosition()") +
-                             "; if (" + (centre ? "true" : "false") +
-                             ") { const hit = s.getIntersection(p); if (!hit || !n.isAncestorOf(hit)) return null; }"
-                             " return [Math.round(c.left + p.x), Math.round(c.top + p.y)]");
+    return root_point(w,
+                      "const s = window.Konva?.stages.find(s => s.container().closest('[data-testid=slide-view]')); "
+                      "const n = s?.find('" +
+                          selector +
+                          "').find((n) => n.isVisible()); if (!n) return null;"
+                          " const c = s.container().getBoundingClientRect();"
+                          " const r = n.getClientRect(); const p = " +
+                          (centre ? "{x: r.x + r.width / 2, y: r.y + r.height / 2}" : "n.getAbsolutePosition()") +
+                          "; if (" + (centre ? "true" : "false") +
+                          ") { const hit = s.getIntersection(p); if (!hit || !n.isAncestorOf(hit)) return null; }"
+                          " return [Math.round(c.left + p.x), Math.round(c.top + p.y)]");
   }
 
   static std::string count(webapp::Window* w, const std::string& selector) {
-    return run_script(w->view(), "return String(window.Konva?.stages[0]?.find('" + selector +
-                                     "').filter((n) => n.isVisible()).length ?? 0)");
+    return run_script(
+        w->view(),
+        "return String(window.Konva?.stages.find(s => s.container().closest('[data-testid=slide-view]'))?.find('" +
+            selector + "').filter((n) => n.isVisible()).length ?? 0)");
   }
 
   static std::string stage_attr(webapp::Window* w, const std::string& name) {

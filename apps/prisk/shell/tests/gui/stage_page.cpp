@@ -14,7 +14,8 @@ void StagePage::SetUp() {
 std::optional<std::pair<int, int>> StagePage::first_shape(webapp::Window* w) {
   const std::string at =
       run_script(w->view(),
-                 "const s = window.Konva?.stages[0]; const n = s?.findOne('.shape'); if (!n) return null;"
+                 "const s = window.Konva?.stages.find(s => s.container().closest('[data-testid=slide-view]')); const n "
+                 "= s?.findOne('.shape'); if (!n) return null;"
                  " const c = s.container().getBoundingClientRect(); const r = n.getClientRect();"
                  " const at = {x: r.x + r.width / 2, y: r.y + r.height / 2};"
                  " const hit = s.getIntersection(at); if (!hit || !n.isAncestorOf(hit)) return null;"

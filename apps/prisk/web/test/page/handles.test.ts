@@ -163,7 +163,10 @@ describe("connector handles", () => {
     await poll(() => s.count(".site-dot")).toBe(5);
     expect(await s.count(".connector-preview")).toBe(1);
     const active = await s.page.evaluate(() =>
-      window.Konva.stages[0]?.find(".site-dot").flatMap((n, i) => (n.getAttr("data-active") === "true" ? [i] : [])),
+      window.Konva.stages
+        .find((st) => st.container().closest("[data-testid=slide-view]"))
+        ?.find(".site-dot")
+        .flatMap((n, i) => (n.getAttr("data-active") === "true" ? [i] : [])),
     );
     expect(active).toEqual([3]);
     await s.page.mouse.up();

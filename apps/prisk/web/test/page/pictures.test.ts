@@ -79,7 +79,7 @@ async function openPicture(): Promise<void> {
   const drawn = () =>
     page.evaluate(
       ([p, width, id]) => {
-        const s = window.Konva.stages[0];
+        const s = window.Konva.stages.find((st) => st.container().closest("[data-testid=slide-view]"));
         if (!s) return false;
         const scale = s.width() / width;
         const hit = s.getIntersection({ x: p.x * scale, y: p.y * scale });

@@ -124,7 +124,7 @@ async function openStage(
   const hits = () =>
     page.evaluate(
       ([points, width]) => {
-        const stage = window.Konva.stages[0];
+        const stage = window.Konva.stages.find((st) => st.container().closest("[data-testid=slide-view]"));
         if (!stage) return false;
         const scale = stage.width() / width;
         return points.every((p) => {
@@ -173,7 +173,9 @@ async function anchor(name: string): Promise<{ x: number; y: number }> {
   const box = await stage().boundingBox();
   // Once the transformer holds the selection and shows the anchor.
   const read = (n: string) => {
-    const tr = window.Konva.stages[0]?.findOne<Konva.Transformer>("Transformer");
+    const tr = window.Konva.stages
+      .find((st) => st.container().closest("[data-testid=slide-view]"))
+      ?.findOne<Konva.Transformer>("Transformer");
     const a = tr?.findOne(`.${n}`);
     return tr && tr.nodes().length > 0 && a?.visible() ? a.getAbsolutePosition() : null;
   };
@@ -432,13 +434,20 @@ describe("touch", () => {
   };
   const anchors = () =>
     page.evaluate(() =>
-      (window.Konva.stages[0]?.find("._anchor") ?? [])
+      (window.Konva.stages.find((st) => st.container().closest("[data-testid=slide-view]"))?.find("._anchor") ?? [])
         .filter((a) => a.visible())
         .map((a) => a.name().split(" ")[0])
         .sort(),
     );
   const textsOf = (id: number) =>
-    page.evaluate((n) => window.Konva.stages[0]?.findOne<Konva.Group>(`#shape-${n}`)?.find("Text").length ?? -1, id);
+    page.evaluate(
+      (n) =>
+        window.Konva.stages
+          .find((st) => st.container().closest("[data-testid=slide-view]"))
+          ?.findOne<Konva.Group>(`#shape-${n}`)
+          ?.find("Text").length ?? -1,
+      id,
+    );
 
   async function openTouch(): Promise<void> {
     await openStage({}, { touch: true });

@@ -53,7 +53,7 @@ export class StageDriver {
     const ids = this.deck.slides[0]?.shapes.map((shape) => shape.id) ?? [];
     const hits = () =>
       this.page.evaluate((list) => {
-        const stage = window.Konva.stages[0];
+        const stage = window.Konva.stages.find((st) => st.container().closest("[data-testid=slide-view]"));
         if (!stage) return null;
         const all = list.every((id) => {
           const node = stage.findOne(`#shape-${id}`);
@@ -116,7 +116,7 @@ export class StageDriver {
   /** The slide point of the first visible canvas node matching the selector, or null. */
   async node(selector: string, index = 0): Promise<{ x: number; y: number } | null> {
     const read = ([s, i, width]: readonly [string, number, number]) => {
-      const stage = window.Konva.stages[0];
+      const stage = window.Konva.stages.find((st) => st.container().closest("[data-testid=slide-view]"));
       const found = stage?.find(s).filter((n) => n.isVisible())[i];
       if (!stage || !found) return null;
       const p = found.getAbsolutePosition();
@@ -135,11 +135,26 @@ export class StageDriver {
   }
 
   async count(selector: string): Promise<number> {
-    return this.page.evaluate((s) => window.Konva.stages[0]?.find(s).filter((n) => n.isVisible()).length ?? 0, selector);
+    return this.page.evaluate(
+      (s) =>
+        window.Konva.stages
+          .find((st) => st.container().closest("[data-testid=slide-view]"))
+          ?.find(s)
+          .filter((n) => n.isVisible()).length ?? 0,
+      selector,
+    );
   }
 
   async nodeAttr(selector: string, name: string, index = 0): Promise<unknown> {
-    return this.page.evaluate(([s, n, i]) => window.Konva.stages[0]?.find(s)[i]?.getAttr(n) ?? null, [selector, name, index] as const);
+    return this.page.evaluate(
+      ([s, n, i]) =>
+        window.Konva.stages
+          .find((st) => st.container().closest("[data-testid=slide-view]"))
+          ?.find(s)
+          .at(i)
+          ?.getAttr(n) ?? null,
+      [selector, name, index] as const,
+    );
   }
 
   async click(x: number, y: number, options: { modifiers?: ("Shift" | "Control")[]; button?: "left" | "right" } = {}): Promise<void> {

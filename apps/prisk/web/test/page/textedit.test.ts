@@ -110,7 +110,7 @@ async function openStage(): Promise<void> {
   const drawn = () =>
     page.evaluate(
       ([points, width]) => {
-        const stage = window.Konva.stages[0];
+        const stage = window.Konva.stages.find((st) => st.container().closest("[data-testid=slide-view]"));
         if (!stage) return false;
         const scale = stage.width() / width;
         return points.every((p) => {
