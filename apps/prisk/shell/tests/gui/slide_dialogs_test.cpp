@@ -1,6 +1,6 @@
 // The slide and view dialogs in the real window: the Grid and Guides dialog from the View tab sets
 // the document's view properties, and the Header and Footer dialog from the Home tab closes on
-// Escape with nothing sent, then puts a footer on every slide.
+// Escape with nothing sent, then puts a footer on every slide; Set Up Show makes a kiosk show.
 #include <string>
 #include <string_view>
 
@@ -100,6 +100,23 @@ TEST_F(RealPage, GridAndHeaderFooterDialogsEditTheDeck) {
   press_dialog_button(main, "Apply to all");
   EXPECT_TRUE(heading_becomes(main, "null")) << dialog_heading(main);
   EXPECT_TRUE(engine_becomes(main, "JSON.stringify(p).includes('Quarterly review')", "true"));
+  EXPECT_EQ(toasts(main), "[]");
+}
+
+// Set Up Show from the Slide Show tab: a kiosk show goes into the document's show settings.
+TEST_F(RealPage, SetUpShowMakesAKioskShow) {
+  webapp::Window* main = start({corpus_deck("shp-picture.pptx")});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  open_tab(main, "Slide Show");
+  ASSERT_TRUE(press(main, "Set Up Slide Show"));
+  ASSERT_TRUE(heading_becomes(main, "\"Set Up Show\"")) << dialog_heading(main);
+  check(main, "Browsed at a kiosk (full screen)");
+  press_dialog_button(main, "OK");
+  EXPECT_TRUE(heading_becomes(main, "null")) << dialog_heading(main);
+  EXPECT_TRUE(engine_becomes(main, "p.showSettings.showType + ' ' + p.showSettings.loop", "\"kiosk true\""))
+      << engine(main, "JSON.stringify(p.showSettings ?? null)");
   EXPECT_EQ(toasts(main), "[]");
 }
 

@@ -9,6 +9,7 @@ import { shortcut } from "../store/actions/shortcuts";
 import { canPaste } from "../store/actions/clipboard";
 import { toggleGrid, toggleGuides } from "../store/actions/guides";
 import { stepHandle } from "../store/actions/handles";
+import { openDialog } from "../store/actions/view";
 import type { EditorStore } from "../store/EditorStore";
 import { caretFormat } from "./caretFormat";
 import { editorKeyAction, type EditorKeyAction } from "./editorKeyAction";
@@ -173,6 +174,15 @@ export function editorShortcuts(store: EditorStore, ops: ShortcutOperations, t: 
         "fmt.underline",
         flip((run) => ({ underline: run.underline !== undefined && run.underline !== "none" ? "none" : "single" })),
       ),
+    ],
+    [
+      "Mod+K",
+      format("prisk.link.insert", () => {
+        const { ui } = store.getState();
+        if (ui.editing === undefined && ui.selection.length === 0) return false;
+        openDialog(store, { kind: "link" });
+        return true;
+      }),
     ],
     ["Mod+Shift+>", format("prisk.fontBigger", fontStep(1))],
     ["Mod+Shift+<", format("prisk.fontSmaller", fontStep(-1))],

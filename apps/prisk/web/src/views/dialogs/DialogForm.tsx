@@ -13,12 +13,24 @@ export interface DialogFormProps {
   readonly widthRem?: number;
   readonly testId?: string;
   readonly okDisabled?: boolean;
+  /** Text editing stays open while the dialog has the focus. */
+  readonly keepEdit?: boolean;
   /** Buttons in place of OK and Cancel. */
   readonly buttons?: ReactNode;
   readonly children: ReactNode;
 }
 
-export function DialogForm({ title, onClose, onSubmit, widthRem, testId, okDisabled = false, buttons, children }: DialogFormProps) {
+export function DialogForm({
+  title,
+  onClose,
+  onSubmit,
+  widthRem,
+  testId,
+  okDisabled = false,
+  keepEdit = false,
+  buttons,
+  children,
+}: DialogFormProps) {
   const t = useTranslate();
   const submit = (e: FormEvent) => {
     e.preventDefault();
@@ -30,6 +42,7 @@ export function DialogForm({ title, onClose, onSubmit, widthRem, testId, okDisab
     <ModalDialog open title={title} onClose={onClose}>
       <form
         data-testid={testId}
+        {...(keepEdit ? { "data-keep-edit": "" } : {})}
         onSubmit={submit}
         // The dialog checks its own values: the browser's step checks would refuse sizes rounded to hundredths.
         noValidate

@@ -10,11 +10,15 @@ import { AnimationTimingDialog } from "../anim/AnimationTimingDialog";
 import { TrimMediaHost } from "../anim/MediaEditing";
 import { PosterChooser } from "../media/PosterChooser";
 import { ReplacePictureChooser } from "../picture/ReplacePictureChooser";
+import { ActionDialog } from "./ActionDialog";
 import { AltTextDialog } from "./AltTextDialog";
+import { CustomShowsDialog } from "./CustomShowsDialog";
 import { FormatShapeDialog } from "./FormatShapeDialog";
 import { GridGuidesDialog } from "./GridGuidesDialog";
 import { HfDialog } from "./HfDialog";
+import { LinkDialog } from "./LinkDialog";
 import { RenameLayoutDialog, RenameSectionDialog } from "./RenameDialogs";
+import { SetupShowDialog } from "./SetupShowDialog";
 import { SlideScaleDialog, SlideSizeDialog } from "./SlideSizeDialogs";
 
 export interface DialogProps {
@@ -37,6 +41,10 @@ const dialogs: Readonly<Record<string, ComponentType<DialogProps>>> = {
   format: FormatShapeDialog,
   alt: AltTextDialog,
   gridGuides: GridGuidesDialog,
+  link: LinkDialog,
+  action: ActionDialog,
+  setUpShow: SetupShowDialog,
+  customShows: CustomShowsDialog,
 };
 
 export function DialogHost() {

@@ -9,6 +9,7 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { insertField } from "../../store/actions/headerFooter";
 import { insertChoice } from "../../store/actions/shapes";
 import { setDrawMode } from "../../store/actions/tools";
+import { openDialog } from "../../store/actions/view";
 import { currentSlide } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { insertPictureFile, pictureAccept } from "../picture/pictureFiles";
@@ -101,12 +102,32 @@ function FieldButtons() {
   );
 }
 
+function LinkButtons() {
+  const t = useTranslate();
+  const store = useEditorStore();
+  const canLink = useEditor((s) => s.ui.editing !== undefined || s.ui.selection.length > 0);
+  const oneShape = useEditor((s) => s.ui.selection.length > 0);
+  return (
+    <ButtonRow>
+      <RibbonButton
+        label={t("prisk.link.insert")}
+        showLabel
+        shortcut="Mod+K"
+        disabled={!canLink}
+        onClick={() => openDialog(store, { kind: "link" })}
+      />
+      <RibbonButton label={t("prisk.action.button")} showLabel disabled={!oneShape} onClick={() => openDialog(store, { kind: "action" })} />
+    </ButtonRow>
+  );
+}
+
 export function insertGroups(t: Translator): RibbonGroup[] {
   return [
     { label: t("prisk.slides"), items: <NewSlideButton /> },
     { label: t("prisk.images"), items: <PictureButton /> },
     { label: t("prisk.illustrations"), items: <InsertChartButton /> },
     { label: t("prisk.media.group"), items: <MediaButtons /> },
+    { label: t("prisk.link.group"), items: <LinkButtons /> },
     {
       label: t("prisk.text"),
       items: (

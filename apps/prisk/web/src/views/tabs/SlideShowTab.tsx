@@ -6,7 +6,7 @@ import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
 import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";
-import { requestShow } from "../../store/actions/view";
+import { openDialog, requestShow } from "../../store/actions/view";
 import { currentSlide } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { MonitorsMenu } from "../../show/presenter/MonitorsMenu";
@@ -69,15 +69,28 @@ function CustomShowMenu() {
     disabled: !show.slideIds.some((id) => slides?.some((s) => s.id === id && !s.hidden)),
     onSelect: () => requestShow(store, { customShow: show.id }),
   }));
-  return <MenuButton label={t("prisk.custom.menu")} size="large" showLabel disabled={!hasPres || entries.length === 0} menu={entries} />;
+  const manage: MenuEntry = {
+    id: "custom-shows",
+    label: t("prisk.custom.showsDots"),
+    onSelect: () => openDialog(store, { kind: "customShows" }),
+  };
+  const menu: MenuEntry[] = entries.length > 0 ? [...entries, { separator: true }, manage] : [manage];
+  return <MenuButton label={t("prisk.custom.menu")} size="large" showLabel disabled={!hasPres} menu={menu} />;
 }
 
 function RehearseControls() {
   const t = useTranslate();
+  const store = useEditorStore();
   const present = usePresent();
   const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
   return (
     <>
+      <RibbonButton
+        label={t("prisk.setup.button")}
+        showLabel
+        disabled={!hasSlide}
+        onClick={() => openDialog(store, { kind: "setUpShow" })}
+      />
       <RibbonButton label={t("prisk.rehearse")} showLabel disabled={!hasSlide} onClick={() => present("rehearse")} />
       <MenuButton
         label={t("prisk.record")}
