@@ -102,6 +102,35 @@ std::string RealPage::text_of(webapp::Window* w, std::string_view test_id) {
                                    "\"]'); return e ? e.textContent : null");
 }
 
+void RealPage::open_tab(webapp::Window* w, std::string_view name) {
+  run_script(w->view(),
+             "[...document.querySelectorAll('[data-testid=ribbon] [role=tab]')].find(t => t.textContent === '" +
+                 std::string(name) + "').click(); return null");
+}
+
+bool RealPage::press(webapp::Window* w, std::string_view label) {
+  const std::string button =
+      "document.querySelector('[data-testid=ribbon] button[aria-label=\"" + std::string(label) + "\"]')";
+  return run_until(
+      [&] {
+        return run_script(w->view(), "const b = " + button +
+                                         "; if (!b || b.disabled) return false; b.click(); return true") == "true";
+      },
+      10s);
+}
+
+std::string RealPage::engine(webapp::Window* w, std::string_view expression) {
+  return run_script(w->view(),
+                    "const reply = JSON.parse(await __velkora.invoke('dispatch',"
+                    " {request: JSON.stringify({type: 'getPresentation'})}));"
+                    " const p = reply.ok.presentation; return " +
+                        std::string(expression));
+}
+
+bool RealPage::engine_becomes(webapp::Window* w, std::string_view expression, std::string_view wanted) {
+  return run_until([&] { return engine(w, expression) == wanted; }, 10s);
+}
+
 ::testing::AssertionResult RealPage::delete_every_shape(webapp::Window* w, std::string_view label,
                                                         std::string_view name) {
   run_script(w->view(),

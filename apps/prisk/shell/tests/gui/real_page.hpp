@@ -50,6 +50,14 @@ class RealPage : public ::testing::Test {
   // Selects every shape of the current slide and deletes them, with the keys; answers once the window
   // shows the unsaved change and has set its close guard.
   ::testing::AssertionResult delete_every_shape(webapp::Window* w, std::string_view label, std::string_view name);
+  // Clicks the ribbon tab with this name.
+  static void open_tab(webapp::Window* w, std::string_view name);
+  // Presses the ribbon button with this accessible name once it is enabled; false if it never is.
+  static bool press(webapp::Window* w, std::string_view label);
+  // A JavaScript expression on the engine's presentation `p`, read through the page's bridge.
+  static std::string engine(webapp::Window* w, std::string_view expression);
+  // Waits (10 s at most) until the expression reads `wanted`; answers whether it did.
+  static bool engine_becomes(webapp::Window* w, std::string_view expression, std::string_view wanted);
   // The heading of the open dialog, as JSON ("null" while none is open).
   static std::string dialog_heading(webapp::Window* w);
   // Clicks the open dialog's button with this text.

@@ -14,35 +14,6 @@ using gui_test::run_until;
 using namespace std::chrono_literals;
 using RealPage = gui_test::RealPage;
 
-void open_tab(webapp::Window* w, std::string_view name) {
-  run_script(w->view(),
-             "[...document.querySelectorAll('[data-testid=ribbon] [role=tab]')].find(t => t.textContent === '" +
-                 std::string(name) + "').click(); return null");
-}
-
-bool press(webapp::Window* w, std::string_view label) {
-  const std::string button =
-      "document.querySelector('[data-testid=ribbon] button[aria-label=\"" + std::string(label) + "\"]')";
-  return run_until(
-      [&] {
-        return run_script(w->view(), "const b = " + button +
-                                         "; if (!b || b.disabled) return false; b.click(); return true") == "true";
-      },
-      10s);
-}
-
-std::string engine(webapp::Window* w, std::string_view expression) {
-  return run_script(w->view(),
-                    "const reply = JSON.parse(await __velkora.invoke('dispatch',"
-                    " {request: JSON.stringify({type: 'getPresentation'})}));"
-                    " const p = reply.ok.presentation; return " +
-                        std::string(expression));
-}
-
-bool engine_becomes(webapp::Window* w, std::string_view expression, std::string_view wanted) {
-  return run_until([&] { return engine(w, expression) == wanted; }, 10s);
-}
-
 bool heading_becomes(webapp::Window* w, std::string_view wanted) {
   return run_until(
       [&] {

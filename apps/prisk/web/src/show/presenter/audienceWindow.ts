@@ -48,7 +48,7 @@ export async function openAudienceWindow(shell: PresenterShell, address: string,
   const emptied = shell.emitTo(label, closeAudienceEvent, null).catch(() => undefined);
   const [monitors, point] = await Promise.all([listMonitors(shell, t), presenterPoint(shell), emptied]);
   const monitor = pickAudienceMonitor(monitors, readAudienceScreen(), point);
-  const spec = {
+  const request = {
     label,
     url: address,
     title: `Velkora Prisk – ${t("prisk.slideShow")}`,
@@ -59,7 +59,7 @@ export async function openAudienceWindow(shell: PresenterShell, address: string,
   // A window of an earlier show that was asked to close may still be going.
   for (let attempt = 0; ; attempt++) {
     try {
-      await shell.invoke("plugin:webview|create_webview_window", spec);
+      await shell.invoke("plugin:webview|create_webview_window", request);
       break;
     } catch (error) {
       if (attempt >= 10 || !String(error).includes("already exists")) return undefined;
