@@ -41,6 +41,7 @@ import { CanvasArea } from "./CanvasArea";
 import { AnimationPane } from "./anim/AnimationPane";
 import { ChartFormatPane } from "./chart/ChartFormatPane";
 import { SelectionPane } from "./panes/SelectionPane";
+import { FormatPane } from "./panes/FormatPane";
 import { BackgroundPane } from "./design/BackgroundPane";
 import { MasterPanel } from "./master/MasterPanel";
 import type { CanvasBox } from "./canvasBox";
@@ -295,6 +296,7 @@ function Editor({ backend, session, guard }: EditorProps) {
             <AnimationPane />
             <BackgroundPane />
             <SelectionPane />
+            <FormatPane />
             <AssistantPaneSlot adapter={assistant} sink={conversationSink} onError={(e) => pushError(store, e)} />
           </div>
           <StatusBar
