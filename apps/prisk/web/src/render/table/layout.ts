@@ -20,6 +20,8 @@ export interface TableCellLayout {
   readonly w: number;
   readonly h: number;
   readonly text: TextLayout;
+  /** What the cell's text was laid out with: the text editor lays the edited text out the same way. */
+  readonly env: TextLayoutEnv;
 }
 
 export interface TableLayout {
@@ -119,12 +121,13 @@ export function layoutTable(
   }
   const widthOf = (v: Visible) => (colX[v.col + v.colSpan] as number) - (colX[v.col] as number);
   // The first layout of a one-row cell stands when its row keeps its height.
-  const first = new Map<Visible, { h: number; text: TextLayout }>();
+  const first = new Map<Visible, { h: number; text: TextLayout; env: TextLayoutEnv }>();
   for (const v of visible) {
     if (v.rowSpan !== 1) continue;
     const h = heights[v.row] as number;
-    const laid = layoutTextBody(v.body, v.env(widthOf(v), h));
-    first.set(v, { h, text: laid });
+    const env = v.env(widthOf(v), h);
+    const laid = layoutTextBody(v.body, env);
+    first.set(v, { h, text: laid, env });
     if (laid.height > h) heights[v.row] = laid.height;
   }
   const rowY = edges(heights);
@@ -134,8 +137,10 @@ export function layoutTable(
     const w = widthOf(v);
     const h = (rowY[v.row + v.rowSpan] as number) - y;
     const earlier = first.get(v);
-    const text = earlier && earlier.h === h ? earlier.text : layoutTextBody(v.body, v.env(w, h));
-    return { row: v.row, col: v.col, rowSpan: v.rowSpan, colSpan: v.colSpan, x, y, w, h, text };
+    if (earlier && earlier.h === h)
+      return { row: v.row, col: v.col, rowSpan: v.rowSpan, colSpan: v.colSpan, x, y, w, h, text: earlier.text, env: earlier.env };
+    const env = v.env(w, h);
+    return { row: v.row, col: v.col, rowSpan: v.rowSpan, colSpan: v.colSpan, x, y, w, h, text: layoutTextBody(v.body, env), env };
   });
   return { colX, rowY, cells };
 }

@@ -10,6 +10,7 @@ import { AnimationTimingDialog } from "../anim/AnimationTimingDialog";
 import { TrimMediaHost } from "../anim/MediaEditing";
 import { PosterChooser } from "../media/PosterChooser";
 import { ReplacePictureChooser } from "../picture/ReplacePictureChooser";
+import { InsertTableDialog } from "../table/InsertTableDialog";
 import { ActionDialog } from "./ActionDialog";
 import { AltTextDialog } from "./AltTextDialog";
 import { CustomShowsDialog } from "./CustomShowsDialog";
@@ -45,6 +46,7 @@ const dialogs: Readonly<Record<string, ComponentType<DialogProps>>> = {
   action: ActionDialog,
   setUpShow: SetupShowDialog,
   customShows: CustomShowsDialog,
+  insertTable: InsertTableDialog,
 };
 
 export function DialogHost() {

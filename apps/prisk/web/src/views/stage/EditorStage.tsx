@@ -112,6 +112,7 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
     (at: { readonly x: number; readonly y: number }, items: readonly ContextMenuEntry[]) => setMenu({ at, menu: { kind: "items", items } }),
     [],
   );
+  const openStageMenu = useCallback((at: { readonly x: number; readonly y: number }, menu: StageMenu) => setMenu({ at, menu }), []);
 
   // The transformer follows the selection, the slide, the tool, the crop and the edit-points state.
   useEffect(() => {
@@ -328,7 +329,7 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
         </Layer>
       </Stage>
       {dragged ? <GuideLabel guide={{ ...dragged, pos: guideDrag?.pos ?? dragged.pos }} slideSize={pres.slideSize} scale={scale} /> : null}
-      <PageOverlays store={store} scale={scale} />
+      <PageOverlays store={store} scale={scale} openMenu={openStageMenu} />
       <ContextMenu
         at={menuItems.length > 0 ? menu?.at : undefined}
         label={t("prisk.slideEditor")}

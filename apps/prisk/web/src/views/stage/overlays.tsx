@@ -6,6 +6,7 @@ import type { Guide, NodeId, Shape } from "../../model";
 import type { Translator } from "../../services/i18n/catalogs";
 import type { EditorStore } from "../../store/EditorStore";
 import { CropOverlay } from "../picture/CropOverlay";
+import { TableOverlay } from "../table/TableOverlay";
 import { TextEditingControls } from "../text/TextEditingControls";
 import { AnimationOverlays } from "./animation/AnimationOverlays";
 import { StageHandles } from "./handles/StageHandles";
@@ -36,13 +37,21 @@ export function SceneOverlays(props: SceneSlotProps) {
   );
 }
 
+export interface PageSlotProps {
+  readonly store: EditorStore;
+  readonly scale: number;
+  /** Opens a stage menu at a window point. */
+  readonly openMenu: (at: { readonly x: number; readonly y: number }, menu: StageMenu) => void;
+}
+
 /**
  * Page elements above the canvas: the table overlay, the autofit and picture-placeholder buttons,
  * the text overlay, animation badges, the custom-path surface, the stage preview and the crop overlay.
  */
-export function PageOverlays({ store, scale }: { readonly store: EditorStore; readonly scale: number }) {
+export function PageOverlays({ store, scale, openMenu }: PageSlotProps) {
   return (
     <>
+      <TableOverlay store={store} scale={scale} onMenu={(at) => openMenu(at, { kind: "table" })} />
       <TextEditingControls scale={scale} />
       <AnimationOverlays />
       <CropOverlay store={store} scale={scale} />
@@ -51,7 +60,7 @@ export function PageOverlays({ store, scale }: { readonly store: EditorStore; re
 }
 
 export type StageMenu =
-  | { readonly kind: "shape" | "slide" | "master" }
+  | { readonly kind: "shape" | "slide" | "master" | "table" }
   | { readonly kind: "guide"; readonly index: number; readonly guide?: Guide; readonly shape?: NodeId }
   | { readonly kind: "items"; readonly items: readonly ContextMenuEntry[] };
 

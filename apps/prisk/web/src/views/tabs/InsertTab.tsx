@@ -1,5 +1,5 @@
-// The Insert tab's controls that the store can carry out: a new slide, a picture, a chart, a text
-// box and the date and slide-number fields.
+// The Insert tab's controls that the store can carry out: a new slide, a table, a picture, a chart,
+// a text box and the date and slide-number fields.
 import { useRef } from "react";
 import { ButtonRow } from "../../chrome/controls/ButtonRow";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
@@ -15,6 +15,7 @@ import { useEditor, useEditorStore } from "../../store/useEditor";
 import { insertPictureFile, pictureAccept } from "../picture/pictureFiles";
 import { InsertChartButton } from "../chart/InsertChartButton";
 import { MediaButtons } from "../media/MediaButtons";
+import { InsertTableButton } from "../table/InsertTableMenu";
 import { NewSlideButton } from "./SlidesGroup";
 
 function PictureButton() {
@@ -124,6 +125,7 @@ function LinkButtons() {
 export function insertGroups(t: Translator): RibbonGroup[] {
   return [
     { label: t("prisk.slides"), items: <NewSlideButton /> },
+    { label: t("prisk.tables"), items: <InsertTableButton /> },
     { label: t("prisk.images"), items: <PictureButton /> },
     { label: t("prisk.illustrations"), items: <InsertChartButton /> },
     { label: t("prisk.media.group"), items: <MediaButtons /> },

@@ -2,7 +2,9 @@
 // keys, the clipboard, composition, selection changes and the focus leaving. Each edit goes to the
 // store's session, with a snapshot in the overlay's own history first.
 import { PX_PER_PT } from "../../render/text/types";
+import { cellNavKey } from "../../store/commands/table";
 import { positionOfOffset, typingRun } from "../../store/commands/text";
+import { moveCellEdit } from "../../store/actions/tables";
 import { commitEdit, editText, indent, restoreEdit, sessionBody, stepFont, updateEdit } from "../../store/actions/text";
 import type { EditingSession } from "../../store/EditorState";
 import type { EditorStore } from "../../store/EditorStore";
@@ -127,8 +129,18 @@ export function listenToOverlay(el: HTMLElement, store: EditorStore, state: Over
     const s = editing();
     if (!s) return;
     const key = event.key;
-    // A table cell's Tab and arrows move between cells: table editing takes them here.
-    if (event.key === "Escape" || (mod && key === "Enter")) {
+    // In a table cell Tab and the arrows at the text's edges move to the neighbouring cell.
+    if (s.cell && !mod && !event.altKey) {
+      const { start, end } = range();
+      const direction = cellNavKey(key, event.shiftKey, s.text, start, end);
+      if (direction) {
+        event.preventDefault();
+        syncSelection();
+        void moveCellEdit(store, direction);
+        return;
+      }
+    }
+    if (key === "Escape" || (mod && key === "Enter")) {
       event.preventDefault();
       void commitEdit(store);
       return;

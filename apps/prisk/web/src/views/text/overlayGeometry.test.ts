@@ -117,3 +117,49 @@ describe("where the editing overlay lies", () => {
     expect([second?.runs[0]?.link, second?.runs[0]?.style?.["text-decoration"]]).toEqual([true, "underline"]);
   });
 });
+
+describe("the editing overlay of a table cell", () => {
+  const cell = (t: string, more: object = {}) => ({ text: text(t), ...more });
+  // Columns 100 and 200 pixels, rows 40 and 60; the left column's two cells merged.
+  const table: Shape = {
+    id: 7,
+    name: "t7",
+    transform: { x: 100 * PX, y: 50 * PX, w: 300 * PX, h: 100 * PX },
+    kind: {
+      kind: "table",
+      value: {
+        cols: [{ width: 100 * PX }, { width: 200 * PX }],
+        rows: [{ height: 40 * PX }, { height: 60 * PX }],
+        cells: [
+          [cell("A", { rowSpan: 2 }), cell("B")],
+          [cell("", { covered: true }), cell("D")],
+        ],
+      },
+    },
+  } as Shape;
+  const at = (row: number, col: number) => {
+    const slide: Slide = { id: 1, layout: "blank", shapes: [table] };
+    const pres: Presentation = {
+      slideSize: { width: 1280 * PX, height: 720 * PX },
+      slides: [slide],
+      master: {},
+      layouts: [],
+      theme,
+      media: [],
+    };
+    const session: EditingSession = { shape: 7, cell: { row, col }, text: "typed", start: 0, end: 0 };
+    return overlayGeometry({ pres, slide, masterView: undefined, session, body: text("typed"), entry: undefined, translate: (k) => k });
+  };
+
+  it.each([
+    [0, 1, { x: 200, y: 50, w: 200, h: 40 }],
+    [1, 1, { x: 200, y: 90, w: 200, h: 60 }],
+    [0, 0, { x: 100, y: 50, w: 100, h: 100 }],
+  ])("lays cell (%i, %i) over its box, unturned, the whole cell its text area", (row, col, box) => {
+    const g = at(row, col);
+    expect(g && [g.box, g.rotation, g.rect, g.cell]).toEqual([box, 0, { x: 0, y: 0, ...{ w: box.w, h: box.h } }, { row, col }]);
+    expect(g?.paragraphs.map((p) => p.runs.map((r) => r.text).join(""))).toEqual(["typed"]);
+  });
+
+  it("has no overlay for a covered cell", () => expect(at(1, 0)).toBeUndefined());
+});

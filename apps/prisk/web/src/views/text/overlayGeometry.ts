@@ -3,6 +3,7 @@
 // paragraphs as rich text and the prompt of an empty placeholder.
 import { textRectOf } from "../../geometry/outline";
 import type { Presentation, RunProperties, Shape, ShapePaths, Slide, TextBody } from "../../model";
+import { tableLayoutOf } from "../../render/table";
 import { deckViewOf, slideNumberOf, withDesign, type DeckView } from "../../render/slide/deck";
 import { paletteOf } from "../../render/slide/RenderContext";
 import { autofitPatch, resizeToFitText } from "../../render/text/autofit";
@@ -16,6 +17,8 @@ import { EMU_PER_PX, LINE_HEIGHT_FACTOR } from "../../render/text/types";
 import type { EditingSession, MasterTarget } from "../../store/EditorState";
 import { findShape } from "../../store/findShape";
 import type { RichParagraph, RichRun } from "./richTextDom";
+
+type CellAt = { readonly row: number; readonly col: number };
 
 export interface OverlayInput {
   readonly pres: Presentation;
@@ -190,21 +193,55 @@ function slideBox(shape: Shape, parents: readonly Shape[]): Box {
 }
 
 /**
- * The overlay of a table cell: its rectangle comes from the table layout, which table editing
- * provides; until then a cell has no overlay.
+ * The overlay of a table cell: the cell's rectangle from the table's layout, at the frame's place on
+ * the slide, unturned; the whole cell is the text area and the cell's style gives the runs theirs.
  */
-function cellGeometry(): OverlayGeometry | undefined {
-  return undefined;
+function cellGeometry(
+  pres: Presentation,
+  ctx: TextContext,
+  shape: Shape,
+  parents: readonly Shape[],
+  cell: CellAt,
+  body: TextBody,
+): OverlayGeometry | undefined {
+  if (shape.kind.kind !== "table") return undefined;
+  const layout = tableLayoutOf(shape.kind.value, ctx.deck.theme, ctx.palette, pres.tableStyles);
+  const laid = layout.cells.find((c) => c.row === cell.row && c.col === cell.col);
+  if (!laid) return undefined;
+  const frame = slideBox(shape, parents);
+  const box = { x: frame.x + laid.x, y: frame.y + laid.y, w: laid.w, h: laid.h };
+  const env = laid.env;
+  const placed: Placed = { paragraphs: paragraphLayouts(body, env, 1), scale: 1, lineReduction: 0 };
+  const props = body.props;
+  const vert = props.vert ?? "horizontal";
+  return {
+    box,
+    rotation: 0,
+    rect: { x: 0, y: 0, w: laid.w, h: laid.h },
+    cell,
+    body,
+    placed,
+    env,
+    insets: insetsPx(props.insets),
+    vert,
+    anchor: props.anchor ?? "top",
+    wrap: true,
+    columns: 1,
+    columnSpacing: 0,
+    paragraphs: richParagraphs(body, placed, env),
+    stackedWidth: vert === "stacked" ? stackedWidthOf(body, placed, env) : undefined,
+    prompt: undefined,
+  };
 }
 
 export function overlayGeometry(input: OverlayInput): OverlayGeometry | undefined {
   const { pres, slide, session, masterView, entry, translate } = input;
   const found = findShape(slide.shapes, session.shape);
   if (!found) return undefined;
-  if (session.cell) return cellGeometry();
   const { shape, parents } = found;
-  if (shape.kind.kind !== "auto") return undefined;
   const ctx = textContext(pres, slide, masterView);
+  if (session.cell) return cellGeometry(pres, ctx, shape, parents, session.cell, input.body);
+  if (shape.kind.kind !== "auto") return undefined;
   const frame = shape.transform;
   const box = slideBox(shape, parents);
   let body = input.body;

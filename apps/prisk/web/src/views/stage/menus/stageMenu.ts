@@ -1,5 +1,5 @@
 // The stage's menus by kind, built from the store's state when they open: on a shape, on the
-// slide's background, on a guide, and anywhere in master view.
+// slide's background, on a guide, anywhere in master view, and on a table's cells.
 import type { ContextMenuEntry } from "../../../chrome/controls/ContextMenu";
 import { notYet } from "../../../engine/ShapePathCache";
 import { shapeQuery } from "../../../engine/shapeQuery";
@@ -10,9 +10,10 @@ import type { EditorStore } from "../../../store/EditorStore";
 import type { MenuEnv } from "./menuEnv";
 import { shapeMenu } from "./shapeMenu";
 import { guideMenu, masterMenu, slideMenu } from "./slideMenus";
+import { tableMenu } from "./tableMenu";
 
 export type BuiltMenu =
-  { readonly kind: "shape" | "slide" | "master" } | { readonly kind: "guide"; readonly index: number; readonly guide?: Guide };
+  { readonly kind: "shape" | "slide" | "master" | "table" } | { readonly kind: "guide"; readonly index: number; readonly guide?: Guide };
 
 /** Whether the cached outline of the shape is one editable path. */
 function outlineEditable(store: EditorStore): (shape: Shape) => boolean {
@@ -33,6 +34,8 @@ export function stageMenu(store: EditorStore, menu: BuiltMenu, t: Translator): C
       return slideMenu(state, env);
     case "master":
       return masterMenu(state, env);
+    case "table":
+      return tableMenu(state, env);
     case "guide":
       return guideMenu(state, env, menu.index, menu.guide);
   }
