@@ -106,6 +106,7 @@ describe("moving between cells", () => {
     ["Tab", true, "ab", 0, 2, "prev"],
     ["ArrowUp", false, "ab\ncd", 1, 1, "up"],
     ["ArrowUp", false, "ab\ncd", 4, 4, undefined],
+    ["ArrowUp", false, "\ncd", 0, 0, "up"],
     ["ArrowDown", false, "ab\ncd", 1, 1, undefined],
     ["ArrowDown", false, "ab\ncd", 4, 4, "down"],
     ["ArrowLeft", false, "ab", 0, 0, "left"],

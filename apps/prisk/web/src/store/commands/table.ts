@@ -173,7 +173,7 @@ export function cellNavKey(key: string, shift: boolean, text: string, selStart: 
   if (shift || selStart !== selEnd) return undefined;
   switch (key) {
     case "ArrowUp":
-      return text.lastIndexOf("\n", selStart - 1) < 0 ? "up" : undefined;
+      return selStart === 0 || text.lastIndexOf("\n", selStart - 1) < 0 ? "up" : undefined;
     case "ArrowDown":
       return text.indexOf("\n", selStart) < 0 ? "down" : undefined;
     case "ArrowLeft":
