@@ -48,6 +48,7 @@ import type { CanvasBox } from "./canvasBox";
 import { DialogHost } from "./dialogs/DialogHost";
 import { editorShortcuts } from "./editorShortcuts";
 import { NotesPane } from "./NotesPane";
+import { OutlinePane } from "./outline/OutlinePane";
 import { SlideList } from "./slides/SlideList";
 import { showStart } from "./present";
 import { PresentContext, usePresent, type PresentFrom } from "./presentContext";
@@ -287,7 +288,7 @@ function Editor({ backend, session, guard }: EditorProps) {
           <RecoveryBanner session={session} />
           <div data-keep-edit="">{compact ? <CompactShell {...shellProps} /> : <Ribbon {...shellProps} />}</div>
           <div className="flex min-h-0 flex-1">
-            {masterView ? <MasterPanel /> : view === "normal" && !compact ? <SlideList /> : null}
+            {masterView ? <MasterPanel /> : view === "outline" ? <OutlinePane /> : view === "normal" && !compact ? <SlideList /> : null}
             <div className="flex min-w-0 flex-1 flex-col">
               <CanvasArea compact={compact} onBox={onBox} />
               {notesVisible && !compact && view !== "notesPage" ? <NotesPane /> : null}

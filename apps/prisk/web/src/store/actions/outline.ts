@@ -2,10 +2,12 @@
 // slide before, emptied slides deleted and new slides made for new titles.
 import type { NodeId, PriskCommand, Shape } from "../../model";
 import { wrapCommands } from "../../model";
+import { translate } from "../../services/i18n/locale";
 import type { EditorStore } from "../EditorStore";
 import {
   applyOutlineBlock,
   bodyFromOutline,
+  outlineDropsText,
   outlineFromText,
   slideOutlineParagraphs,
   splitOutlineSlides,
@@ -39,6 +41,8 @@ export async function commitOutlineLines(store: EditorStore, slide: NodeId, line
   const commands: PriskCommand[] = [...plan.commands, ...(plan.deleteSlide ? [{ type: "deleteSlides", ids: [slide] } as const] : [])];
   const command = wrapCommands(commands);
   if (command && !(await run(store, command))) return [];
+  // Text for a slide without a placeholder to hold it is not kept: the information line says so.
+  let dropped = outlineDropsText(pres, slide, lines);
   const result: NodeId[] = [...(joined && previous ? [previous.id] : []), ...(plan.deleteSlide ? [] : [slide])];
   let after = slide;
   for (const outline of plan.newSlides?.slides ?? []) {
@@ -53,9 +57,11 @@ export async function commitOutlineLines(store: EditorStore, slide: NodeId, line
     if (title && titleBody) texts.push({ type: "setTextBody", shape: title.id, body: titleBody });
     if (body && outline.body.length > 0)
       texts.push({ type: "setTextBody", shape: body.id, body: bodyFromOutline(shapeText(body), outline.body) });
+    if ((!title && hasText(outline.title)) || (!body && outline.body.some(hasText))) dropped = true;
     await run(store, wrapCommands(texts));
     result.push(id);
     after = id;
   }
+  if (dropped) store.set({ ui: { info: translate("prisk.outline.notKept") } });
   return result;
 }

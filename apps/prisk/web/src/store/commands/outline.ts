@@ -187,6 +187,26 @@ export function applyOutlineBlock(
   return { commands, deleteSlide, newSlides: more.length > 0 ? { after: slideId, slides: more } : undefined };
 }
 
+const hasText = (p: OutlineParagraph) => p.runs.some((r) => r.text !== "");
+
+/**
+ * Whether laying an edited block of the outline into its slides leaves text out: a title or body
+ * line with text for a slide that has no title or body placeholder to hold it.
+ */
+export function outlineDropsText(pres: Presentation, slideId: NodeId, paragraphs: readonly OutlineParagraph[]): boolean {
+  const index = pres.slides.findIndex((s) => s.id === slideId);
+  const slide = pres.slides[index];
+  if (!slide) return false;
+  const { slides, joinsPrevious } = splitOutlineSlides(paragraphs);
+  const previous = pres.slides[index - 1];
+  const lost = (target: Slide, part: OutlineSlide, withTitle: boolean) =>
+    (withTitle && !target.shapes.some(isTitle) && hasText(part.title)) || (!target.shapes.some(isBody) && part.body.some(hasText));
+  const [first, second] = slides;
+  if (joinsPrevious && previous)
+    return (first !== undefined && lost(previous, first, false)) || (second !== undefined && lost(slide, second, true));
+  return first !== undefined && lost(slide, first, true);
+}
+
 /** The paragraphs with the depth of a range changed by one (0 to 9). */
 export function indentOutline(paragraphs: readonly OutlineParagraph[], first: number, last: number, delta: 1 | -1): OutlineParagraph[] {
   return paragraphs.map((p, i) => (i >= first && i <= last ? { ...p, depth: Math.max(0, Math.min(9, p.depth + delta)) } : p));

@@ -1,4 +1,4 @@
-// The View tab's controls that the editor can carry out now: the normal and reading views, the
+// The View tab's controls that the editor can carry out now: the normal, outline and reading views, the
 // slide master, the ruler, gridlines and guides, notes, zoom, the slide show, the interface
 // language and the shortcuts list.
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
@@ -14,6 +14,7 @@ import { openDialog, setView, setZoom, toggleNotes } from "../../store/actions/v
 import type { EditorStore } from "../../store/EditorStore";
 import { currentSlide, viewProps } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
+import { OutlineButton } from "../outline/OutlineButton";
 import { PresenterButton, StartButtons } from "./SlideShowTab";
 
 const zooms = [0.5, 0.75, 1, 1.25, 1.5, 2];
@@ -156,6 +157,7 @@ export function viewGroups(t: Translator): RibbonGroup[] {
       items: (
         <>
           <NormalButton />
+          <OutlineButton />
           <ReadingButton />
         </>
       ),
