@@ -17,6 +17,7 @@
 // shape-paths.json: the engine's outline answers to the geometry queries of the third argument.
 // harbor.thmx: the "harbor" built-in theme as a theme file.
 // ember-design.pptx: a new presentation in the "ember" built-in theme, for importing its design.
+// harbor-tour.pptx: three slides in the "harbor" theme, one with a picture, for reusing slides.
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,7 @@
 
 #include "core_model/geometry/preset.hpp"
 #include "web_fixtures/design_files.hpp"
+#include "web_fixtures/reuse_deck.hpp"
 #include "web_fixtures/shape_paths.hpp"
 #include "web_fixtures/shared_tables.hpp"
 #include "web_fixtures/table_tables.hpp"
@@ -89,7 +91,8 @@ int main(int argc, char** argv) {
   }
   const auto thmx = web_fixtures::builtin_theme_thmx();
   const auto pptx = web_fixtures::design_pptx();
-  if (!thmx || !pptx) {
+  const auto reuse = web_fixtures::reuse_pptx();
+  if (!thmx || !pptx || !reuse) {
     std::cerr << "web_fixtures: the writers refused the design files\n";
     return 1;
   }
@@ -99,7 +102,7 @@ int main(int argc, char** argv) {
   if (error || !write_file(tests / "text-masters.json", web_fixtures::text_masters_json()) ||
       !write_file(tests / "table-cells.json", web_fixtures::table_cells_json()) ||
       !write_file(tests / "shape-paths.json", *paths) || !write_file(tests / "harbor.thmx", *thmx) ||
-      !write_file(tests / "ember-design.pptx", *pptx) ||
+      !write_file(tests / "ember-design.pptx", *pptx) || !write_file(tests / "harbor-tour.pptx", *reuse) ||
       !write_file(folder / "table-styles.json", web_fixtures::table_styles_json()) ||
       !write_file(folder / "preset-defaults.json", preset_defaults_json()) ||
       !write_file(folder / "themes.json", web_fixtures::builtin_themes_json()) ||

@@ -49,6 +49,7 @@ import { DialogHost } from "./dialogs/DialogHost";
 import { editorShortcuts } from "./editorShortcuts";
 import { NotesPane } from "./NotesPane";
 import { OutlinePane } from "./outline/OutlinePane";
+import { ReusePane } from "./reuse/ReusePane";
 import { SlideList } from "./slides/SlideList";
 import { showStart } from "./present";
 import { PresentContext, usePresent, type PresentFrom } from "./presentContext";
@@ -296,6 +297,7 @@ function Editor({ backend, session, guard }: EditorProps) {
             <ChartFormatPane />
             <AnimationPane />
             <BackgroundPane />
+            <ReusePane />
             <SelectionPane />
             <FormatPane />
             <AssistantPaneSlot adapter={assistant} sink={conversationSink} onError={(e) => pushError(store, e)} />

@@ -1,7 +1,9 @@
 // The Slides group of the Home tab: a new slide of a chosen layout, the current slide's layout,
-// reset, sections, hiding, duplicating and deleting the current slide. New slide also opens Insert.
+// reset, sections, hiding, duplicating and deleting the current slide. New slide also opens Insert;
+// its menu ends with the Reuse Slides pane.
 import { ButtonRow } from "../../chrome/controls/ButtonRow";
 import { MenuButton } from "../../chrome/controls/MenuButton";
+import { itemLook } from "../../chrome/controls/look";
 import type { MenuContent, MenuEntry } from "../../chrome/controls/menuItems";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import { SplitButton } from "../../chrome/controls/SplitButton";
@@ -9,7 +11,7 @@ import type { Layout, Presentation } from "../../model";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { addSection, removeAllSections, removeSection, setAllSections } from "../../store/actions/sections";
 import { addSlide, deleteSlides, duplicateSlide, resetSlide, setSlideLayout, toggleHidden } from "../../store/actions/slides";
-import { openDialog } from "../../store/actions/view";
+import { openDialog, toggleReusePane } from "../../store/actions/view";
 import type { EditorState } from "../../store/EditorState";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { LayoutGallery } from "../design/LayoutGallery";
@@ -21,6 +23,8 @@ interface LayoutChoices {
 
 const noChoices: LayoutChoices = { layouts: [], design: undefined };
 
+type MenuPanelContent = Extract<MenuContent, (close: () => void) => unknown>;
+
 /** The layouts a slide added after the current one can take: those of the current slide's design. */
 function layoutsOf(pres: Presentation | undefined, current: number | undefined): LayoutChoices {
   if (!pres) return noChoices;
@@ -31,7 +35,7 @@ function layoutsOf(pres: Presentation | undefined, current: number | undefined):
 
 /** The layout gallery as a menu's panel: a choice closes it and goes to `choose`. */
 const layoutMenu =
-  (layouts: LayoutChoices, label: string, choose: (kind: string) => void, marked?: string): MenuContent =>
+  (layouts: LayoutChoices, label: string, choose: (kind: string) => void, marked?: string): MenuPanelContent =>
   (close) => (
     <LayoutGallery
       label={label}
@@ -64,7 +68,23 @@ export function NewSlideButton() {
       disabled={!hasPres}
       onClick={() => add("titleContent")}
       menuLabel={t("prisk.slideLayouts")}
-      menu={layoutMenu(layouts, t("prisk.slideLayouts"), add)}
+      menu={(close) => (
+        <>
+          {layoutMenu(layouts, t("prisk.slideLayouts"), add)(close)}
+          <div role="separator" className="my-1 border-t border-ui-border" />
+          <button
+            type="button"
+            data-testid="reuse-slides"
+            className={itemLook}
+            onClick={() => {
+              close();
+              toggleReusePane(store, true);
+            }}
+          >
+            {t("prisk.reuse.menu")}
+          </button>
+        </>
+      )}
     />
   );
 }
