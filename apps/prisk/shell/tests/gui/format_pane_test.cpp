@@ -39,14 +39,13 @@ TEST_F(RealPage, FormatPaneSetsTheWidthOfTheSelectedShapes) {
              " f.dispatchEvent(new Event('input', {bubbles: true}));"
              " f.dispatchEvent(new KeyboardEvent('keydown', {key: 'Enter', bubbles: true, cancelable: true}));"
              " return null");
-  EXPECT_TRUE(engine_becomes(main, "JSON.stringify(p.slides[0].shapes.map(s => s.transform.w))",
-                             R"("[2286000,2286000]")"))
+  EXPECT_TRUE(
+      engine_becomes(main, "JSON.stringify(p.slides[0].shapes.map(s => s.transform.w))", R"("[2286000,2286000]")"))
       << engine(main, "JSON.stringify(p.slides[0].shapes.map(s => s.transform))");
   EXPECT_TRUE(title_becomes(main, "• shp-picture.pptx – Velkora Prisk", 10s)) << title(main);
   EXPECT_TRUE(run_until(
       [&] {
-        return run_script(main->view(), "return document.querySelector('[data-testid=fmt-width]').value") ==
-               R"("2.5")";
+        return run_script(main->view(), "return document.querySelector('[data-testid=fmt-width]').value") == R"("2.5")";
       },
       10s));
   EXPECT_EQ(toasts(main), "[]");
