@@ -5,6 +5,7 @@ import { afterEach, beforeAll, describe, expect, it } from "vitest";
 import { slow } from "../../../test/fake-shell/rootOnEngine";
 import { storesOnEngine, type StoreOnEngine } from "../../../test/fake-shell/relayStore";
 import type { ContextMenuEntry, ContextMenuItem } from "../../chrome/controls/ContextMenu";
+import type { Alignment } from "../../model";
 import { loadEnglish, resetPage } from "../../chrome/testing";
 import { registerAppCatalogs } from "../../services/i18n/pageCatalogs";
 import { Catalogs } from "../../services/i18n/catalogs";
@@ -13,6 +14,7 @@ import common from "../../locales/common/en.json";
 import { select } from "../../store/actions/selection";
 import { selectCells, startCellEdit } from "../../store/actions/tables";
 import { updateEdit } from "../../store/actions/text";
+import type { EditingSession } from "../../store/EditorState";
 import type { EditorStore } from "../../store/EditorStore";
 import { EditorProvider } from "../../store/useEditor";
 import { tableMenu } from "../stage/menus/tableMenu";
@@ -152,6 +154,27 @@ describe("editing a cell in the text overlay", { timeout: 30_000 }, () => {
     expect(editing).toMatchObject({ shape: TABLE, cell: { row: 3, col: 0 } });
     expect(editing?.start).toBe(editing?.text.length);
     expect(screen.getByTestId("text-overlay-box").getAttribute("data-cell")).toBe("3,0");
+  });
+
+  it("keeps the table, the selection and the cell's session when the engine refuses the cell's text, with one toast", async () => {
+    const { store, applied } = await overlayOn();
+    act(() => startCellEdit(store, TABLE, 2, 0));
+    act(() => updateEdit(store, "Southward", 9, 9));
+    const typed = store.getState().ui.editing;
+    if (!typed?.body) throw new Error("no edited body");
+    // A body the engine refuses: an alignment it does not know.
+    const invalid: EditingSession = {
+      ...typed,
+      body: { ...typed.body, paragraphs: typed.body.paragraphs.map((p) => ({ ...p, props: { alignment: "sideways" as Alignment } })) },
+    };
+    act(() => store.set({ ui: { editing: invalid } }));
+    const { doc } = store.getState();
+    const { selection, cellSel } = store.getState().ui;
+    act(() => void fireEvent.keyDown(screen.getByTestId("text-overlay"), { key: "Tab" }));
+    await waitFor(() => expect(store.getState().ui.toasts).toHaveLength(1), slow);
+    expect(applied()).toMatchObject([{ type: "setTableCellText", row: 2, col: 0 }]);
+    expect(store.getState().doc).toBe(doc);
+    expect(store.getState().ui).toMatchObject({ editing: invalid, selection, cellSel });
   });
 
   it.each([

@@ -137,7 +137,7 @@ describe("the editing overlay of a table cell", () => {
       },
     },
   } as Shape;
-  const at = (row: number, col: number) => {
+  const at = (row: number, col: number, typed = "typed") => {
     const slide: Slide = { id: 1, layout: "blank", shapes: [table] };
     const pres: Presentation = {
       slideSize: { width: 1280 * PX, height: 720 * PX },
@@ -147,8 +147,8 @@ describe("the editing overlay of a table cell", () => {
       theme,
       media: [],
     };
-    const session: EditingSession = { shape: 7, cell: { row, col }, text: "typed", start: 0, end: 0 };
-    return overlayGeometry({ pres, slide, masterView: undefined, session, body: text("typed"), entry: undefined, translate: (k) => k });
+    const session: EditingSession = { shape: 7, cell: { row, col }, text: typed, start: 0, end: 0 };
+    return overlayGeometry({ pres, slide, masterView: undefined, session, body: text(typed), entry: undefined, translate: (k) => k });
   };
 
   it.each([
@@ -162,4 +162,11 @@ describe("the editing overlay of a table cell", () => {
   });
 
   it("has no overlay for a covered cell", () => expect(at(1, 0)).toBeUndefined());
+
+  it("grows the cell's box downwards with the lines typed into it", () => {
+    const g = at(0, 1, "one\ntwo\nthree\nfour");
+    expect(g?.box.y).toBe(50);
+    expect(g?.box.h).toBeGreaterThan(40);
+    expect(g?.rect.h).toBe(g?.box.h);
+  });
 });

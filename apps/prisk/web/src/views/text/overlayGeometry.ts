@@ -7,6 +7,7 @@ import { tableLayoutOf } from "../../render/table";
 import { deckViewOf, slideNumberOf, withDesign, type DeckView } from "../../render/slide/deck";
 import { paletteOf } from "../../render/slide/RenderContext";
 import { autofitPatch, resizeToFitText } from "../../render/text/autofit";
+import { layoutTextBody } from "../../render/text/body";
 import { cssFont } from "../../render/text/measure";
 import { insetsPx, paragraphLayouts, type InsetsPx } from "../../render/text/paragraphs";
 import { isEmptyBody, promptBody } from "../../render/text/prompt";
@@ -209,15 +210,17 @@ function cellGeometry(
   const laid = layout.cells.find((c) => c.row === cell.row && c.col === cell.col);
   if (!laid) return undefined;
   const frame = slideBox(shape, parents);
-  const box = { x: frame.x + laid.x, y: frame.y + laid.y, w: laid.w, h: laid.h };
   const env = laid.env;
+  // The cell grows with the text typed into it, as its row will once the text is stored.
+  const h = Math.max(laid.h, layoutTextBody(body, env).height);
+  const box = { x: frame.x + laid.x, y: frame.y + laid.y, w: laid.w, h };
   const placed: Placed = { paragraphs: paragraphLayouts(body, env, 1), scale: 1, lineReduction: 0 };
   const props = body.props;
   const vert = props.vert ?? "horizontal";
   return {
     box,
     rotation: 0,
-    rect: { x: 0, y: 0, w: laid.w, h: laid.h },
+    rect: { x: 0, y: 0, w: laid.w, h },
     cell,
     body,
     placed,
