@@ -11,6 +11,8 @@ import { TrimMediaHost } from "../anim/MediaEditing";
 import { PosterChooser } from "../media/PosterChooser";
 import { ReplacePictureChooser } from "../picture/ReplacePictureChooser";
 import { InsertTableDialog } from "../table/InsertTableDialog";
+import { CellLayoutDialog } from "../table/CellLayoutDialog";
+import { SplitCellsDialog } from "../table/SplitCellsDialog";
 import { ActionDialog } from "./ActionDialog";
 import { AltTextDialog } from "./AltTextDialog";
 import { CustomShowsDialog } from "./CustomShowsDialog";
@@ -47,6 +49,8 @@ const dialogs: Readonly<Record<string, ComponentType<DialogProps>>> = {
   setUpShow: SetupShowDialog,
   customShows: CustomShowsDialog,
   insertTable: InsertTableDialog,
+  splitCells: SplitCellsDialog,
+  cellLayout: CellLayoutDialog,
 };
 
 export function DialogHost() {

@@ -2,6 +2,7 @@
 import type { RibbonTab } from "../../chrome/ribbon/types";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { selectedChart } from "../../store/actions/charts";
+import { selectedTable } from "../../store/actions/tables";
 import { useEditor } from "../../store/useEditor";
 import { animationsGroups } from "../anim/AnimationsTab";
 import { transitionsGroups } from "../anim/TransitionsTab";
@@ -12,6 +13,8 @@ import { SlideMasterTab } from "../master/SlideMasterTab";
 import { playbackGroups } from "../media/PlaybackTab";
 import { onePicture } from "../picture/PictureButtons";
 import { pictureFormatGroups } from "../picture/PictureFormatTab";
+import { TableDesignTab } from "../table/TableDesignTab";
+import { TableLayoutTab } from "../table/TableLayoutTab";
 import { contextualTabs, type ContextualTabId } from "./contextualTabs";
 import { homeGroups } from "./HomeTab";
 import { insertGroups } from "./InsertTab";
@@ -36,6 +39,7 @@ export function useEditorTabs(): RibbonTab[] {
   const contextual = useEditor(contextualTabs, sameTabs);
   const oneChart = useEditor((s) => selectedChart(s) !== undefined);
   const picture = useEditor((s) => onePicture(s) !== undefined);
+  const oneTable = useEditor((s) => selectedTable(s) !== undefined);
   const home: RibbonTab = { id: "home", label: t("tab.home"), toolbarLabel: t("fmt.toolbar"), groups: homeGroups(t) };
   const view: RibbonTab = { id: "view", label: t("tab.view"), groups: viewGroups(t) };
   if (master) return [SlideMasterTab(t), home, view];
@@ -44,6 +48,7 @@ export function useEditorTabs(): RibbonTab[] {
     pictureFormat: pictureFormatGroups(t),
     playback: playbackGroups(t),
     ...(oneChart ? { chartDesign: chartDesignTab(t), chartFormat: chartFormatTab(t) } : {}),
+    ...(oneTable ? { tableDesign: TableDesignTab(t).groups, tableLayout: TableLayoutTab(t).groups } : {}),
   };
   const labels: Partial<Record<ContextualTabId, string>> = {
     shapeFormat: t("prisk.shapeFormat"),
@@ -51,6 +56,8 @@ export function useEditorTabs(): RibbonTab[] {
     playback: t("prisk.media.playback"),
     chartDesign: t("prisk.chart.tab.design"),
     chartFormat: t("prisk.chart.tab.format"),
+    tableDesign: t("prisk.tableDesign"),
+    tableLayout: t("prisk.tableLayout"),
   };
   const extra = contextual.flatMap((tab): RibbonTab[] => {
     const groups = built[tab.id];
