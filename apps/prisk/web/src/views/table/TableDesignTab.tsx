@@ -81,7 +81,7 @@ function StyleGallery() {
         items={styleItems(best, table, palette, t)}
         selected={pressedStyle(table, best)}
         hideLabels
-        itemClassName="h-10 w-14"
+        itemClassName="h-9 w-12"
         columns={best.length}
         onSelect={(id) => void setTableStyle(store, id)}
       />
@@ -177,9 +177,10 @@ export function TableDesignTab(t: Translator): RibbonTab {
     label: t("prisk.tableDesign"),
     groups: [
       { label: t("prisk.tableStyleOptions"), items: <LookChecks /> },
-      { label: t("prisk.tableStyles"), items: [<StyleGallery key="gallery" />, <StyleButtons key="buttons" />], collapsePriority: 1 },
-      { label: t("prisk.table.cellFormat"), items: <CellFormat /> },
-      { label: t("prisk.table.drawBorders"), items: <DrawBorders /> },
+      { label: t("prisk.tableStyles"), items: [<StyleGallery key="gallery" />, <StyleButtons key="buttons" />] },
+      // The pen and the cells' formatting give way first: the styles gallery is the tab's main control.
+      { label: t("prisk.table.cellFormat"), items: <CellFormat />, collapsePriority: 1 },
+      { label: t("prisk.table.drawBorders"), items: <DrawBorders />, collapsePriority: 2 },
     ],
   };
 }
