@@ -136,6 +136,25 @@ TEST(XmlMap, WritingFollowsTheTableAndLeavesOutWhatItSays) {
   }
 }
 
+// The tree keeps local names only, so a prefixed row reads its attribute under any prefix and
+// writes it under its own.
+TEST(XmlMap, APrefixedRowReadsTheLocalNameAndWritesItsOwn) {
+  struct Mark {
+    std::optional<std::uint32_t> n;
+  };
+  constexpr auto kMark = map::attributes<Mark>(map::attr("p14:n", &Mark::n, map::u32));
+  for (std::string_view notation : {"x{p14:n=5}", "x{q:n=5}", "x{n=5}"}) {
+    auto el = xml::parse(cxml(notation), "/t.xml");
+    ASSERT_TRUE(el) << notation;
+    Mark mark;
+    map::read_attributes(*el, mark, kMark);
+    EXPECT_EQ(mark.n, 5u) << notation;
+    map::Attrs attrs;
+    map::write_attributes(attrs, mark, kMark);
+    EXPECT_EQ(attrs, (map::Attrs{{"p14:n", "5"}})) << notation;
+  }
+}
+
 // A value with two kinds of child, one only read.
 struct Shade {
   std::optional<std::string> fill;

@@ -13,6 +13,7 @@
 //   xml::map::read_attributes(el, props, kAutofit, report);   // attributes the table names
 //   xml::map::write_attributes(attrs, props, kAutofit);       // (name, text) in table order
 //
+// A row's name is written as it stands and read by its local part, as the tree keeps attributes.
 // Readers stay tolerant: an attribute that is absent leaves its member as it was, and one whose
 // text cannot be read does too, after the report (if the row has one) was called with it.
 #include <array>
@@ -218,10 +219,16 @@ struct Optional : std::false_type {};
 template <class V>
 struct Optional<std::optional<V>> : std::true_type {};
 
+// The name an attribute is read by: the tree keeps local names only ("p14:bmkName" is "bmkName").
+constexpr std::string_view local_name(std::string_view name) {
+  auto colon = name.find(':');
+  return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
 template <class T, class Row, class Report>
 void read_row(const El& el, T& value, const Row& row, Report& report) {
   if constexpr (!WriteOnly<Row>::value) {
-    auto text = el.attr(row.name);
+    auto text = el.attr(local_name(row.name));
     if (!text) return;
     if (auto read = row.conv.read(*text)) {
       row.access(value) = std::move(*read);

@@ -9,6 +9,7 @@
 
 #include "base/exact.hpp"
 #include "fmt_pptx/anim/presets.hpp"
+#include "fmt_pptx/anim/timing_map.hpp"
 #include "fmt_pptx/anim/timing_tree.hpp"
 #include "model_prisk/motion/default_path.hpp"
 #include "model_prisk/motion/format_path.hpp"
@@ -29,17 +30,11 @@ using model_prisk::anim::StartOn;
 using model_prisk::anim::TextBuild;
 using model_prisk::anim::Trigger;
 using model_prisk::clip::MediaStart;
-using xml::parse_bool;
 using xml::parse_u32;
 
 constexpr std::uint64_t kMaxTime = std::numeric_limits<std::uint32_t>::max();
 
 using xml::u32_attr;
-
-bool attr_is_true(const El& el, std::string_view name) {
-  auto v = el.attr(name);
-  return v && parse_bool(*v).value_or(false);
-}
 
 const El* first_descendant(const El& el, std::string_view name) { return el.find(name); }
 
@@ -73,10 +68,11 @@ std::uint32_t duration_of(const El& ctn, Effect effect) {
       const El* bhvr = b->child("cBhvr");
       const El* c = bhvr ? bhvr->child("cTn") : nullptr;
       if (!c) continue;
-      auto d = u32_attr(*c, "dur");
+      TimeNode node = read_time_node(*c);
+      auto d = node.duration ? parse_u32(*node.duration) : std::nullopt;
       if (!d) continue;
       std::uint64_t dur = *d;
-      if (attr_is_true(*c, "autoRev")) dur = dur >= 2147483648u ? kMaxTime : 2 * dur;
+      if (node.auto_reverse) dur = dur >= 2147483648u ? kMaxTime : 2 * dur;
       std::uint64_t end = std::min<std::uint64_t>(start_delay(c->child("stCondLst")).value_or(0) + dur, kMaxTime);
       longest = std::max(longest.value_or(0), end);
     }
@@ -159,8 +155,8 @@ bool takes_colour(Effect e) {
          e == Effect::BrushColor || e == Effect::FontColor;
 }
 
-std::optional<Repeat> repeat_of(const El& ctn) {
-  auto count = ctn.attr("repeatCount");
+std::optional<Repeat> repeat_of(const El& ctn, const TimeNode& node) {
+  const auto& count = node.repeat_count;
   if (!count) return std::nullopt;
   if (*count == "indefinite") {
     if (const El* end = ctn.child("endCondLst"))
@@ -194,15 +190,14 @@ BuildMap build_map(const El& timing) {
   if (!list) return map;
   for (const El* b : list->elements()) {
     if (b->name != "bldP") continue;
-    auto spid = u32_attr(*b, "spid");
-    auto grp = u32_attr(*b, "grpId");
-    if (!spid || !grp) continue;
-    auto build = b->attr("build");
+    BuildEntry entry = read_build_entry(*b);
+    if (!entry.spid || !entry.group_id) continue;
     std::uint8_t level = 0;
-    if (build == "p")
-      level = static_cast<std::uint8_t>(std::clamp<std::uint32_t>(u32_attr(*b, "bldLvl").value_or(1), 1, 5));
-    else if (build != "allAtOnce") continue;
-    map.insert_or_assign(std::pair{*spid, *grp}, TextBuild{level, attr_is_true(*b, "rev"), attr_is_true(*b, "animBg")});
+    if (entry.build == BuildKind::Paragraph)
+      level = static_cast<std::uint8_t>(std::clamp<std::uint32_t>(entry.level.value_or(1), 1, 5));
+    else if (entry.build != BuildKind::AllAtOnce) continue;
+    map.insert_or_assign(std::pair{*entry.spid, *entry.group_id},
+                         TextBuild{level, entry.reverse, entry.animate_background});
   }
   return map;
 }
@@ -217,7 +212,7 @@ struct Reader {
 
   void note(warn::Code code) { warnings.add(warn::Note::create(code)); }
 
-  std::optional<StartOn> trigger_of(const El& seq_ctn) {
+  std::optional<StartOn> trigger_of(const El& seq_ctn, const TimeNode& node) {
     const El* conds = seq_ctn.child("stCondLst");
     if (!conds) return std::nullopt;
     for (const El* cond : conds->elements()) {
@@ -228,9 +223,8 @@ struct Reader {
       auto shape = spid ? shapes.find(*spid) : shapes.end();
       if (shape == shapes.end()) return std::nullopt;
       if (evt == "onClick") return StartOn{shape->second};
-      auto name = seq_ctn.attr("bmkName");
-      if (!name) return std::nullopt;
-      return StartOn{BookmarkTrigger{shape->second, std::string(*name)}};
+      if (!node.bookmark) return std::nullopt;
+      return StartOn{BookmarkTrigger{shape->second, *node.bookmark}};
     }
     return std::nullopt;
   }
@@ -242,19 +236,19 @@ struct Reader {
 
 void Reader::effect(const El& ctn, std::size_t sub_position, std::size_t position,
                     const std::optional<StartOn>& start_on, std::optional<std::uint32_t> click_spid) {
-  auto cls = ctn.attr("presetClass");
+  TimeNode node = read_time_node(ctn);
+  const auto& cls = node.preset_class;
   if (!cls) return note(warn::Code::AnimNoPreset);
   auto kind = kind_of_class(*cls);
   if (!kind) {
-    warnings.add(warn::Note::create(warn::Code::AnimClassDropped).with("class", std::string(*cls)));
+    warnings.add(warn::Note::create(warn::Code::AnimClassDropped).with("class", *cls));
     return;
   }
-  std::uint32_t id = u32_attr(ctn, "presetID").value_or(0);
+  std::uint32_t id = node.preset_id.value_or(0);
   auto preset = effect_of_preset(*kind, id);
   if (!preset) {
-    warnings.add(warn::Note::create(warn::Code::AnimEffectDropped)
-                     .with("class", std::string(*cls))
-                     .with("preset", std::to_string(id)));
+    warnings.add(
+        warn::Note::create(warn::Code::AnimEffectDropped).with("class", *cls).with("preset", std::to_string(id)));
     return;
   }
   const El* sp_tgt = ctn.find("spTgt");
@@ -268,13 +262,12 @@ void Reader::effect(const El& ctn, std::size_t sub_position, std::size_t positio
   a.kind = preset->kind;
   a.effect = preset->effect;
   a.trigger = position > 0 ? Trigger::WithPrevious : sub_position == 1 ? Trigger::OnClick : Trigger::AfterPrevious;
-  auto node_type = ctn.attr("nodeType");
-  if (node_type == "clickEffect") a.trigger = Trigger::OnClick;
-  else if (node_type == "withEffect") a.trigger = Trigger::WithPrevious;
-  else if (node_type == "afterEffect") a.trigger = Trigger::AfterPrevious;
+  if (node.node_type == NodeType::ClickEffect) a.trigger = Trigger::OnClick;
+  else if (node.node_type == NodeType::WithEffect) a.trigger = Trigger::WithPrevious;
+  else if (node.node_type == NodeType::AfterEffect) a.trigger = Trigger::AfterPrevious;
   a.duration_ms = duration_of(ctn, a.effect);
   a.delay_ms = start_delay(ctn.child("stCondLst")).value_or(0);
-  std::uint32_t subtype = u32_attr(ctn, "presetSubtype").value_or(0);
+  std::uint32_t subtype = node.preset_subtype.value_or(0);
   a.direction = direction_of(ctn, *preset, subtype);
   a.amount = amount_of(ctn, a.effect, subtype);
   if (takes_colour(a.effect))
@@ -292,13 +285,13 @@ void Reader::effect(const El& ctn, std::size_t sub_position, std::size_t positio
     }
     if (a.effect == Effect::PathCustom && !a.path) a.path = "M 0 0 L 0 0 E";
   }
-  a.auto_reverse = attr_is_true(ctn, "autoRev");
-  a.rewind = ctn.attr("fill") == "remove";
-  a.repeat = repeat_of(ctn);
+  a.auto_reverse = node.auto_reverse;
+  a.rewind = node.fill == Fill::Remove;
+  a.repeat = repeat_of(ctn, node);
   a.iterate = iterate_of(ctn);
   a.start_on = start_on;
 
-  auto grp = u32_attr(ctn, "grpId");
+  const auto& grp = node.group_id;
   if (a.kind == AnimationKind::Media) {
     if (!start_on && a.effect == Effect::MediaPlay && first_plays.insert(*spid).second) return;
     if (click_spid == spid) return;
@@ -318,16 +311,16 @@ void Reader::sequence(const El& node) {
   if (node.name == "video" || node.name == "audio") return;
   const El* ctn = node.child("cTn");
   if (!ctn) return;
-  auto type = ctn->attr("nodeType");
+  TimeNode seq = read_time_node(*ctn);
   std::optional<StartOn> start_on;
   std::optional<std::uint32_t> click_spid;
-  if (type == "interactiveSeq") {
-    start_on = trigger_of(*ctn);
+  if (seq.node_type == NodeType::InteractiveSeq) {
+    start_on = trigger_of(*ctn, seq);
     if (!start_on) return note(warn::Code::AnimTriggered);
     if (const auto* click = std::get_if<NodeId>(&*start_on))
       for (const auto& [spid, id] : shapes)
         if (id == *click) click_spid = spid;
-  } else if (type != "mainSeq") {
+  } else if (seq.node_type != NodeType::MainSeq) {
     return note(warn::Code::AnimOutsideMain);
   }
   for (const El* click_group : node_children(node)) {
@@ -358,7 +351,7 @@ std::map<std::uint32_t, MediaTiming> read_media_timing(const El& timing) {
   std::map<std::uint32_t, MediaTiming> out;
   for (const El* node : root_nodes(timing)) {
     const El* ctn = node->child("cTn");
-    if (node->name == "seq" && ctn && ctn->attr("nodeType") == "mainSeq") {
+    if (node->name == "seq" && ctn && read_time_node(*ctn).node_type == NodeType::MainSeq) {
       for (const El* click_group : node_children(*node)) {
         const El* group_ctn = click_group->child("cTn");
         bool on_begin = false;
@@ -367,14 +360,15 @@ std::map<std::uint32_t, MediaTiming> read_media_timing(const El& timing) {
         std::vector<const El*> nodes;
         descendants(*click_group, "cTn", nodes);
         for (const El* c : nodes) {
-          if (c->attr("presetClass") != "mediacall" || u32_attr(*c, "presetID").value_or(1) != 1) continue;
+          TimeNode effect = read_time_node(*c);
+          if (effect.preset_class != "mediacall" || effect.preset_id.value_or(1) != 1) continue;
           const El* tgt = c->find("spTgt");
           auto spid = tgt ? u32_attr(*tgt, "spid") : std::nullopt;
           if (!spid) continue;
           MediaTiming& record = out[*spid];
           if (!record.start)
-            record.start = c->attr("nodeType") == "clickEffect" || !on_begin ? MediaStart::InClickSequence
-                                                                             : MediaStart::Automatically;
+            record.start = effect.node_type == NodeType::ClickEffect || !on_begin ? MediaStart::InClickSequence
+                                                                                  : MediaStart::Automatically;
         }
       }
     } else if (node->name == "video" || node->name == "audio") {
@@ -384,15 +378,15 @@ std::map<std::uint32_t, MediaTiming> read_media_timing(const El& timing) {
       auto spid = tgt ? u32_attr(*tgt, "spid") : std::nullopt;
       if (!spid) continue;
       MediaTiming& record = out[*spid];
-      record.volume = u32_attr(*media, "vol");
-      record.mute = attr_is_true(*media, "mute");
-      auto shown = media->attr("showWhenStopped");
-      record.hide_when_stopped = shown && parse_bool(*shown) == false;
-      auto slides = u32_attr(*media, "numSld");
-      record.across_slides = slides && *slides > 1;
+      MediaNode attrs = read_media_node(*media);
+      record.volume = attrs.volume;
+      record.mute = attrs.mute;
+      record.hide_when_stopped = attrs.shown_when_stopped == false;
+      record.across_slides = attrs.slides && *attrs.slides > 1;
       const El* media_ctn = media->child("cTn");
-      record.loop = media_ctn && media_ctn->attr("repeatCount") == "indefinite";
-      record.rewind = media_ctn && media_ctn->attr("fill") == "remove";
+      TimeNode playback = media_ctn ? read_time_node(*media_ctn) : TimeNode{};
+      record.loop = playback.repeat_count == "indefinite";
+      record.rewind = playback.fill == Fill::Remove;
     }
   }
   return out;

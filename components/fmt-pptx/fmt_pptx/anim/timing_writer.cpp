@@ -3,33 +3,26 @@
 namespace fmt_pptx::anim {
 
 namespace {
-std::vector<Attr> with_id(const std::string& id, std::span<const Attr> attrs) {
-  std::vector<Attr> all{{"id", id}};
-  all.insert(all.end(), attrs.begin(), attrs.end());
+xml::map::Attrs with_id(std::uint32_t id, const TimeNode& node) {
+  xml::map::Attrs all{{"id", std::to_string(id)}};
+  write_time_node(all, node);
   return all;
 }
 }  // namespace
 
-void TimingWriter::ctn_start(std::span<const Attr> attrs) {
-  std::string id = std::to_string(next_id_++);
-  out_.start("p:cTn", with_id(id, attrs));
-}
+void TimingWriter::ctn_start(const TimeNode& node) { out_.start("p:cTn", xml::map::views(with_id(next_id_++, node))); }
 
-void TimingWriter::ctn_empty(std::span<const Attr> attrs) {
-  std::string id = std::to_string(next_id_++);
-  out_.empty("p:cTn", with_id(id, attrs));
-}
+void TimingWriter::ctn_empty(const TimeNode& node) { out_.empty("p:cTn", xml::map::views(with_id(next_id_++, node))); }
 
 void TimingWriter::bhvr_ctn(std::string_view dur, std::uint32_t delay, AutoReverse auto_rev, Hold hold) {
-  std::vector<Attr> attrs{{"dur", dur}};
-  if (auto_rev == AutoReverse::Yes) attrs.emplace_back("autoRev", "1");
-  if (hold == Hold::Yes) attrs.emplace_back("fill", "hold");
+  TimeNode node{.duration = std::string(dur), .auto_reverse = auto_rev == AutoReverse::Yes};
+  if (hold == Hold::Yes) node.fill = Fill::Hold;
   if (delay == 0) {
-    ctn_empty(attrs);
+    ctn_empty(node);
     return;
   }
   std::string d = std::to_string(delay);
-  ctn_start(attrs);
+  ctn_start(node);
   out_.start("p:stCondLst");
   out_.empty("p:cond", {{"delay", d}});
   out_.end("p:stCondLst");
@@ -65,7 +58,7 @@ void TimingWriter::set_visibility(const BehaviourTarget& t, std::string_view val
   std::string d = std::to_string(delay);
   out_.start("p:set");
   out_.start("p:cBhvr");
-  ctn_start({{"dur", "1"}, {"fill", "hold"}});
+  ctn_start({.duration = "1", .fill = Fill::Hold});
   out_.start("p:stCondLst");
   out_.empty("p:cond", {{"delay", d}});
   out_.end("p:stCondLst");
@@ -119,7 +112,7 @@ void TimingWriter::filter(const BehaviourTarget& t, std::string_view transition,
                           std::string_view dur) {
   out_.start("p:animEffect", {{"transition", transition}, {"filter", filter}});
   out_.start("p:cBhvr");
-  ctn_empty({{"dur", dur}});
+  ctn_empty({.duration = std::string(dur)});
   target(t);
   out_.end("p:cBhvr");
   out_.end("p:animEffect");
@@ -187,7 +180,7 @@ void TimingWriter::motion(const BehaviourTarget& t, std::string_view path, std::
 void TimingWriter::command(const BehaviourTarget& t, std::string_view cmd) {
   out_.start("p:cmd", {{"type", "call"}, {"cmd", cmd}});
   out_.start("p:cBhvr");
-  ctn_empty({{"dur", "1"}, {"fill", "hold"}});
+  ctn_empty({.duration = "1", .fill = Fill::Hold});
   target(t);
   out_.end("p:cBhvr");
   out_.end("p:cmd");

@@ -2,11 +2,11 @@
 // TimingWriter: writes the timing nodes of one slide's p:timing, numbering every p:cTn 1, 2, 3, …
 // in document order, and the behaviour elements an effect node holds.
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "fmt_pptx/anim/timing_map.hpp"
 #include "model_prisk/anim/animation.hpp"
 #include "xml/out.hpp"
 
@@ -28,11 +28,10 @@ class TimingWriter {
 
   xml::XmlOut& out() { return out_; }
 
-  // p:cTn with the next id first, then `attrs`: a start tag (the caller ends it) or empty.
-  void ctn_start(std::span<const Attr> attrs);
-  void ctn_empty(std::span<const Attr> attrs);
-  void ctn_start(std::initializer_list<Attr> attrs) { ctn_start(std::span<const Attr>(attrs.begin(), attrs.size())); }
-  void ctn_empty(std::initializer_list<Attr> attrs) { ctn_empty(std::span<const Attr>(attrs.begin(), attrs.size())); }
+  // p:cTn with the next id first, then the node's attributes: a start tag (the caller ends it) or
+  // empty.
+  void ctn_start(const TimeNode& node);
+  void ctn_empty(const TimeNode& node);
 
   enum class AutoReverse : bool { No, Yes };
   enum class Hold : bool { No, Yes };

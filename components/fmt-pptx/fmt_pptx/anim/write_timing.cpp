@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "fmt_pptx/anim/presets.hpp"
+#include "fmt_pptx/anim/timing_map.hpp"
 #include "fmt_pptx/anim/timing_writer.hpp"
 #include "fmt_pptx/transition/write_transition.hpp"
 
@@ -79,7 +80,7 @@ class Timing {
 
  private:
   std::uint32_t group_id(std::uint32_t spid, std::optional<NodeId> animation, bool& fresh);
-  void effect(const Eff& e, std::string_view node_type);
+  void effect(const Eff& e, NodeType node_type);
 
   TimingWriter w_;
   const std::map<NodeId, Target>& targets_;
@@ -100,19 +101,18 @@ std::uint32_t Timing::group_id(std::uint32_t spid, std::optional<NodeId> animati
   return id;
 }
 
-void Timing::effect(const Eff& e, std::string_view node_type) {
+void Timing::effect(const Eff& e, NodeType node_type) {
   auto& out = w_.out();
   bool fresh = false;
   if (e.what == Eff::What::ClipStart) {
     std::string spid = std::to_string(e.media->spid);
-    std::string grp = std::to_string(group_id(e.media->spid, std::nullopt, fresh));
     out.start("p:par");
-    w_.ctn_start({{"presetID", "1"},
-                  {"presetClass", "mediacall"},
-                  {"presetSubtype", "0"},
-                  {"fill", "hold"},
-                  {"grpId", grp},
-                  {"nodeType", node_type}});
+    w_.ctn_start({.preset_id = 1,
+                  .preset_class = "mediacall",
+                  .preset_subtype = 0,
+                  .fill = Fill::Hold,
+                  .group_id = group_id(e.media->spid, std::nullopt, fresh),
+                  .node_type = node_type});
     out.start("p:stCondLst");
     out.empty("p:cond", {{"delay", "0"}});
     out.end("p:stCondLst");
@@ -135,22 +135,19 @@ void Timing::effect(const Eff& e, std::string_view node_type) {
     }
     builds_.push_back(record);
   }
-  std::string id = std::to_string(preset_id(a.effect, a.direction));
-  std::string subtype = std::to_string(preset_subtype(a.effect, a.direction, a.amount));
-  std::string grp_text = std::to_string(grp);
-  std::string repeat;
-  std::vector<Attr> attrs{{"presetID", id}, {"presetClass", preset_class(a.kind)}, {"presetSubtype", subtype}};
+  TimeNode node{.preset_id = preset_id(a.effect, a.direction),
+                .preset_class = std::string(preset_class(a.kind)),
+                .preset_subtype = preset_subtype(a.effect, a.direction, a.amount),
+                .auto_reverse = a.auto_reverse,
+                .fill = a.rewind ? Fill::Remove : Fill::Hold,
+                .group_id = grp,
+                .node_type = node_type};
   if (a.repeat) {
-    if (const auto* n = std::get_if<std::uint32_t>(&*a.repeat)) repeat = std::to_string(*n);
-    else repeat = "indefinite";
-    attrs.emplace_back("repeatCount", repeat);
+    const auto* n = std::get_if<std::uint32_t>(&*a.repeat);
+    node.repeat_count = n ? std::to_string(*n) : "indefinite";
   }
-  if (a.auto_reverse) attrs.emplace_back("autoRev", "1");
-  attrs.emplace_back("fill", a.rewind ? "remove" : "hold");
-  attrs.emplace_back("grpId", grp_text);
-  attrs.emplace_back("nodeType", node_type);
   out.start("p:par");
-  w_.ctn_start(attrs);
+  w_.ctn_start(node);
   std::string delay = std::to_string(a.delay_ms);
   out.start("p:stCondLst");
   out.empty("p:cond", {{"delay", delay}});
@@ -184,7 +181,7 @@ void Timing::groups(const std::vector<ClickGroup>& groups, bool automatic_first,
   auto& out = w_.out();
   for (std::size_t k = 0; k < groups.size(); ++k) {
     out.start("p:par");
-    w_.ctn_start({{"fill", "hold"}});
+    w_.ctn_start({.fill = Fill::Hold});
     out.start("p:stCondLst");
     out.empty("p:cond", {{"delay", interactive && k == 0 ? "0" : "indefinite"}});
     if (automatic_first && k == 0) {
@@ -204,19 +201,21 @@ void Timing::groups(const std::vector<ClickGroup>& groups, bool automatic_first,
       }
       std::string delay = std::to_string(start);
       out.start("p:par");
-      w_.ctn_start({{"fill", "hold"}});
+      w_.ctn_start({.fill = Fill::Hold});
       out.start("p:stCondLst");
       out.empty("p:cond", {{"delay", delay}});
       out.end("p:stCondLst");
       out.start("p:childTnLst");
       for (std::size_t i = 0; i < sub.size(); ++i) {
-        std::string_view type;
-        if (i > 0) type = "withEffect";
-        else if (j > 0) type = "afterEffect";
-        else if (interactive && k == 0) type = "clickEffect";
+        NodeType type;
+        if (i > 0) type = NodeType::WithEffect;
+        else if (j > 0) type = NodeType::AfterEffect;
+        else if (interactive && k == 0) type = NodeType::ClickEffect;
         else {
           Trigger t = effective_trigger(sub[i]);
-          type = t == Trigger::OnClick ? "clickEffect" : t == Trigger::WithPrevious ? "withEffect" : "afterEffect";
+          type = t == Trigger::OnClick        ? NodeType::ClickEffect
+                 : t == Trigger::WithPrevious ? NodeType::WithEffect
+                                              : NodeType::AfterEffect;
         }
         effect(sub[i], type);
       }
@@ -339,11 +338,11 @@ std::expected<void, NodeId> write_timing(xml::XmlOut& out, std::span<const Anima
   out.start("p:timing");
   out.start("p:tnLst");
   out.start("p:par");
-  w.ctn_start({{"dur", "indefinite"}, {"restart", "never"}, {"nodeType", "tmRoot"}});
+  w.ctn_start({.duration = "indefinite", .restart = Restart::Never, .node_type = NodeType::TmRoot});
   out.start("p:childTnLst");
   if (!groups.empty()) {
     out.start("p:seq", {{"concurrent", "1"}, {"nextAc", "seek"}});
-    w.ctn_start({{"dur", "indefinite"}, {"nodeType", "mainSeq"}});
+    w.ctn_start({.duration = "indefinite", .node_type = NodeType::MainSeq});
     out.start("p:childTnLst");
     timing.groups(groups, automatic_first, false);
     out.end("p:childTnLst");
@@ -361,10 +360,12 @@ std::expected<void, NodeId> write_timing(xml::XmlOut& out, std::span<const Anima
       out.start("mc:Choice", {{"xmlns:p14", transition::kP14Namespace}, {"Requires", "p14"}});
     }
     out.start("p:seq", {{"concurrent", "1"}, {"nextAc", "seek"}});
-    std::vector<Attr> attrs{
-        {"restart", "whenNotActive"}, {"fill", "hold"}, {"evtFilter", "cancelBubble"}, {"nodeType", "interactiveSeq"}};
-    if (bookmark) attrs.emplace_back("p14:bmkName", bookmark->name);
-    w.ctn_start(attrs);
+    TimeNode node{.restart = Restart::WhenNotActive,
+                  .fill = Fill::Hold,
+                  .event_filter = "cancelBubble",
+                  .node_type = NodeType::InteractiveSeq};
+    if (bookmark) node.bookmark = bookmark->name;
+    w.ctn_start(node);
     shape_condition(out, "p:stCondLst", evt, spid);
     out.start("p:endSync", {{"evt", "end"}, {"delay", "0"}});
     out.empty("p:rtn", {{"val", "all"}});
@@ -383,17 +384,15 @@ std::expected<void, NodeId> write_timing(xml::XmlOut& out, std::span<const Anima
   }
   for (const MediaTarget& m : media) {
     std::string_view node = m.clip.kind == model_prisk::clip::MediaKind::Audio ? "p:audio" : "p:video";
-    std::string vol = std::to_string(std::min<std::uint32_t>(m.clip.volume, 100000));
-    std::vector<Attr> attrs{{"vol", vol}};
-    if (m.clip.muted) attrs.emplace_back("mute", "1");
-    if (m.clip.play_across_slides) attrs.emplace_back("numSld", "999");
-    if (m.clip.hide_when_not_playing) attrs.emplace_back("showWhenStopped", "0");
+    MediaNode media_node{.volume = std::min<std::uint32_t>(m.clip.volume, 100000), .mute = m.clip.muted};
+    if (m.clip.play_across_slides) media_node.slides = 999;
+    if (m.clip.hide_when_not_playing) media_node.shown_when_stopped = false;
+    xml::map::Attrs attrs;
+    write_media_node(attrs, media_node);
     out.start(node);
-    out.start("p:cMediaNode", attrs);
-    std::vector<Attr> ctn;
-    if (m.clip.loop) ctn.emplace_back("repeatCount", "indefinite");
-    ctn.emplace_back("fill", m.clip.rewind ? "remove" : "hold");
-    ctn.emplace_back("display", "0");
+    out.start("p:cMediaNode", xml::map::views(attrs));
+    TimeNode ctn{.fill = m.clip.rewind ? Fill::Remove : Fill::Hold, .display = false};
+    if (m.clip.loop) ctn.repeat_count = "indefinite";
     w.ctn_start(ctn);
     out.start("p:stCondLst");
     out.empty("p:cond", {{"delay", "indefinite"}});
@@ -413,17 +412,16 @@ std::expected<void, NodeId> write_timing(xml::XmlOut& out, std::span<const Anima
   if (!timing.builds().empty()) {
     out.start("p:bldLst");
     for (const BuildRecord& b : timing.builds()) {
-      std::string spid = std::to_string(b.spid), grp = std::to_string(b.group_id), level = std::to_string(b.level);
-      std::vector<Attr> attrs{{"spid", spid}, {"grpId", grp}};
+      BuildEntry entry{.spid = b.spid, .group_id = b.group_id};
       if (!b.reverse) {
-        if (!b.placeholder) attrs.emplace_back("animBg", "1");
+        entry.animate_background = !b.placeholder;
       } else {
-        attrs.emplace_back("build", b.level == 0 ? "allAtOnce" : "p");
-        if (b.level > 1) attrs.emplace_back("bldLvl", level);
-        if (*b.reverse) attrs.emplace_back("rev", "1");
-        if (b.animate_background) attrs.emplace_back("animBg", "1");
+        entry.build = b.level == 0 ? BuildKind::AllAtOnce : BuildKind::Paragraph;
+        if (b.level > 1) entry.level = b.level;
+        entry.reverse = *b.reverse;
+        entry.animate_background = b.animate_background;
       }
-      out.empty("p:bldP", attrs);
+      write_build_entry(out, entry);
     }
     out.end("p:bldLst");
   }
