@@ -158,7 +158,6 @@ class Error {
   static Error invalid_escape() { return syntax(SyntaxError::InvalidEscape); }
   static Error invalid_unicode_code_point() { return syntax(SyntaxError::InvalidUnicodeCodePoint); }
   static Error lone_leading_surrogate() { return syntax(SyntaxError::LoneLeadingSurrogate); }
-  static Error unexpected_end_of_hex_escape() { return syntax(SyntaxError::UnexpectedEndOfHexEscape); }
   static Error control_character_in_string() { return syntax(SyntaxError::ControlCharacterInString); }
 
   // Errors of typed reading.

@@ -53,11 +53,6 @@ template <class F> struct OmitIf {
   F f;
   template <class T, class M> constexpr bool operator()(const T&, const M& v, const M&) const { return f(v); }
 };
-// Omitted when the predicate on the whole record holds.
-template <class F> struct OmitIfOwner {
-  F f;
-  template <class T, class M> constexpr bool operator()(const T& o, const M&, const M&) const { return f(o); }
-};
 
 inline constexpr Never never{};
 inline constexpr Never write_null{};  // an optional member written as null when none
@@ -67,7 +62,6 @@ inline constexpr OmitIfFalse omit_if_false{};
 inline constexpr OmitIfZero omit_if_zero{};
 inline constexpr OmitIfNone omit_if_none{};
 template <class F> constexpr OmitIf<F> omit_if(F f) { return {f}; }
-template <class F> constexpr OmitIfOwner<F> omit_if_owner(F f) { return {f}; }
 
 // No default function: the member keeps the value of a default-constructed record.
 struct NoDefault {};

@@ -28,7 +28,6 @@ class Value {
 
   static Value from_u64(std::uint64_t v) { return Value(Number::of_unsigned(v)); }
   static Value from_i64(std::int64_t v) { return Value(Number::of_signed(v)); }
-  static Value from_f64(double v) { return Value(Number::of_float(v)); }
 
   bool is_null() const { return std::holds_alternative<std::monostate>(v_); }
   bool is_bool() const { return std::holds_alternative<bool>(v_); }
