@@ -1,9 +1,11 @@
 // The canvas area: the current slide on its stage host at the box the zoom and the window give.
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useEffect, useMemo, useRef, useState, type PointerEvent } from "react";
 import { deckViewOf } from "../render/slide/deck";
 import { currentSlide, viewProps } from "../store/queries";
 import { useEditor, useEditorStore } from "../store/useEditor";
 import { canvasBox, type CanvasBox } from "./canvasBox";
+import { NotesPageView } from "./notes/NotesPageView";
+import { RulerFrame } from "./rulers/RulerFrame";
 import { EditorStage } from "./stage/EditorStage";
 import { useTouchZoom } from "./useTouchZoom";
 
@@ -24,6 +26,8 @@ export function CanvasArea({ compact, onBox }: CanvasAreaProps) {
   const view = useEditor((s) => (s.ui.masterView ? "master" : s.ui.view));
   const ruler = useEditor((s) => viewProps(s).showRuler && s.ui.masterView === undefined);
   const touchZoom = useTouchZoom(area, host);
+  // The pointer over the stage in slide pixels, for the rulers.
+  const [pointer, setPointer] = useState<{ x: number; y: number }>();
   useEffect(() => {
     const element = area.current;
     if (!element) return;
@@ -39,7 +43,26 @@ export function CanvasArea({ compact, onBox }: CanvasAreaProps) {
   const deck = useMemo(() => (pres ? deckViewOf(pres) : undefined), [pres]);
   const width = deck ? Math.floor((deck.slideSize.width / 9525) * box.scale) : 0;
   const height = deck ? Math.floor((deck.slideSize.height / 9525) * box.scale) : 0;
-  const centred = (zoom === "fit" && factor <= 1) || view === "notesPage";
+  const notesPage = view === "notesPage";
+  const centred = zoom === "fit" && factor <= 1 && !notesPage;
+  const track = (e: PointerEvent<HTMLDivElement>) => {
+    const at = e.currentTarget.getBoundingClientRect();
+    if (box.scale > 0) setPointer({ x: (e.clientX - at.left) / box.scale, y: (e.clientY - at.top) / box.scale });
+  };
+  // Kept across renders, so that the pointer moving over the rulers does not draw the stage again.
+  const stage = useMemo(() => <EditorStage store={store} width={box.width} height={box.height} />, [store, box.width, box.height]);
+  const stageHost = (
+    <div
+      ref={host}
+      data-testid="stage-host"
+      className="shadow-lg"
+      style={{ width, height }}
+      onPointerMove={ruler ? track : undefined}
+      onPointerLeave={ruler ? () => setPointer(undefined) : undefined}
+    >
+      <div data-testid="slide-view">{deck && hasSlide && width > 0 && height > 0 ? stage : null}</div>
+    </div>
+  );
   const touch = compact || (typeof navigator !== "undefined" && navigator.maxTouchPoints > 0);
   return (
     <div
@@ -50,13 +73,19 @@ export function CanvasArea({ compact, onBox }: CanvasAreaProps) {
       className={`relative min-h-0 flex-1 bg-ui-bg ${centred ? "flex items-center justify-center overflow-hidden" : "overflow-auto"}`}
       style={touch ? { touchAction: "pan-x pan-y" } : undefined}
     >
-      <div className={centred ? "" : "flex min-h-full min-w-full items-center justify-center p-4"}>
-        <div ref={host} data-testid="stage-host" className="shadow-lg" style={{ width, height }}>
-          <div data-testid="slide-view">
-            {deck && hasSlide && width > 0 && height > 0 ? <EditorStage store={store} width={box.width} height={box.height} /> : null}
-          </div>
+      {notesPage ? (
+        <NotesPageView area={size} />
+      ) : (
+        <div className={centred ? "" : "flex min-h-full min-w-full items-center justify-center p-4"}>
+          {ruler && deck ? (
+            <RulerFrame slideSize={deck.slideSize} scale={box.scale} pointer={pointer}>
+              {stageHost}
+            </RulerFrame>
+          ) : (
+            stageHost
+          )}
         </div>
-      </div>
+      )}
     </div>
   );
 }

@@ -1,6 +1,6 @@
-// The View tab's controls that the editor can carry out now: the normal, outline and reading views, the
-// slide master, the ruler, gridlines and guides, notes, zoom, the slide show, the interface
-// language and the shortcuts list.
+// The View tab's controls that the editor can carry out now: the normal, outline, notes page and
+// reading views, the slide master, the ruler, gridlines and guides, notes, zoom, the slide show,
+// the interface language and the shortcuts list.
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import { pressShortcut } from "../../chrome/shortcuts/pressShortcut";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
@@ -99,6 +99,22 @@ function GridGuidesButton() {
   );
 }
 
+function NotesPageButton() {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const pressed = useEditor((s) => s.ui.view === "notesPage" && s.ui.masterView === undefined);
+  const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
+  return (
+    <RibbonButton
+      label={t("prisk.view.notesPage")}
+      showLabel
+      pressed={pressed}
+      disabled={!hasSlide}
+      onClick={() => setView(store, "notesPage")}
+    />
+  );
+}
+
 function ReadingButton() {
   const store = useEditorStore();
   const t = useTranslate();
@@ -158,6 +174,7 @@ export function viewGroups(t: Translator): RibbonGroup[] {
         <>
           <NormalButton />
           <OutlineButton />
+          <NotesPageButton />
           <ReadingButton />
         </>
       ),
