@@ -1,7 +1,7 @@
 // The Insert Chart and Change Chart Type dialogs: the type picker over a preview, OK inserting a
 // chart of the chosen type or turning the selected chart into it.
 import { useMemo, useState, type FormEvent } from "react";
-import { ChartSvg, slideChartOptions } from "../../charts";
+import { ChartSvg, slideChartOptions, type ChartRenderOptions } from "../../charts";
 import { chartSeriesOf } from "../../charts/data";
 import {
   applyChartPresetToShape,
@@ -13,8 +13,10 @@ import {
 } from "../../charts/design";
 import { ModalDialog } from "../../chrome/ui/ModalDialog";
 import { themePalette } from "../../render/color/color";
+import { currentLocale } from "../../services/i18n/locale";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { changeChartType, insertChart } from "../../store/actions/charts";
+import type { EditorState } from "../../store/EditorState";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import type { DialogProps } from "../dialogs/DialogHost";
 import { ChartTypePicker, SvgPicture } from "./ChartTypePicker";
@@ -24,9 +26,26 @@ import { useSelectedChart } from "./useSelectedChart";
 
 const firstOf = (group: ChartTypeGroup): ChartPreset => chartPresets.find((p) => p.group === group) ?? (chartPresets[0] as ChartPreset);
 
+type DeckTheme = NonNullable<EditorState["doc"]["pres"]>["theme"];
+
+// The preview options stay one object while the theme and the language do, so the preview pictures
+// written for them are reused by every opening of the dialog.
+const previewOptionsByTheme = new WeakMap<object, { readonly locale: string; readonly options: ChartRenderOptions }>();
+const noTheme = {};
+
+function previewOptionsFor(theme: DeckTheme | undefined): ChartRenderOptions {
+  const key = theme ?? noTheme;
+  const locale = currentLocale();
+  const known = previewOptionsByTheme.get(key);
+  if (known?.locale === locale) return known.options;
+  const options = slideChartOptions(themePalette(theme), { area: { fill: "#FFFFFF", border: "#D9D9D9" } });
+  previewOptionsByTheme.set(key, { locale, options });
+  return options;
+}
+
 function usePreviewOptions() {
   const theme = useEditor((s) => s.doc.pres?.theme);
-  return useMemo(() => slideChartOptions(themePalette(theme), { area: { fill: "#FFFFFF", border: "#D9D9D9" } }), [theme]);
+  return previewOptionsFor(theme);
 }
 
 export function InsertChartDialog({ onClose }: DialogProps) {
