@@ -196,4 +196,28 @@ describe("the outline view", { timeout: 30_000 }, () => {
     act(() => menuItem("Demote").click());
     await waitFor(() => expect(o.store.getState().doc.pres?.slides.map((s) => s.id)).toEqual([1, 2, 4]), slow);
   });
+
+  it("lays pasted lines and a composition's text into the outline, and cuts the selected text", async () => {
+    const o = await outlineView();
+    const first = caretIn(o, 1, "Plan\nGoals".length);
+    const clipboard = (type: string, text?: string) => {
+      const data = new DataTransfer();
+      if (text !== undefined) data.setData("text/plain", text);
+      act(() => void first.dispatchEvent(new ClipboardEvent(type, { clipboardData: data, bubbles: true, cancelable: true })));
+      return data;
+    };
+    clipboard("paste", "A\r\nB");
+    expect(lines(first)).toEqual(["0:Plan", "1:GoalsA", "1:B", "1:Costs"]);
+    // The browser writes a composition into the element itself; its end is read back.
+    act(() => void first.dispatchEvent(new CompositionEvent("compositionstart", { bubbles: true })));
+    const title = first.querySelector("[data-testid=outline-title] span")?.firstChild as Text;
+    title.data = "Plané";
+    act(() => void first.dispatchEvent(new CompositionEvent("compositionend", { data: "é", bubbles: true })));
+    expect(lines(first)[0]).toBe("0:Plané");
+    act(() => setDomSelection(first, "Plané\nGoalsA\n".length, "Plané\nGoalsA\nB\n".length));
+    expect(clipboard("cut").getData("text/plain")).toBe("B\n");
+    expect(lines(first)).toEqual(["0:Plané", "1:GoalsA", "1:Costs"]);
+    act(() => first.blur());
+    await waitFor(() => expect(texts(o, 1)).toEqual([["0:Plané"], ["0:GoalsA", "0:Costs"]]), slow);
+  });
 });
