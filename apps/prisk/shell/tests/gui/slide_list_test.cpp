@@ -28,7 +28,7 @@ std::string status(webapp::Window* w) {
 // A key pressed in the slide list, as the browser sends it to the focused list.
 void list_key(webapp::Window* w, std::string_view key) {
   run_script(w->view(),
-             "const list = document.querySelector('[data-testid=slide-list] [role=listbox]'); list.focus();"
+             "const list = document.querySelector('[data-testid=slide-list]'); list.focus();"
              " list.dispatchEvent(new KeyboardEvent('keydown', {key: '" +
                  std::string(key) + "', bubbles: true, cancelable: true})); return null");
 }
@@ -43,15 +43,14 @@ TEST_F(RealPage, SlideListSelectsMovesAndKeepsTheLastSlide) {
   // Both thumbnails are drawn in the list, each on its own canvas.
   EXPECT_TRUE(run_until(
       [&] {
-        return run_script(
-                   main->view(),
-                   "return document.querySelectorAll('[data-testid=slide-list] [role=option] canvas').length > 1") ==
-               "true";
+        return run_script(main->view(),
+                          "return document.querySelectorAll('[data-testid=slide-list] [data-testid=thumbnail] "
+                          "canvas').length > 1") == "true";
       },
       10s));
 
   run_script(main->view(),
-             "document.querySelector('[data-testid=slide-thumb-1]').dispatchEvent("
+             "document.querySelector('[data-testid=slide-list] [data-testid=thumbnail]').dispatchEvent("
              "new PointerEvent('pointerdown', {bubbles: true, button: 0})); return null");
   EXPECT_TRUE(run_until([&] { return status(main) == R"("Slide 1 of 2")"; }, 10s)) << status(main);
   list_key(main, "ArrowDown");

@@ -5,8 +5,7 @@ import { AssistantPaneSlot, AssistantSessionContext, SettingsDialogSlot, useAssi
 import type { AssistantSession } from "../ai/session/AssistantSession";
 import { pageClipboardWrite } from "../ai/pane/exportConversation";
 import { PresentationAssistant } from "../ai/prisk/PresentationAssistant";
-import { Ribbon } from "../chrome/ribbon/Ribbon";
-import { CompactShell } from "../chrome/compact/CompactShell";
+import { RibbonShell } from "../chrome/ribbon/RibbonShell";
 import { openBackstage } from "../chrome/ribbon/openBackstage";
 import type { BackstageArgs, RemoteFilesPageProps } from "../chrome/backstage/Backstage";
 import { HelpMenu } from "../chrome/shortcuts/HelpMenu";
@@ -51,6 +50,8 @@ import { NotesPane } from "./NotesPane";
 import { OutlinePane } from "./outline/OutlinePane";
 import { ReusePane } from "./reuse/ReusePane";
 import { SlideList } from "./slides/SlideList";
+import { SlideSorter } from "./slides/SlideSorter";
+import { SlideStrip } from "./slides/SlideStrip";
 import { showStart } from "./present";
 import { PresentContext, usePresent, type PresentFrom } from "./presentContext";
 import { RibbonButton } from "../chrome/controls/RibbonButton";
@@ -287,13 +288,20 @@ function Editor({ backend, session, guard }: EditorProps) {
       <PresentContext value={startShow}>
         <main data-vk-app="" data-testid="app-root" className="relative flex h-full flex-col bg-ui-bg text-ui-fg">
           <RecoveryBanner session={session} />
-          <div data-keep-edit="">{compact ? <CompactShell {...shellProps} /> : <Ribbon {...shellProps} />}</div>
+          <div data-keep-edit="">
+            <RibbonShell {...shellProps} />
+          </div>
+          {compact && !masterView && view !== "outline" && view !== "sorter" ? <SlideStrip /> : null}
           <div className="flex min-h-0 flex-1">
             {masterView ? <MasterPanel /> : view === "outline" ? <OutlinePane /> : view === "normal" && !compact ? <SlideList /> : null}
-            <div className="flex min-w-0 flex-1 flex-col">
-              <CanvasArea compact={compact} onBox={onBox} />
-              {notesVisible && !compact && view !== "notesPage" ? <NotesPane /> : null}
-            </div>
+            {view === "sorter" && !masterView ? (
+              <SlideSorter />
+            ) : (
+              <div className="flex min-w-0 flex-1 flex-col">
+                <CanvasArea compact={compact} onBox={onBox} />
+                {notesVisible && !compact && view !== "notesPage" ? <NotesPane /> : null}
+              </div>
+            )}
             <ChartFormatPane />
             <AnimationPane />
             <BackgroundPane />

@@ -10,16 +10,13 @@ import { createRoot, type Root } from "react-dom/client";
 import { Layer, Stage } from "react-konva";
 import { PriskApi } from "../../src/engine/PriskApi";
 import { ShapePathCache } from "../../src/engine/ShapePathCache";
-import { connectShell } from "../../src/host/bridge";
-import { createDesktopBackend } from "../../src/host/DesktopBackend";
 import type { Presentation } from "../../src/model";
 import { deckViewOf } from "../../src/render/slide/deck";
 import { SlideRenderer } from "../../src/render/slide/SlideRenderer";
 import { ShapePathsContext } from "../../src/render/slide/shapePaths";
 import { LocaleGate } from "../../src/services/i18n/LocaleGate";
-import { currentLocale, startLocale, translate } from "../../src/services/i18n/locale";
-import { registerAppCatalogs, registerCommonCatalogs } from "../../src/services/i18n/pageCatalogs";
 import { AppRoot } from "../../src/views/AppRoot";
+import { backend, frame, lastDraw, median, pause, presentation } from "./benchShell";
 
 interface Timings {
   readonly open: number;
@@ -31,47 +28,10 @@ interface Timings {
 declare global {
   interface Window {
     __openBench?: (runs: number) => Promise<Timings>;
-    __fakeDispatch?: (request: string) => Promise<string>;
   }
 }
 
-// When each stage's layers last finished drawing, by the stage's container.
-const lastDraw = new Map<HTMLElement, number>();
-const drawScene = Konva.Layer.prototype.drawScene;
-Konva.Layer.prototype.drawScene = function (this: Konva.Layer, ...args: Parameters<typeof drawScene>) {
-  const result = drawScene.apply(this, args);
-  const container = this.getStage()?.container();
-  if (container) lastDraw.set(container, performance.now());
-  return result;
-};
-
-// The reply that installs the presentation, and when it reached the page.
-let presentationReply: { text: string; at: number } | undefined;
-const relay = window.__fakeDispatch;
-if (relay)
-  window.__fakeDispatch = async (request) => {
-    const reply = await relay(request);
-    if ((JSON.parse(request) as { type?: string }).type === "getPresentation") presentationReply = { text: reply, at: performance.now() };
-    return reply;
-  };
-
-registerCommonCatalogs();
-void startLocale(["en-US"]);
-registerAppCatalogs();
-const shell = connectShell();
-if (!shell) throw new Error("the page has no shell bridge");
-const presentationType = "application/vnd.openxmlformats-officedocument.presentationml.presentation";
-const backend = createDesktopBackend({
-  shell,
-  accept: `.pptx,${presentationType}`,
-  mimeType: presentationType,
-  fileTypeLabel: () => "PowerPoint Presentation",
-  translate: (key, params) => translate(key, params),
-  language: currentLocale,
-});
 const host = document.getElementById("root") as HTMLElement;
-const frame = () => new Promise<void>((done) => requestAnimationFrame(() => done()));
-const pause = (ms: number) => new Promise<void>((done) => setTimeout(done, ms));
 
 /** Waits until `ready` holds and nothing has drawn for a while; gives the last drawing's time. */
 async function settled(ready: () => HTMLElement | null): Promise<number> {
@@ -89,10 +49,8 @@ async function settled(ready: () => HTMLElement | null): Promise<number> {
 const stageIn = (element: Element | null): HTMLElement | null =>
   element ? (Konva.stages.find((stage) => element.contains(stage.container()))?.container() ?? null) : null;
 
-const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)] ?? 0;
-
 async function openOnce(): Promise<{ time: number; width: number; height: number }> {
-  presentationReply = undefined;
+  presentation.reply = undefined;
   lastDraw.clear();
   const root: Root = createRoot(host);
   root.render(
@@ -101,11 +59,11 @@ async function openOnce(): Promise<{ time: number; width: number; height: number
     </LocaleGate>,
   );
   const drawn = await settled(() =>
-    document.querySelector('[data-testid="ribbon"]') && presentationReply
+    document.querySelector('[data-testid="ribbon"]') && presentation.reply
       ? stageIn(document.querySelector('[data-testid="slide-view"]'))
       : null,
   );
-  const reply = presentationReply as { text: string; at: number } | undefined;
+  const reply = presentation.reply as { text: string; at: number } | undefined;
   if (!reply) throw new Error("the page never asked for the presentation");
   const stage = document.querySelector<HTMLElement>('[data-testid="stage-host"]');
   const size = { width: stage?.offsetWidth ?? 0, height: stage?.offsetHeight ?? 0 };
@@ -151,7 +109,7 @@ window.__openBench = async (runs) => {
   for (let i = 0; i < runs + 2; i++) {
     const open = await openOnce();
     await pause(50);
-    const reply = presentationReply as { text: string } | undefined;
+    const reply = presentation.reply as { text: string } | undefined;
     if (!reply) throw new Error("no presentation reply");
     const pres = (JSON.parse(reply.text) as { ok: { presentation: Presentation } }).ok.presentation;
     slides = pres.slides.length;

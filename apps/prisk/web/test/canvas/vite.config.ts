@@ -2,8 +2,9 @@
 // bench.html (drawing timings, for bench/web/render.mjs), open.html (the root's opening timings,
 // for bench/web/open.mjs), charts.html (the two chart painters side by side), gallery.html (the
 // Insert Chart dialog's timings, for bench/web/chart-gallery.mjs), show.html (the slide show's
-// timings, for bench/web/show.mjs) and themes.html (the themes gallery's timings, for
-// bench/web/themes-gallery.mjs). Never part of the shipped page.
+// timings, for bench/web/show.mjs), themes.html (the themes gallery's timings, for
+// bench/web/themes-gallery.mjs) and slides.html (the slide list's and the sorter's timings, for
+// bench/web/slidelist.mjs and sorter.mjs). Never part of the shipped page.
 import { join } from "node:path";
 import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
@@ -31,6 +32,7 @@ export default defineConfig({
         gallery: join(here, "gallery.html"),
         show: join(here, "show.html"),
         themes: join(here, "themes.html"),
+        slides: join(here, "slides.html"),
       },
     },
   },

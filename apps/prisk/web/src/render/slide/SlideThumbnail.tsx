@@ -1,10 +1,10 @@
 // A slide drawn small: a stage of the given width, the slide's height at the same scale, taking no
-// pointer events.
+// pointer events. A new slide order draws it again only when it shows its own number.
 import { memo } from "react";
 import { Layer, Stage } from "react-konva";
 import type { Slide } from "../../model";
 import { EMU_PER_PX } from "../text/types";
-import type { DeckView } from "./deck";
+import { slideNumberOf, withDesign, type DeckView } from "./deck";
 import type { MediaMap } from "./RenderContext";
 import { SlideRenderer, type DesignTarget } from "./SlideRenderer";
 
@@ -33,4 +33,44 @@ function SlideThumbnailInner({ deck, slide, media, mediaVersion, width, design }
   );
 }
 
-export const SlideThumbnail = memo(SlideThumbnailInner);
+// Whether a slide's drawing can depend on its number, asked once per slide or design object.
+const numbered = new WeakMap<object, boolean>();
+
+function mentionsNumber(key: object, parts: () => unknown): boolean {
+  let found = numbered.get(key);
+  if (found === undefined) numbered.set(key, (found = (JSON.stringify(parts()) ?? "").includes('"slideNumber"')));
+  return found;
+}
+
+/** Whether the slide, or the master and layout shapes under it, may show a slide number. */
+export function showsSlideNumber(deck: DeckView, slide: Slide): boolean {
+  const own = withDesign(deck, slide);
+  const layout = own.layouts.find((l) => l.kind === slide.layout);
+  return (
+    mentionsNumber(slide.shapes, () => slide.shapes) ||
+    mentionsNumber(own.master, () => own.master.shapes) ||
+    (layout !== undefined && mentionsNumber(layout, () => layout.shapes))
+  );
+}
+
+/** The decks draw alike: the same design objects (the slide order and the sections aside). */
+const sameDesign = (a: DeckView, b: DeckView) =>
+  a.slideSize === b.slideSize &&
+  a.layouts === b.layouts &&
+  a.theme === b.theme &&
+  a.master === b.master &&
+  a.tableStyles === b.tableStyles &&
+  a.designs === b.designs;
+
+export function sameThumbnail(a: SlideThumbnailProps, b: SlideThumbnailProps): boolean {
+  if (a.slide !== b.slide || a.media !== b.media || a.mediaVersion !== b.mediaVersion || a.width !== b.width || a.design !== b.design) {
+    return false;
+  }
+  if (a.deck === b.deck) return true;
+  if (!sameDesign(a.deck, b.deck)) return false;
+  return (
+    a.design !== undefined || !showsSlideNumber(b.deck, b.slide) || slideNumberOf(a.deck, a.slide.id) === slideNumberOf(b.deck, b.slide.id)
+  );
+}
+
+export const SlideThumbnail = memo(SlideThumbnailInner, sameThumbnail);

@@ -1,5 +1,6 @@
 // The slide list over the real engine: its keys keep the last slide, nudge slides across sections
-// and do nothing at the deck's start; a collapsed section shows its count and hides its slides.
+// and do nothing at the deck's start; a collapsed section shows its count and hides its slides; its
+// menus offer only what can be done.
 import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
 import { loadEnglish, resetPage } from "../../chrome/testing";
@@ -22,7 +23,9 @@ afterEach(async () => {
   on = undefined;
 });
 
-const list = () => screen.getByRole("listbox", { name: "Slides" });
+const list = () => screen.getByRole("navigation", { name: "Slides" });
+const thumb = (id: number) => list().querySelector(`[data-testid=thumbnail][data-slide-id="${id}"]`) as HTMLElement;
+const header = (index: number) => screen.getAllByTestId("section-header")[index] as HTMLElement;
 const ids = (o: StoreOnEngine) => (o.store.getState().doc.pres?.slides ?? []).map((s) => s.id);
 const press = (key: string, more: { ctrlKey?: boolean; shiftKey?: boolean } = {}) =>
   act(() => void fireEvent.keyDown(list(), { key, ...more }));
@@ -47,12 +50,12 @@ describe("the slide list", { timeout: 30_000 }, () => {
     on = await renderRootOnEngine();
     expect(
       within(list())
-        .getAllByRole("option")
+        .getAllByTestId("thumbnail")
         .map((o) => o.getAttribute("aria-label")),
     ).toEqual(["Slide 1", "Slide 2"]);
-    act(() => void fireEvent.pointerDown(screen.getByTestId("slide-thumb-2"), { button: 0 }));
+    act(() => void fireEvent.pointerDown(thumb(2), { button: 0 }));
     expect(on.store.getState().ui.current).toBe(2);
-    expect(screen.getByTestId("slide-thumb-2").getAttribute("aria-current")).toBe("true");
+    expect(thumb(2).getAttribute("aria-current")).toBe("true");
     press("ArrowUp");
     expect(on.store.getState().ui.current).toBe(1);
   });
@@ -69,6 +72,8 @@ describe("the slide list", { timeout: 30_000 }, () => {
     await settle();
     expect(ids(o)).toEqual([1]);
     expect(o.applied()).toEqual([]);
+    // Ctrl+X still copies the slide it keeps.
+    if (key === "x") expect(o.store.getState().ui.clipboard).toBe("slides");
   });
 
   it("deletes nothing with every slide selected and the selected one otherwise", async () => {
@@ -80,7 +85,7 @@ describe("the slide list", { timeout: 30_000 }, () => {
     act(() => clickSlide(o.store, 2));
     press("Delete");
     await waitFor(() => expect(ids(o)).toEqual([1]), slow);
-    await waitFor(() => expect(within(list()).getAllByRole("option")).toHaveLength(1), slow);
+    await waitFor(() => expect(within(list()).getAllByTestId("thumbnail")).toHaveLength(1), slow);
   });
 
   it("moves the first slide of a section to the end of the one before on Ctrl+ArrowUp, and nothing at the deck's start", async () => {
@@ -98,13 +103,45 @@ describe("the slide list", { timeout: 30_000 }, () => {
   it("shows a collapsed section's slide count and hides its slides", async () => {
     const o = (on = await renderRootOnEngine());
     await withSections(o);
-    await waitFor(() => expect(screen.getByTestId("section-1").textContent).toContain("Body"), slow);
-    act(() => void fireEvent.click(screen.getByTestId("section-1")));
-    expect(screen.getByTestId("section-1").textContent).toContain("(1)");
-    expect(screen.getByTestId("section-1").getAttribute("aria-expanded")).toBe("false");
-    expect(screen.queryByTestId("slide-thumb-2")).toBeNull();
-    expect(screen.getByTestId("slide-thumb-1")).toBeDefined();
-    act(() => void fireEvent.click(screen.getByTestId("section-1")));
-    expect(screen.getByTestId("slide-thumb-2")).toBeDefined();
+    await waitFor(() => expect(header(1).textContent).toContain("Body"), slow);
+    act(() => void fireEvent.click(header(1)));
+    expect(header(1).textContent).toContain("(1)");
+    expect(header(1).getAttribute("aria-expanded")).toBe("false");
+    expect(thumb(2)).toBeNull();
+    expect(thumb(1)).not.toBeNull();
+    act(() => void fireEvent.click(header(1)));
+    expect(thumb(2)).not.toBeNull();
+  });
+
+  const menuItem = (name: string) => screen.getByRole("menuitem", { name: new RegExp(`^${name}`) }) as HTMLButtonElement;
+  const disabledItems = () =>
+    within(screen.getByRole("menu", { name: "Slide actions" }))
+      .getAllByRole("menuitem")
+      .filter((b) => (b as HTMLButtonElement).disabled)
+      .map((b) => b.textContent);
+
+  it("offers in its slide menu neither deleting the only slide nor pasting an empty clipboard", async () => {
+    const o = (on = await renderRootOnEngine());
+    await act(() => run(o.store, { type: "deleteSlides", ids: [2] }));
+    act(() => void fireEvent.contextMenu(thumb(1)));
+    expect(disabledItems()).toEqual(["Delete slide", "PasteCtrl+V"]);
+    act(() => void fireEvent.click(menuItem("Copy")));
+    act(() => void fireEvent.contextMenu(thumb(1)));
+    expect(disabledItems()).toEqual(["Delete slide"]);
+    expect(menuItem("Layout: Blank ✓")).toBeDefined();
+  });
+
+  it.each([
+    [0, [[1], [2]], ["Move Section Up"]],
+    [1, [[1], [2]], ["Move Section Down"]],
+    [0, [[1, 2], []], ["Remove Section & Slides", "Move Section Up"]],
+  ])("disables in section %i's menu of %j what it cannot do", async (index, lists, disabled) => {
+    const o = (on = await renderRootOnEngine());
+    await act(() => run(o.store, { type: "restoreSections", sections: lists.map((slideIds, i) => ({ name: `Part ${i + 1}`, slideIds })) }));
+    await waitFor(() => expect(screen.getAllByTestId("section-header")).toHaveLength(2), slow);
+    act(() => void fireEvent.contextMenu(header(index)));
+    expect(disabledItems()).toEqual(disabled);
+    act(() => void fireEvent.click(menuItem("Collapse All")));
+    expect(o.store.getState().ui.collapsedSections).toEqual([0, 1]);
   });
 });

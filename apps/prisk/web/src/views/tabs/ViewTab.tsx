@@ -1,5 +1,5 @@
-// The View tab's controls that the editor can carry out now: the normal, outline, notes page and
-// reading views, the slide master, the ruler, gridlines and guides, notes, zoom, the slide show,
+// The View tab's controls that the editor can carry out now: the normal, outline, sorter, notes page
+// and reading views, the slide master, the ruler, gridlines and guides, notes, zoom, the slide show,
 // the interface language and the shortcuts list.
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import { pressShortcut } from "../../chrome/shortcuts/pressShortcut";
@@ -115,6 +115,16 @@ function NotesPageButton() {
   );
 }
 
+function SorterButton() {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const pressed = useEditor((s) => s.ui.view === "sorter" && s.ui.masterView === undefined);
+  const hasPres = useEditor((s) => s.doc.pres !== undefined);
+  return (
+    <RibbonButton label={t("prisk.view.sorter")} showLabel pressed={pressed} disabled={!hasPres} onClick={() => setView(store, "sorter")} />
+  );
+}
+
 function ReadingButton() {
   const store = useEditorStore();
   const t = useTranslate();
@@ -174,6 +184,7 @@ export function viewGroups(t: Translator): RibbonGroup[] {
         <>
           <NormalButton />
           <OutlineButton />
+          <SorterButton />
           <NotesPageButton />
           <ReadingButton />
         </>

@@ -81,7 +81,8 @@ describe("the Home tab's Slides group", { timeout: 30_000 }, () => {
     ["Slide layouts", "Two Content", "twoContent"],
   ] as const)("%s adds a slide after the current one and makes it current", async (button, entry, layout) => {
     const engine = await rootOnTab("Home");
-    click("button", button);
+    // The slide list's "+" is a New slide button too.
+    act(() => void fireEvent.click(within(screen.getByTestId("ribbon")).getByRole("button", { name: button })));
     if (entry) click("button", entry);
     await waitFor(() => expect(slides(engine).map((s) => s.layout)).toEqual(["blank", layout, "blank"]), slow);
     expect(engine.store.getState().ui.current).toBe(slides(engine)[1]?.id);

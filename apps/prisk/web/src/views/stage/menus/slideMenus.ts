@@ -1,7 +1,8 @@
 // The menus of the stage's background: the slide menu, the master-view menu and the view items
 // they both end with, and the menu of an editable guide.
 import type { ContextMenuEntry } from "../../../chrome/controls/ContextMenu";
-import type { Guide } from "../../../model";
+import type { Guide, Presentation } from "../../../model";
+import type { Translator } from "../../../services/i18n/catalogs";
 import { addGuide, deleteGuide, setGuideColor, toggleGrid, toggleGuides, updateView } from "../../../store/actions/guides";
 import { paste } from "../../../store/actions/clipboard";
 import { addLayout, closeMasterView, deleteLayout, duplicateLayout, layoutInUse } from "../../../store/actions/master";
@@ -30,15 +31,18 @@ export function viewItems(state: EditorState, { t, store }: MenuEnv): ContextMen
 
 const builtInLayouts = ["title", "titleContent", "blank"];
 
+/** The layouts a slide can take, named as the menus show them: the presentation's, else the three built-in kinds. */
+export function layoutChoices(pres: Presentation | undefined, t: Translator): { kind: string; name: string }[] {
+  return pres && pres.layouts.length > 0
+    ? pres.layouts.map((l) => ({ kind: l.kind, name: layoutName(l, t) }))
+    : builtInLayouts.map((kind) => ({ kind, name: t(`prisk.layout.${kind}`) }));
+}
+
 export function slideMenu(state: EditorState, env: MenuEnv): ContextMenuEntry[] {
   const { t, store } = env;
   const slide = currentSlide(state);
-  const pres = state.doc.pres;
   const noSlide = slide === undefined;
-  const layouts =
-    pres && pres.layouts.length > 0
-      ? pres.layouts.map((l) => ({ kind: l.kind, name: layoutName(l, t) }))
-      : builtInLayouts.map((kind) => ({ kind, name: t(`prisk.layout.${kind}`) }));
+  const layouts = layoutChoices(state.doc.pres, t);
   return [
     item("paste", t("cmd.paste"), () => paste(store), { shortcut: "Mod+V", disabled: state.ui.clipboard === undefined }),
     separator,

@@ -1,0 +1,239 @@
+// The slide views on the built page over the real engine: a slide dragged in the list to another
+// section, two selected slides dragged in the sorter, the compact strip's long press (its menu, and
+// a reorder when the finger moves), and no thumbnail canvas drawn again after any reorder.
+import type { Browser, Locator, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { launchChromium } from "../fake-shell/chromium";
+import { EngineRelay } from "../fake-shell/engine-relay";
+import { openPage, type OpenedPage } from "../fake-shell/openPage";
+import { servePage, type PageServer } from "../fake-shell/server";
+
+let server: PageServer;
+let browser: Browser;
+let opened: OpenedPage | undefined;
+let relay: EngineRelay | undefined;
+let page: Page;
+
+beforeAll(async () => {
+  server = await servePage(inject("webDist"));
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+afterEach(async () => {
+  await opened?.close();
+  await relay?.close();
+  opened = undefined;
+  relay = undefined;
+});
+
+// The engine runs in its own process, slower while the machine is busy.
+const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
+
+interface Presentation {
+  readonly slides: { readonly id: number }[];
+  readonly sections?: { readonly name: string; readonly slideIds: number[] }[];
+}
+
+async function presentation(engine: EngineRelay): Promise<Presentation> {
+  const reply = JSON.parse(await engine.dispatch(JSON.stringify({ type: "getPresentation" }))) as { ok: { presentation: Presentation } };
+  return reply.ok.presentation;
+}
+
+/** The page on a fresh engine holding four slides, in two sections of two when `sections`; their ids. */
+async function fourSlides(sections: boolean, options: { touch?: boolean } = {}): Promise<number[]> {
+  const engine = (relay = new EngineRelay());
+  for (let i = 0; i < 3; i++) await engine.dispatch(JSON.stringify({ type: "apply", command: { type: "addSlide", layout: "blank" } }));
+  const ids = (await presentation(engine)).slides.map((s) => s.id);
+  if (sections) {
+    const command = {
+      type: "restoreSections",
+      sections: [
+        { name: "One", slideIds: ids.slice(0, 2) },
+        { name: "Two", slideIds: ids.slice(2) },
+      ],
+    };
+    await engine.dispatch(JSON.stringify({ type: "apply", command }));
+  }
+  opened = await openPage(browser, `${server.origin}/`, { engine, ...(options.touch ? { touch: true } : {}) });
+  page = opened.page;
+  await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 4");
+  return ids;
+}
+
+/** The "apply" commands the page sent after `from` dispatch calls. */
+const appliedSince = (from: number) =>
+  page.evaluate((skip) => {
+    const calls = (window as unknown as { __fakeShell: { calls: { cmd: string; args: { request?: string } | null }[] } }).__fakeShell.calls;
+    return calls
+      .filter((c) => c.cmd === "dispatch")
+      .slice(skip)
+      .map((c) => JSON.parse(c.args?.request ?? "{}") as { type: string; command?: unknown })
+      .filter((r) => r.type === "apply")
+      .map((r) => r.command);
+  }, from);
+const dispatchCount = () =>
+  page.evaluate(
+    () => (window as unknown as { __fakeShell: { calls: { cmd: string }[] } }).__fakeShell.calls.filter((c) => c.cmd === "dispatch").length,
+  );
+
+/**
+ * Marks the canvases under `scope` and counts from now on every clear of a canvas, which is how a
+ * stage draws again; `redrawn` later gives the marked canvases cleared since, and any canvas new.
+ */
+async function watchCanvases(scope: string, count: number): Promise<void> {
+  await poll(() => page.locator(`${scope} canvas`).count()).toBe(count);
+  await page.evaluate((selector) => {
+    const cleared = new Set<HTMLCanvasElement>();
+    (window as unknown as { __cleared: Set<HTMLCanvasElement> }).__cleared = cleared;
+    const proto = CanvasRenderingContext2D.prototype;
+    const clear = proto.clearRect;
+    proto.clearRect = function (this: CanvasRenderingContext2D, ...args: Parameters<typeof clear>) {
+      cleared.add(this.canvas);
+      clear.apply(this, args);
+    };
+    for (const canvas of document.querySelectorAll<HTMLCanvasElement>(`${selector} canvas`)) canvas.dataset["watched"] = "";
+  }, scope);
+  // Draws already asked for (a stage draws in the frame after it is made) are not counted.
+  await page.waitForTimeout(300);
+  await page.evaluate(() => (window as unknown as { __cleared: Set<HTMLCanvasElement> }).__cleared.clear());
+}
+
+const redrawn = (scope: string) =>
+  page.evaluate((selector) => {
+    const cleared = (window as unknown as { __cleared: Set<HTMLCanvasElement> }).__cleared;
+    const canvases = [...document.querySelectorAll<HTMLCanvasElement>(`${selector} canvas`)];
+    return {
+      cleared: canvases.filter((c) => cleared.has(c)).length,
+      fresh: canvases.filter((c) => c.dataset["watched"] === undefined).length,
+    };
+  }, scope);
+
+const center = async (locator: Locator) => {
+  const box = await locator.boundingBox();
+  if (!box) throw new Error("not drawn");
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2, box };
+};
+
+describe("the slide list", () => {
+  it("moves section 2's first slide to the top of section 1 in one step, drawing no thumbnail again", async () => {
+    const [a, b, c, d] = await fourSlides(true);
+    const list = "[data-testid=slide-list]";
+    await watchCanvases(list, 4);
+    const before = await dispatchCount();
+    const thumb = (id: number | undefined) => page.locator(`${list} [data-testid=thumbnail][data-slide-id="${id}"]`);
+    await thumb(c).dragTo(thumb(a), { targetPosition: { x: 80, y: 10 } });
+    await poll(() => appliedSince(before)).toEqual([
+      {
+        type: "compound",
+        commands: [
+          { type: "moveSlide", id: c, toIndex: 0 },
+          {
+            type: "restoreSections",
+            sections: [
+              { name: "One", slideIds: [c, a, b] },
+              { name: "Two", slideIds: [d] },
+            ],
+          },
+        ],
+      },
+    ]);
+    await poll(() => thumb(c).getAttribute("aria-label")).toBe("Slide 1");
+    await page.waitForTimeout(300);
+    expect(await redrawn(list)).toEqual({ cleared: 0, fresh: 0 });
+    expect(await page.locator(`${list} [data-testid=drop-indicator]`).count()).toBe(0);
+    expect(opened?.problems).toEqual([]);
+  });
+});
+
+describe("the slide sorter", () => {
+  it("drags the two selected slides behind the last one, drawing no thumbnail again", async () => {
+    const [a, b, c, d] = await fourSlides(false);
+    await page.getByRole("tab", { name: "View" }).click();
+    await page.getByRole("button", { name: "Slide Sorter" }).click();
+    const sorter = "[data-testid=slide-sorter]";
+    await watchCanvases(sorter, 4);
+    const thumb = (id: number | undefined) => page.locator(`${sorter} [data-testid=sorter-thumb][data-slide-id="${id}"]`);
+    await thumb(a).click();
+    await thumb(b).click({ modifiers: ["Control"] });
+    await poll(() => page.getByText("2 selected").count()).toBe(1);
+    const before = await dispatchCount();
+    const from = await center(thumb(b));
+    const to = await center(thumb(d));
+    await page.mouse.move(from.x, from.y);
+    await page.mouse.down();
+    await page.mouse.move(to.x + to.box.width / 4, to.y, { steps: 8 });
+    await poll(() => page.locator(`${sorter} [data-testid=sorter-drop]`).count()).toBe(1);
+    await page.mouse.up();
+    await poll(async () => (await presentation(relay as EngineRelay)).slides.map((s) => s.id)).toEqual([c, d, a, b]);
+    const commands = (await appliedSince(before)) as { type: string; commands?: { type: string }[] }[];
+    expect(commands).toHaveLength(1);
+    expect(commands[0]?.commands?.every((x) => x.type === "moveSlide")).toBe(true);
+    await poll(() => thumb(a).getAttribute("data-index")).toBe("2");
+    await page.waitForTimeout(300);
+    expect(await redrawn(sorter)).toEqual({ cleared: 0, fresh: 0 });
+    expect(await page.getByText("2 selected").count()).toBe(1);
+    expect(opened?.problems).toEqual([]);
+  });
+});
+
+describe("the slide strip", () => {
+  async function touch(points: readonly { x: number; y: number }[], holdMs: number) {
+    const cdp = await page.context().newCDPSession(page);
+    const [start, ...rest] = points;
+    if (!start) throw new Error("no touch point");
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [start] });
+    await page.waitForTimeout(holdMs);
+    for (const point of rest) await cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: [point] });
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await page.waitForTimeout(300);
+  }
+
+  async function compactStrip(): Promise<{ ids: number[]; thumb: (id: number | undefined) => Locator }> {
+    const ids = await fourSlides(false, { touch: true });
+    await page.setViewportSize({ width: 600, height: 700 });
+    const strip = page.getByTestId("slide-strip-list");
+    await poll(() => strip.locator("button[data-slide-id]").count()).toBe(4);
+    return { ids, thumb: (id) => strip.locator(`button[data-slide-id="${id}"]`) };
+  }
+
+  it("opens the touch menu on a long press held still, and its Layout… item gives the layouts", async () => {
+    const { ids, thumb } = await compactStrip();
+    const at = await center(thumb(ids[1]));
+    await touch([at], 700);
+    const menu = page.getByRole("menu", { name: "Slide actions" });
+    await poll(() => menu.isVisible()).toBe(true);
+    expect(await menu.getByRole("menuitem").allTextContents()).toEqual([
+      "New slide",
+      "Duplicate slide",
+      "Delete slide",
+      "Hide slide",
+      "Layout…",
+      "Transition…",
+    ]);
+    await menu.getByRole("menuitem", { name: "Layout…" }).click();
+    await poll(() => menu.getByRole("menuitem", { name: "Layout: Blank ✓" }).count()).toBe(1);
+    expect(opened?.problems).toEqual([]);
+  });
+
+  it("moves a slide on a long press and a move, drawing no thumbnail again", async () => {
+    const { ids, thumb } = await compactStrip();
+    const [a, b, c, d] = ids;
+    const strip = "[data-testid=slide-strip-list]";
+    await watchCanvases(strip, 4);
+    const from = await center(thumb(a));
+    const past = await center(thumb(c));
+    const steps = [1, 2, 3, 4, 5].map((i) => ({ x: from.x + ((past.x + 10 - from.x) * i) / 5, y: from.y }));
+    await touch([from, ...steps], 700);
+    await poll(async () => (await presentation(relay as EngineRelay)).slides.map((s) => s.id)).toEqual([b, c, a, d]);
+    expect(await page.getByRole("menu", { name: "Slide actions" }).count()).toBe(0);
+    await poll(() => thumb(a).getAttribute("aria-label")).toBe("Slide 3");
+    await page.waitForTimeout(300);
+    expect(await redrawn(strip)).toEqual({ cleared: 0, fresh: 0 });
+    expect(opened?.problems).toEqual([]);
+  });
+});
