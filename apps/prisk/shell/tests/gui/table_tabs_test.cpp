@@ -1,6 +1,6 @@
-// The table tabs in the editor's own window, on a deck whose first slide holds one styled table: a
-// style chosen from the gallery, Banded Rows switched off and a cell split through the dialog, each
-// read back from the engine.
+// The table tabs and the format pane's cell page in the editor's own window, on a deck whose first
+// slide holds one styled table: a style chosen from the gallery, Banded Rows switched off, a cell split
+// through the dialog and the cells left unfilled, each read back from the engine.
 #include <string>
 
 #include "page_driver.hpp"
@@ -69,6 +69,39 @@ TEST_F(RealPage, TheTableTabsStyleATableSwitchItsBandingAndSplitACell) {
   EXPECT_TRUE(engine_becomes(main, t + ".cols.length", std::to_string(std::stoi(cols) + 1)))
       << engine(main, t + ".cols.length");
   EXPECT_TRUE(slide_is_drawn(main));
+  EXPECT_EQ(toasts(main), "[]");
+}
+
+TEST_F(RealPage, TheFormatPanesCellPageLeavesTheSelectedTablesCellsUnfilled) {
+  webapp::Window* main = start({corpus_deck("tbl-cell.pptx")});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "tbl-cell.pptx – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  const std::string t(table);
+  act(main,
+      "window.dispatchEvent(new KeyboardEvent('keydown', {key: 'a', ctrlKey: true, bubbles: true, cancelable: true}));"
+      " return null");
+  ASSERT_TRUE(shows(main, "[data-testid=ribbon] [role=tab][data-tab-id=tableDesign]"));
+  // Home's Arrange menu (folded into the Drawing group in a narrow window) opens the pane.
+  open_tab(main, "Home");
+  const std::string step =
+      "const item = [...document.querySelectorAll('[role^=menuitem]')]"
+      ".find(i => i.textContent.startsWith('More Rotation Options'));"
+      " const arrange = q('button[aria-label=Arrange]');"
+      " const drawing = [...document.querySelectorAll('button[aria-haspopup]')].find(b => b.textContent === 'Drawing');"
+      " if (item && !item.disabled) item.click(); else if (arrange) arrange.click(); else drawing?.click();"
+      " return !!q('[data-testid=format-pane]')";
+  ASSERT_TRUE(run_until([&] { return act(main, step) == "true"; }, 10s));
+  act(main,
+      "[...document.querySelectorAll('[data-testid=format-pane] [role=tab]')]"
+      ".find(b => b.textContent === 'Table Cells').click(); return null");
+  ASSERT_TRUE(shows(main, "[data-testid=format-cell-fill]"));
+  act(main,
+      "[...document.querySelectorAll('[data-testid=format-cell-fill] label')].find(l => l.textContent === 'No fill')"
+      ".querySelector('input').click(); return null");
+  EXPECT_TRUE(engine_becomes(main, t + ".cells.flat().every(c => c.covered || c.fill?.kind === 'none')", "true"))
+      << engine(main, "JSON.stringify(" + t + ".cells[0][0])");
+  EXPECT_TRUE(title_becomes(main, "• tbl-cell.pptx – Velkora Prisk", 10s)) << title(main);
   EXPECT_EQ(toasts(main), "[]");
 }
 

@@ -1,6 +1,6 @@
 // Tables: inserting one, the cell selection, editing a cell's text and moving between cells, and the
 // table tabs' actions on the selected table and its current range of cells.
-import type { Alignment, Color, NodeId, PriskCommand, Table, TableLook } from "../../model";
+import type { Alignment, Color, Line, NodeId, PriskCommand, Table, TableLook } from "../../model";
 import { wrapCommands } from "../../model";
 import {
   type BorderPreset,
@@ -121,8 +121,11 @@ export const setCellVert = (store: EditorStore, vert: string) => setCellProps(st
 export const setCellAnchor = (store: EditorStore, anchor: "top" | "middle" | "bottom") => setCellProps(store, { anchor });
 export const setCellMargins = (store: EditorStore, margins: Insets) => setCellProps(store, { margins });
 
+/** Draws the preset's sides with a line of its own, such as one without a fill that hides the style's. */
+export const setCellBorderLine = (store: EditorStore, which: BorderPreset, line: Line) =>
+  onRange(store, (s, _t, r) => borderPresetCommands(s, r, which, line));
 export const setCellBorders = (store: EditorStore, which: BorderPreset, pen?: Pen) =>
-  onRange(store, (s, _t, r) => borderPresetCommands(s, r, which, penLine(pen ?? store.getState().ui.pen)));
+  setCellBorderLine(store, which, penLine(pen ?? store.getState().ui.pen));
 export const setCellAlignment = (store: EditorStore, alignment: Alignment) =>
   onRange(store, (s, t, r) => alignmentCommands(s, t, r, alignment));
 export const distributeTable = (store: EditorStore, axis: "rows" | "cols") => onRange(store, (s, t, r) => distributeTrack(s, t, r, axis));

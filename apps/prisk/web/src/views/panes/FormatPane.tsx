@@ -6,6 +6,7 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { selectedTable } from "../../store/actions/tables";
 import { openFormatPane } from "../../store/actions/view";
 import { useEditor, useEditorStore } from "../../store/useEditor";
+import { CellFillPage, CellTextPage } from "./CellPages";
 import { SizePage } from "./SizePage";
 import { TextPage } from "./TextPage";
 
@@ -25,7 +26,8 @@ export interface FormatPage {
 /** The pages in the order of their tabs. */
 export const formatPages: readonly FormatPage[] = [
   { id: "size", label: "prisk.fmtPane.size", Body: SizePage },
-  { id: "text", label: "prisk.fmtPane.text", Body: TextPage },
+  { id: "text", label: "prisk.fmtPane.text", Body: TextPage, TableBody: CellTextPage },
+  { id: "cell", label: "prisk.fmtPane.cells", Body: CellFillPage, tableOnly: true },
 ];
 
 export function FormatPane() {

@@ -32,7 +32,7 @@ const selectClass =
   "h-6 w-32 rounded border border-ui-border bg-ui-bg px-1 text-xs text-ui-fg focus-visible:outline-2 focus-visible:outline-ui-focus";
 
 /** A choice among values; "—" while the shapes differ. */
-function Choice<T extends string>(props: {
+export function Choice<T extends string>(props: {
   readonly label: string;
   readonly testId: string;
   readonly value: T | undefined;
