@@ -8,6 +8,7 @@ import {
   useMemo,
   useRef,
   useState,
+  type CSSProperties,
   type DragEvent,
   type KeyboardEvent,
   type MouseEvent,
@@ -19,6 +20,7 @@ import { MenuPickButton } from "../../chrome/controls/MenuPickButton";
 import type { NodeId, Presentation, Slide } from "../../model";
 import { deckViewOf, type DeckView } from "../../render/slide/deck";
 import type { MediaMap } from "../../render/slide/RenderContext";
+import { thumbnailSize } from "../../render/slide/SlideThumbnail";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { copySlides, paste } from "../../store/actions/clipboard";
 import { moveSlideToSection, toggleSection } from "../../store/actions/sections";
@@ -167,6 +169,11 @@ interface ThumbProps {
   readonly events: ThumbEvents;
 }
 
+/** A row's box for the browser to skip its layout while out of view: the thumbnail's height and padding. */
+function rowVisibility(deck: DeckView, width: number): CSSProperties {
+  return { contentVisibility: "auto", containIntrinsicSize: `auto ${thumbnailSize(deck, width).height + 12}px` };
+}
+
 const Thumb = memo(function Thumb({
   deck,
   slide,
@@ -194,7 +201,8 @@ const Thumb = memo(function Thumb({
       data-slide-id={slide.id}
       data-hidden={hidden ? "" : undefined}
       className="relative flex cursor-default gap-1 px-1 py-1.5"
-      style={dragged ? { opacity: 0.5 } : undefined}
+      // Rows out of view are not laid out or painted, so a long deck's list costs what is seen.
+      style={{ ...rowVisibility(deck, width), ...(dragged ? { opacity: 0.5 } : {}) }}
       onPointerDown={(event) => events.press(slide.id, event)}
       onContextMenu={(event) => events.menu(slide.id, event)}
       onDragStart={(event) => events.dragStart(slide.id, event)}
