@@ -2,7 +2,7 @@
 // direction, margins), and their fill and borders. Values shown are those every covered cell shares.
 import { useState } from "react";
 import { ColorPickerButton } from "../../chrome/controls/ColorPickerButton";
-import type { Color, Fill, Insets, Line, LineDash, Table, TableCell, TextDirection } from "../../model";
+import type { Color, Fill, Insets, Line, LineDash, Table, TableCell } from "../../model";
 import { currentLocale } from "../../services/i18n/locale";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { anchorsIn, expandRange, type BorderPreset, type CellRange } from "../../store/commands/table";
@@ -10,19 +10,13 @@ import { cellRange, selectedTable, setCellBorderLine, setCellProps, setCellVert 
 import type { EditorState } from "../../store/EditorState";
 import { shallowEqual, useEditor, useEditorStore } from "../../store/useEditor";
 import { displayUnit } from "../displayUnit";
+import { anchorChoices, textDirections } from "../textChoices";
 import { usePalette } from "../table/TableStylesMenu";
 import { DecimalField } from "./DecimalField";
 import { commonValue, defaultInsets } from "./formatValues";
 import { PaneSection } from "./SizePage";
 import { Choice } from "./TextPage";
 
-type Anchor = "top" | "middle" | "bottom";
-const anchors: readonly (readonly [Anchor, string])[] = [
-  ["top", "fmt.alignTop"],
-  ["middle", "fmt.alignMiddle"],
-  ["bottom", "fmt.alignBottom"],
-];
-const directions: readonly TextDirection[] = ["horizontal", "rotate90", "rotate270", "stacked"];
 const sides: readonly (readonly [keyof Insets, string])[] = [
   ["left", "prisk.fmtPane.left"],
   ["right", "prisk.fmtPane.right"],
@@ -72,14 +66,14 @@ export function CellTextPage() {
           label={t("prisk.fmtPane.valign")}
           testId="fmt-cell-anchor"
           value={commonValue(props.map((p) => p.anchor ?? "top"))}
-          options={anchors.map(([value, key]) => [value, t(key)])}
+          options={anchorChoices.map(([value, key]) => [value, t(key)])}
           onChoose={(anchor) => void setCellProps(store, { anchor })}
         />
         <Choice
           label={t("prisk.fmtPane.direction")}
           testId="fmt-cell-direction"
           value={commonValue(props.map((p) => p.vert ?? "horizontal"))}
-          options={directions.map((value) => [value, t(`prisk.fmtPane.dir.${value}`)])}
+          options={textDirections.map((value) => [value, t(`prisk.fmtPane.dir.${value}`)])}
           onChoose={(vert) => void setCellVert(store, vert)}
         />
         {sides.map(([side, key]) => {

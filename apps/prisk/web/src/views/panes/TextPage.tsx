@@ -7,16 +7,11 @@ import { setBodyProps } from "../../store/actions/text";
 import { selectedShapes } from "../../store/queries";
 import { shallowEqual, useEditor, useEditorStore } from "../../store/useEditor";
 import { displayUnit } from "../displayUnit";
+import { anchorChoices, textDirections } from "../textChoices";
 import { DecimalField } from "./DecimalField";
 import { commonValue, insetChange, shownBody } from "./formatValues";
 import { PaneSection } from "./SizePage";
 
-const anchors = [
-  ["top", "fmt.alignTop"],
-  ["middle", "fmt.alignMiddle"],
-  ["bottom", "fmt.alignBottom"],
-] as const;
-const directions = ["horizontal", "rotate90", "rotate270", "stacked"] as const;
 const autofits = ["none", "shrink", "resize"] as const;
 const sides: readonly (readonly [keyof Insets, string])[] = [
   ["left", "prisk.fmtPane.left"],
@@ -84,14 +79,14 @@ export function TextPage() {
           label={t("prisk.fmtPane.valign")}
           testId="fmt-anchor"
           value={common((b) => b.anchor)}
-          options={anchors.map(([value, key]) => [value, t(key)])}
+          options={anchorChoices.map(([value, key]) => [value, t(key)])}
           onChoose={(anchor) => void setBodyProps(store, { anchor })}
         />
         <Choice
           label={t("prisk.fmtPane.direction")}
           testId="fmt-direction"
           value={common((b) => b.vert)}
-          options={directions.map((value) => [value, t(`prisk.fmtPane.dir.${value}`)])}
+          options={textDirections.map((value) => [value, t(`prisk.fmtPane.dir.${value}`)])}
           onChoose={(vert) => void setBodyProps(store, { vert })}
         />
         <div role="radiogroup" aria-label={t("prisk.fmtPane.autofit")} data-testid="fmt-autofit" className="flex flex-col gap-1 text-xs">

@@ -9,20 +9,14 @@ import { cellRange, selectedTable, setCellProps } from "../../store/actions/tabl
 import { useEditorStore } from "../../store/useEditor";
 import type { DialogProps } from "../dialogs/DialogHost";
 import { displayUnit } from "../displayUnit";
+import { anchorChoices, textDirections, type TextAnchor } from "../textChoices";
 import { DialogForm, fieldClass, Heading, NumberField } from "../dialogs/DialogForm";
 
-type Anchor = "top" | "middle" | "bottom";
-const anchors: readonly (readonly [Anchor, string])[] = [
-  ["top", "fmt.alignTop"],
-  ["middle", "fmt.alignMiddle"],
-  ["bottom", "fmt.alignBottom"],
-];
-const directions: readonly TextDirection[] = ["horizontal", "rotate90", "rotate270", "stacked"];
 const sides = ["left", "right", "top", "bottom"] as const;
 const defaultInsets: Insets = { left: 91440, top: 45720, right: 91440, bottom: 45720 };
 
 interface Values {
-  readonly anchor: Anchor;
+  readonly anchor: TextAnchor;
   readonly vert: TextDirection;
   readonly margins: Record<(typeof sides)[number], number>;
 }
@@ -68,8 +62,12 @@ export function CellLayoutDialog({ onClose }: DialogProps) {
     >
       <label className="flex items-center justify-between gap-3 py-0.5">
         <span>{t("prisk.cellLayout.valign")}</span>
-        <select className={fieldClass} value={values.anchor} onChange={(e) => setValues({ ...values, anchor: e.target.value as Anchor })}>
-          {anchors.map(([value, key]) => (
+        <select
+          className={fieldClass}
+          value={values.anchor}
+          onChange={(e) => setValues({ ...values, anchor: e.target.value as TextAnchor })}
+        >
+          {anchorChoices.map(([value, key]) => (
             <option key={value} value={value}>
               {t(key)}
             </option>
@@ -83,7 +81,7 @@ export function CellLayoutDialog({ onClose }: DialogProps) {
           value={values.vert}
           onChange={(e) => setValues({ ...values, vert: e.target.value as TextDirection })}
         >
-          {directions.map((d) => (
+          {textDirections.map((d) => (
             <option key={d} value={d}>
               {t(`prisk.fmtPane.dir.${d}`)}
             </option>

@@ -6,7 +6,6 @@ import { MenuButton } from "../../chrome/controls/MenuButton";
 import type { MenuEntry } from "../../chrome/controls/menuItems";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import type { RibbonTab } from "../../chrome/ribbon/types";
-import type { TextDirection } from "../../model";
 import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { isOneCell, MARGIN_PRESETS, type MarginPreset } from "../../store/commands/table";
@@ -28,6 +27,7 @@ import {
 import { openDialog } from "../../store/actions/view";
 import type { EditorState } from "../../store/EditorState";
 import { useEditor, useEditorStore } from "../../store/useEditor";
+import { textDirections } from "../textChoices";
 
 /** Whether the table has a range, and whether that range is more than one (merged) cell. */
 function rangeState(s: EditorState): "none" | "one" | "many" {
@@ -118,7 +118,6 @@ const glyph = (text: string) => (size: number) => (
   </span>
 );
 
-const directions: readonly TextDirection[] = ["horizontal", "rotate90", "rotate270", "stacked"];
 const marginPresets = Object.keys(MARGIN_PRESETS) as MarginPreset[];
 
 function Alignment() {
@@ -129,7 +128,7 @@ function Alignment() {
     const cell = range ? selectedTable(s)?.table.cells[range.r0]?.[range.c0] : undefined;
     return cell?.text.props.vert ?? "horizontal";
   });
-  const direction: MenuEntry[] = directions.map((d) => ({
+  const direction: MenuEntry[] = textDirections.map((d) => ({
     id: d,
     label: t(`prisk.fmtPane.dir.${d}`),
     checked: vert === d,
