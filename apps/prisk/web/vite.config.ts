@@ -37,6 +37,12 @@ export default defineConfig({
     // one chunk that the page preloads beside its main bundle.
     rolldownOptions: {
       output: {
+        // A language module is named by its family and id ("locale-app-sv-…js"), apart from any
+        // other chunk whose name happens to be two letters.
+        chunkFileNames: (chunk) => {
+          const locale = /[\\/]locales[\\/](common|app)[\\/]([a-z]{2})\.json$/.exec(chunk.facadeModuleId ?? "");
+          return locale ? `assets/locale-${locale[1]}-${locale[2]}-[hash].js` : "assets/[name]-[hash].js";
+        },
         codeSplitting: {
           groups: [
             { name: "canvas", test: /node_modules[\\/](react|react-dom|scheduler|konva|react-konva|react-reconciler|its-fine)[\\/]/ },
@@ -47,7 +53,7 @@ export default defineConfig({
   },
   test: {
     environment: "happy-dom",
-    include: ["src/**/*.test.{ts,tsx}", "test/fake-shell/**/*.test.ts"],
+    include: ["src/**/*.test.{ts,tsx}", "test/fake-shell/**/*.test.ts", "test/locales/**/*.test.ts"],
     restoreMocks: true,
     unstubGlobals: true,
   },

@@ -1,0 +1,116 @@
+// The translated languages in the built page: which modules the build made of them and which the
+// page loads, and that no button of the backstage or the Options dialog cuts its label short in any
+// of them. Each language present in src/locales takes part as soon as both of its files exist.
+import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+import type { Browser, Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { languageOf, languages } from "../../src/services/i18n/languages";
+import { launchChromium } from "../fake-shell/chromium";
+import { openPage, type OpenedPage } from "../fake-shell/openPage";
+import { servePage, type PageServer } from "../fake-shell/server";
+
+const locales = join(import.meta.dirname, "../../src/locales");
+const families = ["common", "app"] as const;
+const eager = ["en", "de"];
+const present = languages.map((l) => l.id).filter((id) => families.every((family) => existsSync(join(locales, family, `${id}.json`))));
+const lazy = present.filter((id) => !eager.includes(id));
+const localeModule = /^locale-(common|app)-([a-z]{2})-[\w-]+\.js$/;
+
+let server: PageServer;
+let browser: Browser;
+let opened: OpenedPage | undefined;
+let page: Page;
+
+beforeAll(async () => {
+  server = await servePage(inject("webDist"));
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+afterEach(async () => {
+  await opened?.close();
+  opened = undefined;
+});
+
+/** A text of the catalog that the bundle must hold as it stands: plain letters, no quotes or escapes. */
+function plainText(id: string): string | undefined {
+  const catalog = JSON.parse(readFileSync(join(locales, "common", `${id}.json`), "utf8")) as Record<string, string>;
+  return Object.values(catalog).find((text) => text.length > 24 && !/["'`\\${}\n]/.test(text));
+}
+
+describe("the build", () => {
+  it("makes two modules of each lazy language, named by it, and keeps English and German in the main bundle", () => {
+    const assets = readdirSync(join(inject("webDist"), "assets"));
+    const modules = assets.flatMap((name) => {
+      const match = localeModule.exec(name);
+      return match ? [`${match[2]}/${match[1]}`] : [];
+    });
+    expect(modules.sort()).toEqual(lazy.flatMap((id) => families.map((family) => `${id}/${family}`)).sort());
+    const main = assets
+      .filter((name) => /^index-[\w-]+\.js$/.test(name))
+      .map((name) => readFileSync(join(inject("webDist"), "assets", name), "utf8"));
+    expect(main).toHaveLength(1);
+    for (const id of present.filter((id) => eager.includes(id))) {
+      const text = plainText(id);
+      expect(text, id).toBeDefined();
+      expect(main[0]?.includes(text ?? ""), `${id}: ${text}`).toBe(true);
+    }
+  });
+});
+
+/** Buttons, and the labels inside them, whose text does not fit. */
+const clipped = (scope: string) =>
+  page.evaluate((selector) => {
+    const found: string[] = [];
+    for (const root of document.querySelectorAll(selector)) {
+      for (const button of root.querySelectorAll<HTMLElement>("button")) {
+        if (button.offsetParent === null) continue;
+        for (const element of [button, ...button.querySelectorAll<HTMLElement>("*")]) {
+          if (element.clientWidth > 0 && element.scrollWidth > element.clientWidth + 1) {
+            found.push(`${button.textContent?.trim() ?? ""} (${element.scrollWidth} > ${element.clientWidth})`);
+            break;
+          }
+        }
+      }
+    }
+    return found;
+  }, scope);
+
+describe("languages in the page", () => {
+  it.skipIf(lazy.length === 0)("choosing a language loads exactly its two modules", async () => {
+    const id = lazy.includes("sv") ? "sv" : (lazy[0] ?? "");
+    opened = await openPage(browser, `${server.origin}/`);
+    page = opened.page;
+    const loaded: string[] = [];
+    page.on("request", (request) => {
+      const match = localeModule.exec(new URL(request.url()).pathname.split("/").pop() ?? "");
+      if (match) loaded.push(`locale-${match[1]}-${match[2]}`);
+    });
+    await page.getByTestId("ribbon-file").click();
+    await page.getByTestId("backstage").getByTestId("language-select").selectOption(id);
+    await expect.poll(() => page.evaluate(() => document.documentElement.lang), { timeout: 10_000 }).toBe(id);
+    expect(loaded.sort()).toEqual([`locale-app-${id}`, `locale-common-${id}`]);
+    expect(opened.problems).toEqual([]);
+  });
+
+  it.each(present)("%s fits every button of the backstage and the Options dialog", async (id) => {
+    opened = await openPage(browser, `${server.origin}/`, { locale: languageOf(id).tag });
+    page = opened.page;
+    await expect.poll(() => page.evaluate(() => document.documentElement.lang), { timeout: 10_000 }).toBe(id);
+    await page.getByTestId("ribbon-file").click();
+    expect(await clipped('[data-testid="backstage"]')).toEqual([]);
+    await page.getByTestId("backstage-options").click();
+    const tabs = page.getByTestId("settings-dialog").getByRole("tab");
+    await expect.poll(() => tabs.count()).toBeGreaterThan(0);
+    for (let i = 0; i < (await tabs.count()); i++) {
+      await tabs.nth(i).click();
+      expect(await clipped('[role="dialog"]'), `${id} tab ${i}`).toEqual([]);
+    }
+    expect(opened.problems).toEqual([]);
+  });
+});
