@@ -102,6 +102,17 @@ TEST_F(RealPage, TheDrawnSlideIsWhatTheBrowserDraws) {
     ASSERT_TRUE(title_becomes(main, std::string(deck) + ".pptx – Velkora Prisk")) << title(main);
     // Every deck is 4:3: with a canvas area 707 pixels high (675 and the padding), the window
     // draws them at 900 × 675.
+    // A deck saved in the slide sorter opens there: the slide is compared in the normal view.
+    if (gui_test::run_until(
+            [&] {
+              return run_script(main->view(), "return document.querySelector('[data-testid=slide-sorter]') !== null") ==
+                     "true";
+            },
+            1s)) {
+      open_tab(main, "View");
+      ASSERT_TRUE(press(main, "Normal"));
+      open_tab(main, "Home");
+    }
     ASSERT_TRUE(slide_is_drawn(main));
     const int area = std::atoi(
         run_script(main->view(), "return Math.round(document.querySelector('[data-testid=canvas-area]').clientHeight)")
@@ -110,6 +121,22 @@ TEST_F(RealPage, TheDrawnSlideIsWhatTheBrowserDraws) {
     gtk_window_get_size(main->gtk_window(), &outer_width, &outer_height);
     gtk_window_resize(main->gtk_window(), std::max(outer_width, 1200), outer_height + 707 - area);
     ASSERT_EQ(drawn_slide(main, "900x675"), "900x675");
+    // The deck's own slide-list width may leave the canvas area an odd width, which would centre the
+    // slide half a pixel off the browser's picture: one pixel more makes it even.
+    const int area_width = std::atoi(
+        run_script(main->view(), "return Math.round(document.querySelector('[data-testid=canvas-area]').clientWidth)")
+            .c_str());
+    if (area_width % 2 != 0) {
+      gtk_window_get_size(main->gtk_window(), &outer_width, &outer_height);
+      gtk_window_resize(main->gtk_window(), outer_width + 1, outer_height);
+      ASSERT_TRUE(gui_test::run_until(
+          [&] {
+            return run_script(main->view(),
+                              "return document.querySelector('[data-testid=slide-view] canvas')"
+                              "?.getBoundingClientRect().x % 1 === 0") == "true";
+          },
+          10s));
+    }
 
     // The browser drew the deck as the engine reads it: the same presentation.
     const std::filesystem::path fixture = web / "test/fixtures/decks" / ("corpus-" + std::string(deck) + ".json");
