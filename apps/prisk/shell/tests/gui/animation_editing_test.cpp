@@ -137,31 +137,7 @@ TEST_F(AnimationEditing, AFadeIsAddedPreviewedAndAPathDrawnThroughTheTabs) {
   const auto from = point_of(main, "[data-testid=custom-path-draw]", 0.2, 0.7);
   const auto to = point_of(main, "[data-testid=custom-path-draw]", 0.5, 0.8);
   ASSERT_TRUE(from && to);
-  // Pressed, moved in steps and released, each step once the page has had its event: on a busy
-  // machine the display server's events can reach the page well after they were sent.
-  act(main,
-      "window.__pointerSeen = {pointermove: 0, pointerdown: 0, pointerup: 0};"
-      " for (const kind of Object.keys(window.__pointerSeen))"
-      "   window.addEventListener(kind, () => window.__pointerSeen[kind]++, true); return null");
-  const auto seen = [&](const char* kind) { return act(main, std::string("return window.__pointerSeen.") + kind); };
-  const auto after = [&](const char* kind, const std::string& before) {
-    return run_until([&] { return seen(kind) != before; }, 5s);
-  };
-  std::string moves = seen("pointermove");
-  pointer->move(from->first, from->second);
-  after("pointermove", moves);
-  const std::string downs = seen("pointerdown");
-  pointer->press();
-  ASSERT_TRUE(after("pointerdown", downs));
-  for (int step = 1; step <= 8; ++step) {
-    moves = seen("pointermove");
-    pointer->move(from->first + (to->first - from->first) * step / 8,
-                  from->second + (to->second - from->second) * step / 8);
-    after("pointermove", moves);
-  }
-  const std::string ups = seen("pointerup");
-  pointer->release();
-  ASSERT_TRUE(after("pointerup", ups));
+  pointer->drag_on(main->view(), from->first, from->second, to->first, to->second);
   EXPECT_TRUE(becomes(main, "return count('[data-testid=anim-row]')", "2"));
   EXPECT_TRUE(becomes(main, "return count('[data-testid=motion-path]')", "1"));
   EXPECT_EQ(act(main, "return q('[data-testid=custom-path-draw]') === null"), "true");

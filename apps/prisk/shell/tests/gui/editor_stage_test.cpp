@@ -67,7 +67,7 @@ TEST_F(EditorStage, AClickSelectsADragMovesAndAPressBesideClears) {
   ASSERT_NE(before, "null");
 
   // Moved 80 screen pixels right and 40 down: one edit, the document modified.
-  pointer->drag(shape->first, shape->second, shape->first + 80, shape->second + 40);
+  pointer->drag_on(main->view(), shape->first, shape->second, shape->first + 80, shape->second + 40);
   EXPECT_TRUE(title_becomes(main, "• shp-picture.pptx – Velkora Prisk", 10s)) << title(main);
   EXPECT_TRUE(run_until([&] { return stage_attr(main, "data-selection-box") != before; }, 10s));
   EXPECT_EQ(stage_attr(main, "data-guides"), "\"0\"");

@@ -101,4 +101,32 @@ void Pointer::drag(int from_x, int from_y, int to_x, int to_y) {
   release();
 }
 
+namespace {
+
+// The pointer events the page has had, by kind, counted from the first call on that page.
+constexpr const char* kSeen =
+    "const seen = window.__pointerSeen = window.__pointerSeen || (() => {"
+    " const s = {pointermove: 0, pointerdown: 0, pointerup: 0};"
+    " for (const kind of Object.keys(s)) window.addEventListener(kind, () => s[kind]++, true);"
+    " return s; })();"
+    " return [seen.pointermove, seen.pointerdown, seen.pointerup]";
+
+}  // namespace
+
+void Pointer::drag_on(WebKitWebView* page, int from_x, int from_y, int to_x, int to_y) {
+  const auto seen = [&] { return run_script(page, kSeen); };
+  const auto step = [&](auto&& send, std::chrono::milliseconds wait = 5s) {
+    const std::string before = seen();
+    send();
+    run_until([&] { return seen() != before; }, wait);
+  };
+  // The pointer may be there already, and then the page has no event to see.
+  step([&] { move(from_x, from_y); }, 1s);
+  step([&] { press(); });
+  constexpr int steps = 20;
+  for (int i = 1; i <= steps; ++i)
+    step([&] { move(from_x + (to_x - from_x) * i / steps, from_y + (to_y - from_y) * i / steps); });
+  step([&] { release(); });
+}
+
 }  // namespace gui_test

@@ -24,6 +24,10 @@ class Pointer {
   void release(unsigned button = 1);
   // Presses at `from`, moves to `to` in steps while the main loop runs, then releases.
   void drag(int from_x, int from_y, int to_x, int to_y);
+  // The same drag on a page, each step once the page has had its pointer event (or 5 s have
+  // passed): on a busy machine the X server's events can reach the page long after they were sent.
+  // Not for native drag and drop, during which the page has no pointer events.
+  void drag_on(WebKitWebView* page, int from_x, int from_y, int to_x, int to_y);
   // Types a key with Control held ("q" for Ctrl+Q), to whichever window has the keyboard.
   void control_key(const char* key);
   // Types one key by its X key name ("a", "Escape", "Return").

@@ -117,7 +117,7 @@ TEST_F(StageHandles, AnAdjustHandleDraggedIsOneEditAndTheShapeMenuOpensPointEdit
   // The corner handle dragged 40 screen pixels along the top edge: one edit, the handle on its new place.
   const auto handle = node(main, ".adjust-handle");
   ASSERT_TRUE(handle);
-  pointer->drag(handle->first, handle->second, handle->first + 40, handle->second + 30);
+  pointer->drag_on(main->view(), handle->first, handle->second, handle->first + 40, handle->second + 30);
   EXPECT_TRUE(title_becomes(main, "• shp-autoshape-props.pptx – Velkora Prisk", 10s)) << title(main);
   EXPECT_TRUE(run_until(
       [&] {
@@ -164,7 +164,7 @@ TEST_F(StageHandles, TheTextBoxToolDrawsATextBoxThatTakesItsTextAndDisarms) {
                  "const r = document.querySelector('[data-testid=editor-stage]')?.getBoundingClientRect();"
                  " return r ? [Math.round(r.left + 20), Math.round(r.top + 20)] : null");
   ASSERT_TRUE(from);
-  pointer->drag(from->first, from->second, from->first + 150, from->second + 40);
+  pointer->drag_on(main->view(), from->first, from->second, from->first + 150, from->second + 40);
   EXPECT_TRUE(title_becomes(main, "• shp-autoshape-props.pptx – Velkora Prisk", 10s)) << title(main);
   EXPECT_TRUE(run_until([&] { return stage_attr(main, "data-editing") != "null"; }, 10s));
   EXPECT_EQ(stage_attr(main, "data-draw-mode"), "null");
