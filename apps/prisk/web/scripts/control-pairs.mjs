@@ -3,6 +3,7 @@
 // control's label. A translation of such a text must say the label as the control's translation
 // says it, so the catalog checks read this table. Run it after English texts change:
 //   node scripts/control-pairs.mjs
+// With --check it writes nothing and fails when a text names a control that the table lacks.
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import process from "node:process";
@@ -45,6 +46,13 @@ for (const [key, text] of Object.entries(english)) {
 }
 
 const out = join(locales, "control-pairs.json");
-writeFileSync(out, await format(JSON.stringify(pairs), { ...(await resolveConfig(out)), filepath: out }));
-const loose = pairs.filter((pair) => pair.controls.length === 0).length;
-process.stdout.write(`${pairs.length} texts name a control; ${loose} without a key of their own\n`);
+if (process.argv.includes("--check")) {
+  const have = new Set(JSON.parse(readFileSync(out, "utf8")).map((pair) => `${pair.key} ${pair.label}`));
+  const missing = pairs.filter((pair) => !have.has(`${pair.key} ${pair.label}`));
+  for (const pair of missing) process.stderr.write(`${pair.key} names “${pair.label}”: run node scripts/control-pairs.mjs\n`);
+  process.exitCode = missing.length === 0 ? 0 : 1;
+} else {
+  writeFileSync(out, await format(JSON.stringify(pairs), { ...(await resolveConfig(out)), filepath: out }));
+  const loose = pairs.filter((pair) => pair.controls.length === 0).length;
+  process.stdout.write(`${pairs.length} texts name a control; ${loose} without a key of their own\n`);
+}

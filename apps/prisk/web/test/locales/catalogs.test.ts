@@ -1,6 +1,7 @@
 // Every translated language against English: keys, plural forms, placeholders, references to other
 // controls, English left behind and the language's own letters. A language is present when both of
 // its files exist; the fixtures below show that each check finds the fault it is there for.
+import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
@@ -90,6 +91,11 @@ describe("the tables the checks read", () => {
       expect(all[key], key).toContain(label);
       for (const control of controls) expect(quotedLabel(all[control] ?? ""), `${key} → ${control}`).toBe(label);
     }
+  });
+
+  it("hold every control an English text names", () => {
+    const script = join(import.meta.dirname, "../../scripts/control-pairs.mjs");
+    expect(() => execFileSync(process.execPath, [script, "--check"], { stdio: "pipe" })).not.toThrow();
   });
 
   it.each([
