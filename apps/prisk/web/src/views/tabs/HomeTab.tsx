@@ -31,6 +31,7 @@ import type { EditorStore } from "../../store/EditorStore";
 import { currentSlide, selectedShapes } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { caretFormat } from "../caretFormat";
+import { QuickShapes, ShapesMenuButton } from "./shapes/ShapeLibrary";
 import { SlidesGroup } from "./SlidesGroup";
 
 function UndoGroup() {
@@ -179,7 +180,8 @@ function ParagraphGroup() {
   );
 }
 
-function arrangeMenu(store: EditorStore, t: Translator): MenuEntry[] {
+/** The Arrange menu: order, align, distribute, group, rotate and the selection pane. */
+export function arrangeMenu(store: EditorStore, t: Translator): MenuEntry[] {
   const state = store.getState();
   const count = selectedShapes(state).length;
   const none = count === 0;
@@ -256,6 +258,8 @@ function DrawingGroup() {
   const line = target?.line?.fill.kind === "solid" ? target.line.fill.value : null;
   return (
     <>
+      <QuickShapes />
+      <ShapesMenuButton label={t("prisk.moreShapes")} size="small" />
       <MenuButton label={t("prisk.arrange")} icon="arrange" size="large" showLabel disabled={!hasSlide} menu={arrangeMenu(store, t)} />
       <ButtonRow>
         <ColorPickerButton

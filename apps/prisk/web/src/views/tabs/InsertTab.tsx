@@ -16,6 +16,7 @@ import { insertPictureFile, pictureAccept } from "../picture/pictureFiles";
 import { InsertChartButton } from "../chart/InsertChartButton";
 import { MediaButtons } from "../media/MediaButtons";
 import { InsertTableButton } from "../table/InsertTableMenu";
+import { ShapesMenuButton } from "./shapes/ShapeLibrary";
 import { NewSlideButton } from "./SlidesGroup";
 
 function PictureButton() {
@@ -127,7 +128,15 @@ export function insertGroups(t: Translator): RibbonGroup[] {
     { label: t("prisk.slides"), items: <NewSlideButton /> },
     { label: t("prisk.tables"), items: <InsertTableButton /> },
     { label: t("prisk.images"), items: <PictureButton /> },
-    { label: t("prisk.illustrations"), items: <InsertChartButton /> },
+    {
+      label: t("prisk.illustrations"),
+      items: (
+        <>
+          <ShapesMenuButton label={t("prisk.shapes")} />
+          <InsertChartButton />
+        </>
+      ),
+    },
     { label: t("prisk.media.group"), items: <MediaButtons /> },
     { label: t("prisk.link.group"), items: <LinkButtons /> },
     {

@@ -18,7 +18,7 @@ import { TableLayoutTab } from "../table/TableLayoutTab";
 import { contextualTabs, type ContextualTabId } from "./contextualTabs";
 import { homeGroups } from "./HomeTab";
 import { insertGroups } from "./InsertTab";
-import { shapeFormatGroups } from "./ShapeFormatTab";
+import { shapeFormatTabGroups } from "./ShapeFormatTab";
 import { slideShowGroups } from "./SlideShowTab";
 import { viewGroups } from "./ViewTab";
 
@@ -44,7 +44,7 @@ export function useEditorTabs(): RibbonTab[] {
   const view: RibbonTab = { id: "view", label: t("tab.view"), groups: viewGroups(t) };
   if (master) return [SlideMasterTab(t), home, view];
   const built: Partial<Record<ContextualTabId, RibbonTab["groups"]>> = {
-    shapeFormat: shapeFormatGroups(t, picture),
+    shapeFormat: shapeFormatTabGroups(t, picture),
     pictureFormat: pictureFormatGroups(t),
     playback: playbackGroups(t),
     ...(oneChart ? { chartDesign: chartDesignTab(t), chartFormat: chartFormatTab(t) } : {}),
