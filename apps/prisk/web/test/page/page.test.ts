@@ -147,7 +147,8 @@ describe("the stylesheet", () => {
     const engine = new FakeEngine({ slides: [1, 2, 3].map((id) => ({ id, layout: "blank", shapes: [] })) });
     const { problems } = await open("", "en-US", engine);
     await expect.poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 3");
-    const types = () => engine.requests.map((r) => (JSON.parse(r) as { type: string }).type);
+    // Outline requests (the ribbon's shape icons) may come at any point; the start's order is that of the others.
+    const types = () => engine.requests.map((r) => (JSON.parse(r) as { type: string }).type).filter((type) => type !== "shapePaths");
     await expect.poll(types).toEqual(["getPresentation", "documentState", "documentState", "getThemes"]);
     expect(await page.getByTestId("toasts").textContent()).toBe("");
     expect(problems).toEqual([]);
