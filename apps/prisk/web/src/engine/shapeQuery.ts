@@ -12,8 +12,20 @@ export interface ShapeQuery {
   readonly adjust?: Adjust;
 }
 
+// Keys already made, by query object: a drawing asks for its query's key on every render.
+const madeKeys = new WeakMap<ShapeQuery, string>();
+
 /** The cache key: equal outlines share it whatever the order of their adjust values. */
 export function shapeKey(query: ShapeQuery): string {
+  let key = madeKeys.get(query);
+  if (key === undefined) {
+    key = keyOf(query);
+    madeKeys.set(query, key);
+  }
+  return key;
+}
+
+function keyOf(query: ShapeQuery): string {
   const adjust = Object.entries(query.adjust ?? {})
     .sort(([a], [b]) => (a < b ? -1 : a > b ? 1 : 0))
     .map(([name, value]) => `${name}=${value}`)

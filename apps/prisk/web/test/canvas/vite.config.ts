@@ -3,8 +3,9 @@
 // for bench/web/open.mjs), charts.html (the two chart painters side by side), gallery.html (the
 // Insert Chart dialog's timings, for bench/web/chart-gallery.mjs), show.html (the slide show's
 // timings, for bench/web/show.mjs), themes.html (the themes gallery's timings, for
-// bench/web/themes-gallery.mjs) and slides.html (the slide list's and the sorter's timings, for
-// bench/web/slidelist.mjs and sorter.mjs). Never part of the shipped page.
+// bench/web/themes-gallery.mjs), slides.html (the slide list's and the sorter's timings, for
+// bench/web/slidelist.mjs and sorter.mjs) and shapes.html (the Shapes menu's timings, for
+// bench/web/shapes-menu.mjs). Never part of the shipped page.
 import { join } from "node:path";
 import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
@@ -33,6 +34,7 @@ export default defineConfig({
         show: join(here, "show.html"),
         themes: join(here, "themes.html"),
         slides: join(here, "slides.html"),
+        shapes: join(here, "shapes.html"),
       },
     },
   },

@@ -54,9 +54,11 @@ describe("the Shapes menu", () => {
     await expect.poll(() => library.locator("[data-waiting]").count()).toBe(0);
     expect(requests).toEqual(["shapePaths"]);
     // Every icon is drawn: a sketch or an outline of the engine's, none left as the square.
-    const bare = await library.locator("[data-shape-icon]").evaluateAll((icons) =>
-      icons.filter((icon) => !icon.querySelector("path[d^=M]")).map((icon) => icon.getAttribute("data-shape-icon")),
-    );
+    const bare = await library
+      .locator("[data-shape-icon]")
+      .evaluateAll((icons) =>
+        icons.filter((icon) => !icon.querySelector("path[d^=M]")).map((icon) => icon.getAttribute("data-shape-icon")),
+      );
     expect(bare).toEqual([]);
     expect(await page.getByTestId("toasts").textContent()).toBe("");
     expect(opened.problems).toEqual([]);

@@ -5,7 +5,8 @@ import { toolOf } from "../../../geometry/tools";
 import { iconPaths } from "../../../chrome/ui/iconPaths";
 import { useShapeEntry } from "../../../render/slide/shapePaths";
 import { useEditorStore } from "../../../store/useEditor";
-import { ICON_EMU, iconQuery } from "./library";
+import type { ShapePaths } from "../../../model";
+import { iconQuery } from "./library";
 
 const head = (x: number, y: number, dx: number, dy: number) => {
   // Two strokes of 4 pixels back from the tip, 30° either side of the line's direction.
@@ -37,12 +38,25 @@ export const sketches: Readonly<Record<string, string>> = {
   textBox: iconPaths.textBox,
 };
 
-function Svg({ tool, size, waiting, children }: { tool: string; size: number; waiting?: boolean; children: React.ReactNode }) {
+// An outline of 18 pixels sits 1 pixel inside the icon's 20.
+function Svg({
+  tool,
+  size,
+  waiting,
+  outline,
+  children,
+}: {
+  tool: string;
+  size: number;
+  waiting?: boolean;
+  outline?: boolean;
+  children: React.ReactNode;
+}) {
   return (
     <svg
       width={size}
       height={size}
-      viewBox="0 0 20 20"
+      viewBox={outline ? "-1 -1 20 20" : "0 0 20 20"}
       fill="none"
       stroke="currentColor"
       strokeWidth={1.2}
@@ -58,6 +72,18 @@ function Svg({ tool, size, waiting, children }: { tool: string; size: number; wa
   );
 }
 
+// The path data of an outline, kept while the cache holds the outline: a menu opened again reuses it.
+const drawnPaths = new WeakMap<ShapePaths, readonly { d: string; fill: boolean; stroke: boolean }[]>();
+
+function pathsOf(entry: ShapePaths) {
+  let drawn = drawnPaths.get(entry);
+  if (!drawn) {
+    drawn = entry.paths.map((sub) => ({ d: pathData(sub.commands), fill: sub.fill, stroke: sub.stroke }));
+    drawnPaths.set(entry, drawn);
+  }
+  return drawn;
+}
+
 function PresetIcon({ tool, size }: { tool: string; size: number }) {
   const paths = useEditorStore().shapePaths;
   const entry = useShapeEntry(paths, iconQuery(tool));
@@ -68,20 +94,17 @@ function PresetIcon({ tool, size }: { tool: string; size: number }) {
       </Svg>
     );
   }
-  const scale = ICON_EMU / 18;
   return (
-    <Svg tool={tool} size={size}>
-      <g transform="translate(1 1)">
-        {entry.paths.map((sub, i) => (
-          <path
-            key={i}
-            d={pathData(sub.commands, scale)}
-            fill={sub.fill ? "currentColor" : "none"}
-            fillOpacity={sub.fill ? 0.12 : undefined}
-            stroke={sub.stroke ? "currentColor" : "none"}
-          />
-        ))}
-      </g>
+    <Svg tool={tool} size={size} outline>
+      {pathsOf(entry).map((sub, i) => (
+        <path
+          key={i}
+          d={sub.d}
+          fill={sub.fill ? "currentColor" : "none"}
+          fillOpacity={sub.fill ? 0.12 : undefined}
+          stroke={sub.stroke ? undefined : "none"}
+        />
+      ))}
     </Svg>
   );
 }

@@ -35,10 +35,16 @@ export function librarySections(recent: readonly string[], presetsOnly: boolean)
 /** The icon's outline size: 18 pixels square. */
 export const ICON_EMU = 171450;
 
-/** The outline query of a preset tool's icon; none for lines, freehand tools and the text box. */
+const iconQueries = new Map<string, ShapeQuery | undefined>();
+
+/** The outline query of a preset tool's icon (one object per tool); none for lines, freehand tools and the text box. */
 export function iconQuery(toolId: string): ShapeQuery | undefined {
+  if (iconQueries.has(toolId)) return iconQueries.get(toolId);
   const tool = toolOf(toolId);
-  return tool?.kind === "preset" ? { kind: { kind: "preset", value: tool.preset }, w: ICON_EMU, h: ICON_EMU } : undefined;
+  const query: ShapeQuery | undefined =
+    tool?.kind === "preset" ? { kind: { kind: "preset", value: tool.preset }, w: ICON_EMU, h: ICON_EMU } : undefined;
+  iconQueries.set(toolId, query);
+  return query;
 }
 
 /** Every distinct icon query of the sections, in order. */
