@@ -33,6 +33,7 @@ import { useEditor, useEditorStore } from "../../store/useEditor";
 import { caretFormat } from "../caretFormat";
 import { QuickShapes, ShapesMenuButton } from "./shapes/ShapeLibrary";
 import { SlidesGroup } from "./SlidesGroup";
+import { tabIcon } from "./tabIcons";
 
 function UndoGroup() {
   const store = useEditorStore();
@@ -297,7 +298,7 @@ function EditingGroup() {
   ];
   return (
     <>
-      <MenuButton label={t("prisk.select")} icon="find" showLabel disabled={!hasSlide} menu={menu} />
+      <MenuButton label={t("prisk.select")} icon={tabIcon("select")} showLabel disabled={!hasSlide} menu={menu} />
       {compact ? (
         <RibbonButton
           label={t("prisk.touch.multiSelect")}

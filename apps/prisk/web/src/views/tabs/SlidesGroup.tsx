@@ -15,6 +15,7 @@ import { openDialog, toggleReusePane } from "../../store/actions/view";
 import type { EditorState } from "../../store/EditorState";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { LayoutGallery } from "../design/LayoutGallery";
+import { tabIcon } from "./tabIcons";
 
 interface LayoutChoices {
   readonly layouts: readonly Layout[];
@@ -146,14 +147,15 @@ export function SlidesGroup() {
         <RibbonButton
           label={t("prisk.resetSlide")}
           tooltip={t("prisk.resetSlideTip")}
-          icon="refresh"
+          icon={tabIcon("reset")}
           showLabel
           disabled={none}
           onClick={() => void resetSlide(store)}
         />
-        <MenuButton label={t("prisk.section.menu")} showLabel disabled={none} menu={sectionMenu} />
+        <MenuButton label={t("prisk.section.menu")} icon={tabIcon("section")} showLabel disabled={none} menu={sectionMenu} />
         <RibbonButton
           label={t("prisk.hf.dots")}
+          icon={tabIcon("headerFooter")}
           showLabel
           disabled={count === 0}
           onClick={() => openDialog(store, { kind: "headerFooter" })}
@@ -162,6 +164,7 @@ export function SlidesGroup() {
       <ButtonRow>
         <RibbonButton
           label={t("prisk.hideSlide")}
+          icon={tabIcon("hideSlide")}
           showLabel
           pressed={current?.hidden === true}
           disabled={none}

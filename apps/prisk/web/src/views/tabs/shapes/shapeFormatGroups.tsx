@@ -25,6 +25,7 @@ import { selectedShapes, shapeById } from "../../../store/queries";
 import { useEditor, useEditorStore } from "../../../store/useEditor";
 import { cachedSites } from "../../stage/handles/ConnectorHandles";
 import { arrangeMenu } from "../HomeTab";
+import { tabIcon } from "../tabIcons";
 import { arrowPresetChecked, arrowPresets } from "./library";
 import { ShapeLibrary, ShapesMenuButton } from "./ShapeLibrary";
 import { useShapeStyleItems } from "./ShapeStylePreview";
@@ -210,7 +211,13 @@ function Arrange() {
     <>
       <MenuButton label={t("prisk.arrange")} icon="arrange" size="large" showLabel menu={arrangeMenu(store, t)} />
       <MenuButton label={t("prisk.rotate")} size="large" showLabel disabled={shapes.length === 0} menu={rotateMenu(store, t)} />
-      <RibbonButton label={t("prisk.selPane.title")} showLabel pressed={paneOpen} onClick={() => toggleSelectionPane(store)} />
+      <RibbonButton
+        label={t("prisk.selPane.title")}
+        icon={tabIcon("selectionPane")}
+        showLabel
+        pressed={paneOpen}
+        onClick={() => toggleSelectionPane(store)}
+      />
     </>
   );
 }
