@@ -7,7 +7,7 @@ import { inches } from "./html";
 import { defaultPrintOptions, type PrintOptions } from "./options";
 import { parsePageRange } from "./pageRange";
 import { noPages, printPages } from "./pageHtml";
-import { pageStyleSheet } from "./PrintDocument";
+import { pageBoxInches, pageStyleSheet } from "./PrintDocument";
 import { selectSlides } from "./selection";
 
 beforeAll(async () => {
@@ -258,11 +258,23 @@ describe("inch texts and the page style sheet", () => {
     expect(inches(value)).toBe(text);
   });
 
-  it("sizes the page rule and the page boxes, a break after every box but the last", () => {
+  it("sizes the page rule and the page boxes, never above the paper, a break between boxes", () => {
     const css = pageStyleSheet({ widthIn: 210 / 25.4, heightIn: 297 / 25.4 });
     expect(css).toContain("@page{size:8.268in 11.693in;margin:0}");
-    expect(css).toContain("width:8.268in;height:11.693in");
-    expect(css).toMatch(/\.vk-print-page:last-child\{break-after:auto/);
+    expect(css).toContain("width:8.26in;height:11.666in");
+    expect(pageStyleSheet({ widthIn: 13.333333, heightIn: 7.5 })).toContain("width:13.322in;height:7.479in");
+    // At the box's width the paper is taller than the box, by at least a pixel.
+    for (const [widthIn, heightIn] of [
+      [210 / 25.4, 297 / 25.4],
+      [297 / 25.4, 210 / 25.4],
+      [8.5, 14],
+      [13.333333, 7.5],
+      [10, 7.5],
+    ] as const) {
+      const box = pageBoxInches({ widthIn, heightIn });
+      expect([box.w <= widthIn, (box.w * heightIn) / widthIn - box.h >= 1 / 96]).toEqual([true, true]);
+    }
+    expect(css).toContain(".vk-print-page+.vk-print-page{break-before:page");
   });
 
   it("a selection that names no slide gives the page size and no pages", () => {
