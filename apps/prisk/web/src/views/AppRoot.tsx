@@ -61,6 +61,11 @@ import { PresenterShellContext } from "../show/presenter/shellContext";
 import { backstageSession } from "./backstageSession";
 import { pptxName } from "./saveAsName";
 import { StatusBar } from "./StatusBar";
+import { buildPrintDocument } from "../print/buildPrintDocument";
+import { defaultPrintOptions, type PrintOptions } from "../print/options";
+import { PdfBusyOverlay } from "../print/PdfBusyOverlay";
+import { runPrintAction } from "../print/printing";
+import { PrintPanel } from "../print/PrintPanel";
 import { ConnectorOverlays } from "./remote/ConnectorOverlays";
 import { RemoteFilesPage } from "./remote/RemoteFilesPage";
 import { useOfflineNotice } from "./remote/useOfflineNotice";
@@ -175,6 +180,7 @@ function Editor({ backend, session, guard }: EditorProps) {
   const [notesSheet, setNotesSheet] = useState(false);
   const [saveAsOpen, setSaveAsOpen] = useState(false);
   const [shortcutsOpen, setShortcutsOpen] = useState(false);
+  const [printOptions, setPrintOptions] = useState<PrintOptions>(defaultPrintOptions);
   const tabs = useEditorTabs();
   const [running, setRunning] = useState<ShowRequest>();
   const startShow = useCallback(
@@ -249,6 +255,14 @@ function Editor({ backend, session, guard }: EditorProps) {
   const reportHost = useMemo(() => ({ ping: () => backend.ping() }), [backend]);
   const docStats = useCallback(() => ({ slides: store.getState().doc.pres?.slides.length }), [store]);
   const noFiles = fileIo ? undefined : t("prisk.noFileIo");
+  const exportPdf = async () => {
+    try {
+      await commitEdit(store);
+      await runPrintAction(store, backend, await buildPrintDocument(store, printOptions), "pdf");
+    } catch (error) {
+      pushError(store, error);
+    }
+  };
   const backstage: BackstageArgs = {
     session: recent,
     onNew: () => void guard.runNew(() => newFile(store)),
@@ -259,12 +273,19 @@ function Editor({ backend, session, guard }: EditorProps) {
     onCloseDocument: () => void guard.run(() => newFile(store)),
     ...(noFiles === undefined ? {} : { fileDisabledReason: noFiles }),
     exportDisabled: !hasSlide,
+    onExportPdf: () => void exportPdf(),
+    print: <PrintPanel store={store} host={backend} options={printOptions} onChange={setPrintOptions} />,
     ...(connectors
       ? { remoteFiles: (page: RemoteFilesPageProps) => <RemoteFilesPage {...page} manager={connectors} session={session} /> }
       : {}),
     ...(report ? { onReport: () => report.open() } : {}),
     ...(backend.storage ? { privacy: <PrivacySection session={session} connections={connectors} reports={report !== null} /> } : {}),
-    dialogs: <ReportHost host={reportHost} />,
+    dialogs: (
+      <>
+        <ReportHost host={reportHost} />
+        <PdfBusyOverlay />
+      </>
+    ),
   };
   const shellProps = {
     tabs,
@@ -326,7 +347,7 @@ function Editor({ backend, session, guard }: EditorProps) {
             </BottomSheet>
           ) : null}
           <Toasts />
-          <DialogHost />
+          <DialogHost printOptions={printOptions} onPrintOptions={setPrintOptions} />
           <SettingsDialogSlot />
           <NamePromptDialog
             open={saveAsOpen}

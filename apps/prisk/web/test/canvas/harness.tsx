@@ -1,6 +1,7 @@
 // A test page that draws one slide of a fixture deck through SlideRenderer at a given width:
 // ?deck=<name>&slide=<1-based number>&width=<pixels>; &thumbnail=1 draws it as a SlideThumbnail
-// of that width. It waits for outlines and images, then marks
+// of that width; &picture=1 draws it as the print pictures do, into the image #picture. It waits for
+// outlines and images, then marks
 // the body "data-ready"; "data-problem" holds what went wrong. The stage is window.__stage.
 import Konva from "konva";
 import { createRoot } from "react-dom/client";
@@ -13,6 +14,7 @@ import { preloadImages } from "../../src/render/slide/useImage";
 import { EMU_PER_PX } from "../../src/render/text/types";
 import { ShapePathCache } from "../../src/engine/ShapePathCache";
 import { ShapePathsContext } from "../../src/render/slide/shapePaths";
+import { renderSlidePictures } from "../../src/print/slidePictures";
 import { startLocale } from "../../src/services/i18n/locale";
 import { registerAppCatalogs, registerCommonCatalogs } from "../../src/services/i18n/pageCatalogs";
 import { deckQueries, fixtureDeck, fixturePaths, mediaUrls } from "./fixtureDecks";
@@ -57,6 +59,16 @@ async function main(): Promise<void> {
   const height = Math.round((deck.slideSize.height / EMU_PER_PX) * scale);
   const root = document.getElementById("stage");
   if (!root) return fail("no stage element");
+  if (params.get("picture") === "1") {
+    const [url = ""] = await renderSlidePictures({ pres, media, paths: shapePathCache }, [slide]);
+    const img = document.createElement("img");
+    img.id = "picture";
+    img.src = url;
+    await img.decode();
+    root.append(img);
+    document.body.dataset["ready"] = "1";
+    return;
+  }
   const thumbnail = params.get("thumbnail") === "1";
   createRoot(root).render(
     <ShapePathsContext value={shapePathCache}>

@@ -34,6 +34,8 @@
     open_file_dialog: null,
     save_file: null,
     export_file: null,
+    print_webview: null,
+    export_pdf: null,
     ...configured,
   };
   const connectorCommands = new Set([

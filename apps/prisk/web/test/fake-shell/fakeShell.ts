@@ -44,6 +44,9 @@ export class FakeShell {
   monitors: FakeMonitor[] = [{ index: 0, name: "Built-in", primary: true, x: 0, y: 0, width: 1280, height: 720 }];
   /** While set, the presenter channels' events between pages wait for it. */
   hold: Promise<void> | undefined;
+  /** How "export_pdf" answers: the written file's name, or null as for a cancelled save dialog; a failure is `folder.failing`. */
+  exportPdf: (args: Record<string, unknown> | undefined) => Promise<string | null> | string | null = (args) =>
+    String(args?.["suggestedName"]);
   /** The windows the pages asked for, as they asked. */
   readonly created: Record<string, unknown>[] = [];
   private readonly browser: Browser;
@@ -59,7 +62,13 @@ export class FakeShell {
   async open(
     label: string,
     engine: DispatchEngine,
-    options: { readonly queue?: readonly FileData[]; readonly clock?: boolean; readonly connectors?: ConnectorRelay } = {},
+    options: {
+      readonly queue?: readonly FileData[];
+      readonly clock?: boolean;
+      readonly connectors?: ConnectorRelay;
+      /** The page global of the shell's own PDF export. */
+      readonly pdf?: boolean;
+    } = {},
   ): Promise<OpenedPage> {
     this.context ??= await this.browser.newContext({ locale: "en-US" });
     const win: FakeWindow = { label, path: null, loaded: false, guard: false, queue: [...(options.queue ?? [])] };
@@ -68,7 +77,7 @@ export class FakeShell {
       context: this.context,
       engine,
       ...(options.connectors ? { connectors: options.connectors } : {}),
-      shell: { label },
+      shell: options.pdf === undefined ? { label } : { label, pdf: options.pdf },
       prepare: async (page: Page) => {
         if (options.clock) await page.clock.install();
         await page.exposeBinding("__fakeShellInvoke", (_source, cmd: string, args: Record<string, unknown> | null) =>
@@ -206,6 +215,10 @@ export class FakeShell {
       }
       case "ping":
         return "Velkora Prisk 3.14159.0";
+      case "print_webview":
+        return null;
+      case "export_pdf":
+        return this.exportPdf(args);
       case "open_file_dialog":
         return null;
       case "plugin:window|set_title":

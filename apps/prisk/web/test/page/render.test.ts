@@ -10,6 +10,8 @@ import { build } from "vite";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { launchChromium } from "../fake-shell/chromium";
 import { servePage, type PageServer } from "../fake-shell/server";
+import pixelmatch from "pixelmatch";
+import { PNG } from "pngjs";
 import { compareScreenshot as compare } from "./screenshots";
 
 const web = join(import.meta.dirname, "../..");
@@ -81,6 +83,40 @@ describe("corpus slides drawn by the renderer", () => {
     await page.close();
     expect(problems).toEqual([]);
     expect(compare(`${deck}-${slide}`, shot)).toBeLessThanOrEqual(0.005);
+  });
+});
+
+// A slide as printing draws it (at twice 96 pixels per inch), halved beside its screenshot halved.
+describe("print pictures", () => {
+  it.each([
+    ["shapes", 2],
+    ["pictures", 1],
+  ])("%s slide %i matches its screenshot", async (deck, slide) => {
+    const { page, problems } = await draw(deck, slide, "&picture=1");
+    const shot = `data:image/png;base64,${readFileSync(join(web, `test/screenshots/${deck}-${slide}.png`)).toString("base64")}`;
+    const halves = await page.evaluate(async (shotUrl) => {
+      const half = async (src: string) => {
+        const img = new Image();
+        img.src = src;
+        await img.decode();
+        const canvas = document.createElement("canvas");
+        canvas.width = 480;
+        canvas.height = 270;
+        const ctx = canvas.getContext("2d");
+        if (ctx) ctx.drawImage(img, 0, 0, 480, 270);
+        return [img.naturalWidth, canvas.toDataURL("image/png")] as const;
+      };
+      const picture = document.querySelector<HTMLImageElement>("#picture")?.src ?? "";
+      return [await half(picture), await half(shotUrl)] as const;
+    }, shot);
+    await page.close();
+    expect(problems).toEqual([]);
+    const png = (url: string) => PNG.sync.read(Buffer.from(url.slice(url.indexOf(",") + 1), "base64"));
+    const [[width, picture], [, screenshot]] = halves;
+    expect(width).toBe(2560);
+    const [a, b] = [png(picture), png(screenshot)];
+    const differ = pixelmatch(a.data, b.data, undefined, 480, 270, { threshold: 0.1 });
+    expect(differ / (480 * 270)).toBeLessThanOrEqual(0.01);
   });
 });
 

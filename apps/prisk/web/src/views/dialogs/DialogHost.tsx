@@ -1,6 +1,6 @@
 // The store's open dialog, shown by its kind. A kind whose dialog the page does not have closes
 // at once, so that the store never holds a dialog nobody shows.
-import { useEffect, type ComponentType } from "react";
+import { createContext, useContext, useEffect, type ComponentType } from "react";
 import { closeDialog } from "../../store/actions/view";
 import type { Dialog } from "../../store/EditorState";
 import { useEditor, useEditorStore } from "../../store/useEditor";
@@ -18,7 +18,7 @@ import { AltTextDialog } from "./AltTextDialog";
 import { CustomShowsDialog } from "./CustomShowsDialog";
 import { FormatShapeDialog } from "./FormatShapeDialog";
 import { GridGuidesDialog } from "./GridGuidesDialog";
-import { HfDialog } from "./HfDialog";
+import { HfDialog, type HfPrintOptions } from "./HfDialog";
 import { LinkDialog } from "./LinkDialog";
 import { RenameLayoutDialog, RenameSectionDialog } from "./RenameDialogs";
 import { SetupShowDialog } from "./SetupShowDialog";
@@ -29,6 +29,26 @@ export interface DialogProps {
   readonly onClose: () => void;
 }
 
+interface PrintOptionsLink {
+  readonly printOptions?: HfPrintOptions | undefined;
+  readonly onPrintOptions?: ((options: HfPrintOptions) => void) | undefined;
+}
+
+/** The print options the header and footer dialog's notes tab changes. */
+const PrintOptionsContext = createContext<PrintOptionsLink>({});
+
+function HeaderFooterDialog({ dialog, onClose }: DialogProps) {
+  const { printOptions, onPrintOptions } = useContext(PrintOptionsContext);
+  return (
+    <HfDialog
+      tab={dialog["tab"] === "notes" ? "notes" : "slide"}
+      printOptions={printOptions}
+      onPrintOptions={onPrintOptions}
+      onClose={onClose}
+    />
+  );
+}
+
 /** The dialogs by kind; each joins as it is built. */
 const dialogs: Readonly<Record<string, ComponentType<DialogProps>>> = {
   insertChart: InsertChartDialog,
@@ -36,7 +56,7 @@ const dialogs: Readonly<Record<string, ComponentType<DialogProps>>> = {
   editData: EditDataDialog,
   animTiming: AnimationTimingDialog,
   trimMedia: TrimMediaHost,
-  headerFooter: ({ dialog, onClose }) => <HfDialog tab={dialog["tab"] === "notes" ? "notes" : "slide"} onClose={onClose} />,
+  headerFooter: HeaderFooterDialog,
   slideSize: SlideSizeDialog,
   slideScale: SlideScaleDialog,
   renameLayout: RenameLayoutDialog,
@@ -53,18 +73,24 @@ const dialogs: Readonly<Record<string, ComponentType<DialogProps>>> = {
   cellLayout: CellLayoutDialog,
 };
 
-export function DialogHost() {
+/** The print options given are those the notes tab of the header and footer dialog changes. */
+export function DialogHost<P extends HfPrintOptions>({
+  printOptions,
+  onPrintOptions,
+}: { readonly printOptions?: P; readonly onPrintOptions?: (options: P) => void } = {}) {
   const store = useEditorStore();
   const dialog = useEditor((s) => s.ui.dialog);
   const Shown = dialog ? dialogs[dialog.kind] : undefined;
   useEffect(() => {
     if (dialog && !Shown) closeDialog(store);
   }, [dialog, Shown, store]);
+  // The dialog hands back the whole options it was given, the notes' header and footer changed.
+  const link = { printOptions, onPrintOptions: onPrintOptions as ((options: HfPrintOptions) => void) | undefined };
   return (
-    <>
+    <PrintOptionsContext value={link}>
       {dialog && Shown ? <Shown dialog={dialog} onClose={() => closeDialog(store)} /> : null}
       <ReplacePictureChooser />
       <PosterChooser />
-    </>
+    </PrintOptionsContext>
   );
 }

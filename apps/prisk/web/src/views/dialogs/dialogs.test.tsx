@@ -14,6 +14,7 @@ import type { EditorStore } from "../../store/EditorStore";
 import { viewProps } from "../../store/queries";
 import { EditorProvider } from "../../store/useEditor";
 import { DialogHost } from "./DialogHost";
+import type { NotesHeaderFooter } from "./notesHeaderFooter";
 
 beforeAll(async () => {
   registerAppCatalogs();
@@ -166,5 +167,23 @@ describe("what OK sends", () => {
     click("Apply to all");
     expect(open(store)).toBeUndefined();
     expect(applied()).toHaveLength(1);
+  });
+
+  it("hands the root's print options back from the Notes tab with their header and footer, the rest kept", async () => {
+    const on = await engine();
+    type Options = { readonly range: string; readonly notesHf?: NotesHeaderFooter };
+    const options: Options = { range: "2-3" };
+    const given: Options[] = [];
+    render(
+      <EditorProvider store={on.store}>
+        <DialogHost printOptions={options} onPrintOptions={(changed: Options) => given.push(changed)} />
+      </EditorProvider>,
+    );
+    act(() => openDialog(on.store, { kind: "headerFooter", tab: "notes" }));
+    act(() => void fireEvent.click(screen.getByRole("checkbox", { name: "Header" })));
+    typeInto(screen.getByRole("textbox", { name: "Header text" }), "Board <review>");
+    click("Apply to all");
+    expect(given).toEqual([{ range: "2-3", notesHf: { date: "off", header: "Board <review>", footer: undefined, pageNumber: true } }]);
+    expect(on.applied()).toHaveLength(0);
   });
 });
