@@ -132,29 +132,31 @@ void Shell::run_file_work(Command command, webapp::Call call) {
   if (!session_) return call.reply.err("state `SessionState` is not managed for command `" + call.command + "`");
   MainThreadLink link{app_.get(), desktop_.get(), alive_, closing_};
   // The window's Doc stays alive for the task even when the window closes meanwhile.
-  pool_.submit(
-      [command, link, session = session_.get(), doc = docs_.doc(call.label), call = std::move(call)]() mutable {
-        NativeDialogs dialogs(link, call.label);
-        FileServices services{dialogs, *session, *doc, [&](const std::filesystem::path& path) {
-                                return open_here_from_worker(link, call.label, path);
-                              }};
-        Answer answer = json::Value(nullptr);
-        try {
-          answer = run_file_command(command, call.args, services);
-        } catch (const std::exception& e) {
-          answer = std::unexpected(FileError::dialog_failed(e.what()).to_json());
-        }
-        on_main_thread([reply = std::move(call.reply), answer = std::move(answer)]() mutable {
-          if (answer) reply.ok(*answer);
-          else reply.err(answer.error());
-        });
-      });
+  pool_.submit([command, link, session = session_.get(), doc = docs_.doc(call.label), given = settings_.dialogs,
+                call = std::move(call)]() mutable {
+    NativeDialogs native(link, call.label);
+    DialogService& dialogs = given ? *given : native;
+    FileServices services{dialogs, *session, *doc, [&](const std::filesystem::path& path) {
+                            return open_here_from_worker(link, call.label, path);
+                          }};
+    Answer answer = json::Value(nullptr);
+    try {
+      answer = run_file_command(command, call.args, services);
+    } catch (const std::exception& e) {
+      answer = std::unexpected(FileError::dialog_failed(e.what()).to_json());
+    }
+    on_main_thread([reply = std::move(call.reply), answer = std::move(answer)]() mutable {
+      if (answer) reply.ok(*answer);
+      else reply.err(answer.error());
+    });
+  });
 }
 
 void Shell::run_export_pdf(webapp::Call call) {
   MainThreadLink link{app_.get(), desktop_.get(), alive_, closing_};
-  pool_.submit([link, call = std::move(call)]() mutable {
-    NativeDialogs dialogs(link, call.label);
+  pool_.submit([link, given = settings_.dialogs, call = std::move(call)]() mutable {
+    NativeDialogs native(link, call.label);
+    DialogService& dialogs = given ? *given : native;
     // Asked on the main thread, where the window may be gone by then.
     auto view = [link, label = call.label]() -> WebKitWebView* {
       if (link.alive.expired()) return nullptr;

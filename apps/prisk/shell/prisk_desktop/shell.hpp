@@ -16,6 +16,7 @@
 #include "prisk_shell/app_context.hpp"
 #include "prisk_shell/command_names.hpp"
 #include "prisk_shell/docs.hpp"
+#include "prisk_shell/file_commands.hpp"
 #include "prisk_shell/menu_texts.hpp"
 #include "prisk_shell/session_state.hpp"
 #include "prisk_shell/smoke.hpp"
@@ -36,6 +37,7 @@ struct ShellSettings {
   std::shared_ptr<const app_common::connectors_shell::SecretStore> secrets;  // none: the desktop's
   windows::Engine engine = prisk_core::dispatch::dispatch_with;              // the document engine's entry
   smoke::Smoke* smoke = nullptr;                                             // the self-test state; none: off
+  std::shared_ptr<DialogService> dialogs;  // the file dialogs of the pages' commands; none: the native ones
 };
 
 // The web-view layer's settings from the context: name and version, the content-security policy,

@@ -25,6 +25,7 @@ void RealPage::SetUp() {
   dir = tmpl;
   app_prisk_lib::ShellSettings settings;
   settings.exit = [this](int code) { exits.push_back(code); };
+  settings.dialogs = dialogs;
   shell = std::make_unique<app_prisk_lib::Shell>(*ctx, std::move(settings));
 }
 

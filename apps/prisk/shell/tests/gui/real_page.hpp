@@ -63,6 +63,8 @@ class RealPage : public ::testing::Test {
   // Clicks the open dialog's button with this text.
   static void press_dialog_button(webapp::Window* w, std::string_view text);
 
+  // The file dialogs the pages' commands ask, when a test sets them before SetUp; else the native ones.
+  std::shared_ptr<app_prisk_lib::DialogService> dialogs;
   std::unique_ptr<app_prisk_lib::AppContext> ctx;
   std::filesystem::path dir;
   std::vector<int> exits;

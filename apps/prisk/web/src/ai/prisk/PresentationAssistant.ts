@@ -5,6 +5,7 @@ import type { ReactNode } from "react";
 import { layoutChart, paintChartScene, slideChartOptions } from "../../charts";
 import { chartSeriesOf } from "../../charts/data";
 import type { NodeId, Presentation, Shape, Slide } from "../../model";
+import { renderSlidePictures } from "../../print/slidePictures";
 import { themePalette } from "../../render/color/color";
 import type { Translator } from "../../services/i18n/catalogs";
 import { run } from "../../store/actions/editing";
@@ -120,6 +121,12 @@ export class PresentationAssistant {
         label: t("ai.pane.attachPicture"),
         unavailable: () => (this.selected("picture") ? undefined : t("ai.prisk.noPicture")),
         picture: () => this.selectedPicture(),
+      },
+      {
+        id: "slide",
+        label: t("ai.prisk.attachSlide"),
+        unavailable: () => (currentSlide(this.store.getState()) ? undefined : t("ai.prisk.noSlide")),
+        picture: () => this.slidePicture(),
       },
     ];
   }
@@ -278,6 +285,16 @@ export class PresentationAssistant {
     const media = shape?.kind.kind === "picture" ? this.store.media.get(shape.kind.value.media) : undefined;
     if (!shape || media === undefined) throw new Error(this.t("ai.prisk.noPicture"));
     return preparePicture(media, shape.name || this.t("ai.prisk.pictureLabel"), this.workshop);
+  }
+
+  private async slidePicture(): Promise<AssistantPicture> {
+    const state = this.store.getState();
+    const pres = state.doc.pres;
+    const slide = currentSlide(state);
+    if (!pres || !slide) throw new Error(this.t("ai.prisk.noSlide"));
+    const [url = ""] = await renderSlidePictures({ pres, media: this.store.media, paths: this.store.shapePaths }, [slide]);
+    if (url === "") throw new Error(this.t("ai.prisk.noSlideImage"));
+    return preparePicture(url, this.t("ai.prisk.slideLabel", { n: pres.slides.indexOf(slide) + 1 }), this.workshop);
   }
 
   private async chartAttachment(): Promise<{ images: AssistantPicture[]; text: string }> {
