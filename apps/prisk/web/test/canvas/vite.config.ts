@@ -4,8 +4,9 @@
 // Insert Chart dialog's timings, for bench/web/chart-gallery.mjs), show.html (the slide show's
 // timings, for bench/web/show.mjs), themes.html (the themes gallery's timings, for
 // bench/web/themes-gallery.mjs), slides.html (the slide list's and the sorter's timings, for
-// bench/web/slidelist.mjs and sorter.mjs) and shapes.html (the Shapes menu's timings, for
-// bench/web/shapes-menu.mjs). Never part of the shipped page.
+// bench/web/slidelist.mjs and sorter.mjs), shapes.html (the Shapes menu's timings, for
+// bench/web/shapes-menu.mjs) and print.html (the print pictures' timings, for bench/web/print.mjs).
+// Never part of the shipped page.
 import { join } from "node:path";
 import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
@@ -35,6 +36,7 @@ export default defineConfig({
         themes: join(here, "themes.html"),
         slides: join(here, "slides.html"),
         shapes: join(here, "shapes.html"),
+        print: join(here, "print.html"),
       },
     },
   },
