@@ -299,14 +299,20 @@ function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, f
   const content = Math.max(1, env.width - insets.left - insets.right);
   const boxes: LineBox[] = [];
   const paragraphs: ParagraphLayout[] = [];
-  const fonts = new Map<RunStyle, string>();
-  const fontOf = (style: RunStyle) => {
-    let font = fonts.get(style);
-    if (font === undefined) fonts.set(style, (font = cssFont(style.italic, style.bold, fontSizeOf(style, s), style.fontFamily)));
-    return font;
-  };
+  // Widths by style, then by text: a body repeats its blanks and many of its words, and a width
+  // depends only on the text and the font.
+  const widths = new Map<RunStyle, { readonly font: string; readonly known: Map<string, number> }>();
   const measure = env.measure;
-  const widthOf = (text: string, style: RunStyle) => measure(text, fontOf(style));
+  const widthOf = (text: string, style: RunStyle) => {
+    let byStyle = widths.get(style);
+    if (!byStyle) {
+      byStyle = { font: cssFont(style.italic, style.bold, fontSizeOf(style, s), style.fontFamily), known: new Map() };
+      widths.set(style, byStyle);
+    }
+    let width = byStyle.known.get(text);
+    if (width === undefined) byStyle.known.set(text, (width = measure(text, byStyle.font)));
+    return width;
+  };
 
   prepared.paragraphs.forEach((prepared, index) => {
     const { base, tokens: all, hasText, label } = prepared;
