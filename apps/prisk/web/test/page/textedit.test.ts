@@ -107,20 +107,30 @@ async function openStage(): Promise<void> {
   page = opened.page;
   await page.getByTestId("editor-stage").waitFor();
   const centres = deck.slides[0]?.shapes.map((s) => ({ id: s.id, ...centre(s.id) })) ?? [];
+  // Ready once the canvas has settled: every shape's centre hits the shape, with the stage at the
+  // same place and size twice in a row (a press while the canvas is laid out anew would hit nothing).
   const drawn = () =>
     page.evaluate(
       ([points, width]) => {
         const stage = window.Konva.stages.find((st) => st.container().closest("[data-testid=slide-view]"));
-        if (!stage) return false;
+        if (!stage) return null;
         const scale = stage.width() / width;
-        return points.every((p) => {
+        const all = points.every((p) => {
           const hit = stage.getIntersection({ x: p.x * scale, y: p.y * scale });
           return hit !== null && stage.findOne(`#shape-${p.id}`)?.isAncestorOf(hit) === true;
         });
+        const r = stage.container().getBoundingClientRect();
+        return all ? [r.x, r.y, r.width, r.height].join(",") : null;
       },
       [centres, slideW] as const,
     );
-  await poll(drawn).toBe(true);
+  let last: string | null = null;
+  await poll(async () => {
+    const now = await drawn();
+    const settled = now !== null && now === last;
+    last = now;
+    return settled;
+  }).toBe(true);
 }
 
 const applied = () => sent.filter((r) => r["type"] === "apply").map((r) => r["command"] as Command);
@@ -139,6 +149,7 @@ async function at(x: number, y: number): Promise<{ x: number; y: number }> {
 async function editShape(id: number): Promise<void> {
   const p = await at(centre(id).x, centre(id).y);
   await page.mouse.dblclick(p.x, p.y);
+  await poll(() => page.getByTestId("editor-stage").getAttribute("data-editing")).toBe(String(id));
   await poll(() => page.evaluate(() => document.activeElement?.getAttribute("data-testid") ?? null)).toBe("text-overlay");
 }
 
@@ -156,6 +167,21 @@ function lastBody(): Run[][] {
 }
 
 describe("typing into a shape", () => {
+  it("starts editing on a double click the system counts, even when the page has its second click late", async () => {
+    await openStage();
+    const p = await at(centre(11).x, centre(11).y);
+    await page.mouse.move(p.x, p.y);
+    await page.mouse.down({ clickCount: 1 });
+    await page.mouse.up({ clickCount: 1 });
+    await poll(() => page.getByTestId("editor-stage").getAttribute("data-selection-count")).toBe("1");
+    // A busy page: the second click reaches it later than the canvas's own double-click window.
+    await page.waitForTimeout(600);
+    await page.mouse.down({ clickCount: 2 });
+    await page.mouse.up({ clickCount: 2 });
+    await poll(() => page.getByTestId("editor-stage").getAttribute("data-editing")).toBe("11");
+    await poll(() => page.evaluate(() => document.activeElement?.getAttribute("data-testid") ?? null)).toBe("text-overlay");
+  });
+
   it("undoes typed letters as one step, takes an emoji back whole and leaves an unchanged body unsent", async () => {
     await openStage();
     await editShape(11);
@@ -315,7 +341,8 @@ describe("the stage's text controls", () => {
     await page.getByRole("menuitem", { name: "Shrink text on overflow" }).click();
     await poll(() => ofType("setBodyProps").length).toBe(1);
     expect((ofType("setBodyProps")[0]?.["props"] as { autofit?: string } | undefined)?.autofit).toBe("shrink");
-    await expect(button.getAttribute("data-state")).resolves.toBe("shrink");
+    // The button shows the new fit once the engine's change has come back.
+    await poll(() => button.getAttribute("data-state")).toBe("shrink");
   });
 
   it("fills picture placeholders from the chooser, the same file twice", async () => {

@@ -210,9 +210,20 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
   const onMouseDown = (e: Konva.KonvaEventObject<MouseEvent>) => {
     if (!armed) gestures.press(e.target, e.evt);
   };
-  const onDblClick = (e: Konva.KonvaEventObject<MouseEvent | TouchEvent>) => {
+  const onDblTap = (e: Konva.KonvaEventObject<TouchEvent>) => {
     if (armed) return;
     const hit = hitOf(e.target);
+    if (hit.kind === "shape") startEdit(store, hit.leaf);
+  };
+  // A double click as the system counts it (its own time and distance, from when the clicks were
+  // made), on the shape under the second click. The canvas's own count measures from when the page
+  // handled each click and wants the very node the first click hit, so a busy page loses it.
+  const onDoubleClick = (e: ReactMouseEvent) => {
+    const stage = stageRef.current;
+    if (armed || !stage || !(e.target instanceof Node) || !stage.content.contains(e.target)) return;
+    stage.setPointersPositions(e.nativeEvent);
+    const at = stage.getPointerPosition();
+    const hit = hitOf(at ? stage.getIntersection(at) : null);
     if (hit.kind === "shape") startEdit(store, hit.leaf);
   };
   const onContextMenu = (e: Konva.KonvaEventObject<PointerEvent>) => {
@@ -281,14 +292,14 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
       style={{ width: canvasW, height: canvasH, cursor: armed ? "crosshair" : undefined, touchAction: touch ? "none" : undefined }}
       onPointerDownCapture={takeFocus}
       onContextMenu={(e: ReactMouseEvent) => e.preventDefault()}
+      onDoubleClick={onDoubleClick}
     >
       <Stage
         ref={stageRef}
         width={canvasW}
         height={canvasH}
         onMouseDown={onMouseDown}
-        onDblClick={onDblClick}
-        onDblTap={onDblClick}
+        onDblTap={onDblTap}
         onContextMenu={onContextMenu}
         onTouchStart={onTouchStart}
         onTap={onTap}
