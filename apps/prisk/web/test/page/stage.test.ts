@@ -195,10 +195,13 @@ const lastTransform = async () => {
 describe("selecting and moving with the mouse", () => {
   it("drags three selected shapes with one command, pressed on one of them", async () => {
     await openStage();
+    // Each click's selection is on the stage before the next click and before the drag.
     await click(150, 125);
+    await poll(() => attr("data-selection-count")).toBe("1");
     await click(350, 125, ["Shift"]);
+    await poll(() => attr("data-selection-count")).toBe("2");
     await click(550, 125, ["Shift"]);
-    expect(await attr("data-selection-count")).toBe("3");
+    await poll(() => attr("data-selection-count")).toBe("3");
     await drag([350, 125], [390, 160]);
     const command = await lastTransform();
     const frames = command?.shapes ?? [];
