@@ -2,7 +2,6 @@
 // the data labels. Every change is a design operation sent through the store.
 import type { ReactNode } from "react";
 import { ColorPickerButton } from "../../chrome/controls/ColorPickerButton";
-import { Icon } from "../../chrome/ui/Icon";
 import {
   labelPositions,
   patchChartAxis,
@@ -23,6 +22,7 @@ import { useEditor, useEditorStore } from "../../store/useEditor";
 import { PaneCheck, PaneControl, PaneNumberField, PaneSection, PaneSelect, PaneTextField } from "./PaneFields";
 import { setChartMember, setChartNumber, setChartStyleNumber, setChartTitleText } from "./paneEdits";
 import { useChartData, useSelectedChart } from "./useSelectedChart";
+import { SidePane } from "../panes/SidePane";
 
 const legendChoices = ["none", "right", "top", "left", "bottom", "topRight"] as const;
 const dashes: readonly ChartLineDash[] = ["solid", "sysDot", "sysDash", "dash", "dashDot", "lgDash", "lgDashDot", "lgDashDotDot"];
@@ -115,23 +115,14 @@ function Pane() {
   };
 
   return (
-    <aside
-      aria-label={t("prisk.chart.formatPane")}
-      data-testid="chart-format-pane"
-      className="flex w-[18rem] shrink-0 flex-col overflow-y-auto border-l border-ui-border bg-ui-panel"
+    <SidePane
+      testId="chart-format-pane"
+      label={t("prisk.chart.formatPane")}
+      heading={t("prisk.chart.formatChart")}
+      width="w-[18rem]"
+      scrolls={true}
+      onClose={() => toggleChartPane(store, false)}
     >
-      <div className="flex items-center justify-between px-3 py-2">
-        <h2 className="text-sm font-semibold">{t("prisk.chart.formatChart")}</h2>
-        <button
-          type="button"
-          aria-label={t("common.close")}
-          title={t("common.close")}
-          onClick={() => toggleChartPane(store, false)}
-          className="rounded p-0.5 hover:bg-ui-hover"
-        >
-          <Icon name="close" size={14} />
-        </button>
-      </div>
       <PaneSection title={t("prisk.chart.fp.chartOptions")}>
         <PaneTextField
           label={t("prisk.chart.ae.chartTitle")}
@@ -303,6 +294,6 @@ function Pane() {
           onChange={(position) => change((c) => patchChartLabels(c, { position }))}
         />
       </PaneSection>
-    </aside>
+    </SidePane>
   );
 }

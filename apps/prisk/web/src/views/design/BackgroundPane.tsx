@@ -3,7 +3,6 @@
 // with the target's hide flag, so that the flag travels with it.
 import { useState } from "react";
 import { ColorPickerButton } from "../../chrome/controls/ColorPickerButton";
-import { Icon } from "../../chrome/ui/Icon";
 import type { Color } from "../../model";
 import { themePalette } from "../../render/color/color";
 import { useTranslate } from "../../services/i18n/LocaleGate";
@@ -26,6 +25,7 @@ import { layoutName } from "./LayoutGallery";
 import { Section, type Send } from "./PaneSection";
 import { PatternSection } from "./PatternSection";
 import { PictureSection } from "./PictureSection";
+import { SidePane } from "../panes/SidePane";
 
 export function BackgroundPane() {
   const open = useEditor((s) => s.ui.bgPane);
@@ -76,23 +76,7 @@ function Pane({ pane }: { readonly pane: PaneTarget }) {
           : pane.target.value
         : t("prisk.bg.thisSlide");
   return (
-    <aside
-      data-testid="bg-pane"
-      aria-label={t("prisk.bg.format")}
-      className="flex w-[16rem] shrink-0 flex-col overflow-y-auto border-l border-ui-border bg-ui-panel"
-    >
-      <div className="flex items-center justify-between px-3 py-2">
-        <h2 className="text-sm font-semibold">{t("prisk.bg.format")}</h2>
-        <button
-          type="button"
-          aria-label={t("common.close")}
-          title={t("common.close")}
-          onClick={() => toggleBgPane(store, false)}
-          className="rounded p-0.5 hover:bg-ui-hover focus-visible:outline-2 focus-visible:outline-ui-focus"
-        >
-          <Icon name="close" size={14} />
-        </button>
-      </div>
+    <SidePane testId="bg-pane" label={t("prisk.bg.format")} width="w-[16rem]" scrolls={true} onClose={() => toggleBgPane(store, false)}>
       <p data-testid="bg-target" className="px-3 pb-2 text-xs text-ui-muted">
         {targetText}
       </p>
@@ -148,7 +132,7 @@ function Pane({ pane }: { readonly pane: PaneTarget }) {
           {t("prisk.resetBg")}
         </button>
       </div>
-    </aside>
+    </SidePane>
   );
 }
 

@@ -1,7 +1,6 @@
 // The format pane at the right of the editor: the selected shapes' size, position and text box
 // settings typed in as numbers and choices, one page at a time.
 import type { ComponentType } from "react";
-import { Icon } from "../../chrome/ui/Icon";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { selectedTable } from "../../store/actions/tables";
 import { openFormatPane } from "../../store/actions/view";
@@ -9,6 +8,7 @@ import { useEditor, useEditorStore } from "../../store/useEditor";
 import { CellFillPage, CellTextPage } from "./CellPages";
 import { SizePage } from "./SizePage";
 import { TextPage } from "./TextPage";
+import { SidePane } from "./SidePane";
 
 export interface FormatPage {
   /** The store's `formatPane` while the page is open. */
@@ -45,23 +45,13 @@ function Pane() {
   const page = pages.find((p) => p.id === chosen) ?? (pages[0] as FormatPage);
   const Body = table && page.TableBody ? page.TableBody : page.Body;
   return (
-    <aside
-      data-testid="format-pane"
-      aria-label={t("prisk.fmtPane.title")}
-      className="flex w-[16rem] shrink-0 flex-col overflow-hidden border-l border-ui-border bg-ui-panel"
+    <SidePane
+      testId="format-pane"
+      label={t("prisk.fmtPane.title")}
+      width="w-[16rem]"
+      scrolls={false}
+      onClose={() => openFormatPane(store, undefined)}
     >
-      <div className="flex items-center justify-between px-3 py-2">
-        <h2 className="text-sm font-semibold">{t("prisk.fmtPane.title")}</h2>
-        <button
-          type="button"
-          aria-label={t("prisk.close")}
-          title={t("prisk.close")}
-          onClick={() => openFormatPane(store, undefined)}
-          className="rounded p-0.5 hover:bg-ui-hover focus-visible:outline-2 focus-visible:outline-ui-focus"
-        >
-          <Icon name="close" size={14} />
-        </button>
-      </div>
       <div role="tablist" className="flex flex-wrap gap-2 border-b border-ui-border px-3">
         {pages.map((p) => (
           <button
@@ -81,6 +71,6 @@ function Pane() {
       <div role="tabpanel" aria-label={t(page.label)} className="min-h-0 flex-1 overflow-y-auto">
         {none ? <p className="px-3 py-2 text-xs text-ui-muted">{t("prisk.fmtPane.none")}</p> : <Body />}
       </div>
-    </aside>
+    </SidePane>
   );
 }

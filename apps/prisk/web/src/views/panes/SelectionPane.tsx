@@ -1,7 +1,6 @@
 // The Selection pane: the shapes of the current slide, topmost first, for selecting, hiding,
 // renaming and restacking them.
 import { useRef, useState, type KeyboardEvent, type PointerEvent } from "react";
-import { Icon } from "../../chrome/ui/Icon";
 import type { NodeId } from "../../model";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { moveShapeToZ, zOrder } from "../../store/actions/arrange";
@@ -12,6 +11,7 @@ import { selectionPaneRows, type PaneRow } from "../../store/commands/shapes";
 import { currentSlide } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { droppedZ, dropSlot } from "./paneDrag";
+import { SidePane } from "./SidePane";
 
 export function SelectionPane() {
   const open = useEditor((s) => s.ui.selectionPane && s.ui.view !== "sorter");
@@ -95,23 +95,13 @@ function Pane() {
   };
 
   return (
-    <aside
-      data-testid="selection-pane"
-      aria-label={t("prisk.selPane.title")}
-      className="flex w-[15rem] shrink-0 flex-col overflow-hidden border-l border-ui-border bg-ui-panel"
+    <SidePane
+      testId="selection-pane"
+      label={t("prisk.selPane.title")}
+      width="w-[15rem]"
+      scrolls={false}
+      onClose={() => toggleSelectionPane(store, false)}
     >
-      <div className="flex items-center justify-between px-3 py-2">
-        <h2 className="text-sm font-semibold">{t("prisk.selPane.title")}</h2>
-        <button
-          type="button"
-          aria-label={t("prisk.close")}
-          title={t("prisk.close")}
-          onClick={() => toggleSelectionPane(store, false)}
-          className="rounded p-0.5 hover:bg-ui-hover focus-visible:outline-2 focus-visible:outline-ui-focus"
-        >
-          <Icon name="close" size={14} />
-        </button>
-      </div>
       <div className="flex flex-wrap items-center gap-1 px-3 pb-2">
         <button type="button" className={toolButton} onClick={() => void setAllHidden(store, false)}>
           {t("prisk.selPane.showAll")}
@@ -211,7 +201,7 @@ function Pane() {
           {drag && drag.slot === top.length ? <li aria-hidden="true" className="h-0 border-t-2 border-ui-focus" /> : null}
         </ul>
       )}
-    </aside>
+    </SidePane>
   );
 }
 

@@ -1,7 +1,6 @@
 // The Reuse Slides pane: another presentation chosen from a file, its slides drawn small, and one or
 // all of them inserted after the current slide, with or without their own design.
 import { useMemo, useRef, useState } from "react";
-import { Icon } from "../../chrome/ui/Icon";
 import type { MediaId, Presentation } from "../../model";
 import { deckViewOf } from "../../render/slide/deck";
 import type { MediaMap } from "../../render/slide/RenderContext";
@@ -13,6 +12,7 @@ import type { EditorStore } from "../../store/EditorStore";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { slideTitleText } from "../dialogs/linkValues";
 import { readChosenFile } from "../readBase64";
+import { SidePane } from "../panes/SidePane";
 
 export const pptxAccept = ".pptx,application/vnd.openxmlformats-officedocument.presentationml.presentation";
 
@@ -37,23 +37,13 @@ function Pane() {
   const [keep, setKeep] = useState(false);
   const input = useRef<HTMLInputElement>(null);
   return (
-    <aside
-      data-testid="reuse-pane"
-      aria-label={t("prisk.reuse.title")}
-      className="flex w-[16rem] shrink-0 flex-col overflow-y-auto border-l border-ui-border bg-ui-panel"
+    <SidePane
+      testId="reuse-pane"
+      label={t("prisk.reuse.title")}
+      width="w-[16rem]"
+      scrolls={true}
+      onClose={() => toggleReusePane(store, false)}
     >
-      <div className="flex items-center justify-between px-3 py-2">
-        <h2 className="text-sm font-semibold">{t("prisk.reuse.title")}</h2>
-        <button
-          type="button"
-          aria-label={t("common.close")}
-          title={t("common.close")}
-          onClick={() => toggleReusePane(store, false)}
-          className="rounded p-0.5 hover:bg-ui-hover focus-visible:outline-2 focus-visible:outline-ui-focus"
-        >
-          <Icon name="close" size={14} />
-        </button>
-      </div>
       <div className="px-3 pb-2">
         <button type="button" className={button} onClick={() => input.current?.click()}>
           {t("prisk.reuse.browse")}
@@ -77,7 +67,7 @@ function Pane() {
       ) : (
         <p className="px-3 text-xs text-ui-muted">{t("prisk.reuse.hint")}</p>
       )}
-    </aside>
+    </SidePane>
   );
 }
 
