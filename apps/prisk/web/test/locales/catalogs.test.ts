@@ -60,6 +60,17 @@ describe("translated catalogs", () => {
     expect(halves).toEqual([]);
   });
 
+  // JSON.parse keeps the last of two equal keys, so a key written twice hides a text nobody reads.
+  it.each(["en", ...present])("%s writes no key twice", (id) => {
+    for (const family of families) {
+      const keys = [...readFileSync(fileOf(family, id), "utf8").matchAll(/^\s*"((?:[^"\\]|\\.)+)":/gmu)].map((match) => match[1]);
+      expect(
+        keys.filter((key, index) => keys.indexOf(key) !== index),
+        `${family}/${id}.json`,
+      ).toEqual([]);
+    }
+  });
+
   it.each(present)("%s passes every check", (id) => {
     expect(problemsOf(id, english, catalogsOf(id), sameAsEnglish[id])).toEqual([]);
   });
