@@ -1,5 +1,5 @@
 // The canvas area: the current slide on its stage host at the box the zoom and the window give.
-import { useEffect, useMemo, useRef, useState, type PointerEvent } from "react";
+import { useEffect, useLayoutEffect, useMemo, useRef, useState, type PointerEvent } from "react";
 import { deckViewOf } from "../render/slide/deck";
 import { currentSlide, viewProps } from "../store/queries";
 import { useEditor, useEditorStore } from "../store/useEditor";
@@ -45,6 +45,17 @@ export function CanvasArea({ compact, onBox }: CanvasAreaProps) {
   const height = deck ? Math.floor((deck.slideSize.height / 9525) * box.scale) : 0;
   const notesPage = view === "notesPage";
   const centred = zoom === "fit" && factor <= 1 && !notesPage;
+  // Centring can leave the slide half a pixel off the device grid, which blurs the whole canvas: a
+  // transform moves it back onto whole device pixels without touching the layout.
+  const [nudge, setNudge] = useState({ x: 0, y: 0 });
+  useLayoutEffect(() => {
+    const at = host.current?.getBoundingClientRect();
+    if (!at) return;
+    const dpr = globalThis.devicePixelRatio || 1;
+    const snap = (v: number) => Math.round(v * dpr) / dpr - v;
+    const next = { x: snap(at.left - nudge.x), y: snap(at.top - nudge.y) };
+    if (Math.abs(next.x - nudge.x) > 1e-3 || Math.abs(next.y - nudge.y) > 1e-3) setNudge(next);
+  }, [size.width, size.height, width, height, ruler, centred, nudge.x, nudge.y]);
   const track = (e: PointerEvent<HTMLDivElement>) => {
     const at = e.currentTarget.getBoundingClientRect();
     if (box.scale > 0) setPointer({ x: (e.clientX - at.left) / box.scale, y: (e.clientY - at.top) / box.scale });
@@ -76,7 +87,10 @@ export function CanvasArea({ compact, onBox }: CanvasAreaProps) {
       {notesPage ? (
         <NotesPageView area={size} />
       ) : (
-        <div className={centred ? "" : "flex min-h-full min-w-full items-center justify-center p-4"}>
+        <div
+          className={centred ? "" : "flex min-h-full min-w-full items-center justify-center p-4"}
+          style={nudge.x !== 0 || nudge.y !== 0 ? { transform: `translate(${nudge.x}px, ${nudge.y}px)` } : undefined}
+        >
           {ruler && deck ? (
             <RulerFrame slideSize={deck.slideSize} scale={box.scale} pointer={pointer}>
               {stageHost}

@@ -271,6 +271,27 @@ describe("selecting and moving with the mouse", () => {
   });
 });
 
+describe("the slide's place", () => {
+  // Centring in an area of odd width puts the canvas on half pixels, where the browser blurs it.
+  it("stays on whole pixels at every window size", async () => {
+    await openStage();
+    const offGrid = () =>
+      page.getByTestId("stage-host").evaluate((host) => {
+        const at = host.getBoundingClientRect();
+        return [at.left % 1, at.top % 1].map((v) => Math.round(v * 100) / 100);
+      });
+    for (const [width, height] of [
+      [1001, 701],
+      [1002, 702],
+      [1003, 700],
+      [1280, 799],
+    ] as const) {
+      await page.setViewportSize({ width, height });
+      await poll(offGrid).toEqual([0, 0]);
+    }
+  });
+});
+
 describe("the transformer", () => {
   it("snaps the resized edge of an upright shape, but not of a rotated one", async () => {
     await openStage();
