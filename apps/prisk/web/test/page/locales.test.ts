@@ -1,12 +1,14 @@
 // The translated languages in the built page: which modules the build made of them and which the
-// page loads, and that no button of the backstage or the Options dialog cuts its label short in any
-// of them. Each language present in src/locales takes part as soon as both of its files exist.
+// page loads, and that no button of the backstage, the Options dialog or the print panel cuts its
+// label short in any of them. Each language present in src/locales takes part as soon as both of
+// its files exist.
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
 import { languageOf, languages } from "../../src/services/i18n/languages";
 import { launchChromium } from "../fake-shell/chromium";
+import { FakeEngine } from "../fake-shell/engine";
 import { openPage, type OpenedPage } from "../fake-shell/openPage";
 import { servePage, type PageServer } from "../fake-shell/server";
 
@@ -98,8 +100,14 @@ describe("languages in the page", () => {
     expect(opened.problems).toEqual([]);
   });
 
-  it.each(present)("%s fits every button of the backstage and the Options dialog", async (id) => {
-    opened = await openPage(browser, `${server.origin}/`, { locale: languageOf(id).tag });
+  it.each(present)("%s fits every button of the backstage, the Options dialog and the print panel", async (id) => {
+    // A document to print, and a shell that writes PDF files itself, so that the print panel shows
+    // every button it has.
+    opened = await openPage(browser, `${server.origin}/`, {
+      locale: languageOf(id).tag,
+      shell: { pdf: true },
+      engine: new FakeEngine({ slides: [{ id: 1, layout: "blank", shapes: [] }] }),
+    });
     page = opened.page;
     await expect.poll(() => page.evaluate(() => document.documentElement.lang), { timeout: 10_000 }).toBe(id);
     await page.getByTestId("ribbon-file").click();
@@ -111,6 +119,12 @@ describe("languages in the page", () => {
       await tabs.nth(i).click();
       expect(await clipped('[role="dialog"]'), `${id} tab ${i}`).toEqual([]);
     }
+    await page.keyboard.press("Escape");
+    await expect.poll(() => page.getByTestId("settings-dialog").count()).toBe(0);
+    await page.getByTestId("ribbon-file").click();
+    await page.getByTestId("backstage-print").click();
+    await expect.poll(() => page.getByTestId("print-export-pdf").isVisible()).toBe(true);
+    expect(await clipped('[data-testid="print-panel"]')).toEqual([]);
     expect(opened.problems).toEqual([]);
   });
 });
