@@ -193,6 +193,16 @@ describe("the print panel", () => {
     await act(async () => release());
     expect(pdfButton().disabled).toBe(false);
   });
+
+  it("prints the settings as they are while the preview still waits to be rebuilt", async () => {
+    const { host, built } = mount(deck(6));
+    await settle();
+    fireEvent.change(rangeField(), { target: { value: "2-3" } });
+    fireEvent.click(printButton());
+    await settle(0);
+    const printed = () => document.querySelectorAll("#velkora-print-root .vk-print-page").length;
+    expect([host.print.mock.calls.length, built.at(-1)?.range, printed()]).toEqual([1, "2-3", 2]);
+  });
 });
 
 describe("the preview zoom", () => {

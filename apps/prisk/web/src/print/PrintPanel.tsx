@@ -129,10 +129,25 @@ export function PrintPanel({ store, host, options, onChange, build = buildPrintD
   const reason = shownReason ?? (count === 0 ? t(busy ? "print.preparing" : "print.nothing") : undefined);
   const pdf = hostCapability(host, "pdf");
 
+  // While a rebuild waits, the pages on show are those of the previous settings: an action then
+  // builds the pages of the settings as they are, and prints or exports those.
   const act = (mode: PrintMode) => {
-    if (!doc || reason !== undefined || running) return;
+    if ((!doc && !busy) || reason !== undefined || running) return;
     setRunning(true);
-    void runPrintAction(store, host, doc, mode).finally(() => setRunning(false));
+    const done = () => setRunning(false);
+    if (!busy && doc) {
+      void runPrintAction(store, host, doc, mode).finally(done);
+      return;
+    }
+    void build(store, options)
+      .then(
+        (fresh) => {
+          setBuilt({ pres, options, doc: fresh });
+          return runPrintAction(store, host, fresh, mode);
+        },
+        (error: unknown) => setBuilt({ pres, options, error: error instanceof Error ? error.message : String(error) }),
+      )
+      .finally(done);
   };
   const set = (change: Partial<PrintOptions>) => onChange({ ...options, ...change });
 
