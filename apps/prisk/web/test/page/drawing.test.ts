@@ -81,6 +81,35 @@ describe("the shape and connector tools", () => {
     await poll(() => s.attr("data-selection-count")).toBe("1");
   });
 
+  // A press that follows the arming before the next frame meets a canvas whose hit regions do not
+  // know the drawing surface yet: it must draw all the same, not select the shape below.
+  it("draws with a press that comes at once after the arming, over a shape", async () => {
+    stage = new StageDriver(deck);
+    await stage.open(browser, harness.origin);
+    const { x, y } = await stage.at(250, 250);
+    const drawn = await stage.page.evaluate(
+      async ([cx, cy]) => {
+        const konva = window.Konva.stages.find((st) => st.container().closest("[data-testid=slide-view]"));
+        (window as unknown as { __stageStore: { set(change: object): void } }).__stageStore.set({ ui: { drawMode: "rect" } });
+        for (let i = 0; i < 20 && !konva?.findOne(".draw-surface"); i++) await Promise.resolve();
+        const content = konva?.content;
+        if (!konva?.findOne(".draw-surface") || !content) return false;
+        const at = { clientX: cx, clientY: cy, bubbles: true, cancelable: true, button: 0, view: window };
+        for (const type of ["pointerdown", "mousedown"])
+          content.dispatchEvent(new (type.startsWith("pointer") ? PointerEvent : MouseEvent)(type, at));
+        for (const type of ["pointerup", "mouseup"])
+          window.dispatchEvent(new (type.startsWith("pointer") ? PointerEvent : MouseEvent)(type, at));
+        return true;
+      },
+      [x, y] as const,
+    );
+    expect(drawn).toBe(true);
+    const a = await added(stage);
+    const { scale } = await stage.at(0, 0);
+    expect(a.shape.transform).toMatchObject({ w: 914400, h: 914400 });
+    for (const v of [a.shape.transform.x, a.shape.transform.y]) expect(Math.abs(v - 250 * PX)).toBeLessThanOrEqual(PX / scale);
+  });
+
   it("attaches both ends of a connector dragged from one shape's site to another's", async () => {
     const s = await armed("lineArrow");
     // From beside the first shape's right middle to beside the second's left middle.
