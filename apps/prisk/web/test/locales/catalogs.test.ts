@@ -198,6 +198,20 @@ describe("the checks find", () => {
     expect(checkPlaceholders(source.common, hr.common, "hr-HR")).toEqual(["n.one: placeholders none, English has {count}"]);
   });
 
+  // English ".one" may say its one number in words; a language's form answers to English ".other".
+  it.each([
+    ["fr-FR", { "n.one": "{count} diapositive", "n.many": "{count} de diapositives", "n.other": "{count} diapositives" }, []],
+    [
+      "fr-FR",
+      { "n.one": "Une diapositive", "n.many": "{count} de diapositives", "n.other": "{count} diapositives" },
+      ["n.one: placeholders none, English has {count}"],
+    ],
+    ["pt-PT", { "n.one": "{count} diapositivo", "n.many": "{count} diapositivos", "n.other": "{count} diapositivos" }, []],
+    ["pt-PT", { "n.one": "Um diapositivo", "n.many": "{count} diapositivos", "n.other": "{count} diapositivos" }, []],
+  ])("%s forms %j against an English .one without {count}", (tag, forms, expected) => {
+    expect(checkPlaceholders({ "n.one": "One slide", "n.other": "{count} slides" }, forms, tag)).toEqual(expected);
+  });
+
   it("nothing in names, placeholders, units and listed keys", () => {
     const source = { "a.b": "Export to PDF via WebDAV", "a.c": "{count} pt", "a.d": "Claude claude-sonnet-4", "a.e": "Logo" };
     const own = { "a.b": "Export to PDF via WebDAV", "a.c": "{count} pt", "a.d": "Claude claude-sonnet-4", "a.e": "Logo" };

@@ -78,11 +78,11 @@ export function expectedKeys(english: Catalog, categories: readonly string[]): s
   return keys;
 }
 
-/** The English text a language's entry stands for: a plural form stands for English ".other". */
+/** The English text a language's entry stands for: a plural form stands for English ".other", even beside English ".one". */
 function englishOf(english: Catalog, key: string): string | undefined {
-  if (Object.hasOwn(english, key)) return english[key];
-  const category = categoryOf(key);
-  return category === undefined ? undefined : english[`${pluralBase(key)}.other`];
+  const other = `${pluralBase(key)}.other`;
+  if (categoryOf(key) !== undefined && Object.hasOwn(english, other)) return english[other];
+  return Object.hasOwn(english, key) ? english[key] : undefined;
 }
 
 /** Keys in English's order, plural forms complete, values non-empty without blanks English lacks. */
@@ -123,7 +123,7 @@ export function checkPlaceholders(english: Catalog, catalog: Catalog, tag: strin
     if (source === undefined || typeof text !== "string") continue;
     const want = placeholdersOf(source);
     const have = placeholdersOf(text);
-    const category = Object.hasOwn(english, key) && !pluralSuffix.test(key) ? undefined : categoryOf(key);
+    const category = categoryOf(key);
     const mayDrop = category !== undefined && holdsOneNumber(tag, category);
     const loose = mayDrop && !have.includes("{count}") ? want.filter((name) => name !== "{count}") : want;
     if (!sameSet(have, loose)) found.push(`${key}: placeholders ${have.join(" ") || "none"}, English has ${want.join(" ") || "none"}`);
