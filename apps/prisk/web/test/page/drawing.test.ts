@@ -67,6 +67,66 @@ async function added(s: StageDriver): Promise<Added> {
 const kindsOf = (a: Added) =>
   (a.shape.kind.value as { geometry: { custom: { paths: { fill: boolean; commands: Command[] }[] } } }).geometry.custom.paths[0];
 
+type HarnessStore = {
+  set(change: object): void;
+  getState(): { doc: { pres: { slides: { shapes: { id: number; transform: object }[] }[] } } };
+};
+
+/**
+ * Changes the store, then presses and releases at a window point in the same task, before the
+ * canvas draws its next frame; true once the press was sent.
+ */
+async function pressAtOnce(s: StageDriver, change: "arm" | "move", x: number, y: number): Promise<boolean> {
+  return s.page.evaluate(
+    async ([what, cx, cy]) => {
+      const konva = window.Konva.stages.find((st) => st.container().closest("[data-testid=slide-view]"));
+      const store = (window as unknown as { __stageStore: HarnessStore }).__stageStore;
+      const pres = store.getState().doc.pres;
+      const before = konva?.findOne("#shape-31")?.x();
+      if (what === "arm") store.set({ ui: { drawMode: "rect" } });
+      else {
+        // The first shape, 700 px to the right.
+        const [first, ...rest] = pres.slides[0]?.shapes ?? [];
+        const moved = first && { ...first, transform: { ...first.transform, x: 900 * 9525 } };
+        store.set({ doc: { pres: { ...pres, slides: [{ ...pres.slides[0], shapes: [moved, ...rest] }, ...pres.slides.slice(1)] } } });
+      }
+      const ready = () => (what === "arm" ? konva?.findOne(".draw-surface") : konva?.findOne("#shape-31")?.x() !== before);
+      for (let i = 0; i < 20 && !ready(); i++) await Promise.resolve();
+      const content = konva?.content;
+      if (!ready() || !content) return false;
+      const at = { clientX: cx, clientY: cy, bubbles: true, cancelable: true, button: 0, view: window };
+      content.dispatchEvent(new PointerEvent("pointerdown", at));
+      content.dispatchEvent(new MouseEvent("mousedown", at));
+      window.dispatchEvent(new PointerEvent("pointerup", at));
+      window.dispatchEvent(new MouseEvent("mouseup", at));
+      return true;
+    },
+    [change, x, y] as const,
+  );
+}
+
+// The canvas draws its hit regions with the frame after a change: a press before it must meet the
+// shapes as they are now, not select nothing or the shape that was there.
+describe("a press before the next frame", () => {
+  it("draws when it comes at once after the arming, over a shape", async () => {
+    stage = new StageDriver(deck);
+    await stage.open(browser, harness.origin);
+    const { x, y, scale } = await stage.at(250, 250);
+    expect(await pressAtOnce(stage, "arm", x, y)).toBe(true);
+    const a = await added(stage);
+    expect(a.shape.transform).toMatchObject({ w: 914400, h: 914400 });
+    for (const v of [a.shape.transform.x, a.shape.transform.y]) expect(Math.abs(v - 250 * PX)).toBeLessThanOrEqual(PX / scale);
+  });
+
+  it("selects a shape where it has just moved", async () => {
+    stage = new StageDriver(deck);
+    await stage.open(browser, harness.origin);
+    const { x, y } = await stage.at(950, 250);
+    expect(await pressAtOnce(stage, "move", x, y)).toBe(true);
+    await poll(() => stage.attr("data-selection-box")).toBe(`${900 * PX},${200 * PX},${100 * PX},${100 * PX},0`);
+  });
+});
+
 describe("the shape and connector tools", () => {
   it("places a rectangle of 914400 × 914400 EMU at a click and disarms", async () => {
     const s = await armed("rect");
@@ -79,35 +139,6 @@ describe("the shape and connector tools", () => {
     expect(Math.abs(a.shape.transform.y - 420 * PX)).toBeLessThanOrEqual(PX / scale);
     await poll(() => s.attr("data-draw-mode")).toBe(null);
     await poll(() => s.attr("data-selection-count")).toBe("1");
-  });
-
-  // A press that follows the arming before the next frame meets a canvas whose hit regions do not
-  // know the drawing surface yet: it must draw all the same, not select the shape below.
-  it("draws with a press that comes at once after the arming, over a shape", async () => {
-    stage = new StageDriver(deck);
-    await stage.open(browser, harness.origin);
-    const { x, y } = await stage.at(250, 250);
-    const drawn = await stage.page.evaluate(
-      async ([cx, cy]) => {
-        const konva = window.Konva.stages.find((st) => st.container().closest("[data-testid=slide-view]"));
-        (window as unknown as { __stageStore: { set(change: object): void } }).__stageStore.set({ ui: { drawMode: "rect" } });
-        for (let i = 0; i < 20 && !konva?.findOne(".draw-surface"); i++) await Promise.resolve();
-        const content = konva?.content;
-        if (!konva?.findOne(".draw-surface") || !content) return false;
-        const at = { clientX: cx, clientY: cy, bubbles: true, cancelable: true, button: 0, view: window };
-        for (const type of ["pointerdown", "mousedown"])
-          content.dispatchEvent(new (type.startsWith("pointer") ? PointerEvent : MouseEvent)(type, at));
-        for (const type of ["pointerup", "mouseup"])
-          window.dispatchEvent(new (type.startsWith("pointer") ? PointerEvent : MouseEvent)(type, at));
-        return true;
-      },
-      [x, y] as const,
-    );
-    expect(drawn).toBe(true);
-    const a = await added(stage);
-    const { scale } = await stage.at(0, 0);
-    expect(a.shape.transform).toMatchObject({ w: 914400, h: 914400 });
-    for (const v of [a.shape.transform.x, a.shape.transform.y]) expect(Math.abs(v - 250 * PX)).toBeLessThanOrEqual(PX / scale);
   });
 
   it("attaches both ends of a connector dragged from one shape's site to another's", async () => {

@@ -21,6 +21,7 @@ import { currentSlide, editableGuides, inheritedGuides, selectedShapes, viewProp
 import { shallowEqual, useEditor } from "../../store/useEditor";
 import { enabledAnchors } from "./anchors";
 import { hitOf, StageGestures } from "./gestures";
+import { drawPendingHits } from "./freshHits";
 import { GuideLabel } from "./GuideLabel";
 import type { Marquee } from "./marquee";
 import { PageOverlays, SceneOverlays, stageMenuItems, type StageMenu } from "./overlays";
@@ -171,10 +172,12 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
     };
   }, [marqueeOn, gestures]);
 
-  // A press anywhere on the stage first takes the focus from a field elsewhere, so that it commits.
-  const takeFocus = useCallback(() => {
+  // A press anywhere on the stage first takes the focus from a field elsewhere, so that it commits,
+  // and meets hit regions that show the shapes as they are now.
+  const beforePress = useCallback(() => {
     const active = document.activeElement;
     if (active instanceof HTMLElement && active !== document.body && !element.current?.contains(active)) active.blur();
+    drawPendingHits(stageRef.current);
   }, []);
 
   const drag = useMemo(
@@ -290,7 +293,7 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
       data-adjust-handles={single?.kind.kind === "auto" ? (entry?.handles?.length ?? 0) : undefined}
       className="relative"
       style={{ width: canvasW, height: canvasH, cursor: armed ? "crosshair" : undefined, touchAction: touch ? "none" : undefined }}
-      onPointerDownCapture={takeFocus}
+      onPointerDownCapture={beforePress}
       onContextMenu={(e: ReactMouseEvent) => e.preventDefault()}
       onDoubleClick={onDoubleClick}
     >

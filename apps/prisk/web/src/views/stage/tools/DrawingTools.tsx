@@ -5,7 +5,7 @@
 // Whatever arms a tool only sets the mode, `setDrawMode(store, toolId)` with an id of the shape
 // tools; the surface does the rest and the tool is disarmed once its shape is added.
 import type Konva from "konva";
-import { useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
+import { useEffect, useMemo, useRef, useState } from "react";
 import { Group, Rect } from "react-konva";
 import { connectorTargetAt, type ConnectorEnd, type SlideSite } from "../../../geometry/connectors";
 import type { Point } from "../../../geometry/frame";
@@ -202,13 +202,6 @@ function DrawingSurface({ toolId, tool, scale }: { readonly toolId: string; read
     // `finish` reads the store and the tool when it runs.
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [recording]);
-
-  // The canvas draws its hit regions with the next frame; a press before it would miss the surface
-  // and select the shape below, so the surface's layer learns of it at once.
-  const hasSize = size !== undefined;
-  useLayoutEffect(() => {
-    if (hasSize) surface.current?.getLayer()?.drawHit();
-  }, [hasSize]);
 
   if (!size) return null;
   return (
