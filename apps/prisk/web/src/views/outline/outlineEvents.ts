@@ -1,8 +1,8 @@
 // The outline editor's handling of the browser's events on its element: editing input, the keys,
 // the clipboard, composition and the focus. Keys without Ctrl or Meta stay inside the editor; the
 // browser's own undo never runs here.
+import { clipboardListeners, inputRange, listenAll } from "../text/editableEvents";
 import { inputEdit } from "../text/inputEdit";
-import { measureDomOffset } from "../text/richTextDom";
 import type { OutlineEditor } from "./OutlineEditor";
 
 const collapseKeys = new Set(["-", "_", "Minus", "NumpadSubtract"]);
@@ -22,12 +22,7 @@ export function listenToOutline(el: HTMLElement, editor: OutlineEditor): () => v
     else if (event.isComposing) return;
     event.preventDefault();
     if (type === "historyUndo" || type === "historyRedo") return;
-    let { start, end } = editor.range();
-    const target = event.getTargetRanges?.()[0];
-    if (target && el.contains(target.startContainer) && el.contains(target.endContainer)) {
-      start = measureDomOffset(el, target.startContainer, target.startOffset);
-      end = measureDomOffset(el, target.endContainer, target.endOffset);
-    }
+    const { start, end } = inputRange(el, event, editor.range());
     const edit = inputEdit(editor.text(), start, end, {
       inputType: type,
       data: event.data,
@@ -63,28 +58,6 @@ export function listenToOutline(el: HTMLElement, editor: OutlineEditor): () => v
     if (lower === "z") return act(() => editor.discard());
   };
 
-  const paste = (event: ClipboardEvent) => {
-    event.preventDefault();
-    const text = (event.clipboardData?.getData("text/plain") ?? "").replace(/\r\n?/g, "\n");
-    const { start, end } = editor.range();
-    if (text !== "" || start !== end) editor.edit(start, end, text);
-  };
-  const copyOut = (event: ClipboardEvent, cut: boolean) => {
-    const { start, end } = editor.range();
-    if (start === end) return;
-    event.preventDefault();
-    event.clipboardData?.setData("text/plain", editor.text().slice(start, end).replaceAll("\v", "\n"));
-    if (cut) editor.edit(start, end, "");
-  };
-  const copy = (event: ClipboardEvent) => copyOut(event, false);
-  const cut = (event: ClipboardEvent) => copyOut(event, true);
-  const refuse = (event: DragEvent) => {
-    event.preventDefault();
-    if (event.dataTransfer) event.dataTransfer.dropEffect = "none";
-  };
-  const refuseOver = (event: DragEvent) => {
-    if (event.dataTransfer) event.dataTransfer.dropEffect = "none";
-  };
   const compositionStart = () => {
     editor.composing = true;
   };
@@ -95,23 +68,17 @@ export function listenToOutline(el: HTMLElement, editor: OutlineEditor): () => v
     editor.blurred();
   };
 
-  const listeners: [string, EventListener][] = [
+  return listenAll(el, [
     ["beforeinput", beforeInput as EventListener],
     ["keydown", keyDown as EventListener],
     ["compositionstart", compositionStart],
     ["compositionend", compositionEnd],
-    ["paste", paste as EventListener],
-    ["copy", copy as EventListener],
-    ["cut", cut as EventListener],
-    ["dragstart", refuse as EventListener],
-    ["dragenter", refuseOver as EventListener],
-    ["dragover", refuseOver as EventListener],
-    ["drop", refuse as EventListener],
+    ...clipboardListeners({
+      range: () => editor.range(),
+      text: () => editor.text(),
+      edit: (_, start, end, insert) => editor.edit(start, end, insert),
+    }),
     ["focus", focus],
     ["blur", blur],
-  ];
-  for (const [type, listener] of listeners) el.addEventListener(type, listener);
-  return () => {
-    for (const [type, listener] of listeners) el.removeEventListener(type, listener);
-  };
+  ]);
 }

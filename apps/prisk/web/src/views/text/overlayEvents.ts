@@ -10,7 +10,8 @@ import type { EditingSession } from "../../store/EditorState";
 import type { EditorStore } from "../../store/EditorStore";
 import { inputEdit } from "./inputEdit";
 import type { OverlayGeometry } from "./overlayGeometry";
-import { domSelection, measureDomOffset, readDomText, setDomSelection } from "./richTextDom";
+import { clipboardListeners, inputRange, listenAll } from "./editableEvents";
+import { domSelection, readDomText, setDomSelection } from "./richTextDom";
 import type { Snapshot, TypingHistory } from "./TypingHistory";
 
 const snapshotOf = (s: EditingSession): Snapshot => ({ text: s.text, body: s.body, start: s.start, end: s.end });
@@ -96,12 +97,7 @@ export function listenToOverlay(el: HTMLElement, store: EditorStore, state: Over
     if (type === "historyRedo") return redo();
     const s = editing();
     if (!s) return;
-    let { start, end } = range();
-    const targetRange = event.getTargetRanges?.()[0];
-    if (targetRange && el.contains(targetRange.startContainer) && el.contains(targetRange.endContainer)) {
-      start = measureDomOffset(el, targetRange.startContainer, targetRange.startOffset);
-      end = measureDomOffset(el, targetRange.endContainer, targetRange.endOffset);
-    }
+    const { start, end } = inputRange(el, event, range());
     const edit = inputEdit(s.text, start, end, {
       inputType: type,
       data: event.data,
@@ -186,31 +182,6 @@ export function listenToOverlay(el: HTMLElement, store: EditorStore, state: Over
     if (s) state.history.record("composition", "", snapshotOf(s));
   };
 
-  const paste = (event: ClipboardEvent) => {
-    event.preventDefault();
-    const text = event.clipboardData?.getData("text/plain") ?? "";
-    const { start, end } = range();
-    if (text === "" && start === end) return;
-    apply("paste", start, end, text);
-  };
-  const copyOut = (event: ClipboardEvent, cut: boolean) => {
-    const s = editing();
-    const { start, end } = range();
-    if (!s || start === end) return;
-    event.preventDefault();
-    event.clipboardData?.setData("text/plain", s.text.slice(start, end).replaceAll("\v", "\n"));
-    if (cut) apply("cut", start, end, "");
-  };
-  const copy = (event: ClipboardEvent) => copyOut(event, false);
-  const cut = (event: ClipboardEvent) => copyOut(event, true);
-  const refuse = (event: DragEvent) => {
-    event.preventDefault();
-    if (event.dataTransfer) event.dataTransfer.dropEffect = "none";
-  };
-  const refuseOver = (event: DragEvent) => {
-    if (event.dataTransfer) event.dataTransfer.dropEffect = "none";
-  };
-
   const focusOut = (event: FocusEvent) => {
     if (state.composing) endComposition();
     if (keepsEditing(event.relatedTarget)) return;
@@ -226,26 +197,20 @@ export function listenToOverlay(el: HTMLElement, store: EditorStore, state: Over
     void commitEdit(store);
   };
 
-  const listeners: [string, EventListener][] = [
+  const stop = listenAll(el, [
     ["beforeinput", beforeInput as EventListener],
     ["keydown", keyDown as EventListener],
     ["compositionstart", compositionStart],
     ["compositionend", endComposition],
-    ["paste", paste as EventListener],
-    ["copy", copy as EventListener],
-    ["cut", cut as EventListener],
-    ["dragstart", refuse as EventListener],
-    ["dragenter", refuseOver as EventListener],
-    ["dragover", refuseOver as EventListener],
-    ["drop", refuse as EventListener],
+    ...clipboardListeners({ range, text: () => editing()?.text ?? "", edit: apply }),
     ["focusout", focusOut as EventListener],
-  ];
-  for (const [type, listener] of listeners) el.addEventListener(type, listener);
-  doc.addEventListener("selectionchange", selectionChange);
-  doc.addEventListener("focusin", focusIn);
+  ]);
+  const stopDocument = listenAll(doc, [
+    ["selectionchange", selectionChange],
+    ["focusin", focusIn as EventListener],
+  ]);
   return () => {
-    doc.removeEventListener("focusin", focusIn);
-    for (const [type, listener] of listeners) el.removeEventListener(type, listener);
-    doc.removeEventListener("selectionchange", selectionChange);
+    stopDocument();
+    stop();
   };
 }
