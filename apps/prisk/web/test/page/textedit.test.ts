@@ -335,6 +335,7 @@ describe("the stage's text controls", () => {
     expect(await page.getByTestId("autofit-button").count()).toBe(0);
     const p = await at(centre(14).x, centre(14).y);
     await page.mouse.click(p.x, p.y);
+    await poll(() => page.getByTestId("editor-stage").getAttribute("data-selection-count")).toBe("1");
     const button = page.getByTestId("autofit-button");
     await expect(button.getAttribute("data-state")).resolves.toBe("overflow");
     await button.click();
