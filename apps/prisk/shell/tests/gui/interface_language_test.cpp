@@ -1,0 +1,91 @@
+// Choosing another interface language in the editor's own window: the Options dialog's Language
+// page switches the page to Swedish once the language's two modules, served from the embedded
+// page, have loaded; the ribbon, the dialog and the window's title then read Swedish.
+#include <webkit2/webkit2.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "page_driver.hpp"
+#include "real_page.hpp"
+
+namespace {
+
+using gui_test::run_script;
+using gui_test::run_until;
+using namespace std::chrono_literals;
+using RealPage = gui_test::RealPage;
+
+// Clicks the element the selector finds once it is there; false if it never comes.
+bool click(webapp::Window* w, std::string_view selector) {
+  return run_until(
+      [&] {
+        return run_script(w->view(), "const e = document.querySelector('" + std::string(selector) +
+                                         "'); if (!e) return false; e.click(); return true") == "true";
+      },
+      10s);
+}
+
+// The language modules a view loads while this lives, by family and id ("locale-app-sv"), without
+// their hash.
+class LanguageModules {
+ public:
+  explicit LanguageModules(WebKitWebView* view)
+      : view_(view), handler_(g_signal_connect(view, "resource-load-started", G_CALLBACK(note), &names_)) {}
+  ~LanguageModules() { g_signal_handler_disconnect(view_, handler_); }
+  LanguageModules(const LanguageModules&) = delete;
+  LanguageModules& operator=(const LanguageModules&) = delete;
+
+  std::vector<std::string> sorted() const {
+    std::vector<std::string> names = names_;
+    std::ranges::sort(names);
+    return names;
+  }
+
+ private:
+  static void note(WebKitWebView*, WebKitWebResource* resource, WebKitURIRequest*, gpointer names) {
+    const std::string uri = webkit_web_resource_get_uri(resource);
+    const std::string name = uri.substr(uri.find_last_of('/') + 1);
+    if (!name.starts_with("locale-")) return;
+    const std::size_t id_end = name.find('-', name.find('-', std::string_view("locale-").size()) + 1);
+    static_cast<std::vector<std::string>*>(names)->push_back(name.substr(0, id_end));
+  }
+
+  WebKitWebView* view_;
+  std::vector<std::string> names_;
+  gulong handler_;
+};
+
+TEST_F(RealPage, PickingSwedishInTheOptionsLoadsItsModulesAndTheWindowReadsSwedish) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "Untitled – Velkora Prisk")) << title(main);
+  const std::string tabs =
+      "return [...document.querySelectorAll('[data-testid=ribbon] [role=tab]')].map(t => t.textContent)";
+  ASSERT_EQ(run_script(main->view(), tabs),
+            R"(["File","Home","Insert","Design","Transitions","Animations","Slide Show","View"])");
+
+  const LanguageModules modules(main->view());
+  ASSERT_TRUE(click(main, "[data-testid=ribbon-file]"));
+  ASSERT_TRUE(click(main, "[data-testid=backstage-options]"));
+  ASSERT_TRUE(click(main, "[data-testid=settings-tab-language]"));
+  ASSERT_TRUE(click(main, "[data-testid=language-list] [data-language=sv]"));
+  ASSERT_TRUE(
+      run_until([&] { return run_script(main->view(), "return document.documentElement.lang") == "\"sv\""; }, 10s))
+      << run_script(main->view(), "return document.documentElement.lang");
+
+  // Exactly the language's two modules came, and nothing else of a language.
+  EXPECT_EQ(modules.sorted(), (std::vector<std::string>{"locale-app-sv", "locale-common-sv"}));
+  EXPECT_EQ(dialog_heading(main), "\"Alternativ\"");
+  press_dialog_button(main, "Stäng");
+  ASSERT_TRUE(run_until([&] { return dialog_heading(main) == "null"; }, 10s)) << dialog_heading(main);
+
+  EXPECT_EQ(run_script(main->view(), tabs),
+            R"(["Arkiv","Start","Infoga","Design","Övergångar","Animeringar","Bildspel","Visa"])");
+  EXPECT_TRUE(title_becomes(main, "Namnlös – Velkora Prisk")) << title(main);
+  EXPECT_EQ(toasts(main), "[]");
+}
+
+}  // namespace
