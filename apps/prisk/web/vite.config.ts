@@ -31,8 +31,9 @@ export default defineConfig({
     modulePreload: { polyfill: false },
     target: "es2023",
     assetsInlineLimit: 0,
-    // React's DOM renderer and the canvas scene graph make the canvas bundle about 550 kB.
-    chunkSizeWarningLimit: 600,
+    // React's DOM renderer and the canvas scene graph make the canvas bundle about 550 kB; the main
+    // bundle, which holds the English and German catalogs, is about 1,250 kB.
+    chunkSizeWarningLimit: 1400,
     // The canvas bundle: React with its scheduler and the canvas scene graph with its React binding,
     // one chunk that the page preloads beside its main bundle.
     rolldownOptions: {

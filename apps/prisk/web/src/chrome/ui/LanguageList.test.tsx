@@ -40,17 +40,17 @@ describe("LanguageList", () => {
     render(<LanguageList onPick={onPick} />);
     const search = screen.getByLabelText("Search languages");
     fireEvent.change(search, { target: { value: "deu" } });
-    // Only English ships here, so German is listed as not translated yet.
-    expect(screen.getAllByRole("option").map((option) => option.textContent)).toEqual(["German (not translated yet)"]);
+    // German is translated: the option names it in German, then in English.
+    expect(screen.getAllByRole("option").map((option) => option.textContent)).toEqual(["DeutschGerman"]);
     fireEvent.keyDown(search, { key: "ArrowDown" });
     expect(document.activeElement?.getAttribute("data-language")).toBe("de");
     await act(async () => void fireEvent.keyDown(search, { key: "Enter" }));
     expect(onPick).toHaveBeenCalledWith("de");
     expect(requestedLocale()).toBe("de");
-    expect(currentLocale()).toBe("en");
+    expect(currentLocale()).toBe("de");
     expect(localStorage.getItem("velkora.locale")).toBe("de");
     fireEvent.change(search, { target: { value: "klingon" } });
-    expect(screen.getByText("No language matches.")).toBeTruthy();
+    expect(screen.getByText("Keine Sprache passt.")).toBeTruthy();
     expect(screen.queryByRole("listbox")).toBeNull();
   });
 });

@@ -6,7 +6,7 @@ import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { storesOnEngine } from "../../../test/fake-shell/relayStore";
 import { slow } from "../../../test/fake-shell/rootOnEngine";
 import { loadEnglish, resetPage } from "../../chrome/testing";
-import { registerCatalogs, setLocale } from "../../services/i18n/locale";
+import { setLocale } from "../../services/i18n/locale";
 import { registerAppCatalogs } from "../../services/i18n/pageCatalogs";
 import { select } from "../../store/actions/selection";
 import { selectCells } from "../../store/actions/tables";
@@ -75,35 +75,46 @@ describe("Split cells", () => {
 });
 
 describe("Cell Text Layout", () => {
+  const english = {
+    margins: ["Left margin", "Right margin", "Top margin", "Bottom margin"],
+    valign: "Vertical alignment",
+    direction: "Text direction",
+  };
+  const german = {
+    margins: ["Linker Rand", "Rechter Rand", "Oberer Rand", "Unterer Rand"],
+    valign: "Vertikale Ausrichtung",
+    direction: "Textrichtung",
+  };
   it.each([
-    ["en", "in", "0.1", "0.05", "0.5", 457200],
-    ["de", "cm", "0.25", "0.13", "1.5", 540000],
-  ])("in %s shows the margins in %s and sends alignment, direction and margins on OK", async (language, unit, lr, tb, typed, left) => {
-    registerCatalogs({ [language]: {} });
-    await setLocale(language, { persist: false });
-    const { applied } = await hosted("cellLayout", { r0: 2, c0: 0, r1: 2, c1: 1 });
-    expect(
-      [`Left margin (${unit})`, `Right margin (${unit})`, `Top margin (${unit})`, `Bottom margin (${unit})`].map((n) => field(n).value),
-    ).toEqual([lr, lr, tb, tb]);
-    act(() => void fireEvent.change(screen.getByRole("combobox", { name: "Vertical alignment" }), { target: { value: "bottom" } }));
-    act(() => void fireEvent.change(screen.getByRole("combobox", { name: "Text direction" }), { target: { value: "rotate90" } }));
-    typeInto(`Left margin (${unit})`, typed);
-    typeInto(`Top margin (${unit})`, "-1");
-    act(() => void fireEvent.click(ok()));
-    await waitFor(
-      () =>
-        expect(applied()).toEqual([
-          {
-            type: "setTableCellProps",
-            shape: TABLE,
-            row: 2,
-            col: 0,
-            rowSpan: 1,
-            colSpan: 2,
-            patch: { anchor: "bottom", vert: "rotate90", margins: { left, top: 0, right: 91440, bottom: 45720 } },
-          },
-        ]),
-      slow,
-    );
-  });
+    ["en", "in", "0.1", "0.05", "0.5", 457200, english],
+    ["de", "cm", "0.25", "0.13", "1.5", 540000, german],
+  ])(
+    "in %s shows the margins in %s and sends alignment, direction and margins on OK",
+    async (language, unit, lr, tb, typed, left, names) => {
+      await setLocale(language, { persist: false });
+      const { applied } = await hosted("cellLayout", { r0: 2, c0: 0, r1: 2, c1: 1 });
+      const [leftName, , topName] = names.margins.map((name) => `${name} (${unit})`);
+      expect(names.margins.map((name) => field(`${name} (${unit})`).value)).toEqual([lr, lr, tb, tb]);
+      act(() => void fireEvent.change(screen.getByRole("combobox", { name: names.valign }), { target: { value: "bottom" } }));
+      act(() => void fireEvent.change(screen.getByRole("combobox", { name: names.direction }), { target: { value: "rotate90" } }));
+      typeInto(leftName ?? "", typed);
+      typeInto(topName ?? "", "-1");
+      act(() => void fireEvent.click(ok()));
+      await waitFor(
+        () =>
+          expect(applied()).toEqual([
+            {
+              type: "setTableCellProps",
+              shape: TABLE,
+              row: 2,
+              col: 0,
+              rowSpan: 1,
+              colSpan: 2,
+              patch: { anchor: "bottom", vert: "rotate90", margins: { left, top: 0, right: 91440, bottom: 45720 } },
+            },
+          ]),
+        slow,
+      );
+    },
+  );
 });
