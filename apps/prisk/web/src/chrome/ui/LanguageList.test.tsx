@@ -1,6 +1,7 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
-import { currentLocale, requestedLocale, setLocale } from "../../services/i18n/locale";
+import { currentLocale, isLocaleAvailable, requestedLocale, setLocale } from "../../services/i18n/locale";
+import { languages } from "../../services/i18n/languages";
 import { LanguageList } from "./LanguageList";
 import { LanguageSelect } from "./LanguageSelect";
 import { loadEnglish } from "../testing";
@@ -63,7 +64,10 @@ describe("LanguageSelect", () => {
     const groups = [...select.querySelectorAll("optgroup")].map((group) => group.label);
     expect(groups[0]).toBe("Current language");
     expect(groups.slice(1, 4)).toEqual(["C", "D", "E"]);
-    expect(select.querySelector('option[value="fr"]')?.textContent).toBe("Français (not translated yet)");
+    for (const language of languages) {
+      const text = select.querySelector(`option[value="${language.id}"]`)?.textContent;
+      expect(text, language.id).toBe(isLocaleAvailable(language.id) ? language.label : `${language.label} (not translated yet)`);
+    }
     expect(screen.getByText("Language / Sprache")).toBeTruthy();
     await act(async () => void fireEvent.change(select, { target: { value: "fr" } }));
     expect(localStorage.getItem("velkora.locale")).toBe("fr");
