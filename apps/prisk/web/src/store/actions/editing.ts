@@ -23,6 +23,28 @@ export async function run(store: EditorStore, given: PriskCommand | undefined): 
 }
 
 /**
+ * Sends the command `build` makes from the mirror as it is once every earlier request is answered
+ * and applied: for an edit that reads what the one before it changes.
+ */
+export async function runBuilt(
+  store: EditorStore,
+  build: () => PriskCommand | undefined,
+): Promise<{ env: Envelope; idMap: IdMap } | undefined> {
+  try {
+    return await store.enqueue(async () => {
+      const given = build();
+      const command = given && inMasterView(store, given);
+      if (!command) return undefined;
+      const env = await store.api.apply(command);
+      return { env, idMap: applyEnvelope(store, env) };
+    });
+  } catch (error) {
+    pushError(store, error);
+    return undefined;
+  }
+}
+
+/**
  * In master view a shape edit becomes edits of the master or layout (at the master level unless
  * text is being edited); when part of it cannot be carried over, the information line says so.
  */

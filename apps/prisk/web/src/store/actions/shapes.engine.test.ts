@@ -505,6 +505,21 @@ describe("what follows the request", () => {
     expect(command?.type === "setTextBody" && command.body.props.fontScale).toBeLessThan(100000);
   });
 
+  // Tab and then a size step before Tab's answer: the step must not send the typed text again over
+  // the body as it stood before the indent, which would take the indent back.
+  it("keeps an indent that a size step follows before its answer, and sends the typed text once", async () => {
+    const { store, applied } = await on();
+    startEdit(store, 11);
+    const text = store.getState().ui.editing?.text ?? "";
+    updateEdit(store, `${text}z`, text.length + 1, text.length + 1);
+    await Promise.all([indent(store, 1), stepFont(store, 1, 1800)]);
+    const types = (c: PriskCommand | undefined) => (c?.type === "compound" ? c.commands.map((x) => x.type) : [c?.type]);
+    const [first, second, ...rest] = applied();
+    expect([types(first), [...new Set(types(second))], rest]).toEqual([["setTextBody", "setParagraphProps"], ["setRunProps"], []]);
+    const body = shapeOf(store, 11).kind.value as unknown as { text: { paragraphs: { props?: { level?: number } }[] } };
+    expect(body.text.paragraphs.map((p) => p.props?.level ?? 0)).toEqual([0, 1]);
+  });
+
   it("moves a shape 3 px from the left to the next grid line, by the distance when fine or with Shift", async () => {
     const cases = [
       [{}, 8, 1],

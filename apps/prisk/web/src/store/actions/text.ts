@@ -18,7 +18,7 @@ import type { EditingSession, EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
 import { shapeText } from "../findShape";
 import { currentSlide, foundShape, selectedShapes } from "../queries";
-import { inMasterView, run } from "./editing";
+import { inMasterView, run, runBuilt } from "./editing";
 
 const same = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
 
@@ -203,14 +203,21 @@ function targets(store: EditorStore): Target[] {
   });
 }
 
-/** Sends each target's pending text and commands as one request. */
+/**
+ * Sends each target's pending text and commands as one request. The commands are built once every
+ * earlier request is answered: a step that follows another at once (Tab, then a size step) reads
+ * the text as the first one left it, and does not send the typed text again over the older body.
+ */
 async function format(store: EditorStore, build: (target: Target) => PriskCommand | readonly PriskCommand[] | undefined): Promise<void> {
-  const commands = targets(store).flatMap((target) => {
-    const built = build(target);
-    const list = built === undefined ? [] : "type" in built ? [built as PriskCommand] : (built as readonly PriskCommand[]);
-    return list.length > 0 && target.pending ? [target.pending, ...list] : list;
-  });
-  await run(store, wrapCommands(commands));
+  await runBuilt(store, () =>
+    wrapCommands(
+      targets(store).flatMap((target) => {
+        const built = build(target);
+        const list = built === undefined ? [] : "type" in built ? [built as PriskCommand] : (built as readonly PriskCommand[]);
+        return list.length > 0 && target.pending ? [target.pending, ...list] : list;
+      }),
+    ),
+  );
 }
 
 /** Run properties over the cell, the session's range (or its whole body at a caret), or every target. */
