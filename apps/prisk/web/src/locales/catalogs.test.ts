@@ -5,6 +5,7 @@ import { join, relative } from "node:path";
 import { describe, expect, it } from "vitest";
 import { Catalogs } from "../services/i18n/catalogs";
 import { isLanguageId, languageOf } from "../services/i18n/languages";
+import { holdsOneNumber } from "../../test/locales/checks";
 
 const srcDir = join(import.meta.dirname, "..");
 const families = ["common", "app"] as const;
@@ -83,7 +84,12 @@ describe("catalogs", () => {
       const catalog = readCatalog(family, id);
       expect(Object.keys(catalog).sort(), `${family}/${id}`).toEqual([...expected.keys()].sort());
       for (const [key, text] of expected) {
-        expect(placeholdersOf(catalog[key] ?? ""), `${family}/${id} ${key}`).toEqual(placeholdersOf(text));
+        // A form whose category holds a single number may say it in words instead of {count}.
+        const category = bases.has(key.replace(pluralSuffix, "")) ? pluralSuffix.exec(key)?.[1] : undefined;
+        const own = placeholdersOf(catalog[key] ?? "");
+        const wanted = placeholdersOf(text);
+        const words = category !== undefined && holdsOneNumber(languageOf(id).tag, category) && !own.includes("{count}");
+        expect(own, `${family}/${id} ${key}`).toEqual(words ? wanted.filter((name) => name !== "{count}") : wanted);
       }
     }
   });
