@@ -1,12 +1,17 @@
-import { readFileSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { languageOf, languages } from "../../src/services/i18n/languages";
 import { launchChromium } from "../fake-shell/chromium";
 import { FakeEngine } from "../fake-shell/engine";
 import { EngineRelay, type DispatchEngine } from "../fake-shell/engine-relay";
 import { openPage, type FakeShellConfig, type OpenedPage } from "../fake-shell/openPage";
 import { servePage, type PageServer } from "../fake-shell/server";
+
+// A language of the list whose catalogs are not written yet, if one is left.
+const locales = join(import.meta.dirname, "../../src/locales");
+const untranslated = languages.find((l) => !["common", "app"].every((family) => existsSync(join(locales, family, `${l.id}.json`))));
 
 let server: PageServer;
 let browser: Browser;
@@ -61,11 +66,21 @@ describe("the built page", () => {
     expect(problems).toEqual([]);
   });
 
-  it("shows English for a browser language without catalogs and says so", async () => {
-    const { notes, problems } = await open("", "sv-SE");
+  // Once every language of the list has its catalogs, no browser language is left to show this.
+  it.skipIf(untranslated === undefined)("shows English for a browser language without catalogs and says so", async () => {
+    const language = untranslated ?? languageOf("en");
+    const { notes, problems } = await open("", language.tag);
     await page.getByTestId("app-root").waitFor();
     expect(await page.evaluate(() => document.documentElement.lang)).toBe("en");
-    expect(notes).toContain("velkora: no Swedish (sv) translation yet – showing English");
+    expect(notes).toContain(`velkora: no ${language.english} (${language.id}) translation yet – showing English`);
+    expect(problems).toEqual([]);
+  });
+
+  it("shows English for a browser language outside the list, without a note", async () => {
+    const { notes, problems } = await open("", "ja-JP");
+    await page.getByTestId("app-root").waitFor();
+    expect(await page.evaluate(() => document.documentElement.lang)).toBe("en");
+    expect(notes.filter((note) => note.includes("translation yet"))).toEqual([]);
     expect(problems).toEqual([]);
   });
 
