@@ -82,6 +82,45 @@ TEST(ConnectorSites, AncestorsStacksGroupFramesAndRestoresOnMiss) {
   EXPECT_EQ(kept, (std::vector<Transform>{frame(1, 2, 3, 4)}));
 }
 
+TEST(ConnectorSites, LocatePairFindsBothShapesInOneWalk) {
+  // Shape 3 is there twice: the first in depth-first order is the one found, as with ancestors.
+  const auto slide = slide_of({picture_at(2, frame(5, 5, 1, 1)),
+                               group_at(8, frame(1000, 0, 5000, 5000),
+                                        {picture_at(3, frame(0, 0, 1, 1)),
+                                         group_at(9, frame(10, 20, 100, 100), {picture_at(1, frame(0, 0, 1, 1))})}),
+                               picture_at(3, frame(7, 7, 1, 1))});
+  struct Found {
+    std::optional<Transform> shape;  // its own frame
+    std::optional<Transform> group;
+  };
+  struct Case {
+    std::string name;
+    std::uint64_t first, second;
+    Found a, b;
+  };
+  const Found top{frame(5, 5, 1, 1), std::nullopt};
+  const Found nested{frame(0, 0, 1, 1), frame(1010, 20, 100, 100)};
+  const Found first_three{frame(0, 0, 1, 1), frame(1000, 0, 5000, 5000)};
+  const std::vector<Case> cases = {
+      {"top level and nested", 2, 1, top, nested},
+      {"nested first", 1, 2, nested, top},
+      {"the same id twice", 2, 2, top, top},
+      {"a repeated id gives its first", 3, 2, first_three, top},
+      {"a group itself, not pushed", 9, 2, {frame(10, 20, 100, 100), frame(1000, 0, 5000, 5000)}, top},
+      {"one missing", 77, 1, {}, nested},
+      {"both missing", 77, 78, {}, {}},
+  };
+  for (const Case& c : cases) {
+    const auto got = model_prisk::connector::locate_pair(slide.shapes, NodeId{c.first}, NodeId{c.second});
+    for (int i = 0; i < 2; ++i) {
+      const Found& want = i == 0 ? c.a : c.b;
+      const auto& [shape, group] = got[static_cast<std::size_t>(i)];
+      EXPECT_EQ(shape == nullptr ? std::nullopt : std::optional{shape->transform}, want.shape) << c.name << " " << i;
+      EXPECT_EQ(group, want.group) << c.name << " " << i;
+    }
+  }
+}
+
 TEST(ConnectorSites, SitesByKind) {
   const std::vector<Site> rect = {{500, 0, 270}, {0, 250, 180}, {500, 500, 90}, {1000, 250, 0}, {500, 250, 0}};
   EXPECT_EQ(picture_at(1, frame(0, 0, 1000, 500)).connection_sites(), rect);

@@ -218,8 +218,15 @@ std::string_view Preset::prst() const { return catalogue[position(*this)].prst; 
 std::string_view Preset::default_name() const { return catalogue[position(*this)].default_name; }
 
 const presets::Def* Preset::definition() const {
-  if (!std::holds_alternative<NamedPreset>(*this)) return nullptr;
-  return presets::def(prst());
+  const auto* named = std::get_if<NamedPreset>(this);
+  if (named == nullptr) return nullptr;
+  // Looked up by name once per preset, on first use (thread-safe).
+  static const auto table = [] {
+    std::array<const presets::Def*, named_preset_count> out{};
+    for (std::size_t i = 0; i < named_preset_count; ++i) out[i] = presets::def(catalogue[i].prst);
+    return out;
+  }();
+  return table[static_cast<std::size_t>(*named)];
 }
 
 }  // namespace core_model::geometry

@@ -1,6 +1,7 @@
 #pragma once
 // The groups around a shape: their frames on the slide, outermost first, found on the way down
 // to the shape.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -27,5 +28,17 @@ struct PlacedSite {
   shape::Transform frame;
 };
 std::optional<PlacedSite> placed_site(std::span<const shape::Shape> shapes, NodeId id, std::uint32_t site);
+
+// A shape found together with the frame on the slide of the group right around it (none at the
+// top level).
+struct Located {
+  const shape::Shape* shape = nullptr;
+  std::optional<shape::Transform> group;
+};
+// Two shapes from one walk of the tree: for each id what `locate` would give (the ids may be equal).
+std::array<Located, 2> locate_pair(std::span<const shape::Shape> shapes, NodeId first, NodeId second);
+
+// The site of a shape found with the frame of its group (as above), placed on the slide.
+std::optional<PlacedSite> placed_site(const Located& found, std::uint32_t site);
 
 }  // namespace model_prisk::connector

@@ -3,6 +3,7 @@
 // otherwise (a straight connector, a free or lost end, no route that fits) it gets the simple
 // layout: the frame spanned by its two end points, with an L or Z chosen from the sites'
 // directions. A curved connector is laid out exactly like an elbow one and keeps its kind.
+#include <array>
 #include <cmath>
 #include <optional>
 #include <variant>
@@ -63,16 +64,22 @@ bool Slide::reroute_connector(NodeId id) {
     origin = {static_cast<double>(p.x), static_cast<double>(p.y)};
   }
 
+  // Both ends' shapes from one walk (a free end looks for its partner's shape again).
+  const NodeId start_id = c->start ? c->start->shape : c->end->shape;
+  const NodeId end_id = c->end ? c->end->shape : start_id;
+  const std::array<connector::Located, 2> attached = connector::locate_pair(shapes, start_id, end_id);
+
   // An end whose site cannot be found keeps its present point (worked out only then).
-  const auto resolve = [&](const std::optional<connector::Attach>& at, bool first) {
-    if (at)
-      if (const auto placed = connector::placed_site(shapes, at->shape, at->site))
+  const auto resolve = [&](const std::optional<connector::Attach>& attach, const connector::Located* shape,
+                           bool first) {
+    if (attach)
+      if (const auto placed = connector::placed_site(*shape, attach->site))
         return End{{placed->site.x, placed->site.y}, placed->site.angle_deg, true, placed->frame};
     const auto [present_start, present_end] = present_ends(s->transform, origin);
     return End{first ? present_start : present_end, 0, false, {}};
   };
-  const End start = resolve(c->start, true);
-  const End end = resolve(c->end, false);
+  const End start = resolve(c->start, &attached[0], true);
+  const End end = resolve(c->end, &attached[1], false);
 
   const bool bent = c->kind == ConnectorKind::Elbow || c->kind == ConnectorKind::Curved;
   // A resolved site comes with its shape's frame on the slide.

@@ -86,7 +86,7 @@ std::optional<Routed> routed(const route::Box& a, const route::Box& b, route::Po
   const double x = static_cast<double>(out.frame.x), y = static_cast<double>(out.frame.y);
   const double w = static_cast<double>(out.frame.w), h = static_cast<double>(out.frame.h);
   const double th = out.frame.rotation_deg * core_model::geometry::deg_to_rad;
-  const double c = std::cos(th), sn = std::sin(th);
+  const double c = th == 0 ? 1 : std::cos(th), sn = th == 0 ? 0 : std::sin(th);
   std::vector<route::Point> local;
   local.reserve(n);
   for (const route::Point& p : path) {

@@ -3,6 +3,7 @@
 // every level a frame's flips act inside its box first and its rotation turns about its centre
 // after them.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <variant>
@@ -41,13 +42,48 @@ bool ancestors(std::span<const shape::Shape> shapes, NodeId id, std::vector<shap
   return locate(shapes, id, stack) != nullptr;
 }
 
+namespace {
+
+// Fills the entries of `out` still empty whose id is a shape's in `shapes`, below `group` (the
+// frame of the enclosing group on the slide, null at the top); false once both are filled.
+bool walk_pair(std::span<const shape::Shape> shapes, const shape::Transform* group, const std::array<NodeId, 2>& ids,
+               std::array<Located, 2>& out) {
+  for (const shape::Shape& s : shapes) {
+    if (s.id == ids[0] || s.id == ids[1]) {
+      const std::optional<shape::Transform> frame = group == nullptr ? std::nullopt : std::optional{*group};
+      for (std::size_t i = 0; i < 2; ++i)
+        if (out[i].shape == nullptr && ids[i] == s.id) out[i] = {&s, frame};
+      if (out[0].shape != nullptr && out[1].shape != nullptr) return false;
+    }
+    const auto* children = std::get_if<shape::GroupShape>(&s.kind);
+    if (children == nullptr) continue;
+    const shape::Transform frame = group == nullptr ? s.transform : s.absolute_transform(*group);
+    if (!walk_pair(children->children, &frame, ids, out)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::array<Located, 2> locate_pair(std::span<const shape::Shape> shapes, NodeId first, NodeId second) {
+  std::array<Located, 2> out;
+  walk_pair(shapes, nullptr, {first, second}, out);
+  return out;
+}
+
 std::optional<PlacedSite> placed_site(std::span<const shape::Shape> shapes, NodeId id, std::uint32_t site) {
   std::vector<shape::Transform> stack;
   const shape::Shape* s = locate(shapes, id, stack);
   if (s == nullptr) return std::nullopt;
+  return placed_site(Located{s, stack.empty() ? std::nullopt : std::optional{stack.back()}}, site);
+}
+
+std::optional<PlacedSite> placed_site(const Located& found, std::uint32_t site) {
+  const shape::Shape* s = found.shape;
+  if (s == nullptr) return std::nullopt;
   const std::vector<core_model::geometry::Site> sites = s->connection_sites();
   if (sites.empty()) return std::nullopt;
-  const shape::Transform frame = stack.empty() ? s->transform : s->absolute_transform(stack.back());
+  const shape::Transform frame = found.group ? s->absolute_transform(*found.group) : s->transform;
   const core_model::geometry::Site& local = site < sites.size() ? sites[site] : sites.back();
 
   const double W = static_cast<double>(frame.w), H = static_cast<double>(frame.h);

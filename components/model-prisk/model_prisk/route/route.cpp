@@ -1,11 +1,13 @@
 #include "model_prisk/route/route.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
-#include <queue>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace model_prisk::route {
 
@@ -19,7 +21,16 @@ struct Gap {
   double high;
 };
 
-bool inside_a_gap(double v, const std::vector<Gap>& gaps) {
+// At most two of each: a channel either side of the first box.
+struct Gaps {
+  std::array<Gap, 2> gaps{};
+  std::size_t count = 0;
+
+  void push_back(Gap g) { gaps[count++] = g; }
+};
+
+bool inside_a_gap(double v, const Gaps& in) {
+  const std::span<const Gap> gaps{in.gaps.data(), in.count};
   return std::ranges::any_of(gaps, [v](const Gap& g) { return g.low < v && v < g.high; });
 }
 
@@ -69,7 +80,7 @@ Grid grid_lines(Point start, unsigned start_direction, Point end, unsigned end_d
   ys.insert(ys.end(), {start.y, end.y, (start.y + end.y) * 0.5});
 
   // Between two separated shapes the channel is crossed on its middle line only.
-  std::vector<Gap> x_gaps, y_gaps;
+  Gaps x_gaps, y_gaps;
   if (obstacles.size() == 2) {
     const Box& a = obstacles[0];
     const Box& b = obstacles[1];
@@ -134,17 +145,25 @@ std::optional<std::vector<Point>> route(Point start, unsigned start_direction, P
     double best = std::numeric_limits<double>::infinity();
     std::size_t previous = none;
   };
-  std::vector<Reached> reached(nx * ny * 4);
-  std::vector<State> pending;
-  pending.reserve(nx * ny * 2);
-  std::priority_queue<State, std::vector<State>, Later> queue(Later{}, std::move(pending));
+  // Scratch blocks of this thread, kept from one search to the next so that a reroute allocates
+  // nothing here. The queue is a heap on a vector, as std::priority_queue keeps it.
+  thread_local std::vector<Reached> reached;
+  thread_local std::vector<State> queue;
+  reached.assign(nx * ny * 4, Reached{});
+  queue.clear();
+  const auto push = [](const State& s) {
+    queue.push_back(s);
+    std::push_heap(queue.begin(), queue.end(), Later{});
+  };
   reached[start_node * 4 + sd].best = 0;
-  queue.push(State{0, static_cast<std::uint32_t>(start_node), sd});
+  push(State{0, static_cast<std::uint32_t>(start_node), sd});
 
   std::size_t goal = none;
+  const std::size_t goal_state = end_node * 4 + arrival;
   while (!queue.empty()) {
-    const State at = queue.top();
-    queue.pop();
+    std::pop_heap(queue.begin(), queue.end(), Later{});
+    const State at = queue.back();
+    queue.pop_back();
     const std::size_t state = std::size_t{at.node} * 4 + at.direction;
     if (at.cost > reached[state].best) continue;  // a stale entry
     if (at.node == end_node && at.direction == arrival) {
@@ -176,15 +195,18 @@ std::optional<std::vector<Point>> route(Point start, unsigned start_direction, P
       if (nd != at.direction) cost += bend_penalty;
       const std::size_t node = jy * nx + jx;
       const std::size_t next = node * 4 + nd;
+      // Nothing dearer than the end as reached so far can come off the queue before it.
+      if (cost > reached[goal_state].best) continue;
       if (reached[next].best > cost) {
         reached[next] = {cost, state};
-        queue.push(State{cost, static_cast<std::uint32_t>(node), nd});
+        push(State{cost, static_cast<std::uint32_t>(node), nd});
       }
     }
   }
   if (goal == none) return std::nullopt;
 
   std::vector<Point> path;
+  path.reserve(16);
   for (std::size_t s = goal; s != none; s = reached[s].previous) {
     const std::size_t node = s / 4;
     path.push_back({xs[node % nx], ys[node / nx]});
@@ -198,6 +220,7 @@ std::optional<std::vector<Point>> route(Point start, unsigned start_direction, P
 std::vector<Point> simplify(std::span<const Point> points) {
   const auto near = [](double a, double b) { return std::abs(a - b) < tolerance; };
   std::vector<Point> out;
+  out.reserve(points.size());
   for (const Point& p : points) {
     if (!out.empty() && near(p.x, out.back().x) && near(p.y, out.back().y)) continue;
     if (out.size() >= 2) {
