@@ -121,22 +121,16 @@ TEST_F(RealPage, TheDrawnSlideIsWhatTheBrowserDraws) {
     gtk_window_get_size(main->gtk_window(), &outer_width, &outer_height);
     gtk_window_resize(main->gtk_window(), std::max(outer_width, 1200), outer_height + 707 - area);
     ASSERT_EQ(drawn_slide(main, "900x675"), "900x675");
-    // The deck's own slide-list width may leave the canvas area an odd width, which would centre the
-    // slide half a pixel off the browser's picture: one pixel more makes it even.
-    const int area_width = std::atoi(
-        run_script(main->view(), "return Math.round(document.querySelector('[data-testid=canvas-area]').clientWidth)")
-            .c_str());
-    if (area_width % 2 != 0) {
-      gtk_window_get_size(main->gtk_window(), &outer_width, &outer_height);
-      gtk_window_resize(main->gtk_window(), outer_width + 1, outer_height);
-      ASSERT_TRUE(gui_test::run_until(
-          [&] {
-            return run_script(main->view(),
-                              "return document.querySelector('[data-testid=slide-view] canvas')"
-                              "?.getBoundingClientRect().x % 1 === 0") == "true";
-          },
-          10s));
-    }
+    // The page keeps the slide on whole pixels whatever the canvas area's width: the comparison
+    // waits for that, since the window may still be settling from the resize.
+    ASSERT_TRUE(gui_test::run_until(
+        [&] {
+          return run_script(
+                     main->view(),
+                     "const r = document.querySelector('[data-testid=slide-view] canvas')?.getBoundingClientRect();"
+                     " return r !== undefined && r.x % 1 === 0 && r.y % 1 === 0") == "true";
+        },
+        10s));
 
     // The browser drew the deck as the engine reads it: the same presentation.
     const std::filesystem::path fixture = web / "test/fixtures/decks" / ("corpus-" + std::string(deck) + ".json");
