@@ -1,20 +1,41 @@
 // The chart-type picker of the Insert Chart and Change Chart Type dialogs: the groups on the left,
 // the group's presets as thumbnails on the right, the chosen one's name and a preview below.
-import type { KeyboardEvent, ReactNode } from "react";
+import { useLayoutEffect, useRef, type KeyboardEvent, type ReactNode } from "react";
 import { chartPresets, chartTypeGroups, type ChartPreset, type ChartTypeGroup } from "../../charts/design";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { arrowMove } from "../../chrome/ui/arrowMove";
 import { presetThumbnailSvg } from "./previewCharts";
 
+// The parsed pictures, dropped all at once should themes and languages ever pile up too many.
+const parsedSvgs = new Map<string, Element>();
+const parsedLimit = 200;
+
+/**
+ * The picture of an SVG text to put into a box: the text is parsed once, and its picture moves into
+ * each new box while no box on the page shows it (a box that finds it shown takes a copy).
+ */
+function svgPicture(svg: string): Element | null {
+  let parsed = parsedSvgs.get(svg);
+  if (!parsed) {
+    const holder = document.createElement("div");
+    holder.innerHTML = svg;
+    parsed = holder.firstElementChild ?? undefined;
+    if (!parsed) return null;
+    if (parsedSvgs.size >= parsedLimit) parsedSvgs.clear();
+    parsedSvgs.set(svg, parsed);
+  }
+  return parsed.isConnected ? (parsed.cloneNode(true) as Element) : parsed;
+}
+
 /** SVG text shown in a box of its size, hidden from assistive technology and taking no pointer events. */
 export function SvgPicture({ svg, width, height }: { readonly svg: string; readonly width: number; readonly height: number }) {
-  return (
-    <span
-      aria-hidden="true"
-      style={{ display: "inline-block", width, height, lineHeight: 0, pointerEvents: "none" }}
-      dangerouslySetInnerHTML={{ __html: svg }}
-    />
-  );
+  const box = useRef<HTMLSpanElement>(null);
+  useLayoutEffect(() => {
+    const picture = svgPicture(svg);
+    if (picture) box.current?.replaceChildren(picture);
+    else box.current?.replaceChildren();
+  }, [svg]);
+  return <span ref={box} aria-hidden="true" style={{ display: "inline-block", width, height, lineHeight: 0, pointerEvents: "none" }} />;
 }
 
 /** A preset's small picture, written once per size. */

@@ -2,7 +2,7 @@
 // built once per preset.
 import { chartSeriesOf } from "../../charts/data";
 import { applyChartPreset, type ChartPreset } from "../../charts/design";
-import { chartSceneSvg, layoutChart, type ChartRenderData, type ChartRenderOptions } from "../../charts";
+import { chartSceneSvg, layoutChart, type ChartRenderData, type ChartRenderOptions, type ChartScene, type SceneItem } from "../../charts";
 import type { Chart, ChartData, ChartSeries } from "../../model";
 
 export interface PreviewChart {
@@ -97,6 +97,47 @@ export function insertPreview(preset: ChartPreset): PreviewChart {
   return made;
 }
 
+type SceneRect = Extract<SceneItem, { readonly t: "rect" }>;
+
+const plainRect = (item: SceneItem): item is SceneRect & { readonly fill: string } =>
+  item.t === "rect" &&
+  item.fill !== undefined &&
+  item.stroke === undefined &&
+  !item.gradient &&
+  !item.image &&
+  !item.shadow &&
+  item.radius === undefined &&
+  item.w > 0 &&
+  item.h > 0;
+
+const apart = (a: SceneRect, b: SceneRect) => a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+
+/**
+ * The scene with each run of plain rectangles of one fill that do not overlap drawn as one path: the
+ * same picture in far fewer elements, so that a dialog showing it is quicker to lay out.
+ */
+export function fewerElements(scene: ChartScene): ChartScene {
+  const items: SceneItem[] = [];
+  let run: (SceneRect & { readonly fill: string })[] = [];
+  const flush = () => {
+    const [first] = run;
+    if (first && run.length === 1) items.push(first);
+    else if (first) items.push({ t: "path", d: run.map((r) => `M${r.x} ${r.y}h${r.w}v${r.h}h${-r.w}z`).join(""), fill: first.fill });
+    run = [];
+  };
+  for (const item of scene.items) {
+    if (plainRect(item) && (run.length === 0 || (run[0]?.fill === item.fill && run.every((r) => apart(r, item))))) {
+      run.push(item);
+      continue;
+    }
+    flush();
+    if (plainRect(item)) run.push(item);
+    else items.push(item);
+  }
+  flush();
+  return { ...scene, items };
+}
+
 const thumbnailSvgs = new Map<string, string>();
 
 /** A preset's thumbnail as SVG text, written once per size: the pictures never change. */
@@ -105,7 +146,7 @@ export function presetThumbnailSvg(preset: ChartPreset, width: number, height: n
   let svg = thumbnailSvgs.get(key);
   if (svg === undefined) {
     const { chart, data } = presetThumbnail(preset);
-    svg = chartSceneSvg(layoutChart(chart, data, width, height, { thumbnail: true }), `vkt-${preset.id}-${width}-`);
+    svg = chartSceneSvg(fewerElements(layoutChart(chart, data, width, height, { thumbnail: true })), `vkt-${preset.id}-${width}-`);
     thumbnailSvgs.set(key, svg);
   }
   return svg;
@@ -121,7 +162,7 @@ export function insertPreviewSvg(preset: ChartPreset, options: ChartRenderOption
   let svg = byPreset.get(key);
   if (svg === undefined) {
     const { chart, data } = insertPreview(preset);
-    svg = chartSceneSvg(layoutChart(chart, data, width, height, options), `vkp-${preset.id}-`);
+    svg = chartSceneSvg(fewerElements(layoutChart(chart, data, width, height, options)), `vkp-${preset.id}-`);
     byPreset.set(key, svg);
   }
   return svg;
