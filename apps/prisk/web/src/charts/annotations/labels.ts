@@ -57,6 +57,9 @@ export function hasLabels(labels: DataLabels): boolean {
   return Boolean(any) || (labels.points ?? []).some((p) => !p.delete);
 }
 
+/** A text with one more part after ", "; the part alone when there is none yet. */
+const joined = (text: string | undefined, part: string) => (text === undefined ? part : `${text}, ${part}`);
+
 export function labelText(
   ctx: ChartLayoutContext,
   s: ResolvedSeries,
@@ -66,51 +69,61 @@ export function labelText(
   category: string,
   percent: number,
 ): string {
-  const parts: string[] = [];
+  let text: string | undefined;
   const range = s.data.labelTexts?.[i];
-  if (o.showRange && range !== undefined) parts.push(range);
-  if (o.showSeries) parts.push(s.data.name);
-  if (o.showCategory) parts.push(category);
-  if (o.showValue) parts.push(ctx.format(value, o.numberFormat ?? s.data.formatCode ?? "General"));
-  if (o.showPercent) parts.push(ctx.format(percent, "0%"));
-  return parts.join(", ");
+  if (o.showRange && range !== undefined) text = range;
+  if (o.showSeries) text = joined(text, s.data.name);
+  if (o.showCategory) text = joined(text, category);
+  if (o.showValue) text = joined(text, ctx.format(value, o.numberFormat ?? s.data.formatCode ?? "General"));
+  if (o.showPercent) text = joined(text, ctx.format(percent, "0%"));
+  return text ?? "";
 }
 
 const leaderColor = "#A6A6A6";
 
-interface Placed {
-  readonly text: string;
-  readonly style: ReturnType<typeof chartTextStyle>;
-  readonly x: number;
-  readonly y: number;
-}
-
-/** Draws a label centred on its place, or at its manual place with a leader line from its anchor. */
-function drawLabel(ctx: ChartLayoutContext, o: PointOptions, label: Placed, anchor: Point): void {
-  let { x, y } = label;
+/** Draws a label centred on (x, y), or at its manual place with a leader line from its anchor. */
+function drawLabel(
+  ctx: ChartLayoutContext,
+  o: PointOptions,
+  text: string,
+  fields: ReturnType<typeof textFields>,
+  x: number,
+  y: number,
+  anchorX: number,
+  anchorY: number,
+): void {
   if (o.layout) {
     x = o.layout.x * ctx.width;
     y = o.layout.y * ctx.height;
-    if (o.leaderLines) ctx.scene.path({ d: ctx.scene.pathData().line(...anchor, x, y), stroke: leaderColor });
+    if (o.leaderLines) ctx.scene.path({ d: ctx.scene.pathData().line(anchorX, anchorY, x, y), stroke: leaderColor });
   }
-  ctx.scene.text(Object.assign(textFields(label.style), { x, y, text: label.text, align: "center" as const, baseline: "middle" as const }));
+  const { size, color, bold, italic, font } = fields;
+  ctx.scene.text({ x, y, text, size, color, bold, italic, font, align: "center", baseline: "middle" });
 }
 
-const styles = new WeakMap<ChartLayoutContext, Map<TextFormat | undefined, ReturnType<typeof chartTextStyle>>>();
+interface LabelStyle {
+  readonly style: ReturnType<typeof chartTextStyle>;
+  readonly fields: ReturnType<typeof textFields>;
+  /** The height of a line of the label, px. */
+  readonly height: number;
+}
+
+const styles = new WeakMap<ChartLayoutContext, Map<TextFormat | undefined, LabelStyle>>();
 
 /** The text style of a label's format, worked out once per format and layout. */
-function styleOf(ctx: ChartLayoutContext, o: PointOptions) {
+function styleOf(ctx: ChartLayoutContext, o: PointOptions): LabelStyle {
   let byFormat = styles.get(ctx);
   if (!byFormat) {
     byFormat = new Map();
     styles.set(ctx, byFormat);
   }
-  let style = byFormat.get(o.textFormat);
-  if (!style) {
-    style = chartTextStyle(ctx, 12, false, o.textFormat);
-    byFormat.set(o.textFormat, style);
+  let found = byFormat.get(o.textFormat);
+  if (!found) {
+    const style = chartTextStyle(ctx, 12, false, o.textFormat);
+    found = { style, fields: textFields(style), height: style.size * lineHeightFactor };
+    byFormat.set(o.textFormat, found);
   }
-  return style;
+  return found;
 }
 
 /** A label beside a line or scatter point by its position (default right). */
@@ -145,7 +158,7 @@ export function drawCategoryLabels(plot: CategoryPlot): void {
     p.values.forEach((v, k) => (row[k] = (row[k] as number) + Math.abs(v ?? 0)));
     totals.set(p.series.family, row);
   }
-  const sums = (family: string, k: number) => totals.get(family)?.[k] ?? 0;
+  const horizontal = plot.horizontal;
   for (const p of all) {
     const s = p.series;
     if (!hasLabels(s.labels)) continue;
@@ -154,44 +167,57 @@ export function drawCategoryLabels(plot: CategoryPlot): void {
     const j = group?.findIndex((b) => b.series === s) ?? 0;
     const stacked = isStacked(s);
     const optionsAt = optionsByPoint(s.labels);
+    const sums = totals.get(s.family);
+    const along = s.family === "bar" || s.family === "area";
+    // Unstacked bars and areas all start at the crossing value.
+    const crossingPx = plot.valuePixel(p.axis, plot.base, true);
+    const reversed = Boolean(p.axis.axis.reverse);
+    let options: PointOptions | null = null;
+    let labelStyle: LabelStyle | undefined;
     for (let k = 0; k < plot.points; k++) {
       const value = p.values[k];
       const seg = p.segments[k];
       if (value === null || value === undefined || !seg) continue;
       const o = optionsAt(k);
       if (!o) continue;
-      const sum = sums(s.family, k);
+      const sum = sums?.[k] ?? 0;
       const text = labelText(ctx, s, k, o, value, plot.categories[k] ?? "", sum === 0 ? 0 : Math.abs(value) / sum);
       if (text === "") continue;
-      const style = styleOf(ctx, o);
-      const w = ctx.measure(text, style.size, style.bold);
-      const h = style.size * lineHeightFactor;
+      if (o !== options || !labelStyle) {
+        options = o;
+        labelStyle = styleOf(ctx, o);
+      }
+      const { style, fields, height: h } = labelStyle;
       const endPx = plot.valuePixel(p.axis, seg[1], true);
-      let place: Point;
-      let anchor: Point;
-      if (s.family === "bar" || s.family === "area") {
-        const q = slots ? slots.start(k, j) + slots.thickness / 2 : plot.pointPosition(k);
-        const basePx = plot.valuePixel(p.axis, stacked ? seg[0] : plot.base, true);
+      let x: number;
+      let y: number;
+      let anchorX: number;
+      let anchorY: number;
+      if (along) {
+        const q = plot.categoryPixel(slots ? slots.start(k, j) + slots.thickness / 2 : plot.pointPosition(k));
         const position = o.position ?? (stacked || s.family === "area" ? "center" : "outsideEnd");
         // +1 where values grow on screen: up for columns (y falls), right for bars.
-        const grows = value < 0 !== Boolean(p.axis.axis.reverse) ? -1 : 1;
-        const d = plot.horizontal ? grows : -grows;
-        const r = plot.horizontal ? w / 2 + 4 : h / 2 + 3;
-        const along =
-          position === "outsideEnd"
-            ? endPx + d * r
-            : position === "insideEnd"
-              ? endPx - d * r
-              : position === "insideBase"
-                ? basePx + d * r
-                : (basePx + endPx) / 2;
-        place = scenePoint(plot, q, along);
-        anchor = scenePoint(plot, q, endPx);
+        const grows = value < 0 !== reversed ? -1 : 1;
+        const d = horizontal ? grows : -grows;
+        // Only labels beside horizontal bars need their width.
+        const r = horizontal ? ctx.measure(text, style.size, style.bold) / 2 + 4 : h / 2 + 3;
+        let at: number;
+        if (position === "outsideEnd") at = endPx + d * r;
+        else if (position === "insideEnd") at = endPx - d * r;
+        else {
+          const basePx = stacked ? plot.valuePixel(p.axis, seg[0], true) : crossingPx;
+          at = position === "insideBase" ? basePx + d * r : (basePx + endPx) / 2;
+        }
+        x = horizontal ? at : q;
+        y = horizontal ? q : at;
+        anchorX = horizontal ? endPx : q;
+        anchorY = horizontal ? q : endPx;
       } else {
-        anchor = scenePoint(plot, plot.pointPosition(k), plot.valuePixel(p.axis, seg[1]));
-        place = besidePoint(o.position, anchor, w, h);
+        const anchor = scenePoint(plot, plot.pointPosition(k), plot.valuePixel(p.axis, seg[1]));
+        [anchorX, anchorY] = anchor;
+        [x, y] = besidePoint(o.position, anchor, ctx.measure(text, style.size, style.bold), h);
       }
-      drawLabel(ctx, o, { text, style, x: place[0], y: place[1] }, anchor);
+      drawLabel(ctx, o, text, fields, x, y, anchorX, anchorY);
     }
   }
 }
@@ -206,10 +232,10 @@ export function drawScatterLabels(plot: ScatterPlot): void {
       if (!o) continue;
       const text = labelText(ctx, s, pt.k, o, pt.y, ctx.format(pt.x, plot.xFormat), 0);
       if (text === "") continue;
-      const style = styleOf(ctx, o);
+      const { style, fields, height } = styleOf(ctx, o);
       const anchor: Point = [plot.px(pt.x), plot.py(pt.y)];
-      const place = besidePoint(o.position, anchor, ctx.measure(text, style.size, style.bold), style.size * lineHeightFactor);
-      drawLabel(ctx, o, { text, style, x: place[0], y: place[1] }, anchor);
+      const place = besidePoint(o.position, anchor, ctx.measure(text, style.size, style.bold), height);
+      drawLabel(ctx, o, text, fields, place[0], place[1], anchor[0], anchor[1]);
     }
   }
 }
@@ -223,9 +249,8 @@ export function drawSectorLabels(ctx: ChartLayoutContext, sectors: readonly Sect
     const category = s.data.categories[sector.k] ?? String(sector.k + 1);
     const text = labelText(ctx, s, sector.k, o, sector.value, category, sector.share);
     if (text === "") continue;
-    const style = styleOf(ctx, o);
+    const { style, fields, height: h } = styleOf(ctx, o);
     const w = ctx.measure(text, style.size, style.bold);
-    const h = style.size * lineHeightFactor;
     const mid = (sector.a0 + sector.a1) / 2;
     const middle = (sector.r0 + sector.r1) / 2;
     const outside = sector.r1 + Math.max(w, h) / 2 + 6;
@@ -241,6 +266,7 @@ export function drawSectorLabels(ctx: ChartLayoutContext, sectors: readonly Sect
     } else r = middle;
     const at = (radius: number): Point => [sector.cx + radius * Math.sin(mid), sector.cy - radius * Math.cos(mid)];
     const [x, y] = at(r);
-    drawLabel(ctx, o, { text, style, x, y }, at(sector.r1));
+    const [anchorX, anchorY] = at(sector.r1);
+    drawLabel(ctx, o, text, fields, x, y, anchorX, anchorY);
   }
 }

@@ -36,6 +36,8 @@ const passes = 8;
 /** A value kept to 12 significant digits, so that sums of units land on their round values. */
 function round12(v: number): number {
   if (v === 0) return 0;
+  // Whole numbers of twelve digits or fewer already are what rounding them gives.
+  if (Number.isInteger(v) && v < 1e12 && v > -1e12) return v;
   return Number.isFinite(v) ? Number(v.toPrecision(12)) : v;
 }
 
@@ -88,8 +90,8 @@ export function logAxisScale(
   return { min, max, major: base, minor: base, ticks, log: base };
 }
 
-/** Most major ticks an axis of this length holds. */
-function mostTicks(length: number, vertical: boolean): number {
+/** Most major ticks an axis of this length holds: the only way its length shapes a scale. */
+export function mostTicks(length: number, vertical: boolean): number {
   const n = Math.floor(length / (vertical ? 40 : 70));
   return Number.isFinite(n) ? Math.max(2, n) : 2;
 }

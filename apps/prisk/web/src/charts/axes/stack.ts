@@ -32,10 +32,23 @@ export function pointValue(values: readonly (number | null | undefined)[], i: nu
   return blanksAsZero ? 0 : null;
 }
 
+/** The first `count` values of a series by `pointValue`. */
+export function pointValues(values: readonly (number | null | undefined)[], count: number, blanksAsZero: boolean): (number | null)[] {
+  const out: (number | null)[] = [];
+  for (let i = 0; i < count; i++) out.push(pointValue(values, i, blanksAsZero));
+  return out;
+}
+
+function blankSegments(count: number): Segment[] {
+  const out: Segment[] = [];
+  for (let k = 0; k < count; k++) out.push(null);
+  return out;
+}
+
 const stacked = (g: ChartGrouping) => g === "stacked" || g === "percentStacked";
 
 export function stackSeries(series: readonly StackInput[], count: number): StackResult {
-  const segments: Segment[][] = series.map(() => Array.from({ length: count }, (): Segment => null));
+  const segments: Segment[][] = series.map(() => blankSegments(count));
   let min: number | undefined;
   let max: number | undefined;
   const widen = (v: number) => {

@@ -12,6 +12,8 @@ export function formatGeneral(value: number): string {
   if (magnitude >= 1e11 || magnitude < 1e-9) return value.toExponential(2).toUpperCase();
   // Ten digits or fewer are already the value's general form: no rounding to do.
   const shortest = String(value);
+  // Ten characters hold at most ten digits, and such a value writes the same way through toPrecision.
+  if (shortest.length <= 10) return shortest;
   const marks = (value < 0 ? 1 : 0) + (shortest.includes(".") ? 1 : 0);
   if (shortest.length - marks <= 10 && !shortest.includes("e")) return shortest;
   return String(Number(value.toPrecision(10)));
@@ -50,19 +52,39 @@ function fixed(magnitude: number, decimals: number, percent: boolean): { whole: 
 
 const supported = /^(0|#,##0)(?:\.(0+))?(%?)$/;
 
+type NumberWriter = (value: number) => string;
+
+/** The writer of one format code: the code is read once, then every finite value is written by it. */
+function numberWriter(code: string): NumberWriter {
+  const trimmed = code.trim();
+  if (trimmed === "" || trimmed.toLowerCase() === "general") return formatGeneral;
+  const match = supported.exec(trimmed.replace(/"[^"]*"|\\./g, ""));
+  if (!match) return formatGeneral;
+  const grouped = match[1] === "#,##0";
+  const decimals = match[2]?.length ?? 0;
+  const percent = match[3] === "%";
+  return (value) => {
+    const { whole, fraction } = fixed(Math.abs(value), decimals, percent);
+    const integer = grouped ? whole.replace(/\B(?=(\d{3})+$)/g, ",") : whole;
+    const zero = /^[0]*$/.test(whole + fraction);
+    return `${value < 0 && !zero ? "-" : ""}${integer}${decimals > 0 ? `.${fraction}` : ""}${percent ? "%" : ""}`;
+  };
+}
+
+// A chart uses a handful of codes; the cache is emptied rather than let grow past any use.
+const writers = new Map<string, NumberWriter>();
+const mostWriters = 64;
+
 /** The text of a number under a chart format code. */
 export function formatChartNumber(value: number, code: string | undefined): string {
   // A value that is not finite has no digits to show under any code.
   if (!Number.isFinite(value)) return notANumber;
-  const trimmed = (code ?? "").trim();
-  if (trimmed === "" || trimmed.toLowerCase() === "general") return formatGeneral(value);
-  const match = supported.exec(trimmed.replace(/"[^"]*"|\\./g, ""));
-  if (!match) return formatGeneral(value);
-  const grouped = match[1] === "#,##0";
-  const decimals = match[2]?.length ?? 0;
-  const percent = match[3] === "%";
-  const { whole, fraction } = fixed(Math.abs(value), decimals, percent);
-  const integer = grouped ? whole.replace(/\B(?=(\d{3})+$)/g, ",") : whole;
-  const zero = /^[0]*$/.test(whole + fraction);
-  return `${value < 0 && !zero ? "-" : ""}${integer}${decimals > 0 ? `.${fraction}` : ""}${percent ? "%" : ""}`;
+  const key = code ?? "";
+  let writer = writers.get(key);
+  if (writer === undefined) {
+    if (writers.size >= mostWriters) writers.clear();
+    writer = numberWriter(key);
+    writers.set(key, writer);
+  }
+  return writer(value);
 }

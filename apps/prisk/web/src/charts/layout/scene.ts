@@ -111,23 +111,27 @@ export class SceneBuilder {
 
   rect(rect: Omit<SceneRect, "t">): void {
     const { lineWidth, radius } = rect;
-    if (!finite(rect.x) || !finite(rect.y) || !finite(rect.w) || !finite(rect.h) || !finite(lineWidth) || !finite(radius)) return;
+    if (!Number.isFinite(rect.x) || !Number.isFinite(rect.y) || !Number.isFinite(rect.w) || !Number.isFinite(rect.h)) return;
+    if (!finite(lineWidth) || !finite(radius)) return;
     const g = rect.gradient;
-    if (g && ![g.x0, g.y0, g.x1, g.y1, g.r].every(finite)) return;
+    if (g && !(Number.isFinite(g.x0) && Number.isFinite(g.y0) && Number.isFinite(g.x1) && Number.isFinite(g.y1) && Number.isFinite(g.r)))
+      return;
     const x = Math.min(this.width, Math.max(0, rect.x));
     const y = Math.min(this.height, Math.max(0, rect.y));
     const w = Math.min(this.width, rect.x + rect.w) - x;
     const h = Math.min(this.height, rect.y + rect.h) - y;
     if (w < 0 || h < 0) return;
-    const item: Mutable<SceneRect> = Object.assign({ t: "rect" as const }, rect);
-    item.x = round2(x);
-    item.y = round2(y);
-    item.w = round2(w);
-    item.h = round2(h);
-    if (lineWidth !== undefined) item.lineWidth = round2(lineWidth);
-    if (radius !== undefined) item.radius = round2(radius);
-    if (rect.dash) item.dash = roundedDash(rect.dash) as number[];
+    // Built field by field: every bar of every series comes through here.
+    const item: Mutable<SceneRect> = { t: "rect", x: round2(x), y: round2(y), w: round2(w), h: round2(h) };
+    if (rect.fill !== undefined) item.fill = rect.fill;
     if (g) item.gradient = { ...g, x0: round2(g.x0), y0: round2(g.y0), x1: round2(g.x1), y1: round2(g.y1), r: round2(g.r) };
+    if (rect.image !== undefined) item.image = rect.image;
+    if (rect.tile !== undefined) item.tile = rect.tile;
+    if (rect.shadow !== undefined) item.shadow = rect.shadow;
+    if (radius !== undefined) item.radius = round2(radius);
+    if (rect.stroke !== undefined) item.stroke = rect.stroke;
+    if (lineWidth !== undefined) item.lineWidth = round2(lineWidth);
+    if (rect.dash) item.dash = roundedDash(rect.dash) as number[];
     this.items.push(item);
   }
 
@@ -144,16 +148,24 @@ export class SceneBuilder {
   }
 
   text(text: Omit<SceneText, "t" | "color"> & { readonly color?: string }): void {
-    if (text.text === "" || ![text.x, text.y, text.size, text.rotate].every(finite)) return;
-    if (text.x < 0 || text.x > this.width || text.y < 0 || text.y > this.height) return;
-    const item: Mutable<SceneText> = Object.assign({ t: "text" as const, color: this.textColor }, text);
-    item.x = round2(text.x);
-    item.y = round2(text.y);
-    item.size = round2(text.size);
-    if (item.color === undefined) item.color = this.textColor;
-    if (item.align === "left") delete item.align;
-    if (item.baseline === "top") delete item.baseline;
-    if (item.rotate === 0) delete item.rotate;
+    // The comparisons also turn away NaN and infinite anchors.
+    if (text.text === "" || !(text.x >= 0 && text.x <= this.width && text.y >= 0 && text.y <= this.height)) return;
+    if (!Number.isFinite(text.size) || !finite(text.rotate)) return;
+    // Built field by field, defaults left out: a chart may hold hundreds of texts.
+    const item: Mutable<SceneText> = {
+      t: "text",
+      color: text.color ?? this.textColor,
+      x: round2(text.x),
+      y: round2(text.y),
+      text: text.text,
+      size: round2(text.size),
+    };
+    if (text.align !== undefined && text.align !== "left") item.align = text.align;
+    if (text.baseline !== undefined && text.baseline !== "top") item.baseline = text.baseline;
+    if (text.bold !== undefined) item.bold = text.bold;
+    if (text.italic !== undefined) item.italic = text.italic;
+    if (text.font !== undefined) item.font = text.font;
+    if (text.rotate !== undefined && text.rotate !== 0) item.rotate = text.rotate;
     this.items.push(item);
   }
 }

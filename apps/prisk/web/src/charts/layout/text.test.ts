@@ -39,6 +39,10 @@ describe("measureChartText", () => {
     [".,:;'!|il", 10, false, 22.5],
     ["az", 10, false, 9.6],
     ["Ab 1", 12, true, (0.58 + 0.48 + 0.226 + 0.507) * 12 * 1.05],
+    // Letters outside ASCII count as lower case; a character beyond the basic plane counts once.
+    ["Éé", 10, false, 9.6],
+    ["\u{1F600}1", 10, false, 4.8 + 5.07],
+    ["\ud800A", 10, false, 4.8 + 5.8],
   ])("%j at %f px, bold %s", (text, size, bold, want) => {
     expect(measureChartText(text, size, bold)).toBeCloseTo(want, 9);
   });

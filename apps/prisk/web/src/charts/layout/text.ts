@@ -60,20 +60,34 @@ export function chartTextStyle(
   return { size, bold: isBold, italic, color, ...(font !== undefined ? { font } : {}) };
 }
 
-const narrow = new Set([".", ",", ":", ";", "'", "!", "|", "i", "l"]);
+const narrow = ".,:;'!|il";
 
-function charFactor(c: string): number {
+/** The width factor of each ASCII character; every other character counts as 0.48. */
+const asciiFactors = Float64Array.from({ length: 128 }, (_, code) => {
+  const c = String.fromCharCode(code);
   if (c === " ") return 0.226;
   if (c >= "0" && c <= "9") return 0.507;
   if (c >= "A" && c <= "Z") return 0.58;
-  if (narrow.has(c)) return 0.25;
+  if (narrow.includes(c)) return 0.25;
   return 0.48;
-}
+});
+const otherFactor = 0.48;
 
 /** The width in px of a text at a size, from per-character factors. */
 export function measureChartText(text: string, size: number, bold: boolean): number {
   let sum = 0;
-  for (const c of text) sum += charFactor(c);
+  for (let i = 0; i < text.length; i++) {
+    const code = text.charCodeAt(i);
+    if (code < 128) sum += asciiFactors[code] as number;
+    else {
+      sum += otherFactor;
+      // A character beyond the basic plane is one character in two code units.
+      if (code >= 0xd800 && code <= 0xdbff) {
+        const next = text.charCodeAt(i + 1);
+        if (next >= 0xdc00 && next <= 0xdfff) i++;
+      }
+    }
+  }
   return sum * size * (bold ? 1.05 : 1);
 }
 

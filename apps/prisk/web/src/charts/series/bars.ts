@@ -41,19 +41,30 @@ export function drawBars(plot: CategoryPlot): void {
     group.forEach((b, j) => {
       const s = b.series;
       const n = s.data.values.length;
+      const points = s.source.dataPoints;
+      // Without points of their own or varied colours, every bar of a series looks the same.
+      const uniform = !points && !ctx.chart.varyColors;
+      const basePx = plot.valuePixel(b.axis, plot.base, true);
       for (let i = 0; i < plot.points; i++) {
         const seg = b.segments[i];
         if (!seg) continue;
-        const from = plot.valuePixel(b.axis, slots.stacked ? seg[0] : plot.base, true);
+        const from = slots.stacked ? plot.valuePixel(b.axis, seg[0], true) : basePx;
         const to = plot.valuePixel(b.axis, seg[1], true);
-        const q0 = plot.categoryPixel(slots.start(i, j));
-        const q1 = plot.categoryPixel(slots.start(i, j) + slots.thickness);
-        const [c0, c1] = [Math.min(q0, q1), Math.max(q0, q1)];
-        const [v0, v1] = [Math.min(from, to), Math.max(from, to)];
-        const fill = pointColor(ctx.chart, s, i, n, ctx.palette);
-        const line = s.source.dataPoints ? s.source.dataPoints.find((p) => p.idx === i)?.line : undefined;
-        const own = line?.color && line.color.kind !== "auto" ? chartColor(line.color, ctx.palette) : undefined;
-        const stroke = line?.none ? null : (own ?? s.stroke);
+        const start = slots.start(i, j);
+        const q0 = plot.categoryPixel(start);
+        const q1 = plot.categoryPixel(start + slots.thickness);
+        const c0 = Math.min(q0, q1);
+        const c1 = Math.max(q0, q1);
+        const v0 = Math.min(from, to);
+        const v1 = Math.max(from, to);
+        let fill = s.fill;
+        let stroke = s.stroke;
+        if (!uniform) {
+          fill = pointColor(ctx.chart, s, i, n, ctx.palette);
+          const line = points ? points.find((p) => p.idx === i)?.line : undefined;
+          const own = line?.color && line.color.kind !== "auto" ? chartColor(line.color, ctx.palette) : undefined;
+          stroke = line?.none ? null : (own ?? s.stroke);
+        }
         if (!fill && !stroke) continue;
         // Built field by field: this runs for every bar of every series.
         const rect: Mutable<Omit<SceneRect, "t">> = horizontal

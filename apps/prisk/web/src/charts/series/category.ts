@@ -1,6 +1,6 @@
 // What the series layers of a category chart share: the value axis a series is plotted on with its
 // stacked segments, and the pixel of a category position and a value.
-import { pointValue, type Segment } from "../axes/stack";
+import { pointValues, type Segment } from "../axes/stack";
 import type { CategoryPlot, ValueAxisPlan } from "../layout";
 import type { ResolvedSeries } from "../layout/types";
 import type { Point } from "./shapes";
@@ -39,7 +39,7 @@ function seriesOfFamily(plot: CategoryPlot, family: ResolvedSeries["family"]): P
     const axis = plot.axes.find((a) => a.series.includes(s));
     if (!axis) continue;
     const segments = axis.stack.segments[axis.series.indexOf(s)] ?? [];
-    const values = Array.from({ length: plot.points }, (_, k) => pointValue(s.data.values, k, zero));
+    const values = pointValues(s.data.values, plot.points, zero);
     out.push({ series: s, axis, segments, values });
   }
   return out;

@@ -30,13 +30,12 @@ export function drawCategoryAxis(plot: CategoryPlot, steps: CategorySeriesSteps)
 
   const d = ctx.scene.pathData();
   d.moveTo(...point(0, 0)).lineTo(...point(Math.max(points, 1), 0));
-  const ticks =
-    points <= 0
-      ? []
-      : plot.areaOnly
-        ? Array.from({ length: points }, (_, k) => plot.pointPosition(k))
-        : Array.from({ length: points + 1 }, (_, q) => q);
-  for (const q of ticks) d.moveTo(...point(q, 0)).lineTo(...point(q, outward * tickLength));
+  // Ticks at the points of area charts, else at the category boundaries.
+  const ticks = points <= 0 ? 0 : plot.areaOnly ? points : points + 1;
+  for (let i = 0; i < ticks; i++) {
+    const q = plot.areaOnly ? plot.pointPosition(i) : i;
+    d.moveTo(...point(q, 0)).lineTo(...point(q, outward * tickLength));
+  }
   const style = cat.line ? strokeStyle(cat.line, ctx.palette, axisColor) : { stroke: axisColor, lineWidth: 1 };
   if (style)
     ctx.scene.path({

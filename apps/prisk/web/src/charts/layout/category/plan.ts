@@ -2,8 +2,8 @@
 // and their labels, the value axes with their stacks and scales, the margins that labels and
 // titles need, the plot rectangle and the mapping of categories and values to pixels.
 import type { ChartAxis } from "../../../model";
-import { axisFraction, axisScale, crossingValue, percentAxisScale, type AxisScale } from "../../axes/scale";
-import { pointValue, stackSeries, type StackResult } from "../../axes/stack";
+import { axisFraction, axisScale, crossingValue, mostTicks, percentAxisScale, type AxisScale } from "../../axes/scale";
+import { pointValues, stackSeries, type StackResult } from "../../axes/stack";
 import type { ChartLayoutContext } from "../context";
 import { horizontalBars } from "../series";
 import { chartTextStyle, lineHeightFactor, type ChartTextStyle } from "../text";
@@ -127,7 +127,7 @@ export function planCategoryChart(ctx: ChartLayoutContext, free: Box): CategoryP
         family: s.family,
         grouping: s.grouping,
         horizontal: s.kind.type === "bar" && s.kind.direction === "bar",
-        values: Array.from({ length: points }, (_, k) => pointValue(s.data.values, k, blanksAsZero)),
+        values: pointValues(s.data.values, points, blanksAsZero),
       })),
       points,
     );
@@ -138,9 +138,21 @@ export function planCategoryChart(ctx: ChartLayoutContext, free: Box): CategoryP
       "General";
     return { ...g, stack, formatCode, labelSide: valueLabelSide(g.axis, g.secondary, catReversed) };
   });
-  const scalesFor = (rect: Box): ValueAxisPlan[] =>
+  // The scales depend on the plot's size only through the ticks its length holds: planned once
+  // for each such count, however often the margins are worked out again.
+  const planned = new Map<number, ValueAxisPlan[]>();
+  const scalesFor = (rect: Box): ValueAxisPlan[] => {
+    const length = horizontal ? rect.w : rect.h;
+    const key = mostTicks(length, !horizontal);
+    let plans = planned.get(key);
+    if (!plans) {
+      plans = scalesAlong(length);
+      planned.set(key, plans);
+    }
+    return plans;
+  };
+  const scalesAlong = (length: number): ValueAxisPlan[] =>
     stacked.map((g) => {
-      const length = horizontal ? rect.w : rect.h;
       const settings = {
         min: g.axis.min,
         max: g.axis.max,
