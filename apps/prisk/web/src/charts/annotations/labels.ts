@@ -154,9 +154,12 @@ export function drawCategoryLabels(plot: CategoryPlot): void {
   // The sum of |value| at each category over the series of each family, for percentages.
   const totals = new Map<string, number[]>();
   for (const p of all) {
-    const row = totals.get(p.series.family) ?? Array.from({ length: plot.points }, () => 0);
-    p.values.forEach((v, k) => (row[k] = (row[k] as number) + Math.abs(v ?? 0)));
-    totals.set(p.series.family, row);
+    let row = totals.get(p.series.family);
+    if (!row) {
+      row = new Array<number>(plot.points).fill(0);
+      totals.set(p.series.family, row);
+    }
+    for (let k = 0; k < p.values.length; k++) row[k] = (row[k] as number) + Math.abs(p.values[k] ?? 0);
   }
   const horizontal = plot.horizontal;
   for (const p of all) {

@@ -59,7 +59,9 @@ export function stackSeries(series: readonly StackInput[], count: number): Stack
   const groups = new Map<string, number[]>();
   series.forEach((s, i) => {
     const key = `${s.family}/${s.family === "bar" ? String(Boolean(s.horizontal)) : ""}/${s.grouping}`;
-    groups.set(key, [...(groups.get(key) ?? []), i]);
+    const members = groups.get(key);
+    if (members) members.push(i);
+    else groups.set(key, [i]);
   });
   let percent = false;
   for (const members of groups.values()) {

@@ -52,6 +52,14 @@ describe("formatGeneral", () => {
     [-0.123456789, "-0.123456789"],
     [0, "0"],
     [Number.NaN, "#NUM!"],
+    // Few decimals, each kept as written; past ten digits rounded to ten.
+    [53.37, "53.37"],
+    [-7.125, "-7.125"],
+    [4.0001, "4.0001"],
+    [-0.0001, "-0.0001"],
+    [0.00012, "0.00012"],
+    [1234567.8905, "1234567.89"],
+    [123456789.25, "123456789.3"],
   ])("writes %d as %s", (value, text) => {
     expect(formatGeneral(value)).toBe(text);
   });

@@ -4,6 +4,25 @@
 
 const notANumber = "#NUM!";
 
+/**
+ * The shortest form of a non-negative value with at most four decimals, written from its whole
+ * and fractional parts; undefined for any other value. Below 1e11 such decimals lie farther apart
+ * than doubles do, so the one that is the value is its shortest form, the one String writes.
+ */
+function fewDecimals(magnitude: number): string | undefined {
+  const scaled = Math.round(magnitude * 10000);
+  if (scaled / 10000 !== magnitude) return undefined;
+  let fraction = scaled % 10000;
+  const whole = (scaled - fraction) / 10000;
+  if (fraction === 0) return String(whole);
+  let places = 4;
+  while (fraction % 10 === 0) {
+    fraction /= 10;
+    places--;
+  }
+  return `${whole}.${String(fraction).padStart(places, "0")}`;
+}
+
 /** The general format: up to 10 significant digits, exponents for very large or small values. */
 export function formatGeneral(value: number): string {
   if (!Number.isFinite(value)) return notANumber;
@@ -11,6 +30,8 @@ export function formatGeneral(value: number): string {
   const magnitude = Math.abs(value);
   if (magnitude >= 1e11 || magnitude < 1e-9) return value.toExponential(2).toUpperCase();
   // Ten digits or fewer are already the value's general form: no rounding to do.
+  const short = fewDecimals(magnitude);
+  if (short !== undefined && short.length - (short.includes(".") ? 1 : 0) <= 10) return value < 0 ? `-${short}` : short;
   const shortest = String(value);
   // Ten characters hold at most ten digits, and such a value writes the same way through toPrecision.
   if (shortest.length <= 10) return shortest;

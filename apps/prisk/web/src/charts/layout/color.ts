@@ -13,7 +13,22 @@ export function chartColor(color: Color | undefined, palette: Palette, fallback 
   if (color.kind === "rgb") return hex6.test(color.value) ? `#${color.value.toUpperCase()}` : fallback;
   const own = palette[color.value.slot];
   const base = own && hex6.test(own) ? own : (defaultScheme[color.value.slot] ?? "000000");
-  return `#${tintColor(base, color.value.tint).toUpperCase()}`;
+  return tinted(base, color.value.tint);
+}
+
+// Charts tint a few theme colours by a few amounts, layout after layout: each one is worked out once.
+const tints = new Map<string, string>();
+const mostTints = 512;
+
+function tinted(base: string, tint: number | undefined): string {
+  const key = `${base}/${tint}`;
+  let found = tints.get(key);
+  if (found === undefined) {
+    if (tints.size >= mostTints) tints.clear();
+    found = `#${tintColor(base, tint).toUpperCase()}`;
+    tints.set(key, found);
+  }
+  return found;
 }
 
 const round3 = (v: number) => Math.round(v * 1000) / 1000 || 0;

@@ -122,8 +122,11 @@ export class SceneBuilder {
     const h = Math.min(this.height, rect.y + rect.h) - y;
     if (w < 0 || h < 0) return;
     // Built field by field: every bar of every series comes through here.
-    const item: Mutable<SceneRect> = { t: "rect", x: round2(x), y: round2(y), w: round2(w), h: round2(h) };
-    if (rect.fill !== undefined) item.fill = rect.fill;
+    // A fill given in the literal keeps the common filled bar in one allocation.
+    const item: Mutable<SceneRect> =
+      rect.fill !== undefined
+        ? { t: "rect", x: round2(x), y: round2(y), w: round2(w), h: round2(h), fill: rect.fill }
+        : { t: "rect", x: round2(x), y: round2(y), w: round2(w), h: round2(h) };
     if (g) item.gradient = { ...g, x0: round2(g.x0), y0: round2(g.y0), x1: round2(g.x1), y1: round2(g.y1), r: round2(g.r) };
     if (rect.image !== undefined) item.image = rect.image;
     if (rect.tile !== undefined) item.tile = rect.tile;

@@ -38,8 +38,9 @@ function seriesOfFamily(plot: CategoryPlot, family: ResolvedSeries["family"]): P
     if (s.family !== family) continue;
     const axis = plot.axes.find((a) => a.series.includes(s));
     if (!axis) continue;
-    const segments = axis.stack.segments[axis.series.indexOf(s)] ?? [];
-    const values = pointValues(s.data.values, plot.points, zero);
+    const at = axis.series.indexOf(s);
+    const segments = axis.stack.segments[at] ?? [];
+    const values = axis.values[at] ?? pointValues(s.data.values, plot.points, zero);
     out.push({ series: s, axis, segments, values });
   }
   return out;

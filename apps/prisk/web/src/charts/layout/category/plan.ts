@@ -15,6 +15,8 @@ export interface ValueAxisPlan {
   readonly axis: ChartAxis;
   readonly secondary: boolean;
   readonly series: readonly ResolvedSeries[];
+  /** The point values of each of its series, blanks as the chart shows them. */
+  readonly values: readonly (readonly (number | null)[])[];
   readonly stack: StackResult;
   readonly formatCode: string;
   readonly scale: AxisScale;
@@ -104,13 +106,16 @@ export const axisTitleBand = 13.333 * lineHeightFactor + 4;
 export function planCategoryChart(ctx: ChartLayoutContext, free: Box): CategoryPlot {
   const { chart, series, axes } = ctx;
   const points = Math.max(0, ...series.map((s) => s.data.values.length));
-  const categories = Array.from({ length: points }, (_, k) => {
+  // The label of each point: the first series' that has one, else its number.
+  const categories: string[] = [];
+  for (let k = 0; k < points; k++) {
+    let text: string | undefined;
     for (const s of series) {
-      const text = s.data.categories[k];
-      if (text !== undefined) return text;
+      text = s.data.categories[k];
+      if (text !== undefined) break;
     }
-    return String(k + 1);
-  });
+    categories.push(text ?? String(k + 1));
+  }
   const horizontal = horizontalBars(chart, series);
   const areaOnly = !series.some((s) => s.family === "bar") && series.some((s) => s.family === "area");
   const blanksAsZero = chart.displayBlanksAs === "zero";
@@ -122,12 +127,13 @@ export function planCategoryChart(ctx: ChartLayoutContext, free: Box): CategoryP
   const secondaries = series.filter((s) => s.secondary);
   if (secondaries.length > 0) groups.push({ axis: axes.secondVal ?? {}, secondary: true, series: secondaries });
   const stacked = groups.map((g) => {
+    const values = g.series.map((s) => pointValues(s.data.values, points, blanksAsZero));
     const stack = stackSeries(
-      g.series.map((s) => ({
+      g.series.map((s, i) => ({
         family: s.family,
         grouping: s.grouping,
         horizontal: s.kind.type === "bar" && s.kind.direction === "bar",
-        values: pointValues(s.data.values, points, blanksAsZero),
+        values: values[i] as (number | null)[],
       })),
       points,
     );
@@ -136,7 +142,8 @@ export function planCategoryChart(ctx: ChartLayoutContext, free: Box): CategoryP
       (stack.percent ? "0%" : undefined) ??
       g.series.find((s) => s.data.formatCode !== undefined)?.data.formatCode ??
       "General";
-    return { ...g, stack, formatCode, labelSide: valueLabelSide(g.axis, g.secondary, catReversed) };
+    const labelSide = valueLabelSide(g.axis, g.secondary, catReversed);
+    return { axis: g.axis, secondary: g.secondary, series: g.series, values, stack, formatCode, labelSide };
   });
   // The scales depend on the plot's size only through the ticks its length holds: planned once
   // for each such count, however often the margins are worked out again.
@@ -164,7 +171,8 @@ export function planCategoryChart(ctx: ChartLayoutContext, free: Box): CategoryP
       };
       let scale = axisScale(g.stack.min, g.stack.max, length, !horizontal, settings);
       if (g.stack.percent) scale = percentAxisScale(scale, g.stack.min, g.stack.max, length, !horizontal, settings);
-      return { ...g, scale };
+      const { axis, secondary, series, values, stack, formatCode, labelSide } = g;
+      return { axis, secondary, series, values, stack, formatCode, scale, labelSide };
     });
 
   const labelStyle = chartTextStyle(ctx, 12, false, axes.cat.textFormat);
