@@ -1,5 +1,5 @@
 // Geometry queries for the engine's "shapePaths" request and the cache keys that identify them.
-import type { Adjust, ConnectorKind, Geometry, Shape, Slide } from "../model";
+import type { Adjust, ConnectorKind, Geometry, Presentation, Shape, Slide } from "../model";
 
 export type ShapeQueryKind =
   | { readonly kind: "preset"; readonly value: Geometry }
@@ -81,4 +81,11 @@ export function slideQueries(slides: readonly Slide[]): ShapeQuery[] {
   const queries: ShapeQuery[] = [];
   for (const slide of slides) collect(slide.shapes, queries);
   return queries;
+}
+
+/** The outline queries of what a slide may draw: its own shapes, its layout's and its master's. */
+export function drawnQueries(pres: Presentation, slide: Slide): ShapeQuery[] {
+  const design = (slide.design === undefined ? undefined : pres.designs?.find((d) => d.id === slide.design)) ?? pres;
+  const layout = design.layouts.find((l) => l.kind === slide.layout);
+  return slideQueries([slide, { ...slide, shapes: [...(design.master.shapes ?? []), ...(layout?.shapes ?? [])] }]);
 }

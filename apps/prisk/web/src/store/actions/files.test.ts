@@ -1,7 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { FakeEngine } from "../../../test/fake-shell/engine";
 import { engineBackend } from "../../../test/fake-shell/engineBackend";
-import { backend, deck, fakeFile, sentTypes, started, store } from "../../../test/fake-shell/storeFixture";
+import { backend, deck, fakeFile, rect, sentTypes, started, store } from "../../../test/fake-shell/storeFixture";
 import { PriskApi } from "../../engine/PriskApi";
 import { ShapePathCache } from "../../engine/ShapePathCache";
 import { dateFieldTexts } from "../../services/i18n/dateFields";
@@ -13,6 +13,8 @@ import { init, open, openBytes, save } from "./files";
 import { setSidebarWidth, setView, setZoom, toggleNotes } from "./view";
 
 registerCatalogs({ en: appEnglish });
+/** The requests' types, without the outlines a drawing may ask for meanwhile. */
+const documentRequests = (sent: readonly { type: string }[]) => sent.map((r) => r.type).filter((type) => type !== "shapePaths");
 beforeEach(() => localStorage.clear());
 
 describe("starting and files", () => {
@@ -21,8 +23,41 @@ describe("starting and files", () => {
     backend.engine.dispatch(JSON.stringify({ type: "markSaved", name: "Plan.pptx" }));
     const store = new EditorStore({ api: new PriskApi(backend), shapePaths: new ShapePathCache() });
     await init(store);
-    expect(backend.sent.map((r) => r.type)).toEqual(["getPresentation", "documentState"]);
+    expect(documentRequests(backend.sent)).toEqual(["getPresentation", "documentState"]);
     expect(store.getState()).toMatchObject({ doc: { name: "Plan.pptx", revision: 0, dirty: false }, ui: { current: 1, slideSel: [1] } });
+  });
+
+  const shaped = (id: number, geometry: string, w: number) => ({
+    ...rect(id),
+    kind: { kind: "auto", value: { geometry } },
+    transform: { x: 0, y: 0, w, h: w },
+  });
+  const designed = {
+    master: { shapes: [shaped(91, "ellipse", 30)] },
+    layouts: [
+      { kind: "title", name: "Title", shapes: [shaped(92, "triangle", 40)] },
+      { kind: "blank", name: "Blank", shapes: [shaped(93, "star5", 50)] },
+    ],
+    slides: [
+      { id: 1, layout: "title", shapes: [shaped(11, "rect", 10), shaped(12, "rect", 10), shaped(13, "diamond", 20)] },
+      { id: 2, layout: "blank", shapes: [shaped(21, "heart", 60)] },
+    ],
+  };
+  it.each([
+    ["the first slide's own outlines, each once", deck, ["rect 100"]],
+    [
+      "with those of its layout and master, not of other slides or layouts",
+      designed,
+      ["rect 10", "diamond 20", "ellipse 30", "triangle 40"],
+    ],
+  ])("installing a deck asks at once for the current slide's outlines: %s", async (_, pres, asked) => {
+    const backend = engineBackend(new FakeEngine(pres));
+    const store = new EditorStore({ api: new PriskApi(backend), shapePaths: new ShapePathCache() });
+    await init(store);
+    const requests = backend.sent.filter((r) => r.type === "shapePaths");
+    expect(requests).toHaveLength(1);
+    const queries = requests[0]?.["queries"] as { kind: { value: string }; w: number }[];
+    expect(queries.map((q) => `${q.kind.value} ${q.w}`).sort()).toEqual([...asked].sort());
   });
 
   it("init keeps an edit queued while the presentation is on its way", async () => {
@@ -31,7 +66,7 @@ describe("starting and files", () => {
     const starting = init(store);
     const edited = run(store, { type: "deleteSlides", ids: [4] });
     await Promise.all([starting, edited]);
-    expect(backend.sent.map((r) => r.type)).toEqual(["getPresentation", "documentState", "apply"]);
+    expect(documentRequests(backend.sent)).toEqual(["getPresentation", "documentState", "apply"]);
     expect(store.getState().ui.toasts).toEqual([]);
     expect(store.getState().doc).toMatchObject({ revision: 1, dirty: true });
     expect(store.getState().doc.pres?.slides.map((s) => s.id)).toEqual([1, 2, 3]);

@@ -1,7 +1,8 @@
 // The store's documents: the start of its life, installing a whole presentation, new, open,
 // restore and save.
 import type { FileData } from "../../host/Backend";
-import type { Envelope, Presentation } from "../../model";
+import type { Envelope, NodeId, Presentation } from "../../model";
+import { drawnQueries } from "../../engine/shapeQuery";
 import type { PresentationReply } from "../../engine/PriskApi";
 import { currentLocale } from "../../services/i18n/locale";
 import { dateFieldTexts } from "../../services/i18n/dateFields";
@@ -29,8 +30,8 @@ export async function init(store: EditorStore): Promise<void> {
   try {
     // Fetched and installed in one turn of the chain: an edit queued meanwhile lands on top of it.
     await store.enqueue(async () => {
-      const reply = await store.api.getPresentation();
-      const docState = await store.api.documentState().catch(() => undefined);
+      // Both asked at once: the name does not wait a round trip behind the deck.
+      const [reply, docState] = await Promise.all([store.api.getPresentation(), store.api.documentState().catch(() => undefined)]);
       setPresentation(store, reply.presentation, reply.envelope, { doc: { name: docState?.name ?? undefined } });
     });
   } catch (error) {
@@ -62,6 +63,7 @@ export function setPresentation(store: EditorStore, pres: Presentation, envelope
   for (const entry of pres.media) store.media.set(entry.id, `data:${entry.contentType};base64,${entry.data}`);
   const { doc, ui } = store.getState();
   const first = pres.slides[0]?.id;
+  fetchOutlinesOf(store, pres, extra.ui?.current ?? first);
   store.set({
     doc: {
       pres,
@@ -89,6 +91,15 @@ export function setPresentation(store: EditorStore, pres: Presentation, envelope
       ...extra.ui,
     },
   });
+}
+
+/**
+ * Asks for the outlines the slide draws, its own and its design's, before the views render it: the
+ * engine answers while the page builds, and the slide is drawn whole the first time.
+ */
+function fetchOutlinesOf(store: EditorStore, pres: Presentation, id: NodeId | undefined): void {
+  const slide = pres.slides.find((s) => s.id === id);
+  if (slide) store.shapePaths.ensure(drawnQueries(pres, slide)).catch(() => undefined);
 }
 
 function install(store: EditorStore, reply: PresentationReply, extra: StateChange): void {
