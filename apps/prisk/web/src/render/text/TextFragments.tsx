@@ -1,6 +1,8 @@
 // Laid-out text on the canvas: highlight rectangles under one text node per fragment, each marked
-// with its paragraph index, in a group that takes no pointer events.
-import { Group, Rect, Text } from "react-konva";
+// with its paragraph index, none taking pointer events. Upright text is placed straight into its
+// shape's group; turned text sits in a group of its own that carries the turn.
+import { Group, Rect } from "react-konva";
+import { FragmentTextNode } from "./FragmentText";
 import type { TextFragment } from "./types";
 
 export interface TextFragmentsProps {
@@ -13,17 +15,20 @@ export interface TextFragmentsProps {
   readonly name?: string;
 }
 
-export function TextFragments({ fragments, opacity = 1, x = 0, y = 0, rotation = 0, name }: TextFragmentsProps) {
+function nodes(fragments: readonly TextFragment[], dx: number, dy: number, opacity: number) {
+  const shared = { listening: false, ...(opacity === 1 ? {} : { opacity }) };
   return (
-    <Group x={x} y={y} opacity={opacity} rotation={rotation} name={name} listening={false}>
+    <>
       {fragments.map((f, i) =>
-        f.highlight ? <Rect key={`h${i}`} x={f.x} y={f.y} width={f.width} height={f.fontSize} fill={f.highlight} para={f.para} /> : null,
+        f.highlight ? (
+          <Rect key={`h${i}`} x={dx + f.x} y={dy + f.y} width={f.width} height={f.fontSize} fill={f.highlight} para={f.para} {...shared} />
+        ) : null,
       )}
       {fragments.map((f, i) => (
-        <Text
+        <FragmentTextNode
           key={`t${i}`}
-          x={f.x}
-          y={f.y}
+          x={dx + f.x}
+          y={dy + f.y}
           text={f.text}
           fontFamily={f.fontFamily}
           fontSize={f.fontSize}
@@ -33,8 +38,18 @@ export function TextFragments({ fragments, opacity = 1, x = 0, y = 0, rotation =
           lineHeight={1}
           wrap="none"
           para={f.para}
+          {...shared}
         />
       ))}
+    </>
+  );
+}
+
+export function TextFragments({ fragments, opacity = 1, x = 0, y = 0, rotation = 0, name }: TextFragmentsProps) {
+  if (rotation === 0 && name === undefined) return nodes(fragments, x, y, opacity);
+  return (
+    <Group x={x} y={y} opacity={opacity} rotation={rotation} name={name} listening={false}>
+      {nodes(fragments, 0, 0, 1)}
     </Group>
   );
 }
