@@ -45,3 +45,27 @@ export function measureText(text: string, font: string): number {
 export function cssFont(italic: boolean, bold: boolean, sizePx: number, family: string): string {
   return `${italic ? "italic " : ""}${bold ? "bold " : ""}${sizePx}px ${family}`;
 }
+
+type Measure = (text: string, font: string) => number;
+
+// Widths already measured, by measure function, CSS font and text: the bodies of a deck share most
+// of their words and blanks, and a body laid out again after an edit keeps nearly all of them. A
+// font that finishes loading can change them, so they are all dropped then.
+let widthsByMeasure = new WeakMap<Measure, Map<string, Map<string, number>>>();
+if (typeof document !== "undefined" && "fonts" in document)
+  document.fonts.addEventListener("loadingdone", () => (widthsByMeasure = new WeakMap()));
+
+const MAX_FONTS = 512;
+const MAX_WIDTHS_PER_FONT = 8192;
+
+/** The widths known for a measure and a font, text by text; add to it as you measure. */
+export function knownWidths(measure: Measure, font: string): Map<string, number> {
+  let fonts = widthsByMeasure.get(measure);
+  if (!fonts) widthsByMeasure.set(measure, (fonts = new Map()));
+  let known = fonts.get(font);
+  if (!known) {
+    if (fonts.size >= MAX_FONTS) fonts.clear();
+    fonts.set(font, (known = new Map()));
+  } else if (known.size >= MAX_WIDTHS_PER_FONT) known.clear();
+  return known;
+}

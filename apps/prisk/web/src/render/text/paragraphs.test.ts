@@ -20,6 +20,15 @@ describe("layoutParagraphs breaking", () => {
     expect(got.map((f) => f.y)).toEqual(want.map((_, i) => 2 + 24 * i));
   });
 
+  it("takes each width from the environment's own measure, however many layouts measured the text before", () => {
+    const narrow = (text: string) => 3 * text.length;
+    const widths = [estimateEnv(500, 100), estimateEnv(500, 100, { measure: narrow }), estimateEnv(500, 100)].map((env) =>
+      layoutParagraphs(body(["abc de"]), env, 1, 0).fragments.map((f) => f.width),
+    );
+    // 20 px text: 10 px per code point when estimated.
+    expect(widths).toEqual([[60], [18], [60]]);
+  });
+
   it("keeps the empty line of two breaks at the break's size", () => {
     const laid = layoutParagraphs(body([para(["a\n\nb"], {}, { size: 3000 })]), estimateEnv(500, 500), 1, 0);
     // 40 px lines of 48 px: the empty middle line keeps that height.

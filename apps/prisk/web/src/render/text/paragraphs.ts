@@ -2,7 +2,7 @@
 // scale and line reduction. Columns, anchoring, rotation and overflow are layoutTextBody's.
 import type { Insets, TextBody, TextParagraphProps, TextSpacing } from "../../model";
 import { bulletLabels } from "./bullets";
-import { cssFont } from "./measure";
+import { cssFont, knownWidths } from "./measure";
 import type { ParagraphLayout, RunStyle, TextFragment, TextLayout, TextLayoutEnv } from "./types";
 import { BASELINE, EMU_PER_PX, LEVEL_INDENT_PX, LINE_HEIGHT_FACTOR, PX_PER_PT } from "./types";
 
@@ -138,7 +138,8 @@ interface LineBox {
   after: number;
   /** Line height before line reduction. */
   readonly height: number;
-  readonly fragments: readonly { readonly fragment: TextFragment; readonly dy: number }[];
+  /** Each with its glyph box top from the line's middle as its y. */
+  readonly fragments: readonly TextFragment[];
 }
 
 /** A body broken into lines at one scale: stacking at any line reduction is cheap from here. */
@@ -219,7 +220,7 @@ export function stackLines(broken: Broken, fontScale: number, lineReduction: num
     y += line.before;
     const h = line.height * (1 - lineReduction);
     const middle = broken.top + y + h / 2;
-    for (const { fragment, dy } of line.fragments) fragments.push({ ...fragment, y: middle + dy });
+    for (const fragment of line.fragments) fragments.push({ ...fragment, y: middle + fragment.y });
     y += h + line.after;
   }
   return {
@@ -299,14 +300,14 @@ function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, f
   const content = Math.max(1, env.width - insets.left - insets.right);
   const boxes: LineBox[] = [];
   const paragraphs: ParagraphLayout[] = [];
-  // Widths by style, then by text: a body repeats its blanks and many of its words, and a width
-  // depends only on the text and the font.
+  // Widths by style, then by text, from the widths known for the style's font.
   const widths = new Map<RunStyle, { readonly font: string; readonly known: Map<string, number> }>();
   const measure = env.measure;
   const widthOf = (text: string, style: RunStyle) => {
     let byStyle = widths.get(style);
     if (!byStyle) {
-      byStyle = { font: cssFont(style.italic, style.bold, fontSizeOf(style, s), style.fontFamily), known: new Map() };
+      const font = cssFont(style.italic, style.bold, fontSizeOf(style, s), style.fontFamily);
+      byStyle = { font, known: knownWidths(measure, font) };
       widths.set(style, byStyle);
     }
     let width = byStyle.known.get(text);
@@ -397,26 +398,23 @@ function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, f
       const H = fixed ?? L * LINE_HEIGHT_FACTOR * factor;
       // The glyph box top from the line's middle: the baseline lies (H − L)/2 + 0.85 L below the top.
       const baseline = -L / 2 + BASELINE * L;
-      const placed: { fragment: TextFragment; dy: number }[] = [];
+      const placed: TextFragment[] = [];
       const start = lineIndex === 0 ? F : X;
       const free = Math.max(1, content - start) - line.width;
       const offset = !wrap ? 0 : Math.max(0, alignment === "center" ? free / 2 : alignment === "right" ? free : 0);
       let x = insets.left + start + offset;
       if (lineIndex === 0 && label !== undefined && hasText) {
         placed.push({
-          fragment: {
-            x: insets.left + O + offset,
-            y: 0,
-            text: label,
-            fontFamily: base.fontFamily,
-            fontSize: D,
-            fontStyle: fontStyleOf(base),
-            textDecoration: "",
-            fill: base.color,
-            width: bulletWidth,
-            para: index,
-          },
-          dy: baseline - BASELINE * D,
+          x: insets.left + O + offset,
+          y: baseline - BASELINE * D,
+          text: label,
+          fontFamily: base.fontFamily,
+          fontSize: D,
+          fontStyle: fontStyleOf(base),
+          textDecoration: "",
+          fill: base.color,
+          width: bulletWidth,
+          para: index,
         });
       }
       for (const m of merged) {
@@ -424,7 +422,7 @@ function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, f
         const shift = m.style.verticalAlign === "superscript" ? -0.35 * L : m.style.verticalAlign === "subscript" ? 0.12 * L : 0;
         const fragment: { -readonly [K in keyof TextFragment]: TextFragment[K] } = {
           x,
-          y: 0,
+          y: baseline - BASELINE * size + shift,
           text: m.text,
           fontFamily: m.style.fontFamily,
           fontSize: size,
@@ -436,7 +434,7 @@ function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, f
         };
         if (m.style.highlight) fragment.highlight = m.style.highlight;
         if (m.style.link) fragment.link = m.style.link;
-        placed.push({ fragment, dy: baseline - BASELINE * size + shift });
+        placed.push(fragment);
         x += m.width;
       }
       boxes.push({ before: 0, after: 0, height: H, fragments: placed });
