@@ -97,8 +97,7 @@ function drawLabel(
     y = o.layout.y * ctx.height;
     if (o.leaderLines) ctx.scene.path({ d: ctx.scene.pathData().line(anchorX, anchorY, x, y), stroke: leaderColor });
   }
-  const { size, color, bold, italic, font } = fields;
-  ctx.scene.text({ x, y, text, size, color, bold, italic, font, align: "center", baseline: "middle" });
+  ctx.scene.centredText(fields, x, y, text);
 }
 
 interface LabelStyle {

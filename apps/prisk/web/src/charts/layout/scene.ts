@@ -83,6 +83,9 @@ const farMargin = 1e5;
 
 type Mutable<T> = { -readonly [K in keyof T]: T[K] };
 
+/** How a rectangle is filled and outlined: its scene fields other than its place and size. */
+export type RectPaint = Omit<SceneRect, "t" | "x" | "y" | "w" | "h">;
+
 function roundedDash(dash: readonly number[] | undefined): readonly number[] | undefined {
   return dash?.map(round2);
 }
@@ -110,31 +113,35 @@ export class SceneBuilder {
   }
 
   rect(rect: Omit<SceneRect, "t">): void {
-    const { lineWidth, radius } = rect;
-    if (!Number.isFinite(rect.x) || !Number.isFinite(rect.y) || !Number.isFinite(rect.w) || !Number.isFinite(rect.h)) return;
+    this.rectAt(rect.x, rect.y, rect.w, rect.h, rect);
+  }
+
+  /** A rectangle at (rx, ry) of size rw × rh, painted by the fill and line fields of `paint`. */
+  rectAt(rx: number, ry: number, rw: number, rh: number, paint: RectPaint): void {
+    const { lineWidth, radius } = paint;
+    if (!Number.isFinite(rx) || !Number.isFinite(ry) || !Number.isFinite(rw) || !Number.isFinite(rh)) return;
     if (!finite(lineWidth) || !finite(radius)) return;
-    const g = rect.gradient;
+    const g = paint.gradient;
     if (g && !(Number.isFinite(g.x0) && Number.isFinite(g.y0) && Number.isFinite(g.x1) && Number.isFinite(g.y1) && Number.isFinite(g.r)))
       return;
-    const x = Math.min(this.width, Math.max(0, rect.x));
-    const y = Math.min(this.height, Math.max(0, rect.y));
-    const w = Math.min(this.width, rect.x + rect.w) - x;
-    const h = Math.min(this.height, rect.y + rect.h) - y;
+    const x = Math.min(this.width, Math.max(0, rx));
+    const y = Math.min(this.height, Math.max(0, ry));
+    const w = Math.min(this.width, rx + rw) - x;
+    const h = Math.min(this.height, ry + rh) - y;
     if (w < 0 || h < 0) return;
-    // Built field by field: every bar of every series comes through here.
-    // A fill given in the literal keeps the common filled bar in one allocation.
+    // Built field by field, the fill in the literal: every bar of every series comes through here.
     const item: Mutable<SceneRect> =
-      rect.fill !== undefined
-        ? { t: "rect", x: round2(x), y: round2(y), w: round2(w), h: round2(h), fill: rect.fill }
+      paint.fill !== undefined
+        ? { t: "rect", x: round2(x), y: round2(y), w: round2(w), h: round2(h), fill: paint.fill }
         : { t: "rect", x: round2(x), y: round2(y), w: round2(w), h: round2(h) };
     if (g) item.gradient = { ...g, x0: round2(g.x0), y0: round2(g.y0), x1: round2(g.x1), y1: round2(g.y1), r: round2(g.r) };
-    if (rect.image !== undefined) item.image = rect.image;
-    if (rect.tile !== undefined) item.tile = rect.tile;
-    if (rect.shadow !== undefined) item.shadow = rect.shadow;
+    if (paint.image !== undefined) item.image = paint.image;
+    if (paint.tile !== undefined) item.tile = paint.tile;
+    if (paint.shadow !== undefined) item.shadow = paint.shadow;
     if (radius !== undefined) item.radius = round2(radius);
-    if (rect.stroke !== undefined) item.stroke = rect.stroke;
+    if (paint.stroke !== undefined) item.stroke = paint.stroke;
     if (lineWidth !== undefined) item.lineWidth = round2(lineWidth);
-    if (rect.dash) item.dash = roundedDash(rect.dash) as number[];
+    if (paint.dash) item.dash = roundedDash(paint.dash) as number[];
     this.items.push(item);
   }
 
@@ -169,6 +176,25 @@ export class SceneBuilder {
     if (text.italic !== undefined) item.italic = text.italic;
     if (text.font !== undefined) item.font = text.font;
     if (text.rotate !== undefined && text.rotate !== 0) item.rotate = text.rotate;
+    this.items.push(item);
+  }
+
+  /** A text centred on (x, y) in a text style's fields, as data labels are placed. */
+  centredText(fields: Pick<SceneText, "size" | "color" | "bold" | "italic" | "font">, x: number, y: number, text: string): void {
+    if (text === "" || !(x >= 0 && x <= this.width && y >= 0 && y <= this.height) || !Number.isFinite(fields.size)) return;
+    const item: Mutable<SceneText> = {
+      t: "text",
+      color: fields.color,
+      x: round2(x),
+      y: round2(y),
+      text,
+      size: round2(fields.size),
+      align: "center",
+      baseline: "middle",
+    };
+    if (fields.bold !== undefined) item.bold = fields.bold;
+    if (fields.italic !== undefined) item.italic = fields.italic;
+    if (fields.font !== undefined) item.font = fields.font;
     this.items.push(item);
   }
 }

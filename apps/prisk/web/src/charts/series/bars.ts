@@ -3,7 +3,7 @@
 import { chartColor } from "../layout";
 import type { CategoryPlot } from "../layout";
 import { pointColor } from "../layout/series";
-import type { SceneRect } from "../layout/types";
+import type { RectPaint } from "../layout/scene";
 import { isStacked, plottedSeries, type PlottedSeries } from "./category";
 
 type Mutable<T> = { -readonly [K in keyof T]: T[K] };
@@ -34,6 +34,19 @@ export function barGroups(plot: CategoryPlot): PlottedSeries[][] {
   return plot.axes.map((axis) => bars.filter((b) => b.axis === axis)).filter((group) => group.length > 0);
 }
 
+/** The fill and line of a bar; none when it draws neither. */
+function barPaint(fill: string | null, stroke: string | null, s: PlottedSeries["series"]): RectPaint | null {
+  if (!fill && !stroke) return null;
+  const paint: Mutable<RectPaint> = {};
+  if (fill) paint.fill = fill;
+  if (stroke) {
+    paint.stroke = stroke;
+    if (s.lineWidth !== 1) paint.lineWidth = s.lineWidth;
+    if (s.dash) paint.dash = s.dash;
+  }
+  return paint;
+}
+
 export function drawBars(plot: CategoryPlot): void {
   const { ctx, horizontal } = plot;
   for (const group of barGroups(plot)) {
@@ -42,12 +55,19 @@ export function drawBars(plot: CategoryPlot): void {
       const s = b.series;
       const n = s.data.values.length;
       const points = s.source.dataPoints;
-      // Without points of their own or varied colours, every bar of a series looks the same.
-      const uniform = !points && !ctx.chart.varyColors;
+      // Without points of their own or varied colours, every bar of a series is painted alike.
+      const uniform = !points && !ctx.chart.varyColors ? barPaint(s.fill, s.stroke, s) : undefined;
       const basePx = plot.valuePixel(b.axis, plot.base, true);
       for (let i = 0; i < plot.points; i++) {
         const seg = b.segments[i];
         if (!seg) continue;
+        let paint = uniform;
+        if (paint === undefined) {
+          const line = points ? points.find((p) => p.idx === i)?.line : undefined;
+          const own = line?.color && line.color.kind !== "auto" ? chartColor(line.color, ctx.palette) : undefined;
+          paint = barPaint(pointColor(ctx.chart, s, i, n, ctx.palette), line?.none ? null : (own ?? s.stroke), s);
+        }
+        if (!paint) continue;
         const from = slots.stacked ? plot.valuePixel(b.axis, seg[0], true) : basePx;
         const to = plot.valuePixel(b.axis, seg[1], true);
         const start = slots.start(i, j);
@@ -57,26 +77,8 @@ export function drawBars(plot: CategoryPlot): void {
         const c1 = Math.max(q0, q1);
         const v0 = Math.min(from, to);
         const v1 = Math.max(from, to);
-        let fill = s.fill;
-        let stroke = s.stroke;
-        if (!uniform) {
-          fill = pointColor(ctx.chart, s, i, n, ctx.palette);
-          const line = points ? points.find((p) => p.idx === i)?.line : undefined;
-          const own = line?.color && line.color.kind !== "auto" ? chartColor(line.color, ctx.palette) : undefined;
-          stroke = line?.none ? null : (own ?? s.stroke);
-        }
-        if (!fill && !stroke) continue;
-        // Built field by field: this runs for every bar of every series.
-        const rect: Mutable<Omit<SceneRect, "t">> = horizontal
-          ? { x: v0, y: c0, w: v1 - v0, h: c1 - c0 }
-          : { x: c0, y: v0, w: c1 - c0, h: v1 - v0 };
-        if (fill) rect.fill = fill;
-        if (stroke) {
-          rect.stroke = stroke;
-          if (s.lineWidth !== 1) rect.lineWidth = s.lineWidth;
-          if (s.dash) rect.dash = s.dash;
-        }
-        ctx.scene.rect(rect);
+        if (horizontal) ctx.scene.rectAt(v0, c0, v1 - v0, c1 - c0, paint);
+        else ctx.scene.rectAt(c0, v0, c1 - c0, v1 - v0, paint);
       }
     });
   }
