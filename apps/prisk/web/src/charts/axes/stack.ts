@@ -39,22 +39,18 @@ export function pointValues(values: readonly (number | null | undefined)[], coun
   return out;
 }
 
-function blankSegments(count: number): Segment[] {
-  const out: Segment[] = [];
-  for (let k = 0; k < count; k++) out.push(null);
-  return out;
-}
+const blankSegments = (count: number): Segment[] => new Array<Segment>(count).fill(null);
 
 const stacked = (g: ChartGrouping) => g === "stacked" || g === "percentStacked";
 
 export function stackSeries(series: readonly StackInput[], count: number): StackResult {
   const segments: Segment[][] = series.map(() => blankSegments(count));
-  let min: number | undefined;
-  let max: number | undefined;
+  // Widened in place, point by point; still infinite when no point is finite.
+  const extent = { min: Infinity, max: -Infinity };
   const widen = (v: number) => {
     if (!Number.isFinite(v)) return;
-    min = min === undefined ? v : Math.min(min, v);
-    max = max === undefined ? v : Math.max(max, v);
+    extent.min = Math.min(extent.min, v);
+    extent.max = Math.max(extent.max, v);
   };
   const groups = new Map<string, number[]>();
   series.forEach((s, i) => {
@@ -113,7 +109,8 @@ export function stackSeries(series: readonly StackInput[], count: number): Stack
       }
     }
   }
-  return { segments, ...(min !== undefined ? { min } : {}), ...(max !== undefined ? { max } : {}), percent };
+  const { min, max } = extent;
+  return { segments, ...(min !== Infinity ? { min } : {}), ...(max !== -Infinity ? { max } : {}), percent };
 }
 
 function finiteOr0(v: number | null | undefined): number {
