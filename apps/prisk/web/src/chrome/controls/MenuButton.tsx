@@ -42,8 +42,10 @@ export function MenuButton({ label, icon, size = "small", showLabel = false, dis
     face = (
       <>
         {drawIcon(icon, 22)}
-        <span className="line-clamp-2 max-w-[5rem] text-center text-[11px] leading-tight">{label}</span>
-        <Icon name="chevronDown" size={10} />
+        <span className="flex items-center gap-0.5 whitespace-nowrap text-[11px] leading-tight">
+          {label}
+          <Icon name="chevronDown" size={10} />
+        </span>
       </>
     );
   } else {

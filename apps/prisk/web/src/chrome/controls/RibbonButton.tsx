@@ -52,7 +52,7 @@ export function RibbonButton({
         className={`flex h-12 min-w-11 flex-col items-center justify-start gap-0.5 px-1 pt-1 ${controlLook}`}
       >
         {drawIcon(icon, 22)}
-        <span className="line-clamp-2 max-w-[5rem] text-center text-[11px] leading-tight">{label}</span>
+        <span className="whitespace-nowrap text-[11px] leading-tight">{label}</span>
       </button>
     );
   }
