@@ -1,7 +1,8 @@
 // The translated languages in the built page: which modules the build made of them and which the
-// page loads, and that no button of the backstage, the Options dialog or the print panel cuts its
-// label short in any of them. Each language present in src/locales takes part as soon as both of
-// its files exist.
+// page loads, and that no button cuts its label short in any of them: neither in the backstage, the
+// Options dialog and the print panel, nor on the Home and Insert tabs of the ribbon, at the window's
+// usual width and at a narrower one. Each language present in src/locales takes part as soon as both
+// of its files exist.
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
@@ -83,6 +84,54 @@ const clipped = (scope: string) =>
     return found;
   }, scope);
 
+/**
+ * Ribbon buttons, and the labels inside them, whose text does not fit across or is cut off below:
+ * a ribbon button has the height of its row, so a label that wraps loses its second line.
+ */
+const cutInRibbon = (scope: string) =>
+  page.evaluate((selector) => {
+    const found: string[] = [];
+    for (const root of document.querySelectorAll(selector)) {
+      for (const button of root.querySelectorAll<HTMLElement>("button")) {
+        if (button.offsetParent === null) continue;
+        for (const element of [button, ...button.querySelectorAll<HTMLElement>("*")]) {
+          const across = element.clientWidth > 0 && element.scrollWidth > element.clientWidth + 1;
+          const below = element.clientHeight > 0 && element.scrollHeight > element.clientHeight + 1;
+          if (across || below) {
+            const size = across
+              ? `${element.scrollWidth} > ${element.clientWidth}`
+              : `${element.scrollHeight} > ${element.clientHeight} high`;
+            found.push(`${button.textContent?.trim() ?? ""} (${size})`);
+            break;
+          }
+        }
+      }
+    }
+    return found;
+  }, scope);
+
+/** The Home and Insert tabs at a window size: the buttons on the ribbon, then those of each group that collapsed. */
+async function ribbonCuts(width: number, height: number): Promise<string[]> {
+  await page.setViewportSize({ width, height });
+  const found: string[] = [];
+  for (const tab of ["home", "insert"]) {
+    await page.locator(`[data-tab-id="${tab}"]`).click();
+    await expect.poll(() => page.locator(`[data-tab-id="${tab}"]`).getAttribute("aria-selected")).toBe("true");
+    found.push(...(await cutInRibbon('[data-testid="ribbon-panel"]')).map((cut) => `${tab} ${width}: ${cut}`));
+    const groups = page.locator('[data-testid="ribbon-panel"] [data-collapsed-group] > button');
+    for (let i = 0; i < (await groups.count()); i++) {
+      const group = groups.nth(i);
+      await group.click();
+      await page.getByTestId("ribbon-group-popup").waitFor();
+      const name = (await group.getAttribute("title")) ?? "";
+      found.push(...(await cutInRibbon('[data-testid="ribbon-group-popup"]')).map((cut) => `${tab} ${width} ${name}: ${cut}`));
+      await page.keyboard.press("Escape");
+      await expect.poll(() => page.getByTestId("ribbon-group-popup").count()).toBe(0);
+    }
+  }
+  return found;
+}
+
 describe("languages in the page", () => {
   it.skipIf(lazy.length === 0)("choosing a language loads exactly its two modules", async () => {
     const id = lazy.includes("sv") ? "sv" : (lazy[0] ?? "");
@@ -125,6 +174,17 @@ describe("languages in the page", () => {
     await page.getByTestId("backstage-print").click();
     await expect.poll(() => page.getByTestId("print-export-pdf").isVisible()).toBe(true);
     expect(await clipped('[data-testid="print-panel"]')).toEqual([]);
+    expect(opened.problems).toEqual([]);
+  });
+
+  it.each(present)("%s fits every button of the Home and Insert tabs, wide and narrow", async (id) => {
+    opened = await openPage(browser, `${server.origin}/`, {
+      locale: languageOf(id).tag,
+      engine: new FakeEngine({ slides: [{ id: 1, layout: "blank", shapes: [] }] }),
+    });
+    page = opened.page;
+    await expect.poll(() => page.evaluate(() => document.documentElement.lang), { timeout: 10_000 }).toBe(id);
+    expect([...(await ribbonCuts(1280, 800)), ...(await ribbonCuts(1024, 768))]).toEqual([]);
     expect(opened.problems).toEqual([]);
   });
 });
