@@ -17,6 +17,11 @@ export interface ItemGalleryProps {
   readonly columns?: number;
   readonly itemClassName?: string;
   readonly hideLabels?: boolean;
+  /**
+   * Items are their preview alone, with no label and no frame of their own around it: for
+   * galleries of small icons by the hundred, where every element counts at opening.
+   */
+  readonly previewOnly?: boolean;
   readonly disabled?: boolean;
   readonly autoFocus?: boolean;
   readonly onItemContextMenu?: (id: string, point: { readonly x: number; readonly y: number }) => void;
@@ -33,6 +38,7 @@ export function ItemGallery({
   columns = 3,
   itemClassName,
   hideLabels = false,
+  previewOnly = false,
   disabled = false,
   autoFocus = false,
   onItemContextMenu,
@@ -75,10 +81,10 @@ export function ItemGallery({
           disabled={disabled || item.disabled}
           onClick={() => onPick(item.id)}
           onContextMenu={(event) => contextMenu(event, item.id)}
-          className={`flex flex-col items-center justify-center gap-0.5 overflow-hidden rounded border border-transparent p-0.5 text-ui-fg hover:border-ui-border hover:bg-ui-hover aria-pressed:border-ui-focus aria-pressed:bg-ui-active focus-visible:outline-2 focus-visible:outline-offset-1 focus-visible:outline-ui-focus disabled:cursor-not-allowed disabled:opacity-40 ${fill ? "min-h-11" : ""} ${itemClassName ?? ""}`}
+          className={`flex flex-col items-center justify-center gap-0.5 overflow-clip rounded border border-transparent p-0.5 text-ui-fg hover:border-ui-border hover:bg-ui-hover aria-pressed:border-ui-focus aria-pressed:bg-ui-active focus-visible:outline-2 focus-visible:outline-offset-1 focus-visible:outline-ui-focus disabled:cursor-not-allowed disabled:opacity-40 ${fill ? "min-h-11" : ""} ${itemClassName ?? ""}`}
         >
-          <span className="flex min-h-0 w-full flex-1 items-center justify-center">{item.preview}</span>
-          {hideLabels ? null : <span className="w-full truncate text-center text-[10px] leading-tight">{item.label}</span>}
+          {previewOnly ? item.preview : <span className="flex min-h-0 w-full flex-1 items-center justify-center">{item.preview}</span>}
+          {hideLabels || previewOnly ? null : <span className="w-full truncate text-center text-[10px] leading-tight">{item.label}</span>}
         </button>
       ))}
     </div>

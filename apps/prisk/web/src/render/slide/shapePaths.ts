@@ -24,3 +24,26 @@ export function useShapeEntry(paths: ShapePathCache, query: ShapeQuery | undefin
   const entry = useSyncExternalStore(watch, () => (query ? paths.peek(query) : null));
   return entry === notYet ? undefined : entry;
 }
+
+/**
+ * The entries of many queries under one watch: the caller renders again when any of them is
+ * stored or dropped. Gives a query's entry as `useShapeEntry` does. The queries are read through
+ * the array: keep it the same while they stay the same.
+ */
+export function useShapeEntries(
+  paths: ShapePathCache,
+  queries: readonly ShapeQuery[],
+): (query: ShapeQuery | undefined) => ShapePaths | null | undefined {
+  const watch = useCallback(
+    (listener: () => void) => {
+      const stops = queries.map((query) => paths.watch(query, listener));
+      return () => stops.forEach((stop) => stop());
+    },
+    [paths, queries],
+  );
+  useSyncExternalStore(watch, paths.getVersion);
+  return (query) => {
+    const entry = query ? paths.peek(query) : null;
+    return entry === notYet ? undefined : entry;
+  };
+}

@@ -8,9 +8,10 @@ import { useTranslate } from "../../../services/i18n/LocaleGate";
 import { insertChoice } from "../../../store/actions/shapes";
 import { setDrawMode } from "../../../store/actions/tools";
 import { currentSlide } from "../../../store/queries";
+import { useShapeEntries } from "../../../render/slide/shapePaths";
 import { useEditor, useEditorStore } from "../../../store/useEditor";
 import { iconQuery, librarySections, quickShapes, sectionQueries } from "./library";
-import { ShapeToolIcon } from "./ShapeToolIcon";
+import { shapeIcon, ShapeToolIcon } from "./ShapeToolIcon";
 
 export interface ShapeLibraryProps {
   readonly recent: readonly string[];
@@ -40,9 +41,11 @@ export function ShapeLibrary({ recent, presetsOnly = false, onPick, focusFirst =
   const t = useTranslate();
   const paths = useEditorStore().shapePaths;
   const sections = useMemo(() => librarySections(recent, presetsOnly), [recent, presetsOnly]);
+  const queries = useMemo(() => sectionQueries(sections), [sections]);
   const source = usePickSource();
-  // Every icon's outline in one request, before the icons watch their own entries.
-  useLayoutEffect(() => void paths.ensure(sectionQueries(sections)), [paths, sections]);
+  // Every icon's outline in one request, before the library watches them, all in one watch.
+  useLayoutEffect(() => void paths.ensure(queries), [paths, queries]);
+  const entryOf = useShapeEntries(paths, queries);
   return (
     <div data-testid="shape-library" className="flex max-h-[70vh] w-max flex-col gap-1 overflow-y-auto p-1" {...source.handlers}>
       {sections.map((section, index) => {
@@ -53,10 +56,14 @@ export function ShapeLibrary({ recent, presetsOnly = false, onPick, focusFirst =
             <ItemGallery
               label={heading}
               columns={10}
-              hideLabels
+              previewOnly
               itemClassName="h-8 w-8"
               autoFocus={focusFirst && index === 0}
-              items={section.tools.map((tool) => ({ id: tool, label: t(`prisk.shape.${tool}`), preview: <ShapeToolIcon tool={tool} /> }))}
+              items={section.tools.map((tool) => ({
+                id: tool,
+                label: t(`prisk.shape.${tool}`),
+                preview: shapeIcon(tool, entryOf(iconQuery(tool))),
+              }))}
               onPick={(tool) => onPick(tool, source.byKeyboard())}
             />
           </section>

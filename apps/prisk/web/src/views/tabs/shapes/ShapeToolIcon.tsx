@@ -1,5 +1,6 @@
 // The icon of a shape tool: line sketches for the connector and freehand tools, the text-box icon,
 // and a preset's own outline at 18 × 18 pixels from the outline cache (a square until it arrives).
+import type { ReactElement, ReactNode } from "react";
 import { pathData } from "../../../geometry/outline";
 import { toolOf } from "../../../geometry/tools";
 import { iconPaths } from "../../../chrome/ui/iconPaths";
@@ -38,32 +39,15 @@ export const sketches: Readonly<Record<string, string>> = {
   textBox: iconPaths.textBox,
 };
 
-// An outline of 18 pixels sits 1 pixel inside the icon's 20.
-function Svg({
-  tool,
-  size,
-  waiting,
-  outline,
-  children,
-}: {
-  tool: string;
-  size: number;
-  waiting?: boolean;
-  outline?: boolean;
-  children: React.ReactNode;
-}) {
+// An outline of 18 pixels sits 1 pixel inside the icon's 20. The look is in classes rather than
+// presentation attributes: a menu shows some two hundred icons, and icons that share their classes
+// share their computed style. Plain elements, no components: a gallery mounts them by the hundred.
+function svg(tool: string, children: ReactNode, { waiting = false, outline = false } = {}) {
   return (
     <svg
-      width={size}
-      height={size}
       viewBox={outline ? "-1 -1 20 20" : "0 0 20 20"}
-      fill="none"
-      stroke="currentColor"
-      strokeWidth={1.2}
-      strokeLinecap="round"
-      strokeLinejoin="round"
+      className="size-[20px] fill-none stroke-current stroke-[1.2] [stroke-linecap:round] [stroke-linejoin:round]"
       aria-hidden="true"
-      focusable="false"
       data-shape-icon={tool}
       {...(waiting ? { "data-waiting": "" } : {})}
     >
@@ -72,49 +56,55 @@ function Svg({
   );
 }
 
-// The path data of an outline, kept while the cache holds the outline: a menu opened again reuses it.
-const drawnPaths = new WeakMap<ShapePaths, readonly { d: string; fill: boolean; stroke: boolean }[]>();
+interface DrawnPath {
+  readonly d: string;
+  readonly fill: boolean;
+  readonly stroke: boolean;
+}
 
-function pathsOf(entry: ShapePaths) {
+// The path data of an outline, kept while the cache holds the outline: a menu opened again reuses it.
+const drawnPaths = new WeakMap<ShapePaths, readonly DrawnPath[]>();
+
+/**
+ * An outline's sub-paths as the icon draws them: a run of sub-paths that are only stroked becomes
+ * one path (their strokes look the same either way), a sub-path neither filled nor stroked none;
+ * filled ones stay apart, as their translucent fills would differ where they overlap.
+ */
+function pathsOf(entry: ShapePaths): readonly DrawnPath[] {
   let drawn = drawnPaths.get(entry);
   if (!drawn) {
-    drawn = entry.paths.map((sub) => ({ d: pathData(sub.commands), fill: sub.fill, stroke: sub.stroke }));
-    drawnPaths.set(entry, drawn);
+    const paths: DrawnPath[] = [];
+    for (const sub of entry.paths) {
+      if (!sub.fill && !sub.stroke) continue;
+      const d = pathData(sub.commands);
+      const last = paths.at(-1);
+      if (!sub.fill && last && !last.fill) paths[paths.length - 1] = { ...last, d: last.d + d };
+      else paths.push({ d, fill: sub.fill, stroke: sub.stroke });
+    }
+    drawnPaths.set(entry, (drawn = paths));
   }
   return drawn;
 }
 
-function PresetIcon({ tool, size }: { tool: string; size: number }) {
-  const paths = useEditorStore().shapePaths;
-  const entry = useShapeEntry(paths, iconQuery(tool));
-  if (!entry) {
-    return (
-      <Svg tool={tool} size={size} waiting={entry === undefined}>
-        <rect x={2} y={2} width={16} height={16} />
-      </Svg>
-    );
-  }
-  return (
-    <Svg tool={tool} size={size} outline>
-      {pathsOf(entry).map((sub, i) => (
-        <path
-          key={i}
-          d={sub.d}
-          fill={sub.fill ? "currentColor" : "none"}
-          fillOpacity={sub.fill ? 0.12 : undefined}
-          stroke={sub.stroke ? undefined : "none"}
-        />
-      ))}
-    </Svg>
+const pathClass = (sub: DrawnPath) =>
+  sub.fill ? (sub.stroke ? "fill-current [fill-opacity:0.12]" : "fill-current [fill-opacity:0.12] stroke-none") : undefined;
+
+/**
+ * The icon of a tool from its outline entry, which only presets have: undefined while it is on
+ * its way, null when the engine has none (a square either way).
+ */
+export function shapeIcon(tool: string, entry: ShapePaths | null | undefined): ReactElement {
+  if (toolOf(tool)?.kind !== "preset") return svg(tool, <path d={sketches[tool] ?? ""} />);
+  if (!entry) return svg(tool, <rect x={2} y={2} width={16} height={16} />, { waiting: entry === undefined });
+  return svg(
+    tool,
+    pathsOf(entry).map((sub, i) => <path key={i} d={sub.d} className={pathClass(sub)} />),
+    { outline: true },
   );
 }
 
-/** A tool's icon, 20 × 20 pixels unless sized. */
-export function ShapeToolIcon({ tool, size = 20 }: { readonly tool: string; readonly size?: number }) {
-  if (toolOf(tool)?.kind === "preset") return <PresetIcon tool={tool} size={size} />;
-  return (
-    <Svg tool={tool} size={size}>
-      <path d={sketches[tool] ?? ""} />
-    </Svg>
-  );
+/** A tool's icon, 20 × 20 pixels, watching its own outline. */
+export function ShapeToolIcon({ tool }: { readonly tool: string }) {
+  const paths = useEditorStore().shapePaths;
+  return shapeIcon(tool, useShapeEntry(paths, iconQuery(tool)));
 }
