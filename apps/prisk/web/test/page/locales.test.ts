@@ -114,6 +114,17 @@ const cutInRibbon = (scope: string) =>
 async function ribbonCuts(width: number, height: number): Promise<string[]> {
   await page.setViewportSize({ width, height });
   const found: string[] = [];
+  // Every tab in sight: the row closes its tabs up before it would scroll (after the resize settles).
+  const over = () =>
+    page
+      .locator("[data-ribbon-tabs]")
+      .evaluate((row) => (row.scrollWidth > row.clientWidth + 1 ? `${row.scrollWidth} > ${row.clientWidth}` : ""));
+  let tabs = await over();
+  for (let i = 0; i < 20 && tabs !== ""; i++) {
+    await page.waitForTimeout(50);
+    tabs = await over();
+  }
+  if (tabs !== "") found.push(`tabs ${width}: ${tabs}`);
   for (const tab of ["home", "insert"]) {
     await page.locator(`[data-tab-id="${tab}"]`).click();
     await expect.poll(() => page.locator(`[data-tab-id="${tab}"]`).getAttribute("aria-selected")).toBe("true");

@@ -1,4 +1,4 @@
-import type { CSSProperties, KeyboardEvent } from "react";
+import { useEffect, useLayoutEffect, useRef, type CSSProperties, type KeyboardEvent } from "react";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { moveFocus } from "../ui/arrowMove";
 import type { RibbonTab } from "./types";
@@ -22,8 +22,21 @@ export interface RibbonTabRowProps {
 
 export const tabIdOf = (panelId: string, id: string) => `${panelId}-tab-${id}`;
 
-const tabLook =
-  "relative flex h-full items-center whitespace-nowrap px-3 text-ui-fg hover:bg-ui-hover focus-visible:outline-2 focus-visible:-outline-offset-2 focus-visible:outline-ui-focus";
+// Long tab names of some languages do not fit a narrow window: the row then closes its tabs up, in
+// two steps, before it would have to scroll and hide the last of them.
+const closeUp = "group-data-[tight=1]/tabs:px-1.5 group-data-[tight=2]/tabs:px-1 group-data-[tight=2]/tabs:text-[13px]";
+
+function fitTabs(row: HTMLElement | null): void {
+  if (!row) return;
+  if (row.scrollWidth <= row.clientWidth + 1 && !row.hasAttribute("data-tight")) return;
+  for (const level of [undefined, "1", "2"]) {
+    if (level === undefined) row.removeAttribute("data-tight");
+    else row.setAttribute("data-tight", level);
+    if (row.scrollWidth <= row.clientWidth + 1) return;
+  }
+}
+
+const tabLook = `${closeUp} relative flex h-full items-center whitespace-nowrap px-3 text-ui-fg hover:bg-ui-hover focus-visible:outline-2 focus-visible:-outline-offset-2 focus-visible:outline-ui-focus`;
 
 /** Consecutive tabs of one contextual set go in one box; ordinary tabs each stand alone. */
 function runsOf(tabs: readonly RibbonTab[]): RibbonTab[][] {
@@ -41,6 +54,16 @@ function runsOf(tabs: readonly RibbonTab[]): RibbonTab[][] {
 export function RibbonTabRow(props: RibbonTabRowProps) {
   const { tabs, selectedId, panelId, marked, accent, file, onChoose, onDoubleClick, onDown, onEscape, onPointerDown } = props;
   const t = useTranslate();
+  const row = useRef<HTMLDivElement>(null);
+  // Every render may bring other labels or contextual tabs; a resize of the window another width.
+  useLayoutEffect(() => fitTabs(row.current));
+  useEffect(() => {
+    const element = row.current;
+    if (!element || typeof ResizeObserver === "undefined") return;
+    const observer = new ResizeObserver(() => fitTabs(element));
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, []);
 
   const keyDown = (event: KeyboardEvent<HTMLDivElement>) => {
     const items = [...event.currentTarget.querySelectorAll<HTMLElement>("[data-ribbon-tab]")];
@@ -94,10 +117,11 @@ export function RibbonTabRow(props: RibbonTabRowProps) {
 
   return (
     <div
+      ref={row}
       role="tablist"
       aria-label={t("ribbon.tabs")}
       data-ribbon-tabs=""
-      className="flex h-full min-w-0 items-stretch overflow-x-auto"
+      className="group/tabs flex h-full min-w-0 items-stretch overflow-x-auto"
       onKeyDown={keyDown}
       onPointerDown={onPointerDown}
     >
@@ -112,7 +136,7 @@ export function RibbonTabRow(props: RibbonTabRowProps) {
           aria-expanded={file.open}
           tabIndex={-1}
           onClick={file.onOpen}
-          className="flex h-full items-center px-3 text-sm text-white hover:brightness-110 focus-visible:outline-2 focus-visible:-outline-offset-2 focus-visible:outline-white"
+          className={`${closeUp} flex h-full items-center px-3 text-sm text-white hover:brightness-110 focus-visible:outline-2 focus-visible:-outline-offset-2 focus-visible:outline-white`}
           style={{ background: accent }}
         >
           {t("ribbon.file")}
