@@ -148,6 +148,37 @@ describe("the slide list", () => {
     expect(await page.locator(`${list} [data-testid=drop-indicator]`).count()).toBe(0);
     expect(opened?.problems).toEqual([]);
   });
+
+  it("mounts the rows of a long deck near the view, and those of wherever the list is moved or scrolled to", async () => {
+    const engine = (relay = new EngineRelay());
+    for (let i = 0; i < 59; i++) await engine.dispatch(JSON.stringify({ type: "apply", command: { type: "addSlide", layout: "blank" } }));
+    const ids = (await presentation(engine)).slides.map((s) => s.id);
+    opened = await openPage(browser, `${server.origin}/`, { engine });
+    page = opened.page;
+    await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 60");
+    const list = page.getByTestId("slide-list");
+    const rows = list.locator("[data-testid=thumbnail]");
+    const row = (id: number | undefined) => list.locator(`[data-testid=thumbnail][data-slide-id="${id}"]`);
+    const scroller = list.locator("div.overflow-y-auto");
+    const inView = async (id: number | undefined) => {
+      const [box, view] = await Promise.all([row(id).boundingBox(), scroller.boundingBox()]);
+      return box !== null && view !== null && box.y >= view.y - 1 && box.y + box.height <= view.y + view.height + 1;
+    };
+    await poll(() => rows.count()).toBeLessThan(40);
+    expect(await rows.count()).toBeGreaterThan(3);
+    // The rows left out keep their place: the list is as long as sixty rows.
+    const rowHeight = (await row(ids[0]).boundingBox())?.height ?? 0;
+    expect(await scroller.evaluate((e) => e.scrollHeight)).toBeGreaterThanOrEqual(Math.floor(60 * rowHeight));
+    await list.focus();
+    await page.keyboard.press("End");
+    await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 60 of 60");
+    await poll(() => inView(ids[59])).toBe(true);
+    await poll(() => row(ids[0]).count()).toBe(0);
+    await scroller.evaluate((e) => (e.scrollTop = 0));
+    await poll(() => inView(ids[0])).toBe(true);
+    await poll(() => row(ids[59]).count()).toBe(1);
+    expect(await rows.count()).toBeLessThan(40);
+  });
 });
 
 describe("the slide sorter", () => {

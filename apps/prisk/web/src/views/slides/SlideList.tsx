@@ -13,6 +13,7 @@ import {
   type KeyboardEvent,
   type MouseEvent,
   type PointerEvent,
+  type ReactNode,
   type RefObject,
 } from "react";
 import { ContextMenu } from "../../chrome/controls/ContextMenu";
@@ -34,7 +35,7 @@ import { useEditor, useEditorStore } from "../../store/useEditor";
 import { layoutChoices } from "../stage/menus/slideMenus";
 import { LazyThumbnail } from "./LazyThumbnail";
 import { sectionMenu, slideViewMenu } from "./slideMenus";
-import { edgeScroll, hasEffects } from "./slideViews";
+import { edgeScroll, hasEffects, listWindow, type ListView } from "./slideViews";
 
 const orange = "#f97316";
 
@@ -169,9 +170,48 @@ interface ThumbProps {
   readonly events: ThumbEvents;
 }
 
-/** A row's box for the browser to skip its layout while out of view: the thumbnail's height and padding. */
+/** A row's height: the thumbnail's and its padding. */
+const rowHeight = (deck: DeckView, width: number) => thumbnailSize(deck, width).height + 12;
+
+/** A section header's height, for placing the rows under it. */
+const headerHeight = 24;
+
+/** A row's box for the browser to skip its layout while out of view. */
 function rowVisibility(deck: DeckView, width: number): CSSProperties {
-  return { contentVisibility: "auto", containIntrinsicSize: `auto ${thumbnailSize(deck, width).height + 12}px` };
+  return { contentVisibility: "auto", containIntrinsicSize: `auto ${rowHeight(deck, width)}px` };
+}
+
+/**
+ * The scrolled view of the list, in steps of half its height (the list renders again only when a
+ * step is crossed); before the first measure, the window's height from the top. None where the
+ * page cannot watch sizes: every row is mounted there.
+ */
+function useListView(scroller: RefObject<HTMLElement | null>, ready: boolean): ListView | undefined {
+  const [view, setView] = useState<ListView | undefined>(() =>
+    typeof ResizeObserver === "function" ? { top: 0, height: globalThis.innerHeight || 800 } : undefined,
+  );
+  useEffect(() => {
+    const box = scroller.current;
+    if (!ready || !box || typeof ResizeObserver !== "function") return;
+    let height = 0;
+    const update = () => {
+      if (height <= 0) return;
+      const step = Math.max(1, Math.round(height / 2));
+      const top = Math.floor(box.scrollTop / step) * step;
+      setView((was) => (was?.top === top && was.height === height ? was : { top, height }));
+    };
+    const observer = new ResizeObserver((entries) => {
+      height = entries[0]?.contentRect.height ?? height;
+      update();
+    });
+    observer.observe(box);
+    box.addEventListener("scroll", update, { passive: true });
+    return () => {
+      observer.disconnect();
+      box.removeEventListener("scroll", update);
+    };
+  }, [scroller, ready]);
+  return view;
 }
 
 const Thumb = memo(function Thumb({
@@ -336,6 +376,7 @@ export function SlideList() {
   const [drop, setDrop] = useState<Drop>();
   const draggedRef = useRef<NodeId | undefined>(undefined);
   useEdgeScroll(scroller, dragged !== undefined);
+  const view = useListView(scroller, pres !== undefined);
 
   const events = useMemo<ThumbEvents>(() => {
     const end = () => {
@@ -395,23 +436,44 @@ export function SlideList() {
       : menu?.kind === "section"
         ? sectionMenu(store.getState(), { t, store }, menu.index)
         : [];
-  const thumbs = (group: SlideListGroup) =>
-    group.slides.map(({ slide, number }) => (
-      <Thumb
-        key={slide.id}
-        deck={deck}
-        slide={slide}
-        number={number}
-        width={width}
-        media={store.media}
-        mediaVersion={mediaVersion}
-        current={slide.id === current}
-        selected={slideSel.includes(slide.id)}
-        dragged={slide.id === dragged}
-        bar={drop && "slide" in drop && drop.slide === slide.id ? (drop.after ? "below" : "above") : undefined}
-        events={events}
-      />
-    ));
+  const thumb = ({ slide, number }: SlideListGroup["slides"][number]) => (
+    <Thumb
+      key={slide.id}
+      deck={deck}
+      slide={slide}
+      number={number}
+      width={width}
+      media={store.media}
+      mediaVersion={mediaVersion}
+      current={slide.id === current}
+      selected={slideSel.includes(slide.id)}
+      dragged={slide.id === dragged}
+      bar={drop && "slide" in drop && drop.slide === slide.id ? (drop.after ? "below" : "above") : undefined}
+      events={events}
+    />
+  );
+  // Only the rows near the view are mounted (and the current and the dragged slide's); the others
+  // stand as gaps of their height. Headers are always there.
+  const listParts = (list: readonly SlideListGroup[], header: (group: SlideListGroup) => ReactNode) => {
+    const items = list.flatMap((group) => [...(group.section ? [{ group }] : []), ...group.slides.map((row) => ({ row }))]);
+    const height = rowHeight(deck, width);
+    const kept = (index: number) => {
+      const item = items[index];
+      return !item || !("row" in item) || item.row.slide.id === current || item.row.slide.id === dragged;
+    };
+    return listWindow(
+      items.map((item) => ("row" in item ? height : headerHeight)),
+      view,
+      kept,
+    ).map((part) => {
+      if (!("show" in part)) {
+        const first = items[part.from];
+        return <div key={`gap-${first && "row" in first ? first.row.slide.id : part.from}`} aria-hidden style={{ height: part.height }} />;
+      }
+      const item = items[part.show];
+      return !item ? null : "row" in item ? thumb(item.row) : header(item.group);
+    });
+  };
   const keyDown = (event: KeyboardEvent<HTMLElement>) => {
     const target = event.target as HTMLElement;
     if (target !== event.currentTarget && !target.closest("[data-testid=thumbnail]")) return;
@@ -435,9 +497,9 @@ export function SlideList() {
         <NewSlideButton pres={pres} />
       </div>
       <div ref={scroller} className="min-h-0 flex-1 overflow-y-auto pb-2">
-        {groups.flatMap((group) => {
+        {listParts(groups, (group) => {
           const section = group.section;
-          if (!section) return thumbs(group);
+          if (!section) return null;
           const ringed = drop !== undefined && "section" in drop && drop.section === section.index;
           // Headers and thumbnails are siblings, so that a slide moved to another section keeps its canvas.
           const head = (
@@ -476,7 +538,7 @@ export function SlideList() {
               </button>
             </div>
           );
-          return [head, ...thumbs(group)];
+          return head;
         })}
       </div>
       <ResizeHandle width={sidebarWidth} />

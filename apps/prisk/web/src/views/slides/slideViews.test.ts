@@ -4,7 +4,16 @@ import { describe, expect, it } from "vitest";
 import type { Layout, Presentation } from "../../model";
 import type { Translator } from "../../services/i18n/catalogs";
 import { layoutChoices } from "../stage/menus/slideMenus";
-import { advanceText, edgeScroll, headerDrop, sorterDropTarget, type ThumbBox } from "./slideViews";
+import {
+  advanceText,
+  edgeScroll,
+  headerDrop,
+  listWindow,
+  sorterDropTarget,
+  type ListPart,
+  type ListView,
+  type ThumbBox,
+} from "./slideViews";
 
 const t = ((key: string) => `<${key}>`) as Translator;
 
@@ -89,5 +98,50 @@ describe("the sorter's drop target", () => {
       mark: { kind: "before", id: 4 },
     });
     expect(headerDrop({ index: 2, name: "C", start: 5, count: 0, slideIds: [] }).target).toEqual({ section: 2 });
+  });
+});
+
+describe("the rows of a long list that are mounted", () => {
+  // Ten rows of 100 px under a header of 20 px: the view is 200 px high.
+  const heights = [20, ...Array.from({ length: 10 }, () => 100)];
+  const header = (index: number) => index === 0;
+  it.each<[string, ListView | undefined, (index: number) => boolean, ListPart[]]>([
+    ["every row without a view", undefined, header, heights.map((_, index) => ({ show: index }))],
+    [
+      "the view and a screen either side, the rest one gap",
+      { top: 0, height: 200 },
+      header,
+      [{ show: 0 }, { show: 1 }, { show: 2 }, { show: 3 }, { show: 4 }, { from: 5, to: 10, height: 600 }],
+    ],
+    [
+      "a gap above the view at the end of the list",
+      { top: 600, height: 200 },
+      header,
+      [
+        { show: 0 },
+        { from: 1, to: 3, height: 300 },
+        { show: 4 },
+        { show: 5 },
+        { show: 6 },
+        { show: 7 },
+        { show: 8 },
+        { show: 9 },
+        { show: 10 },
+      ],
+    ],
+    [
+      "a kept row far from the view splits the gap",
+      { top: 0, height: 100 },
+      (index) => index === 0 || index === 8,
+      [{ show: 0 }, { show: 1 }, { show: 2 }, { from: 3, to: 7, height: 500 }, { show: 8 }, { from: 9, to: 10, height: 200 }],
+    ],
+  ])("%s", (_, view, kept, parts) => {
+    expect(listWindow(heights, view, kept)).toEqual(parts);
+  });
+
+  it("keeps the rows' total height", () => {
+    const parts = listWindow(heights, { top: 400, height: 100 }, () => false);
+    const total = parts.reduce((sum, part) => sum + ("show" in part ? (heights[part.show] ?? 0) : part.height), 0);
+    expect(total).toBe(1020);
   });
 });

@@ -73,3 +73,31 @@ export function headerDrop(group: SectionGroup): SorterDrop {
     ? { target: { section: group.index }, mark: { kind: "end", section: group.index } }
     : { target: { before: first, section: group.index }, mark: { kind: "before", id: first } };
 }
+
+/** The scrolled part of the list: its top and its height. */
+export interface ListView {
+  readonly top: number;
+  readonly height: number;
+}
+
+/** An item of the list shown, or a run of items left out that keeps their height. */
+export type ListPart = { readonly show: number } | { readonly from: number; readonly to: number; readonly height: number };
+
+/**
+ * Which of the list's items (of the given heights, in order) to mount: those within a screen of the
+ * view, and those `kept`; each run of the others becomes one gap of their height. Without a view,
+ * every item.
+ */
+export function listWindow(heights: readonly number[], view: ListView | undefined, kept: (index: number) => boolean): ListPart[] {
+  const parts: ListPart[] = [];
+  let top = 0;
+  heights.forEach((height, index) => {
+    const near = !view || (top + height > view.top - view.height && top < view.top + 2 * view.height);
+    const last = parts.at(-1);
+    if (near || kept(index)) parts.push({ show: index });
+    else if (last && "from" in last) parts[parts.length - 1] = { from: last.from, to: index, height: last.height + height };
+    else parts.push({ from: index, to: index, height });
+    top += height;
+  });
+  return parts;
+}
