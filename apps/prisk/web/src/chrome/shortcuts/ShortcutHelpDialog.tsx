@@ -14,6 +14,8 @@ export interface ShortcutHelpDialogProps {
 /** The list of keyboard shortcuts, one section per group. */
 export function ShortcutHelpDialog({ open, onClose, shortcuts, extra }: ShortcutHelpDialogProps) {
   const t = useTranslate();
+  // The list is built only when shown: the root renders the dialog closed on every change.
+  if (!open) return null;
   return (
     <ModalDialog open={open} title={t("shortcuts.title")} onClose={onClose}>
       <div data-testid="shortcut-help" className="flex max-h-[24rem] flex-col gap-3 overflow-y-auto pr-1">
