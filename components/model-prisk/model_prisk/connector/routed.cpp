@@ -67,8 +67,8 @@ std::optional<Routed> routed(const route::Box& a, const route::Box& b, route::Po
   const auto corners = route::route(onto_edge(s, a, sd), sd, onto_edge(e, b, ed), ed, obstacles);
   if (!corners) return std::nullopt;
 
-  std::vector<route::Point> full;
-  full.reserve(corners->size() + 2);
+  thread_local std::vector<route::Point> full;  // scratch, kept from one call to the next
+  full.clear();
   full.push_back(s);
   full.insert(full.end(), corners->begin(), corners->end());
   full.push_back(e);
@@ -87,14 +87,14 @@ std::optional<Routed> routed(const route::Box& a, const route::Box& b, route::Po
   const double w = static_cast<double>(out.frame.w), h = static_cast<double>(out.frame.h);
   const double th = out.frame.rotation_deg * core_model::geometry::deg_to_rad;
   const double c = th == 0 ? 1 : std::cos(th), sn = th == 0 ? 0 : std::sin(th);
-  std::vector<route::Point> local;
-  local.reserve(n);
-  for (const route::Point& p : path) {
+  std::array<route::Point, route::max_points> local;
+  for (std::size_t i = 0; i < n; ++i) {
+    const route::Point& p = path[i];
     const double qx = p.x - origin.x - (x + w / 2), qy = p.y - origin.y - (y + h / 2);
     double lx = c * qx + sn * qy + w / 2, ly = c * qy - sn * qx + h / 2;
     if (out.frame.flip_h) lx = w - lx;
     if (out.frame.flip_v) ly = h - ly;
-    local.push_back({lx, ly});
+    local[i] = {lx, ly};
   }
 
   // Adjust values in 100000ths of the frame; 50000 is what an absent one means. On a frame of no

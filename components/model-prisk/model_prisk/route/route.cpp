@@ -66,14 +66,18 @@ struct Later {
 
 }  // namespace
 
-Grid grid_lines(Point start, unsigned start_direction, Point end, unsigned end_direction,
-                std::span<const Box> obstacles) {
+namespace {
+
+// The lines into `xs` and `ys`, whatever they held before.
+void fill_grid(Point start, unsigned start_direction, Point end, unsigned end_direction, std::span<const Box> obstacles,
+               std::vector<double>& xs, std::vector<double>& ys) {
   const unsigned sd = start_direction & 3u;
   const unsigned ed = end_direction & 3u;
 
   // Room for every line that may come: the three here, two across gaps, two stubs and two a box.
   const std::size_t most = 7 + 2 * obstacles.size();
-  std::vector<double> xs, ys;
+  xs.clear();
+  ys.clear();
   xs.reserve(most);
   ys.reserve(most);
   xs.insert(xs.end(), {start.x, end.x, (start.x + end.x) * 0.5});
@@ -121,14 +125,25 @@ Grid grid_lines(Point start, unsigned start_direction, Point end, unsigned end_d
   }
   sort_and_thin(xs);
   sort_and_thin(ys);
-  return {std::move(xs), std::move(ys)};
+}
+
+}  // namespace
+
+Grid grid_lines(Point start, unsigned start_direction, Point end, unsigned end_direction,
+                std::span<const Box> obstacles) {
+  Grid grid;
+  fill_grid(start, start_direction, end, end_direction, obstacles, grid.xs, grid.ys);
+  return grid;
 }
 
 std::optional<std::vector<Point>> route(Point start, unsigned start_direction, Point end, unsigned end_direction,
                                         std::span<const Box> obstacles) {
   const unsigned sd = start_direction & 3u;
   const unsigned ed = end_direction & 3u;
-  const auto [xs, ys] = grid_lines(start, sd, end, ed, obstacles);
+  // Scratch blocks of this thread, kept from one search to the next so that a reroute allocates
+  // nothing but its answer here.
+  thread_local std::vector<double> xs, ys;
+  fill_grid(start, sd, end, ed, obstacles, xs, ys);
   const auto ix_start = line_of(xs, start.x), iy_start = line_of(ys, start.y);
   const auto ix_end = line_of(xs, end.x), iy_end = line_of(ys, end.y);
   if (!ix_start || !iy_start || !ix_end || !iy_end) return std::nullopt;
@@ -145,8 +160,7 @@ std::optional<std::vector<Point>> route(Point start, unsigned start_direction, P
     double best = std::numeric_limits<double>::infinity();
     std::size_t previous = none;
   };
-  // Scratch blocks of this thread, kept from one search to the next so that a reroute allocates
-  // nothing here. The queue is a heap on a vector, as std::priority_queue keeps it.
+  // The queue is a heap on a vector, as std::priority_queue keeps it.
   thread_local std::vector<Reached> reached;
   thread_local std::vector<State> queue;
   reached.assign(nx * ny * 4, Reached{});
@@ -205,8 +219,8 @@ std::optional<std::vector<Point>> route(Point start, unsigned start_direction, P
   }
   if (goal == none) return std::nullopt;
 
-  std::vector<Point> path;
-  path.reserve(16);
+  thread_local std::vector<Point> path;
+  path.clear();
   for (std::size_t s = goal; s != none; s = reached[s].previous) {
     const std::size_t node = s / 4;
     path.push_back({xs[node % nx], ys[node / nx]});
