@@ -35,7 +35,7 @@ import { defaultBody, editableText } from "../commands/text";
 import type { EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
 import { foundShape, selectedShapes } from "../queries";
-import { run, runSelecting } from "./editing";
+import { run, runBuilt, runSelecting } from "./editing";
 import { commitEdit, endSession } from "./text";
 
 /** The one selected shape when it is a table. */
@@ -67,13 +67,17 @@ async function onRange(
 ): Promise<boolean> {
   if (!selectedTable(store.getState())) return false;
   await commitEdit(store);
-  const state = store.getState();
-  const selected = selectedTable(state);
-  const range = cellRange(state);
-  if (!selected || !range) return false;
-  const built = build(selected.shape, selected.table, range);
-  const command = Array.isArray(built) ? wrapCommands(built) : (built as PriskCommand | undefined);
-  return command !== undefined && (await run(store, command)) !== undefined;
+  // Built from the table as the requests before this one left it: a weight typed right after a
+  // dash was chosen keeps the dash.
+  const done = await runBuilt(store, () => {
+    const state = store.getState();
+    const selected = selectedTable(state);
+    const range = cellRange(state);
+    if (!selected || !range) return undefined;
+    const built = build(selected.shape, selected.table, range);
+    return Array.isArray(built) ? wrapCommands(built) : (built as PriskCommand | undefined);
+  });
+  return done !== undefined;
 }
 
 export async function insertTable(store: EditorStore, rows: number, cols: number): Promise<void> {
@@ -121,9 +125,12 @@ export const setCellVert = (store: EditorStore, vert: string) => setCellProps(st
 export const setCellAnchor = (store: EditorStore, anchor: "top" | "middle" | "bottom") => setCellProps(store, { anchor });
 export const setCellMargins = (store: EditorStore, margins: Insets) => setCellProps(store, { margins });
 
-/** Draws the preset's sides with a line of its own, such as one without a fill that hides the style's. */
-export const setCellBorderLine = (store: EditorStore, which: BorderPreset, line: Line) =>
-  onRange(store, (s, _t, r) => borderPresetCommands(s, r, which, line));
+/**
+ * Draws the preset's sides with a line of its own, such as one without a fill that hides the
+ * style's; a function makes the line from the table and range as they are when it is sent.
+ */
+export const setCellBorderLine = (store: EditorStore, which: BorderPreset, line: Line | ((table: Table, range: CellRange) => Line)) =>
+  onRange(store, (s, t, r) => borderPresetCommands(s, r, which, typeof line === "function" ? line(t, r) : line));
 export const setCellBorders = (store: EditorStore, which: BorderPreset, pen?: Pen) =>
   setCellBorderLine(store, which, penLine(pen ?? store.getState().ui.pen));
 export const setCellAlignment = (store: EditorStore, alignment: Alignment) =>

@@ -31,12 +31,14 @@ interface Covered {
   readonly cells: readonly TableCell[];
 }
 
+const cellsOf = (table: Table, range: CellRange): readonly TableCell[] =>
+  anchorsIn(table, expandRange(table, range)).flatMap((a) => table.cells[a.row]?.[a.col] ?? []);
+
 function coveredCells(s: EditorState): Covered | undefined {
   const table = selectedTable(s)?.table;
   const range = cellRange(s);
   if (!table || !range) return undefined;
-  const cells = anchorsIn(table, expandRange(table, range)).flatMap((a) => table.cells[a.row]?.[a.col] ?? []);
-  return { table, range, cells };
+  return { table, range, cells: cellsOf(table, range) };
 }
 
 const sameCovered = (a: Covered | undefined, b: Covered | undefined) =>
@@ -161,7 +163,9 @@ export function CellFillPage() {
   };
   const shown = covered.cells[0]?.borders?.[shownSide(side)];
   const dash: PenDash = shown && shown.fill.kind !== "none" ? (shown.dash ?? "solid") : "none";
-  const draw = (change: PenChange) => void setCellBorderLine(store, side, borderLine(shown, change));
+  // The line is made when it is sent, from the border as the edits before it left it.
+  const draw = (change: PenChange) =>
+    void setCellBorderLine(store, side, (table, range) => borderLine(cellsOf(table, range)[0]?.borders?.[shownSide(side)], change));
   return (
     <div data-testid="format-cell-fill">
       <PaneSection heading={t("prisk.fmtPane.fill")}>

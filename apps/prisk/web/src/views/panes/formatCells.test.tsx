@@ -113,6 +113,16 @@ describe("the cell fill and border page", () => {
     expect(JSON.stringify(engine.applied()[2])).toContain('"width":38100');
     expect(JSON.stringify(engine.applied()[2])).toContain('"dash":"dash"');
   });
+
+  // The weight typed before the dash's reply is in: the second edit is made from what the first left.
+  it("keeps a dash chosen at once before a new weight", async () => {
+    const engine = await cellsInPane("cell");
+    choose("fmt-border-dash", "dash");
+    type("fmt-border-weight", "3");
+    await waitFor(() => expect(engine.applied()).toHaveLength(2), slow);
+    const last = JSON.stringify(engine.applied()[1]);
+    expect([last.includes('"width":38100'), last.includes('"dash":"dash"')]).toEqual([true, true]);
+  });
 });
 
 describe("cell page values", () => {
