@@ -12,9 +12,15 @@ declare global {
 export const compactMediaQuery = "(max-width: 899px)";
 export const forceCompactEvent = "velkora:force-compact";
 
+// One query list serves every reader while the window's matchMedia stays the same.
+let asked: { readonly matchMedia: Window["matchMedia"]; readonly query: MediaQueryList } | undefined;
+
 function mediaQuery(): MediaQueryList | undefined {
   const view = globalThis.window;
-  return typeof view?.matchMedia === "function" ? view.matchMedia(compactMediaQuery) : undefined;
+  const matchMedia = view?.matchMedia;
+  if (typeof matchMedia !== "function") return undefined;
+  if (asked?.matchMedia !== matchMedia) asked = { matchMedia, query: view.matchMedia(compactMediaQuery) };
+  return asked.query;
 }
 
 export function isCompactLayout(): boolean {
