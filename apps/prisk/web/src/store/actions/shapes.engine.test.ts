@@ -520,6 +520,12 @@ describe("what follows the request", () => {
     expect(body.text.paragraphs.map((p) => p.props?.level ?? 0)).toEqual([0, 1]);
   });
 
+  it("gives a line colour the width of an outline style applied just before it", async () => {
+    const { store, applied } = await on([15]);
+    await Promise.all([applyShapeStyle(store, { kind: "outline", accent: 1 }), setLine(store, red)]);
+    expect(applied().map((c) => (c.type === "setShapeStyle" ? c.line?.width : c.type))).toEqual([19050, 19050]);
+  });
+
   it("moves a shape 3 px from the left to the next grid line, by the distance when fine or with Shift", async () => {
     const cases = [
       [{}, 8, 1],

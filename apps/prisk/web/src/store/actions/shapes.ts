@@ -8,7 +8,7 @@ import { formatDialogCommands, type FormatValues } from "../commands/formatDialo
 import { hiddenCommand, renameCommand } from "../commands/shapes";
 import type { EditorStore } from "../EditorStore";
 import { currentSlide, selectedShapes, shapeById } from "../queries";
-import { run, runSelecting } from "./editing";
+import { run, runBuilt, runSelecting } from "./editing";
 import { pushMessage } from "./errors";
 import { commitEdit, startEdit, withAutofit } from "./text";
 import { rememberShapeTool } from "./tools";
@@ -93,12 +93,15 @@ export async function setFill(store: EditorStore, color: Color | null): Promise<
 
 /** A solid line of the colour in the first selected shape's width (1 pt for none) and dash, or no line. */
 export async function setLine(store: EditorStore, color: Color | null): Promise<void> {
-  const shapes = selectedShapes(store.getState());
-  const first = shapes[0];
-  if (!first) return;
-  const width = first.line?.width ? first.line.width : 12700;
-  const line = color ? { fill: { kind: "solid" as const, value: color }, width, dash: first.line?.dash ?? "solid" } : null;
-  await run(store, { type: "setShapeStyle", shapes: shapes.map((s) => s.id), line });
+  // The width and dash as the edits before this one left them.
+  await runBuilt(store, () => {
+    const shapes = selectedShapes(store.getState());
+    const first = shapes[0];
+    if (!first) return undefined;
+    const width = first.line?.width ? first.line.width : 12700;
+    const line = color ? { fill: { kind: "solid" as const, value: color }, width, dash: first.line?.dash ?? "solid" } : null;
+    return { type: "setShapeStyle", shapes: shapes.map((s) => s.id), line };
+  });
 }
 
 /** A style of the gallery: "fill", "light" or an outline, in accent 1 to 6. */
