@@ -66,49 +66,34 @@ describe("the build", () => {
   });
 });
 
-/** Buttons, and the labels inside them, whose text does not fit. */
-const clipped = (scope: string) =>
-  page.evaluate((selector) => {
-    const found: string[] = [];
-    for (const root of document.querySelectorAll(selector)) {
-      for (const button of root.querySelectorAll<HTMLElement>("button")) {
-        if (button.offsetParent === null) continue;
-        for (const element of [button, ...button.querySelectorAll<HTMLElement>("*")]) {
-          if (element.clientWidth > 0 && element.scrollWidth > element.clientWidth + 1) {
-            found.push(`${button.textContent?.trim() ?? ""} (${element.scrollWidth} > ${element.clientWidth})`);
-            break;
-          }
-        }
-      }
-    }
-    return found;
-  }, scope);
-
 /**
- * Ribbon buttons, and the labels inside them, whose text does not fit across or is cut off below:
- * a ribbon button has the height of its row, so a label that wraps loses its second line.
+ * Buttons, and the labels inside them, whose text does not fit across; with `below`, also those cut
+ * off below: a ribbon button has the height of its row, so a label that wraps loses its second line.
  */
-const cutInRibbon = (scope: string) =>
-  page.evaluate((selector) => {
-    const found: string[] = [];
-    for (const root of document.querySelectorAll(selector)) {
-      for (const button of root.querySelectorAll<HTMLElement>("button")) {
-        if (button.offsetParent === null) continue;
-        for (const element of [button, ...button.querySelectorAll<HTMLElement>("*")]) {
-          const across = element.clientWidth > 0 && element.scrollWidth > element.clientWidth + 1;
-          const below = element.clientHeight > 0 && element.scrollHeight > element.clientHeight + 1;
-          if (across || below) {
-            const size = across
-              ? `${element.scrollWidth} > ${element.clientWidth}`
-              : `${element.scrollHeight} > ${element.clientHeight} high`;
-            found.push(`${button.textContent?.trim() ?? ""} (${size})`);
-            break;
+const cutButtons = (scope: string, below = false) =>
+  page.evaluate(
+    ([selector, down]) => {
+      const found: string[] = [];
+      for (const root of document.querySelectorAll(selector)) {
+        for (const button of root.querySelectorAll<HTMLElement>("button")) {
+          if (button.offsetParent === null) continue;
+          for (const element of [button, ...button.querySelectorAll<HTMLElement>("*")]) {
+            const across = element.clientWidth > 0 && element.scrollWidth > element.clientWidth + 1;
+            const under = down && element.clientHeight > 0 && element.scrollHeight > element.clientHeight + 1;
+            if (across || under) {
+              const size = across
+                ? `${element.scrollWidth} > ${element.clientWidth}`
+                : `${element.scrollHeight} > ${element.clientHeight} high`;
+              found.push(`${button.textContent?.trim() ?? ""} (${size})`);
+              break;
+            }
           }
         }
       }
-    }
-    return found;
-  }, scope);
+      return found;
+    },
+    [scope, below] as const,
+  );
 
 /** The Home and Insert tabs at a window size: the buttons on the ribbon, then those of each group that collapsed. */
 async function ribbonCuts(width: number, height: number): Promise<string[]> {
@@ -128,14 +113,14 @@ async function ribbonCuts(width: number, height: number): Promise<string[]> {
   for (const tab of ["home", "insert"]) {
     await page.locator(`[data-tab-id="${tab}"]`).click();
     await expect.poll(() => page.locator(`[data-tab-id="${tab}"]`).getAttribute("aria-selected")).toBe("true");
-    found.push(...(await cutInRibbon('[data-testid="ribbon-panel"]')).map((cut) => `${tab} ${width}: ${cut}`));
+    found.push(...(await cutButtons('[data-testid="ribbon-panel"]', true)).map((cut) => `${tab} ${width}: ${cut}`));
     const groups = page.locator('[data-testid="ribbon-panel"] [data-collapsed-group] > button');
     for (let i = 0; i < (await groups.count()); i++) {
       const group = groups.nth(i);
       await group.click();
       await page.getByTestId("ribbon-group-popup").waitFor();
       const name = (await group.getAttribute("title")) ?? "";
-      found.push(...(await cutInRibbon('[data-testid="ribbon-group-popup"]')).map((cut) => `${tab} ${width} ${name}: ${cut}`));
+      found.push(...(await cutButtons('[data-testid="ribbon-group-popup"]', true)).map((cut) => `${tab} ${width} ${name}: ${cut}`));
       await page.keyboard.press("Escape");
       await expect.poll(() => page.getByTestId("ribbon-group-popup").count()).toBe(0);
     }
@@ -171,20 +156,20 @@ describe("languages in the page", () => {
     page = opened.page;
     await expect.poll(() => page.evaluate(() => document.documentElement.lang), { timeout: 10_000 }).toBe(id);
     await page.getByTestId("ribbon-file").click();
-    expect(await clipped('[data-testid="backstage"]')).toEqual([]);
+    expect(await cutButtons('[data-testid="backstage"]')).toEqual([]);
     await page.getByTestId("backstage-options").click();
     const tabs = page.getByTestId("settings-dialog").getByRole("tab");
     await expect.poll(() => tabs.count()).toBeGreaterThan(0);
     for (let i = 0; i < (await tabs.count()); i++) {
       await tabs.nth(i).click();
-      expect(await clipped('[role="dialog"]'), `${id} tab ${i}`).toEqual([]);
+      expect(await cutButtons('[role="dialog"]'), `${id} tab ${i}`).toEqual([]);
     }
     await page.keyboard.press("Escape");
     await expect.poll(() => page.getByTestId("settings-dialog").count()).toBe(0);
     await page.getByTestId("ribbon-file").click();
     await page.getByTestId("backstage-print").click();
     await expect.poll(() => page.getByTestId("print-export-pdf").isVisible()).toBe(true);
-    expect(await clipped('[data-testid="print-panel"]')).toEqual([]);
+    expect(await cutButtons('[data-testid="print-panel"]')).toEqual([]);
     expect(opened.problems).toEqual([]);
   });
 
