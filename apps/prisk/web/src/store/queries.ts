@@ -12,8 +12,13 @@ export function currentSlide({ doc, ui }: EditorState): Slide | undefined {
 
 /** The current slide's selected top-level shapes, in slide order. */
 export function selectedShapes(state: EditorState): Shape[] {
-  const selected = new Set(state.ui.selection);
-  return (currentSlide(state)?.shapes ?? []).filter((s) => selected.has(s.id));
+  return slideShapesOf(state, state.ui.selection);
+}
+
+/** The current slide's top-level shapes with these ids, in slide order. */
+export function slideShapesOf(state: EditorState, ids: readonly NodeId[]): Shape[] {
+  const wanted = new Set(ids);
+  return (currentSlide(state)?.shapes ?? []).filter((s) => wanted.has(s.id));
 }
 
 /** The shape with the id anywhere on the current slide, with the groups around it. */

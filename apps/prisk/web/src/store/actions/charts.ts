@@ -5,8 +5,8 @@ import { applyChartPreset, applyChartPresetToShape, chartPresetById, switchRowsC
 import type { Chart, ChartData, ChartKind, ChartShape, NodeId } from "../../model";
 import type { EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
-import { selectedShapes } from "../queries";
-import { run, runSelecting } from "./editing";
+import { selectedShapes, shapeById } from "../queries";
+import { run, runBuilt, runSelecting } from "./editing";
 import { commitEdit } from "./text";
 import { setRibbonTab } from "./view";
 
@@ -47,12 +47,20 @@ export async function insertChart(store: EditorStore, typeId: string): Promise<v
 
 const same = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
 
-/** Sends the selected chart as `change` makes it, when that differs; read-only charts are never sent. */
+/**
+ * Sends the selected chart as `change` makes it, when that differs; read-only charts are never sent.
+ * The chart is the one the requests before this left: a width typed right after a dash was chosen
+ * keeps the dash, since the whole chart goes.
+ */
 export async function updateChart(store: EditorStore, change: (chart: Chart) => Chart): Promise<void> {
-  const selected = selectedChart(store.getState());
-  if (!selected || selected.chart.chart.kind.type === "unsupported") return;
-  const chart = change(selected.chart.chart);
-  if (!same(chart, selected.chart.chart)) await run(store, { type: "updateChart", shape: selected.shape, chart });
+  const shape = selectedChart(store.getState())?.shape;
+  if (shape === undefined) return;
+  await runBuilt(store, () => {
+    const kind = shapeById(store.getState(), shape)?.kind;
+    if (kind?.kind !== "chart" || kind.value.chart.kind.type === "unsupported") return undefined;
+    const chart = change(kind.value.chart);
+    return same(chart, kind.value.chart) ? undefined : { type: "updateChart", shape, chart };
+  });
 }
 
 /**

@@ -7,7 +7,7 @@ import { defaultToolFrame, freeformShape, newToolShape, toolOf } from "../../geo
 import { formatDialogCommands, type FormatValues } from "../commands/formatDialog";
 import { hiddenCommand, renameCommand } from "../commands/shapes";
 import type { EditorStore } from "../EditorStore";
-import { currentSlide, selectedShapes, shapeById } from "../queries";
+import { currentSlide, selectedShapes, shapeById, slideShapesOf } from "../queries";
 import { run, runBuilt, runSelecting } from "./editing";
 import { pushMessage } from "./errors";
 import { commitEdit, startEdit, withAutofit } from "./text";
@@ -127,6 +127,22 @@ export async function applyFormat(store: EditorStore, before: FormatValues, afte
 /** New frames; resized "shrink" bodies get their scale recomputed in the same step. */
 export async function setTransforms(store: EditorStore, list: readonly (readonly [NodeId, Transform])[]): Promise<void> {
   if (list.length > 0) await run(store, withAutofit(store, { type: "setTransform", shapes: list }));
+}
+
+/**
+ * New frames for the selected shapes, made by `frames` from those shapes as the requests before this
+ * one left them: a width typed right after a height keeps the height.
+ */
+export async function setSelectedFrames(
+  store: EditorStore,
+  frames: (shapes: readonly Shape[]) => readonly (readonly [NodeId, Transform])[],
+): Promise<void> {
+  const ids = store.getState().ui.selection;
+  if (ids.length === 0) return;
+  await runBuilt(store, () => {
+    const list = frames(slideShapesOf(store.getState(), ids));
+    return list.length > 0 ? withAutofit(store, { type: "setTransform", shapes: list }) : undefined;
+  });
 }
 
 export async function changeShape(store: EditorStore, geometry: Geometry): Promise<void> {

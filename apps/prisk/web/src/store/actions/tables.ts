@@ -116,8 +116,11 @@ export const splitCell = (store: EditorStore) => onRange(store, (s, t, r) => spl
 export const splitCellGrid = (store: EditorStore, rows: number, cols: number) =>
   onRange(store, (s, t, r) => splitGridCommand(s, t, r.r0, r.c0, rows, cols));
 
-export const setCellProps = (store: EditorStore, patch: Record<string, unknown>) =>
-  onRange(store, (s, _t, r) => cellPropsCommand(s, r, patch));
+/** A patch of the range's cells; a function makes it from the table and range as they are when it is sent. */
+export const setCellProps = (
+  store: EditorStore,
+  patch: Record<string, unknown> | ((table: Table, range: CellRange) => Record<string, unknown>),
+) => onRange(store, (s, t, r) => cellPropsCommand(s, r, typeof patch === "function" ? patch(t, r) : patch));
 /** A colour fills the cells; null removes their own fill so that the style's shows again. */
 export const setCellShading = (store: EditorStore, color: Color | null) =>
   setCellProps(store, { fill: color ? { kind: "solid", value: color } : null });

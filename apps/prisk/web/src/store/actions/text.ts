@@ -17,7 +17,7 @@ import { bodyFromPlainText, defaultBody, editableText, normalizeEditedBody, repl
 import type { EditingSession, EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
 import { shapeText } from "../findShape";
-import { currentSlide, foundShape, selectedShapes } from "../queries";
+import { currentSlide, foundShape, selectedShapes, slideShapesOf } from "../queries";
 import { inMasterView, run, runBuilt } from "./editing";
 
 const same = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
@@ -272,38 +272,46 @@ export async function indent(store: EditorStore, delta: number): Promise<void> {
   await format(store, (t) => levelCommands(t.shape.id, t.body, t.paragraphs, delta));
 }
 
-/** Body properties of the selected text shapes (not lines), fixed or computed from the current ones. */
+/**
+ * Body properties of the selected text shapes (not lines), fixed or computed from the current ones:
+ * those the requests before this one left, since each body goes whole (a margin typed right after an
+ * alignment was chosen keeps the alignment).
+ */
 export async function setBodyProps(
   store: EditorStore,
   change: Partial<TextBody["props"]> | ((props: TextBody["props"]) => Partial<TextBody["props"]>),
 ): Promise<void> {
-  const state = store.getState();
-  const slide = currentSlide(state);
-  const pres = state.doc.pres;
-  if (!slide || !pres) return;
-  const commands: PriskCommand[] = [];
-  for (const shape of selectedShapes(state)) {
-    if (shape.kind.kind !== "auto" || shape.kind.value.geometry === "line") continue;
-    const body = shape.kind.value.text ?? defaultBody("top");
-    const delta = typeof change === "function" ? change(body.props) : change;
-    let props: Record<string, unknown> = { ...body.props, ...delta };
-    if (delta.autofit !== undefined && delta.autofit !== "shrink") {
-      delete props["fontScale"];
-      delete props["lineReduction"];
+  const ids = store.getState().ui.selection;
+  if (ids.length === 0) return;
+  await runBuilt(store, () => {
+    const state = store.getState();
+    const slide = currentSlide(state);
+    const pres = state.doc.pres;
+    if (!slide || !pres) return undefined;
+    const commands: PriskCommand[] = [];
+    for (const shape of slideShapesOf(state, ids)) {
+      if (shape.kind.kind !== "auto" || shape.kind.value.geometry === "line") continue;
+      const body = shape.kind.value.text ?? defaultBody("top");
+      const delta = typeof change === "function" ? change(body.props) : change;
+      let props: Record<string, unknown> = { ...body.props, ...delta };
+      if (delta.autofit !== undefined && delta.autofit !== "shrink") {
+        delete props["fontScale"];
+        delete props["lineReduction"];
+      }
+      let frame: Transform | undefined;
+      if (props["autofit"] === "shrink") {
+        const base = { ...props };
+        delete base["fontScale"];
+        delete base["lineReduction"];
+        props = store.textFit.shrink(pres, slide, shape, { ...body, props: base }, shape.transform) ?? base;
+      }
+      if (delta.autofit === "resize") {
+        const h = store.textFit.height(pres, slide, shape, { ...body, props });
+        if (h !== undefined && h !== shape.transform.h) frame = { ...shape.transform, h };
+      }
+      if (!same(props, body.props)) commands.push({ type: "setBodyProps", shapes: [shape.id], props });
+      if (frame) commands.push({ type: "setTransform", shapes: [[shape.id, frame]] });
     }
-    let frame: Transform | undefined;
-    if (props["autofit"] === "shrink") {
-      const base = { ...props };
-      delete base["fontScale"];
-      delete base["lineReduction"];
-      props = store.textFit.shrink(pres, slide, shape, { ...body, props: base }, shape.transform) ?? base;
-    }
-    if (delta.autofit === "resize") {
-      const h = store.textFit.height(pres, slide, shape, { ...body, props });
-      if (h !== undefined && h !== shape.transform.h) frame = { ...shape.transform, h };
-    }
-    if (!same(props, body.props)) commands.push({ type: "setBodyProps", shapes: [shape.id], props });
-    if (frame) commands.push({ type: "setTransform", shapes: [[shape.id, frame]] });
-  }
-  await run(store, wrapCommands(commands));
+    return wrapCommands(commands);
+  });
 }

@@ -149,6 +149,20 @@ describe("the chart format pane", () => {
     expect(store.getState().ui.chartPane).toBe(false);
   });
 
+  // The width typed before the reply to the dash is in: the whole chart goes, so it is made from the
+  // chart the dash left.
+  it("keeps a dash chosen at once before a line width", async () => {
+    const { store, applied } = await chartOnEngine();
+    toggleChartPane(store, true);
+    const pane = await screen.findByTestId("chart-format-pane");
+    fireEvent.change(within(pane).getByRole("combobox", { name: "Dash type" }), { target: { value: "sysDot" } });
+    const width = within(pane).getByRole("textbox", { name: "Width (pt)" });
+    fireEvent.change(width, { target: { value: "2" } });
+    fireEvent.keyDown(width, { key: "Enter" });
+    await waitFor(() => expect(applied()).toHaveLength(2), slow);
+    await waitFor(() => expect(chartNow()?.chart.series[0]?.line).toMatchObject({ dash: "sysDot", width: 25400 }), slow);
+  });
+
   it.each([
     ["gapWidth", -5, 0],
     ["gapWidth", 640, 500],

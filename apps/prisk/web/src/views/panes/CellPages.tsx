@@ -34,6 +34,8 @@ interface Covered {
 const cellsOf = (table: Table, range: CellRange): readonly TableCell[] =>
   anchorsIn(table, expandRange(table, range)).flatMap((a) => table.cells[a.row]?.[a.col] ?? []);
 
+const marginsOf = (cell: TableCell | undefined): Insets => ({ ...defaultInsets, ...cell?.text.props.insets });
+
 function coveredCells(s: EditorState): Covered | undefined {
   const table = selectedTable(s)?.table;
   const range = cellRange(s);
@@ -59,8 +61,7 @@ export function CellTextPage() {
   if (!covered || covered.cells.length === 0) return <NoCells />;
   const unit = displayUnit(currentLocale());
   const props = covered.cells.map((c) => c.text.props);
-  const insets = props.map((p) => ({ ...defaultInsets, ...p.insets }));
-  const first = insets[0] ?? defaultInsets;
+  const insets = covered.cells.map(marginsOf);
   return (
     <div data-testid="format-cell-text">
       <PaneSection heading={t("prisk.fmtPane.textBox")}>
@@ -89,7 +90,11 @@ export function CellTextPage() {
               suffix={unit.symbol}
               min={0}
               max={1e4}
-              onCommit={(v) => void setCellProps(store, { margins: { ...first, [side]: Math.max(0, Math.round(v * unit.emu)) } })}
+              onCommit={(v) => {
+                // The other margins as the edits before this one left them.
+                const emu = Math.max(0, Math.round(v * unit.emu));
+                void setCellProps(store, (table, range) => ({ margins: { ...marginsOf(cellsOf(table, range)[0]), [side]: emu } }));
+              }}
             />
           );
         })}

@@ -3,7 +3,7 @@
 import type { ReactNode } from "react";
 import { currentLocale } from "../../services/i18n/locale";
 import { useTranslate } from "../../services/i18n/LocaleGate";
-import { setAspectLocked, setTransforms } from "../../store/actions/shapes";
+import { setAspectLocked, setSelectedFrames } from "../../store/actions/shapes";
 import { selectedShapes } from "../../store/queries";
 import { shallowEqual, useEditor, useEditorStore } from "../../store/useEditor";
 import { displayUnit } from "../displayUnit";
@@ -41,7 +41,7 @@ export function SizePage() {
           suffix={unit.symbol}
           min={0.01}
           max={lengthMax}
-          onCommit={(v) => void setTransforms(store, sizeFrames(shapes, "h", v, unit.emu))}
+          onCommit={(v) => void setSelectedFrames(store, (now) => sizeFrames(now, "h", v, unit.emu))}
         />
         <DecimalField
           label={t("prisk.fmtPane.width")}
@@ -50,7 +50,7 @@ export function SizePage() {
           suffix={unit.symbol}
           min={0.01}
           max={lengthMax}
-          onCommit={(v) => void setTransforms(store, sizeFrames(shapes, "w", v, unit.emu))}
+          onCommit={(v) => void setSelectedFrames(store, (now) => sizeFrames(now, "w", v, unit.emu))}
         />
         <DecimalField
           label={t("prisk.fmtPane.rotation")}
@@ -60,7 +60,7 @@ export function SizePage() {
           suffix="°"
           min={-3600}
           max={3600}
-          onCommit={(v) => void setTransforms(store, rotationFrames(shapes, v))}
+          onCommit={(v) => void setSelectedFrames(store, (now) => rotationFrames(now, v))}
         />
         <label className="flex items-center gap-1.5 text-xs">
           <input
@@ -86,7 +86,7 @@ export function SizePage() {
           suffix={unit.symbol}
           min={-lengthMax}
           max={lengthMax}
-          onCommit={(v) => void setTransforms(store, positionFrames(shapes, "x", v, unit.emu))}
+          onCommit={(v) => void setSelectedFrames(store, (now) => positionFrames(now, "x", v, unit.emu))}
         />
         <DecimalField
           label={t("prisk.fmtPane.vertical")}
@@ -95,7 +95,7 @@ export function SizePage() {
           suffix={unit.symbol}
           min={-lengthMax}
           max={lengthMax}
-          onCommit={(v) => void setTransforms(store, positionFrames(shapes, "y", v, unit.emu))}
+          onCommit={(v) => void setSelectedFrames(store, (now) => positionFrames(now, "y", v, unit.emu))}
         />
         <p className="text-[11px] text-ui-muted">{t("prisk.fmtPane.fromCorner")}</p>
       </PaneSection>

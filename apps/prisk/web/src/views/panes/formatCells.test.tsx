@@ -69,6 +69,19 @@ describe("the cell text page", () => {
     ]);
     await waitFor(() => expect((screen.getByTestId("fmt-cell-left") as HTMLInputElement).value).toBe("0.5"), slow);
   });
+
+  // The top margin typed before the reply to the left one is in: it is sent with the new left margin.
+  it("keeps a left margin typed at once before a top margin", async () => {
+    const engine = await cellsInPane("text");
+    type("fmt-cell-left", "0,5");
+    type("fmt-cell-top", "0,25");
+    await waitFor(() => expect(engine.applied()).toHaveLength(2), slow);
+    expect(engine.applied()[1]).toEqual({
+      type: "setTableCellProps",
+      ...region,
+      patch: { margins: { left: 457200, top: 228600, right: 91440, bottom: 45720 } },
+    });
+  });
 });
 
 describe("the cell fill and border page", () => {

@@ -167,3 +167,59 @@ describe("FormatPane's text page", () => {
     expect(screen.queryByTestId("format-pane")).toBeNull();
   });
 });
+
+// The second change is sent before the reply to the first is in: it is made from what the first left,
+// and does not send the old value back with it.
+describe("two changes made at once in the format pane", () => {
+  const bodyOf = (id: number) => {
+    const kind = engine()
+      .store.getState()
+      .doc.pres?.slides[0]?.shapes.find((s) => s.id === id)?.kind;
+    return kind?.kind === "auto" ? kind.value.text?.props : undefined;
+  };
+  it.each([
+    [
+      "size",
+      "a height, then a width",
+      ["fmt-height", "3"],
+      ["fmt-width", "4"],
+      () => [frameOf(11)?.h, frameOf(11)?.w],
+      [3 * inch, 4 * inch],
+    ],
+    [
+      "size",
+      "a rotation, then a position",
+      ["fmt-rotation", "45"],
+      ["fmt-x", "2"],
+      () => [frameOf(11)?.rotationDeg, frameOf(11)?.x],
+      [45, 2 * inch],
+    ],
+    [
+      "text",
+      "an alignment, then a margin",
+      ["fmt-anchor", "bottom"],
+      ["fmt-left", "0,25"],
+      () => [bodyOf(11)?.anchor, bodyOf(11)?.insets?.left],
+      ["bottom", 228600],
+    ],
+    [
+      "text",
+      "two margins",
+      ["fmt-top", "0,5"],
+      ["fmt-bottom", "0,75"],
+      () => [bodyOf(11)?.insets?.top, bodyOf(11)?.insets?.bottom],
+      [457200, 685800],
+    ],
+  ] as const)("on the %s page keep %s", async (page, _, first, second, read, kept) => {
+    await paneOnEngine([11], page);
+    act(() => {
+      for (const [id, value] of [first, second]) {
+        fireEvent.change(screen.getByTestId(id), { target: { value } });
+        fireEvent.keyDown(screen.getByTestId(id), { key: "Enter" });
+      }
+    });
+    await settle();
+    expect(engine().applied()).toHaveLength(2);
+    expect(read()).toEqual(kept);
+  });
+});
