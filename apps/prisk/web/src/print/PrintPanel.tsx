@@ -1,6 +1,6 @@
 // The backstage's Print page: the print settings on the left, a live preview of exactly the pages
 // that print on the right, and the Print and Export PDF actions.
-import { useEffect, useLayoutEffect, useRef, useState, type KeyboardEvent, type ReactNode } from "react";
+import { useEffect, useId, useLayoutEffect, useRef, useState, type KeyboardEvent, type ReactNode } from "react";
 import { Icon } from "../chrome/ui/Icon";
 import { hostCapability, type Backend } from "../host/Backend";
 import { useTranslate } from "../services/i18n/LocaleGate";
@@ -56,17 +56,33 @@ function Select<V extends string>({
   readonly choices: readonly { readonly value: V; readonly label: string }[];
   readonly onChange: (value: V) => void;
 }) {
+  const id = useId();
+  const chosen = choices.find((c) => c.value === value)?.label ?? "";
+  // The closed control shows the chosen text on as many lines as it takes (a handout layout's text is
+  // wider than the column in many languages); the select itself lies unseen over it and takes the
+  // pointer and the keys, so that its own list opens and it reads as a select.
   return (
-    <label className="flex flex-col gap-0.5 text-sm">
-      {label}
-      <select className={field} value={value} onChange={(e) => onChange(e.target.value as V)}>
-        {choices.map((c) => (
-          <option key={c.value} value={c.value}>
-            {c.label}
-          </option>
-        ))}
-      </select>
-    </label>
+    <div className="flex flex-col gap-0.5 text-sm">
+      <label htmlFor={id}>{label}</label>
+      <span className="relative flex min-h-7 items-center gap-1 rounded border border-ui-border bg-ui-bg py-0.5 pr-1 pl-1 focus-within:outline-2 focus-within:outline-ui-focus">
+        <span aria-hidden="true" className="block min-w-0 flex-1 leading-snug break-words">
+          {chosen}
+        </span>
+        <Icon name="chevronDown" size={14} />
+        <select
+          id={id}
+          className="absolute inset-0 h-full w-full cursor-pointer bg-ui-bg text-sm opacity-0"
+          value={value}
+          onChange={(e) => onChange(e.target.value as V)}
+        >
+          {choices.map((c) => (
+            <option key={c.value} value={c.value}>
+              {c.label}
+            </option>
+          ))}
+        </select>
+      </span>
+    </div>
   );
 }
 

@@ -1,8 +1,8 @@
 // The translated languages in the built page: which modules the build made of them and which the
 // page loads, and that no button cuts its label short in any of them: neither in the backstage, the
 // Options dialog and the print panel, nor on the Home and Insert tabs of the ribbon, at the window's
-// usual width and at a narrower one. Each language present in src/locales takes part as soon as both
-// of its files exist.
+// usual width and at a narrower one; nor does a select of the print panel cut its longest choice.
+// Each language present in src/locales takes part as soon as both of its files exist.
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
@@ -95,6 +95,45 @@ const cutButtons = (scope: string, below = false) =>
     [scope, below] as const,
   );
 
+/**
+ * The selects of a scope, each with its longest choice chosen, whose closed control does not show
+ * that choice's whole text: what draws the text in the select's place is cut off, or the select
+ * draws it itself (a native select cannot wrap) in less room than it takes beside its arrow.
+ */
+async function cutSelects(scope: string): Promise<string[]> {
+  const found: string[] = [];
+  const selects = page.locator(`${scope} select`);
+  for (let i = 0; i < (await selects.count()); i++) {
+    const select = selects.nth(i);
+    const longest = await select.evaluate((element: HTMLSelectElement) => {
+      const pen = document.createElement("canvas").getContext("2d") as CanvasRenderingContext2D;
+      pen.font = getComputedStyle(element).font;
+      const width = (option: HTMLOptionElement) => pen.measureText(option.text).width;
+      return [...element.options].reduce((a, b) => (width(b) > width(a) ? b : a)).value;
+    });
+    await select.selectOption(longest);
+    const cut = await select.evaluate((element: HTMLSelectElement) => {
+      const text = element.selectedOptions[0]?.text ?? "";
+      const drawn = [...(element.parentElement?.querySelectorAll<HTMLElement>("*") ?? [])].find(
+        (e) => !element.contains(e) && e.childElementCount === 0 && e.textContent === text,
+      );
+      if (drawn) {
+        const fits = drawn.scrollWidth <= drawn.clientWidth + 1 && drawn.scrollHeight <= drawn.clientHeight + 1;
+        return fits ? "" : `${text} (${drawn.scrollWidth} × ${drawn.scrollHeight} > ${drawn.clientWidth} × ${drawn.clientHeight})`;
+      }
+      const style = getComputedStyle(element);
+      const pen = document.createElement("canvas").getContext("2d") as CanvasRenderingContext2D;
+      pen.font = style.font;
+      const arrow = style.appearance === "none" ? 0 : parseFloat(style.fontSize);
+      const room = element.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight) - arrow;
+      const width = Math.ceil(pen.measureText(text).width);
+      return width > room ? `${text} (${width} > ${room})` : "";
+    });
+    if (cut) found.push(cut);
+  }
+  return found;
+}
+
 /** The Home and Insert tabs at a window size: the buttons on the ribbon, then those of each group that collapsed. */
 async function ribbonCuts(width: number, height: number): Promise<string[]> {
   await page.setViewportSize({ width, height });
@@ -145,7 +184,7 @@ describe("languages in the page", () => {
     expect(opened.problems).toEqual([]);
   });
 
-  it.each(present)("%s fits every button of the backstage, the Options dialog and the print panel", async (id) => {
+  it.each(present)("%s fits every button of the backstage, the Options dialog and the print panel, and its choices", async (id) => {
     // A document to print, and a shell that writes PDF files itself, so that the print panel shows
     // every button it has.
     opened = await openPage(browser, `${server.origin}/`, {
@@ -170,6 +209,7 @@ describe("languages in the page", () => {
     await page.getByTestId("backstage-print").click();
     await expect.poll(() => page.getByTestId("print-export-pdf").isVisible()).toBe(true);
     expect(await cutButtons('[data-testid="print-panel"]')).toEqual([]);
+    expect(await cutSelects('[data-testid="print-panel"]')).toEqual([]);
     expect(opened.problems).toEqual([]);
   });
 
