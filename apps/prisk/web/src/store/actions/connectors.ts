@@ -12,13 +12,23 @@ import {
   type SlideSite,
 } from "../../geometry/connectors";
 import type { EditorStore } from "../EditorStore";
-import { selectedShapes, shapeById } from "../queries";
-import { run } from "./editing";
+import { shapeById, slideShapesOf } from "../queries";
+import { run, runBuilt } from "./editing";
 
-const selectedConnectors = (store: EditorStore): Shape[] => selectedShapes(store.getState()).filter((s) => s.kind.kind === "connector");
-
+/**
+ * Sends what `build` makes of each selected connector as the requests before this one left it: an
+ * arrow size chosen right after the arrowheads sizes the new ones.
+ */
 async function each(store: EditorStore, build: (shape: Shape) => PriskCommand | undefined): Promise<void> {
-  await run(store, wrapCommands(selectedConnectors(store).flatMap((s) => build(s) ?? [])));
+  const ids = store.getState().ui.selection;
+  if (ids.length === 0) return;
+  await runBuilt(store, () =>
+    wrapCommands(
+      slideShapesOf(store.getState(), ids)
+        .filter((s) => s.kind.kind === "connector")
+        .flatMap((s) => build(s) ?? []),
+    ),
+  );
 }
 
 /** Moves one end of a connector, attached to the site it was dropped on or free. */

@@ -3,8 +3,8 @@
 import type { Line, NodeId, PictureShadow, PictureProps, Shape, Transform } from "../../model";
 import type { CropState, EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
-import { selectedShapes, shapeById } from "../queries";
-import { run } from "./editing";
+import { selectedShapes, shapeById, slideShapesOf } from "../queries";
+import { run, runBuilt } from "./editing";
 
 /** The selected shapes that are pictures. */
 export function selectedPictures(state: EditorState): Shape[] {
@@ -52,9 +52,19 @@ export async function applyPictureStyle(store: EditorStore, style: PictureStyleS
   });
 }
 
-export async function setPictureBorder(store: EditorStore, line: Line | null): Promise<void> {
-  const shapes = pictureIds(store);
-  if (shapes.length > 0) await run(store, { type: "setShapeStyle", shapes, line });
+/**
+ * The selected pictures' border, or none; a function makes it from the first picture's border as the
+ * requests before this one left it (a weight chosen right after a colour keeps the colour).
+ */
+export async function setPictureBorder(store: EditorStore, line: Line | null | ((now: Line | undefined) => Line | null)): Promise<void> {
+  const ids = pictureIds(store);
+  if (ids.length === 0) return;
+  await runBuilt(store, () => {
+    const shapes = slideShapesOf(store.getState(), ids);
+    if (shapes.length === 0) return undefined;
+    const border = typeof line === "function" ? line(shapes[0]?.line) : line;
+    return { type: "setShapeStyle", shapes: shapes.map((s) => s.id), line: border };
+  });
 }
 
 /** Back to the whole picture without its properties; with `size` at its natural size too. */

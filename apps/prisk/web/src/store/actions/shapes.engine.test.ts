@@ -526,6 +526,16 @@ describe("what follows the request", () => {
     expect(applied().map((c) => (c.type === "setShapeStyle" ? c.line?.width : c.type))).toEqual([19050, 19050]);
   });
 
+  it("sizes the arrowheads chosen just before", async () => {
+    const { store, applied } = await on([30]);
+    await Promise.all([setArrows(store, "none", "triangle"), setArrowSize(store, "large")]);
+    expect(applied()[1]).toEqual({
+      type: "setConnector",
+      shape: 30,
+      patch: { tail: { kind: "triangle", width: "large", length: "large" } },
+    });
+  });
+
   it("moves a shape 3 px from the left to the next grid line, by the distance when fine or with Shift", async () => {
     const cases = [
       [{}, 8, 1],

@@ -91,6 +91,21 @@ describe("the Picture Format tab", { timeout: 30_000 }, () => {
     expect(engine.applied()[2]).toMatchObject({ type: "compound" });
   });
 
+  // The weight is chosen before the reply to the colour is in: it is made from the border the colour left.
+  it("keeps a border colour chosen at once before a weight", async () => {
+    const engine = await selected([140]);
+    click("tab", "Picture Format");
+    click("button", "Picture Border");
+    act(() => {
+      fireEvent.change(screen.getByRole("textbox", { name: "Hex color" }), { target: { value: "C00000" } });
+      fireEvent.keyDown(screen.getByRole("textbox", { name: "Hex color" }), { key: "Enter" });
+    });
+    click("button", "Border Weight");
+    click("menuitemradio", "6 pt");
+    await waitFor(() => expect(engine.applied()).toHaveLength(2), slow);
+    expect(engine.applied()[1]).toMatchObject({ type: "setShapeStyle", line: { width: 76200, fill: { value: { value: "C00000" } } } });
+  });
+
   it("changes the picture through the hidden chooser, and crops only one picture", async () => {
     const engine = await selected([140, 141]);
     click("tab", "Picture Format");

@@ -216,7 +216,7 @@ function StylesGroup() {
     id: String(w),
     label: `${w} pt`,
     checked: hasBorderWeight(line, w),
-    onSelect: () => void setPictureBorder(store, borderOfWeight(line, w)),
+    onSelect: () => void setPictureBorder(store, (now) => borderOfWeight(now, w)),
   }));
   const shadow = picture.props?.shadow;
   const shadows: MenuEntry[] = shadowPresets.map((p) => ({
@@ -256,7 +256,7 @@ function StylesGroup() {
           kind="fill"
           value={lineColor}
           theme={themePalette(theme)}
-          onSelect={(c) => void setPictureBorder(store, c ? borderOfColor(line, c) : null)}
+          onSelect={(c) => void setPictureBorder(store, c ? (now) => borderOfColor(now, c) : null)}
         />
         <MenuButton label={t("prisk.pic.weight")} icon="lineSpacing" menu={weights} />
         <MenuButton label={t("prisk.pic.shadow")} icon="format" menu={shadows} />
