@@ -6,7 +6,7 @@ import { translate } from "../../services/i18n/locale";
 import type { EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
 import { sameJson } from "../sameJson";
-import { run } from "./editing";
+import { run, runBuilt } from "./editing";
 import { pushError } from "./errors";
 import { closeDialog, openDialog } from "./view";
 import { commitEdit } from "./text";
@@ -61,6 +61,23 @@ export async function setBackgroundOf(
   if (!target) return;
   const hide = hideMasterShapes !== undefined && target.kind !== "master" ? { hideMasterShapes } : {};
   await run(store, { type: "setBackground", target, fill, ...hide });
+}
+
+/**
+ * Sets the target's background that `build` makes once the requests before it are answered, from
+ * the document as they left them: the fill (none: it inherits again) and the hide flag, or nothing.
+ */
+export async function setBackgroundBuilt(
+  store: EditorStore,
+  target: BackgroundTarget,
+  build: () => { readonly fill: Background | null; readonly hide: boolean | undefined } | undefined,
+): Promise<void> {
+  await runBuilt(store, () => {
+    const built = build();
+    if (!built) return undefined;
+    const hide = built.hide !== undefined && target.kind !== "master" ? { hideMasterShapes: built.hide } : {};
+    return { type: "setBackground", target, fill: built.fill, ...hide };
+  });
 }
 
 /** A background style for the master; the current slide's own background gives way to it. */

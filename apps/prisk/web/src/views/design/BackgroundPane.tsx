@@ -3,10 +3,10 @@
 // with the target's hide flag, so that the flag travels with it.
 import { useState } from "react";
 import { ColorPickerButton } from "../../chrome/controls/ColorPickerButton";
-import type { Color } from "../../model";
+import type { Background, Color } from "../../model";
 import { themePalette } from "../../render/color/color";
 import { useTranslate } from "../../services/i18n/LocaleGate";
-import { applyBackgroundToAll, setBackgroundOf } from "../../store/actions/design";
+import { applyBackgroundToAll, setBackgroundBuilt, setBackgroundOf } from "../../store/actions/design";
 import { toggleBgPane } from "../../store/actions/view";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import {
@@ -59,12 +59,19 @@ function Pane({ pane }: { readonly pane: PaneTarget }) {
   const [chosen, setChosen] = useState<{ readonly key: string; readonly kind: FillKind }>();
   const kind = shownKind(chosen?.key === pane.key ? chosen.kind : undefined, pane.own, pane.resolved);
   const palette = themePalette(theme);
-  const send: Send = (background) => void setBackgroundOf(store, pane.target, background, pane.hide);
+  // Built from the target as the requests before it left it, with its hide flag unless one is given.
+  const put = (make: (now: PaneTarget) => Background | null | undefined, hide?: boolean) =>
+    void setBackgroundBuilt(store, pane.target, () => {
+      const now = paneTarget(store.getState(), pane.target);
+      const fill = now ? make(now) : undefined;
+      return now && fill !== undefined ? { fill, hide: hide ?? now.hide } : undefined;
+    });
+  const send: Send = (make) => put(make);
   const choose = (next: FillKind) => {
     setChosen({ key: pane.key, kind: next });
-    if (next === "solid") send({ kind: "fill", value: { kind: "solid", value: currentSolid(pane.own, pane.resolved) } });
-    else if (next === "gradient") send({ kind: "gradient", value: currentGradient(pane.own, pane.resolved) });
-    else if (next === "pattern") send({ kind: "pattern", value: currentPattern(pane.own) });
+    if (next === "solid") send((now) => ({ kind: "fill", value: { kind: "solid", value: currentSolid(now.own, now.resolved) } }));
+    else if (next === "gradient") send((now) => ({ kind: "gradient", value: currentGradient(now.own, now.resolved) }));
+    else if (next === "pattern") send((now) => ({ kind: "pattern", value: currentPattern(now.own) }));
   };
   const layout = pane.layout === undefined ? undefined : layouts?.find((l) => l.kind === pane.layout);
   const targetText =
@@ -91,11 +98,7 @@ function Pane({ pane }: { readonly pane: PaneTarget }) {
         </div>
         {pane.hide === undefined ? null : (
           <label className="flex items-center gap-1.5 text-xs">
-            <input
-              type="checkbox"
-              checked={pane.hide}
-              onChange={(event) => void setBackgroundOf(store, pane.target, pane.own ?? null, event.target.checked)}
-            />
+            <input type="checkbox" checked={pane.hide} onChange={(event) => put((now) => now.own ?? null, event.target.checked)} />
             {t("prisk.bg.hideGraphics")}
           </label>
         )}
@@ -109,13 +112,13 @@ function Pane({ pane }: { readonly pane: PaneTarget }) {
               kind="fill"
               value={currentSolid(pane.own, pane.resolved)}
               theme={palette}
-              onSelect={(color: Color | null) => send(color ? { kind: "fill", value: { kind: "solid", value: color } } : null)}
+              onSelect={(color: Color | null) => send(() => (color ? { kind: "fill", value: { kind: "solid", value: color } } : null))}
             />
           </div>
         </Section>
       ) : null}
       {kind === "gradient" ? <GradientSection pane={pane} theme={theme} send={send} /> : null}
-      {kind === "picture" ? <PictureSection pane={pane} /> : null}
+      {kind === "picture" ? <PictureSection pane={pane} send={send} /> : null}
       {kind === "pattern" ? <PatternSection pane={pane} theme={theme} send={send} /> : null}
       <div className="mt-auto flex gap-2 border-t border-ui-border px-3 py-2">
         {masterView ? null : (

@@ -6,7 +6,17 @@ import type { BgGradient, GradientShape, Theme, ThemeColorSlot } from "../../mod
 import { themePalette } from "../../render/color/color";
 import { fillCss, resolveBackground } from "../../render/color/fill";
 import { useTranslate } from "../../services/i18n/LocaleGate";
-import { addStop, currentGradient, editStop, gradientBackground, maxStops, minStops, removeStop, type PaneTarget } from "./backgroundEdits";
+import {
+  addStop,
+  currentGradient,
+  editStop,
+  gradientBackground,
+  maxStops,
+  minStops,
+  removeStop,
+  type PaneTarget,
+  type StopEdit,
+} from "./backgroundEdits";
 import { Section, type Send } from "./PaneSection";
 import { NumberField } from "./NumberField";
 import { gradientKinds, gradientPreset } from "./presets";
@@ -37,14 +47,16 @@ export function GradientSection({
   const count = gradient.stops.length;
   const selected = selection.key === pane.key ? Math.min(selection.index, count - 1) : 0;
   const select = (index: number) => setSelection({ key: pane.key, index });
-  const put = (value: BgGradient, index = selected) => {
-    select(index);
-    send(gradientBackground(value));
-  };
-  const edit = (patch: Parameters<typeof editStop>[2]) => {
-    const done = editStop(gradient, selected, patch);
-    if (done) put(done.gradient, done.selected);
-  };
+  // Each change is made of the gradient as the requests before it left it, and selects its stop.
+  const put = (change: (now: BgGradient) => StopEdit | undefined) =>
+    send((now) => {
+      const done = change(currentGradient(now.own, now.resolved));
+      if (!done) return undefined;
+      select(done.selected);
+      return gradientBackground(done.gradient);
+    });
+  const keep = (patch: Partial<BgGradient>) => put((now) => ({ gradient: { ...now, ...patch }, selected }));
+  const edit = (patch: Parameters<typeof editStop>[2]) => put((now) => editStop(now, selected, patch));
   const sorted = [...gradient.stops].sort((a, b) => a.pos - b.pos);
   const stop = sorted[selected];
   const palette = themePalette(theme);
@@ -65,7 +77,7 @@ export function GradientSection({
                 data-testid={`bg-preset-${kind}-${slot}`}
                 aria-label={label}
                 title={label}
-                onClick={() => put(preset, 0)}
+                onClick={() => put(() => ({ gradient: preset, selected: 0 }))}
                 className="h-6 w-6 rounded-sm border border-ui-border focus-visible:outline-2 focus-visible:outline-ui-focus"
                 style={{ background: fillCss(resolveBackground(theme, { kind: "gradient", value: preset })) }}
               />
@@ -77,7 +89,7 @@ export function GradientSection({
         <span className="w-[6.5rem] shrink-0">{t("prisk.bg.type")}</span>
         <select
           value={gradient.shape ?? "linear"}
-          onChange={(event) => put({ ...gradient, shape: event.target.value as GradientShape })}
+          onChange={(event) => keep({ shape: event.target.value as GradientShape })}
           className="min-w-0 flex-1 rounded border border-ui-border bg-ui-bg px-1 py-0.5 text-xs"
         >
           {shapes.map(([shape, key]) => (
@@ -96,7 +108,7 @@ export function GradientSection({
           step={1}
           suffix="°"
           testId="bg-angle"
-          onCommit={(angleDeg) => put({ ...gradient, angleDeg })}
+          onCommit={(angleDeg) => keep({ angleDeg })}
         />
       ) : null}
       <span className="text-xs">{t("prisk.bg.stops")}</span>
@@ -116,26 +128,10 @@ export function GradientSection({
         ))}
       </div>
       <div className="mt-3 flex gap-2">
-        <button
-          type="button"
-          className={smallLook}
-          disabled={count >= maxStops}
-          onClick={() => {
-            const done = addStop(gradient, selected);
-            if (done) put(done.gradient, done.selected);
-          }}
-        >
+        <button type="button" className={smallLook} disabled={count >= maxStops} onClick={() => put((now) => addStop(now, selected))}>
           {t("prisk.bg.addStop")}
         </button>
-        <button
-          type="button"
-          className={smallLook}
-          disabled={count <= minStops}
-          onClick={() => {
-            const done = removeStop(gradient, selected);
-            if (done) put(done.gradient, done.selected);
-          }}
-        >
+        <button type="button" className={smallLook} disabled={count <= minStops} onClick={() => put((now) => removeStop(now, selected))}>
           {t("prisk.bg.removeStop")}
         </button>
       </div>

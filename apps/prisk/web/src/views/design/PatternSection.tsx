@@ -22,7 +22,7 @@ export function PatternSection({
   const t = useTranslate();
   const pattern = currentPattern(pane.own);
   const own = pane.own?.kind === "pattern";
-  const put = (patch: Partial<PatternFill>) => send({ kind: "pattern", value: { ...pattern, ...patch } });
+  const put = (patch: Partial<PatternFill>) => send((now) => ({ kind: "pattern", value: { ...currentPattern(now.own), ...patch } }));
   const fg = resolveColor(theme, pattern.fg);
   const bg = resolveColor(theme, pattern.bg);
   const palette = themePalette(theme);

@@ -4,26 +4,29 @@
 import { useRef } from "react";
 import type { PictureFill } from "../../model";
 import { useTranslate } from "../../services/i18n/LocaleGate";
-import { setBackgroundOf, setBackgroundPictureFile } from "../../store/actions/design";
+import { setBackgroundPictureFile } from "../../store/actions/design";
 import { pushError } from "../../store/actions/errors";
 import { useEditorStore } from "../../store/useEditor";
 import { readBase64 } from "../readBase64";
 import { currentPicture, pictureBackground, type PaneTarget } from "./backgroundEdits";
 import { NumberField } from "./NumberField";
-import { Section } from "./PaneSection";
+import { Section, type Send } from "./PaneSection";
 
 export const pictureTypes = "image/png,image/jpeg,image/gif,image/bmp,image/webp,image/svg+xml";
 const emuPerPoint = 12700;
 const round1 = (v: number) => Math.round(v * 10) / 10;
 
-export function PictureSection({ pane }: { readonly pane: PaneTarget }) {
+export function PictureSection({ pane, send }: { readonly pane: PaneTarget; readonly send: Send }) {
   const store = useEditorStore();
   const t = useTranslate();
   const input = useRef<HTMLInputElement>(null);
   const picture = currentPicture(pane.own);
-  const put = (patch: Partial<PictureFill>) => {
-    if (picture) void setBackgroundOf(store, pane.target, pictureBackground(picture, patch), pane.hide);
-  };
+  // The options are changed on the picture as the requests before left it.
+  const put = (change: (now: PictureFill) => Partial<PictureFill>) =>
+    send((now) => {
+      const shown = currentPicture(now.own);
+      return shown ? pictureBackground(shown, change(shown)) : undefined;
+    });
   const chosen = async (file: File | undefined) => {
     if (!file) return;
     try {
@@ -80,7 +83,10 @@ export function PictureSection({ pane }: { readonly pane: PaneTarget }) {
           data-testid="bg-tile"
           checked={tile}
           disabled={none}
-          onChange={(event) => put({ tile: event.target.checked })}
+          onChange={(event) => {
+            const tile = event.target.checked;
+            put(() => ({ tile }));
+          }}
         />
         {t("prisk.bg.tile")}
       </label>
@@ -96,7 +102,10 @@ export function PictureSection({ pane }: { readonly pane: PaneTarget }) {
           step={1}
           value={transparency}
           disabled={none}
-          onChange={(event) => put({ transparency: Number(event.target.value) / 100 })}
+          onChange={(event) => {
+            const transparency = Number(event.target.value) / 100;
+            put(() => ({ transparency }));
+          }}
         />
       </label>
       {tile ? (
@@ -110,11 +119,13 @@ export function PictureSection({ pane }: { readonly pane: PaneTarget }) {
               max={1000}
               suffix="pt"
               disabled={none}
-              onCommit={(points) => {
-                const next: [number, number] = [tileOffset[0], tileOffset[1]];
-                next[axis] = Math.round(points * emuPerPoint);
-                put({ tileOffset: next });
-              }}
+              onCommit={(points) =>
+                put((now) => {
+                  const next: [number, number] = [...(now.tileOffset ?? [0, 0])];
+                  next[axis] = Math.round(points * emuPerPoint);
+                  return { tileOffset: next };
+                })
+              }
             />
           ))}
           {([0, 1] as const).map((axis) => (
@@ -126,11 +137,13 @@ export function PictureSection({ pane }: { readonly pane: PaneTarget }) {
               max={1000}
               suffix="%"
               disabled={none}
-              onCommit={(value) => {
-                const next: [number, number] = [tileScale[0], tileScale[1]];
-                next[axis] = value / 100;
-                put({ tileScale: next });
-              }}
+              onCommit={(value) =>
+                put((now) => {
+                  const next: [number, number] = [...(now.tileScale ?? [1, 1])];
+                  next[axis] = value / 100;
+                  return { tileScale: next };
+                })
+              }
             />
           ))}
         </>
@@ -144,11 +157,13 @@ export function PictureSection({ pane }: { readonly pane: PaneTarget }) {
             max={100}
             suffix="%"
             disabled={none}
-            onCommit={(value) => {
-              const next: [number, number, number, number] = [offsets[0], offsets[1], offsets[2], offsets[3]];
-              next[at] = value / 100;
-              put({ offsets: next });
-            }}
+            onCommit={(value) =>
+              put((now) => {
+                const next: [number, number, number, number] = [...(now.offsets ?? [0, 0, 0, 0])];
+                next[at] = value / 100;
+                return { offsets: next };
+              })
+            }
           />
         ))
       )}

@@ -25,9 +25,10 @@ export interface PaneTarget {
   readonly layout: string | undefined;
 }
 
-export function paneTarget(state: EditorState): PaneTarget | undefined {
+/** What the pane works on: the current target, or the one given. */
+export function paneTarget(state: EditorState, given?: BackgroundTarget): PaneTarget | undefined {
   const pres = state.doc.pres;
-  const target = backgroundTarget(state);
+  const target = given ?? backgroundTarget(state);
   if (!pres || !target) return undefined;
   const deck = deckViewOf(pres);
   if (target.kind === "master") {

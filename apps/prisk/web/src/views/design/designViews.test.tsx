@@ -164,6 +164,12 @@ const gradient = (stops: readonly (readonly [number, string])[]): Background => 
   value: { stops: stops.map(([pos, value]) => ({ pos, color: { kind: "rgb", value } })), angleDeg: 90, shape: "linear" },
 });
 const lastSent = () => engine().applied().at(-1);
+/** A number typed into a field of the pane, which commits on leaving it. */
+function typeIn(id: string, value: string) {
+  const field = screen.getByTestId(id);
+  act(() => void fireEvent.change(field, { target: { value } }));
+  act(() => void fireEvent.blur(field));
+}
 const stopPressed = () => screen.getAllByTestId("bg-stop").map((b) => b.getAttribute("aria-pressed"));
 
 async function paneOn(background: Background | null, hide?: boolean): Promise<void> {
@@ -248,6 +254,56 @@ describe("the Format Background pane", { timeout: 30_000 }, () => {
     expect(screen.getByTestId("bg-picture")).toBeTruthy();
     await new Promise((resolve) => setTimeout(resolve, 100));
     expect(engine().applied()).toHaveLength(count);
+  });
+
+  // The second change is made before the reply to the first is in: it is built from what the first left.
+  it.each([
+    [
+      "an angle, then a stop's position",
+      () => {
+        typeIn("bg-angle", "45");
+        typeIn("bg-stop-position", "10");
+      },
+      { fill: { value: { angleDeg: 45, stops: [{ pos: 0.1 }, { pos: 1 }] } } },
+    ],
+    [
+      "a stop's position, then an added stop",
+      () => {
+        typeIn("bg-stop-position", "50");
+        click(screen.getByRole("button", { name: "Add stop" }));
+      },
+      { fill: { value: { angleDeg: 90, stops: [{ pos: 0.5 }, { pos: 0.75 }, { pos: 1 }] } } },
+    ],
+    [
+      "a pattern, then the hide flag",
+      () => {
+        click(screen.getByTestId("bg-kind-pattern"));
+        click(screen.getByRole("checkbox", { name: "Hide background graphics" }));
+      },
+      { fill: { kind: "pattern" }, hideMasterShapes: true },
+    ],
+  ] as const)("keeps %s", async (_, change, last) => {
+    await paneOn(
+      gradient([
+        [0, "112233"],
+        [1, "445566"],
+      ]),
+    );
+    change();
+    await waitFor(() => expect(engine().applied()).toHaveLength(2), slow);
+    expect(lastSent()).toMatchObject(last);
+  });
+
+  it("keeps a picture tiled at once before its transparency is moved", async () => {
+    const png = "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==";
+    await designOnEngine([
+      { type: "setBackgroundPicture", target: slideTarget, contentType: "image/png", bytesBase64: png, tile: false, transparency: 0 },
+    ]);
+    act(() => toggleBgPane(engine().store, true));
+    click(await screen.findByTestId("bg-tile"));
+    act(() => void fireEvent.change(screen.getByTestId("bg-transparency"), { target: { value: "50" } }));
+    await waitFor(() => expect(engine().applied()).toHaveLength(2), slow);
+    expect(lastSent()).toMatchObject({ fill: { kind: "picture", value: { tile: true, transparency: 0.5 } } });
   });
 
   it("resets a slide's own background and shows the master's graphics again", async () => {
