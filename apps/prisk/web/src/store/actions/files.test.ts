@@ -3,7 +3,8 @@ import { FakeEngine } from "../../../test/fake-shell/engine";
 import { engineBackend } from "../../../test/fake-shell/engineBackend";
 import { backend, deck, fakeFile, rect, sentTypes, started, store } from "../../../test/fake-shell/storeFixture";
 import { PriskApi } from "../../engine/PriskApi";
-import { ShapePathCache } from "../../engine/ShapePathCache";
+import { notYet, ShapePathCache } from "../../engine/ShapePathCache";
+import { drawnQueries } from "../../engine/shapeQuery";
 import { dateFieldTexts } from "../../services/i18n/dateFields";
 import { registerCatalogs } from "../../services/i18n/locale";
 import appEnglish from "../../locales/app/en.json";
@@ -58,6 +59,43 @@ describe("starting and files", () => {
     expect(requests).toHaveLength(1);
     const queries = requests[0]?.["queries"] as { kind: { value: string }; w: number }[];
     expect(queries.map((q) => `${q.kind.value} ${q.w}`).sort()).toEqual([...asked].sort());
+  });
+
+  // The page cannot take the outlines while the views build it: they are in before the deck is.
+  it.each([
+    ["started", (store: EditorStore) => init(store)],
+    ["opened from a file", (store: EditorStore) => openBytes(store, { name: "Deck.pptx", bytesBase64: fakeFile(designed) })],
+  ])("a deck %s is installed with its current slide's outlines already stored", async (_, install) => {
+    const backend = engineBackend(new FakeEngine(designed));
+    const store = new EditorStore({ api: new PriskApi(backend), shapePaths: new ShapePathCache() });
+    const missing: number[] = [];
+    store.subscribe(() => {
+      const { pres } = store.getState().doc;
+      const slide = pres?.slides.find((s) => s.id === store.getState().ui.current);
+      if (pres && slide) missing.push(drawnQueries(pres, slide).filter((q) => store.shapePaths.peek(q) === notYet).length);
+    });
+    await install(store);
+    expect(missing.length).toBeGreaterThan(0);
+    expect(missing.every((n) => n === 0)).toBe(true);
+  });
+
+  it("installs a deck without its outlines once they are long in coming", async () => {
+    vi.useFakeTimers();
+    try {
+      const backend = engineBackend(new FakeEngine(designed));
+      const dispatch = backend.dispatch;
+      backend.dispatch = (request) => ((request as { type: string }).type === "shapePaths" ? new Promise(() => {}) : dispatch(request));
+      const store = new EditorStore({ api: new PriskApi(backend), shapePaths: new ShapePathCache() });
+      let done = false;
+      void init(store).then(() => (done = true));
+      await vi.advanceTimersByTimeAsync(100);
+      expect(store.getState().doc.pres).toBeUndefined();
+      await vi.advanceTimersByTimeAsync(1000);
+      expect(done).toBe(true);
+      expect(store.getState().doc.pres?.slides.map((s) => s.id)).toEqual([1, 2]);
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it("init keeps an edit queued while the presentation is on its way", async () => {

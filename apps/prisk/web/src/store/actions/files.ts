@@ -30,8 +30,10 @@ export async function init(store: EditorStore): Promise<void> {
   try {
     // Fetched and installed in one turn of the chain: an edit queued meanwhile lands on top of it.
     await store.enqueue(async () => {
-      // Both asked at once: the name does not wait a round trip behind the deck.
-      const [reply, docState] = await Promise.all([store.api.getPresentation(), store.api.documentState().catch(() => undefined)]);
+      // Both asked at once: the name does not wait a round trip behind the deck, nor the current
+      // slide's outlines behind the name.
+      const deck = withOutlines(store, store.api.getPresentation());
+      const [reply, docState] = await Promise.all([deck, store.api.documentState().catch(() => undefined)]);
       setPresentation(store, reply.presentation, reply.envelope, { doc: { name: docState?.name ?? undefined } });
     });
   } catch (error) {
@@ -63,7 +65,7 @@ export function setPresentation(store: EditorStore, pres: Presentation, envelope
   for (const entry of pres.media) store.media.set(entry.id, `data:${entry.contentType};base64,${entry.data}`);
   const { doc, ui } = store.getState();
   const first = pres.slides[0]?.id;
-  fetchOutlinesOf(store, pres, extra.ui?.current ?? first);
+  void fetchOutlinesOf(store, pres, extra.ui?.current ?? first);
   store.set({
     doc: {
       pres,
@@ -93,13 +95,28 @@ export function setPresentation(store: EditorStore, pres: Presentation, envelope
   });
 }
 
-/**
- * Asks for the outlines the slide draws, its own and its design's, before the views render it: the
- * engine answers while the page builds, and the slide is drawn whole the first time.
- */
-function fetchOutlinesOf(store: EditorStore, pres: Presentation, id: NodeId | undefined): void {
+/** Asks for the outlines the slide draws, its own and its design's, before the views render it. */
+function fetchOutlinesOf(store: EditorStore, pres: Presentation, id: NodeId | undefined): Promise<void> {
   const slide = pres.slides.find((s) => s.id === id);
-  if (slide) store.shapePaths.ensure(drawnQueries(pres, slide)).catch(() => undefined);
+  return slide ? store.shapePaths.ensure(drawnQueries(pres, slide)).catch(() => undefined) : Promise.resolve();
+}
+
+/** The longest a deck waits for its current slide's outlines before it is installed without them. */
+const outlineWait = 500;
+
+/**
+ * The reply of a whole deck once the outlines its first slide draws are in, so that the slide is
+ * drawn whole the first time: once the views build the page, the engine's answer could reach it
+ * only after them, and the slide would be drawn twice.
+ */
+async function withOutlines(store: EditorStore, asked: Promise<PresentationReply>): Promise<PresentationReply> {
+  const reply = await asked;
+  const { presentation: pres } = reply;
+  let timer: ReturnType<typeof setTimeout> | undefined;
+  const late = new Promise<void>((done) => (timer = setTimeout(done, outlineWait)));
+  await Promise.race([fetchOutlinesOf(store, pres, pres.slides[0]?.id), late]);
+  clearTimeout(timer);
+  return reply;
 }
 
 function install(store: EditorStore, reply: PresentationReply, extra: StateChange): void {
@@ -108,7 +125,7 @@ function install(store: EditorStore, reply: PresentationReply, extra: StateChang
 
 export async function newFile(store: EditorStore): Promise<void> {
   try {
-    const reply = await store.enqueue(() => store.api.newPresentation());
+    const reply = await store.enqueue(() => withOutlines(store, store.api.newPresentation()));
     install(store, reply, { doc: { name: undefined, warnings: [] } });
   } catch (error) {
     pushError(store, error);
@@ -129,7 +146,7 @@ export async function open(store: EditorStore): Promise<void> {
 export async function openBytes(store: EditorStore, file: FileData): Promise<boolean> {
   try {
     const opened = await store.enqueue(() => store.api.openPptx(file.bytesBase64, file.name));
-    const reply = await store.enqueue(() => store.api.getPresentation());
+    const reply = await store.enqueue(() => withOutlines(store, store.api.getPresentation()));
     install(store, reply, { doc: { name: file.name, warnings: opened.warnings ?? [] } });
     return true;
   } catch (error) {
@@ -141,7 +158,7 @@ export async function openBytes(store: EditorStore, file: FileData): Promise<boo
 export async function restoreRecovery(store: EditorStore, json: string, name?: string): Promise<boolean> {
   await commitEdit(store);
   try {
-    const reply = await store.enqueue(() => store.api.restoreRecovery(json, name));
+    const reply = await store.enqueue(() => withOutlines(store, store.api.restoreRecovery(json, name)));
     install(store, reply, { doc: { name, warnings: [] } });
     return true;
   } catch (error) {
