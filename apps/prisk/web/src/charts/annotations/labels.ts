@@ -107,15 +107,15 @@ interface LabelStyle {
   readonly height: number;
 }
 
-const styles = new WeakMap<ChartLayoutContext, Map<TextFormat | undefined, LabelStyle>>();
+/**
+ * The label styles one drawing pass has worked out, by text format. Held by the pass rather than
+ * in a table keyed by the layout: such a table keeps every young scene alive through minor
+ * collections, until a full one clears it.
+ */
+type LabelStyles = Map<TextFormat | undefined, LabelStyle>;
 
-/** The text style of a label's format, worked out once per format and layout. */
-function styleOf(ctx: ChartLayoutContext, o: PointOptions): LabelStyle {
-  let byFormat = styles.get(ctx);
-  if (!byFormat) {
-    byFormat = new Map();
-    styles.set(ctx, byFormat);
-  }
+/** The text style of a label's format, worked out once per format and pass. */
+function styleOf(ctx: ChartLayoutContext, byFormat: LabelStyles, o: PointOptions): LabelStyle {
   let found = byFormat.get(o.textFormat);
   if (!found) {
     const style = chartTextStyle(ctx, 12, false, o.textFormat);
@@ -161,6 +161,7 @@ export function drawCategoryLabels(plot: CategoryPlot): void {
     for (let k = 0; k < p.values.length; k++) row[k] = (row[k] as number) + Math.abs(p.values[k] ?? 0);
   }
   const horizontal = plot.horizontal;
+  const styles: LabelStyles = new Map();
   for (const p of all) {
     const s = p.series;
     if (!hasLabels(s.labels)) continue;
@@ -187,7 +188,7 @@ export function drawCategoryLabels(plot: CategoryPlot): void {
       if (text === "") continue;
       if (o !== options || !labelStyle) {
         options = o;
-        labelStyle = styleOf(ctx, o);
+        labelStyle = styleOf(ctx, styles, o);
       }
       const { style, fields, height: h } = labelStyle;
       const endPx = plot.valuePixel(p.axis, seg[1], true);
@@ -226,6 +227,7 @@ export function drawCategoryLabels(plot: CategoryPlot): void {
 
 export function drawScatterLabels(plot: ScatterPlot): void {
   const { ctx } = plot;
+  const styles: LabelStyles = new Map();
   for (const { series: s, points } of plot.series) {
     if (!hasLabels(s.labels)) continue;
     for (const pt of points) {
@@ -234,7 +236,7 @@ export function drawScatterLabels(plot: ScatterPlot): void {
       if (!o) continue;
       const text = labelText(ctx, s, pt.k, o, pt.y, ctx.format(pt.x, plot.xFormat), 0);
       if (text === "") continue;
-      const { style, fields, height } = styleOf(ctx, o);
+      const { style, fields, height } = styleOf(ctx, styles, o);
       const anchor: Point = [plot.px(pt.x), plot.py(pt.y)];
       const place = besidePoint(o.position, anchor, ctx.measure(text, style.size, style.bold), height);
       drawLabel(ctx, o, text, fields, place[0], place[1], anchor[0], anchor[1]);
@@ -244,6 +246,7 @@ export function drawScatterLabels(plot: ScatterPlot): void {
 
 export function drawSectorLabels(ctx: ChartLayoutContext, sectors: readonly Sector[]): void {
   const doughnut = ctx.chart.kind.type === "doughnut";
+  const styles: LabelStyles = new Map();
   for (const sector of sectors) {
     const s = sector.series;
     const o = pointLabelOptions(s.labels, sector.k);
@@ -251,7 +254,7 @@ export function drawSectorLabels(ctx: ChartLayoutContext, sectors: readonly Sect
     const category = s.data.categories[sector.k] ?? String(sector.k + 1);
     const text = labelText(ctx, s, sector.k, o, sector.value, category, sector.share);
     if (text === "") continue;
-    const { style, fields, height: h } = styleOf(ctx, o);
+    const { style, fields, height: h } = styleOf(ctx, styles, o);
     const w = ctx.measure(text, style.size, style.bold);
     const mid = (sector.a0 + sector.a1) / 2;
     const middle = (sector.r0 + sector.r1) / 2;

@@ -14,19 +14,12 @@ export interface PlottedSeries {
   readonly values: readonly (number | null)[];
 }
 
-const plotted = new WeakMap<CategoryPlot, Map<ResolvedSeries["family"], readonly PlottedSeries[]>>();
-
 /** The series of one family with their axes, segments and values; worked out once per plot. */
 export function plottedSeries(plot: CategoryPlot, family: ResolvedSeries["family"]): readonly PlottedSeries[] {
-  let byFamily = plotted.get(plot);
-  if (!byFamily) {
-    byFamily = new Map();
-    plotted.set(plot, byFamily);
-  }
-  let found = byFamily.get(family);
+  let found = plot.plotted.get(family);
   if (!found) {
     found = seriesOfFamily(plot, family);
-    byFamily.set(family, found);
+    plot.plotted.set(family, found);
   }
   return found;
 }

@@ -5,6 +5,7 @@ import type { ChartAxis } from "../../../model";
 import { axisFraction, axisScale, crossingValue, mostTicks, percentAxisScale, type AxisScale } from "../../axes/scale";
 import { pointValues, stackSeries, type StackResult } from "../../axes/stack";
 import type { ChartLayoutContext } from "../context";
+import type { PlottedSeries } from "../../series/category";
 import { horizontalBars } from "../series";
 import { chartTextStyle, lineHeightFactor, type ChartTextStyle } from "../text";
 import type { Box, ResolvedSeries } from "../types";
@@ -64,6 +65,11 @@ export interface CategoryPlot {
   readonly base: number;
   readonly labels: CategoryLabelPlan;
   readonly dataTable?: DataTablePlan;
+  /**
+   * The series of each family with their axes, segments and values, as the layers work them out:
+   * once per plot, kept by the plot so that nothing outlives its layout.
+   */
+  readonly plotted: Map<ResolvedSeries["family"], readonly PlottedSeries[]>;
   /** The pixel (x, or y for horizontal charts) of a category position. */
   categoryPixel(q: number): number;
   /** The category position of point k. */
@@ -279,6 +285,7 @@ export function planCategoryChart(ctx: ChartLayoutContext, free: Box): CategoryP
     base,
     labels: labelsFor(plot),
     ...(dataTable ? { dataTable } : {}),
+    plotted: new Map(),
     categoryPixel,
     pointPosition,
     valuePixel,
