@@ -5,6 +5,28 @@
 const notANumber = "#NUM!";
 
 /**
+ * The decimal point and digits of each fraction of 1 to 9999 ten-thousandths, trailing zeros
+ * dropped; filled as they are met. Sized up front: an array filled at scattered indices from empty
+ * turns into a slow dictionary.
+ */
+const fractionTexts = new Array<string | undefined>(10000);
+
+function fractionText(tenThousandths: number): string {
+  let text = fractionTexts[tenThousandths];
+  if (text === undefined) {
+    let fraction = tenThousandths;
+    let places = 4;
+    while (fraction % 10 === 0) {
+      fraction /= 10;
+      places--;
+    }
+    text = `.${String(fraction).padStart(places, "0")}`;
+    fractionTexts[tenThousandths] = text;
+  }
+  return text;
+}
+
+/**
  * The shortest form of a non-negative value with at most four decimals, written from its whole
  * and fractional parts; undefined for any other value. Below 1e11 such decimals lie farther apart
  * than doubles do, so the one that is the value is its shortest form, the one String writes.
@@ -12,15 +34,9 @@ const notANumber = "#NUM!";
 function fewDecimals(magnitude: number): string | undefined {
   const scaled = Math.round(magnitude * 10000);
   if (scaled / 10000 !== magnitude) return undefined;
-  let fraction = scaled % 10000;
+  const fraction = scaled % 10000;
   const whole = (scaled - fraction) / 10000;
-  if (fraction === 0) return String(whole);
-  let places = 4;
-  while (fraction % 10 === 0) {
-    fraction /= 10;
-    places--;
-  }
-  return `${whole}.${String(fraction).padStart(places, "0")}`;
+  return fraction === 0 ? String(whole) : String(whole) + fractionText(fraction);
 }
 
 /** The general format: up to 10 significant digits, exponents for very large or small values. */
@@ -29,9 +45,11 @@ export function formatGeneral(value: number): string {
   if (value === 0) return "0";
   const magnitude = Math.abs(value);
   if (magnitude >= 1e11 || magnitude < 1e-9) return value.toExponential(2).toUpperCase();
-  // Ten digits or fewer are already the value's general form: no rounding to do.
+  // Ten digits or fewer are already the value's general form: no rounding to do. Below a million
+  // four decimals leave room for no more than ten.
   const short = fewDecimals(magnitude);
-  if (short !== undefined && short.length - (short.includes(".") ? 1 : 0) <= 10) return value < 0 ? `-${short}` : short;
+  if (short !== undefined && (magnitude < 1e6 || short.length - (short.includes(".") ? 1 : 0) <= 10))
+    return value < 0 ? `-${short}` : short;
   const shortest = String(value);
   // Ten characters hold at most ten digits, and such a value writes the same way through toPrecision.
   if (shortest.length <= 10) return shortest;
