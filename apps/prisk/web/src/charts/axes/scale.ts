@@ -43,17 +43,27 @@ function round12(v: number): number {
 
 const finite = (v: number | undefined): v is number => v !== undefined && Number.isFinite(v);
 
+const stepFactors = [1, 2, 5] as const;
+const stepsByPower = new Map<number, readonly number[]>();
+
+/** 1, 2 and 5 times 10 ** k to 12 digits: rounded once for each power met, not on every call. */
+function stepsOf(k: number): readonly number[] {
+  let steps = stepsByPower.get(k);
+  if (!steps) {
+    steps = stepFactors.map((m) => round12(m * 10 ** k));
+    stepsByPower.set(k, steps);
+  }
+  return steps;
+}
+
 /** The smallest of 1, 2 and 5 times a power of ten that covers `t`. */
 export function niceStep(t: number): number {
   if (!(Number.isFinite(t) && t > 0)) return 1;
   const e = Math.floor(Math.log10(t));
-  for (const k of [e - 1, e, e + 1]) {
-    for (const m of [1, 2, 5]) {
-      const step = round12(m * 10 ** k);
-      if (step >= t * (1 - 1e-9)) return step;
-    }
+  for (let k = e - 1; k <= e + 1; k++) {
+    for (const step of stepsOf(k)) if (step >= t * (1 - 1e-9)) return step;
   }
-  return round12(10 ** (e + 1));
+  return stepsOf(e + 1)[0] as number;
 }
 
 function tickCount(min: number, max: number, unit: number): number {
@@ -63,10 +73,12 @@ function tickCount(min: number, max: number, unit: number): number {
 function withTicks(min: number, max: number, major: number, minorUnit: number | undefined): AxisScale {
   const minor = finite(minorUnit) && minorUnit > 0 ? minorUnit : round12(major / 5);
   const count = tickCount(min, max, major);
-  const ticks =
-    !Number.isFinite(count) || count < 0 || count > maxTicks
-      ? [min, max]
-      : Array.from({ length: count + 1 }, (_, k) => round12(min + k * major));
+  let ticks: number[];
+  if (!Number.isFinite(count) || count < 0 || count > maxTicks) ticks = [min, max];
+  else {
+    ticks = [];
+    for (let k = 0; k <= count; k++) ticks.push(round12(min + k * major));
+  }
   return { min: round12(min), max: round12(max), major: round12(major), minor: round12(minor), ticks };
 }
 

@@ -52,15 +52,16 @@ export function stackSeries(series: readonly StackInput[], count: number): Stack
     extent.min = Math.min(extent.min, v);
     extent.max = Math.max(extent.max, v);
   };
-  const groups = new Map<string, number[]>();
+  // Series of one family, direction (bars only) and grouping stack together, groups in the order first met.
+  const groups: { family: SeriesFamily; horizontal: boolean; grouping: ChartGrouping; members: number[] }[] = [];
   series.forEach((s, i) => {
-    const key = `${s.family}/${s.family === "bar" ? String(Boolean(s.horizontal)) : ""}/${s.grouping}`;
-    const members = groups.get(key);
-    if (members) members.push(i);
-    else groups.set(key, [i]);
+    const horizontal = s.family === "bar" && Boolean(s.horizontal);
+    const group = groups.find((g) => g.family === s.family && g.horizontal === horizontal && g.grouping === s.grouping);
+    if (group) group.members.push(i);
+    else groups.push({ family: s.family, horizontal, grouping: s.grouping, members: [i] });
   });
   let percent = false;
-  for (const members of groups.values()) {
+  for (const { members } of groups) {
     const first = series[members[0] as number] as StackInput;
     if (!stacked(first.grouping)) {
       for (const i of members) {
