@@ -211,6 +211,11 @@ export function drawCategoryLabels(plot: CategoryPlot): void {
           const basePx = stacked ? plot.valuePixel(p.axis, seg[0], true) : crossingPx;
           at = position === "insideBase" ? basePx + d * r : (basePx + endPx) / 2;
         }
+        // Most labels have no place of their own: straight to the scene, no anchor worked out.
+        if (!o.layout) {
+          ctx.scene.centredText(fields, horizontal ? at : q, horizontal ? q : at, text);
+          continue;
+        }
         x = horizontal ? at : q;
         y = horizontal ? q : at;
         anchorX = horizontal ? endPx : q;
