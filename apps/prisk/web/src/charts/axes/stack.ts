@@ -34,9 +34,19 @@ export function pointValue(values: readonly (number | null | undefined)[], i: nu
 
 /** The first `count` values of a series by `pointValue`. */
 export function pointValues(values: readonly (number | null | undefined)[], count: number, blanksAsZero: boolean): (number | null)[] {
+  // A series of plain numbers is its own first values: copied whole, the numbers kept unboxed.
+  if (values.length >= count && allFinite(values, count)) return values.slice(0, count) as number[];
   const out: (number | null)[] = [];
   for (let i = 0; i < count; i++) out.push(pointValue(values, i, blanksAsZero));
   return out;
+}
+
+function allFinite(values: readonly (number | null | undefined)[], count: number): boolean {
+  for (let i = 0; i < count; i++) {
+    const v = values[i];
+    if (typeof v !== "number" || !Number.isFinite(v)) return false;
+  }
+  return true;
 }
 
 const blankSegments = (count: number): Segment[] => new Array<Segment>(count).fill(null);
