@@ -177,19 +177,27 @@ export function drawCategoryLabels(plot: CategoryPlot): void {
     const reversed = Boolean(p.axis.axis.reverse);
     let options: PointOptions | null = null;
     let labelStyle: LabelStyle | undefined;
+    // Labels that show their value alone are that value's text.
+    let valueCode: string | undefined;
     for (let k = 0; k < plot.points; k++) {
       const value = p.values[k];
       const seg = p.segments[k];
       if (value === null || value === undefined || !seg) continue;
       const o = optionsAt(k);
       if (!o) continue;
-      const sum = sums?.[k] ?? 0;
-      const text = labelText(ctx, s, k, o, value, plot.categories[k] ?? "", sum === 0 ? 0 : Math.abs(value) / sum);
-      if (text === "") continue;
       if (o !== options || !labelStyle) {
         options = o;
         labelStyle = styleOf(ctx, styles, o);
+        const alone = o.showValue && !o.showPercent && !o.showCategory && !o.showSeries && !o.showRange;
+        valueCode = alone ? (o.numberFormat ?? s.data.formatCode ?? "General") : undefined;
       }
+      let text: string;
+      if (valueCode !== undefined) text = ctx.format(value, valueCode);
+      else {
+        const sum = sums?.[k] ?? 0;
+        text = labelText(ctx, s, k, o, value, plot.categories[k] ?? "", sum === 0 ? 0 : Math.abs(value) / sum);
+      }
+      if (text === "") continue;
       const { style, fields, height: h } = labelStyle;
       const endPx = plot.valuePixel(p.axis, seg[1], true);
       let x: number;
