@@ -55,6 +55,10 @@ const server = createServer((request, response) => {
     response
       .writeHead(200, {
         "Content-Type": types[extname(path)] ?? "application/octet-stream",
+        // Cross-origin isolated, so that performance.now() counts in microseconds, not tenths of
+        // a millisecond: the shorter timings would otherwise move in steps near their own size.
+        "Cross-Origin-Opener-Policy": "same-origin",
+        "Cross-Origin-Embedder-Policy": "require-corp",
       })
       .end(body);
   } catch {

@@ -1,6 +1,7 @@
 // Timings of the Insert Chart dialog: opened from nothing until its preset thumbnails and its
 // preview are in the page and laid out, beside the SVG texts of the same charts written with
 // chartSceneSvg in the same page. window.__bench(runs) gives the medians in milliseconds.
+import "../../src/styles/index.css";
 import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
 import { chartSceneSvg, layoutChart, slideChartOptions } from "../../src/charts";
