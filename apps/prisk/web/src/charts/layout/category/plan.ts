@@ -267,7 +267,10 @@ export function planCategoryChart(ctx: ChartLayoutContext, free: Box): CategoryP
   };
   const pointPosition = (k: number) => (areaOnly ? (points === 1 ? points / 2 : (k * points) / (points - 1)) : k + 0.5);
   const valuePixel = (axis: ValueAxisPlan, v: number, clamp = false) => {
-    let f = axisFraction(axis.scale, v);
+    // Every bar and label comes through here: the linear fraction is worked out in place, as
+    // axisFraction works it out, without a call.
+    const scale = axis.scale;
+    let f = scale.log === undefined ? (v - scale.min) / (scale.max - scale.min || 1) : axisFraction(scale, v);
     if (axis.axis.reverse) f = 1 - f;
     if (clamp) f = Math.min(1, Math.max(0, f));
     return horizontal ? plot.x + f * plot.w : plot.y + plot.h - f * plot.h;
