@@ -57,7 +57,7 @@ void choose(webapp::Window* w, std::string_view label, std::string_view value) {
              "const l = [...document.querySelectorAll('[data-testid=print-panel] label')].find(l => l.firstChild"
              "?.textContent === '" +
                  std::string(label) +
-                 "'); const s = l.querySelector('select');"
+                 "'); const s = l.control;"
                  " Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value').set.call(s, '" +
                  std::string(value) + "'); s.dispatchEvent(new Event('change', {bubbles: true})); return null");
 }
