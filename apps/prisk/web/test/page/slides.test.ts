@@ -83,7 +83,9 @@ const dispatchCount = () =>
 
 /**
  * Marks the canvases under `scope` and counts from now on every clear of a canvas, which is how a
- * stage draws again; `redrawn` later gives the marked canvases cleared since, and any canvas new.
+ * stage draws again, and every picture handed to a canvas, which is how a thumbnail shown as a
+ * picture does; `redrawn` later gives the marked canvases cleared or given a picture since, and any
+ * canvas new.
  */
 async function watchCanvases(scope: string, count: number): Promise<void> {
   await poll(() => page.locator(`${scope} canvas`).count()).toBe(count);
@@ -95,6 +97,12 @@ async function watchCanvases(scope: string, count: number): Promise<void> {
     proto.clearRect = function (this: CanvasRenderingContext2D, ...args: Parameters<typeof clear>) {
       cleared.add(this.canvas);
       clear.apply(this, args);
+    };
+    const pictures = ImageBitmapRenderingContext.prototype;
+    const transfer = pictures.transferFromImageBitmap;
+    pictures.transferFromImageBitmap = function (this: ImageBitmapRenderingContext, bitmap: ImageBitmap | null) {
+      cleared.add(this.canvas as HTMLCanvasElement);
+      transfer.call(this, bitmap);
     };
     for (const canvas of document.querySelectorAll<HTMLCanvasElement>(`${selector} canvas`)) canvas.dataset["watched"] = "";
   }, scope);

@@ -1,6 +1,7 @@
 // A slide drawn small: a stage of the given width, the slide's height at the same scale, taking no
 // pointer events. A new slide order draws it again only when it shows its own number.
-import { memo } from "react";
+import type Konva from "konva";
+import { memo, type Ref } from "react";
 import { Layer, Stage } from "react-konva";
 import type { Slide } from "../../model";
 import { EMU_PER_PX } from "../text/types";
@@ -15,6 +16,8 @@ export interface SlideThumbnailProps {
   readonly mediaVersion: number;
   readonly width: number;
   readonly design?: DesignTarget | undefined;
+  /** Given the stage's layer, for a caller that shows its drawing another way. */
+  readonly layerRef?: Ref<Konva.Layer> | undefined;
 }
 
 export function thumbnailSize(deck: DeckView, width: number): { width: number; height: number; scale: number } {
@@ -22,11 +25,11 @@ export function thumbnailSize(deck: DeckView, width: number): { width: number; h
   return { width, height: Math.round((deck.slideSize.height / EMU_PER_PX) * scale), scale };
 }
 
-function SlideThumbnailInner({ deck, slide, media, mediaVersion, width, design }: SlideThumbnailProps) {
+function SlideThumbnailInner({ deck, slide, media, mediaVersion, width, design, layerRef }: SlideThumbnailProps) {
   const size = thumbnailSize(deck, width);
   return (
     <Stage width={size.width} height={size.height} listening={false}>
-      <Layer scaleX={size.scale} scaleY={size.scale} listening={false}>
+      <Layer ref={layerRef} scaleX={size.scale} scaleY={size.scale} listening={false}>
         <SlideRenderer deck={deck} slide={slide} media={media} mediaVersion={mediaVersion} design={design} />
       </Layer>
     </Stage>

@@ -5,6 +5,7 @@ import type { Slide } from "../../model";
 import type { DeckView } from "../../render/slide/deck";
 import type { MediaMap } from "../../render/slide/RenderContext";
 import { SlideThumbnail, thumbnailSize } from "../../render/slide/SlideThumbnail";
+import { PictureThumbnail } from "./PictureThumbnail";
 
 export interface LazyThumbnailProps {
   readonly deck: DeckView;
@@ -14,6 +15,8 @@ export interface LazyThumbnailProps {
   readonly width: number;
   readonly className?: string;
   readonly style?: CSSProperties;
+  /** Shown as a still picture once drawn (see PictureThumbnail). */
+  readonly picture?: boolean;
 }
 
 export const LazyThumbnail = memo(function LazyThumbnail({
@@ -24,6 +27,7 @@ export const LazyThumbnail = memo(function LazyThumbnail({
   width,
   className,
   style,
+  picture,
 }: LazyThumbnailProps) {
   const box = useRef<HTMLDivElement>(null);
   const [seen, setSeen] = useState(false);
@@ -42,7 +46,13 @@ export const LazyThumbnail = memo(function LazyThumbnail({
   const size = thumbnailSize(deck, width);
   return (
     <div ref={box} className={className} style={{ width: size.width, height: size.height, ...style }}>
-      {seen ? <SlideThumbnail deck={deck} slide={slide} media={media} mediaVersion={mediaVersion} width={width} /> : null}
+      {seen ? (
+        picture ? (
+          <PictureThumbnail deck={deck} slide={slide} media={media} mediaVersion={mediaVersion} width={width} />
+        ) : (
+          <SlideThumbnail deck={deck} slide={slide} media={media} mediaVersion={mediaVersion} width={width} />
+        )
+      ) : null}
     </div>
   );
 });

@@ -143,6 +143,7 @@ const SorterThumb = memo(function SorterThumb({ deck, slide, index, width, media
         mediaVersion={mediaVersion}
         width={width}
         className="pointer-events-none bg-white"
+        picture
         style={{ outline: selected ? `3px solid ${orange}` : "1px solid rgb(0 0 0 / 0.2)", opacity: hidden ? 0.4 : 1 }}
       />
       <div className="flex w-full items-center justify-between gap-1 text-xs text-ui-muted">
