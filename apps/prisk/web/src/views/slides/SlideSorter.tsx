@@ -131,7 +131,9 @@ const SorterThumb = memo(function SorterThumb({ deck, slide, index, width, media
       data-slide-id={slide.id}
       data-index={index}
       data-hidden={hidden ? "" : undefined}
-      className="relative flex flex-col items-center gap-1 select-none"
+      // Positioned only while it holds the drop bar: the frames and numbers of thumbnails that are not
+      // are painted together, not each between two pictures, which the compositor sorts again at every frame.
+      className={`${bar ? "relative " : ""}flex flex-col items-center gap-1 select-none`}
     >
       {bar ? (
         <div data-testid="sorter-drop" className="absolute top-0 -left-2.5 h-full w-1 rounded" style={{ background: orange }} />
