@@ -1,6 +1,6 @@
 // The editor page of a document window: the store, the close guard and the layout (ribbon, canvas,
 // notes, status bar, toasts, dialogs, shortcuts and the unsaved-changes question).
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { useCallback, useEffect, useLayoutEffect, useMemo, useState } from "react";
 import { AssistantPaneSlot, AssistantSessionContext, SettingsDialogSlot, useAssistantKey } from "../ai/pane/AssistantHost";
 import type { AssistantSession } from "../ai/session/AssistantSession";
 import { pageClipboardWrite } from "../ai/pane/exportConversation";
@@ -60,7 +60,7 @@ import { SlideShow, type ShowRequest } from "../show/controller/SlideShow";
 import { PresenterShellContext } from "../show/presenter/shellContext";
 import { backstageSession } from "./backstageSession";
 import { pptxName } from "./saveAsName";
-import { StatusBar } from "./StatusBar";
+import { StatusBar, type StatusBarProps } from "./StatusBar";
 import { buildPrintDocument } from "../print/buildPrintDocument";
 import { defaultPrintOptions, type PrintOptions } from "../print/options";
 import { PdfBusyOverlay } from "../print/PdfBusyOverlay";
@@ -176,7 +176,7 @@ function Editor({ backend, session, guard }: EditorProps) {
   const notesVisible = useEditor((s) => s.ui.notesVisible);
   const view = useEditor((s) => s.ui.view);
   const masterView = useEditor((s) => s.ui.masterView !== undefined);
-  const [box, setBox] = useState<{ scale: number; touchZoom: number }>({ scale: 0, touchZoom: 1 });
+  const canvasScale = useMemo(() => new CanvasScale(), []);
   const [notesSheet, setNotesSheet] = useState(false);
   const [saveAsOpen, setSaveAsOpen] = useState(false);
   const [shortcutsOpen, setShortcutsOpen] = useState(false);
@@ -303,7 +303,6 @@ function Editor({ backend, session, guard }: EditorProps) {
     backstage,
     undo: { canUndo, canRedo, onUndo: () => void undo(store), onRedo: () => void redo(store) },
   };
-  const onBox = useCallback((next: CanvasBox, touchZoom: number) => setBox({ scale: next.scale, touchZoom }), []);
   return (
     <AssistantSessionContext value={ai}>
       <PresentContext value={startShow}>
@@ -319,7 +318,7 @@ function Editor({ backend, session, guard }: EditorProps) {
               <SlideSorter />
             ) : (
               <div className="flex min-w-0 flex-1 flex-col">
-                <CanvasArea compact={compact} onBox={onBox} />
+                <CanvasArea compact={compact} onBox={canvasScale.set} />
                 {notesVisible && !compact && view !== "notesPage" ? <NotesPane /> : null}
               </div>
             )}
@@ -331,12 +330,11 @@ function Editor({ backend, session, guard }: EditorProps) {
             <FormatPane />
             <AssistantPaneSlot adapter={assistant} sink={conversationSink} onError={(e) => pushError(store, e)} />
           </div>
-          <StatusBar
+          <ScaledStatusBar
+            canvasScale={canvasScale}
             backend={backend}
             session={session}
             compact={compact}
-            scale={box.scale}
-            touchZoom={box.touchZoom}
             notesSheetOpen={notesSheet}
             onNotesSheet={setNotesSheet}
           />
@@ -367,6 +365,38 @@ function Editor({ backend, session, guard }: EditorProps) {
       </PresentContext>
     </AssistantSessionContext>
   );
+}
+
+/**
+ * The canvas's effective scale and touch zoom as the canvas area last told them: only the status
+ * bar's zoom item shows them, so a new scale (the first deck installed, a resize) redraws the
+ * status bar and not the whole editor.
+ */
+class CanvasScale {
+  private value = { scale: 0, touchZoom: 1 };
+  private listener: ((value: { scale: number; touchZoom: number }) => void) | undefined;
+
+  get = () => this.value;
+
+  /** Tells `listener` of every new value until the function given back is called. */
+  listen(listener: (value: { scale: number; touchZoom: number }) => void): () => void {
+    this.listener = listener;
+    return () => {
+      if (this.listener === listener) this.listener = undefined;
+    };
+  }
+
+  set = (box: CanvasBox, touchZoom: number) => {
+    if (box.scale === this.value.scale && touchZoom === this.value.touchZoom) return;
+    this.value = { scale: box.scale, touchZoom };
+    this.listener?.(this.value);
+  };
+}
+
+function ScaledStatusBar({ canvasScale, ...props }: Omit<StatusBarProps, "scale" | "touchZoom"> & { readonly canvasScale: CanvasScale }) {
+  const [{ scale, touchZoom }, setScale] = useState(canvasScale.get);
+  useLayoutEffect(() => canvasScale.listen(setScale), [canvasScale]);
+  return <StatusBar {...props} scale={scale} touchZoom={touchZoom} />;
 }
 
 function PresentButton({ disabled }: { readonly disabled: boolean }) {
