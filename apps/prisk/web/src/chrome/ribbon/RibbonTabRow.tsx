@@ -55,14 +55,24 @@ export function RibbonTabRow(props: RibbonTabRowProps) {
   const { tabs, selectedId, panelId, marked, accent, file, onChoose, onDoubleClick, onDown, onEscape, onPointerDown } = props;
   const t = useTranslate();
   const row = useRef<HTMLDivElement>(null);
-  // Every render may bring other labels or contextual tabs; a resize of the window another width.
-  useLayoutEffect(() => fitTabs(row.current));
+  // The row is fitted again when its tabs, their labels or the chosen one (set in bold) change, not
+  // on every render: fitting reads the row's width, which lays the page out at once. A resize of the
+  // window brings another width, and fonts arriving other label widths.
+  const fitKey = tabs.map((tab) => `${tab.id}:${tab.label}`).join("|");
+  const hasFile = file !== undefined;
+  useLayoutEffect(() => fitTabs(row.current), [fitKey, selectedId, hasFile]);
   useEffect(() => {
     const element = row.current;
-    if (!element || typeof ResizeObserver === "undefined") return;
-    const observer = new ResizeObserver(() => fitTabs(element));
-    observer.observe(element);
-    return () => observer.disconnect();
+    if (!element) return;
+    const refit = () => fitTabs(element);
+    const fonts = typeof document.fonts === "undefined" ? undefined : document.fonts;
+    fonts?.addEventListener("loadingdone", refit);
+    const observer = typeof ResizeObserver === "undefined" ? undefined : new ResizeObserver(refit);
+    observer?.observe(element);
+    return () => {
+      fonts?.removeEventListener("loadingdone", refit);
+      observer?.disconnect();
+    };
   }, []);
 
   const keyDown = (event: KeyboardEvent<HTMLDivElement>) => {

@@ -12,11 +12,11 @@ import { useStageBox } from "./stageBox";
 
 export function AnimationOverlays() {
   const element = useRef<HTMLDivElement>(null);
-  const box = useStageBox(element);
   const editing = useEditor((s) => s.ui.masterView === undefined && currentSlide(s) !== undefined);
   const shown = useEditor((s) => (s.ui.ribbonTab === "animations" || s.ui.animPane) && animations(s).length > 0);
   const pathDraw = useEditor((s) => s.ui.pathDraw);
   const preview = useEditor((s) => s.ui.preview);
+  const box = useStageBox(element, editing && (shown || pathDraw || preview !== undefined));
   return (
     <div ref={element} className="pointer-events-none absolute inset-0">
       {editing && shown ? (

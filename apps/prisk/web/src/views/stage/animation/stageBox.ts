@@ -14,7 +14,12 @@ export interface StageBox {
   readonly scale: number;
 }
 
-export function useStageBox(element: RefObject<HTMLElement | null>): StageBox {
+/**
+ * The box of `element`, kept by a resize observer; measured at once, before the first paint, only
+ * while `drawing` says something is drawn over it, so that the stage coming up does not lay the
+ * page out early for nothing.
+ */
+export function useStageBox(element: RefObject<HTMLElement | null>, drawing = true): StageBox {
   const slideW = useEditor((s) => (s.doc.pres?.slideSize.width ?? 0) / EMU_PER_PX);
   const slideH = useEditor((s) => (s.doc.pres?.slideSize.height ?? 0) / EMU_PER_PX);
   const [size, setSize] = useState({ width: 0, height: 0 });
@@ -25,10 +30,10 @@ export function useStageBox(element: RefObject<HTMLElement | null>): StageBox {
       setSize((old) =>
         old.width === box.clientWidth && old.height === box.clientHeight ? old : { width: box.clientWidth, height: box.clientHeight },
       );
-    measure();
+    if (drawing) measure();
     const observer = new ResizeObserver(measure);
     observer.observe(box);
     return () => observer.disconnect();
-  }, [element]);
+  }, [element, drawing]);
   return { ...size, slideW, slideH, scale: slideW > 0 ? size.width / slideW : 0 };
 }
