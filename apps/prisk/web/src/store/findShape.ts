@@ -25,6 +25,11 @@ export function shapeText(shape: Shape): TextBody | undefined {
   return shape.kind.kind === "auto" ? shape.kind.value.text : undefined;
 }
 
+/** The text body of a table's cell, or none. */
+export function cellText(shape: Shape, cell: { readonly row: number; readonly col: number }): TextBody | undefined {
+  return shape.kind.kind === "table" ? shape.kind.value.cells[cell.row]?.[cell.col]?.text : undefined;
+}
+
 /** A body's editable text: paragraphs joined by "\n", line breaks inside one written "\v". */
 export function editableText(body: TextBody): string {
   return body.paragraphs.map((p) => p.runs.map((r) => r.text.replaceAll("\n", "\v")).join("")).join("\n");

@@ -11,7 +11,7 @@ import { toggleGrid, toggleGuides } from "../store/actions/guides";
 import { stepHandle } from "../store/actions/handles";
 import { openDialog } from "../store/actions/view";
 import type { EditorStore } from "../store/EditorStore";
-import { caretFormat } from "./caretFormat";
+import { caretFormat } from "../store/caretFormat";
 import { editorKeyAction, type EditorKeyAction } from "./editorKeyAction";
 import type { PresentFrom } from "./presentContext";
 
@@ -111,16 +111,15 @@ export function editorShortcuts(store: EditorStore, ops: ShortcutOperations, t: 
     when: editingOrOutside,
     run,
   });
+  // The flip and the step read the run once the requests before them are answered.
   const flip = (pick: (run: RunProperties) => RunProperties) => () => {
-    const at = caretFormat(store.getState());
-    if (!at) return false;
-    void applyRunPatch(store, pick(at.run));
+    if (!caretFormat(store.getState())) return false;
+    void applyRunPatch(store, pick);
     return true;
   };
   const fontStep = (direction: 1 | -1) => () => {
-    const at = caretFormat(store.getState());
-    if (!at) return false;
-    void stepFont(store, direction, at.run.size ?? 1800);
+    if (!caretFormat(store.getState())) return false;
+    void stepFont(store, direction);
     return true;
   };
   const viewFlag = (label: string, toggle: (store: EditorStore) => Promise<void>): ShortcutEntry => ({

@@ -20,8 +20,16 @@ const toggles: readonly { key: string; icon: FormatIconName; on: (font: Font) =>
   { key: "fmt.strike", icon: "strike", on: (font) => font.strike === true, flip: (on) => ({ strike: !on }) },
 ];
 
+interface FormatTogglesProps extends FontControlProps {
+  /**
+   * Takes a toggle's flip as a function of the format it turns over, for an owner that makes the
+   * change from the format as it is when the change is sent rather than as shown; `onChange` else.
+   */
+  readonly onFlip?: (flip: (font: Font) => Font) => void;
+}
+
 /** Bold, Italic, Underline and Strikethrough. */
-export function FormatToggles({ value, onChange, disabled = false }: FontControlProps) {
+export function FormatToggles({ value, onChange, onFlip, disabled = false }: FormatTogglesProps) {
   const t = useTranslate();
   const font = value?.font ?? {};
   return (
@@ -33,7 +41,7 @@ export function FormatToggles({ value, onChange, disabled = false }: FontControl
           pressed={on(font)}
           disabled={disabled}
           icon={(size) => <FormatIcon name={icon} size={size} />}
-          onClick={() => onChange({ font: flip(on(font)) })}
+          onClick={() => (onFlip ? onFlip((now) => flip(on(now))) : onChange({ font: flip(on(font)) }))}
         />
       ))}
     </>

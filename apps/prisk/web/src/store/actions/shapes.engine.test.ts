@@ -286,7 +286,7 @@ const rows: readonly Row[] = [
   ).map(([size, direction, next]): Row => [
     `font size ${size} stepped by ${direction}`,
     [14],
-    (s) => stepFont(s, direction, size),
+    (s) => stepFont(s, direction, () => size),
     { type: "setRunProps", shape: 14, paragraph: 0, from: 0, to: 5, patch: { size: next } },
   ]),
   [
@@ -512,7 +512,7 @@ describe("what follows the request", () => {
     startEdit(store, 11);
     const text = store.getState().ui.editing?.text ?? "";
     updateEdit(store, `${text}z`, text.length + 1, text.length + 1);
-    await Promise.all([indent(store, 1), stepFont(store, 1, 1800)]);
+    await Promise.all([indent(store, 1), stepFont(store, 1)]);
     const types = (c: PriskCommand | undefined) => (c?.type === "compound" ? c.commands.map((x) => x.type) : [c?.type]);
     const [first, second, ...rest] = applied();
     expect([types(first), [...new Set(types(second))], rest]).toEqual([["setTextBody", "setParagraphProps"], ["setRunProps"], []]);

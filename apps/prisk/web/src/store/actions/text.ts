@@ -14,23 +14,14 @@ import {
   bulletOfKind,
 } from "../commands/paragraphs";
 import { bodyFromPlainText, defaultBody, editableText, normalizeEditedBody, replaceText, textDiff } from "../commands/text";
+import { caretFormat, runAt, storedBody } from "../caretFormat";
 import type { EditingSession, EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
-import { shapeText } from "../findShape";
+import { cellText, shapeText } from "../findShape";
 import { currentSlide, foundShape, selectedShapes, slideShapesOf } from "../queries";
 import { inMasterView, run, runBuilt } from "./editing";
 
 const same = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
-
-function cellBody(shape: Shape | undefined, cell: { row: number; col: number }): TextBody | undefined {
-  return shape?.kind.kind === "table" ? shape.kind.value.cells[cell.row]?.[cell.col]?.text : undefined;
-}
-
-/** The stored body a session edits: the cell's or the shape's. */
-function storedBody(state: EditorState, session: EditingSession): TextBody | undefined {
-  const shape = foundShape(state, session.shape)?.shape;
-  return session.cell ? cellBody(shape, session.cell) : shape && shapeText(shape);
-}
 
 /** The session's body: its edited body, else one rebuilt from its text over the stored (or default) body. */
 export function sessionBody(store: EditorStore, session: EditingSession): TextBody {
@@ -47,7 +38,7 @@ export function startEdit(store: EditorStore, id: number): void {
   if (old && (old.shape !== id || old.cell)) void commitEdit(store);
   let session: EditingSession | undefined;
   if (shape.kind.kind === "table") {
-    const text = editableText(cellBody(shape, { row: 0, col: 0 }) ?? defaultBody("top"));
+    const text = editableText(cellText(shape, { row: 0, col: 0 }) ?? defaultBody("top"));
     session = { shape: id, cell: { row: 0, col: 0 }, text, start: text.length, end: text.length };
   } else if (shape.kind.kind === "auto" && shape.kind.value.geometry !== "line") {
     const text = editableText(shape.kind.value.text ?? defaultBody());
@@ -220,25 +211,39 @@ async function format(store: EditorStore, build: (target: Target) => PriskComman
   );
 }
 
-/** Run properties over the cell, the session's range (or its whole body at a caret), or every target. */
-export async function applyRunPatch(store: EditorStore, patch: RunProperties): Promise<void> {
+/** Run properties, or the change to make of the run at the caret (a flip of bold, a size step). */
+export type RunPatch = RunProperties | ((run: RunProperties) => RunProperties);
+
+/**
+ * Run properties over the cell, the session's range (or its whole body at a caret), or every
+ * target. A patch made from the caret's run is made once the requests before it are answered, from
+ * the text as they left it: bold pressed twice at once turns it on and then off.
+ */
+export async function applyRunPatch(store: EditorStore, patch: RunPatch): Promise<void> {
+  const made = (run: () => RunProperties) => (typeof patch === "function" ? patch(run()) : patch);
   const session = store.getState().ui.editing;
   if (session?.cell) {
-    const body = sessionBody(store, session);
-    const patched = {
-      ...body,
-      paragraphs: body.paragraphs.map((p) => ({ ...p, runs: p.runs.map((r) => ({ ...r, props: { ...r.props, ...patch } })) })),
-    };
-    await run(store, {
-      type: "setTableCellText",
-      shape: session.shape,
-      row: session.cell.row,
-      col: session.cell.col,
-      body: normalizeEditedBody(patched),
+    const { shape, cell } = session;
+    await runBuilt(store, () => {
+      const state = store.getState();
+      const now = state.ui.editing;
+      // The cell as the session holds it, or as stored when the session has left it meanwhile.
+      const here = now?.shape === shape && now.cell?.row === cell.row && now.cell.col === cell.col ? now : undefined;
+      const body = here ? sessionBody(store, here) : storedBody(state, session);
+      if (!body) return undefined;
+      const change = made(() => runAt(body, (here ?? session).start, (here ?? session).end));
+      const patched = {
+        ...body,
+        paragraphs: body.paragraphs.map((p) => ({ ...p, runs: p.runs.map((r) => ({ ...r, props: { ...r.props, ...change } })) })),
+      };
+      return { type: "setTableCellText", shape, row: cell.row, col: cell.col, body: normalizeEditedBody(patched) };
     });
     return;
   }
-  await format(store, (t) => runPropsCommands(t.shape.id, t.body, t.range, patch));
+  let change: RunProperties | undefined;
+  await format(store, (t) =>
+    runPropsCommands(t.shape.id, t.body, t.range, (change ??= made(() => caretFormat(store.getState())?.run ?? {}))),
+  );
 }
 
 export async function setAlignment(store: EditorStore, alignment: "left" | "center" | "right" | "justify"): Promise<void> {
@@ -263,9 +268,17 @@ export async function setLineSpacing(store: EditorStore, factor: number): Promis
   await format(store, (t) => lineSpacingCommand(t.shape.id, t.paragraphs, factor));
 }
 
-/** The next font size up (direction > 0) or down from `size` (hundredths of a point). */
-export async function stepFont(store: EditorStore, direction: number, size: number): Promise<void> {
-  await applyRunPatch(store, { size: fontSizeStep(size, direction > 0) });
+/**
+ * The next font size up (direction > 0) or down from the size of the run at the caret, as the
+ * requests before this one left it: `sizeOf` gives it in hundredths of a point (by default the
+ * run's own size, else 18 pt).
+ */
+export async function stepFont(
+  store: EditorStore,
+  direction: number,
+  sizeOf: (run: RunProperties) => number = (run) => run.size ?? 1800,
+): Promise<void> {
+  await applyRunPatch(store, (run) => ({ size: fontSizeStep(sizeOf(run), direction > 0) }));
 }
 
 export async function indent(store: EditorStore, delta: number): Promise<void> {

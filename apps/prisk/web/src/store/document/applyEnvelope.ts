@@ -2,7 +2,7 @@
 import type { Envelope, MediaId, NodeId, PriskPatch, Shape, Slide } from "../../model";
 import type { DocumentMirror, EditorState, UiState } from "../EditorState";
 import { editingTarget } from "../editingTarget";
-import { editableText, findShape, shapeText } from "../findShape";
+import { cellText, editableText, findShape, shapeText } from "../findShape";
 import { mergePatch } from "./mergePatch";
 
 export type IdMap = ReadonlyMap<number, NodeId>;
@@ -60,8 +60,10 @@ export function applyEnvelope({ doc, ui: view }: EditorState, envelope: Envelope
     if (!found || (editing.cell && !tableHasCell(found.shape, editing.cell.row, editing.cell.col))) editing = undefined;
     else {
       editing = { ...editing, shape: shapeId };
-      if (editing.body && !editing.cell) {
-        const body = shapeText(found.shape);
+      // A body whose text is the stored one goes: the session then edits the stored body, with
+      // the formatting the change brought.
+      if (editing.body) {
+        const body = editing.cell ? cellText(found.shape, editing.cell) : shapeText(found.shape);
         if (body && editableText(body) === editing.text) {
           const { body: _dropped, ...rest } = editing;
           void _dropped;

@@ -30,7 +30,7 @@ import { openFormatPane, toggleSelectionPane } from "../../store/actions/view";
 import type { EditorStore } from "../../store/EditorStore";
 import { currentSlide, selectedShapes } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
-import { caretFormat } from "../caretFormat";
+import { caretFormat } from "../../store/caretFormat";
 import { QuickShapes, ShapesMenuButton } from "./shapes/ShapeLibrary";
 import { SlidesGroup } from "./SlidesGroup";
 import { tabIcon } from "./tabIcons";
@@ -106,7 +106,6 @@ function FontGroup() {
   const theme = useEditor((s) => s.doc.pres?.theme);
   const value: RunFormat | undefined = at ? { font: at.run } : undefined;
   const change = (next: RunFormat) => void applyRunPatch(store, next.font ?? {});
-  const size = at?.run.size ?? 1800;
   const none = at === undefined;
   return (
     <>
@@ -117,12 +116,12 @@ function FontGroup() {
           label={t("prisk.fontBigger")}
           shortcut="Mod+Shift+>"
           disabled={none}
-          onClick={() => void stepFont(store, 1, size)}
+          onClick={() => void stepFont(store, 1)}
           icon="plus"
         />
       </ButtonRow>
       <ButtonRow>
-        <FormatToggles value={value} onChange={change} disabled={none} />
+        <FormatToggles value={value} onChange={change} onFlip={(flip) => void applyRunPatch(store, flip)} disabled={none} />
         <ColorPickerButton
           label={t("fmt.textColor")}
           kind="text"

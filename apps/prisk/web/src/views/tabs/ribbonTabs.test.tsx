@@ -1,9 +1,11 @@
 import { act, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { loadEnglish, resetPage } from "../../chrome/testing";
-import type { ViewProps } from "../../model";
+import type { PriskCommand, ViewProps } from "../../model";
 import { registerAppCatalogs } from "../../services/i18n/pageCatalogs";
-import { startEdit } from "../../store/actions/text";
+import { select } from "../../store/actions/selection";
+import { startCellEdit } from "../../store/actions/tables";
+import { startEdit, updateEdit } from "../../store/actions/text";
 import type { StoreOnEngine } from "../../../test/fake-shell/relayStore";
 import { renderRootOnEngine, slow } from "../../../test/fake-shell/rootOnEngine";
 
@@ -158,5 +160,71 @@ describe("the Insert tab's fields", { timeout: 30_000 }, () => {
     expect(runs).toContain(JSON.stringify(field));
     if (text) expect(runs).toContain(`"text":"${text}","field"`);
     await waitFor(() => expect(engine.store.getState().ui.editing?.shape).toBe(11), slow);
+  });
+});
+
+describe("the Home tab's font format, by its buttons and keys", { timeout: 30_000 }, () => {
+  const TABLE = 120;
+  const ctrl =
+    (k: string, shiftKey = false) =>
+    () =>
+      key({ key: k, ctrlKey: true, shiftKey });
+  const twice = (press: () => void) => () => {
+    press();
+    press();
+  };
+  /** Shape 11 edited with "examp" of "see example.com/x now" selected. */
+  const selectedIn11 = (engine: StoreOnEngine) => {
+    startEdit(engine.store, 11);
+    updateEdit(engine.store, engine.store.getState().ui.editing?.text ?? "", 4, 9);
+  };
+  /** The first cell edited, with a letter typed at its end. */
+  const typedInCell = (engine: StoreOnEngine) => {
+    startCellEdit(engine.store, TABLE, 0, 0);
+    updateEdit(engine.store, "Items", 5, 5);
+  };
+  // The run formats each request sets: its run patches, or the runs of the cell's body it sends.
+  const formats = (command: PriskCommand): string[] => {
+    const list = command.type === "compound" ? command.commands : [command];
+    const made = list.flatMap((c) =>
+      c.type === "setRunProps"
+        ? [c.patch]
+        : c.type === "setTableCellText"
+          ? c.body.paragraphs.flatMap((p) => p.runs.map((r) => ({ bold: r.props?.bold ?? false })))
+          : [],
+    );
+    return [...new Set(made.map((p) => JSON.stringify(p)))];
+  };
+
+  // Each press goes before the answer to the one before it, and is made from the text as that left it.
+  it.each([
+    ["Ctrl+B twice over a selection", "editing.json", selectedIn11, twice(ctrl("b")), { bold: true }, { bold: false }],
+    ["Bold twice over a selection", "editing.json", selectedIn11, twice(() => click("button", "Bold")), { bold: true }, { bold: false }],
+    ["Ctrl+B and Ctrl+I", "editing.json", selectedIn11, () => (ctrl("b")(), ctrl("i")()), { bold: true }, { italic: true }],
+    [
+      "Ctrl+Shift+> twice on a selected shape",
+      "editing.json",
+      (e: StoreOnEngine) => select(e.store, [11]),
+      twice(ctrl(">", true)),
+      { size: 2000 },
+      { size: 2400 },
+    ],
+    [
+      "Increase font size twice on a selected shape",
+      "editing.json",
+      (e: StoreOnEngine) => select(e.store, [11]),
+      twice(() => click("button", "Increase font size")),
+      { size: 2000 },
+      { size: 2400 },
+    ],
+    ["Ctrl+B twice in a table cell", "tables.json", typedInCell, twice(ctrl("b")), { bold: true }, { bold: false }],
+  ] as const)("%s", async (_name, deck, start, press, first, second) => {
+    on = await renderRootOnEngine(deck);
+    act(() => void fireEvent.click(screen.getByRole("tab", { name: "Home" })));
+    const engine = on;
+    act(() => start(engine));
+    press();
+    await waitFor(() => expect(engine.applied()).toHaveLength(2), slow);
+    expect(engine.applied().map(formats)).toEqual([[JSON.stringify(first)], [JSON.stringify(second)]]);
   });
 });

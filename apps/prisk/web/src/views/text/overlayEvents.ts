@@ -3,7 +3,8 @@
 // store's session, with a snapshot in the overlay's own history first.
 import { PX_PER_PT } from "../../render/text/types";
 import { cellNavKey } from "../../store/commands/table";
-import { positionOfOffset, typingRun } from "../../store/commands/text";
+import type { RunProperties } from "../../model";
+import { positionOfOffset } from "../../store/commands/text";
 import { moveCellEdit } from "../../store/actions/tables";
 import { commitEdit, editText, indent, restoreEdit, sessionBody, stepFont, updateEdit } from "../../store/actions/text";
 import type { EditingSession } from "../../store/EditorState";
@@ -106,15 +107,14 @@ export function listenToOverlay(el: HTMLElement, store: EditorStore, state: Over
     if (edit) apply(type, edit.start, edit.end, edit.insert);
   };
 
-  const fontSizeAt = (offset: number): number => {
+  /** The size a run at the caret shows in, with what it inherits (hundredths of a point). */
+  const shownSize = (run: RunProperties): number => {
     const s = editing();
     const shown = state.geometry;
-    if (!s || !shown) return 1800;
-    const body = sessionBody(store, s);
-    const position = positionOfOffset(body, offset);
-    const run = typingRun(body, position);
-    const level = shown.placed.paragraphs[position.paragraph]?.level ?? 0;
-    return Math.round((shown.env.runStyle(run.props ?? {}, level).sizePx / PX_PER_PT) * 100);
+    if (!s || !shown) return run.size ?? 1800;
+    const paragraph = positionOfOffset(sessionBody(store, s), s.start).paragraph;
+    const level = shown.placed.paragraphs[paragraph]?.level ?? 0;
+    return Math.round((shown.env.runStyle(run, level).sizePx / PX_PER_PT) * 100);
   };
 
   const keyDown = (event: KeyboardEvent) => {
@@ -161,8 +161,7 @@ export function listenToOverlay(el: HTMLElement, store: EditorStore, state: Over
     const shrink = event.shiftKey ? key === "<" || event.code === "Comma" : key === "[" || event.code === "BracketLeft";
     if (grow || shrink) {
       event.preventDefault();
-      const now = editing();
-      if (now) void stepFont(store, grow ? 1 : -1, fontSizeAt(now.start));
+      if (editing()) void stepFont(store, grow ? 1 : -1, shownSize);
       return;
     }
     if (!event.altKey && (lower === "z" || lower === "y")) {
