@@ -4,7 +4,7 @@ import { afterEach, describe, expect, it } from "vitest";
 import { storeOnEngine, type StoreOnEngine } from "../../../test/fake-shell/relayStore";
 import type { EditorStore } from "../EditorStore";
 import { select } from "./selection";
-import { updateEdit } from "./text";
+import { applyRunPatch, commitEdit, updateEdit } from "./text";
 import {
   cellRange,
   deleteRows,
@@ -89,6 +89,16 @@ describe("the store's table actions on the engine", () => {
     const editing = store.getState().ui.editing;
     expect(editing).toMatchObject({ shape: TABLE, cell: { row: 3, col: 0 } });
     expect(editing?.start).toBe(editing?.text.length);
+  });
+
+  it("keeps the bold set in a cell while its typed text is still edited, and sends nothing more on leaving", async () => {
+    const { store, applied } = await on();
+    startCellEdit(store, TABLE, 0, 0);
+    updateEdit(store, "Items", 5, 5);
+    await applyRunPatch(store, { bold: true });
+    await commitEdit(store);
+    expect(applied().map((c) => c.type)).toEqual(["setTableCellText"]);
+    expect(tableNow(store).cells[0]?.[0]?.text?.paragraphs[0]?.runs).toEqual([{ text: "Items", props: { bold: true } }]);
   });
 
   it("ends a style preview before the style is sent", async () => {
