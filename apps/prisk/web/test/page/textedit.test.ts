@@ -289,7 +289,7 @@ describe("leaving and the overlay's keys", () => {
     expect(ofType("setTextBody")).toHaveLength(1);
   });
 
-  it("sends the pending text with the indent in one compound on Tab, and steps the size with Ctrl+Shift+>", async () => {
+  it("sends the pending text with the indent in one compound on Tab, and steps the size twice with Ctrl+Shift+> pressed twice", async () => {
     await openStage();
     await editShape(11);
     await page.keyboard.type("z");
@@ -298,9 +298,14 @@ describe("leaving and the overlay's keys", () => {
     const compound = ofType("compound")[0] as unknown as { commands: Command[] };
     expect(compound.commands.map((c) => c.type)).toEqual(["setTextBody", "setParagraphProps"]);
     expect(overlay()).toBeDefined();
-    await page.keyboard.press("Control+Shift+Period");
-    await poll(() => ofType("setRunProps").length).toBe(1);
-    expect(ofType("setRunProps")[0]?.["patch"]).toEqual({ size: 2000 });
+    // Two presses in one task, the second before the first one's answer: it steps from the size that left.
+    await overlay().evaluate((el) => {
+      const press = { key: ">", code: "Period", ctrlKey: true, shiftKey: true, bubbles: true, cancelable: true };
+      el.dispatchEvent(new KeyboardEvent("keydown", press));
+      el.dispatchEvent(new KeyboardEvent("keydown", press));
+    });
+    await poll(() => ofType("setRunProps").length).toBe(2);
+    expect(ofType("setRunProps").map((c) => c["patch"])).toEqual([{ size: 2000 }, { size: 2400 }]);
     await poll(() => page.evaluate(() => document.activeElement?.getAttribute("data-testid") ?? null)).toBe("text-overlay");
     await page.keyboard.press("Escape");
     await poll(() => overlay().count()).toBe(0);
