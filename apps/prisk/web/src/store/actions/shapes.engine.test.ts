@@ -520,6 +520,30 @@ describe("what follows the request", () => {
     expect(body.text.paragraphs.map((p) => p.props?.level ?? 0)).toEqual([0, 1]);
   });
 
+  // A letter typed once the bold went and before its answer is laid over the answered body: leaving
+  // must not send the typed text over the body as it stood before the bold.
+  it("keeps a bold whose answer comes after more was typed, with the letter typed", async () => {
+    const { store, applied } = await on();
+    startEdit(store, 11);
+    const text = store.getState().ui.editing?.text ?? "";
+    updateEdit(store, `${text}z`, 0, 3);
+    const bold = applyRunPatch(store, { bold: true });
+    while (applied().length === 0) await new Promise((resolve) => setImmediate(resolve));
+    const sent = store.getState().doc.revision;
+    updateEdit(store, `${text}zy`, text.length + 2, text.length + 2);
+    await bold;
+    expect(store.getState().doc.revision).toBeGreaterThan(sent);
+    await commitEdit(store);
+    const body = shapeOf(store, 11).kind.value as unknown as { text: { paragraphs: { runs: { text: string; props?: object }[] }[] } };
+    expect(body.text.paragraphs.map((p) => p.runs.map((r) => [r.text, r.props ?? {}]))).toEqual([
+      [
+        ["see", { bold: true }],
+        [" example.com/x now", {}],
+      ],
+      [["second linezy", {}]],
+    ]);
+  });
+
   it("gives a line colour the width of an outline style applied just before it", async () => {
     const { store, applied } = await on([15]);
     await Promise.all([applyShapeStyle(store, { kind: "outline", accent: 1 }), setLine(store, red)]);

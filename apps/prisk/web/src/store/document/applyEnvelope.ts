@@ -3,6 +3,8 @@ import type { Envelope, MediaId, NodeId, PriskPatch, Shape, Slide } from "../../
 import type { DocumentMirror, EditorState, UiState } from "../EditorState";
 import { editingTarget } from "../editingTarget";
 import { cellText, editableText, findShape, shapeText } from "../findShape";
+import { replaceText, textDiff } from "../commands/text";
+import { sameJson } from "../sameJson";
 import { mergePatch } from "./mergePatch";
 
 export type IdMap = ReadonlyMap<number, NodeId>;
@@ -59,15 +61,25 @@ export function applyEnvelope({ doc, ui: view }: EditorState, envelope: Envelope
     const found = target ? findShape(target.shapes, shapeId) : undefined;
     if (!found || (editing.cell && !tableHasCell(found.shape, editing.cell.row, editing.cell.col))) editing = undefined;
     else {
+      const typed = editing;
       editing = { ...editing, shape: shapeId };
       // A body whose text is the stored one goes: the session then edits the stored body, with
-      // the formatting the change brought.
+      // the formatting the change brought. When more was typed while the change was on its way
+      // (a format sent with the text typed before it), what was typed since goes over the stored body.
       if (editing.body) {
-        const body = editing.cell ? cellText(found.shape, editing.cell) : shapeText(found.shape);
+        const textOf = (shape: Shape) => (typed.cell ? cellText(shape, typed.cell) : shapeText(shape));
+        const body = textOf(found.shape);
         if (body && editableText(body) === editing.text) {
           const { body: _dropped, ...rest } = editing;
           void _dropped;
           editing = rest;
+        } else if (body) {
+          const old = findShape(editingTarget(doc.pres, view.current, view.masterView)?.shapes ?? [], typed.shape)?.shape;
+          const before = old && textOf(old);
+          if (before && !sameJson(before, body)) {
+            const change = textDiff(editableText(body), editing.text, editing.end);
+            editing = { ...editing, body: replaceText(body, change.from, change.to, change.insert) };
+          }
         }
       }
     }
