@@ -2,11 +2,12 @@
 // pointer events. A new slide order draws it again only when it shows its own number.
 import type Konva from "konva";
 import { memo, type Ref } from "react";
-import { Layer, Stage } from "react-konva";
+import { Stage } from "react-konva";
 import type { Slide } from "../../model";
 import { EMU_PER_PX } from "../text/types";
 import { slideNumberOf, withDesign, type DeckView } from "./deck";
 import type { MediaMap } from "./RenderContext";
+import { SettledLayerNode } from "./SettledLayer";
 import { SlideRenderer, type DesignTarget } from "./SlideRenderer";
 
 export interface SlideThumbnailProps {
@@ -29,9 +30,9 @@ function SlideThumbnailInner({ deck, slide, media, mediaVersion, width, design, 
   const size = thumbnailSize(deck, width);
   return (
     <Stage width={size.width} height={size.height} listening={false}>
-      <Layer ref={layerRef} scaleX={size.scale} scaleY={size.scale} listening={false}>
+      <SettledLayerNode ref={layerRef} scaleX={size.scale} scaleY={size.scale} listening={false}>
         <SlideRenderer deck={deck} slide={slide} media={media} mediaVersion={mediaVersion} design={design} />
-      </Layer>
+      </SettledLayerNode>
     </Stage>
   );
 }

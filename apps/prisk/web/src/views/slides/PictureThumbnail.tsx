@@ -24,7 +24,7 @@ function showAsPicture(layer: Konva.Layer): (() => void) | undefined {
     layer.off("draw.picture");
     if (shown.parentNode) shown.replaceWith(drawn);
   };
-  layer.on("draw.picture", () => {
+  const copy = () => {
     // Only the latest drawing is shown, whatever order the copies come back in.
     const turn = ++asked;
     createImageBitmap(drawn).then(
@@ -41,7 +41,10 @@ function showAsPicture(layer: Konva.Layer): (() => void) | undefined {
         if (!stopped) stop();
       },
     );
-  });
+  };
+  layer.on("draw.picture", copy);
+  // The layer drew when its stage took it, before this could listen; a whole slide draws no more.
+  copy();
   return stop;
 }
 
