@@ -84,7 +84,7 @@ export function slideQueries(slides: readonly Slide[]): ShapeQuery[] {
 }
 
 /** The outline queries of what a slide may draw: its own shapes, its layout's and its master's. */
-export function drawnQueries(pres: Presentation, slide: Slide): ShapeQuery[] {
+export function drawnQueries(pres: Pick<Presentation, "designs" | "layouts" | "master">, slide: Slide): ShapeQuery[] {
   const design = (slide.design === undefined ? undefined : pres.designs?.find((d) => d.id === slide.design)) ?? pres;
   const layout = design.layouts.find((l) => l.kind === slide.layout);
   return slideQueries([slide, { ...slide, shapes: [...(design.master.shapes ?? []), ...(layout?.shapes ?? [])] }]);

@@ -5,6 +5,7 @@
 import {
   memo,
   useEffect,
+  useLayoutEffect,
   useMemo,
   useRef,
   useState,
@@ -168,6 +169,8 @@ interface ThumbProps {
   readonly dragged: boolean;
   readonly bar: "above" | "below" | undefined;
   readonly events: ThumbEvents;
+  /** The row is within the scrolled view: its thumbnail is drawn without waiting for the observer. */
+  readonly inView: boolean;
 }
 
 /** A row's height: the thumbnail's and its padding. */
@@ -181,15 +184,33 @@ function rowVisibility(deck: DeckView, width: number): CSSProperties {
   return { contentVisibility: "auto", containIntrinsicSize: `auto ${rowHeight(deck, width)}px` };
 }
 
+/** The list's view, and whether it was measured rather than guessed from the window. */
+interface MeasuredView extends ListView {
+  readonly measured: boolean;
+}
+
 /**
  * The scrolled view of the list, in steps of half its height (the list renders again only when a
- * step is crossed); before the first measure, the window's height from the top. None where the
- * page cannot watch sizes: every row is mounted there.
+ * step is crossed); before the first measure, the height of the list's region from the top, read
+ * before the deck arrives, or else the window's. None where the page cannot watch sizes: every row
+ * is mounted there.
  */
-function useListView(scroller: RefObject<HTMLElement | null>, ready: boolean): ListView | undefined {
-  const [view, setView] = useState<ListView | undefined>(() =>
-    typeof ResizeObserver === "function" ? { top: 0, height: globalThis.innerHeight || 800 } : undefined,
+function useListView(
+  region: RefObject<HTMLElement | null>,
+  scroller: RefObject<HTMLElement | null>,
+  ready: boolean,
+): MeasuredView | undefined {
+  const [view, setView] = useState<MeasuredView | undefined>(() =>
+    typeof ResizeObserver === "function" ? { top: 0, height: globalThis.innerHeight || 800, measured: false } : undefined,
   );
+  useLayoutEffect(() => {
+    const box = region.current;
+    if (ready || !box || typeof ResizeObserver !== "function") return;
+    const height = box.clientHeight;
+    // The height is the page's, read once before the deck arrives: it becomes the view's first guess.
+    // eslint-disable-next-line react-hooks/set-state-in-effect
+    if (height > 0) setView((was) => (was?.measured && was.top === 0 && was.height === height ? was : { top: 0, height, measured: true }));
+  }, [region, ready]);
   useEffect(() => {
     const box = scroller.current;
     if (!ready || !box || typeof ResizeObserver !== "function") return;
@@ -198,7 +219,7 @@ function useListView(scroller: RefObject<HTMLElement | null>, ready: boolean): L
       if (height <= 0) return;
       const step = Math.max(1, Math.round(height / 2));
       const top = Math.floor(box.scrollTop / step) * step;
-      setView((was) => (was?.top === top && was.height === height ? was : { top, height }));
+      setView((was) => (was?.measured && was.top === top && was.height === height ? was : { top, height, measured: true }));
     };
     const observer = new ResizeObserver((entries) => {
       height = entries[0]?.contentRect.height ?? height;
@@ -226,6 +247,7 @@ const Thumb = memo(function Thumb({
   dragged,
   bar,
   events,
+  inView,
 }: ThumbProps) {
   const t = useTranslate();
   const hidden = slide.hidden === true;
@@ -273,6 +295,7 @@ const Thumb = memo(function Thumb({
         media={media}
         mediaVersion={mediaVersion}
         width={width}
+        inView={inView}
         className="bg-white"
         style={{
           outline: current ? "2px solid #c2410c" : selected ? "2px solid #fdba74" : "1px solid rgb(0 0 0 / 0.15)",
@@ -376,7 +399,7 @@ export function SlideList() {
   const [drop, setDrop] = useState<Drop>();
   const draggedRef = useRef<NodeId | undefined>(undefined);
   useEdgeScroll(scroller, dragged !== undefined);
-  const view = useListView(scroller, pres !== undefined);
+  const view = useListView(region, scroller, pres !== undefined);
 
   const events = useMemo<ThumbEvents>(() => {
     const end = () => {
@@ -426,7 +449,7 @@ export function SlideList() {
     if (element && "scrollIntoView" in element) element.scrollIntoView({ block: "nearest" });
   }, [current]);
 
-  if (!pres) return <nav aria-label={t("prisk.slides")} data-testid="slide-list" />;
+  if (!pres) return <nav ref={region} aria-label={t("prisk.slides")} data-testid="slide-list" />;
   const deck = deckViewOf(pres);
   const groups = slideListGroups(pres, collapsed);
   const width = Math.max(60, sidebarWidth - 40);
@@ -436,7 +459,7 @@ export function SlideList() {
       : menu?.kind === "section"
         ? sectionMenu(store.getState(), { t, store }, menu.index)
         : [];
-  const thumb = ({ slide, number }: SlideListGroup["slides"][number]) => (
+  const thumb = ({ slide, number }: SlideListGroup["slides"][number], inView: boolean) => (
     <Thumb
       key={slide.id}
       deck={deck}
@@ -450,6 +473,7 @@ export function SlideList() {
       dragged={slide.id === dragged}
       bar={drop && "slide" in drop && drop.slide === slide.id ? (drop.after ? "below" : "above") : undefined}
       events={events}
+      inView={inView}
     />
   );
   // Only the rows near the view are mounted (and the current and the dragged slide's); the others
@@ -457,21 +481,25 @@ export function SlideList() {
   const listParts = (list: readonly SlideListGroup[], header: (group: SlideListGroup) => ReactNode) => {
     const items = list.flatMap((group) => [...(group.section ? [{ group }] : []), ...group.slides.map((row) => ({ row }))]);
     const height = rowHeight(deck, width);
+    const heights = items.map((item) => ("row" in item ? height : headerHeight));
+    // The rows within the measured view itself are drawn at once, the others when they come near it.
+    let bottom = 0;
+    const tops = heights.map((h) => (bottom += h) - h);
+    const seen = (index: number) => {
+      const top = tops[index] ?? 0;
+      return view?.measured === true && top < view.top + view.height && top + (heights[index] ?? 0) > view.top;
+    };
     const kept = (index: number) => {
       const item = items[index];
       return !item || !("row" in item) || item.row.slide.id === current || item.row.slide.id === dragged;
     };
-    return listWindow(
-      items.map((item) => ("row" in item ? height : headerHeight)),
-      view,
-      kept,
-    ).map((part) => {
+    return listWindow(heights, view, kept).map((part) => {
       if (!("show" in part)) {
         const first = items[part.from];
         return <div key={`gap-${first && "row" in first ? first.row.slide.id : part.from}`} aria-hidden style={{ height: part.height }} />;
       }
       const item = items[part.show];
-      return !item ? null : "row" in item ? thumb(item.row) : header(item.group);
+      return !item ? null : "row" in item ? thumb(item.row, seen(part.show)) : header(item.group);
     });
   };
   const keyDown = (event: KeyboardEvent<HTMLElement>) => {
