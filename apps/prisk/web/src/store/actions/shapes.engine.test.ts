@@ -520,6 +520,18 @@ describe("what follows the request", () => {
     expect(body.text.paragraphs.map((p) => p.props?.level ?? 0)).toEqual([0, 1]);
   });
 
+  it("formats the range the keys were pressed on when the caret moves before their requests are built", async () => {
+    const { store, applied } = await on();
+    startEdit(store, 11);
+    const text = store.getState().ui.editing?.text ?? "";
+    updateEdit(store, text, 4, 9);
+    const done = Promise.all([applyRunPatch(store, { italic: true }), applyRunPatch(store, (run) => ({ bold: !run.bold }))]);
+    updateEdit(store, text, 0, 0);
+    await done;
+    const over = (patch: object) => ({ type: "setRunProps", shape: 11, paragraph: 0, from: 4, to: 9, patch });
+    expect(applied()).toEqual([over({ italic: true }), over({ bold: true })]);
+  });
+
   // A letter typed once the bold went and before its answer is laid over the answered body: leaving
   // must not send the typed text over the body as it stood before the bold.
   it("keeps a bold whose answer comes after more was typed, with the letter typed", async () => {

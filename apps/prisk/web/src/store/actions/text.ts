@@ -180,13 +180,19 @@ interface Target {
   readonly pending: PriskCommand | undefined;
 }
 
-function targets(store: EditorStore): Target[] {
+/**
+ * The targets as they are now. The edited shape's range is the one `asked` had while the session's
+ * text is still the one it was asked on: a click that moves the caret before an earlier request is
+ * answered does not move the change.
+ */
+function targets(store: EditorStore, asked: EditingSession | undefined): Target[] {
   const state = store.getState();
   const session = state.ui.editing;
   return textTargets(state).map((shape) => {
     if (session && !session.cell && session.shape === shape.id) {
       const body = sessionBody(store, session);
-      const range = { start: session.start, end: session.end };
+      const at = asked?.shape === session.shape && asked.text === session.text ? asked : session;
+      const range = { start: at.start, end: at.end };
       return { shape, body, paragraphs: selectedParagraphs(body, range), range, pending: pendingText(store, session) };
     }
     const body = shapeText(shape) ?? defaultBody();
@@ -200,9 +206,10 @@ function targets(store: EditorStore): Target[] {
  * the text as the first one left it, and does not send the typed text again over the older body.
  */
 async function format(store: EditorStore, build: (target: Target) => PriskCommand | readonly PriskCommand[] | undefined): Promise<void> {
+  const asked = store.getState().ui.editing;
   await runBuilt(store, () =>
     wrapCommands(
-      targets(store).flatMap((target) => {
+      targets(store, asked).flatMap((target) => {
         const built = build(target);
         const list = built === undefined ? [] : "type" in built ? [built as PriskCommand] : (built as readonly PriskCommand[]);
         return list.length > 0 && target.pending ? [target.pending, ...list] : list;
@@ -231,7 +238,8 @@ export async function applyRunPatch(store: EditorStore, patch: RunPatch): Promis
       const here = now?.shape === shape && now.cell?.row === cell.row && now.cell.col === cell.col ? now : undefined;
       const body = here ? sessionBody(store, here) : storedBody(state, session);
       if (!body) return undefined;
-      const change = made(() => runAt(body, (here ?? session).start, (here ?? session).end));
+      const at = here && here.text !== session.text ? here : session;
+      const change = made(() => runAt(body, at.start, at.end));
       const patched = {
         ...body,
         paragraphs: body.paragraphs.map((p) => ({ ...p, runs: p.runs.map((r) => ({ ...r, props: { ...r.props, ...change } })) })),
@@ -242,7 +250,12 @@ export async function applyRunPatch(store: EditorStore, patch: RunPatch): Promis
   }
   let change: RunProperties | undefined;
   await format(store, (t) =>
-    runPropsCommands(t.shape.id, t.body, t.range, (change ??= made(() => caretFormat(store.getState())?.run ?? {}))),
+    runPropsCommands(
+      t.shape.id,
+      t.body,
+      t.range,
+      (change ??= made(() => (t.range ? runAt(t.body, t.range.start, t.range.end) : (caretFormat(store.getState())?.run ?? {})))),
+    ),
   );
 }
 
