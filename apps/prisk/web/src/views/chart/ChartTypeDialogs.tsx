@@ -1,7 +1,7 @@
 // The Insert Chart and Change Chart Type dialogs: the type picker over a preview, OK inserting a
 // chart of the chosen type or turning the selected chart into it.
 import { useMemo, useState, type FormEvent } from "react";
-import { chartSceneSvg, layoutChart, slideChartOptions, type ChartRenderOptions } from "../../charts";
+import { ChartSvg, slideChartOptions, type ChartRenderOptions } from "../../charts";
 import { chartSeriesOf } from "../../charts/data";
 import {
   applyChartPresetToShape,
@@ -19,7 +19,7 @@ import { changeChartType, insertChart } from "../../store/actions/charts";
 import type { EditorState } from "../../store/EditorState";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import type { DialogProps } from "../dialogs/DialogHost";
-import { ChartTypePicker } from "./ChartTypePicker";
+import { ChartTypePicker, SvgPicture } from "./ChartTypePicker";
 import { OkCancel } from "./OkCancel";
 import { insertPreviewSvg } from "./previewCharts";
 import { useSelectedChart } from "./useSelectedChart";
@@ -65,7 +65,7 @@ export function InsertChartDialog({ onClose }: DialogProps) {
         <ChartTypePicker
           group={group}
           preset={preset}
-          preview={insertPreviewSvg(preset, options, 360, 220)}
+          preview={<SvgPicture svg={insertPreviewSvg(preset, options, 360, 220)} width={360} height={220} />}
           onGroupChange={setGroup}
           onPresetChange={setPreset}
         />
@@ -92,12 +92,10 @@ function ChangeChartType({
   const [group, setGroup] = useState<ChartTypeGroup>(() => chartGroupOf(shape.chart));
   const [preset, setPreset] = useState<ChartPreset>(() => matchChartPreset(shape.chart) ?? firstOf(chartGroupOf(shape.chart)));
   const options = usePreviewOptions();
-  // One id prefix for every preview of this dialog: only one is ever shown, and the same chart
-  // turned into the same preset gives the same text, whose picture is then reused.
   const preview = useMemo(() => {
     const turned = applyChartPresetToShape(shape, preset);
-    return chartSceneSvg(layoutChart(turned.chart, chartSeriesOf(turned), 360, 220, options), "vkct-");
-  }, [shape, preset, options]);
+    return { chart: turned.chart, data: chartSeriesOf(turned) };
+  }, [shape, preset]);
   const submit = (event: FormEvent) => {
     event.preventDefault();
     onClose();
@@ -106,7 +104,13 @@ function ChangeChartType({
   return (
     <ModalDialog open title={t("prisk.chart.changeType")} onClose={onClose}>
       <form data-testid="chart-type-dialog" onSubmit={submit}>
-        <ChartTypePicker group={group} preset={preset} preview={preview} onGroupChange={setGroup} onPresetChange={setPreset} />
+        <ChartTypePicker
+          group={group}
+          preset={preset}
+          preview={<ChartSvg chart={preview.chart} data={preview.data} width={360} height={220} options={options} />}
+          onGroupChange={setGroup}
+          onPresetChange={setPreset}
+        />
         <OkCancel onClose={onClose} />
       </form>
     </ModalDialog>

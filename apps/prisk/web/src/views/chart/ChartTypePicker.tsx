@@ -1,6 +1,6 @@
 // The chart-type picker of the Insert Chart and Change Chart Type dialogs: the groups on the left,
 // the group's presets as thumbnails on the right, the chosen one's name and a preview below.
-import type { KeyboardEvent } from "react";
+import { useLayoutEffect, useRef, type KeyboardEvent, type ReactNode } from "react";
 import { chartPresets, chartTypeGroups, type ChartPreset, type ChartTypeGroup } from "../../charts/design";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { arrowMove } from "../../chrome/ui/arrowMove";
@@ -12,9 +12,7 @@ const parsedLimit = 200;
 
 /**
  * The picture of an SVG text to put into a box: the text is parsed once, and its picture moves into
- * each new box while no box on the page shows it (a box that finds it shown takes a copy). The
- * picture sits in its box as an inline block on the baseline, hidden from assistive technology and
- * taking no pointer events, whatever the page's rules for SVG say.
+ * each new box while no box on the page shows it (a box that finds it shown takes a copy).
  */
 function svgPicture(svg: string): Element | null {
   let parsed = parsedSvgs.get(svg);
@@ -23,36 +21,41 @@ function svgPicture(svg: string): Element | null {
     holder.innerHTML = svg;
     parsed = holder.firstElementChild ?? undefined;
     if (!parsed) return null;
-    parsed.setAttribute("aria-hidden", "true");
-    parsed.setAttribute("style", "display:inline-block;vertical-align:baseline;pointer-events:none");
     if (parsedSvgs.size >= parsedLimit) parsedSvgs.clear();
     parsedSvgs.set(svg, parsed);
   }
   return parsed.isConnected ? (parsed.cloneNode(true) as Element) : parsed;
 }
 
-// The SVG text each box was last given, so that a redraw with the same text leaves its picture be.
-const shownSvgs = new WeakMap<Element, string>();
-
-/**
- * A ref that shows the picture of an SVG text as the whole content of its element, which React
- * gives no children: the picture itself is the box, with no element around it to lay out.
- */
-export function svgPictureRef(svg: string): (box: HTMLElement | null) => void {
-  return (box) => {
-    if (!box || shownSvgs.get(box) === svg) return;
-    shownSvgs.set(box, svg);
+/** SVG text shown in a box of its size, hidden from assistive technology and taking no pointer events. */
+export function SvgPicture({ svg, width, height }: { readonly svg: string; readonly width: number; readonly height: number }) {
+  const box = useRef<HTMLSpanElement>(null);
+  useLayoutEffect(() => {
     const picture = svgPicture(svg);
-    if (picture) box.replaceChildren(picture);
-    else box.replaceChildren();
-  };
+    if (picture) box.current?.replaceChildren(picture);
+    else box.current?.replaceChildren();
+  }, [svg]);
+  return <span ref={box} aria-hidden="true" style={{ display: "inline-block", width, height, lineHeight: 0, pointerEvents: "none" }} />;
+}
+
+/** A preset's small picture, written once per size. */
+export function ChartPresetThumbnail({
+  preset,
+  width = 56,
+  height = 42,
+}: {
+  readonly preset: ChartPreset;
+  readonly width?: number;
+  readonly height?: number;
+}) {
+  return <SvgPicture svg={presetThumbnailSvg(preset, width, height)} width={width} height={height} />;
 }
 
 export interface ChartTypePickerProps {
   readonly group: ChartTypeGroup;
   readonly preset: ChartPreset;
-  /** The chosen preset's preview as SVG text, 360 x 220 px. */
-  readonly preview: string;
+  /** The chosen preset's preview, 360 x 220 px. */
+  readonly preview: ReactNode;
   readonly onGroupChange: (group: ChartTypeGroup) => void;
   readonly onPresetChange: (preset: ChartPreset) => void;
 }
@@ -110,21 +113,19 @@ export function ChartTypePicker({ group, preset, preview, onGroupChange, onPrese
               aria-label={t(p.label)}
               title={t(p.label)}
               data-preset={p.id}
-              ref={svgPictureRef(presetThumbnailSvg(p, 64, 48))}
               tabIndex={p.id === preset.id || (presetIndex < 0 && i === 0) ? 0 : -1}
               onClick={() => onPresetChange(p)}
               onKeyDown={(event) => moveAmong(event, i, presets.length, (k) => presets[k] && onPresetChange(presets[k]), true)}
               className={`rounded border-2 p-0.5 focus-visible:outline-2 focus-visible:outline-ui-focus ${p.id === preset.id ? "border-orange-500" : "border-ui-border"}`}
-            />
+            >
+              <ChartPresetThumbnail preset={p} width={64} height={48} />
+            </button>
           ))}
         </div>
         <div className="text-sm font-medium">{t(preset.label)}</div>
-        <div
-          ref={svgPictureRef(preview)}
-          data-testid="chart-type-preview"
-          className="rounded border border-ui-border"
-          style={{ width: 362, height: 222 }}
-        />
+        <div data-testid="chart-type-preview" className="rounded border border-ui-border" style={{ width: 362, height: 222 }}>
+          {preview}
+        </div>
       </div>
     </div>
   );

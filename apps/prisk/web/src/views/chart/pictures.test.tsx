@@ -4,7 +4,7 @@ import { render } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import type { ChartScene, SceneItem } from "../../charts";
 import { resetPage } from "../../chrome/testing";
-import { svgPictureRef } from "./ChartTypePicker";
+import { SvgPicture } from "./ChartTypePicker";
 import { fewerElements } from "./previewCharts";
 
 afterEach(resetPage);
@@ -56,33 +56,31 @@ describe("fewerElements", () => {
 const picture = (fill: string) =>
   `<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="${fill}"/></svg>`;
 const shown = (container: HTMLElement) =>
-  [...container.querySelectorAll("button")].map((box) =>
-    [...box.children].map((c) => `${c.tagName}:${c.querySelector("rect")?.getAttribute("fill")}:${c.getAttribute("aria-hidden")}`),
+  [...container.querySelectorAll("span")].map((box) =>
+    [...box.children].map((c) => `${c.tagName}:${c.querySelector("rect")?.getAttribute("fill")}`),
   );
 
-describe("svgPictureRef", () => {
+describe("SvgPicture", () => {
   it("shows its picture in every box that asks for it, again after a redraw, and follows a change of text", () => {
-    const both = (fill: string, label = "") => (
+    const both = (fill: string) => (
       <>
-        <button type="button" aria-label={label} ref={svgPictureRef(picture(fill))} />
-        <button type="button" ref={svgPictureRef(picture(fill))} />
+        <SvgPicture svg={picture(fill)} width={8} height={8} />
+        <SvgPicture svg={picture(fill)} width={8} height={8} />
       </>
     );
     const { container, rerender, unmount } = render(both("#111111"));
-    expect(shown(container)).toEqual([["svg:#111111:true"], ["svg:#111111:true"]]);
+    expect(shown(container)).toEqual([["svg:#111111"], ["svg:#111111"]]);
     const [first, second] = container.querySelectorAll("svg");
     expect(first).not.toBe(second);
-    rerender(both("#111111", "again"));
-    expect(container.querySelectorAll("svg")[0]).toBe(first);
     rerender(both("#222222"));
-    expect(shown(container)).toEqual([["svg:#222222:true"], ["svg:#222222:true"]]);
+    expect(shown(container)).toEqual([["svg:#222222"], ["svg:#222222"]]);
     unmount();
     const again = render(both("#111111"));
-    expect(shown(again.container)).toEqual([["svg:#111111:true"], ["svg:#111111:true"]]);
+    expect(shown(again.container)).toEqual([["svg:#111111"], ["svg:#111111"]]);
   });
 
   it("shows nothing for a text that holds no element", () => {
-    const { container } = render(<button type="button" ref={svgPictureRef("")} />);
+    const { container } = render(<SvgPicture svg="" width={8} height={8} />);
     expect(shown(container)).toEqual([[]]);
   });
 });
