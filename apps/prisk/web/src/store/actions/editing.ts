@@ -24,16 +24,18 @@ export async function run(store: EditorStore, given: PriskCommand | undefined): 
 
 /**
  * Sends the command `build` makes from the mirror as it is once every earlier request is answered
- * and applied: for an edit that reads what the one before it changes.
+ * and applied: for an edit that reads what the one before it changes. With `translated`, `build`
+ * gives it translated for master view already.
  */
 export async function runBuilt(
   store: EditorStore,
   build: () => PriskCommand | undefined,
+  translated = false,
 ): Promise<{ env: Envelope; idMap: IdMap } | undefined> {
   try {
     return await store.enqueue(async () => {
       const given = build();
-      const command = given && inMasterView(store, given);
+      const command = given && (translated ? given : inMasterView(store, given));
       if (!command) return undefined;
       const env = await store.api.apply(command);
       return { env, idMap: applyEnvelope(store, env) };
@@ -48,10 +50,14 @@ export async function runBuilt(
  * In master view a shape edit becomes edits of the master or layout (at the master level unless
  * text is being edited); when part of it cannot be carried over, the information line says so.
  */
-export function inMasterView(store: EditorStore, command: PriskCommand): PriskCommand | undefined {
+export function inMasterView(
+  store: EditorStore,
+  command: PriskCommand,
+  editing = store.getState().ui.editing !== undefined,
+): PriskCommand | undefined {
   const { doc, ui } = store.getState();
   if (!ui.masterView || !doc.pres || masterLevelKinds.has(command.type)) return command;
-  const edits = masterEdits(doc.pres, ui.masterView, command, ui.editing ? undefined : ui.masterLevel);
+  const edits = masterEdits(doc.pres, ui.masterView, command, editing ? undefined : ui.masterLevel);
   if (edits.dropped) store.set({ ui: { info: translate("prisk.master.notHere") } });
   return wrapCommands(edits.commands);
 }

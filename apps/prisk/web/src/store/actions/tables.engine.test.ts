@@ -101,6 +101,49 @@ describe("the store's table actions on the engine", () => {
     expect(tableNow(store).cells[0]?.[0]?.text?.paragraphs[0]?.runs).toEqual([{ text: "Items", props: { bold: true } }]);
   });
 
+  // Bold asked and the cell left at once, before the bold's request is built or answered.
+  it.each([
+    { leave: "Tab", row: 0, col: 0, typed: undefined, text: "Item" },
+    { leave: "Tab", row: 0, col: 0, typed: "Items", text: "Items" },
+    { leave: "Shift+Tab", row: 0, col: 3, typed: "Qs", text: "Qs" },
+    { leave: "Tab in the last cell", row: 2, col: 3, typed: "22", text: "22" },
+    { leave: "Enter", row: 0, col: 0, typed: "Items", text: "Items" },
+  ])("keeps the bold set just before leaving a cell by $leave, typed text $typed", async ({ leave, row, col, typed, text }) => {
+    const { store } = await on();
+    startCellEdit(store, TABLE, row, col);
+    if (typed) updateEdit(store, typed, typed.length, typed.length);
+    const bold = applyRunPatch(store, (run) => ({ bold: !run.bold }));
+    const left = leave === "Enter" ? commitEdit(store) : moveCellEdit(store, leave === "Shift+Tab" ? "prev" : "next");
+    await Promise.all([bold, left]);
+    expect(tableNow(store).cells[row]?.[col]?.text?.paragraphs[0]?.runs).toEqual([{ text, props: { bold: true } }]);
+  });
+
+  it("keeps the letters typed after the bold was asked when the cell is left before its answer", async () => {
+    const { store } = await on();
+    startCellEdit(store, TABLE, 0, 0);
+    updateEdit(store, "Items", 5, 5);
+    const bold = applyRunPatch(store, { bold: true });
+    updateEdit(store, "Items!", 6, 6);
+    const left = moveCellEdit(store, "next");
+    await Promise.all([bold, left]);
+    const runs = tableNow(store).cells[0]?.[0]?.text?.paragraphs[0]?.runs ?? [];
+    expect(runs.map((r) => r.text).join("")).toBe("Items!");
+    expect(runs[0]?.props).toEqual({ bold: true });
+  });
+
+  it("moves on with Tab pressed while a bold holding the typed text is on its way, sending nothing more", async () => {
+    const { store, applied } = await on();
+    startCellEdit(store, TABLE, 0, 0);
+    updateEdit(store, "Items", 5, 5);
+    const bold = applyRunPatch(store, { bold: true });
+    // The bold's request leaves before Tab; its answer (over the relay) comes after.
+    while (applied().length === 0) await Promise.resolve();
+    await Promise.all([bold, moveCellEdit(store, "next")]);
+    expect(applied().map((c) => c.type)).toEqual(["setTableCellText"]);
+    expect(tableNow(store).cells[0]?.[0]?.text?.paragraphs[0]?.runs).toEqual([{ text: "Items", props: { bold: true } }]);
+    expect(store.getState().ui.editing).toMatchObject({ cell: { row: 0, col: 1 } });
+  });
+
   it("ends a style preview before the style is sent", async () => {
     const { store, applied } = await on();
     previewTableStyle(store, "{073A0DAA-6AF3-43AB-8588-CEC1D06C72B9}");

@@ -13,7 +13,7 @@ import {
   bulletCommand,
   bulletOfKind,
 } from "../commands/paragraphs";
-import { bodyFromPlainText, defaultBody, editableText, normalizeEditedBody, replaceText, textDiff } from "../commands/text";
+import { bodyFromPlainText, defaultBody, editableText, normalizeEditedBody, replaceText, textDiff, typedOver } from "../commands/text";
 import { caretFormat, runAt, storedBody } from "../caretFormat";
 import type { EditingSession, EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
@@ -95,13 +95,32 @@ export async function commitEdit(store: EditorStore): Promise<void> {
  */
 export async function endSession(store: EditorStore, session: EditingSession, after: readonly PriskCommand[] = []): Promise<void> {
   const pending = pendingText(store, session);
-  // Translated for master view while the session is still open, so that no text level applies.
+  // Translated for master view as for an open session, so that no text level applies.
   const wrapped = wrapCommands(pending ? [pending, ...after] : after);
-  const command = wrapped && inMasterView(store, wrapped);
+  const command = wrapped && inMasterView(store, wrapped, true);
+  const left = storedBody(store.getState(), session);
   store.set({ ui: { editing: undefined } });
   if (!command) return;
-  const done = await run(store, command);
-  if (!done && pending && store.getState().ui.editing === undefined && foundShape(store.getState(), session.shape)) {
+  // A cell's text is sent once the requests before it are answered: when one of them changed the
+  // cell (a bold asked just before Tab), the typed text goes over the cell as it left it, or
+  // nothing when the cell holds that text already.
+  let needed = true;
+  const done = !session.cell
+    ? await run(store, command)
+    : await runBuilt(
+        store,
+        () => {
+          const stored = storedBody(store.getState(), session);
+          if (!stored || !left || same(stored, left)) return command;
+          const over = typedOver(stored, session.text, session.end);
+          const text = over && pendingText(store, { ...session, body: over });
+          const rebuilt = wrapCommands(text ? [text, ...after] : after);
+          needed = rebuilt !== undefined;
+          return rebuilt && inMasterView(store, rebuilt, true);
+        },
+        true,
+      );
+  if (!done && needed && pending && store.getState().ui.editing === undefined && foundShape(store.getState(), session.shape)) {
     store.set({ ui: { editing: session } });
   }
 }

@@ -145,6 +145,18 @@ export function normalizeEditedBody(body: TextBody): TextBody {
 }
 
 /**
+ * The edited text laid over a body that changed under it (an answer that came while it was being
+ * typed): none when the body holds that text already, else the body with what differs typed in at
+ * the caret.
+ */
+export function typedOver(body: TextBody, text: string, caret: number): TextBody | undefined {
+  const stored = editableText(body);
+  if (stored === text) return undefined;
+  const change = textDiff(stored, text, caret);
+  return replaceText(body, change.from, change.to, change.insert);
+}
+
+/**
  * The change from the old text to the new one with the caret after it: the common prefix, kept
  * short of the caret so that a repeated letter is placed where the caret is, and the common
  * suffix of what remains.

@@ -2,8 +2,8 @@
 import type { Envelope, MediaId, NodeId, PriskPatch, Shape, Slide } from "../../model";
 import type { DocumentMirror, EditorState, UiState } from "../EditorState";
 import { editingTarget } from "../editingTarget";
-import { cellText, editableText, findShape, shapeText } from "../findShape";
-import { replaceText, textDiff } from "../commands/text";
+import { cellText, findShape, shapeText } from "../findShape";
+import { typedOver } from "../commands/text";
 import { sameJson } from "../sameJson";
 import { mergePatch } from "./mergePatch";
 
@@ -69,17 +69,15 @@ export function applyEnvelope({ doc, ui: view }: EditorState, envelope: Envelope
       if (editing.body) {
         const textOf = (shape: Shape) => (typed.cell ? cellText(shape, typed.cell) : shapeText(shape));
         const body = textOf(found.shape);
-        if (body && editableText(body) === editing.text) {
+        const over = body && typedOver(body, editing.text, editing.end);
+        if (body && !over) {
           const { body: _dropped, ...rest } = editing;
           void _dropped;
           editing = rest;
         } else if (body) {
           const old = findShape(editingTarget(doc.pres, view.current, view.masterView)?.shapes ?? [], typed.shape)?.shape;
           const before = old && textOf(old);
-          if (before && !sameJson(before, body)) {
-            const change = textDiff(editableText(body), editing.text, editing.end);
-            editing = { ...editing, body: replaceText(body, change.from, change.to, change.insert) };
-          }
+          if (before && !sameJson(before, body)) editing = { ...editing, body: over };
         }
       }
     }
