@@ -144,6 +144,21 @@ describe("the store's table actions on the engine", () => {
     expect(store.getState().ui.editing).toMatchObject({ cell: { row: 0, col: 1 } });
   });
 
+  it("moves the caret on Tab at once, and back with Shift+Tab to the cell showing the text sent from it", async () => {
+    const { store, applied } = await on();
+    startCellEdit(store, TABLE, 0, 0);
+    updateEdit(store, "Items", 5, 5);
+    const tab = moveCellEdit(store, "next");
+    expect(store.getState().ui.editing).toMatchObject({ cell: { row: 0, col: 1 }, text: "Merged", start: 0, end: 6 });
+    const back = moveCellEdit(store, "prev");
+    expect(store.getState().ui.editing).toMatchObject({ cell: { row: 0, col: 0 } });
+    await Promise.all([tab, back]);
+    expect(store.getState().ui.editing).toMatchObject({ cell: { row: 0, col: 0 }, text: "Items", start: 0, end: 5 });
+    await commitEdit(store);
+    expect(applied().map((c) => c.type)).toEqual(["setTableCellText"]);
+    expect(tableNow(store).cells[0]?.[0]?.text?.paragraphs[0]?.runs).toEqual([{ text: "Items" }]);
+  });
+
   it("ends a style preview before the style is sent", async () => {
     const { store, applied } = await on();
     previewTableStyle(store, "{073A0DAA-6AF3-43AB-8588-CEC1D06C72B9}");

@@ -35,6 +35,7 @@ import { defaultBody, editableText } from "../commands/text";
 import type { EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
 import { foundShape, selectedShapes } from "../queries";
+import { sameJson } from "../sameJson";
 import { run, runBuilt, runSelecting } from "./editing";
 import { commitEdit, endSession } from "./text";
 
@@ -214,8 +215,14 @@ export async function moveCellEdit(store: EditorStore, direction: CellDirection)
     if (now?.kind.kind === "table" && now.kind.value.rows.length > rows) startCellEdit(store, session.shape, rows, 0, "end");
     return;
   }
-  await endSession(store, session);
-  if (store.getState().ui.editing) return;
+  // The caret moves at once; the text left behind is sent once the requests before it are answered.
+  // When the engine refuses it, the caret comes back to it, unless something was done since.
+  const { cellSel } = store.getState().ui;
+  const ended = endSession(store, session);
   const where: CaretPlace = direction === "next" || direction === "prev" ? "all" : direction === "right" ? "start" : "end";
   startCellEdit(store, session.shape, target[0], target[1], where);
+  const moved = store.getState().ui.editing;
+  if (!(await ended) && sameJson(store.getState().ui.editing, moved) && foundShape(store.getState(), session.shape)) {
+    store.set({ ui: { editing: session, cellSel } });
+  }
 }

@@ -91,16 +91,17 @@ export async function commitEdit(store: EditorStore): Promise<void> {
 
 /**
  * Ends the session and sends its pending text with the commands that follow it, in one request;
- * when the engine refuses it the session comes back, unless another one started meanwhile.
+ * when the engine refuses it the session comes back, unless another one started meanwhile. Gives
+ * false when the engine refused it.
  */
-export async function endSession(store: EditorStore, session: EditingSession, after: readonly PriskCommand[] = []): Promise<void> {
+export async function endSession(store: EditorStore, session: EditingSession, after: readonly PriskCommand[] = []): Promise<boolean> {
   const pending = pendingText(store, session);
   // Translated for master view as for an open session, so that no text level applies.
   const wrapped = wrapCommands(pending ? [pending, ...after] : after);
   const command = wrapped && inMasterView(store, wrapped, true);
   const left = storedBody(store.getState(), session);
   store.set({ ui: { editing: undefined } });
-  if (!command) return;
+  if (!command) return true;
   // A cell's text is sent once the requests before it are answered: when one of them changed the
   // cell (a bold asked just before Tab), the typed text goes over the cell as it left it, or
   // nothing when the cell holds that text already.
@@ -120,9 +121,11 @@ export async function endSession(store: EditorStore, session: EditingSession, af
         },
         true,
       );
-  if (!done && needed && pending && store.getState().ui.editing === undefined && foundShape(store.getState(), session.shape)) {
+  const refused = !done && needed;
+  if (refused && pending && store.getState().ui.editing === undefined && foundShape(store.getState(), session.shape)) {
     store.set({ ui: { editing: session } });
   }
+  return !refused;
 }
 
 /** The command that ending the session would send, or none when it changed nothing. */

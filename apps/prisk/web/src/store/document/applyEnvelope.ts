@@ -2,7 +2,7 @@
 import type { Envelope, MediaId, NodeId, PriskPatch, Shape, Slide } from "../../model";
 import type { DocumentMirror, EditorState, UiState } from "../EditorState";
 import { editingTarget } from "../editingTarget";
-import { cellText, findShape, shapeText } from "../findShape";
+import { cellText, editableText, findShape, shapeText } from "../findShape";
 import { typedOver } from "../commands/text";
 import { sameJson } from "../sameJson";
 import { mergePatch } from "./mergePatch";
@@ -66,8 +66,23 @@ export function applyEnvelope({ doc, ui: view }: EditorState, envelope: Envelope
       // A body whose text is the stored one goes: the session then edits the stored body, with
       // the formatting the change brought. When more was typed while the change was on its way
       // (a format sent with the text typed before it), what was typed since goes over the stored body.
-      if (editing.body) {
-        const textOf = (shape: Shape) => (typed.cell ? cellText(shape, typed.cell) : shapeText(shape));
+      // A session nothing was typed in follows the stored text: a cell come back to while the text
+      // left in it was on its way.
+      const textOf = (shape: Shape) => (typed.cell ? cellText(shape, typed.cell) : shapeText(shape));
+      if (!editing.body) {
+        const body = textOf(found.shape);
+        const old = findShape(editingTarget(doc.pres, view.current, view.masterView)?.shapes ?? [], typed.shape)?.shape;
+        const before = old && textOf(old);
+        const text = body && editableText(body);
+        if (before && text !== undefined && text !== editing.text && editableText(before) === editing.text) {
+          const all =
+            editing.text.length > 0 &&
+            Math.min(editing.start, editing.end) === 0 &&
+            Math.max(editing.start, editing.end) === editing.text.length;
+          const clamp = (n: number) => Math.min(n, text.length);
+          editing = { ...editing, text, start: all ? 0 : clamp(editing.start), end: all ? text.length : clamp(editing.end) };
+        }
+      } else {
         const body = textOf(found.shape);
         const over = body && typedOver(body, editing.text, editing.end);
         if (body && !over) {
