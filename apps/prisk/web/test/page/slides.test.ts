@@ -157,6 +157,32 @@ describe("the slide list", () => {
     expect(opened?.problems).toEqual([]);
   });
 
+  it("draws the opened deck's slide and each thumbnail once", async () => {
+    const engine = (relay = new EngineRelay());
+    for (let i = 0; i < 3; i++) await engine.dispatch(JSON.stringify({ type: "apply", command: { type: "addSlide", layout: "blank" } }));
+    // Every clear of a canvas from the page's start on, by canvas: a stage clears its canvas each time it draws.
+    const prepare = (p: Page) =>
+      p.addInitScript(() => {
+        const proto = CanvasRenderingContext2D.prototype;
+        const clear = proto.clearRect;
+        proto.clearRect = function (this: CanvasRenderingContext2D, ...args: Parameters<typeof clear>) {
+          const canvas = this.canvas;
+          canvas.dataset["clears"] = String(Number(canvas.dataset["clears"] ?? 0) + 1);
+          clear.apply(this, args);
+        };
+      });
+    opened = await openPage(browser, `${server.origin}/`, { engine, prepare });
+    page = opened.page;
+    await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 4");
+    await poll(() => page.locator("[data-testid=slide-list] [data-testid=thumbnail] canvas").count()).toBe(4);
+    await page.waitForTimeout(500);
+    const clears = (scope: string) =>
+      page.locator(`[data-testid=${scope}] canvas`).evaluateAll((canvases) => canvases.map((c) => (c as HTMLCanvasElement).dataset["clears"] ?? "0"));
+    expect(await clears("slide-view")).toEqual(["1"]);
+    expect(await clears("slide-list")).toEqual(["1", "1", "1", "1"]);
+    expect(opened.problems).toEqual([]);
+  });
+
   it("mounts the rows of a long deck near the view, and those of wherever the list is moved or scrolled to", async () => {
     const engine = (relay = new EngineRelay());
     for (let i = 0; i < 59; i++) await engine.dispatch(JSON.stringify({ type: "apply", command: { type: "addSlide", layout: "blank" } }));

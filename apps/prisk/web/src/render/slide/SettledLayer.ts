@@ -5,25 +5,29 @@
 import Konva from "konva";
 import type { Layer } from "react-konva";
 
+/** Konva's mark of a layer with a change its canvas does not show yet; the frame draws it. */
+type Waiting = { _waitingForDraw: boolean };
+
 export class SettledLayer extends Konva.Layer {
   // Set by Konva's constructor already (its attributes ask for a draw): declared, never initialised here.
-  declare private wanted: boolean | undefined;
   declare private queued: boolean | undefined;
 
   override batchDraw(): this {
-    this.wanted = true;
+    // Kept in Konva's own mark, so that what reads it (a press that draws the hit regions of the
+    // layers still waiting) sees this layer as Konva's own.
+    (this as unknown as Waiting)._waitingForDraw = true;
     if (!this.queued) {
       this.queued = true;
       Konva.Util.requestAnimFrame(() => {
         this.queued = false;
-        if (this.wanted) this.draw();
+        if ((this as unknown as Waiting)._waitingForDraw) this.draw();
       }, this.getStage()?._getOwnerWindow());
     }
     return this;
   }
 
   override draw(): this {
-    this.wanted = false;
+    (this as unknown as Waiting)._waitingForDraw = false;
     return super.draw();
   }
 }

@@ -4,6 +4,7 @@
 // together, right after the next frame.
 import { memo, useContext, useEffect, useRef, useState, type CSSProperties } from "react";
 import { flushSync } from "react-dom";
+import { notYet } from "../../engine/ShapePathCache";
 import { drawnQueries } from "../../engine/shapeQuery";
 import type { Slide } from "../../model";
 import type { DeckView } from "../../render/slide/deck";
@@ -26,29 +27,36 @@ export interface LazyThumbnailProps {
   readonly inView?: boolean;
 }
 
-const waiting: (() => void)[] = [];
+/** Mounts waiting together: those of this task (`now`), and those for right after the next frame. */
+const waiting = { now: [] as (() => void)[], later: [] as (() => void)[] };
 let channel: MessageChannel | undefined;
 
-function mountWaiting(): void {
-  const all = waiting.splice(0);
+function mountAll(list: (() => void)[]): void {
+  const all = list.splice(0);
   flushSync(() => all.forEach((mount) => mount()));
 }
 
 /**
- * Runs `mount` in one task with the others asked for until the next frame, right after that frame:
- * the frame draws what was asked before them (the current slide) without waiting for them. Gives
- * the function that cancels it.
+ * Runs `mount` together with the others asked for meanwhile: `now`, still in this task, before the
+ * page's next frame; otherwise right after that frame, so that the frame draws what was asked
+ * before them (the current slide) without waiting for them. Gives the function that cancels it.
  */
-function mountAfterFrame(mount: () => void): () => void {
-  if (!channel) {
-    channel = new MessageChannel();
-    channel.port1.onmessage = mountWaiting;
+function mountSoon(mount: () => void, now: boolean): () => void {
+  const list = now ? waiting.now : waiting.later;
+  list.push(mount);
+  if (list.length === 1) {
+    if (now) queueMicrotask(() => mountAll(waiting.now));
+    else {
+      if (!channel) {
+        channel = new MessageChannel();
+        channel.port1.onmessage = () => mountAll(waiting.later);
+      }
+      requestAnimationFrame(() => channel?.port2.postMessage(null));
+    }
   }
-  waiting.push(mount);
-  if (waiting.length === 1) requestAnimationFrame(() => channel?.port2.postMessage(null));
   return () => {
-    const at = waiting.indexOf(mount);
-    if (at >= 0) waiting.splice(at, 1);
+    const at = list.indexOf(mount);
+    if (at >= 0) list.splice(at, 1);
   };
 }
 
@@ -70,11 +78,14 @@ export const LazyThumbnail = memo(function LazyThumbnail({
     const target = box.current;
     if (seen || !target || typeof IntersectionObserver === "undefined") return;
     if (inView) {
-      // Drawn whole, once its outlines are in.
+      // Drawn whole, once its outlines are in: at once when they came with the deck (the current
+      // slide's were drawn in the same task), else after the frame that draws the current slide.
+      const queries = drawnQueries(deck, slide);
+      if (!paths || queries.every((query) => paths.peek(query) !== notYet)) return mountSoon(() => setSeen(true), true);
       let cancel: (() => void) | undefined;
       let dropped = false;
-      void (paths?.ensure(drawnQueries(deck, slide)) ?? Promise.resolve()).then(() => {
-        if (!dropped) cancel = mountAfterFrame(() => setSeen(true));
+      void paths.ensure(queries).then(() => {
+        if (!dropped) cancel = mountSoon(() => setSeen(true), false);
       });
       return () => {
         dropped = true;

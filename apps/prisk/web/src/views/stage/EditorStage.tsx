@@ -3,7 +3,8 @@
 // the running gesture, the marquee, and the overlays other parts of the editor place on it.
 import type Konva from "konva";
 import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type MouseEvent as ReactMouseEvent } from "react";
-import { Layer, Stage } from "react-konva";
+import { Stage } from "react-konva";
+import { SettledLayerNode } from "../../render/slide/SettledLayer";
 import { ContextMenu, type ContextMenuEntry } from "../../chrome/controls/ContextMenu";
 import { useCompactLayout } from "../../chrome/ui/compactLayout";
 import { shapeQuery } from "../../engine/shapeQuery";
@@ -121,6 +122,8 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
     const stage = stageRef.current;
     if (!tr || !stage) return;
     const nodes = attach ? selection.flatMap((id) => stage.findOne(`#shape-${id}`) ?? []) : [];
+    // A transformer without nodes before and after changes nothing on the canvas.
+    if (nodes.length === 0 && tr.nodes().length === 0) return;
     tr.nodes(nodes);
     tr.getLayer()?.batchDraw();
   }, [selection, slide, attach, scale]);
@@ -307,7 +310,7 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
         onTouchStart={onTouchStart}
         onTap={onTap}
       >
-        <Layer scaleX={scale} scaleY={scale}>
+        <SettledLayerNode scaleX={scale} scaleY={scale}>
           <SlideRenderer
             deck={deck}
             slide={slide}
@@ -340,7 +343,7 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
           <SnapGuideLines gestures={gestures} width={slideW} height={slideH} scale={scale} />
           <SceneOverlays scale={scale} openMenu={openMenu} preview={setShapePreview} />
           {marquee ? <MarqueeRect marquee={marquee} scale={scale} /> : null}
-        </Layer>
+        </SettledLayerNode>
       </Stage>
       {dragged ? <GuideLabel guide={{ ...dragged, pos: guideDrag?.pos ?? dragged.pos }} slideSize={pres.slideSize} scale={scale} /> : null}
       <PageOverlays store={store} scale={scale} openMenu={openStageMenu} />

@@ -126,7 +126,14 @@ const snapColour = "#e3242b";
  */
 export function SnapGuideLines({ gestures, width, height, scale }: Size & { readonly gestures: StageGestures }) {
   const node = useRef<Konva.Shape>(null);
-  useEffect(() => gestures.watchGuides(() => node.current?.getLayer()?.batchDraw()), [gestures]);
+  useEffect(() => {
+    // The first call gives the lines the layer drew them from when it mounted: nothing to draw again.
+    let mounted = false;
+    return gestures.watchGuides(() => {
+      if (mounted) node.current?.getLayer()?.batchDraw();
+      mounted = true;
+    });
+  }, [gestures]);
   const draw = useCallback(
     (ctx: Konva.Context, shape: Konva.Shape) => {
       const guides = gestures.currentGuides();
