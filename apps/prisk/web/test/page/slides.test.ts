@@ -177,7 +177,9 @@ describe("the slide list", () => {
     await poll(() => page.locator("[data-testid=slide-list] [data-testid=thumbnail] canvas").count()).toBe(4);
     await page.waitForTimeout(500);
     const clears = (scope: string) =>
-      page.locator(`[data-testid=${scope}] canvas`).evaluateAll((canvases) => canvases.map((c) => (c as HTMLCanvasElement).dataset["clears"] ?? "0"));
+      page
+        .locator(`[data-testid=${scope}] canvas`)
+        .evaluateAll((canvases) => canvases.map((c) => (c as HTMLCanvasElement).dataset["clears"] ?? "0"));
     expect(await clears("slide-view")).toEqual(["1"]);
     expect(await clears("slide-list")).toEqual(["1", "1", "1", "1"]);
     expect(opened.problems).toEqual([]);
