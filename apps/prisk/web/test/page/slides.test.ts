@@ -161,8 +161,8 @@ describe("the slide list", () => {
     const engine = (relay = new EngineRelay());
     for (let i = 0; i < 3; i++) await engine.dispatch(JSON.stringify({ type: "apply", command: { type: "addSlide", layout: "blank" } }));
     // Every clear of a canvas from the page's start on, by canvas: a stage clears its canvas each time it draws.
-    const prepare = (p: Page) =>
-      p.addInitScript(() => {
+    const prepare = async (p: Page) => {
+      await p.addInitScript(() => {
         const proto = CanvasRenderingContext2D.prototype;
         const clear = proto.clearRect;
         proto.clearRect = function (this: CanvasRenderingContext2D, ...args: Parameters<typeof clear>) {
@@ -171,6 +171,7 @@ describe("the slide list", () => {
           clear.apply(this, args);
         };
       });
+    };
     opened = await openPage(browser, `${server.origin}/`, { engine, prepare });
     page = opened.page;
     await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 4");
