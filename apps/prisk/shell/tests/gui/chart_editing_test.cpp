@@ -1,5 +1,12 @@
 // Chart editing in the editor's own window: a chart inserted from the Insert tab, its type changed
 // and its data edited through the chart tabs and dialogs, and the format pane opened.
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "page_driver.hpp"
@@ -29,6 +36,35 @@ bool shows(webapp::Window* w, std::string_view selector) {
   return run_until([&] { return act(w, "return q('" + std::string(selector) + "') !== null") == "true"; }, 10s);
 }
 
+// The pixels of the window's snapshot within the element's box that are near `rgb`, or -1 without
+// a box or a snapshot.
+int pixels_near(webapp::Window* w, std::string_view selector, std::uint32_t rgb) {
+  const std::string box = act(w, "const r = q('" + std::string(selector) +
+                                     "')?.getBoundingClientRect();"
+                                     "return r ? [r.x, r.y, r.width, r.height].map(Math.round).join(' ') : ''");
+  int x = 0, y = 0, width = 0, height = 0;
+  if (std::sscanf(box.c_str(), "\"%d %d %d %d\"", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0) return -1;
+  cairo_surface_t* shot = gui_test::snapshot(w->view());
+  if (!shot) return -1;
+  cairo_surface_flush(shot);
+  const unsigned char* data = cairo_image_surface_get_data(shot);
+  const int stride = cairo_image_surface_get_stride(shot);
+  const int right = std::min(x + width, cairo_image_surface_get_width(shot));
+  const int bottom = std::min(y + height, cairo_image_surface_get_height(shot));
+  int count = 0;
+  for (int row = std::max(y, 0); row < bottom; ++row)
+    for (int col = std::max(x, 0); col < right; ++col) {
+      const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(data + row * stride + col * 4);
+      bool near = true;
+      for (int shift = 0; shift < 24; shift += 8)
+        near =
+            near && std::abs(static_cast<int>((pixel >> shift) & 0xff) - static_cast<int>((rgb >> shift) & 0xff)) <= 8;
+      count += near ? 1 : 0;
+    }
+  cairo_surface_destroy(shot);
+  return count;
+}
+
 TEST_F(RealPage, AChartIsInsertedTurnedIntoADoughnutAndItsDataEdited) {
   webapp::Window* main = start();
   ASSERT_TRUE(main);
@@ -40,6 +76,13 @@ TEST_F(RealPage, AChartIsInsertedTurnedIntoADoughnutAndItsDataEdited) {
   ASSERT_TRUE(shows(main, "button[aria-label=Chart]"));
   act(main, "q('button[aria-label=Chart]').click(); return null");
   ASSERT_TRUE(shows(main, "[data-testid=insert-chart-dialog]"));
+  // The dialog's pictures are drawn in the window: the preview and the chosen preset's thumbnail
+  // show the first series' blue.
+  constexpr std::uint32_t kFirstSeries = 0x4472C4;
+  EXPECT_TRUE(run_until([&] { return pixels_near(main, "[data-testid=chart-type-preview]", kFirstSeries) > 500; }, 10s))
+      << pixels_near(main, "[data-testid=chart-type-preview]", kFirstSeries);
+  EXPECT_TRUE(run_until([&] { return pixels_near(main, "[data-preset=colClustered]", kFirstSeries) > 10; }, 10s))
+      << pixels_near(main, "[data-preset=colClustered]", kFirstSeries);
   act(main, "byText('[data-testid=chart-type-list] [role=option]', 'Pie').click(); return null");
   ASSERT_TRUE(shows(main, "[data-preset=pie][aria-checked=true]"));
   act(main, "byText('[data-testid=insert-chart-dialog] button', 'OK').click(); return null");

@@ -37,7 +37,7 @@ function openDialog(): number {
       </EditorProvider>,
     ),
   );
-  const drawn = document.querySelectorAll("[data-preset] svg").length;
+  const drawn = document.querySelectorAll("[data-preset] [data-picture]").length;
   if (drawn !== shown.length) throw new Error(`${drawn} thumbnails drawn of ${shown.length}`);
   void document.body.getBoundingClientRect();
   return performance.now() - start;

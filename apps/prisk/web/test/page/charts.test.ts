@@ -100,7 +100,7 @@ describe("chart editing", () => {
     await page.getByRole("button", { name: "Chart", exact: true }).click();
     const dialog = page.getByTestId("insert-chart-dialog");
     await dialog.getByRole("option", { name: "Line" }).click();
-    expect(await dialog.locator("[data-preset] svg").count()).toBe(6);
+    expect(await dialog.locator("[data-preset] [data-picture]").count()).toBe(6);
     await dialog.getByRole("radio", { name: "Line with Markers", exact: true }).click();
     await dialog.getByRole("button", { name: "OK" }).click();
     await poll(() => applied).toEqual(["insertChart"]);

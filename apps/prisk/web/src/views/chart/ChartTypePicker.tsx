@@ -1,41 +1,57 @@
 // The chart-type picker of the Insert Chart and Change Chart Type dialogs: the groups on the left,
 // the group's presets as thumbnails on the right, the chosen one's name and a preview below.
-import { useLayoutEffect, useRef, type KeyboardEvent, type ReactNode } from "react";
+import { type KeyboardEvent, type ReactNode } from "react";
 import { chartPresets, chartTypeGroups, type ChartPreset, type ChartTypeGroup } from "../../charts/design";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { arrowMove } from "../../chrome/ui/arrowMove";
 import { presetThumbnailSvg } from "./previewCharts";
 
-// The parsed pictures, dropped all at once should themes and languages ever pile up too many.
-const parsedSvgs = new Map<string, Element>();
-const parsedLimit = 200;
+// Each picture is one rule of a stylesheet of the page's own, the SVG text as the background of
+// the boxes of its class. The browser reads the image once and keeps it drawn, so a box shown again
+// costs the layout of one box however many shapes and texts its picture holds; a picture shown as
+// SVG elements is styled and laid out again at every opening.
+const pictureClasses = new Map<string, string>();
+const pictureLimit = 200;
+let pictureStyle: HTMLStyleElement | undefined;
+let pictureCount = 0;
 
-/**
- * The picture of an SVG text to put into a box: the text is parsed once, and its picture moves into
- * each new box while no box on the page shows it (a box that finds it shown takes a copy).
- */
-function svgPicture(svg: string): Element | null {
-  let parsed = parsedSvgs.get(svg);
-  if (!parsed) {
-    const holder = document.createElement("div");
-    holder.innerHTML = svg;
-    parsed = holder.firstElementChild ?? undefined;
-    if (!parsed) return null;
-    if (parsedSvgs.size >= parsedLimit) parsedSvgs.clear();
-    parsedSvgs.set(svg, parsed);
+/** The class whose boxes show the SVG text, its rule added on the first call. */
+function pictureClass(svg: string): string | undefined {
+  if (!pictureStyle?.isConnected) {
+    pictureStyle = document.createElement("style");
+    pictureStyle.dataset["pictures"] = "";
+    document.head.append(pictureStyle);
+    pictureClasses.clear();
   }
-  return parsed.isConnected ? (parsed.cloneNode(true) as Element) : parsed;
+  const sheet = pictureStyle.sheet;
+  if (!sheet) return undefined;
+  let name = pictureClasses.get(svg);
+  if (name !== undefined) return name;
+  // Past the limit the oldest pictures go first: the few boxes of a dialog use the latest ones.
+  const oldest = pictureClasses.size >= pictureLimit ? pictureClasses.entries().next().value : undefined;
+  if (oldest) {
+    pictureClasses.delete(oldest[0]);
+    const at = [...sheet.cssRules].findIndex((rule) => rule instanceof CSSStyleRule && rule.selectorText === `.${oldest[1]}`);
+    if (at >= 0) sheet.deleteRule(at);
+  }
+  name = `vk-picture-${++pictureCount}`;
+  const url = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(svg)}`;
+  sheet.insertRule(`.${name} { background: url("${url}") 0 0 / 100% 100% no-repeat; }`, sheet.cssRules.length);
+  pictureClasses.set(svg, name);
+  return name;
 }
 
 /** SVG text shown in a box of its size, hidden from assistive technology and taking no pointer events. */
 export function SvgPicture({ svg, width, height }: { readonly svg: string; readonly width: number; readonly height: number }) {
-  const box = useRef<HTMLSpanElement>(null);
-  useLayoutEffect(() => {
-    const picture = svgPicture(svg);
-    if (picture) box.current?.replaceChildren(picture);
-    else box.current?.replaceChildren();
-  }, [svg]);
-  return <span ref={box} aria-hidden="true" style={{ display: "inline-block", width, height, lineHeight: 0, pointerEvents: "none" }} />;
+  const name = svg.trim() === "" ? undefined : pictureClass(svg);
+  return (
+    <span
+      aria-hidden="true"
+      data-picture={name === undefined ? undefined : ""}
+      className={name}
+      style={{ display: "block", width, height, pointerEvents: "none" }}
+    />
+  );
 }
 
 /** A preset's small picture, written once per size. */

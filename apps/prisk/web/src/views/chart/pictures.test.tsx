@@ -1,5 +1,5 @@
-// The type picker's pictures: fewer elements for the same drawing, and SVG boxes that share one
-// parsed picture without ever showing it twice in one place.
+// The type picker's pictures: fewer elements for the same drawing, and boxes that show the same SVG
+// text through one rule of the page.
 import { render } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import type { ChartScene, SceneItem } from "../../charts";
@@ -55,10 +55,15 @@ describe("fewerElements", () => {
 
 const picture = (fill: string) =>
   `<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="${fill}"/></svg>`;
+/** The SVG text each box of the container shows: its class's background, read back from the page's rules. */
 const shown = (container: HTMLElement) =>
-  [...container.querySelectorAll("span")].map((box) =>
-    [...box.children].map((c) => `${c.tagName}:${c.querySelector("rect")?.getAttribute("fill")}`),
-  );
+  [...container.querySelectorAll("span")].map((box) => {
+    if (!box.className) return null;
+    const rules = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules]);
+    const rule = rules.find((r) => r instanceof CSSStyleRule && r.selectorText === `.${box.className}`);
+    const url = /url\("data:image\/svg\+xml;charset=utf-8,([^"]*)"\)/.exec(rule?.cssText ?? "")?.[1];
+    return url === undefined ? "no picture" : decodeURIComponent(url);
+  });
 
 describe("SvgPicture", () => {
   it("shows its picture in every box that asks for it, again after a redraw, and follows a change of text", () => {
@@ -69,18 +74,24 @@ describe("SvgPicture", () => {
       </>
     );
     const { container, rerender, unmount } = render(both("#111111"));
-    expect(shown(container)).toEqual([["svg:#111111"], ["svg:#111111"]]);
-    const [first, second] = container.querySelectorAll("svg");
-    expect(first).not.toBe(second);
+    expect(shown(container)).toEqual([picture("#111111"), picture("#111111")]);
     rerender(both("#222222"));
-    expect(shown(container)).toEqual([["svg:#222222"], ["svg:#222222"]]);
+    expect(shown(container)).toEqual([picture("#222222"), picture("#222222")]);
     unmount();
     const again = render(both("#111111"));
-    expect(shown(again.container)).toEqual([["svg:#111111"], ["svg:#111111"]]);
+    expect(shown(again.container)).toEqual([picture("#111111"), picture("#111111")]);
+  });
+
+  it("keeps the latest pictures when many more have been shown", () => {
+    const { container, rerender } = render(<SvgPicture svg={picture("#000001")} width={8} height={8} />);
+    for (let i = 2; i <= 260; i++) rerender(<SvgPicture svg={picture(`#${i.toString(16).padStart(6, "0")}`)} width={8} height={8} />);
+    expect(shown(container)).toEqual([picture("#000104")]);
+    const rules = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules]);
+    expect(rules.length).toBeLessThanOrEqual(200);
   });
 
   it("shows nothing for a text that holds no element", () => {
     const { container } = render(<SvgPicture svg="" width={8} height={8} />);
-    expect(shown(container)).toEqual([[]]);
+    expect(shown(container)).toEqual([null]);
   });
 });
