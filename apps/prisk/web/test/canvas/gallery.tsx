@@ -29,6 +29,8 @@ const previewOptions = slideChartOptions(themePalette(undefined), { area: { fill
 
 function openDialog(): number {
   flushSync(() => root.render(null));
+  // The last dialog's removal is laid out before the clock starts: it is no part of this opening.
+  void document.body.getBoundingClientRect();
   const start = performance.now();
   flushSync(() =>
     root.render(
