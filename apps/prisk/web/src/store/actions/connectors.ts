@@ -12,23 +12,15 @@ import {
   type SlideSite,
 } from "../../geometry/connectors";
 import type { EditorStore } from "../EditorStore";
-import { shapeById, slideShapesOf } from "../queries";
-import { run, runBuilt } from "./editing";
+import { shapeById } from "../queries";
+import { run, runOnSelected } from "./editing";
 
 /**
  * Sends what `build` makes of each selected connector as the requests before this one left it: an
  * arrow size chosen right after the arrowheads sizes the new ones.
  */
 async function each(store: EditorStore, build: (shape: Shape) => PriskCommand | undefined): Promise<void> {
-  const ids = store.getState().ui.selection;
-  if (ids.length === 0) return;
-  await runBuilt(store, () =>
-    wrapCommands(
-      slideShapesOf(store.getState(), ids)
-        .filter((s) => s.kind.kind === "connector")
-        .flatMap((s) => build(s) ?? []),
-    ),
-  );
+  await runOnSelected(store, (shapes) => wrapCommands(shapes.filter((s) => s.kind.kind === "connector").flatMap((s) => build(s) ?? [])));
 }
 
 /** Moves one end of a connector, attached to the site it was dropped on or free. */

@@ -1,9 +1,10 @@
 // Sending commands and applying the engine's replies to the mirror, with the media they bring in.
-import { wrapCommands, type Envelope, type MediaId, type NodeId, type PriskCommand } from "../../model";
+import { wrapCommands, type Envelope, type MediaId, type NodeId, type PriskCommand, type Shape } from "../../model";
 import { translate } from "../../services/i18n/locale";
 import { masterEdits, masterLevelKinds } from "../commands/masterEdits";
 import { applyEnvelope as applied, patchMediaIds, type IdMap } from "../document/applyEnvelope";
 import type { EditorStore } from "../EditorStore";
+import { slideShapesOf } from "../queries";
 import { pushError } from "./errors";
 
 /** The media ids being fetched, per store. */
@@ -44,6 +45,16 @@ export async function runBuilt(
     pushError(store, error);
     return undefined;
   }
+}
+
+/**
+ * Sends what `build` makes of the selected shapes as the requests before this one left them (a
+ * width typed right after a height keeps the height); nothing without a selection.
+ */
+export async function runOnSelected(store: EditorStore, build: (shapes: Shape[]) => PriskCommand | undefined): Promise<void> {
+  const ids = store.getState().ui.selection;
+  if (ids.length === 0) return;
+  await runBuilt(store, () => build(slideShapesOf(store.getState(), ids)));
 }
 
 /**

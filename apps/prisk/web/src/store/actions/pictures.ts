@@ -3,12 +3,14 @@
 import type { Line, NodeId, PictureShadow, PictureProps, Shape, Transform } from "../../model";
 import type { CropState, EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
-import { selectedShapes, shapeById, slideShapesOf } from "../queries";
-import { run, runBuilt } from "./editing";
+import { selectedShapes, shapeById } from "../queries";
+import { run, runOnSelected } from "./editing";
+
+const isPicture = (shape: Shape) => shape.kind.kind === "picture";
 
 /** The selected shapes that are pictures. */
 export function selectedPictures(state: EditorState): Shape[] {
-  return selectedShapes(state).filter((s) => s.kind.kind === "picture");
+  return selectedShapes(state).filter(isPicture);
 }
 
 const pictureIds = (store: EditorStore) => selectedPictures(store.getState()).map((s) => s.id);
@@ -57,10 +59,8 @@ export async function applyPictureStyle(store: EditorStore, style: PictureStyleS
  * requests before this one left it (a weight chosen right after a colour keeps the colour).
  */
 export async function setPictureBorder(store: EditorStore, line: Line | null | ((now: Line | undefined) => Line | null)): Promise<void> {
-  const ids = pictureIds(store);
-  if (ids.length === 0) return;
-  await runBuilt(store, () => {
-    const shapes = slideShapesOf(store.getState(), ids);
+  await runOnSelected(store, (selected) => {
+    const shapes = selected.filter(isPicture);
     if (shapes.length === 0) return undefined;
     const border = typeof line === "function" ? line(shapes[0]?.line) : line;
     return { type: "setShapeStyle", shapes: shapes.map((s) => s.id), line: border };

@@ -7,8 +7,8 @@ import { defaultToolFrame, freeformShape, newToolShape, toolOf } from "../../geo
 import { formatDialogCommands, type FormatValues } from "../commands/formatDialog";
 import { hiddenCommand, renameCommand } from "../commands/shapes";
 import type { EditorStore } from "../EditorStore";
-import { currentSlide, selectedShapes, shapeById, slideShapesOf } from "../queries";
-import { run, runBuilt, runSelecting } from "./editing";
+import { currentSlide, selectedShapes, shapeById } from "../queries";
+import { run, runBuilt, runOnSelected, runSelecting } from "./editing";
 import { pushMessage } from "./errors";
 import { commitEdit, startEdit, withAutofit } from "./text";
 import { rememberShapeTool } from "./tools";
@@ -137,10 +137,8 @@ export async function setSelectedFrames(
   store: EditorStore,
   frames: (shapes: readonly Shape[]) => readonly (readonly [NodeId, Transform])[],
 ): Promise<void> {
-  const ids = store.getState().ui.selection;
-  if (ids.length === 0) return;
-  await runBuilt(store, () => {
-    const list = frames(slideShapesOf(store.getState(), ids));
+  await runOnSelected(store, (shapes) => {
+    const list = frames(shapes);
     return list.length > 0 ? withAutofit(store, { type: "setTransform", shapes: list }) : undefined;
   });
 }

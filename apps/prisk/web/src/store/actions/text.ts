@@ -18,8 +18,8 @@ import { caretFormat, runAt, storedBody } from "../caretFormat";
 import type { EditingSession, EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
 import { cellText, shapeText } from "../findShape";
-import { currentSlide, foundShape, selectedShapes, slideShapesOf } from "../queries";
-import { inMasterView, run, runBuilt } from "./editing";
+import { currentSlide, foundShape, selectedShapes } from "../queries";
+import { inMasterView, run, runBuilt, runOnSelected } from "./editing";
 
 const same = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
 
@@ -329,15 +329,13 @@ export async function setBodyProps(
   store: EditorStore,
   change: Partial<TextBody["props"]> | ((props: TextBody["props"]) => Partial<TextBody["props"]>),
 ): Promise<void> {
-  const ids = store.getState().ui.selection;
-  if (ids.length === 0) return;
-  await runBuilt(store, () => {
+  await runOnSelected(store, (shapes) => {
     const state = store.getState();
     const slide = currentSlide(state);
     const pres = state.doc.pres;
     if (!slide || !pres) return undefined;
     const commands: PriskCommand[] = [];
-    for (const shape of slideShapesOf(state, ids)) {
+    for (const shape of shapes) {
       if (shape.kind.kind !== "auto" || shape.kind.value.geometry === "line") continue;
       const body = shape.kind.value.text ?? defaultBody("top");
       const delta = typeof change === "function" ? change(body.props) : change;

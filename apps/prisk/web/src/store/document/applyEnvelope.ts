@@ -69,10 +69,14 @@ export function applyEnvelope({ doc, ui: view }: EditorState, envelope: Envelope
       // A session nothing was typed in follows the stored text: a cell come back to while the text
       // left in it was on its way.
       const textOf = (shape: Shape) => (typed.cell ? cellText(shape, typed.cell) : shapeText(shape));
+      // The edited text as the mirror held it before this change.
+      const textBefore = () => {
+        const old = findShape(editingTarget(doc.pres, view.current, view.masterView)?.shapes ?? [], typed.shape)?.shape;
+        return old && textOf(old);
+      };
       if (!editing.body) {
         const body = textOf(found.shape);
-        const old = findShape(editingTarget(doc.pres, view.current, view.masterView)?.shapes ?? [], typed.shape)?.shape;
-        const before = old && textOf(old);
+        const before = textBefore();
         const text = body && editableText(body);
         if (before && text !== undefined && text !== editing.text && editableText(before) === editing.text) {
           const all =
@@ -90,8 +94,7 @@ export function applyEnvelope({ doc, ui: view }: EditorState, envelope: Envelope
           void _dropped;
           editing = rest;
         } else if (body) {
-          const old = findShape(editingTarget(doc.pres, view.current, view.masterView)?.shapes ?? [], typed.shape)?.shape;
-          const before = old && textOf(old);
+          const before = textBefore();
           if (before && !sameJson(before, body)) editing = { ...editing, body: over };
         }
       }
