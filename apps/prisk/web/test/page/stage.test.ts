@@ -215,6 +215,56 @@ describe("selecting and moving with the mouse", () => {
     expect(opened?.problems).toEqual([]);
   });
 
+  it("draws no hit regions while the keyboard moves a shape, and a press after the moves meets it where it went", async () => {
+    await openStage();
+    await click(150, 125);
+    await poll(() => attr("data-selection-count")).toBe("1");
+    // Hit regions drawn on the slide layer's own canvas from here on.
+    await page.evaluate(() => {
+      const counted = window as unknown as { hitDraws: number };
+      counted.hitDraws = 0;
+      const proto = window.Konva.Layer.prototype;
+      const drawHit = proto.drawHit;
+      proto.drawHit = function (this: Konva.Layer, ...args: Parameters<typeof drawHit>) {
+        if (args[0] === undefined && this.isListening()) counted.hitDraws++;
+        return drawHit.apply(this, args);
+      };
+    });
+    for (let i = 0; i < 5; i++) await page.keyboard.press("ArrowRight");
+    await poll(() => applied().filter((c) => c.type === "setTransform").length).toBe(5);
+    const frame = (await lastTransform())?.shapes?.[0]?.[1];
+    const right = ((frame?.x ?? 0) + (frame?.w ?? 0)) / PX;
+    expect(right).toBeGreaterThan(201);
+    // Let go, so that the selection's frame covers nothing of it.
+    await page.keyboard.press("Escape");
+    await poll(() => attr("data-selection-count")).toBe("0");
+    // The slide shows the moved shape (its node sits at its centre), and nothing asked what lies under a point meanwhile.
+    await poll(() =>
+      page.evaluate(() =>
+        window.Konva.stages
+          .find((st) => st.container().closest("[data-testid=slide-view]"))
+          ?.findOne("#shape-11")
+          ?.x(),
+      ),
+    ).toBeCloseTo(((frame?.x ?? 0) + (frame?.w ?? 0) / 2) / PX);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    expect(await page.evaluate(() => (window as unknown as { hitDraws: number }).hitDraws)).toBe(0);
+    // Just right of where the shape's right edge was: only the moved shape covers it.
+    const hit = await page.evaluate(
+      ([x, y, width]) => {
+        const st = window.Konva.stages.find((s) => s.container().closest("[data-testid=slide-view]"));
+        if (!st) return null;
+        const scale = st.width() / width;
+        const node = st.getIntersection({ x: x * scale, y: y * scale });
+        return node && st.findOne("#shape-11")?.isAncestorOf(node) === true ? "shape 11" : (node?.id() ?? "nothing");
+      },
+      [(200 + right) / 2, 125, slideW] as const,
+    );
+    expect(hit).toBe("shape 11");
+    expect(await page.evaluate(() => (window as unknown as { hitDraws: number }).hitDraws)).toBe(1);
+    expect(opened?.problems).toEqual([]);
+  });
+
   it("adds what a marquee with Shift takes; a marquee under 2 × 2 pixels clears and selects nothing", async () => {
     await openStage();
     await click(130, 450);

@@ -2,6 +2,12 @@
 // drew. Konva's frame draw otherwise repeats the draw the stage makes when the layer is added to it
 // (a layer made with attributes even asks for two), so a small stage that is whole when it mounts
 // would be drawn three times, the last ones a frame late.
+//
+// Its hit regions are drawn when something first asks what lies under a point, not with every
+// drawing: the hit canvas, as large as the stage, is made on that first question and redrawn only
+// after a change, so opening a deck, resizing the window or typing into a shape pays for none of it.
+// A press right after a change (a shape just added, moved or drawn anew, before the frame that
+// draws it) meets the shapes as they are, not as the last frame left them.
 import Konva from "konva";
 import type { Layer } from "react-konva";
 
@@ -11,11 +17,15 @@ type Waiting = { _waitingForDraw: boolean };
 export class SettledLayer extends Konva.Layer {
   // Set by Konva's constructor already (its attributes ask for a draw): declared, never initialised here.
   declare private queued: boolean | undefined;
+  /** The hit canvas shows the shapes as they are. */
+  declare private hitsCurrent: boolean | undefined;
+  /** The hit canvas is being drawn, so it takes the stage's size. */
+  declare private drawingHits: boolean | undefined;
 
   override batchDraw(): this {
-    // Kept in Konva's own mark, so that what reads it (a press that draws the hit regions of the
-    // layers still waiting) sees this layer as Konva's own.
+    // Kept in Konva's own mark, so that what reads it sees this layer as Konva's own.
     (this as unknown as Waiting)._waitingForDraw = true;
+    this.hitsCurrent = false;
     if (!this.queued) {
       this.queued = true;
       Konva.Util.requestAnimFrame(() => {
@@ -28,7 +38,32 @@ export class SettledLayer extends Konva.Layer {
 
   override draw(): this {
     (this as unknown as Waiting)._waitingForDraw = false;
-    return super.draw();
+    this.drawScene();
+    this.hitsCurrent = false;
+    return this;
+  }
+
+  override drawHit(canvas?: Parameters<Konva.Layer["drawHit"]>[0], top?: Konva.Node): this {
+    // Drawn on its own canvas, outside a drag (which keeps the regions from before it): current.
+    const own = !canvas && this.shouldDrawHit(top);
+    if (own) this.hitsCurrent = true;
+    this.drawingHits = own;
+    try {
+      return super.drawHit(canvas, top);
+    } finally {
+      this.drawingHits = false;
+    }
+  }
+
+  override getIntersection(pos: Konva.Vector2d): ReturnType<Konva.Layer["getIntersection"]> {
+    if (!this.hitsCurrent && this.isListening() && this.isVisible()) this.drawHit();
+    return super.getIntersection(pos);
+  }
+
+  // The hit canvas takes the stage's size when it is drawn, not when the stage is sized; a layer
+  // that stops listening gives it back at once.
+  override _syncHitCanvasSize(): void {
+    if (this.drawingHits === true || !this.isListening()) super._syncHitCanvasSize();
   }
 }
 

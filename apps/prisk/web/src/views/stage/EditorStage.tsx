@@ -22,7 +22,6 @@ import { currentSlide, editableGuides, inheritedGuides, selectedShapes, viewProp
 import { shallowEqual, useEditor } from "../../store/useEditor";
 import { enabledAnchors } from "./anchors";
 import { hitOf, StageGestures } from "./gestures";
-import { drawPendingHits } from "./freshHits";
 import { GuideLabel } from "./GuideLabel";
 import type { Marquee } from "./marquee";
 import { PageOverlays, SceneOverlays, stageMenuItems, type StageMenu } from "./overlays";
@@ -175,12 +174,10 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
     };
   }, [marqueeOn, gestures]);
 
-  // A press anywhere on the stage first takes the focus from a field elsewhere, so that it commits,
-  // and meets hit regions that show the shapes as they are now.
+  // A press anywhere on the stage first takes the focus from a field elsewhere, so that it commits.
   const beforePress = useCallback(() => {
     const active = document.activeElement;
     if (active instanceof HTMLElement && active !== document.body && !element.current?.contains(active)) active.blur();
-    drawPendingHits(stageRef.current);
   }, []);
 
   const drag = useMemo(
