@@ -110,6 +110,13 @@ TEST(Program, KilledWhileWritingItsFilesItLeavesEachWhole) {
     return entry && *entry ? (*entry)->revision : 0;
   };
   const auto exists = [&](std::string_view name) { return fs::exists(data / ("." + std::string(name) + ".tmp")); };
+  // The files in the recent list as it is on disk; none while it cannot be read.
+  const auto listed_now = [&] {
+    std::set<std::string> listed;
+    if (auto text = session.storage().read(recent_file); text && *text)
+      for (const RecentEntry& e : parse_recent(**text)) listed.insert(e.path.value_or(""));
+    return listed;
+  };
 
   std::uint64_t last = 0;
   int left_temporary = 0;
@@ -127,6 +134,9 @@ TEST(Program, KilledWhileWritingItsFilesItLeavesEachWhole) {
 
     // The program writes on from the last whole version, over whatever the last kill left.
     ASSERT_TRUE(wait_for([&] { return revision_now() > last; })) << "no new snapshot after " << last;
+    // Each file opens in a window of its own, whose page records it: the kill comes once all four
+    // are in the list, which it must then keep whole.
+    ASSERT_TRUE(wait_for([&] { return listed_now() == files; })) << "the recent list never held the four files";
     const std::uint64_t before = revision_now();
     switch (rounds[round]) {
       case KillWhen::AtOnce: break;
