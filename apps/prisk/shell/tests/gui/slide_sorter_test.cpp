@@ -55,8 +55,29 @@ TEST_F(SlideSorter, DragsASlideKeepsEverySlideAndReturnsOnEnter) {
   ASSERT_TRUE(press(main, "Slide Sorter"));
   // Both slides are drawn in the sorter; the slide list and the stage are gone.
   ASSERT_TRUE(run_until(
-      [&] { return text(main, "document.querySelectorAll('[data-testid=sorter-thumb] canvas').length") == "2"; }, 10s));
+      [&] {
+        return text(main,
+                    "document.querySelectorAll('[data-testid=sorter-thumb] canvas, [data-testid=sorter-thumb] "
+                    "img').length") == "2";
+      },
+      10s));
   EXPECT_EQ(text(main, "document.querySelector('[data-testid=slide-list]') === null"), "true");
+  // Opened again, once the page's picture writer has answered: each thumbnail is an image of its
+  // drawing, as many pixels as the stage drew.
+  open_tab(main, "View");
+  ASSERT_TRUE(press(main, "Normal"));
+  ASSERT_TRUE(run_until(
+      [&] { return text(main, "document.querySelector('[data-testid=slide-sorter]') === null") == "true"; }, 10s));
+  ASSERT_TRUE(press(main, "Slide Sorter"));
+  EXPECT_TRUE(run_until(
+      [&] {
+        return text(main,
+                    "[...document.querySelectorAll('[data-testid=sorter-thumb] img')].filter(i => i.complete && "
+                    "i.naturalWidth === Konva.stages.find(s => s.container().contains(i))?.getLayers()[0]"
+                    ".getCanvas()._canvas.width).length") == "2";
+      },
+      10s))
+      << text(main, "document.querySelector('[data-testid=slide-sorter]')?.innerHTML.slice(0, 400)");
 
   // The first slide pressed and dragged past the middle of the second: the two change places.
   const auto from = thumb_point(main, 0, 0.5);

@@ -1,12 +1,19 @@
 // The slide views on the built page over the real engine: a slide dragged in the list to another
 // section, two selected slides dragged in the sorter, the compact strip's long press (its menu, and
 // a reorder when the finger moves), and no thumbnail canvas drawn again after any reorder.
+import type Konva from "konva";
 import type { Browser, Locator, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
 import { launchChromium } from "../fake-shell/chromium";
 import { EngineRelay } from "../fake-shell/engine-relay";
 import { openPage, type OpenedPage } from "../fake-shell/openPage";
 import { servePage, type PageServer } from "../fake-shell/server";
+
+declare global {
+  interface Window {
+    Konva: typeof Konva;
+  }
+}
 
 let server: PageServer;
 let browser: Browser;
@@ -82,16 +89,24 @@ const dispatchCount = () =>
   );
 
 /**
- * Marks the canvases under `scope` and counts from now on every clear of a canvas, which is how a
- * stage draws again, and every picture handed to a canvas, which is how a thumbnail shown as a
- * picture does; `redrawn` later gives the marked canvases cleared or given a picture since, and any
- * canvas new.
+ * Marks the canvases and images under `scope` and counts from now on every clear of a canvas, which
+ * is how a stage draws again, every picture handed to a canvas and every file given to an image,
+ * which is how a thumbnail shown as a picture does; `redrawn` later gives the marked ones cleared or
+ * given a picture since, and any new.
  */
 async function watchCanvases(scope: string, count: number): Promise<void> {
-  await poll(() => page.locator(`${scope} canvas`).count()).toBe(count);
+  await poll(() => page.locator(`${scope} canvas, ${scope} img`).count()).toBe(count);
   await page.evaluate((selector) => {
-    const cleared = new Set<HTMLCanvasElement>();
-    (window as unknown as { __cleared: Set<HTMLCanvasElement> }).__cleared = cleared;
+    const cleared = new Set<HTMLElement>();
+    (window as unknown as { __cleared: Set<HTMLElement> }).__cleared = cleared;
+    const source = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, "src");
+    Object.defineProperty(HTMLImageElement.prototype, "src", {
+      ...source,
+      set(this: HTMLImageElement, value: string) {
+        cleared.add(this);
+        source?.set?.call(this, value);
+      },
+    });
     const proto = CanvasRenderingContext2D.prototype;
     const clear = proto.clearRect;
     proto.clearRect = function (this: CanvasRenderingContext2D, ...args: Parameters<typeof clear>) {
@@ -104,17 +119,17 @@ async function watchCanvases(scope: string, count: number): Promise<void> {
       cleared.add(this.canvas as HTMLCanvasElement);
       transfer.call(this, bitmap);
     };
-    for (const canvas of document.querySelectorAll<HTMLCanvasElement>(`${selector} canvas`)) canvas.dataset["watched"] = "";
+    for (const shown of document.querySelectorAll<HTMLElement>(`${selector} canvas, ${selector} img`)) shown.dataset["watched"] = "";
   }, scope);
   // Draws already asked for (a stage draws in the frame after it is made) are not counted.
   await page.waitForTimeout(300);
-  await page.evaluate(() => (window as unknown as { __cleared: Set<HTMLCanvasElement> }).__cleared.clear());
+  await page.evaluate(() => (window as unknown as { __cleared: Set<HTMLElement> }).__cleared.clear());
 }
 
 const redrawn = (scope: string) =>
   page.evaluate((selector) => {
-    const cleared = (window as unknown as { __cleared: Set<HTMLCanvasElement> }).__cleared;
-    const canvases = [...document.querySelectorAll<HTMLCanvasElement>(`${selector} canvas`)];
+    const cleared = (window as unknown as { __cleared: Set<HTMLElement> }).__cleared;
+    const canvases = [...document.querySelectorAll<HTMLElement>(`${selector} canvas, ${selector} img`)];
     return {
       cleared: canvases.filter((c) => cleared.has(c)).length,
       fresh: canvases.filter((c) => c.dataset["watched"] === undefined).length,
@@ -245,6 +260,51 @@ describe("the slide sorter", () => {
     await page.waitForTimeout(300);
     expect(await redrawn(sorter)).toEqual({ cleared: 0, fresh: 0 });
     expect(await page.getByText("2 selected").count()).toBe(1);
+    expect(opened?.problems).toEqual([]);
+  });
+});
+
+describe("the slide sorter's pictures", () => {
+  it("shows each drawn thumbnail as an image of exactly its drawing once the pictures are written, and writes none again on a move", async () => {
+    const [a, b, c, d] = await fourSlides(false);
+    const sorter = "[data-testid=slide-sorter]";
+    await page.getByRole("tab", { name: "View" }).click();
+    await page.getByRole("button", { name: "Slide Sorter" }).click();
+    await poll(() => page.locator(`${sorter} [data-testid=sorter-thumb]`).count()).toBe(4);
+    // Opened again once the page's picture writer has answered its first question.
+    await page.getByRole("button", { name: "Normal", exact: true }).click();
+    await page.getByRole("button", { name: "Slide Sorter" }).click();
+    await watchCanvases(sorter, 4);
+    expect(await page.locator(`${sorter} canvas`).count()).toBe(0);
+    // Each image holds the pixels its stage drew, read back through a canvas of the image's size.
+    const differences = () =>
+      page.evaluate((selector) => {
+        const stages = window.Konva.stages;
+        return [...document.querySelectorAll<HTMLImageElement>(`${selector} img`)].map((image) => {
+          const stage = stages.find((st) => st.container().contains(image));
+          const drawn = stage?.getLayers()[0]?.getCanvas()._canvas;
+          if (!drawn || !image.complete || image.naturalWidth !== drawn.width || image.naturalHeight !== drawn.height) return -1;
+          const read = (source: CanvasImageSource) => {
+            const canvas = document.createElement("canvas");
+            canvas.width = drawn.width;
+            canvas.height = drawn.height;
+            const context = canvas.getContext("2d");
+            context?.drawImage(source, 0, 0);
+            return context?.getImageData(0, 0, drawn.width, drawn.height).data ?? new Uint8ClampedArray();
+          };
+          const [shown, own] = [read(image), read(drawn)];
+          let differing = 0;
+          for (let i = 0; i < own.length; i++) if (Math.abs((own[i] ?? 0) - (shown[i] ?? 0)) > 1) differing++;
+          return differing;
+        });
+      }, sorter);
+    await poll(differences).toEqual([0, 0, 0, 0]);
+    // A move redraws nothing and writes no picture again.
+    await page.locator(`${sorter} [data-testid=sorter-thumb][data-slide-id="${a}"]`).click();
+    await page.keyboard.press("Control+ArrowDown");
+    await poll(async () => (await presentation(relay as EngineRelay)).slides.map((s) => s.id)).toEqual([b, a, c, d]);
+    await page.waitForTimeout(300);
+    expect(await redrawn(sorter)).toEqual({ cleared: 0, fresh: 0 });
     expect(opened?.problems).toEqual([]);
   });
 });
