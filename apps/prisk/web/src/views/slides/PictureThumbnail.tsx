@@ -12,100 +12,96 @@ import { encodePicture, picturesEncoded } from "./pictureEncoder";
 
 const picturesShown = () => typeof createImageBitmap === "function" && typeof ImageBitmapRenderingContext === "function";
 
-/** Puts a picture canvas in place of the layer's canvas and copies every drawing of the layer to it; gives the undoing. */
-function showOnPictureCanvas(layer: Konva.Layer): (() => void) | undefined {
+/** A still picture standing in for the stage's canvas, and how it shows one drawing. */
+interface Picture {
+  readonly element: HTMLElement;
+  /** Shows `bitmap` (handed over) while `latest` holds; false when this picture cannot show it. */
+  readonly show: (bitmap: ImageBitmap, latest: () => boolean) => Promise<boolean>;
+  readonly release?: () => void;
+}
+
+/**
+ * Puts `picture` in place of the layer's canvas and shows every drawing of the layer in it, only
+ * the latest whatever order they come back in; where it cannot, `cannot` is called. Gives the undoing.
+ */
+function showInPlace(layer: Konva.Layer, picture: Picture, cannot: () => void): (() => void) | undefined {
   const drawn = layer.getCanvas()._canvas;
-  const shown = document.createElement("canvas");
-  const context = shown.getContext("bitmaprenderer");
-  if (!drawn.parentNode || !context) return undefined;
+  const shown = picture.element;
+  if (!drawn.parentNode) return undefined;
   shown.style.cssText = drawn.style.cssText;
   drawn.replaceWith(shown);
   let asked = 0;
   let stopped = false;
-  const stop = () => {
-    stopped = true;
-    layer.off("draw.picture");
-    if (shown.parentNode) shown.replaceWith(drawn);
-  };
   const copy = () => {
-    // Only the latest drawing is shown, whatever order the copies come back in.
     const turn = ++asked;
-    createImageBitmap(drawn).then(
-      (bitmap) => {
-        if (stopped || turn !== asked) {
+    const latest = () => !stopped && turn === asked;
+    createImageBitmap(drawn)
+      .then((bitmap) => {
+        if (!latest()) {
           bitmap.close();
-          return;
+          return true;
         }
         shown.style.width = drawn.style.width;
         shown.style.height = drawn.style.height;
-        context.transferFromImageBitmap(bitmap);
-      },
-      () => {
-        if (!stopped) stop();
-      },
-    );
+        return picture.show(bitmap, latest);
+      })
+      .then(
+        (shownNow) => {
+          if (!shownNow && latest()) cannot();
+        },
+        () => {
+          if (!stopped) cannot();
+        },
+      );
   };
   layer.on("draw.picture", copy);
   // The layer drew when its stage took it, before this could listen; a whole slide draws no more.
   copy();
-  return stop;
+  return () => {
+    stopped = true;
+    layer.off("draw.picture");
+    picture.release?.();
+    if (shown.parentNode) shown.replaceWith(drawn);
+  };
 }
 
-/** Puts an image in place of the layer's canvas and shows every drawing of the layer in it; gives the undoing. */
+/** Each drawing copied to a picture canvas; where it cannot be, the stage's canvas is shown again. */
+function showOnPictureCanvas(layer: Konva.Layer): (() => void) | undefined {
+  const element = document.createElement("canvas");
+  const context = element.getContext("bitmaprenderer");
+  if (!context) return undefined;
+  const show = (bitmap: ImageBitmap) => {
+    context.transferFromImageBitmap(bitmap);
+    return Promise.resolve(true);
+  };
+  const undo = showInPlace(layer, { element, show }, () => undo?.());
+  return undo;
+}
+
+/** Each drawing shown as an image of its PNG file; where one cannot be written, on a picture canvas. */
 function showAsImage(layer: Konva.Layer): (() => void) | undefined {
-  const drawn = layer.getCanvas()._canvas;
-  if (!drawn.parentNode) return undefined;
-  const shown = document.createElement("img");
-  shown.alt = "";
-  shown.draggable = false;
-  shown.style.cssText = drawn.style.cssText;
-  drawn.replaceWith(shown);
-  let asked = 0;
+  const element = document.createElement("img");
+  element.alt = "";
+  element.draggable = false;
   let url: string | undefined;
-  let stopped = false;
-  // Where a drawing cannot be written, this thumbnail shows its drawings on a picture canvas.
-  let instead: (() => void) | undefined;
   const release = () => {
     if (url) URL.revokeObjectURL(url);
     url = undefined;
   };
-  const stop = () => {
-    stopped = true;
-    layer.off("draw.image");
+  const show = async (bitmap: ImageBitmap, latest: () => boolean) => {
+    const file = await encodePicture(bitmap);
+    if (!file) return false;
+    if (!latest()) return true;
     release();
-    if (shown.parentNode) shown.replaceWith(drawn);
-    instead?.();
+    url = URL.createObjectURL(file);
+    element.src = url;
+    return true;
   };
-  const fallBack = () => {
-    layer.off("draw.image");
-    release();
-    if (shown.parentNode) shown.replaceWith(drawn);
-    instead = showOnPictureCanvas(layer);
-  };
-  const copy = () => {
-    // Only the latest drawing is shown, whatever order the files come back in.
-    const turn = ++asked;
-    createImageBitmap(drawn)
-      .then(encodePicture)
-      .then(
-        (file) => {
-          if (stopped || turn !== asked) return;
-          if (!file) return fallBack();
-          release();
-          url = URL.createObjectURL(file);
-          shown.style.width = drawn.style.width;
-          shown.style.height = drawn.style.height;
-          shown.src = url;
-        },
-        () => {
-          if (!stopped && turn === asked) fallBack();
-        },
-      );
-  };
-  layer.on("draw.image", copy);
-  // The layer drew when its stage took it, before this could listen; a whole slide draws no more.
-  copy();
-  return stop;
+  let undo = showInPlace(layer, { element, show, release }, () => {
+    undo?.();
+    undo = showOnPictureCanvas(layer);
+  });
+  return () => undo?.();
 }
 
 export function PictureThumbnail(props: SlideThumbnailProps) {

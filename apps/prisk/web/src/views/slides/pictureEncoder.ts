@@ -1,8 +1,8 @@
 // Slide pictures written as PNG files on a worker of their own (pictureWorker). A view of many
 // drawn thumbnails shows them as images: the browser composites every canvas as a layer of its own
 // and hands each new one over at the next frame, where images are painted with the page, and the
-// encoding costs the page's thread nothing. The worker is asked once with a one-pixel picture; until it has
-// answered, or where the page has no workers or offscreen canvases, nothing is encoded.
+// encoding costs the page's thread nothing. The worker is asked once with a one-pixel picture;
+// until it has answered, or where the page has no workers or offscreen canvases, nothing is encoded.
 
 type Answer = (blob: Blob | null) => void;
 
