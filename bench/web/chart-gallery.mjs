@@ -1,7 +1,7 @@
-// Opening the Insert Chart dialog in Chromium until its preset thumbnails and its preview are in
-// the page and laid out, median of 30, beside the SVG texts of the same charts written with
-// chartSceneSvg in the same page. Goal: at most 1.5 ×. The dialog writes its pictures once and
-// reuses them.
+// Opening the Insert Chart dialog in Chromium, as the Insert tab's button does, until its preset
+// thumbnails and its preview are in the page and laid out, median of 30, beside the SVG texts of
+// the same charts written with chartSceneSvg in the same page. Goal: at most 1.5 ×. The dialog
+// writes its pictures once and reuses them, and stays in the page, hidden, between its openings.
 //
 //   node bench/web/chart-gallery.mjs        (scripts/bench runs it; PRISK_CHROMIUM names the browser)
 import { onBenchPage } from "./benchPage.mjs";

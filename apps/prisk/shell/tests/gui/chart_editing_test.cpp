@@ -96,13 +96,14 @@ TEST_F(RealPage, AChartIsInsertedTurnedIntoADoughnutAndItsDataEdited) {
   // Change Chart Type opens on the inserted pie; Doughnut → OK.
   act(main, "q('button[aria-label=\"Change Chart Type\"]').click(); return null");
   ASSERT_TRUE(shows(main, "[data-testid=chart-type-dialog]"));
-  EXPECT_EQ(act(main, "return q('[role=radio][aria-checked=true]').dataset.preset"), "\"pie\"");
-  act(main, "q('[data-preset=doughnut]').click(); return null");
-  ASSERT_TRUE(shows(main, "[data-preset=doughnut][aria-checked=true]"));
+  EXPECT_EQ(act(main, "return q('[data-testid=chart-type-dialog] [role=radio][aria-checked=true]').dataset.preset"),
+            "\"pie\"");
+  act(main, "q('[data-testid=chart-type-dialog] [data-preset=doughnut]').click(); return null");
+  ASSERT_TRUE(shows(main, "[data-testid=chart-type-dialog] [data-preset=doughnut][aria-checked=true]"));
   act(main, "byText('[data-testid=chart-type-dialog] button', 'OK').click(); return null");
   ASSERT_TRUE(run_until([&] { return act(main, "return q('[data-testid=chart-type-dialog]') === null") == "true"; }));
   act(main, "q('button[aria-label=\"Change Chart Type\"]').click(); return null");
-  ASSERT_TRUE(shows(main, "[data-preset=doughnut][aria-checked=true]"));
+  ASSERT_TRUE(shows(main, "[data-testid=chart-type-dialog] [data-preset=doughnut][aria-checked=true]"));
   act(main, "byText('[data-testid=chart-type-dialog] button', 'Cancel').click(); return null");
 
   // Edit Data: one value typed with a decimal comma, kept when the dialog opens again.
@@ -119,6 +120,25 @@ TEST_F(RealPage, AChartIsInsertedTurnedIntoADoughnutAndItsDataEdited) {
     return value == "\"7.5\"";
   };
   EXPECT_TRUE(run_until(reopened, 10s));
+
+  // Insert → Chart again: the dialog, kept in the page since it closed, shows on the first column
+  // chart with its pictures drawn; Cancel hides it.
+  act(main, "byText('[role=tab]', 'Insert').click(); return null");
+  ASSERT_TRUE(shows(main, "button[aria-label=Chart]"));
+  act(main, "q('button[aria-label=Chart]').click(); return null");
+  const std::string_view insert_shown =
+      "return q('[data-testid=insert-chart-dialog]').checkVisibility({visibilityProperty: true})";
+  ASSERT_TRUE(run_until([&] { return act(main, insert_shown) == "true"; }));
+  EXPECT_EQ(act(main, "return q('[data-testid=insert-chart-dialog] [role=radio][aria-checked=true]').dataset.preset"),
+            "\"colClustered\"");
+  EXPECT_TRUE(run_until(
+      [&] {
+        return pixels_near(main, "[data-testid=insert-chart-dialog] [data-testid=chart-type-preview]", kFirstSeries) >
+               500;
+      },
+      10s));
+  act(main, "byText('[data-testid=insert-chart-dialog] button', 'Cancel').click(); return null");
+  EXPECT_TRUE(run_until([&] { return act(main, insert_shown) == "false"; }));
 
   // The Format tab's pane, closed again with its own button.
   act(main, "byText('[role=tab]', 'Format').click(); return null");

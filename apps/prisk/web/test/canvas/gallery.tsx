@@ -1,6 +1,7 @@
-// Timings of the Insert Chart dialog: opened from nothing until its preset thumbnails and its
-// preview are in the page and laid out, beside the SVG texts of the same charts written with
-// chartSceneSvg in the same page. window.__bench(runs) gives the medians in milliseconds.
+// Timings of the Insert Chart dialog: opened through the dialog host, as the Insert tab's Chart
+// button opens it, until its preset thumbnails and its preview are in the page and laid out, beside
+// the SVG texts of the same charts written with chartSceneSvg in the same page. window.__bench(runs)
+// gives the medians in milliseconds.
 import "../../src/styles/index.css";
 import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
@@ -12,8 +13,9 @@ import { themePalette } from "../../src/render/color/color";
 import { setLocale } from "../../src/services/i18n/locale";
 import { registerAppCatalogs, registerCommonCatalogs } from "../../src/services/i18n/pageCatalogs";
 import { EditorStore } from "../../src/store/EditorStore";
+import { closeDialog, openDialog as open } from "../../src/store/actions/view";
 import { EditorProvider } from "../../src/store/useEditor";
-import { InsertChartDialog } from "../../src/views/chart/ChartTypeDialogs";
+import { DialogHost } from "../../src/views/dialogs/DialogHost";
 import { insertPreview, presetThumbnail } from "../../src/views/chart/previewCharts";
 
 const bench = window as unknown as { __bench?: (runs: number) => { dialog: number; baseline: number; thumbnails: number } };
@@ -27,19 +29,23 @@ const shown = chartPresets.filter((p) => p.group === "column");
 const first = chartPresetById("colClustered");
 const previewOptions = slideChartOptions(themePalette(undefined), { area: { fill: "#FFFFFF", border: "#D9D9D9" } });
 
+flushSync(() =>
+  root.render(
+    <EditorProvider store={store}>
+      <DialogHost />
+    </EditorProvider>,
+  ),
+);
+
 function openDialog(): number {
-  flushSync(() => root.render(null));
-  // The last dialog's removal is laid out before the clock starts: it is no part of this opening.
+  flushSync(() => closeDialog(store));
+  // The last dialog's closing is laid out before the clock starts: it is no part of this opening.
   void document.body.getBoundingClientRect();
   const start = performance.now();
-  flushSync(() =>
-    root.render(
-      <EditorProvider store={store}>
-        <InsertChartDialog dialog={{ kind: "insertChart" }} onClose={() => undefined} />
-      </EditorProvider>,
-    ),
-  );
-  const drawn = document.querySelectorAll("[data-preset] [data-picture]").length;
+  flushSync(() => open(store, { kind: "insertChart" }));
+  const form = document.querySelector<HTMLElement>('[data-testid="insert-chart-dialog"]');
+  if (!form?.checkVisibility({ visibilityProperty: true })) throw new Error("the dialog is not shown");
+  const drawn = form.querySelectorAll("[data-preset] [data-picture]").length;
   if (drawn !== shown.length) throw new Error(`${drawn} thumbnails drawn of ${shown.length}`);
   void document.body.getBoundingClientRect();
   return performance.now() - start;

@@ -113,6 +113,17 @@ describe("chart editing", () => {
       "Series “Series 2”",
       "Series “Series 3”",
     ]);
+    // Opened again it starts on the first column chart, and once closed nothing of it is shown,
+    // reached or in the way of the pointer.
+    await page.getByRole("tab", { name: "Insert" }).click();
+    await page.getByRole("button", { name: "Chart", exact: true }).click();
+    const again = page.getByRole("dialog", { name: "Insert Chart" });
+    expect(await again.getByRole("radio", { checked: true }).getAttribute("data-preset")).toBe("colClustered");
+    expect(await again.evaluate((box) => box.contains(document.activeElement))).toBe(true);
+    await again.getByRole("button", { name: "Cancel" }).click();
+    expect(await page.getByRole("dialog").count()).toBe(0);
+    await page.getByRole("tab", { name: "Home" }).click();
+    await poll(() => page.getByRole("tab", { name: "Home", selected: true }).count()).toBe(1);
     expect(opened?.problems).toEqual([]);
   });
 });

@@ -159,11 +159,16 @@ describe("the collapsed ribbon", () => {
 });
 
 describe("the Alt toggle and the focus memory", () => {
-  function withField(extra: Partial<RibbonProps> = {}, modal = false) {
+  function withField(extra: Partial<RibbonProps> = {}, modal?: "open" | "kept closed") {
     render(
       <>
         <input aria-label="Notes" />
-        {modal ? <div role="dialog" aria-modal="true" /> : null}
+        {modal === "open" ? <div role="dialog" aria-modal="true" /> : null}
+        {modal === "kept closed" ? (
+          <div inert style={{ visibility: "hidden" }}>
+            <div role="dialog" aria-modal="true" />
+          </div>
+        ) : null}
         <Ribbon tabs={tabs} appName="Velkora Prisk" backstage={{ session }} {...extra} />
       </>,
     );
@@ -176,25 +181,28 @@ describe("the Alt toggle and the focus memory", () => {
     fireEvent.keyUp(window, { key: "Alt", ...extra });
   };
 
-  it("goes to the selected tab and back to where the focus was", () => {
-    const field = withField();
-    alt();
-    expect(document.activeElement).toBe(tab("Home"));
-    alt();
-    expect(document.activeElement).toBe(field);
-    alt();
-    key("Escape");
-    expect(document.activeElement).toBe(field);
-  });
+  it.each([["", undefined] as const, [", a dialog kept hidden in the page while closed", "kept closed"] as const])(
+    "goes to the selected tab and back to where the focus was%s",
+    (_, modal) => {
+      const field = withField({}, modal);
+      alt();
+      expect(document.activeElement).toBe(tab("Home"));
+      alt();
+      expect(document.activeElement).toBe(field);
+      alt();
+      key("Escape");
+      expect(document.activeElement).toBe(field);
+    },
+  );
 
-  it.each([
-    ["with a modal dialog open", {}, true],
-    ["pressed together with Shift", { shiftKey: true }, false],
-  ])("does nothing %s", (_, extra, modal) => {
-    const field = withField({}, modal);
-    alt(extra);
-    expect(document.activeElement).toBe(field);
-  });
+  it.each([["with a modal dialog open", {}, "open"] as const, ["pressed together with Shift", { shiftKey: true }, undefined] as const])(
+    "does nothing %s",
+    (_, extra, modal) => {
+      const field = withField({}, modal);
+      alt(extra);
+      expect(document.activeElement).toBe(field);
+    },
+  );
 
   it("gives the focus back after the backstage opened from the File tab closes", async () => {
     const field = withField();

@@ -28,7 +28,11 @@ export function useRibbonKeys(enabled: boolean, actions: RibbonKeyActions): void
     const up = (event: KeyboardEvent) => {
       if (event.key !== "Alt" || !armed) return;
       armed = false;
-      if (document.querySelector('[aria-modal="true"]')) return;
+      // A dialog kept hidden between its openings does not count.
+      const modal = [...document.querySelectorAll<HTMLElement>('[aria-modal="true"]')].some(
+        (e) => e.checkVisibility?.({ visibilityProperty: true }) ?? true,
+      );
+      if (modal) return;
       event.preventDefault();
       latest.current.altToggle();
     };

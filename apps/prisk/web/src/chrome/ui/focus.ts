@@ -18,12 +18,14 @@ export function focusableIn(container: HTMLElement): HTMLElement[] {
 }
 
 /**
- * While mounted, the first focusable element of the container (or the container) has the focus;
- * on unmount the focus goes back to the element that had it before, when that element is still on
- * the page and the focus is nowhere or still inside the container.
+ * While mounted and `active`, the first focusable element of the container (or the container) has
+ * the focus; on unmount or when no longer active the focus goes back to the element that had it
+ * before, when that element is still on the page and the focus is nowhere or still inside the
+ * container.
  */
-export function useFocusEntry(container: RefObject<HTMLElement | null>): void {
+export function useFocusEntry(container: RefObject<HTMLElement | null>, active = true): void {
   useLayoutEffect(() => {
+    if (!active) return;
     const before = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     const box = container.current;
     if (box) (focusableIn(box)[0] ?? box).focus();
@@ -32,7 +34,7 @@ export function useFocusEntry(container: RefObject<HTMLElement | null>): void {
       const lost = now === null || now === document.body || (box !== null && box.contains(now));
       if (before && before.isConnected && lost) before.focus();
     };
-  }, [container]);
+  }, [container, active]);
 }
 
 /** Keeps Tab and Shift+Tab inside the container; true when the key was handled. */

@@ -48,11 +48,19 @@ function usePreviewOptions() {
   return previewOptionsFor(theme);
 }
 
-export function InsertChartDialog({ onClose }: DialogProps) {
+export function InsertChartDialog({ dialog, onClose, open = true }: DialogProps) {
   const store = useEditorStore();
   const t = useTranslate();
   const [group, setGroup] = useState<ChartTypeGroup>("column");
   const [preset, setPreset] = useState<ChartPreset>(firstOf("column"));
+  // The dialog stays in the page between its openings (see DialogHost): each opening, a new
+  // dialog object, starts again on the first column chart, before anything is shown or focused.
+  const [opening, setOpening] = useState(dialog);
+  if (opening !== dialog) {
+    setOpening(dialog);
+    if (group !== "column") setGroup("column");
+    if (preset !== firstOf("column")) setPreset(firstOf("column"));
+  }
   const options = usePreviewOptions();
   const submit = (event: FormEvent) => {
     event.preventDefault();
@@ -60,7 +68,7 @@ export function InsertChartDialog({ onClose }: DialogProps) {
     void insertChart(store, preset.id);
   };
   return (
-    <ModalDialog open title={t("prisk.chart.insertTitle")} onClose={onClose}>
+    <ModalDialog open={open} kept title={t("prisk.chart.insertTitle")} onClose={onClose}>
       <form data-testid="insert-chart-dialog" onSubmit={submit}>
         <ChartTypePicker
           group={group}

@@ -1,5 +1,5 @@
 // The chart dialogs and the chart format pane on a store over the real engine: what each sends.
-import { fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { act, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
 import { storeOnEngine, type StoreOnEngine } from "../../../test/fake-shell/relayStore";
 import { loadEnglish, resetPage } from "../../chrome/testing";
@@ -104,6 +104,36 @@ describe("the Edit Data dialog", () => {
     expect((cell("B2") as HTMLInputElement).value).toBe("4.3");
     for (const n of [3, 2, 1]) fireEvent.click(within(dialog).getByRole("button", { name: `Remove series ${n}` }));
     expect(within(dialog).getByRole("button", { name: "OK" })).toHaveProperty("disabled", true);
+  });
+});
+
+describe("the Insert Chart dialog", () => {
+  it("opens again on Clustered Column after Pie and Cancel, out of reach while closed, the focus going back each time", async () => {
+    const { store, applied } = await chartOnEngine();
+    const before = document.body.appendChild(document.createElement("button"));
+    before.focus();
+    const form = () => within(screen.getByTestId("insert-chart-dialog"));
+    const chosen = () => ({
+      group: form().getByRole("option", { selected: true }).textContent,
+      preset: form().getByRole("radio", { checked: true }).getAttribute("data-preset"),
+      focus: document.activeElement?.textContent,
+    });
+    act(() => openDialog(store, { kind: "insertChart" }));
+    expect(chosen()).toEqual({ group: "Column", preset: "colClustered", focus: "Column" });
+    fireEvent.click(form().getByRole("option", { name: "Pie" }));
+    expect(chosen()).toMatchObject({ group: "Pie", preset: "pie" });
+    fireEvent.click(form().getByRole("button", { name: "Cancel" }));
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(document.activeElement).toBe(before);
+    act(() => openDialog(store, { kind: "insertChart" }));
+    expect(screen.getByRole("dialog", { name: "Insert Chart" })).toBeTruthy();
+    expect(chosen()).toEqual({ group: "Column", preset: "colClustered", focus: "Column" });
+    fireEvent.click(form().getByRole("button", { name: "OK" }));
+    expect(document.activeElement).toBe(before);
+    await waitFor(
+      () => expect(applied()).toMatchObject([{ type: "insertChart", kind: { type: "bar", direction: "column", grouping: "clustered" } }]),
+      slow,
+    );
   });
 });
 

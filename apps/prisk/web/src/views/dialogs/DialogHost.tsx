@@ -1,6 +1,6 @@
 // The store's open dialog, shown by its kind. A kind whose dialog the page does not have closes
 // at once, so that the store never holds a dialog nobody shows.
-import { createContext, useContext, useEffect, type ComponentType } from "react";
+import { createContext, useCallback, useContext, useEffect, useState, type ComponentType } from "react";
 import { closeDialog } from "../../store/actions/view";
 import type { Dialog } from "../../store/EditorState";
 import { useEditor, useEditorStore } from "../../store/useEditor";
@@ -27,6 +27,8 @@ import { SlideScaleDialog, SlideSizeDialog } from "./SlideSizeDialogs";
 export interface DialogProps {
   readonly dialog: Dialog;
   readonly onClose: () => void;
+  /** False while a dialog kept in the page between its openings is closed. */
+  readonly open?: boolean;
 }
 
 interface PrintOptionsLink {
@@ -73,6 +75,11 @@ const dialogs: Readonly<Record<string, ComponentType<DialogProps>>> = {
   cellLayout: CellLayoutDialog,
 };
 
+// Dialogs that read nothing of the document as they open stay in the page once shown, hidden while
+// closed (given `open` false): opening one again shows what is already built and laid out, its
+// pictures included. Each is given a new dialog object at every opening and starts afresh from it.
+const keptKinds: ReadonlySet<string> = new Set(["insertChart"]);
+
 /** The print options given are those the notes tab of the header and footer dialog changes. */
 export function DialogHost<P extends HfPrintOptions>({
   printOptions,
@@ -81,6 +88,10 @@ export function DialogHost<P extends HfPrintOptions>({
   const store = useEditorStore();
   const dialog = useEditor((s) => s.ui.dialog);
   const Shown = dialog ? dialogs[dialog.kind] : undefined;
+  const close = useCallback(() => closeDialog(store), [store]);
+  const [kept, setKept] = useState<Readonly<Record<string, Dialog>>>({});
+  const keep = dialog !== undefined && Shown !== undefined && keptKinds.has(dialog.kind);
+  if (keep && kept[dialog.kind] !== dialog) setKept({ ...kept, [dialog.kind]: dialog });
   useEffect(() => {
     if (dialog && !Shown) closeDialog(store);
   }, [dialog, Shown, store]);
@@ -88,7 +99,11 @@ export function DialogHost<P extends HfPrintOptions>({
   const link = { printOptions, onPrintOptions: onPrintOptions as ((options: HfPrintOptions) => void) | undefined };
   return (
     <PrintOptionsContext value={link}>
-      {dialog && Shown ? <Shown dialog={dialog} onClose={() => closeDialog(store)} /> : null}
+      {Object.entries(kept).map(([kind, last]) => {
+        const Kept = dialogs[kind] as ComponentType<DialogProps>;
+        return <Kept key={kind} dialog={last} open={dialog?.kind === kind} onClose={close} />;
+      })}
+      {dialog && Shown && !keep ? <Shown dialog={dialog} onClose={close} /> : null}
       <ReplacePictureChooser />
       <PosterChooser />
     </PrintOptionsContext>
