@@ -1,12 +1,14 @@
 // The canvas area: the current slide on its stage host at the box the zoom and the window give.
 import { useEffect, useLayoutEffect, useMemo, useRef, useState, type PointerEvent } from "react";
 import { deckViewOf } from "../render/slide/deck";
+import { releaseWarmCanvases, slideAhead, warmCanvases } from "../render/slide/warmCanvas";
 import { currentSlide, viewProps } from "../store/queries";
 import { useEditor, useEditorStore } from "../store/useEditor";
 import { canvasBox, type CanvasBox } from "./canvasBox";
 import { NotesPageView } from "./notes/NotesPageView";
 import { RulerFrame } from "./rulers/RulerFrame";
 import { EditorStage } from "./stage/EditorStage";
+import { stageSize } from "./stage/stageSize";
 import { useTouchZoom } from "./useTouchZoom";
 
 export interface CanvasAreaProps {
@@ -41,6 +43,15 @@ export function CanvasArea({ compact, onBox }: CanvasAreaProps) {
   const box = canvasBox({ area: size, slide: pres?.slideSize, zoom, compact, ruler, touchZoom: factor });
   useEffect(() => onBox(box, factor), [box.width, box.height, box.scale, factor]); // eslint-disable-line react-hooks/exhaustive-deps
   const deck = useMemo(() => (pres ? deckViewOf(pres) : undefined), [pres]);
+  // While the page waits for a deck, the stage's canvas for a new deck's slide at this box is made
+  // ahead, so that the deck is drawn as soon as it arrives; the stage takes it, or it is let go.
+  const waiting = pres === undefined;
+  useEffect(() => {
+    if (!waiting) return releaseWarmCanvases("stage");
+    const ahead = stageSize(slideAhead, { width: box.width, height: box.height });
+    warmCanvases("stage", ahead.width, ahead.height);
+  }, [waiting, box.width, box.height]);
+  useEffect(() => () => releaseWarmCanvases("stage"), []);
   const width = deck ? Math.floor((deck.slideSize.width / 9525) * box.scale) : 0;
   const height = deck ? Math.floor((deck.slideSize.height / 9525) * box.scale) : 0;
   const notesPage = view === "notesPage";

@@ -575,3 +575,77 @@ describe("touch", () => {
     await poll(() => attr("data-selection-box")).toBe(`${300 * PX},${100 * PX},${100 * PX},${50 * PX},0`);
   });
 });
+
+describe("the slide's canvases made while the page waits for the deck", () => {
+  // One red square in the middle of a slide of the given size.
+  const redDeck = (width: number, height: number) => ({
+    slideSize: { width: width * PX, height: height * PX },
+    slides: [1, 2].map((id) => ({
+      id,
+      layout: "blank",
+      shapes: [
+        {
+          ...rect(id * 10 + 1, width / 2 - 100, height / 2 - 100, 200, 200),
+          fill: { kind: "solid", value: { kind: "rgb", value: "FF0000" } },
+        },
+      ],
+    })),
+  });
+
+  it.each([
+    ["a new deck's widescreen slide", 1280, 720, true],
+    ["a 4:3 slide", 960, 720, false],
+  ])(
+    "draws %s on canvases of exactly its stage's and thumbnails' size, made ahead when their size was foreseen",
+    async (_, width, height, ahead) => {
+      const engine = (relay = new EngineRelay());
+      expect(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json: JSON.stringify(redDeck(width, height)) }))).toMatch(
+        /^\{"ok"/,
+      );
+      opened = await openPage(browser, `${server.origin}/`, {
+        // The deck comes once the page has been laid out, as from an engine that takes its time.
+        engine: {
+          dispatch: async (text) => {
+            if ((JSON.parse(text) as { type?: string }).type === "getPresentation") await new Promise((done) => setTimeout(done, 300));
+            return engine.dispatch(text);
+          },
+        },
+        // Every canvas the page makes is marked with whether the deck's stage was there yet.
+        prepare: async (p) => {
+          await p.addInitScript(() => {
+            const make = document.createElement.bind(document);
+            document.createElement = ((name: string, options?: ElementCreationOptions) => {
+              const element = make(name, options);
+              if (name.toLowerCase() === "canvas")
+                element.dataset["beforeDeck"] = String(document.querySelector("[data-testid=editor-stage]") === null);
+              return element;
+            }) as typeof document.createElement;
+          });
+        },
+      });
+      page = opened.page;
+      await page.getByTestId("editor-stage").waitFor();
+      const canvases = () =>
+        page.evaluate(() => {
+          const dpr = window.devicePixelRatio;
+          return window.Konva.stages
+            .filter((st) => st.container().closest("[data-testid=slide-view], [data-testid=slide-list]"))
+            .map((st) => {
+              const canvas = st.getLayers()[0]?.getNativeCanvasElement();
+              const [r = 0, g = 255, b = 255] =
+                canvas?.getContext("2d")?.getImageData(canvas.width >> 1, canvas.height >> 1, 1, 1).data ?? [];
+              return {
+                list: st.container().closest("[data-testid=slide-list]") !== null,
+                fits: canvas?.width === Math.floor(st.width() * dpr) && canvas.height === Math.floor(st.height() * dpr),
+                ahead: canvas?.dataset["beforeDeck"] === "true",
+                red: r > 200 && g < 60 && b < 60,
+                shown: canvas?.isConnected === true && canvas.style.position === "absolute",
+              };
+            });
+        });
+      await poll(async () => (await canvases()).filter((c) => c.red).length).toBe(3);
+      expect(await canvases()).toEqual([false, true, true].map((list) => ({ list, fits: true, ahead, red: true, shown: true })));
+      expect(opened.problems).toEqual([]);
+    },
+  );
+});

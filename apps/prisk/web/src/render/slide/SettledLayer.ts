@@ -9,10 +9,17 @@
 // A press right after a change (a shape just added, moved or drawn anew, before the frame that
 // draws it) meets the shapes as they are, not as the last frame left them.
 import Konva from "konva";
+import type { ComponentProps, ComponentType } from "react";
 import type { Layer } from "react-konva";
+import { takeWarmCanvas } from "./warmCanvas";
 
 /** Konva's mark of a layer with a change its canvas does not show yet; the frame draws it. */
 type Waiting = { _waitingForDraw: boolean };
+
+export interface SettledLayerConfig extends Konva.LayerConfig {
+  /** The layer draws on the canvas made ahead for it, when there is one (see warmCanvas). */
+  readonly warmCanvas?: boolean;
+}
 
 export class SettledLayer extends Konva.Layer {
   // Set by Konva's constructor already (its attributes ask for a draw): declared, never initialised here.
@@ -21,6 +28,30 @@ export class SettledLayer extends Konva.Layer {
   declare private hitsCurrent: boolean | undefined;
   /** The hit canvas is being drawn, so it takes the stage's size. */
   declare private drawingHits: boolean | undefined;
+
+  /** Takes the canvas made ahead when the stage first sizes it, if it is of that size. */
+  private takesWarm: boolean;
+
+  constructor(config?: SettledLayerConfig) {
+    super(config);
+    this.takesWarm = config?.warmCanvas === true;
+  }
+
+  // The stage sizes a layer before it puts the layer's canvas into the page.
+  override _setSize(size: { width: number; height: number }): this {
+    if (this.takesWarm) {
+      this.takesWarm = false;
+      const warm = takeWarmCanvas(size.width, size.height);
+      const scene = this.canvas as unknown as { _canvas: HTMLCanvasElement; context: { _context: CanvasRenderingContext2D } };
+      const context = warm?.getContext("2d", { willReadFrequently: false });
+      if (warm && context && !scene._canvas.isConnected) {
+        warm.style.cssText = scene._canvas.style.cssText;
+        scene._canvas = warm;
+        scene.context._context = context;
+      }
+    }
+    return super._setSize(size);
+  }
 
   override batchDraw(): this {
     // Kept in Konva's own mark, so that what reads it sees this layer as Konva's own.
@@ -70,5 +101,7 @@ export class SettledLayer extends Konva.Layer {
 // react-konva makes a node of each element type from Konva's own table of node classes.
 (Konva as unknown as Record<string, unknown>)["SettledLayer"] = SettledLayer;
 
-/** The element of a settled layer, with the props of a Konva layer. */
-export const SettledLayerNode = "SettledLayer" as unknown as typeof Layer;
+/** The element of a settled layer, with the props of a Konva layer and `warmCanvas`. */
+export const SettledLayerNode = "SettledLayer" as unknown as ComponentType<
+  ComponentProps<typeof Layer> & { readonly warmCanvas?: boolean }
+>;

@@ -19,18 +19,28 @@ export interface SlideThumbnailProps {
   readonly design?: DesignTarget | undefined;
   /** Given the stage's layer, for a caller that shows its drawing another way. */
   readonly layerRef?: Ref<Konva.Layer> | undefined;
+  /** Drawn on a canvas made ahead when there is one of its size (see warmCanvas). */
+  readonly warmCanvas?: boolean | undefined;
 }
 
 export function thumbnailSize(deck: DeckView, width: number): { width: number; height: number; scale: number } {
-  const scale = width / (deck.slideSize.width / EMU_PER_PX);
-  return { width, height: Math.round((deck.slideSize.height / EMU_PER_PX) * scale), scale };
+  return thumbnailSizeOf(deck.slideSize, width);
 }
 
-function SlideThumbnailInner({ deck, slide, media, mediaVersion, width, design, layerRef }: SlideThumbnailProps) {
+/** The thumbnail of a slide of `slideSize` EMU, `width` pixels wide. */
+export function thumbnailSizeOf(
+  slideSize: { readonly width: number; readonly height: number },
+  width: number,
+): { width: number; height: number; scale: number } {
+  const scale = width / (slideSize.width / EMU_PER_PX);
+  return { width, height: Math.round((slideSize.height / EMU_PER_PX) * scale), scale };
+}
+
+function SlideThumbnailInner({ deck, slide, media, mediaVersion, width, design, layerRef, warmCanvas }: SlideThumbnailProps) {
   const size = thumbnailSize(deck, width);
   return (
     <Stage width={size.width} height={size.height} listening={false}>
-      <SettledLayerNode ref={layerRef} scaleX={size.scale} scaleY={size.scale} listening={false}>
+      <SettledLayerNode ref={layerRef} scaleX={size.scale} scaleY={size.scale} listening={false} warmCanvas={warmCanvas === true}>
         <SlideRenderer deck={deck} slide={slide} media={media} mediaVersion={mediaVersion} design={design} />
       </SettledLayerNode>
     </Stage>

@@ -25,6 +25,8 @@ export interface LazyThumbnailProps {
   readonly picture?: boolean;
   /** The thumbnail is in the scrolled view: it is drawn without waiting for the observer. */
   readonly inView?: boolean;
+  /** Drawn on a canvas made ahead when there is one of its size (see warmCanvas). */
+  readonly warmCanvas?: boolean;
 }
 
 /** Mounts waiting together: those of this task (`now`), and those for right after the next frame. */
@@ -70,6 +72,7 @@ export const LazyThumbnail = memo(function LazyThumbnail({
   style,
   picture,
   inView = false,
+  warmCanvas = false,
 }: LazyThumbnailProps) {
   const box = useRef<HTMLDivElement>(null);
   const [seen, setSeen] = useState(false);
@@ -108,7 +111,7 @@ export const LazyThumbnail = memo(function LazyThumbnail({
         picture ? (
           <PictureThumbnail deck={deck} slide={slide} media={media} mediaVersion={mediaVersion} width={width} />
         ) : (
-          <SlideThumbnail deck={deck} slide={slide} media={media} mediaVersion={mediaVersion} width={width} />
+          <SlideThumbnail deck={deck} slide={slide} media={media} mediaVersion={mediaVersion} width={width} warmCanvas={warmCanvas} />
         )
       ) : null}
     </div>

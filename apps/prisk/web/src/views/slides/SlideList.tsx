@@ -22,7 +22,8 @@ import { MenuPickButton } from "../../chrome/controls/MenuPickButton";
 import type { NodeId, Presentation, Slide } from "../../model";
 import { deckViewOf, type DeckView } from "../../render/slide/deck";
 import type { MediaMap } from "../../render/slide/RenderContext";
-import { thumbnailSize } from "../../render/slide/SlideThumbnail";
+import { thumbnailSize, thumbnailSizeOf } from "../../render/slide/SlideThumbnail";
+import { releaseWarmCanvases, slideAhead, warmCanvases } from "../../render/slide/warmCanvas";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { copySlides, paste } from "../../store/actions/clipboard";
 import { moveSlideToSection, toggleSection } from "../../store/actions/sections";
@@ -296,6 +297,7 @@ const Thumb = memo(function Thumb({
         mediaVersion={mediaVersion}
         width={width}
         inView={inView}
+        warmCanvas
         className="bg-white"
         style={{
           outline: current ? "2px solid #c2410c" : selected ? "2px solid #fdba74" : "1px solid rgb(0 0 0 / 0.15)",
@@ -448,6 +450,21 @@ export function SlideList() {
     const element = region.current?.querySelector(`[data-testid=thumbnail][data-slide-id="${String(current)}"]`);
     if (element && "scrollIntoView" in element) element.scrollIntoView({ block: "nearest" });
   }, [current]);
+
+  // While the page waits for a deck, the canvases of the first thumbnails the list will show (of a
+  // new deck's slides) are made ahead; those no thumbnail took are let go a second after it came.
+  const waiting = pres === undefined;
+  const viewHeight = view?.height ?? 0;
+  useEffect(() => {
+    if (!waiting) {
+      const late = setTimeout(() => releaseWarmCanvases("slide list"), 1000);
+      return () => clearTimeout(late);
+    }
+    const size = thumbnailSizeOf(slideAhead, Math.max(60, sidebarWidth - 40));
+    warmCanvases("slide list", size.width, size.height, Math.min(12, Math.ceil(viewHeight / (size.height + 12))));
+    return undefined;
+  }, [waiting, sidebarWidth, viewHeight]);
+  useEffect(() => () => releaseWarmCanvases("slide list"), []);
 
   if (!pres) return <nav ref={region} aria-label={t("prisk.slides")} data-testid="slide-list" />;
   const deck = deckViewOf(pres);

@@ -26,6 +26,7 @@ import { GuideLabel } from "./GuideLabel";
 import type { Marquee } from "./marquee";
 import { PageOverlays, SceneOverlays, stageMenuItems, type StageMenu } from "./overlays";
 import { rotatedBox } from "./snapSet";
+import { stageSize } from "./stageSize";
 import { StageTransformer } from "./StageTransformer";
 import { EditableGuides, Gridlines, InheritedGuides, MarqueeRect, SnapGuideLines, type GuideDragHandlers } from "./StageLines";
 import { watchStageTouch, type StageTouch } from "./touch";
@@ -92,7 +93,8 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
   const deck = useMemo(() => (pres ? deckViewOf(pres) : undefined), [pres]);
   const slideW = pres ? pres.slideSize.width / EMU_PER_PX : 0;
   const slideH = pres ? pres.slideSize.height / EMU_PER_PX : 0;
-  const scale = slideW > 0 && slideH > 0 && width > 0 && height > 0 ? Math.min(width / slideW, height / slideH) : 0;
+  const canvas = stageSize(pres?.slideSize ?? { width: 0, height: 0 }, { width, height });
+  const scale = canvas.scale;
   const armed = drawMode !== undefined;
   const shownGuides = view.showGuides ? { editable, inherited } : { editable: noGuideList, inherited: noGuideList };
   const stageView = pres && slide ? { pres, slide, scale, view, guides: shownGuides, armed } : undefined;
@@ -207,8 +209,8 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
   );
 
   if (!pres || !slide || !deck || scale <= 0) return null;
-  const canvasW = Math.floor(slideW * scale);
-  const canvasH = Math.floor(slideH * scale);
+  const canvasW = canvas.width;
+  const canvasH = canvas.height;
 
   const onMouseDown = (e: Konva.KonvaEventObject<MouseEvent>) => {
     if (!armed) gestures.press(e.target, e.evt);
@@ -307,7 +309,7 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
         onTouchStart={onTouchStart}
         onTap={onTap}
       >
-        <SettledLayerNode scaleX={scale} scaleY={scale}>
+        <SettledLayerNode scaleX={scale} scaleY={scale} warmCanvas>
           <SlideRenderer
             deck={deck}
             slide={slide}
