@@ -52,8 +52,8 @@ export function CanvasArea({ compact, onBox }: CanvasAreaProps) {
     warmCanvases("stage", ahead.width, ahead.height);
   }, [waiting, box.width, box.height]);
   useEffect(() => () => releaseWarmCanvases("stage"), []);
-  const width = deck ? Math.floor((deck.slideSize.width / 9525) * box.scale) : 0;
-  const height = deck ? Math.floor((deck.slideSize.height / 9525) * box.scale) : 0;
+  // The stage host takes the size the stage gives itself.
+  const { width, height } = stageSize(pres?.slideSize ?? { width: 0, height: 0 }, box);
   const notesPage = view === "notesPage";
   const centred = zoom === "fit" && factor <= 1 && !notesPage;
   // Centring can leave the slide half a pixel off the device grid, which blurs the whole canvas: a
