@@ -1,5 +1,7 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import type { Backend } from "../host/Backend";
+import { readDeckReply } from "../host/deckReply";
+import type { Presentation } from "../model";
 import { checkReply, PriskApi } from "./PriskApi";
 import { PriskApiError } from "./PriskApiError";
 
@@ -121,5 +123,70 @@ describe("PriskApi", () => {
     const { api } = apiAnswering(answer);
     const run = operation === "shapePaths" ? api.shapePaths([{ kind: { kind: "preset", value: "rect" }, w: 1, h: 1 }]) : api.getThemes();
     await expect(run).rejects.toMatchObject({ code: "bad_response", message });
+  });
+});
+
+describe("a deck's reply read in parts", () => {
+  const deck = {
+    slides: [
+      { id: 1, layout: "title", shapes: [] },
+      { id: 2, layout: "title", shapes: [] },
+    ],
+    master: { shapes: [] },
+    layouts: [],
+  };
+  const deckText = JSON.stringify({ ok: { type: "presentation", presentation: deck, envelope } });
+  const slidesText = JSON.stringify(deck.slides);
+  afterEach(() => vi.restoreAllMocks());
+
+  /** An API over a host that reads a deck's reply in parts; `log` tells what was sent and what read, in order. */
+  function textApi(answer: (type: string) => string, log: string[]) {
+    const text = (request: Record<string, unknown>) => {
+      log.push(`sent ${String(request["type"])}`);
+      return Promise.resolve(answer(String(request["type"])));
+    };
+    const backend = {
+      dispatch: (request: Record<string, unknown>) => text(request).then(JSON.parse),
+      dispatchDeck: (request: Record<string, unknown>, early: (deck: Presentation) => void) =>
+        text(request).then((reply) => readDeckReply(reply, early)),
+    };
+    const parse = JSON.parse.bind(JSON);
+    vi.spyOn(JSON, "parse").mockImplementation((source: string, reviver) => {
+      if (source === slidesText) log.push("slides read");
+      return parse(source, reviver) as unknown;
+    });
+    return new PriskApi(backend as unknown as Backend);
+  }
+  const shapes = JSON.stringify({ ok: { type: "shapePaths", shapes: [] } });
+
+  it("hands the design and first slide on first, and what is asked for then is sent before the other slides are read", async () => {
+    const log: string[] = [];
+    const api = textApi((type) => (type === "shapePaths" ? shapes : deckText), log);
+    const reply = await api.getPresentation((early) => {
+      log.push(`early ${early.slides.map((s) => s.id).join()} of ${Object.keys(early).join()}`);
+      // As the outline cache does: the request goes in a microtask of its own.
+      queueMicrotask(() => void api.shapePaths([]));
+    });
+    expect(log).toEqual(["sent getPresentation", "early 1 of master,layouts,slides", "sent shapePaths", "slides read"]);
+    expect(reply).toEqual({ type: "presentation", presentation: deck, envelope });
+  });
+
+  it.each([
+    ["an engine error", JSON.stringify({ err: { code: "no_document", message: "none" } }), { code: "no_document", message: "none" }],
+    ["a reply of another type", JSON.stringify({ ok: { type: "patch", envelope } }), { code: "bad_response" }],
+    ["a reply that is not JSON", "<html>", { code: "transport" }],
+  ])("reads and checks whole %s, with nothing handed on", async (_, text, failure) => {
+    const log: string[] = [];
+    await expect(textApi(() => text, log).getPresentation(() => log.push("early"))).rejects.toMatchObject(failure);
+    expect(log).toEqual(["sent getPresentation"]);
+  });
+
+  it("gives the deck when what it was handed to fails", async () => {
+    const api = textApi(() => deckText, []);
+    await expect(
+      api.getPresentation(() => {
+        throw new Error("not drawn");
+      }),
+    ).resolves.toMatchObject({ presentation: deck });
   });
 });

@@ -91,6 +91,9 @@ export function checkReply(reply: unknown, expected: string): Json {
   return ok;
 }
 
+/** Told a deck's design and first slide (its only slide) before the rest of its reply is read. */
+export type EarlyDeck = (deck: Presentation) => void;
+
 export interface PresentationReply {
   readonly presentation: Presentation;
   readonly envelope: Envelope;
@@ -140,6 +143,23 @@ export class PriskApi {
     return checkReply(reply, expected);
   }
 
+  /**
+   * `call` for a request answered by a whole deck: where the host reads such replies in parts,
+   * `early` is handed the deck's design and first slide as soon as they are read, and what it asks
+   * of the engine is sent before the other slides are read.
+   */
+  async callForDeck(request: Json & { readonly type: string }, expected: string, early?: EarlyDeck): Promise<Json> {
+    const { backend } = this;
+    if (!early || !backend.dispatchDeck) return this.call(request, expected);
+    let reply: unknown;
+    try {
+      reply = await backend.dispatchDeck(request, early);
+    } catch (error) {
+      throw new PriskApiError("transport", error instanceof Error ? error.message : String(error));
+    }
+    return checkReply(reply, expected);
+  }
+
   private async envelope(type: string, extra: Json = {}): Promise<Envelope> {
     const ok = await this.call({ type, ...extra }, "patch");
     return ok["envelope"] as unknown as Envelope;
@@ -154,11 +174,11 @@ export class PriskApi {
   redo(): Promise<Envelope> {
     return this.envelope("redo");
   }
-  async getPresentation(): Promise<PresentationReply> {
-    return (await this.call({ type: "getPresentation" }, "presentation")) as unknown as PresentationReply;
+  async getPresentation(early?: EarlyDeck): Promise<PresentationReply> {
+    return (await this.callForDeck({ type: "getPresentation" }, "presentation", early)) as unknown as PresentationReply;
   }
-  async newPresentation(): Promise<PresentationReply> {
-    return (await this.call({ type: "newPresentation" }, "presentation")) as unknown as PresentationReply;
+  async newPresentation(early?: EarlyDeck): Promise<PresentationReply> {
+    return (await this.callForDeck({ type: "newPresentation" }, "presentation", early)) as unknown as PresentationReply;
   }
   async getMedia(id: number): Promise<MediaReply> {
     return (await this.call({ type: "getMedia", id }, "media")) as unknown as MediaReply;
@@ -166,9 +186,9 @@ export class PriskApi {
   async documentState(): Promise<DocumentStateReply> {
     return (await this.call({ type: "documentState" }, "documentState")) as unknown as DocumentStateReply;
   }
-  async restoreRecovery(json: string, name?: string): Promise<PresentationReply> {
+  async restoreRecovery(json: string, name?: string, early?: EarlyDeck): Promise<PresentationReply> {
     const request = name === undefined ? { type: "restoreRecovery", json } : { type: "restoreRecovery", json, name };
-    return (await this.call(request, "presentation")) as unknown as PresentationReply;
+    return (await this.callForDeck(request, "presentation", early)) as unknown as PresentationReply;
   }
   async markSaved(name?: string): Promise<DocumentStateReply> {
     const request = name === undefined ? { type: "markSaved" } : { type: "markSaved", name };

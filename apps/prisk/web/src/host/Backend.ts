@@ -3,6 +3,7 @@
 // against this interface so that another host could provide it.
 import type { AssistantSession } from "../ai/session/AssistantSession";
 import type { ConnectionManager } from "../services/remote/ConnectionManager";
+import type { Presentation } from "../model";
 import type { PresenterShell } from "./bridge";
 import type { WindowTitle } from "./WindowTitle";
 
@@ -130,6 +131,12 @@ export interface Backend {
   ping(): Promise<string>;
   /** Sends one request to the document engine; resolves with the parsed reply. */
   dispatch(request: object): Promise<unknown>;
+  /**
+   * Sends one request answered by a whole deck; resolves with the parsed reply, as `dispatch` does,
+   * but tells `early` the deck's design and first slide before it reads the other slides, so that
+   * what they need of the engine is asked for meanwhile. Absent on a host whose replies come read.
+   */
+  dispatchDeck?(request: object, early: (deck: Presentation) => void): Promise<unknown>;
   /** The chosen file, or null when the user cancelled. */
   openFile(): Promise<FileData | null>;
   /** The saved file, true for a remote save, false when the user cancelled. */

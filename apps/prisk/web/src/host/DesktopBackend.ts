@@ -3,6 +3,7 @@ import { DesktopKeyStore } from "../ai/settings/KeyStore";
 import type { Translator } from "../services/i18n/catalogs";
 import type { Backend, Capabilities, FileData, Paper, SavedFile, SaveOptions } from "./Backend";
 import type { Shell } from "./bridge";
+import { readDeckReply } from "./deckReply";
 import { desktopLaunchDocuments } from "./desktopLaunchDocuments";
 import { desktopSessionStorage } from "./desktopSessionStorage";
 import { ConnectionManager } from "../services/remote/ConnectionManager";
@@ -47,6 +48,7 @@ export function createDesktopBackend(options: DesktopBackendOptions): DesktopBac
     dialog: fileTypeLabel ? { title: dialogTitle, filterName: fileTypeLabel() } : { title: dialogTitle },
   });
   const unsupported = (feature: string) => () => Promise.reject(new UnsupportedError(feature));
+  const dispatchText = (request: object) => shell.invoke<string>("dispatch", { request: JSON.stringify(request) });
 
   return {
     kind: "native",
@@ -85,10 +87,8 @@ export function createDesktopBackend(options: DesktopBackendOptions): DesktopBac
     mobile: false,
     dialogText,
     ping: () => shell.invoke<string>("ping"),
-    dispatch: async (request) => {
-      const reply = await shell.invoke<string>("dispatch", { request: JSON.stringify(request) });
-      return JSON.parse(reply) as unknown;
-    },
+    dispatch: async (request) => JSON.parse(await dispatchText(request)) as unknown,
+    dispatchDeck: async (request, early) => readDeckReply(await dispatchText(request), early),
     openFile: async () => {
       // The chosen file's path stays with the shell.
       const file = await shell.invoke<(FileData & { path?: string }) | null>(

@@ -2,6 +2,8 @@
 // the real one (engine-relay.ts), files come from the test. Every request sent is recorded (parsed)
 // in `sent`.
 import type { Backend, FileData, SavedFile, SaveOptions } from "../../src/host/Backend";
+import { readDeckReply } from "../../src/host/deckReply";
+import type { Presentation } from "../../src/model";
 import { FakeEngine } from "./engine";
 import type { DispatchEngine } from "./engine-relay";
 
@@ -20,8 +22,10 @@ export interface EngineBackend<E extends DispatchEngine = FakeEngine> extends Ba
 
 const unused = () => Promise.reject(new Error("not used by the store"));
 
+/** `inParts`: the backend reads a deck's reply in parts, as the desktop shell's does. */
 export function engineBackend<E extends DispatchEngine = FakeEngine>(
   engine: E = new FakeEngine() as DispatchEngine as E,
+  options: { readonly inParts?: boolean } = {},
 ): EngineBackend<E> {
   const backend: EngineBackend<E> = {
     engine,
@@ -46,6 +50,14 @@ export function engineBackend<E extends DispatchEngine = FakeEngine>(
       backend.sent.push(request as { type: string });
       return Promise.resolve(engine.dispatch(JSON.stringify(request))).then((reply) => JSON.parse(reply) as unknown);
     },
+    ...(options.inParts
+      ? {
+          dispatchDeck: (request: object, early: (deck: Presentation) => void) => {
+            backend.sent.push(request as { type: string });
+            return Promise.resolve(engine.dispatch(JSON.stringify(request))).then((reply) => readDeckReply(reply, early));
+          },
+        }
+      : {}),
     openFile: () => Promise.resolve(backend.nextOpen),
     saveFile: (suggestedName, _bytes, options) => {
       backend.saves.push({ suggestedName, options });

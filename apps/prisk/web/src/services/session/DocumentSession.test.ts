@@ -144,6 +144,29 @@ describe("what the session reads from the engine's replies", () => {
   });
 });
 
+describe("a deck's reply read in parts", () => {
+  it("goes through the session like any reply, which takes note of it", async () => {
+    const ai = { documentReplaced: vi.fn() };
+    const reply = { ok: { type: "presentation", presentation: {}, envelope: { revision: 7, dirty: false } } };
+    const early = vi.fn();
+    const host = {
+      ai,
+      dispatch: () => Promise.resolve({}),
+      dispatchDeck: (_request: object, tell: (deck: never) => void) => {
+        tell({} as never);
+        return Promise.resolve(reply);
+      },
+    };
+    const session = new DocumentSession(host, { translate, docId: "own", window: null, locks: null });
+    await expect(session.backend.dispatchDeck?.({ type: "newPresentation" }, early)).resolves.toBe(reply);
+    expect(early).toHaveBeenCalledTimes(1);
+    expect(ai.documentReplaced).toHaveBeenCalledTimes(1);
+    // A host without it gives none through the session either.
+    const plain = new DocumentSession({ dispatch: host.dispatch }, { translate, window: null, locks: null });
+    expect(Reflect.get(plain.backend, "dispatchDeck")).toBeUndefined();
+  });
+});
+
 describe("autosave", () => {
   it.each([
     { what: "no storage", storage: false, dirty: true, force: false, stored: false, asked: 0 },

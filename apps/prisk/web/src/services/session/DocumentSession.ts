@@ -3,6 +3,7 @@
 // of unsaved work every 30 seconds, offers the snapshots that earlier sessions left behind, keeps
 // the recent list the backstage shows and opens the files the shell queues for the window.
 import type { FileData, LaunchDocumentsHost, RecentEntry, RecoveryHeader, SessionStorage } from "../../host/Backend";
+import type { Presentation } from "../../model";
 import { launchOpener, type LaunchOpener } from "../../host/launchOpener";
 import type { Translator } from "../i18n/catalogs";
 import type { ConnectionManager } from "../remote/ConnectionManager";
@@ -21,6 +22,8 @@ export const lockPrefix = "velkora-session-";
 /** What the session needs of the host adapter. */
 export interface SessionHost {
   dispatch(request: object): Promise<unknown>;
+  /** A deck's request with its reply read in parts (see Backend); its reply is taken note of as well. */
+  dispatchDeck?(request: object, early: (deck: Presentation) => void): Promise<unknown>;
   readonly storage?: SessionStorage | null;
   readonly launchDocuments?: LaunchDocumentsHost;
   /** The window's assistant, told whenever the document is replaced. */
@@ -173,8 +176,17 @@ export class DocumentSession<H extends SessionHost = SessionHost> {
       this.observe(request, reply);
       return reply;
     };
+    const hostDeck = host.dispatchDeck?.bind(host);
+    const dispatchDeck = hostDeck
+      ? async (request: object, early: (deck: Presentation) => void) => {
+          const reply = await hostDeck(request, early);
+          this.observe(request, reply);
+          return reply;
+        }
+      : undefined;
     this.backend = new Proxy(host, {
-      get: (target, property) => (property === "dispatch" ? dispatch : Reflect.get(target, property)),
+      get: (target, property) =>
+        property === "dispatch" ? dispatch : property === "dispatchDeck" ? dispatchDeck : Reflect.get(target, property),
     });
     const launchHost = host.launchDocuments;
     this.launch = launchHost

@@ -44,15 +44,18 @@ describe("starting and files", () => {
       { id: 2, layout: "blank", shapes: [shaped(21, "heart", 60)] },
     ],
   };
+  // Where the host gives replies as text, they are asked for once the first slide is read.
   it.each([
-    ["the first slide's own outlines, each once", deck, ["rect 100"]],
+    ["the first slide's own outlines, each once", deck, ["rect 100"], false],
     [
       "with those of its layout and master, not of other slides or layouts",
       designed,
       ["rect 10", "diamond 20", "ellipse 30", "triangle 40"],
+      false,
     ],
-  ])("installing a deck asks at once for the current slide's outlines: %s", async (_, pres, asked) => {
-    const backend = engineBackend(new FakeEngine(pres));
+    ["the same, read in parts", designed, ["rect 10", "diamond 20", "ellipse 30", "triangle 40"], true],
+  ])("installing a deck asks at once for the current slide's outlines: %s", async (_, pres, asked, inParts) => {
+    const backend = engineBackend(new FakeEngine(pres), { inParts });
     const store = new EditorStore({ api: new PriskApi(backend), shapePaths: new ShapePathCache() });
     await init(store);
     const requests = backend.sent.filter((r) => r.type === "shapePaths");
@@ -63,10 +66,11 @@ describe("starting and files", () => {
 
   // The page cannot take the outlines while the views build it: they are in before the deck is.
   it.each([
-    ["started", (store: EditorStore) => init(store)],
-    ["opened from a file", (store: EditorStore) => openBytes(store, { name: "Deck.pptx", bytesBase64: fakeFile(designed) })],
-  ])("a deck %s is installed with its current slide's outlines already stored", async (_, install) => {
-    const backend = engineBackend(new FakeEngine(designed));
+    ["started", (store: EditorStore) => init(store), false],
+    ["opened from a file", (store: EditorStore) => openBytes(store, { name: "Deck.pptx", bytesBase64: fakeFile(designed) }), false],
+    ["started, its reply read in parts", (store: EditorStore) => init(store), true],
+  ])("a deck %s is installed with its current slide's outlines already stored", async (_, install, inParts) => {
+    const backend = engineBackend(new FakeEngine(designed), { inParts });
     const store = new EditorStore({ api: new PriskApi(backend), shapePaths: new ShapePathCache() });
     const missing: number[] = [];
     store.subscribe(() => {

@@ -3,7 +3,7 @@
 import type { FileData } from "../../host/Backend";
 import type { Envelope, NodeId, Presentation } from "../../model";
 import { drawnQueries } from "../../engine/shapeQuery";
-import type { PresentationReply } from "../../engine/PriskApi";
+import type { EarlyDeck, PresentationReply } from "../../engine/PriskApi";
 import { currentLocale } from "../../services/i18n/locale";
 import { dateFieldTexts } from "../../services/i18n/dateFields";
 import { lastViewOf, storedView, viewStateOf } from "../document/viewState";
@@ -32,7 +32,7 @@ export async function init(store: EditorStore): Promise<void> {
     await store.enqueue(async () => {
       // Both asked at once: the name does not wait a round trip behind the deck, nor the current
       // slide's outlines behind the name.
-      const deck = withOutlines(store, store.api.getPresentation());
+      const deck = withOutlines(store, (early) => store.api.getPresentation(early));
       const [reply, docState] = await Promise.all([deck, store.api.documentState().catch(() => undefined)]);
       setPresentation(store, reply.presentation, reply.envelope, { doc: { name: docState?.name ?? undefined } });
     });
@@ -107,10 +107,12 @@ const outlineWait = 500;
 /**
  * The reply of a whole deck once the outlines its first slide draws are in, so that the slide is
  * drawn whole the first time: once the views build the page, the engine's answer could reach it
- * only after them, and the slide would be drawn twice.
+ * only after them, and the slide would be drawn twice. They are asked for as soon as the first
+ * slide is read, where the reply is read in parts, so that the engine works on them while the
+ * other slides are read.
  */
-async function withOutlines(store: EditorStore, asked: Promise<PresentationReply>): Promise<PresentationReply> {
-  const reply = await asked;
+async function withOutlines(store: EditorStore, ask: (early: EarlyDeck) => Promise<PresentationReply>): Promise<PresentationReply> {
+  const reply = await ask((early) => void fetchOutlinesOf(store, early, early.slides[0]?.id));
   const { presentation: pres } = reply;
   let timer: ReturnType<typeof setTimeout> | undefined;
   const late = new Promise<void>((done) => (timer = setTimeout(done, outlineWait)));
@@ -125,7 +127,7 @@ function install(store: EditorStore, reply: PresentationReply, extra: StateChang
 
 export async function newFile(store: EditorStore): Promise<void> {
   try {
-    const reply = await store.enqueue(() => withOutlines(store, store.api.newPresentation()));
+    const reply = await store.enqueue(() => withOutlines(store, (early) => store.api.newPresentation(early)));
     install(store, reply, { doc: { name: undefined, warnings: [] } });
   } catch (error) {
     pushError(store, error);
@@ -146,7 +148,7 @@ export async function open(store: EditorStore): Promise<void> {
 export async function openBytes(store: EditorStore, file: FileData): Promise<boolean> {
   try {
     const opened = await store.enqueue(() => store.api.openPptx(file.bytesBase64, file.name));
-    const reply = await store.enqueue(() => withOutlines(store, store.api.getPresentation()));
+    const reply = await store.enqueue(() => withOutlines(store, (early) => store.api.getPresentation(early)));
     install(store, reply, { doc: { name: file.name, warnings: opened.warnings ?? [] } });
     return true;
   } catch (error) {
@@ -158,7 +160,7 @@ export async function openBytes(store: EditorStore, file: FileData): Promise<boo
 export async function restoreRecovery(store: EditorStore, json: string, name?: string): Promise<boolean> {
   await commitEdit(store);
   try {
-    const reply = await store.enqueue(() => withOutlines(store, store.api.restoreRecovery(json, name)));
+    const reply = await store.enqueue(() => withOutlines(store, (early) => store.api.restoreRecovery(json, name, early)));
     install(store, reply, { doc: { name, warnings: [] } });
     return true;
   } catch (error) {
