@@ -1,4 +1,4 @@
-import { useLayoutEffect, useRef, useState } from "react";
+import { memo, useLayoutEffect, useRef, useState } from "react";
 import { CollapsedGroup } from "./CollapsedGroup";
 import { afterOverflow, cappedFit, collapsedSet, fitGroups, type FitMemory } from "./fit";
 import { GroupBody } from "./GroupBody";
@@ -20,9 +20,9 @@ function innerWidth(bar: HTMLElement): number {
 /**
  * A tab's groups in one row; those that do not fit are collapsed into buttons. The expanded widths
  * are measured with every group shown expanded, again whenever the labels change, and every change
- * of the toolbar's width fits the groups anew.
+ * of the toolbar's width fits the groups anew. The same tab renders nothing again.
  */
-export function RibbonToolbar({ tab }: { readonly tab: RibbonTab }) {
+export const RibbonToolbar = memo(function RibbonToolbar({ tab }: { readonly tab: RibbonTab }) {
   const bar = useRef<HTMLDivElement>(null);
   const [measured, setMeasured] = useState<Measured | null>(null);
   const [width, setWidth] = useState<number | null>(null);
@@ -78,4 +78,4 @@ export function RibbonToolbar({ tab }: { readonly tab: RibbonTab }) {
       )}
     </div>
   );
-}
+});

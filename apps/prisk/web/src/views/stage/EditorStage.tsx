@@ -82,6 +82,10 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
   const element = useRef<HTMLDivElement>(null);
   const stageRef = useRef<Konva.Stage>(null);
   const trRef = useRef<Konva.Transformer>(null);
+  // The transformer is made with the first selection and kept: a deck opened, or a slide shown,
+  // with nothing selected makes none of its nodes.
+  const [transforming, setTransforming] = useState(false);
+  if (!transforming && selection.length > 0) setTransforming(true);
   const [marquee, setMarquee] = useState<Marquee | undefined>(undefined);
   const [guideDrag, setGuideDrag] = useState<{ readonly index: number; readonly pos: number } | undefined>(undefined);
   const [menu, setMenu] = useState<{ readonly at: { x: number; y: number }; readonly menu: StageMenu } | undefined>(undefined);
@@ -338,7 +342,9 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
               />
             </>
           ) : null}
-          <StageTransformer gestures={gestures} transformer={trRef} touch={touch} anchors={anchors} keepRatio={keepRatio} />
+          {transforming ? (
+            <StageTransformer gestures={gestures} transformer={trRef} touch={touch} anchors={anchors} keepRatio={keepRatio} />
+          ) : null}
           <SnapGuideLines gestures={gestures} width={slideW} height={slideH} scale={scale} />
           <SceneOverlays scale={scale} openMenu={openMenu} preview={setShapePreview} />
           {marquee ? <MarqueeRect marquee={marquee} scale={scale} /> : null}

@@ -1,4 +1,5 @@
 // The editor's ribbon tabs in their order, the contextual ones by the selection.
+import { useMemo } from "react";
 import type { RibbonTab } from "../../chrome/ribbon/types";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { selectedChart } from "../../store/actions/charts";
@@ -40,43 +41,47 @@ export function useEditorTabs(): RibbonTab[] {
   const oneChart = useEditor((s) => selectedChart(s) !== undefined);
   const picture = useEditor((s) => onePicture(s) !== undefined);
   const oneTable = useEditor((s) => selectedTable(s) !== undefined);
-  const home: RibbonTab = { id: "home", label: t("tab.home"), toolbarLabel: t("fmt.toolbar"), groups: homeGroups(t) };
-  const view: RibbonTab = { id: "view", label: t("tab.view"), groups: viewGroups(t) };
-  if (master) return [SlideMasterTab(t), home, view];
-  const built: Partial<Record<ContextualTabId, RibbonTab["groups"]>> = {
-    shapeFormat: shapeFormatTabGroups(t, picture),
-    pictureFormat: pictureFormatGroups(t),
-    playback: playbackGroups(t),
-    ...(oneChart ? { chartDesign: chartDesignTab(t), chartFormat: chartFormatTab(t) } : {}),
-    ...(oneTable ? { tableDesign: TableDesignTab(t).groups, tableLayout: TableLayoutTab(t).groups } : {}),
-  };
-  const labels: Partial<Record<ContextualTabId, string>> = {
-    shapeFormat: t("prisk.shapeFormat"),
-    pictureFormat: t("prisk.pic.tab"),
-    playback: t("prisk.media.playback"),
-    chartDesign: t("prisk.chart.tab.design"),
-    chartFormat: t("prisk.chart.tab.format"),
-    tableDesign: t("prisk.tableDesign"),
-    tableLayout: t("prisk.tableLayout"),
-  };
-  const extra = contextual.flatMap((tab): RibbonTab[] => {
-    const groups = built[tab.id];
-    const label = labels[tab.id];
-    return groups && label
-      ? [{ id: tab.id, label, groups, contextual: { group: t(tab.heading), color: setColors[tab.heading] ?? "#c2410c" } }]
-      : [];
-  });
-  const slideShow: RibbonTab = { id: "slideShow", label: t("prisk.tab.slideShow"), groups: slideShowGroups(t) };
-  const transitions: RibbonTab = { id: "transitions", label: t("prisk.tab.transitions"), groups: transitionsGroups(t) };
-  const animations: RibbonTab = { id: "animations", label: t("prisk.tab.animations"), groups: animationsGroups(t) };
-  return [
-    home,
-    { id: "insert", label: t("tab.insert"), groups: insertGroups(t) },
-    DesignTab(t),
-    transitions,
-    animations,
-    slideShow,
-    view,
-    ...extra,
-  ];
+  // Built again only when what they show changes: the same tabs let the ribbon skip its groups
+  // whenever the editor renders for something else (an edit, a deck coming in).
+  return useMemo(() => {
+    const home: RibbonTab = { id: "home", label: t("tab.home"), toolbarLabel: t("fmt.toolbar"), groups: homeGroups(t) };
+    const view: RibbonTab = { id: "view", label: t("tab.view"), groups: viewGroups(t) };
+    if (master) return [SlideMasterTab(t), home, view];
+    const built: Partial<Record<ContextualTabId, RibbonTab["groups"]>> = {
+      shapeFormat: shapeFormatTabGroups(t, picture),
+      pictureFormat: pictureFormatGroups(t),
+      playback: playbackGroups(t),
+      ...(oneChart ? { chartDesign: chartDesignTab(t), chartFormat: chartFormatTab(t) } : {}),
+      ...(oneTable ? { tableDesign: TableDesignTab(t).groups, tableLayout: TableLayoutTab(t).groups } : {}),
+    };
+    const labels: Partial<Record<ContextualTabId, string>> = {
+      shapeFormat: t("prisk.shapeFormat"),
+      pictureFormat: t("prisk.pic.tab"),
+      playback: t("prisk.media.playback"),
+      chartDesign: t("prisk.chart.tab.design"),
+      chartFormat: t("prisk.chart.tab.format"),
+      tableDesign: t("prisk.tableDesign"),
+      tableLayout: t("prisk.tableLayout"),
+    };
+    const extra = contextual.flatMap((tab): RibbonTab[] => {
+      const groups = built[tab.id];
+      const label = labels[tab.id];
+      return groups && label
+        ? [{ id: tab.id, label, groups, contextual: { group: t(tab.heading), color: setColors[tab.heading] ?? "#c2410c" } }]
+        : [];
+    });
+    const slideShow: RibbonTab = { id: "slideShow", label: t("prisk.tab.slideShow"), groups: slideShowGroups(t) };
+    const transitions: RibbonTab = { id: "transitions", label: t("prisk.tab.transitions"), groups: transitionsGroups(t) };
+    const animations: RibbonTab = { id: "animations", label: t("prisk.tab.animations"), groups: animationsGroups(t) };
+    return [
+      home,
+      { id: "insert", label: t("tab.insert"), groups: insertGroups(t) },
+      DesignTab(t),
+      transitions,
+      animations,
+      slideShow,
+      view,
+      ...extra,
+    ];
+  }, [t, master, contextual, oneChart, picture, oneTable]);
 }
