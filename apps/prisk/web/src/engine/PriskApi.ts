@@ -1,6 +1,8 @@
 // The request client over the host's "dispatch": one method per request the editor page sends,
 // each checking the reply's form before handing its content on.
-import type { Backend } from "../host/Backend";
+import type { Backend, EarlyDeck } from "../host/Backend";
+
+export type { EarlyDeck };
 import type { Envelope, Presentation, ReaderWarning, ShapePaths } from "../model";
 import { PriskApiError } from "./PriskApiError";
 import type { ShapeQuery } from "./shapeQuery";
@@ -91,9 +93,6 @@ export function checkReply(reply: unknown, expected: string): Json {
   return ok;
 }
 
-/** Told a deck's design and first slide (its only slide) before the rest of its reply is read. */
-export type EarlyDeck = (deck: Presentation) => void;
-
 export interface PresentationReply {
   readonly presentation: Presentation;
   readonly envelope: Envelope;
@@ -133,14 +132,8 @@ export class PriskApi {
   }
 
   /** Sends one request and gives the checked "ok" object of the expected reply type. */
-  async call(request: Json & { readonly type: string }, expected: string): Promise<Json> {
-    let reply: unknown;
-    try {
-      reply = await this.backend.dispatch(request);
-    } catch (error) {
-      throw new PriskApiError("transport", error instanceof Error ? error.message : String(error));
-    }
-    return checkReply(reply, expected);
+  call(request: Json & { readonly type: string }, expected: string): Promise<Json> {
+    return this.checked(() => this.backend.dispatch(request), expected);
   }
 
   /**
@@ -151,9 +144,14 @@ export class PriskApi {
   async callForDeck(request: Json & { readonly type: string }, expected: string, early?: EarlyDeck): Promise<Json> {
     const { backend } = this;
     if (!early || !backend.dispatchDeck) return this.call(request, expected);
+    return this.checked(() => backend.dispatchDeck?.(request, early), expected);
+  }
+
+  /** The checked reply of what `send` sends; a failure to send is a transport error. */
+  private async checked(send: () => Promise<unknown> | undefined, expected: string): Promise<Json> {
     let reply: unknown;
     try {
-      reply = await backend.dispatchDeck(request, early);
+      reply = await send();
     } catch (error) {
       throw new PriskApiError("transport", error instanceof Error ? error.message : String(error));
     }

@@ -109,6 +109,9 @@ export interface SaveOptions {
   readonly saveAs?: boolean;
 }
 
+/** Told a deck's design and first slide (its only slide) before the rest of its reply is read. */
+export type EarlyDeck = (deck: Presentation) => void;
+
 export interface Backend {
   readonly kind: string;
   readonly fileTypeLabel?: () => string;
@@ -136,7 +139,7 @@ export interface Backend {
    * but tells `early` the deck's design and first slide before it reads the other slides, so that
    * what they need of the engine is asked for meanwhile. Absent on a host whose replies come read.
    */
-  dispatchDeck?(request: object, early: (deck: Presentation) => void): Promise<unknown>;
+  dispatchDeck?(request: object, early: EarlyDeck): Promise<unknown>;
   /** The chosen file, or null when the user cancelled. */
   openFile(): Promise<FileData | null>;
   /** The saved file, true for a remote save, false when the user cancelled. */

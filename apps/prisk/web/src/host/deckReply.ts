@@ -4,6 +4,7 @@
 // request is under way while the other slides are read. The reply's text is only scanned for where
 // each member lies, once: every part is read by JSON.parse itself.
 import type { Presentation } from "../model";
+import type { EarlyDeck } from "./Backend";
 
 const quote = 0x22;
 const backslash = 0x5c;
@@ -161,7 +162,7 @@ export function deckReplyInParts(text: string): ReplyInParts | undefined {
  * first slide in between. What `early` asks for in a microtask of its own (as the outline cache
  * does) is sent before the other slides are read. A fault of `early` is not the reply's.
  */
-export async function readDeckReply(text: string, early: (deck: Presentation) => void): Promise<unknown> {
+export async function readDeckReply(text: string, early: EarlyDeck): Promise<unknown> {
   const parts = deckReplyInParts(text);
   if (!parts) return JSON.parse(text) as unknown;
   try {

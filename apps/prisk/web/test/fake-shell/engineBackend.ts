@@ -1,9 +1,8 @@
 // A host adapter for store tests: "dispatch" goes as text through the fake engine or the relay to
 // the real one (engine-relay.ts), files come from the test. Every request sent is recorded (parsed)
 // in `sent`.
-import type { Backend, FileData, SavedFile, SaveOptions } from "../../src/host/Backend";
+import type { Backend, EarlyDeck, FileData, SavedFile, SaveOptions } from "../../src/host/Backend";
 import { readDeckReply } from "../../src/host/deckReply";
-import type { Presentation } from "../../src/model";
 import { FakeEngine } from "./engine";
 import type { DispatchEngine } from "./engine-relay";
 
@@ -52,7 +51,7 @@ export function engineBackend<E extends DispatchEngine = FakeEngine>(
     },
     ...(options.inParts
       ? {
-          dispatchDeck: (request: object, early: (deck: Presentation) => void) => {
+          dispatchDeck: (request: object, early: EarlyDeck) => {
             backend.sent.push(request as { type: string });
             return Promise.resolve(engine.dispatch(JSON.stringify(request))).then((reply) => readDeckReply(reply, early));
           },

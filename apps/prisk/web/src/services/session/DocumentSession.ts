@@ -2,8 +2,7 @@
 // whether the document has unsaved changes and at which revision, stores a crash-recovery snapshot
 // of unsaved work every 30 seconds, offers the snapshots that earlier sessions left behind, keeps
 // the recent list the backstage shows and opens the files the shell queues for the window.
-import type { FileData, LaunchDocumentsHost, RecentEntry, RecoveryHeader, SessionStorage } from "../../host/Backend";
-import type { Presentation } from "../../model";
+import type { EarlyDeck, FileData, LaunchDocumentsHost, RecentEntry, RecoveryHeader, SessionStorage } from "../../host/Backend";
 import { launchOpener, type LaunchOpener } from "../../host/launchOpener";
 import type { Translator } from "../i18n/catalogs";
 import type { ConnectionManager } from "../remote/ConnectionManager";
@@ -23,7 +22,7 @@ export const lockPrefix = "velkora-session-";
 export interface SessionHost {
   dispatch(request: object): Promise<unknown>;
   /** A deck's request with its reply read in parts (see Backend); its reply is taken note of as well. */
-  dispatchDeck?(request: object, early: (deck: Presentation) => void): Promise<unknown>;
+  dispatchDeck?(request: object, early: EarlyDeck): Promise<unknown>;
   readonly storage?: SessionStorage | null;
   readonly launchDocuments?: LaunchDocumentsHost;
   /** The window's assistant, told whenever the document is replaced. */
@@ -171,19 +170,14 @@ export class DocumentSession<H extends SessionHost = SessionHost> {
         this.publish({ recent: mergeRecent(this.localRecent, now) });
       });
     }
-    const dispatch = async (request: object) => {
-      const reply = await host.dispatch(request);
+    const observed = async (request: object, ask: () => Promise<unknown>) => {
+      const reply = await ask();
       this.observe(request, reply);
       return reply;
     };
+    const dispatch = (request: object) => observed(request, () => host.dispatch(request));
     const hostDeck = host.dispatchDeck?.bind(host);
-    const dispatchDeck = hostDeck
-      ? async (request: object, early: (deck: Presentation) => void) => {
-          const reply = await hostDeck(request, early);
-          this.observe(request, reply);
-          return reply;
-        }
-      : undefined;
+    const dispatchDeck = hostDeck && ((request: object, early: EarlyDeck) => observed(request, () => hostDeck(request, early)));
     this.backend = new Proxy(host, {
       get: (target, property) =>
         property === "dispatch" ? dispatch : property === "dispatchDeck" ? dispatchDeck : Reflect.get(target, property),

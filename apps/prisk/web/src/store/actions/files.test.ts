@@ -44,7 +44,7 @@ describe("starting and files", () => {
       { id: 2, layout: "blank", shapes: [shaped(21, "heart", 60)] },
     ],
   };
-  // Where the host gives replies as text, they are asked for once the first slide is read.
+  // Where the host reads a deck's reply in parts, they are asked for once the first slide is read.
   it.each([
     ["the first slide's own outlines, each once", deck, ["rect 100"], false],
     [

@@ -22,7 +22,7 @@ import { MenuPickButton } from "../../chrome/controls/MenuPickButton";
 import type { NodeId, Presentation, Slide } from "../../model";
 import { deckViewOf, type DeckView } from "../../render/slide/deck";
 import type { MediaMap } from "../../render/slide/RenderContext";
-import { thumbnailSize, thumbnailSizeOf } from "../../render/slide/SlideThumbnail";
+import { thumbnailSizeOf } from "../../render/slide/SlideThumbnail";
 import { releaseWarmCanvases, slideAhead, warmCanvases } from "../../render/slide/warmCanvas";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { copySlides, paste } from "../../store/actions/clipboard";
@@ -175,7 +175,8 @@ interface ThumbProps {
 }
 
 /** A row's height: the thumbnail's and its padding. */
-const rowHeight = (deck: DeckView, width: number) => thumbnailSize(deck, width).height + 12;
+const rowHeightOf = (slideSize: DeckView["slideSize"], width: number) => thumbnailSizeOf(slideSize, width).height + 12;
+const rowHeight = (deck: DeckView, width: number) => rowHeightOf(deck.slideSize, width);
 
 /** A section header's height, for placing the rows under it. */
 const headerHeight = 24;
@@ -460,8 +461,9 @@ export function SlideList() {
       const late = setTimeout(() => releaseWarmCanvases("slide list"), 1000);
       return () => clearTimeout(late);
     }
-    const size = thumbnailSizeOf(slideAhead, Math.max(60, sidebarWidth - 40));
-    warmCanvases("slide list", size.width, size.height, Math.min(12, Math.ceil(viewHeight / (size.height + 12))));
+    const width = Math.max(60, sidebarWidth - 40);
+    const size = thumbnailSizeOf(slideAhead, width);
+    warmCanvases("slide list", size.width, size.height, Math.min(12, Math.ceil(viewHeight / rowHeightOf(slideAhead, width))));
     return undefined;
   }, [waiting, sidebarWidth, viewHeight]);
   useEffect(() => () => releaseWarmCanvases("slide list"), []);
