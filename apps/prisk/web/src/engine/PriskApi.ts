@@ -1,11 +1,11 @@
 // The request client over the host's "dispatch": one method per request the editor page sends,
 // each checking the reply's form before handing its content on.
 import type { Backend, EarlyDeck } from "../host/Backend";
-
-export type { EarlyDeck };
 import type { Envelope, Presentation, ReaderWarning, ShapePaths } from "../model";
 import { PriskApiError } from "./PriskApiError";
 import type { ShapeQuery } from "./shapeQuery";
+
+export type { EarlyDeck };
 
 type MemberKind = "object" | "text" | "boolean" | "number";
 
@@ -142,13 +142,13 @@ export class PriskApi {
    * of the engine is sent before the other slides are read.
    */
   async callForDeck(request: Json & { readonly type: string }, expected: string, early?: EarlyDeck): Promise<Json> {
-    const { backend } = this;
-    if (!early || !backend.dispatchDeck) return this.call(request, expected);
-    return this.checked(() => backend.dispatchDeck?.(request, early), expected);
+    const dispatchDeck = this.backend.dispatchDeck?.bind(this.backend);
+    if (!early || !dispatchDeck) return this.call(request, expected);
+    return this.checked(() => dispatchDeck(request, early), expected);
   }
 
   /** The checked reply of what `send` sends; a failure to send is a transport error. */
-  private async checked(send: () => Promise<unknown> | undefined, expected: string): Promise<Json> {
+  private async checked(send: () => Promise<unknown>, expected: string): Promise<Json> {
     let reply: unknown;
     try {
       reply = await send();

@@ -26,6 +26,10 @@ export function engineBackend<E extends DispatchEngine = FakeEngine>(
   engine: E = new FakeEngine() as DispatchEngine as E,
   options: { readonly inParts?: boolean } = {},
 ): EngineBackend<E> {
+  const send = (request: object): Promise<string> => {
+    backend.sent.push(request as { type: string });
+    return Promise.resolve(engine.dispatch(JSON.stringify(request)));
+  };
   const backend: EngineBackend<E> = {
     engine,
     sent: [],
@@ -45,18 +49,8 @@ export function engineBackend<E extends DispatchEngine = FakeEngine>(
     mobile: false,
     dialogText: (title) => ({ dialog: { title } }),
     ping: () => Promise.resolve("Velkora Prisk"),
-    dispatch: (request) => {
-      backend.sent.push(request as { type: string });
-      return Promise.resolve(engine.dispatch(JSON.stringify(request))).then((reply) => JSON.parse(reply) as unknown);
-    },
-    ...(options.inParts
-      ? {
-          dispatchDeck: (request: object, early: EarlyDeck) => {
-            backend.sent.push(request as { type: string });
-            return Promise.resolve(engine.dispatch(JSON.stringify(request))).then((reply) => readDeckReply(reply, early));
-          },
-        }
-      : {}),
+    dispatch: async (request) => JSON.parse(await send(request)) as unknown,
+    ...(options.inParts ? { dispatchDeck: async (request: object, early: EarlyDeck) => readDeckReply(await send(request), early) } : {}),
     openFile: () => Promise.resolve(backend.nextOpen),
     saveFile: (suggestedName, _bytes, options) => {
       backend.saves.push({ suggestedName, options });
