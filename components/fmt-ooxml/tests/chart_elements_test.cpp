@@ -87,12 +87,13 @@ TEST(ChartLabels, PointIndexes) {
 
 TEST(ChartLabels, ReadAndWritten) {
   ChartReadContext ctx;
-  DataLabels labels = read_labels(
-      el("c:dLbls/(c:dLbl/(c:idx{val=1},c:tx/c:v\"a\",c:dLblPos{val=outEnd}),c:dLbl/(c:idx{val=2},c:tx/c:v\"b\"),"
-         "c:numFmt{formatCode=0%,sourceLinked=0},c:showVal{val=1},c:showPercent{val=0},c:showLeaderLines,"
-         "c:extLst/c:ext/c15:showDataLabelsRange,c:bogus)"),
-      ctx);
-  EXPECT_EQ(ctx.dropped, (Dropped{"bogus", "custom data label text"}));
+  DataLabels labels =
+      read_labels(el("c:dLbls/(c:dLbl/(c:idx{val=1},c:tx/c:v\"a\",c:dLblPos{val=outEnd}),c:dLbl/(c:idx{val=2},c:layout/"
+                     "c:manualLayout/(c:x{val=-0.05},c:y{val=0.03}),c:tx/c:v\"b\"),"
+                     "c:numFmt{formatCode=0%,sourceLinked=0},c:showVal{val=1},c:showPercent{val=0},c:showLeaderLines,"
+                     "c:extLst/c:ext/c15:showDataLabelsRange,c:bogus)"),
+                  ctx);
+  EXPECT_EQ(ctx.dropped, (Dropped{"bogus", "custom data label text", "data label position"}));
   ASSERT_EQ(labels.points.size(), 2u);
   EXPECT_EQ(labels.points[0].position, LabelPosition::OutsideEnd);
   EXPECT_TRUE(labels.show_value);
@@ -145,8 +146,25 @@ TEST(ChartLayout, ReadAndWritten) {
       {"c:layout/c:manualLayout/(c:xMode{val=factor},c:yMode{val=edge},c:x{val=0.1},c:y{val=0.2})", std::nullopt},
       {"c:layout/c:manualLayout/(c:xMode{val=edge},c:yMode{val=edge},c:x{val=0.1})", std::nullopt},
       {"c:layout", std::nullopt},
+      // Fractions are read to the six decimals a save writes.
+      {"c:layout/c:manualLayout/(c:xMode{val=edge},c:yMode{val=edge},c:x{val=0.04439511653718091},"
+       "c:y{val=0.2500004},c:h{val=0.7000004})",
+       ManualLayout{0.044395, 0.25, std::nullopt, 0.95}},
   };
-  for (const Case& c : cases) EXPECT_EQ(read_layout(el(c.layout)), c.expected) << c.layout;
+  for (const Case& c : cases) {
+    const auto read = read_layout(el(c.layout));
+    EXPECT_EQ(read, c.expected) << c.layout;
+    auto again = xml::parse(written([&](auto& out) { write_layout(out, read, LayoutTarget::Outer); }), "/chart.xml");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(read_layout(*again), read) << c.layout << " reads back different";
+  }
+
+  // A position in factor mode is an offset the model cannot hold: its element's name is reported.
+  ChartReadContext ctx;
+  EXPECT_EQ(read_layout(el("c:layout/c:manualLayout/(c:x{val=-0.05},c:y{val=0.03})"), ctx, "data label position"),
+            std::nullopt);
+  EXPECT_EQ(read_layout(el("c:layout"), ctx, "title position"), std::nullopt);
+  EXPECT_EQ(ctx.dropped, Dropped{"data label position"});
 
   // A width read without a mode is written as its edge, and that reads back unchanged.
   const auto factor =

@@ -192,14 +192,28 @@ TEST(GeomRead, CustomGeometry) {
       {"a:path/a:moveTo/a:pt{x=g,y=0},a:path",
        {{kW, kH, true, true, {MoveTo{457200, 0}}}, {kW, kH, true, true, {}}},
        {}},
+      // Fractions are read as the whole numbers a save writes.
+      {"a:path{w=100.4,h=50.5}/(a:moveTo/a:pt{x=99536.3,y=-0.5},a:lnTo/a:pt{x=f,y=0},"
+       "a:arcTo{wR=2.5,hR=1,stAng=30000.4,swAng=-5400000.6})",
+       {{100, 51, true, true, {MoveTo{99536, -1}, LineTo{3, 0}, ArcTo{3, 1, 30000.0 / 60000, -5400001.0 / 60000}}}},
+       {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.paths);
     fmt_pptx::warn::Warnings w;
     auto result = geometry(
-        "p:spPr/a:custGeom/(a:gdLst/a:gd{name=g,fmla=\"*/ w 1 2\"},a:pathLst/(" + std::string(c.paths) + "))", w);
+        "p:spPr/a:custGeom/(a:gdLst/(a:gd{name=g,fmla=\"*/ w 1 2\"},a:gd{name=f,fmla=\"*/ 5 1 2\"}),a:pathLst/(" +
+            std::string(c.paths) + "))",
+        w);
     EXPECT_EQ(result, (Geometry{CustomPreset{c.result}, {}}));
     EXPECT_EQ(lines(w), c.warnings);
+    // What was read is what a save writes: reading the written geometry gives it again.
+    auto again = xml::parse(
+        "<p:spPr>" + written([&](auto& out) { fmt_pptx::geom::write_geometry(out, result.preset, {}); }) + "</p:spPr>",
+        "/t.xml");
+    ASSERT_TRUE(again);
+    fmt_pptx::warn::Warnings none;
+    EXPECT_EQ(fmt_pptx::geom::read_geometry(&*again, none, kW, kH), result);
   }
 }
 

@@ -257,7 +257,7 @@ struct Reader {
             DataTable{flag_of(*el, "showHorzBorder"), flag_of(*el, "showVertBorder"), flag_of(*el, "showOutline"),
                       flag_of(*el, "showKeys"), tx_pr ? read_text_format(*tx_pr) : std::nullopt};
       } else if (name == "layout") {
-        chart.plot_layout = read_layout(*el);
+        chart.plot_layout = read_layout(*el, ctx, "plot area position");
       } else if (!in(kGroups, name) && !in(kAxes, name)) {
         ctx.unknown(*el);
       }
@@ -275,7 +275,7 @@ struct Reader {
     const xml::El* tx_pr = el.child("txPr");
     chart.legend_text_format = tx_pr ? read_text_format(*tx_pr) : std::nullopt;
     const xml::El* layout = el.child("layout");
-    chart.legend_layout = layout ? read_layout(*layout) : std::nullopt;
+    chart.legend_layout = layout ? read_layout(*layout, ctx, "legend position") : std::nullopt;
     for (const xml::El* child : el.elements())
       if (child->name != "txPr" && child->name != "layout" && child->name != "overlay" && child->name != "legendPos")
         ctx.unknown(*child);

@@ -60,7 +60,7 @@ std::optional<PointLabel> read_point_label(const xml::El& el, ChartReadContext& 
   p.position = position_of(el);
   p.number_format = label_number_format(el);
   p.text_format = text_format_of(el);
-  if (const xml::El* layout = el.child("layout")) p.layout = read_layout(*layout);
+  if (const xml::El* layout = el.child("layout")) p.layout = read_layout(*layout, ctx, "data label position");
   for (const xml::El* child : el.elements())
     if (child->name == "tx") ctx.drop("custom data label text");
   return p;

@@ -18,15 +18,18 @@ namespace {
 
 bool edge(const xml::El* mode) { return val_of(mode) == "edge"; }
 
+// A fraction as the writer keeps it: within 0..1 and to six decimals. The reader takes every
+// fraction in this form too, so that a layout read back after a save equals the one first read.
+double six_places(double v) { return std::round(std::clamp(v, 0.0, 1.0) * 1000000) / 1000000; }
+
 std::optional<double> fraction(const xml::El& manual, std::string_view name) {
   auto v = number_of(manual.child(name));
-  return v ? std::optional<double>(std::clamp(*v, 0.0, 1.0)) : std::nullopt;
+  return v ? std::optional<double>(six_places(*v)) : std::nullopt;
 }
 
 // The far edge (right or bottom) of an element that starts at `origin`. In edge mode the value is
 // that edge; in factor mode, the schema's default when the mode or its value is missing, it is
-// the width or height, so the edge is the origin plus it, rounded as the writer rounds so that a
-// second read gives the same number. Any other mode drops the size.
+// the width or height, so the edge is the origin plus it. Any other mode drops the size.
 std::optional<double> extent(const xml::El& manual, std::string_view name, std::string_view mode_name, double origin) {
   const xml::El* mode = manual.child(mode_name);
   const auto mode_value = mode ? mode->val() : std::nullopt;
@@ -34,10 +37,10 @@ std::optional<double> extent(const xml::El& manual, std::string_view name, std::
   if (mode_value && *mode_value != "factor") return std::nullopt;
   auto size = number_of(manual.child(name));
   if (!size) return std::nullopt;
-  return std::round(std::clamp(origin + *size, 0.0, 1.0) * 1000000) / 1000000;
+  return six_places(origin + *size);
 }
 
-std::string layout_text(double v) { return number_text(std::round(std::clamp(v, 0.0, 1.0) * 1000000) / 1000000); }
+std::string layout_text(double v) { return number_text(six_places(v)); }
 
 std::string_view symbol_name(MarkerSymbol symbol) {
   for (const auto& [value, name] : json::Enum<MarkerSymbol>::names)
@@ -54,6 +57,12 @@ std::optional<ManualLayout> read_layout(const xml::El& layout) {
   auto y = fraction(*manual, "y");
   if (!x || !y) return std::nullopt;
   return ManualLayout{*x, *y, extent(*manual, "w", "wMode", *x), extent(*manual, "h", "hMode", *y)};
+}
+
+std::optional<ManualLayout> read_layout(const xml::El& layout, ChartReadContext& ctx, std::string_view what) {
+  auto read = read_layout(layout);
+  if (!read && layout.child("manualLayout")) ctx.drop(what);
+  return read;
 }
 
 void write_layout(xml::XmlOut& out, const std::optional<ManualLayout>& layout, LayoutTarget target) {

@@ -21,7 +21,7 @@ ChartTitle read_title(const xml::El& el, ChartReadContext& ctx) {
   if (rich) title.text_format = read_text_format(*rich);
   if (!title.text_format)
     if (const xml::El* tx_pr = el.child("txPr")) title.text_format = read_text_format(*tx_pr);
-  if (const xml::El* layout = el.child("layout")) title.layout = read_layout(*layout);
+  if (const xml::El* layout = el.child("layout")) title.layout = read_layout(*layout, ctx, "title position");
   for (const xml::El* child : el.elements())
     if (child->name != "tx" && child->name != "overlay") ctx.unknown(*child);
   return title;

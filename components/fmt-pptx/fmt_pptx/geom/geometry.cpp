@@ -29,12 +29,17 @@ struct Point {
   double x, y;
 };
 
+// A path value as a save writes it: a whole number (the file form has no fractions). Guides may
+// give fractions, and a value kept with one would read back different after a save. A value that
+// is not finite stays as it is, for its command to be dropped.
+double whole(double v) { return std::isfinite(v) ? static_cast<double>(base::round_half_away(v)) : v; }
+
 std::vector<Point> points(const El& cmd, const Guides& guides, warn::Warnings& warnings) {
   std::vector<Point> out;
   for (const El* pt : cmd.elements()) {
     if (pt->name != "pt") continue;
-    out.push_back(
-        {guides.val(pt->attr("x").value_or("0"), warnings), guides.val(pt->attr("y").value_or("0"), warnings)});
+    out.push_back({whole(guides.val(pt->attr("x").value_or("0"), warnings)),
+                   whole(guides.val(pt->attr("y").value_or("0"), warnings))});
   }
   return out;
 }
@@ -68,7 +73,7 @@ std::optional<PathCmd> command(const El& el, const Guides& guides, warn::Warning
     return LineTo{pts[0].x, pts[0].y};
   }
   if (n == "arcTo") {
-    auto v = [&](std::string_view attr) { return guides.val(el.attr(attr).value_or("0"), warnings); };
+    auto v = [&](std::string_view attr) { return whole(guides.val(el.attr(attr).value_or("0"), warnings)); };
     double wr = v("wR"), hr = v("hR"), st = v("stAng"), sw = v("swAng");
     return ArcTo{wr, hr, st / 60000, sw / 60000};
   }
@@ -95,8 +100,8 @@ GeomPath path(const El& el, const Guides& guides, warn::Warnings& warnings, doub
   };
   auto pw = size("w"), ph = size("h");
   bool own = pw && ph && (*pw > 0 || *ph > 0) && std::isfinite(*pw) && std::isfinite(*ph);
-  out.w = own ? *pw : w;
-  out.h = own ? *ph : h;
+  out.w = whole(own ? *pw : w);
+  out.h = whole(own ? *ph : h);
   out.fill = el.attr("fill") != "none";
   auto stroke = el.attr("stroke");
   out.stroke = !(stroke == "false" || stroke == "0");
