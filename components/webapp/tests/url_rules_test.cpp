@@ -31,6 +31,13 @@ TEST(UrlRules, OnlyTheAppsOwnOriginIsTheApp) {
   for (const Case& c : cases) EXPECT_EQ(is_app_origin(c.uri, "velkora", "app"), c.app) << c.uri;
 }
 
+TEST(UrlRules, OnlyAFramesOwnMarkupIsAnInlineFrameDocument) {
+  EXPECT_TRUE(is_inline_frame_document("about:srcdoc"));
+  for (std::string_view uri :
+       {"about:blank", "about:srcdoc/x", "about:srcdocx", "data:text/html,x", "https://x.org/", ""})
+    EXPECT_FALSE(is_inline_frame_document(uri)) << uri;
+}
+
 TEST(UrlRules, ExternalLinksAndLabels) {
   for (std::string_view uri : {"http://x.org/", "https://x.org/a?b", "HTTPS://X.ORG", "mailto:a@b.c"})
     EXPECT_TRUE(is_external_link(uri)) << uri;

@@ -21,6 +21,8 @@ bool is_app_origin(std::string_view uri, std::string_view scheme, std::string_vi
   return base::ascii::equal_folded(uri.substr(0, end), host);
 }
 
+bool is_inline_frame_document(std::string_view uri) { return uri == "about:srcdoc"; }
+
 bool is_external_link(std::string_view uri) {
   return istarts_with(uri, "http://") || istarts_with(uri, "https://") || istarts_with(uri, "mailto:");
 }

@@ -9,6 +9,10 @@ namespace webapp {
 // case-insensitively, with no user part and no port, followed by the end, "/", "?" or "#".
 bool is_app_origin(std::string_view uri, std::string_view scheme, std::string_view host);
 
+// The document an inline frame makes of its own "srcdoc" markup: it loads nothing from anywhere and
+// takes the origin of the page that holds the frame.
+bool is_inline_frame_document(std::string_view uri);
+
 // http, https and mailto addresses: those a click hands to the desktop's URL handler.
 bool is_external_link(std::string_view uri);
 

@@ -50,7 +50,8 @@ struct WindowSignals {
         webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     std::string_view address = uri ? uri : "";
-    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION && w->app_.is_app_origin(address)) {
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+        (w->app_.is_app_origin(address) || is_inline_frame_document(address))) {
       webkit_policy_decision_use(decision);
       return TRUE;
     }

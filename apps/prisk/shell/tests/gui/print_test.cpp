@@ -1,5 +1,8 @@
-// Printing in the real window: File › Print shows the deck's pages, and the panel's Export PDF writes
-// the handouts through the shell's own PDF path into the file the save dialog chose.
+// Printing in the real window: File › Print shows the deck's pages in its preview, and the panel's
+// Export PDF writes the handouts through the shell's own PDF path into the file the save dialog chose.
+#include <cairo.h>
+
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -70,6 +73,76 @@ bool preview_pages_become(webapp::Window* w, std::string_view wanted) {
                "\"" + std::string(wanted) + "\"";
       },
       20s);
+}
+
+// The preview's page on show: its number, its pictures decoded out of all, and whether its box lies
+// inside the frame; or what is wrong.
+constexpr std::string_view shown_page =
+    "const f = document.querySelector('[data-testid=print-preview]'); const d = f?.contentDocument;"
+    "if (!d) return 'no frame';"
+    "const shown = [...d.querySelectorAll('.vk-print-page')].filter((p) => d.defaultView.getComputedStyle(p).display "
+    "!== 'none');"
+    "if (shown.length !== 1) return 'pages shown: ' + shown.length;"
+    "const p = shown[0]; const imgs = [...p.querySelectorAll('img')]; const r = p.getBoundingClientRect();"
+    "const z = Number(d.documentElement.style.zoom || 1);"
+    "const inside = r.width > 0 && r.height > 0 && r.right * z <= f.clientWidth + 1 && r.bottom * z <= f.clientHeight "
+    "+ 1;"
+    "return p.dataset.page + ' ' + imgs.filter((i) => i.complete && i.naturalWidth > 0).length + '/' + imgs.length +"
+    " (inside ? ' inside' : ' outside')";
+
+// The share of the preview frame's pixels, as the window painted them, that are the page's white.
+double white_share(webapp::Window* w) {
+  const std::string box =
+      run_script(w->view(),
+                 "const r = document.querySelector('[data-testid=print-preview]')?.getBoundingClientRect();"
+                 "return r ? [r.x, r.y, r.width, r.height].map(Math.round).join(' ') : ''");
+  int x = 0, y = 0, width = 0, height = 0;
+  if (std::sscanf(box.c_str(), "\"%d %d %d %d\"", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0) return -1;
+  cairo_surface_t* shot = gui_test::snapshot(w->view());
+  if (!shot) return -1;
+  cairo_surface_flush(shot);
+  const unsigned char* data = cairo_image_surface_get_data(shot);
+  const int stride = cairo_image_surface_get_stride(shot);
+  const int right = std::min(x + width, cairo_image_surface_get_width(shot));
+  const int bottom = std::min(y + height, cairo_image_surface_get_height(shot));
+  long white = 0, all = 0;
+  for (int row = std::max(y, 0); row < bottom; ++row)
+    for (int col = std::max(x, 0); col < right; ++col) {
+      const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(data + row * stride + col * 4);
+      white += (pixel & 0xffffff) == 0xffffff ? 1 : 0;
+      ++all;
+    }
+  cairo_surface_destroy(shot);
+  return all > 0 ? static_cast<double>(white) / all : -1;
+}
+
+bool preview_shows(webapp::Window* w, std::string_view wanted) {
+  return run_until([&] { return run_script(w->view(), shown_page) == "\"" + std::string(wanted) + "\""; }, 20s);
+}
+
+TEST_F(PrintWindow, ThePreviewDrawsThePageOnShowForEveryLayout) {
+  webapp::Window* main = start({corpus_deck("ph-populated-placeholders.pptx")});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  run_script(main->view(),
+             "document.querySelector('[data-testid=ribbon-file]').click();"
+             " await new Promise(r => setTimeout(r, 100));"
+             " document.querySelector('[data-testid=backstage-print]').click(); return null");
+  ASSERT_TRUE(preview_pages_become(main, "9")) << text_of(main, "print-error");
+  EXPECT_TRUE(preview_shows(main, "1 1/1 inside")) << run_script(main->view(), shown_page);
+  // A 4:3 slide fills its slide-sized page: most of the frame is the page's white, not the grey round it.
+  EXPECT_GT(white_share(main), 0.3);
+
+  run_script(main->view(), "document.querySelector('[aria-label=\"Next page\"]').click(); return null");
+  EXPECT_TRUE(preview_shows(main, "2 1/1 inside")) << run_script(main->view(), shown_page);
+  EXPECT_EQ(text_of(main, "print-page-count"), "\"Page 2 of 9\"");
+
+  choose(main, "Print layout", "handout4");
+  ASSERT_TRUE(preview_pages_become(main, "3")) << text_of(main, "print-error");
+  EXPECT_TRUE(preview_shows(main, "2 4/4 inside")) << run_script(main->view(), shown_page);
+  run_script(main->view(), "document.querySelector('[aria-label=\"Previous page\"]').click(); return null");
+  EXPECT_TRUE(preview_shows(main, "1 4/4 inside")) << run_script(main->view(), shown_page);
+  EXPECT_GT(white_share(main), 0.2);
 }
 
 TEST_F(PrintWindow, ExportsHandoutsThroughTheShellsPdfPath) {
