@@ -40,15 +40,19 @@ describe("layoutParagraphs breaking", () => {
   });
 
   it.each([
-    { wrap: true, alignment: "center" as const, x: 35 },
-    { wrap: true, alignment: "right" as const, x: 70 },
-    { wrap: true, alignment: "justify" as const, x: 0 },
-    { wrap: false, alignment: "center" as const, x: 0 },
-    { wrap: false, alignment: "right" as const, x: 0 },
-  ])("aligns a wrapped line only: wrap $wrap, $alignment", ({ wrap, alignment, x }) => {
-    const laid = layoutParagraphs(body([para("abc", { alignment })], { wrap }), estimateEnv(100, 100), 1, 0);
-    expect(laid.fragments[0]?.x).toBe(x);
-    expect(laid.paragraphs[0]?.alignment).toBe(wrap && alignment !== "justify" ? alignment : "left");
+    { wrap: true, alignment: "center" as const, text: "abc", x: 35 },
+    { wrap: true, alignment: "right" as const, text: "abc", x: 70 },
+    { wrap: true, alignment: "justify" as const, text: "abc", x: 0 },
+    { wrap: false, alignment: "center" as const, text: "abc", x: 35 },
+    { wrap: false, alignment: "right" as const, text: "abc", x: 70 },
+    { wrap: false, alignment: "justify" as const, text: "abc", x: 0 },
+    // A line that does not wrap and is wider than the box runs out of it on both sides, or on the left.
+    { wrap: false, alignment: "center" as const, text: "abcdefghijklmn", x: -20 },
+    { wrap: false, alignment: "right" as const, text: "abcdefghijklmn", x: -40 },
+  ])("aligns a line: wrap $wrap, $alignment, $text", ({ wrap, alignment, text, x }) => {
+    const laid = layoutParagraphs(body([para(text, { alignment })], { wrap }), estimateEnv(100, 100), 1, 0);
+    expect(laid.fragments.map((f) => f.x)).toEqual([x]);
+    expect(laid.paragraphs[0]?.alignment).toBe(alignment === "justify" ? "left" : alignment);
   });
 
   it("merges neighbouring tokens of one run and splits runs of other styles", () => {

@@ -247,7 +247,7 @@ interface Placement {
   readonly factor: number;
 }
 
-function placeParagraph(paragraph: PreparedParagraph, env: TextLayoutEnv, s: number, wrap: boolean): Placement {
+function placeParagraph(paragraph: PreparedParagraph, env: TextLayoutEnv, s: number): Placement {
   const { props, level, base, label } = paragraph;
   const D = base.sizePx * s;
   const spacing = props.lineSpacing;
@@ -268,7 +268,7 @@ function placeParagraph(paragraph: PreparedParagraph, env: TextLayoutEnv, s: num
   } else {
     X = marginLeft !== undefined && indent > 0 ? marginLeft : O;
   }
-  const alignment = !wrap || props.alignment === undefined || props.alignment === "justify" ? "left" : props.alignment;
+  const alignment = props.alignment === undefined || props.alignment === "justify" ? "left" : props.alignment;
   const layout: ParagraphLayout = {
     level,
     indent: O,
@@ -289,8 +289,7 @@ function placeParagraph(paragraph: PreparedParagraph, env: TextLayoutEnv, s: num
  * that flows the text itself needs (the text editing overlay).
  */
 export function paragraphLayouts(body: TextBody, env: TextLayoutEnv, fontScale: number): ParagraphLayout[] {
-  const wrap = body.props.wrap ?? true;
-  return prepare(body, env).paragraphs.map((p) => placeParagraph(p, env, fontScale, wrap).layout);
+  return prepare(body, env).paragraphs.map((p) => placeParagraph(p, env, fontScale).layout);
 }
 
 function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, fontScale: number): Broken {
@@ -317,7 +316,7 @@ function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, f
 
   prepared.paragraphs.forEach((prepared, index) => {
     const { base, tokens: all, hasText, label } = prepared;
-    const { layout, bulletWidth, first: F, fixed, factor } = placeParagraph(prepared, env, s, wrap);
+    const { layout, bulletWidth, first: F, fixed, factor } = placeParagraph(prepared, env, s);
     const { indent: O, textX: X, baseSize: D, spaceBefore, spaceAfter, alignment } = layout;
     const firstBox = boxes.length;
     paragraphs.push(layout);
@@ -401,7 +400,10 @@ function breakPrepared(prepared: Prepared, body: TextBody, env: TextLayoutEnv, f
       const placed: TextFragment[] = [];
       const start = lineIndex === 0 ? F : X;
       const free = Math.max(1, content - start) - line.width;
-      const offset = !wrap ? 0 : Math.max(0, alignment === "center" ? free / 2 : alignment === "right" ? free : 0);
+      // A line that does not wrap keeps its alignment about the box even when it is wider than the
+      // box: centred text then runs out on both sides evenly, right-aligned text on the left.
+      const aligned = alignment === "center" ? free / 2 : alignment === "right" ? free : 0;
+      const offset = wrap ? Math.max(0, aligned) : aligned;
       let x = insets.left + start + offset;
       if (lineIndex === 0 && label !== undefined && hasText) {
         placed.push({

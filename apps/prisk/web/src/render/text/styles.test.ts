@@ -141,7 +141,7 @@ describe("inheritance over the built-in master", () => {
     const plain = shapeTextEnv(deck, shape(), 500, 300);
     const style = plain.runStyle({}, 0);
     expect(style.sizePx).toBeCloseTo(24 * (96 / 72));
-    expect([style.fontFamily, style.color]).toEqual(["Arial, sans-serif", "#FFFF00"]);
+    expect([style.fontFamily, style.color]).toEqual(['Arial, "Liberation Sans", sans-serif', "#FFFF00"]);
     expect(plain.paragraphProps({}).alignment).toBe("center");
     // a deeper level takes its own entry, a run's own size still wins
     expect(plain.runStyle({}, 1).sizePx).toBeCloseTo(14 * (96 / 72));
@@ -197,7 +197,11 @@ describe("inheritance over the built-in master", () => {
 describe("fontStack", () => {
   it.each([
     { face: undefined, want: "Calibri, Carlito, sans-serif" },
-    { face: { kind: "named", value: "Arial" }, want: "Arial, sans-serif" },
+    { face: { kind: "named", value: "Arial" }, want: 'Arial, "Liberation Sans", sans-serif' },
+    { face: { kind: "named", value: "Arial Black" }, want: '"Arial Black", sans-serif' },
+    { face: { kind: "named", value: "Times New Roman" }, want: '"Times New Roman", "Liberation Serif", sans-serif' },
+    { face: { kind: "named", value: "courier new" }, want: '"courier new", "Liberation Mono", sans-serif' },
+    { face: { kind: "named", value: "Cambria" }, want: "Cambria, Caladea, sans-serif" },
     { face: { kind: "named", value: "calibri light" }, want: '"calibri light", Carlito, sans-serif' },
     { face: { kind: "named", value: 'Bad\\" Font' }, want: '"Bad Font", sans-serif' },
     { face: { kind: "theme", value: "majorLatin" }, want: '"Calibri Light", Carlito, sans-serif' },

@@ -157,10 +157,28 @@ function isMajor(face: string): boolean {
   return face.startsWith("major");
 }
 
+// Office fonts that the desktop rarely has, and the freely installed families drawn with the same
+// advance widths: with them a deck's lines break where they broke in the program that wrote it.
+const METRIC_TWINS: readonly (readonly [prefix: string, twin: string])[] = [
+  ["calibri", "Carlito"],
+  ["cambria", "Caladea"],
+  ["arial", '"Liberation Sans"'],
+  ["times new roman", '"Liberation Serif"'],
+  ["courier new", '"Liberation Mono"'],
+];
+
+function metricTwin(family: string): string | undefined {
+  const name = family.toLowerCase();
+  // Calibri Light and Cambria Math keep the twin of their family; "Arial Black" or "Arial Narrow"
+  // have other widths, so the other names must match whole.
+  return METRIC_TWINS.find(([prefix]) => (prefix === "calibri" || prefix === "cambria" ? name.startsWith(prefix) : name === prefix))?.[1];
+}
+
 /**
- * The CSS font-family list of a face. Calibri gains its metric twin Carlito; a family that is not
- * a plain identifier is quoted with double quotes and backslashes removed, so a name read from a
- * file cannot break the font text that measuring and drawing use.
+ * The CSS font-family list of a face. A family with a metric twin (Carlito for Calibri, Caladea for
+ * Cambria, Liberation for Arial, Times New Roman and Courier New) gains it; a family that is not a
+ * plain identifier is quoted with double quotes and backslashes removed, so a name read from a file
+ * cannot break the font text that measuring and drawing use.
  */
 export function fontStack(face: FontFace | undefined, theme: Theme | undefined): string {
   let family = "Calibri";
@@ -168,8 +186,8 @@ export function fontStack(face: FontFace | undefined, theme: Theme | undefined):
   else if (face?.kind === "theme") family = theme?.fonts[face.value] || (isMajor(face.value) ? "Calibri Light" : "Calibri");
   else if (theme?.fonts.minorLatin) family = theme.fonts.minorLatin;
   const quoted = /^[A-Za-z0-9_-]+$/.test(family) ? family : `"${family.replace(/["\\]/g, "")}"`;
-  const twin = family.toLowerCase().startsWith("calibri") ? ", Carlito" : "";
-  return `${quoted}${twin}, sans-serif`;
+  const twin = metricTwin(family);
+  return `${quoted}${twin ? `, ${twin}` : ""}, sans-serif`;
 }
 
 export interface StyleFallback {

@@ -64,7 +64,7 @@ export interface ParagraphLayout {
   readonly spaceBefore: number;
   readonly spaceAfter: number;
   readonly lineHeight: { readonly fixed: number } | { readonly factor: number };
-  /** "left" whenever wrapping is off. */
+  /** Justified text is laid out as "left". */
   readonly alignment: "left" | "center" | "right";
 }
 

@@ -1,0 +1,180 @@
+// Decks written by other programs, drawn in the editor's own window as their files say: each case
+// builds a small deck from a corpus file with slides of its own XML and reads the drawn text nodes.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "fmt_ooxml/package.hpp"
+#include "page_driver.hpp"
+#include "real_page.hpp"
+
+namespace {
+
+using gui_test::run_script;
+using gui_test::run_until;
+using namespace std::chrono_literals;
+namespace package = fmt_ooxml::package;
+
+constexpr std::string_view kNs = R"(xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" )"
+                                 R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" )"
+                                 R"(xmlns:p="http://schemas.openxmlformats.org/presentationml/2006/main")";
+constexpr std::string_view kRels = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+
+package::Package::PartName name_of(std::string text) { return *package::Package::PartName::create(std::move(text)); }
+
+// A text box at (x, y) of size w × h EMU with this body (bodyPr, lstStyle and paragraphs).
+std::string text_box(int id, std::string_view name, long x, long y, long w, long h, std::string_view body) {
+  return "<p:sp><p:nvSpPr><p:cNvPr id=\"" + std::to_string(id) + "\" name=\"" + std::string(name) +
+         "\"/><p:cNvSpPr txBox=\"1\"/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"" + std::to_string(x) + "\" y=\"" +
+         std::to_string(y) + "\"/><a:ext cx=\"" + std::to_string(w) + "\" cy=\"" + std::to_string(h) +
+         "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/></p:spPr><p:txBody>" +
+         std::string(body) + "</p:txBody></p:sp>";
+}
+
+std::string slide_of(std::string_view shapes) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?><p:sld " + std::string(kNs) +
+         "><p:cSld><p:spTree><p:nvGrpSpPr><p:cNvPr id=\"1\" name=\"\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr>"
+         "<p:grpSpPr/>" +
+         std::string(shapes) + "</p:spTree></p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sld>";
+}
+
+// The corpus's empty 4:3 deck with these slides on its blank layout, opening in the normal view.
+std::string deck_of(const std::vector<std::string>& slides) {
+  std::ifstream in(std::filesystem::path(PRISK_CORPUS) / "pptx" / "default.pptx", std::ios::binary);
+  const std::string bytes(std::istreambuf_iterator<char>(in), {});
+  auto pkg = package::Package::open(bytes);
+  if (!pkg) return {};
+  const auto presentation = name_of("/ppt/presentation.xml");
+  auto rels = *pkg->relationships(presentation);
+  std::string ids;
+  for (std::size_t i = 0; i < slides.size(); ++i) {
+    const std::string n = std::to_string(i + 1);
+    const auto part = name_of("/ppt/slides/slide" + n + ".xml");
+    pkg->insert_part(part, "application/vnd.openxmlformats-officedocument.presentationml.slide+xml", slides[i]);
+    package::Package::Relationships own;
+    own.list.push_back({"rId1", std::string(kRels) + "slideLayout", "../slideLayouts/slideLayout7.xml"});
+    pkg->set_relationships(part, std::move(own));
+    rels.list.push_back({"rIdSlide" + n, std::string(kRels) + "slide", "slides/slide" + n + ".xml"});
+    ids += "<p:sldId id=\"" + std::to_string(256 + i) + "\" r:id=\"rIdSlide" + n + "\"/>";
+  }
+  pkg->set_relationships(presentation, std::move(rels));
+  std::string xml = pkg->part(presentation)->data;
+  const std::string masters_end = "</p:sldMasterIdLst>";
+  xml.insert(xml.find(masters_end) + masters_end.size(), "<p:sldIdLst>" + ids + "</p:sldIdLst>");
+  pkg->insert_part(presentation, std::string(pkg->content_type_of(presentation).value_or("")), std::move(xml));
+  const auto view = name_of("/ppt/viewProps.xml");
+  pkg->insert_part(view, std::string(pkg->content_type_of(view).value_or("")), "<p:viewPr " + std::string(kNs) + "/>");
+  return pkg->write().value_or("");
+}
+
+class ForeignDeckDrawing : public gui_test::RealPage {
+ protected:
+  webapp::Window* open(std::string_view file, const std::vector<std::string>& slides) {
+    const std::string bytes = deck_of(slides);
+    EXPECT_FALSE(bytes.empty());
+    webapp::Window* main = start({put(file, bytes)});
+    if (!main) return nullptr;
+    EXPECT_TRUE(title_becomes(main, std::string(file) + " – Velkora Prisk")) << title(main);
+    EXPECT_TRUE(slide_is_drawn(main));
+    return main;
+  }
+
+  // Runs a script with `stage` (the slide view's stage) and `texts(shape name)` (the text nodes
+  // drawn in the shape named so, as {text, x, y, width, size, family} with positions on the page).
+  static std::string drawn(webapp::Window* w, std::string_view body) {
+    return run_script(w->view(),
+                      "const stage = window.Konva?.stages.find(s => s.container().closest('[data-testid=slide-view]'));"
+                      "if (!stage) return null;"
+                      "const texts = (id) => { const g = stage.findOne('#' + id); if (!g) return [];"
+                      " return g.find('Text').map(t => { const r = t.getClientRect();"
+                      " return {text: t.text(), x: r.x, y: Math.round(r.y), width: r.width, size: t.fontSize(),"
+                      " family: t.fontFamily()}; }); };"
+                      "const frame = (id) => stage.findOne('#' + id)?.findOne('.geometry')?.getClientRect();" +
+                          std::string(body));
+  }
+
+  // The "shape-<id>" node id of the shape whose text starts with `text`, waiting for it to be drawn.
+  static std::string shape_with(webapp::Window* w, std::string_view text) {
+    std::string id;
+    run_until(
+        [&] {
+          id = drawn(w, "const t = stage.find('Text').find(n => n.text().startsWith(" + json(text) +
+                            ")); return t?.findAncestor('.shape')?.id() ?? null");
+          return id != "null" && !id.empty();
+        },
+        20s);
+    return id.size() > 2 ? id.substr(1, id.size() - 2) : id;
+  }
+
+  static std::string json(std::string_view text) { return "\"" + std::string(text) + "\""; }
+};
+
+// A text box that does not wrap keeps its paragraph's alignment: centred text is drawn about the
+// box's middle (it was drawn from the left edge), right-aligned text ends at the right edge.
+TEST_F(ForeignDeckDrawing, TextThatDoesNotWrapKeepsItsAlignment) {
+  auto body = [](std::string_view algn, std::string_view text) {
+    return "<a:bodyPr wrap=\"none\" rtlCol=\"0\"><a:noAutofit/></a:bodyPr><a:lstStyle/><a:p><a:pPr algn=\"" +
+           std::string(algn) + "\"/><a:r><a:rPr lang=\"en-US\" sz=\"2400\"/><a:t>" + std::string(text) +
+           "</a:t></a:r></a:p>";
+  };
+  webapp::Window* main =
+      open("unwrapped.pptx", {slide_of(text_box(2, "Centred", 914400, 914400, 5486400, 914400, body("ctr", "Centred")) +
+                                       text_box(3, "Right", 914400, 2743200, 5486400, 914400, body("r", "Right")))});
+  ASSERT_TRUE(main);
+  for (const auto& [text, where] : {std::pair{"Centred", "(f.x + f.width / 2) - (t.x + t.width / 2)"},
+                                    std::pair{"Right", "(f.x + f.width) - (t.x + t.width)"}}) {
+    const std::string id = shape_with(main, text);
+    // The distance from the box's middle (or right edge less its inset) to the text's, in page pixels.
+    const std::string off =
+        drawn(main, "const f = frame('" + id + "'); const [t] = texts('" + id +
+                        "'); if (!f || !t) return null; const inset = " + (std::string(text) == "Right" ? "1" : "0") +
+                        " * 91440 / 9525 * f.width / (5486400 / 9525); return Math.round(" + where + " - inset)");
+    ASSERT_NE(off, "null") << text;
+    EXPECT_LE(std::abs(std::stoi(off)), 2) << text << " is " << off << " px off";
+  }
+}
+
+// Text in Office's fonts is drawn in their metric twins, so that a line the writing program fitted
+// in its box still fits: each box is 4 % wider than its text in the font's own widths (in any other
+// sans or serif face the sentence is 8 to 15 % wider and wraps).
+TEST_F(ForeignDeckDrawing, OfficeFontsKeepTheirLineBreaks) {
+  struct Face {
+    const char* family;
+    const char* twin;
+    double width;  // of the sentence at 24 pt, in pixels
+  };
+  const Face faces[] = {{"Arial", "Liberation Sans", 633.2},
+                        {"Times New Roman", "Liberation Serif", 584.8},
+                        {"Courier New", "Liberation Mono", 825.7},
+                        {"Cambria", "Caladea", 582.2}};
+  std::string shapes;
+  int id = 2;
+  long y = 457200;
+  for (const Face& face : faces) {
+    const long w = static_cast<long>((face.width * 1.04 + 2 * 9.6) * 9525);
+    shapes += text_box(id++, face.family, 228600, y, w, 685800,
+                       std::string("<a:bodyPr wrap=\"square\" rtlCol=\"0\"><a:noAutofit/></a:bodyPr><a:lstStyle/>") +
+                           "<a:p><a:r><a:rPr lang=\"en-US\" sz=\"2400\"><a:latin typeface=\"" + face.family +
+                           "\"/></a:rPr><a:t>The quick brown fox jumps over the lazy dog</a:t></a:r></a:p>");
+    y += 1371600;
+  }
+  webapp::Window* main = open("office-fonts.pptx", {slide_of(shapes)});
+  ASSERT_TRUE(main);
+  ASSERT_FALSE(shape_with(main, "The quick").empty());
+  for (const Face& face : faces) {
+    // The lines of the text drawn in this family, and the family list it is drawn with.
+    const std::string lines =
+        drawn(main, std::string("const nodes = stage.find('Text').filter(t => t.fontFamily().replace(/\"/g, '')"
+                                ".startsWith('") +
+                        face.family +
+                        "')); return [new Set(nodes.map(t => Math.round(t.y()))).size, nodes[0]?.fontFamily()]");
+    EXPECT_EQ(lines.substr(0, 3), "[1,") << face.family << ": " << lines;
+    EXPECT_NE(lines.find(face.twin), std::string::npos) << face.family << ": " << lines;
+  }
+}
+
+}  // namespace
