@@ -142,17 +142,45 @@ TEST(PptxRead, PackagesThatCannotBeRead) {
                            "p:presentation/p:sldIdLst/p:sldId{id=256,r:id=rId1}");
   slide_without_c_sld.rel("/ppt/presentation.xml", "rId1", "slide", "slides/slide1.xml");
   slide_without_c_sld.part("/ppt/slides/slide1.xml", "slide+xml", "p:sld");
+  // A theme file's main part is its theme: it has no slides to open.
+  Deck theme_file;
+  theme_file.part("/ppt/presentation.xml", "application/vnd.openxmlformats-officedocument.theme+xml",
+                  "a:theme{name=T}/a:themeElements");
   const std::vector<Case> cases{
       {"not a package", "hello", ""},
       {"no presentation part", no_presentation.bytes(), "missing part: /ppt/presentation.xml"},
       {"no officeDocument relationship", no_rel.bytes(), "missing part: officeDocument relationship"},
       {"malformed presentation part", broken.bytes(), ""},
       {"a slide without p:cSld", slide_without_c_sld.bytes(), "malformed /ppt/slides/slide1.xml: no p:cSld"},
+      {"a theme file", theme_file.bytes(),
+       "invalid presentation: this is a theme file: it holds a design and no slides; apply it to a presentation with "
+       "Design > Browse for Themes"},
   };
   for (const auto& c : cases) {
     auto read = fmt_pptx::read::read_with_context(c.bytes);
     ASSERT_FALSE(read) << c.what;
     EXPECT_TRUE(read.error().text().starts_with(c.error_start)) << c.what << ": " << read.error().text();
+  }
+}
+
+// A template (with or without macros) opens as a presentation, and the reader says so: a save
+// writes a presentation. Taken as a design source it is read without that warning.
+TEST(PptxRead, ATemplateOpensAsAPresentationThatSaysSo) {
+  for (const char* type : {"application/vnd.openxmlformats-officedocument.presentationml.template.main+xml",
+                           "application/vnd.ms-powerpoint.template.macroEnabled.main+xml"}) {
+    SCOPED_TRACE(type);
+    Deck d;
+    d.part("/ppt/presentation.xml", type, "p:presentation/p:sldIdLst/p:sldId{id=256,r:id=rId1}");
+    d.rel("/ppt/presentation.xml", "rId1", "slide", "slides/slide1.xml");
+    d.part("/ppt/slides/slide1.xml", "slide+xml", "p:sld/p:cSld/p:spTree/(p:nvGrpSpPr,p:grpSpPr)");
+    auto read = fmt_pptx::read::read_with_context(d.bytes());
+    ASSERT_TRUE(read) << read.error().text();
+    EXPECT_EQ(read->presentation.slides.size(), 1u);
+    ASSERT_EQ(read->records.size(), 1u);
+    EXPECT_EQ(read->records[0].code, "pptx.package.template");
+    auto design = fmt_pptx::read::read_with_context(d.bytes(), fmt_pptx::read::ReadFor::Design);
+    ASSERT_TRUE(design);
+    EXPECT_TRUE(design->records.empty());
   }
 }
 

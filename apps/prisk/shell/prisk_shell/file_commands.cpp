@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <exception>
+#include <string_view>
 
 #include "app_session/launch/openable.hpp"
 #include "base/base64.hpp"
@@ -31,6 +33,18 @@ FileResult<std::optional<DialogAnswer>> ask(FileServices& s, const DialogRequest
   } catch (const std::exception& e) {
     return std::unexpected(FileError::dialog_failed(e.what()));
   }
+}
+
+// A save always writes a plain presentation. Written over a template, a macro-enabled presentation
+// or a show file, it would bear a name whose kind its content does not match, and other programs
+// refuse such a file: those are saved through the dialog, which offers the name with ".pptx".
+bool names_another_kind(const path& file) {
+  constexpr std::string_view kOther[] = {".potx", ".potm", ".pptm", ".ppsx", ".ppsm"};
+  const std::string extension = file.extension().string();
+  return std::ranges::any_of(kOther, [&](std::string_view other) {
+    return extension.size() == other.size() &&
+           std::ranges::equal(extension, other, [](char a, char b) { return (a | 0x20) == b; });
+  });
 }
 
 // Decodes first, so that bytes that do not decode never touch the disk.
@@ -95,7 +109,7 @@ Answer save_file(const json::Value& args, FileServices& s) {
   // The binding as it is now; a command that overlaps this one does not change where it writes.
   const std::optional<path> bound = s.doc.binding.current();
   path target;
-  if (!*save_as && bound) {
+  if (!*save_as && bound && !names_another_kind(*bound)) {
     target = *bound;
   } else {
     DialogRequest request = pptx_request(DialogKind::Save, *texts);

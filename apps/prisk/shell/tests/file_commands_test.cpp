@@ -100,6 +100,33 @@ TEST_F(Files, SaveWritesTheBoundFileOrAsksWhereToWrite) {
   EXPECT_EQ(recent_paths(), (std::vector<std::string>{copy.string(), bound.string()}));
 }
 
+// A file of another kind (a template, a macro-enabled presentation) is not written over with a
+// presentation: the save asks where to write, beside the file, offering the suggested .pptx name.
+TEST_F(Files, SavingOverAFileOfAnotherKindAsksWhereToWrite) {
+  for (const char* name : {"t.potx", "m.PPTM", "s.ppsx"}) {
+    SCOPED_TRACE(name);
+    const fs::path bound = dir / name;
+    put_file(bound, "old");
+    doc.binding.set(bound);
+    dialog.answers.push_back(std::nullopt);
+    EXPECT_EQ(run(Command::SaveFile, save_args("bmV3")), R"({"ok":null})");
+    ASSERT_FALSE(dialog.asked.empty());
+    EXPECT_EQ(dialog.asked.back(), (DialogRequest{DialogKind::Save, std::nullopt, "PowerPoint presentation", "pptx",
+                                                  "Deck.pptx", dir.path()}));
+    EXPECT_EQ(file_text(bound), "old");
+    EXPECT_EQ(doc.binding.current(), bound);
+  }
+  // The presentation it is saved as is then written in place.
+  const fs::path saved = dir / "t.pptx";
+  dialog.answers.push_back(DialogAnswer(saved));
+  EXPECT_EQ(run(Command::SaveFile, save_args("bmV3")),
+            R"({"ok":{"path":")" + saved.string() + R"(","name":"t.pptx"}})");
+  EXPECT_EQ(run(Command::SaveFile, save_args("YWdhaW4=")),
+            R"({"ok":{"path":")" + saved.string() + R"(","name":"t.pptx"}})");
+  EXPECT_EQ(dialog.asked.size(), 4u);
+  EXPECT_EQ(file_text(saved), "again");
+}
+
 TEST_F(Files, ACancelledDialogChangesNothing) {
   const fs::path bound = dir / "a.pptx";
   doc.binding.set(bound);

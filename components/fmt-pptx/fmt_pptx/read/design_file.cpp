@@ -59,7 +59,7 @@ std::expected<read::PptxRead, Error> read_design_file(std::string_view bytes, co
   if (const auto* part = package->part(*main);
       part != nullptr && part->content_type.size() >= 9 && part->content_type.ends_with("theme+xml"))
     return read::read_thmx(*package, *main, width, height);
-  return read::read_with_context(bytes);
+  return read::read_with_context(bytes, read::ReadFor::Design);
 }
 
 }  // namespace fmt_pptx

@@ -34,6 +34,16 @@ using fmt_ooxml::part_name::PartName;
 using model_prisk::presentation::Presentation;
 using xml::El;
 
+constexpr std::string_view kThemeFile =
+    "this is a theme file: it holds a design and no slides; apply it to a presentation with Design > Browse for "
+    "Themes";
+
+// A template's main part (with or without macros). The writer writes a presentation's, so a
+// template opened and saved becomes a presentation.
+bool is_template(std::string_view content_type) {
+  return content_type.ends_with(".template.main+xml") || content_type.ends_with(".template.macroEnabled.main+xml");
+}
+
 // The slide size of p:sldSz; both numbers or neither, each brought into the range a save keeps.
 std::pair<std::int64_t, std::int64_t> slide_size(const El& root) {
   const El* size = root.child("sldSz");
@@ -132,7 +142,7 @@ void report_unconsumed(const Package& package, const std::set<PartName>& consume
 
 }  // namespace
 
-std::expected<PptxRead, Error> read_with_context(std::string_view bytes) {
+std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor purpose) {
   warn::Warnings warnings;
   std::set<PartName> consumed;
   auto package = Package::open(bytes);
@@ -142,6 +152,11 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes) {
     return std::unexpected(Error(Error::MissingPart{"officeDocument relationship (ppt/presentation.xml)"}));
   const auto* pres_bytes = package->part(*pres_part);
   if (!pres_bytes) return std::unexpected(Error(Error::MissingPart{pres_part->text()}));
+  if (purpose == ReadFor::Open) {
+    if (pres_bytes->content_type.ends_with("theme+xml"))
+      return std::unexpected(Error(Error::InvalidPresentation{std::string(kThemeFile)}));
+    if (is_template(pres_bytes->content_type)) warnings.add(warn::Note::create(warn::Code::PackageTemplate));
+  }
   auto root = xml::parse(pres_bytes->data, pres_part->text());
   if (!root) return std::unexpected(Error(root.error()));
   consumed.insert(*pres_part);

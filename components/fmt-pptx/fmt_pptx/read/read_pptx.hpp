@@ -4,6 +4,7 @@
 // primary theme, the table styles, the masters with their layouts (further masters as extra
 // designs), the slides in slide-list order, the links to slides, sections, custom shows and the
 // view and show properties; every part no reader took is reported.
+#include <cstdint>
 #include <expected>
 #include <string>
 #include <string_view>
@@ -23,6 +24,11 @@ struct PptxRead {
   PptxContext context;
 };
 
-std::expected<PptxRead, Error> read_with_context(std::string_view bytes);
+// What a read is for. Opening a file as the document refuses a theme file (it holds a design and
+// no slides: a design is imported, not opened) and says that a template is saved as a
+// presentation; taking a file's design does neither.
+enum class ReadFor : std::uint8_t { Open, Design };
+
+std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor purpose = ReadFor::Open);
 
 }  // namespace fmt_pptx::read

@@ -7,7 +7,7 @@ namespace fmt_pptx::warn {
 namespace {
 
 // Grouped by area.
-constexpr std::array<CodeTemplate, 121> kCodes{{
+constexpr std::array<CodeTemplate, 122> kCodes{{
     {Code::AnimClassDropped, "pptx.anim.classDropped", "animations of class {class} dropped"},
     {Code::AnimEffectDropped, "pptx.anim.effectDropped", "animation effect {class} #{preset} dropped"},
     {Code::AnimNoTarget, "pptx.anim.noTarget", "animations without a shape target dropped"},
@@ -79,6 +79,8 @@ constexpr std::array<CodeTemplate, 121> kCodes{{
     {Code::CommentsDropped, "pptx.comments.dropped", "comments dropped"},
     {Code::ImagesUnused, "pptx.images.unused", "unused or unsupported images dropped"},
     {Code::PackagePartDropped, "pptx.package.partDropped", "part {part} ({contentType}) dropped"},
+    {Code::PackageTemplate, "pptx.package.template",
+     "template opened as a presentation: it is saved as a presentation (.pptx)"},
     {Code::SectionsReordered, "pptx.sections.reordered", "sections out of slide order rearranged"},
     {Code::CustomShowNoId, "pptx.customShow.noId", "custom show without id dropped"},
     {Code::CustomShowDropped, "pptx.customShow.dropped",

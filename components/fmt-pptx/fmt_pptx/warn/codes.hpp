@@ -94,6 +94,7 @@ enum class Code : std::uint8_t {
   ImagesUnused,
 
   PackagePartDropped,
+  PackageTemplate,
 
   SectionsReordered,
 
