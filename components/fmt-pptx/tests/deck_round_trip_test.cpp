@@ -250,6 +250,39 @@ TEST(DeckRoundTrip, EqualRunsJoinInOnePass) {
   }
 }
 
+// Links to places in the document (a footnote anchor "#_ftn1", a hyperlink relationship to one of
+// the slides) are kept through two saves beside a web link, each run with its own.
+TEST(DeckRoundTrip, InDocumentLinksStay) {
+  auto run = [](std::string_view rid, std::string_view text) {
+    return "a:r/(a:rPr{lang=en-US}/a:hlinkClick{r:id=" + std::string(rid) + "},a:t\"" + std::string(text) + "\")";
+  };
+  OneSlide slide;
+  slide.shapes =
+      "p:sp/(p:nvSpPr/(p:cNvPr{id=2,name=T},p:cNvSpPr,p:nvPr),p:spPr/a:xfrm/(a:off,a:ext{cx=9,cy=9}),"
+      "p:txBody/(a:bodyPr,a:p/(" +
+      run("rId2", "1") + "," + run("rId3", "2") + "," + run("rId4", "3") + "," + run("rId5", "4") + ")))";
+  auto deck = one_slide_deck(slide);
+  deck.rel("/ppt/slides/slide1.xml", "rId2", "hyperlink", "#_ftn1");
+  deck.rel("/ppt/slides/slide1.xml", "rId3", "hyperlink", "#_ftnref1");
+  deck.rel("/ppt/slides/slide1.xml", "rId4", "hyperlink", "slide1.xml");
+  deck.rel("/ppt/slides/slide1.xml", "rId5", "hyperlink", "https://example.com/",
+           fmt_ooxml::relationships::TargetMode::External);
+  const auto r = round_trip(deck.bytes());
+  ASSERT_TRUE(r.second);
+  EXPECT_TRUE(r.first->lines.empty());
+  const auto& first_slide = r.first->presentation.slides.at(0);
+  std::vector<model_prisk::link::LinkTarget> targets;
+  for (const auto& text_run :
+       std::get<model_prisk::shape::AutoShape>(first_slide.shapes.at(0).kind).text->paragraphs.at(0).runs)
+    if (text_run.hyperlink) targets.push_back(text_run.hyperlink->target);
+  const std::vector<model_prisk::link::LinkTarget> expected{std::string("#_ftn1"), std::string("#_ftnref1"),
+                                                            model_prisk::link::SlideRef{first_slide.id},
+                                                            std::string("https://example.com/")};
+  EXPECT_EQ(targets, expected);
+  EXPECT_EQ(r.second->presentation, r.first->presentation);
+  EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
+}
+
 // A frame whose extent is negative reads as the empty extent a save writes for it, so the saved
 // deck opens with the shapes it was read with, in a group or not.
 TEST(DeckRoundTrip, ANegativeExtentReadsAsTheOneASaveKeeps) {

@@ -99,8 +99,17 @@ fmt_ooxml::package::Package slide_package() {
                {"rId4", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide",
                 "http://elsewhere/slide9.xml", TargetMode::External},
                {"rId5", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide", "../../../x.xml",
-                TargetMode::Internal}};
+                TargetMode::Internal},
+               {"rId6", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink", "#_ftn1",
+                TargetMode::Internal},
+               {"rId7", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink", "slide2.xml",
+                TargetMode::Internal},
+               {"rId8", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink",
+                "../media/clip.mp4", TargetMode::Internal}};
   package.set_relationships(name("/ppt/slides/slide1.xml"), rels);
+  package.insert_part(name("/ppt/slides/slide2.xml"),
+                      "application/vnd.openxmlformats-officedocument.presentationml.slide+xml", "<p:sld/>");
+  package.insert_part(name("/ppt/media/clip.mp4"), "video/mp4", "x");
   return package;
 }
 
@@ -123,6 +132,12 @@ TEST(ResolveLinks, PartStageThenSlideStage) {
        to(link::rel_pending("rId4")),
        to(std::string("http://elsewhere/slide9.xml")),
        {}},
+      {"a place in the document is kept as written", to(link::rel_pending("rId6")), to(std::string("#_ftn1")), {}},
+      {"a hyperlink to one of the slides", to(link::rel_pending("rId7"), "tip"), to(SlideRef{NodeId{42}}, "tip"), {}},
+      {"a hyperlink to another part",
+       to(link::rel_pending("rId8")),
+       std::nullopt,
+       {"hyperlinks to other parts (files, custom shows) dropped"}},
       {"a layout",
        to(link::rel_pending("rId3")),
        std::nullopt,

@@ -12,10 +12,14 @@ LinkResolver part_resolver(const fmt_ooxml::package::Package& package, const fmt
     const auto* rel = rels ? rels->get(rel_id) : nullptr;
     if (!rel) return std::nullopt;
     std::string type(read::rel_type_name(rel->rel_type));
-    if (rel->target_mode == fmt_ooxml::relationships::TargetMode::External)
+    if (rel->target_mode == fmt_ooxml::relationships::TargetMode::External ||
+        (type == "hyperlink" && rel->target.starts_with('#')))
       return LinkRel{std::move(type), rel->target, true};
     auto target = part.resolve(rel->target);
     if (!target) return std::nullopt;
+    if (type == "hyperlink")
+      if (const auto* linked = package.part(*target); linked && linked->content_type.ends_with("slide+xml"))
+        type = "slide";
     return LinkRel{std::move(type), target->text(), false};
   };
 }

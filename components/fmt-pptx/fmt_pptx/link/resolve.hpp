@@ -27,7 +27,9 @@ struct LinkRel {
 using LinkResolver = std::function<std::optional<LinkRel>(std::string_view rel_id)>;
 
 // The resolver of one part: none for an id the part does not have, or an internal target that
-// does not resolve.
+// does not resolve. Two in-document forms of a hyperlink relationship are taken as what they
+// mean: a target that is only a fragment ("#_ftn1", a place in the document) is kept as written,
+// as a web address is, and a target that is one of the package's slides is a link to that slide.
 LinkResolver part_resolver(const fmt_ooxml::package::Package& package, const fmt_ooxml::part_name::PartName& part);
 
 // The slot function of the per-part stage.
