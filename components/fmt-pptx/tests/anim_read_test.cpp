@@ -189,8 +189,8 @@ TEST(AnimRead, MediaTiming) {
   auto timing =
       el("p:timing/p:tnLst/p:par/p:cTn/p:childTnLst/(p:seq/p:cTn{nodeType=mainSeq}/p:childTnLst/("
          "p:par/p:cTn/(p:stCondLst/p:cond{delay=indefinite},p:childTnLst/p:par/p:cTn/p:childTnLst/p:par/"
-         "p:cTn{presetClass=mediacall,presetID=1,nodeType=clickEffect}/p:childTnLst/p:cmd/p:cBhvr/p:tgtEl/"
-         "p:spTgt{spid=4}),"
+         "p:cTn{presetClass=mediacall,presetID=1,nodeType=clickEffect}/p:childTnLst/p:cmd/p:cBhvr/(p:cTn{dur=3166},"
+         "p:tgtEl/p:spTgt{spid=4})),"
          "p:par/p:cTn/(p:stCondLst/(p:cond{delay=indefinite},p:cond{evt=onBegin}),p:childTnLst/p:par/p:cTn/"
          "p:childTnLst/p:par/"
          "p:cTn{presetClass=mediacall,nodeType=withEffect}/p:childTnLst/p:cmd/p:cBhvr/p:tgtEl/p:spTgt{spid=5})),"
@@ -200,8 +200,9 @@ TEST(AnimRead, MediaTiming) {
   auto media = fmt_pptx::anim::read_media_timing(timing);
   using model_prisk::clip::MediaStart;
   EXPECT_EQ(media.at(4),
-            (fmt_pptx::anim::MediaTiming{120000, true, true, true, true, true, MediaStart::InClickSequence}));
+            (fmt_pptx::anim::MediaTiming{120000, true, true, true, true, true, MediaStart::InClickSequence, 3166}));
   EXPECT_EQ(media.at(5).start, MediaStart::Automatically);
+  EXPECT_EQ(media.at(5).play_ms, std::nullopt);
   EXPECT_EQ(media.at(6), fmt_pptx::anim::MediaTiming{});
 }
 

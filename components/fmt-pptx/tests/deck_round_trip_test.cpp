@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "fmt_pptx/parts/builtin_poster.hpp"
 #include "fmt_pptx/parts/document_props.hpp"
 #include "fmt_pptx/parts/presentation_parts.hpp"
 #include "round_trip_fixture.hpp"
@@ -280,6 +281,58 @@ TEST(DeckRoundTrip, InDocumentLinksStay) {
                                                             std::string("https://example.com/")};
   EXPECT_EQ(targets, expected);
   EXPECT_EQ(r.second->presentation, r.first->presentation);
+  EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
+}
+
+// A video as other programs time it: played in the click sequence by a command whose length is the
+// clip's (3166 ms), and paused by a click on itself. Both stay through two saves.
+TEST(DeckRoundTrip, AClipKeepsItsPlayLengthAndItsClickToPause) {
+  auto effect = [](int id, int preset, std::string_view cmd, std::string_view dur) {
+    return "p:par/p:cTn{id=" + std::to_string(id) +
+           ",fill=hold}/(p:stCondLst/p:cond{delay=0},p:childTnLst/p:par/"
+           "p:cTn{presetID=" +
+           std::to_string(preset) +
+           ",presetClass=mediacall,presetSubtype=0,fill=hold,nodeType=clickEffect}/(p:stCondLst/p:cond{delay=0},"
+           "p:childTnLst/p:cmd{type=call,cmd=\"" +
+           std::string(cmd) + "\"}/p:cBhvr/(p:cTn{dur=" + std::string(dur) + ",fill=hold},p:tgtEl/p:spTgt{spid=2})))";
+  };
+  OneSlide slide;
+  slide.shapes =
+      "p:pic/(p:nvPicPr/(p:cNvPr{id=2,name=Clip},p:cNvPicPr,p:nvPr/a:videoFile{r:link=rId3}),"
+      "p:blipFill/a:blip{r:embed=rId4},p:spPr/a:xfrm/(a:off,a:ext{cx=9,cy=9}))";
+  slide.slide_rest =
+      "p:timing/p:tnLst/p:par/p:cTn{id=1,dur=indefinite,restart=never,nodeType=tmRoot}/p:childTnLst/("
+      "p:seq{concurrent=1,nextAc=seek}/p:cTn{id=2,dur=indefinite,nodeType=mainSeq}/p:childTnLst/p:par/"
+      "p:cTn{id=3,fill=hold}/(p:stCondLst/p:cond{delay=indefinite},p:childTnLst/" +
+      effect(4, 1, "playFrom(0.0)", "3166") +
+      "),p:seq{concurrent=1,nextAc=seek}/(p:cTn{id=7,restart=whenNotActive,fill=hold,evtFilter=cancelBubble,"
+      "nodeType=interactiveSeq}/(p:stCondLst/p:cond{evt=onClick,delay=0}/p:tgtEl/p:spTgt{spid=2},p:childTnLst/"
+      "p:par/p:cTn{id=8,fill=hold}/(p:stCondLst/p:cond{delay=0},p:childTnLst/" +
+      effect(9, 2, "togglePause", "1") +
+      ")),p:nextCondLst/p:cond{evt=onClick,delay=0}/p:tgtEl/p:spTgt{spid=2}),"
+      "p:video/p:cMediaNode{vol=80000}/(p:cTn{id=12,fill=hold,display=0}/p:stCondLst/p:cond{delay=indefinite},"
+      "p:tgtEl/p:spTgt{spid=2}))";
+  auto deck = one_slide_deck(slide);
+  deck.raw("/ppt/media/media1.mp4", "video/mp4", "MP4");
+  deck.raw("/ppt/media/image1.png", "image/png", std::string(fmt_pptx::parts::builtin_poster()));
+  deck.rel("/ppt/slides/slide1.xml", "rId3", "video", "../media/media1.mp4");
+  deck.rel("/ppt/slides/slide1.xml", "rId4", "image", "../media/image1.png");
+  const auto r = round_trip(deck.bytes());
+  ASSERT_TRUE(r.second);
+  EXPECT_TRUE(r.first->lines.empty()) << r.first->lines.at(0);
+  const auto& first_slide = r.first->presentation.slides.at(0);
+  const auto& clip = std::get<model_prisk::clip::MediaClip>(first_slide.shapes.at(0).kind);
+  EXPECT_EQ(clip.start, model_prisk::clip::MediaStart::InClickSequence);
+  ASSERT_EQ(first_slide.animations.size(), 1u);
+  EXPECT_EQ(first_slide.animations[0].effect, model_prisk::anim::Effect::MediaPause);
+  EXPECT_EQ(first_slide.animations[0].start_on, model_prisk::anim::StartOn{first_slide.shapes[0].id});
+  EXPECT_EQ(r.first->context.plays, (std::vector<fmt_pptx::read::KnownPlay>{{clip.media, 0, 0, 3166}}));
+
+  const std::string written = fmt_pptx_testing::part_of(r.saved, "/ppt/slides/slide1.xml");
+  EXPECT_NE(written.find("cmd=\"togglePause\""), std::string::npos);
+  EXPECT_NE(written.find("dur=\"3166\""), std::string::npos);
+  EXPECT_EQ(r.second->presentation, r.first->presentation);
+  EXPECT_EQ(r.second->context.plays, r.first->context.plays);
   EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
 }
 

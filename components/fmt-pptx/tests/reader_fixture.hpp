@@ -44,8 +44,19 @@ struct ReaderFixture {
   // The reader, made on first use (after the package is complete).
   fmt_pptx::read::Reader& reader() {
     if (!reader_)
-      reader_ = std::make_unique<fmt_pptx::read::Reader>(fmt_pptx::read::Reader{
-          {}, {}, {}, package, presentation, warnings, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit, {}});
+      reader_ = std::make_unique<fmt_pptx::read::Reader>(fmt_pptx::read::Reader{{},
+                                                                                {},
+                                                                                {},
+                                                                                package,
+                                                                                presentation,
+                                                                                warnings,
+                                                                                {},
+                                                                                {},
+                                                                                {},
+                                                                                consumed,
+                                                                                fmt_ooxml::chart::kPartValueLimit,
+                                                                                {},
+                                                                                {}});
     return *reader_;
   }
   std::vector<std::string> lines() { return std::move(warnings).finish().lines; }

@@ -16,6 +16,7 @@ namespace fmt_pptx_testing {
 struct OneSlide {
   std::string shapes;             // children of the slide's p:spTree after its group properties
   std::string presentation_rest;  // children of p:presentation after p:sldSz
+  std::string slide_rest;         // children of p:sld after p:cSld
   std::string layout = "p:sldLayout{type=blank}/p:cSld/p:spTree/(p:nvGrpSpPr,p:grpSpPr)";
 };
 
@@ -34,7 +35,8 @@ inline Deck one_slide_deck(const OneSlide& s) {
   d.part("/ppt/slideLayouts/slideLayout1.xml", "slideLayout+xml", s.layout);
   d.rel("/ppt/slideLayouts/slideLayout1.xml", "rId1", "slideMaster", "../slideMasters/slideMaster1.xml");
   d.part("/ppt/slides/slide1.xml", "slide+xml",
-         "p:sld/p:cSld/p:spTree/(p:nvGrpSpPr,p:grpSpPr" + (s.shapes.empty() ? "" : "," + s.shapes) + ")");
+         "p:sld/(p:cSld/p:spTree/(p:nvGrpSpPr,p:grpSpPr" + (s.shapes.empty() ? "" : "," + s.shapes) + ")" +
+             (s.slide_rest.empty() ? "" : "," + s.slide_rest) + ")");
   d.rel("/ppt/slides/slide1.xml", "rId1", "slideLayout", "../slideLayouts/slideLayout1.xml");
   return d;
 }

@@ -307,7 +307,7 @@ TEST(TableStylePart, FoundThroughThePresentation) {
     fmt_pptx::warn::Warnings w;
     std::set<PartName> consumed;
     fmt_pptx::read::Reader reader{
-        {}, {}, {}, package, presentation, w, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit, {}};
+        {}, {}, {}, package, presentation, w, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit, {}, {}};
     fmt_pptx::read::read_table_style_part(reader, pres);
     EXPECT_EQ(reader.default_table_style, c.def) << c.what;
     EXPECT_EQ(presentation.table_styles.size(), c.styles) << c.what;

@@ -294,7 +294,9 @@ void Reader::effect(const El& ctn, std::size_t sub_position, std::size_t positio
   const auto& grp = node.group_id;
   if (a.kind == AnimationKind::Media) {
     if (!start_on && a.effect == Effect::MediaPlay && first_plays.insert(*spid).second) return;
-    if (click_spid == spid) return;
+    // Clicking a clip that plays it is its start setting; a pause or a stop on that click is an
+    // effect of its own (other programs add a click-to-pause sequence to every clip they start).
+    if (click_spid == spid && a.effect == Effect::MediaPlay) return;
   }
   if (!sp_tgt->elements().empty()) {
     if (grp && builds.contains({*spid, *grp})) {
@@ -366,9 +368,12 @@ std::map<std::uint32_t, MediaTiming> read_media_timing(const El& timing) {
           auto spid = tgt ? u32_attr(*tgt, "spid") : std::nullopt;
           if (!spid) continue;
           MediaTiming& record = out[*spid];
-          if (!record.start)
-            record.start = effect.node_type == NodeType::ClickEffect || !on_begin ? MediaStart::InClickSequence
-                                                                                  : MediaStart::Automatically;
+          if (record.start) continue;
+          record.start = effect.node_type == NodeType::ClickEffect || !on_begin ? MediaStart::InClickSequence
+                                                                                : MediaStart::Automatically;
+          const El* behaviour = c->find("cBhvr");
+          const El* play = behaviour ? behaviour->child("cTn") : nullptr;
+          if (auto dur = play ? u32_attr(*play, "dur") : std::nullopt) record.play_ms = *dur;
         }
       }
     } else if (node->name == "video" || node->name == "audio") {

@@ -33,6 +33,9 @@ struct MediaTiming {
   bool across_slides = false;
   bool rewind = false;
   std::optional<model_prisk::clip::MediaStart> start;  // automatically or inClickSequence
+  // The length ("dur") of the play command of that start, in ms: the length of the clip that other
+  // programs give it, so that an effect after it starts when it has played.
+  std::optional<std::uint32_t> play_ms;
   bool operator==(const MediaTiming&) const = default;
 };
 

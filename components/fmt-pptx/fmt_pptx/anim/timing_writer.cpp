@@ -177,10 +177,10 @@ void TimingWriter::motion(const BehaviourTarget& t, std::string_view path, std::
   out_.end("p:animMotion");
 }
 
-void TimingWriter::command(const BehaviourTarget& t, std::string_view cmd) {
+void TimingWriter::command(const BehaviourTarget& t, std::string_view cmd, std::string_view dur) {
   out_.start("p:cmd", {{"type", "call"}, {"cmd", cmd}});
   out_.start("p:cBhvr");
-  ctn_empty({.duration = "1", .fill = Fill::Hold});
+  ctn_empty({.duration = std::string(dur), .fill = Fill::Hold});
   target(t);
   out_.end("p:cBhvr");
   out_.end("p:cmd");

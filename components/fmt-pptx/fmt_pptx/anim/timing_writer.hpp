@@ -52,7 +52,8 @@ class TimingWriter {
   void scale(const BehaviourTarget& target, std::string_view v, std::string_view dur, AutoReverse auto_rev);
   void colour_space(const BehaviourTarget& target, std::string_view s, std::string_view l, std::string_view dur);
   void motion(const BehaviourTarget& target, std::string_view path, std::string_view dur);
-  void command(const BehaviourTarget& target, std::string_view cmd);
+  // `dur`: the command's length, "1" but for a clip's play command that keeps its clip's length.
+  void command(const BehaviourTarget& target, std::string_view cmd, std::string_view dur = "1");
 
   // The behaviours of one animation's effect node.
   void behaviours(const model_prisk::anim::Animation& animation, const BehaviourTarget& target);

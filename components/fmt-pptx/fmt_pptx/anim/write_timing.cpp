@@ -117,7 +117,8 @@ void Timing::effect(const Eff& e, NodeType node_type) {
     out.empty("p:cond", {{"delay", "0"}});
     out.end("p:stCondLst");
     out.start("p:childTnLst");
-    w_.command(BehaviourTarget{spid, BehaviourTarget::Part::Whole, 0}, "playFrom(0.0)");
+    w_.command(BehaviourTarget{spid, BehaviourTarget::Part::Whole, 0}, "playFrom(0.0)",
+               std::to_string(e.media->play_ms));
     out.end("p:childTnLst");
     out.end("p:cTn");
     out.end("p:par");

@@ -34,6 +34,8 @@ struct Target {
 struct MediaTarget {
   model_prisk::clip::MediaClip clip;
   std::uint32_t spid = 0;
+  // The length written for the command that starts the clip, in ms.
+  std::uint32_t play_ms = 1;
 };
 
 // One effect node to write: an animation on its whole shape, on one paragraph or on the shape's

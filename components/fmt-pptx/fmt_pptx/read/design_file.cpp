@@ -35,7 +35,7 @@ std::expected<PptxRead, Error> read_thmx(const fmt_ooxml::package::Package& pack
   } else {
     std::set<PartName> consumed{theme_part};
     Reader reader{{}, {}, {}, package, presentation, warnings, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit,
-                  {}};
+                  {}, {}};
     if (auto masters = read_master(reader, *master); !masters) return std::unexpected(std::move(masters.error()));
   }
   presentation.normalize();

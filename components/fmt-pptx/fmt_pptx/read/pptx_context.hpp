@@ -2,6 +2,7 @@
 // PptxContext: what survives from opening a PPTX file to saving it again. The document engine
 // keeps it with the open document and hands it back at every save; a new presentation has an
 // empty one.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,18 @@ struct KnownWorkbook {
   bool operator==(const KnownWorkbook&) const = default;
 };
 
+// The length of a clip's play command as the file gave it: the length of its media in ms, which
+// other programs give the command so that what follows the clip starts once it has played. The
+// model does not hold it (the editor plays the media itself); a save writes it again for a clip of
+// that media and those trims, and 1 for any other.
+struct KnownPlay {
+  core_model::media::MediaId media;
+  std::uint32_t trim_start_ms = 0;
+  std::uint32_t trim_end_ms = 0;
+  std::uint32_t duration_ms = 1;
+  bool operator==(const KnownPlay&) const = default;
+};
+
 struct PptxContext {
   // The exact bytes of the primary design's theme part, kept only when that part had no
   // relationships of its own, so the writer can store them again unchanged while the theme they
@@ -33,6 +46,8 @@ struct PptxContext {
   drawing::DateTexts date_texts;
   // The workbooks the read recognised as built from their charts' data, in reading order.
   std::vector<KnownWorkbook> workbooks;
+  // The play lengths of the clips read, each media and trims once, in reading order.
+  std::vector<KnownPlay> plays;
   // The id of the table-style part's default style, written back while a style of that id is
   // there.
   std::optional<std::string> default_table_style;

@@ -165,7 +165,7 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor
   Presentation presentation = Presentation::empty(width, height);
   PptxContext context;
   Reader reader{{}, {}, {}, *package, presentation, warnings, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit,
-                {}};
+                {}, {}};
 
   auto masters = id_list_parts(*package, *pres_part, root->child("sldMasterIdLst"), "sldMasterId");
   std::optional<PartName> first_master;
@@ -216,6 +216,7 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor
     presentation.show_settings = props::read_pres_props(*pres_props);
   presentation.normalize();
   context.workbooks = std::move(reader.workbooks);
+  context.plays = std::move(reader.plays);
   context.document_props = parts::read_document_props(*package);
   context.default_table_style = reader.default_table_style;
 

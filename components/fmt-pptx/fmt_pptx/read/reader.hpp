@@ -54,6 +54,8 @@ struct Reader {
   std::size_t chart_values = fmt_ooxml::chart::kPartValueLimit;
   // The embedded workbooks recognised as built from their charts' data, for the context.
   std::vector<KnownWorkbook> workbooks;
+  // The play lengths of the clips, for the context.
+  std::vector<KnownPlay> plays;
 };
 
 }  // namespace fmt_pptx::read

@@ -214,6 +214,14 @@ void read_timing(Reader& reader, const El& root, const FileIds& ids, model_prisk
     clip->muted = media.mute;
     clip->play_across_slides = media.across_slides;
     clip->rewind = media.rewind;
+    if (media.play_ms && *media.play_ms != 1) {
+      KnownPlay play{clip->media, clip->trim_start_ms, clip->trim_end_ms, *media.play_ms};
+      const auto same = [&](const KnownPlay& known) {
+        return known.media == play.media && known.trim_start_ms == play.trim_start_ms &&
+               known.trim_end_ms == play.trim_end_ms;
+      };
+      if (std::ranges::none_of(reader.plays, same)) reader.plays.push_back(play);
+    }
   }
   slide.animations = anim::read_timing(*timing, ids, reader.warnings);
   for (auto& animation : slide.animations)

@@ -1,6 +1,7 @@
 #include "fmt_pptx/write/write_pptx.hpp"
 
 #include <optional>
+#include <span>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -70,8 +71,17 @@ std::size_t layout_position(const DesignOut& design, const model_prisk::layout::
   return 1;
 }
 
+// The play length kept for a clip of that media and trims; 1 for any other.
+std::uint32_t play_ms(const model_prisk::clip::MediaClip& clip, std::span<const read::KnownPlay> plays) {
+  for (const auto& play : plays)
+    if (play.media == clip.media && play.trim_start_ms == clip.trim_start_ms && play.trim_end_ms == clip.trim_end_ms)
+      return play.duration_ms;
+  return 1;
+}
+
 std::expected<PartOut, Error> write_slide(const Presentation& presentation, const model_prisk::slide::Slide& slide,
-                                          std::size_t n, const DesignOut& design, MediaParts& media_parts) {
+                                          std::size_t n, const DesignOut& design, MediaParts& media_parts,
+                                          std::span<const read::KnownPlay> plays) {
   drawing::ColorMapGuard colors(design.master->color_map);
   Relationships rels;
   const std::size_t p = layout_position(design, slide.layout);
@@ -111,6 +121,7 @@ std::expected<PartOut, Error> write_slide(const Presentation& presentation, cons
     }
     transition::write_transition(out, *slide.transition, sound_rid);
   }
+  for (auto& media : writer.media) media.play_ms = play_ms(media.clip, plays);
   if (auto timed = anim::write_timing(out, slide.animations, writer.targets, writer.media); !timed)
     return std::unexpected(Error::InvalidPresentation{"animation " + std::to_string(timed.error().value) +
                                                       " targets a shape that is not on slide " + std::to_string(n)});
@@ -163,8 +174,8 @@ std::expected<std::string, Error> write_with_context(const Presentation& present
   for (std::size_t i = 0; i < presentation.slides.size(); ++i) {
     const auto& slide = presentation.slides[i];
     any_notes = any_notes || slide.notes.has_value();
-    slides.push_back(
-        TRY(write_slide(presentation, slide, i + 1, design_for(presentation, designs, slide), media_parts)));
+    slides.push_back(TRY(
+        write_slide(presentation, slide, i + 1, design_for(presentation, designs, slide), media_parts, context.plays)));
   }
 
   const std::size_t slide_count = presentation.slides.size();
