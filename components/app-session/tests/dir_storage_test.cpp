@@ -156,6 +156,40 @@ TEST(DirStorage, LinkAtTheTemporaryNameIsNotFollowed) {
   EXPECT_EQ(file_text(tmp / "store" / "recent.json"), "[]");
 }
 
+// The folder and every file written into it are the owner's alone (0700, 0600), whatever the
+// umask: a new folder, and one an older version left open to others.
+TEST(DirStorage, FolderAndFilesAreTheOwnersAloneWhateverTheUmask) {
+  const mode_t saved = ::umask(0);
+  struct Case {
+    mode_t umask;
+    bool folder_exists;  // made open (0755) before the first write
+  } cases[] = {{0, false}, {022, false}, {077, false}, {0, true}, {002, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("umask " + std::to_string(c.umask) + (c.folder_exists ? ", open folder" : ""));
+    TempDir tmp;
+    const fs::path folder = tmp / "data" / "app";
+    if (c.folder_exists) {
+      fs::create_directories(folder);
+      ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    }
+    ::umask(c.umask);
+    DirStorage storage(folder);
+    ASSERT_TRUE(storage.write("recovery-a.json", "{}"));
+    ASSERT_TRUE(storage.write("connections.json", "[]"));
+    ASSERT_TRUE(storage.write("connections.json", "[1]"));
+    ::umask(0);
+    const auto mode = [](const fs::path& p) {
+      struct stat st{};
+      return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : ~0u;
+    };
+    EXPECT_EQ(mode(folder), 0700u);
+    EXPECT_EQ(mode(folder / "recovery-a.json"), 0600u);
+    EXPECT_EQ(mode(folder / "connections.json"), 0600u);
+    EXPECT_EQ(file_text(folder / "connections.json"), "[1]");
+  }
+  ::umask(saved);
+}
+
 TEST(DataDir, PerUserDirectoryOrAPrivateFallback) {
   struct Case {
     DataDirEnv env;

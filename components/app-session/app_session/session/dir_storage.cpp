@@ -1,6 +1,7 @@
 #include "app_session/session/dir_storage.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -58,6 +59,22 @@ std::expected<void, SessionError> write_all(int fd, std::string_view bytes) {
   return {};
 }
 
+// The folder holds recovery snapshots (whole documents) and the connection settings (servers and
+// user names): only its owner may list or read it, whatever the umask. A folder that an older
+// version made open to others is closed again.
+std::expected<void, SessionError> make_private_directory(const fs::path& directory) {
+  std::error_code ec;
+  if (directory.has_parent_path()) fs::create_directories(directory.parent_path(), ec);
+  if (ec) return std::unexpected(SessionError::io(ec));
+  if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) return errno_error();
+  struct stat st{};
+  if (::stat(directory.c_str(), &st) != 0) return errno_error();
+  if (!S_ISDIR(st.st_mode)) return std::unexpected(SessionError::io(std::make_error_code(std::errc::not_a_directory)));
+  if ((st.st_mode & 07777) != 0700 && st.st_uid == ::geteuid() && ::chmod(directory.c_str(), 0700) != 0)
+    return errno_error();
+  return {};
+}
+
 }  // namespace
 
 std::expected<std::optional<std::string>, SessionError> DirStorage::read(std::string_view name) const {
@@ -105,9 +122,7 @@ std::expected<std::vector<std::string>, SessionError> DirStorage::names() const 
 
 std::expected<void, SessionError> DirStorage::write(std::string_view name, std::string_view bytes) const {
   TRY(check_name(name));
-  std::error_code ec;
-  fs::create_directories(directory_, ec);
-  if (ec) return std::unexpected(SessionError::io(ec));
+  TRY(make_private_directory(directory_));
 
   std::string tmp_name = ".";
   tmp_name += name;
@@ -117,8 +132,10 @@ std::expected<void, SessionError> DirStorage::write(std::string_view name, std::
   // removed, never opened: the file is then created afresh, and creation fails rather than follow
   // a link that appears in between.
   if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) return errno_error();
-  Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (fd.get() < 0) return errno_error();
+  // Readable by its owner alone, whatever the umask left of the mode asked for.
+  if (::fchmod(fd.get(), 0600) != 0) return errno_error();
   TRY(write_all(fd.get(), bytes));
   // Flushed before the rename, so that after a crash the name holds the old content or the new,
   // never an empty file.
