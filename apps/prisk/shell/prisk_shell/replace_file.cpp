@@ -1,5 +1,6 @@
 #include "prisk_shell/replace_file.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <string>
 
 namespace app_prisk_lib {
@@ -56,6 +59,61 @@ std::error_code write_all(int fd, std::string_view bytes) {
   return {};
 }
 
+// The temporary files that writes in this process have open, so that a write beside them does not
+// take them for leftovers; the lock also covers making a name and entering it.
+std::mutex live_lock;
+std::set<std::string>& live_temporaries() {
+  static std::set<std::string> live;
+  return live;
+}
+
+constexpr std::string_view kTempSuffix = "XXXXXX";
+
+// Whether `entry` is a name this function gives the temporary file of `file_name`: ".", the name,
+// ".", then the six letters or digits that mkostemp puts in place of the X's.
+bool is_temporary_of(std::string_view entry, std::string_view file_name) {
+  const std::size_t head = file_name.size() + 2;
+  if (entry.size() != head + kTempSuffix.size() || entry[0] != '.' || entry.substr(1, file_name.size()) != file_name ||
+      entry[head - 1] != '.')
+    return false;
+  for (char c : entry.substr(head))
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+// Removes the temporary files that earlier writes of `file_name` left in `folder` when they were
+// cut short (the program killed, the machine stopped): regular files of this user, named as this
+// function names them, that no write in this process has open. Links and other users' files stay.
+// Nothing here can fail the write: a leftover that cannot be removed is left for the next one.
+void remove_leftover_temporaries(const std::filesystem::path& folder, const std::string& file_name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  const int dfd = ::dirfd(dir);
+  while (const dirent* e = ::readdir(dir)) {
+    const std::string_view name = e->d_name;
+    if (!is_temporary_of(name, file_name) || live_temporaries().contains((folder / name).string())) continue;
+    struct stat st{};
+    if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid()) ::unlinkat(dfd, e->d_name, 0);
+  }
+  ::closedir(dir);
+}
+
+// A new temporary file beside `file`, entered among the live ones; removed from them by `done`.
+int make_temporary(const std::filesystem::path& folder, const std::string& file_name, std::string& temp) {
+  std::lock_guard lock(live_lock);
+  remove_leftover_temporaries(folder, file_name);
+  temp = (folder / ("." + file_name + "." + std::string(kTempSuffix))).string();
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd >= 0) live_temporaries().insert(temp);
+  return fd;
+}
+
+void done(const std::string& temp) {
+  std::lock_guard lock(live_lock);
+  live_temporaries().erase(temp);
+}
+
 }  // namespace
 
 std::expected<void, std::error_code> replace_file(const std::filesystem::path& target, std::string_view bytes) {
@@ -75,8 +133,8 @@ std::expected<void, std::error_code> replace_file(const std::filesystem::path& t
   }
 
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-  std::string temp = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  std::string temp;
+  const int fd = make_temporary(folder, file.filename().string(), temp);
   if (fd < 0) return std::unexpected(errno_code());
 
   std::error_code ec = write_all(fd, bytes);
@@ -84,10 +142,9 @@ std::expected<void, std::error_code> replace_file(const std::filesystem::path& t
   if (!ec && ::fsync(fd) != 0) ec = errno_code();
   if (::close(fd) != 0 && !ec) ec = errno_code();
   if (!ec && ::rename(temp.c_str(), file.c_str()) != 0) ec = errno_code();
-  if (ec) {
-    ::unlink(temp.c_str());
-    return std::unexpected(ec);
-  }
+  if (ec) ::unlink(temp.c_str());
+  done(temp);
+  if (ec) return std::unexpected(ec);
   return {};
 }
 

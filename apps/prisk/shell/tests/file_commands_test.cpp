@@ -207,6 +207,33 @@ TEST_F(Files, AReplacedFileKeepsItsModeAndItsLinks) {
   EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// A save removes the temporary files that saves of the same file cut short left beside it, and
+// nothing else: not another file's, not a name of another form, not a link or what it points to.
+TEST_F(Files, ASaveRemovesTheTemporaryFilesEarlierSavesOfItsFileLeft) {
+  const fs::path target = dir / "big.pptx";
+  put_file(target, "old");
+  put_file(dir / "victim", "kept");
+  const std::vector<std::string> leftovers = {".big.pptx.a1B2c3", ".big.pptx.ZZZZZZ"};
+  const std::vector<std::string> kept = {
+      ".other.pptx.a1B2c3", ".big.pptx.a1B2c", ".big.pptx.a1B2c34", ".big.pptx.a1-2c3", "big.pptx.a1B2c3",
+      ".big.pptxa1B2c3",    "victim"};
+  for (const auto& name : leftovers) put_file(dir / name, "torn");
+  for (const auto& name : kept)
+    if (name != "victim") put_file(dir / name, "not ours");
+  fs::create_symlink("victim", dir / ".big.pptx.L1nk00");
+  fs::create_directories(dir / ".big.pptx.D1r000");
+  doc.binding.set(target);
+
+  EXPECT_EQ(run(Command::SaveFile, save_args("bmV3")),
+            R"({"ok":{"path":")" + target.string() + R"(","name":"big.pptx"}})");
+  EXPECT_EQ(file_text(target), "new");
+  for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(dir / name)) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(dir / name)) << name;
+  EXPECT_TRUE(fs::is_symlink(dir / ".big.pptx.L1nk00"));
+  EXPECT_TRUE(fs::is_directory(dir / ".big.pptx.D1r000"));
+  EXPECT_EQ(file_text(dir / "victim"), "kept");
+}
+
 TEST_F(Files, ExportAnswersOnlyTheNameAndLeavesBindingAndRecentAlone) {
   const fs::path out = dir / "slide 1.png";
   dialog.answers.push_back(DialogAnswer(out));

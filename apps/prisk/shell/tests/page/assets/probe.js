@@ -39,10 +39,24 @@ async function writeSessionForever() {
   }
 }
 
+// A test that kills the program in the middle of saving a document launches it with a file named
+// "document-saves.pptx": the page then saves it, until it is killed, over and over in place, each
+// time as one letter repeated (8 MiB less 2 bytes), the letters in turn. The file is opened first,
+// which binds the window to it.
+async function saveDocumentForever(file) {
+  await dispatch({ type: "openPptx", bytesBase64: file.bytesBase64, name: file.name });
+  const length = 8 * 1024 * 1024 - 2;
+  for (let k = 0; ; ++k) {
+    const bytesBase64 = btoa(String.fromCharCode(97 + (k % 26)).repeat(length));
+    await shell.invoke("save_file", { suggestedName: "document-saves.pptx", bytesBase64, saveAs: false });
+  }
+}
+
 async function openLaunchDocuments() {
   const taken = await answerOf(shell.invoke("take_launch_documents", { open: true }));
   const file = taken.ok ? taken.ok.file : null;
   if (file && file.name === "session-writes.pptx") return writeSessionForever();
+  if (file && file.name === "document-saves.pptx") return saveDocumentForever(file);
   if (file) window.shellOpened = await dispatch({ type: "openPptx", bytesBase64: file.bytesBase64, name: file.name });
   const title = `${file ? file.name : "Untitled"} – Velkora Prisk`;
   await answerOf(shell.invoke("plugin:window|set_title", { title }));
