@@ -177,4 +177,29 @@ TEST_F(ForeignDeckDrawing, OfficeFontsKeepTheirLineBreaks) {
   }
 }
 
+// A video in the show stands on its poster frame until it plays: this machine has no decoder for the
+// corpus movie, and the show put a black box (with the web engine's placard) over the poster.
+TEST_F(ForeignDeckDrawing, AVideoInTheShowShowsItsPosterFrameUntilItPlays) {
+  webapp::Window* main = start({corpus_deck("shp-movie-props.pptx")});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "shp-movie-props.pptx – Velkora Prisk")) << title(main);
+  run_script(main->view(),
+             "window.dispatchEvent(new KeyboardEvent('keydown', {key: 'F5', code: 'F5', bubbles: true, cancelable: "
+             "true})); return null");
+  const std::string in_show = "const v = document.querySelector('[data-testid=presenter] video');";
+  ASSERT_TRUE(run_until([&] { return run_script(main->view(), in_show + "return v !== null") == "true"; }, 20s));
+  // The show's slide draws the poster; the video over it lets it be seen.
+  EXPECT_TRUE(run_until(
+      [&] {
+        return run_script(main->view(),
+                          "const s = window.Konva?.stages.find(s => s.container().closest('[data-testid=show-slide]'));"
+                          " return s?.findOne('.media-poster')?.findOne('Image') !== undefined") == "true";
+      },
+      20s));
+  EXPECT_EQ(
+      run_script(main->view(), in_show + "const style = getComputedStyle(v); return style.visibility === 'hidden' || "
+                                         "style.backgroundColor === 'rgba(0, 0, 0, 0)'"),
+      "true");
+}
+
 }  // namespace

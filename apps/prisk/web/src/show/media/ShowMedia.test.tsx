@@ -85,4 +85,20 @@ describe("ShowMedia", () => {
     expect(el.currentTime).toBe(2);
     expect(el.loop).toBe(false);
   });
+
+  it.each([
+    { controls: false, events: [], shown: false, background: "transparent" },
+    { controls: true, events: [], shown: true, background: "transparent" },
+    { controls: false, events: ["playing"], shown: true, background: "#000" },
+    { controls: true, events: ["error"], shown: false, background: "transparent" },
+  ])(
+    "leaves a video's poster frame in view until it plays: controls $controls, $events",
+    async ({ controls, events, shown, background }) => {
+      const video = { kind: "video", media: 1, poster: 2, start: "onClick" } as MediaClip;
+      const el = await show({ clip: video, shape: { ...shape, kind: { kind: "media", value: video } } as Shape, controls });
+      for (const name of events) await act(async () => void el.dispatchEvent(new Event(name)));
+      expect(el.style.visibility).toBe(shown ? "visible" : "hidden");
+      expect(el.style.background).toBe(background);
+    },
+  );
 });

@@ -29,6 +29,10 @@ export function ShowMedia({ shape, clip: model, media, scale, controls, command,
   const last = useRef(0);
   const [tapToPlay, setTapToPlay] = useState(false);
   const [playing, setPlaying] = useState(false);
+  // Until a video has shown a frame of its own, the poster frame the slide draws beneath it shows
+  // through; one that cannot play at all (no decoder for it) is never put over the poster.
+  const [framed, setFramed] = useState(false);
+  const [failed, setFailed] = useState(false);
   const latest = useRef({ clip, onTrigger });
   useLayoutEffect(() => {
     latest.current = { clip, onTrigger };
@@ -109,11 +113,11 @@ export function ShowMedia({ shape, clip: model, media, scale, controls, command,
   const y = (frame.y / EMU_PER_PX) * scale;
   const w = (frame.w / EMU_PER_PX) * scale;
   const h = (frame.h / EMU_PER_PX) * scale;
-  const hidden = clip.hideWhenNotPlaying && !playing;
-  const box: CSSProperties =
-    clip.kind === "video"
-      ? { position: "absolute", left: x, top: y, width: w, height: h, background: "#000", objectFit: "contain" }
-      : { position: "absolute", left: x + w / 2 - Math.max(w, 220) / 2, top: y + h + 4, width: Math.max(w, 220) };
+  const video = clip.kind === "video";
+  const hidden = (clip.hideWhenNotPlaying && !playing) || (video && (failed || (!framed && !controls)));
+  const box: CSSProperties = video
+    ? { position: "absolute", left: x, top: y, width: w, height: h, background: framed ? "#000" : "transparent", objectFit: "contain" }
+    : { position: "absolute", left: x + w / 2 - Math.max(w, 220) / 2, top: y + h + 4, width: Math.max(w, 220) };
   const common = {
     ref: element,
     "data-testid": `show-media-${id}`,
@@ -132,11 +136,13 @@ export function ShowMedia({ shape, clip: model, media, scale, controls, command,
     onSeeked,
     onEnded,
     onPlay: () => setPlaying(true),
+    onPlaying: () => setFramed(true),
+    onError: () => setFailed(true),
     onPause: () => setPlaying(false),
   };
   return (
     <>
-      {clip.kind === "video" ? <video {...common} poster={posterUrl} playsInline /> : <audio {...common} />}
+      {video ? <video {...common} poster={posterUrl} playsInline /> : <audio {...common} />}
       {tapToPlay ? (
         <button
           type="button"
