@@ -1,5 +1,6 @@
 #include "page_driver.hpp"
 
+#include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <memory>
@@ -84,6 +85,27 @@ cairo_surface_t* snapshot(WebKitWebView* view) {
       new std::shared_ptr<Shot>(shot));
   if (!run_until([&] { return shot->done; })) return nullptr;
   return shot->surface;
+}
+
+ScreenPart on_screen(int x, int y, int width, int height) {
+  ScreenPart part;
+  GdkWindow* root = gdk_get_default_root_window();
+  GdkPixbuf* shot = root && width > 0 && height > 0 ? gdk_pixbuf_get_from_window(root, x, y, width, height) : nullptr;
+  if (!shot) return part;
+  const int channels = gdk_pixbuf_get_n_channels(shot);
+  const int stride = gdk_pixbuf_get_rowstride(shot);
+  const guchar* data = gdk_pixbuf_read_pixels(shot);
+  part.width = gdk_pixbuf_get_width(shot);
+  part.height = gdk_pixbuf_get_height(shot);
+  part.pixels.reserve(static_cast<std::size_t>(part.width) * static_cast<std::size_t>(part.height));
+  for (int row = 0; row < part.height; ++row) {
+    for (int column = 0; column < part.width; ++column) {
+      const guchar* p = data + row * stride + column * channels;
+      part.pixels.push_back((unsigned{p[0]} << 16) | (unsigned{p[1]} << 8) | unsigned{p[2]});
+    }
+  }
+  g_object_unref(shot);
+  return part;
 }
 
 }  // namespace gui_test

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 typedef struct _WebKitWebView WebKitWebView;
 typedef struct _cairo_surface cairo_surface_t;
@@ -28,5 +29,16 @@ std::string drawn_slide_now(WebKitWebView* view);
 // The visible part of the web view as the web engine painted it (an image surface the caller
 // releases with cairo_surface_destroy), or null.
 cairo_surface_t* snapshot(WebKitWebView* view);
+
+// A part of the screen, in root coordinates, as the display shows it: what the user sees once the
+// web engine has composited its layers (a snapshot paints the page anew and can differ). Its pixels
+// row by row as 0xRRGGBB; empty when the display cannot be read.
+struct ScreenPart {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned> pixels;
+  bool operator==(const ScreenPart&) const = default;
+};
+ScreenPart on_screen(int x, int y, int width, int height);
 
 }  // namespace gui_test

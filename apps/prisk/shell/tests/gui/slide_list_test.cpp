@@ -1,13 +1,22 @@
 // The slide list in the real window: a slide pressed in it becomes current, its keys move through the
-// slides and delete the current one, and the deck's last slide is kept.
+// slides and delete the current one, and the deck's last slide is kept; what the screen shows of its
+// rows follows every change of the slides.
+#include <gtk/gtk.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "page_driver.hpp"
+#include "pointer.hpp"
 #include "real_page.hpp"
+#include "stage_page.hpp"
 
 namespace {
 
+using gui_test::run_for;
 using gui_test::run_script;
 using gui_test::run_until;
 using namespace std::chrono_literals;
@@ -25,12 +34,116 @@ std::string status(webapp::Window* w) {
   return run_script(w->view(), "return document.querySelector('[data-testid=slide-count]').textContent");
 }
 
-// A key pressed in the slide list, as the browser sends it to the focused list.
-void list_key(webapp::Window* w, std::string_view key) {
+// A key pressed in the slide list (with Control when `control`), as the browser sends it to the focused list.
+void list_key(webapp::Window* w, std::string_view key, bool control = false) {
   run_script(w->view(),
              "const list = document.querySelector('[data-testid=slide-list]'); list.focus();"
              " list.dispatchEvent(new KeyboardEvent('keydown', {key: '" +
-                 std::string(key) + "', bubbles: true, cancelable: true})); return null");
+                 std::string(key) + "', ctrlKey: " + (control ? "true" : "false") +
+                 ", bubbles: true, cancelable: true})); return null");
+}
+
+// The boxes of what `selector` finds in the list's rows within its scrolled view, from the top, on
+// the screen (root coordinates), as [x, y, width, height].
+std::vector<std::array<int, 4>> row_boxes(webapp::Window* w, std::string_view selector) {
+  const std::string answer = run_script(
+      w->view(),
+      "const scroller = document.querySelector('[data-testid=slide-list] > .overflow-y-auto');"
+      " const view = scroller.getBoundingClientRect(); return [...scroller.querySelectorAll('[data-testid=thumbnail] " +
+          std::string(selector) +
+          "')].map(e => e.getBoundingClientRect()).filter(r => r.top >= view.top && r.bottom <= view.bottom)"
+          ".flatMap(r => [Math.floor(r.left), Math.floor(r.top), Math.ceil(r.width), Math.ceil(r.height)])");
+  const auto origin = gui_test::root_point(w->view(), "[0,0]");
+  std::vector<std::array<int, 4>> boxes;
+  std::vector<int> numbers;
+  std::string digits;
+  for (char c : answer) {
+    if (c >= '0' && c <= '9') {
+      digits += c;
+    } else if (!digits.empty()) {
+      numbers.push_back(std::stoi(digits));
+      digits.clear();
+    }
+  }
+  if (!origin) return boxes;
+  for (std::size_t i = 0; i + 3 < numbers.size(); i += 4)
+    boxes.push_back({origin->first + numbers[i], origin->second + numbers[i + 1], numbers[i + 2], numbers[i + 3]});
+  return boxes;
+}
+
+// What the screen shows in each of these boxes.
+std::vector<gui_test::ScreenPart> shown(const std::vector<std::array<int, 4>>& boxes) {
+  std::vector<gui_test::ScreenPart> parts;
+  for (const auto& [x, y, width, height] : boxes) parts.push_back(gui_test::on_screen(x, y, width, height));
+  return parts;
+}
+
+// Whether no two of the parts look the same, and each shows something (more than one colour).
+bool all_differ(const std::vector<gui_test::ScreenPart>& parts) {
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const auto& pixels = parts[i].pixels;
+    if (pixels.empty() || std::ranges::all_of(pixels, [&](unsigned p) { return p == pixels.front(); })) return false;
+    for (std::size_t j = i + 1; j < parts.size(); ++j)
+      if (parts[i] == parts[j]) return false;
+  }
+  return true;
+}
+
+// The number of each row, beside its thumbnail.
+constexpr std::string_view numbers = "> div > span:first-child";
+
+// The list driven with the real pointer, and read from the screen.
+class SlideListOnScreen : public gui_test::StagePage {
+ protected:
+  // Moves the pointer onto the middle of the element `selector` finds, rests there, and clicks.
+  bool click(webapp::Window* w, const std::string& selector) {
+    const auto at = gui_test::root_point(
+        w->view(),
+        run_script(w->view(), "const e = document.querySelector('" + selector +
+                                  "'); if (!e) return null; const r = e.getBoundingClientRect();"
+                                  " return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]"));
+    if (!at) return false;
+    pointer->move(at->first, at->second);
+    run_for(700ms);
+    pointer->press();
+    pointer->release();
+    return true;
+  }
+};
+
+// A slide put in, duplicated or moved renumbers the rows after it on the screen at once, not only in
+// the page: the web engine kept showing a row's old number where only the text of its number changed.
+TEST_F(SlideListOnScreen, RenumbersItsRowsOnTheScreen) {
+  webapp::Window* main = start({corpus_deck("ph-populated-placeholders.pptx")});
+  ASSERT_TRUE(main);
+  gtk_window_move(main->gtk_window(), 0, 0);
+  ASSERT_TRUE(title_becomes(main, "ph-populated-placeholders.pptx – Velkora Prisk")) << title(main);
+  open_tab(main, "View");
+  ASSERT_TRUE(press(main, "Normal"));
+  ASSERT_TRUE(run_until([&] { return row_boxes(main, numbers).size() >= 4; }, 10s));
+  ASSERT_TRUE(click(main, "[data-testid=slide-list] [data-testid=thumbnail][aria-label=\"Slide 2\"]"));
+  ASSERT_TRUE(run_until([&] { return status(main) == R"("Slide 2 of 9")"; }, 10s)) << status(main);
+  // Each row in view shows its own number once the window has settled on the screen.
+  ASSERT_TRUE(run_until([&] { return all_differ(shown(row_boxes(main, numbers))); }, 10s));
+
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    const char* status;
+  } changes[] = {
+      {"a new slide",
+       [&] { open_tab(main, "Home"), click(main, "[data-testid=ribbon] button[aria-label=\"New slide\"]"); },
+       R"("Slide 3 of 10")"},
+      {"a duplicate", [&] { list_key(main, "d", true); }, R"("Slide 4 of 11")"},
+      {"a move up", [&] { list_key(main, "ArrowUp", true); }, R"("Slide 3 of 11")"},
+      {"a deletion", [&] { list_key(main, "Delete"); }, R"("Slide 3 of 10")"},
+  };
+  for (const auto& change : changes) {
+    change.act();
+    ASSERT_TRUE(run_until([&] { return status(main) == change.status; }, 10s)) << change.what << ": " << status(main);
+    EXPECT_TRUE(run_until([&] { return all_differ(shown(row_boxes(main, numbers))); }, 3s)) << change.what;
+  }
+  EXPECT_EQ(toasts(main), "[]");
 }
 
 TEST_F(RealPage, SlideListSelectsMovesAndKeepsTheLastSlide) {

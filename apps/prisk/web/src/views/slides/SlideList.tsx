@@ -282,7 +282,8 @@ const Thumb = memo(function Thumb({
         />
       ) : null}
       <div className="flex w-6 flex-col items-end gap-0.5 text-xs text-ui-muted">
-        <span className={hidden ? "line-through" : undefined} title={hidden ? t("prisk.hiddenSlide") : undefined}>
+        {/* A new element for each number: WebKit left a row's old number on the screen when only the text changed. */}
+        <span key={number} className={hidden ? "line-through" : undefined} title={hidden ? t("prisk.hiddenSlide") : undefined}>
           {number}
         </span>
         {hasEffects(slide) ? (
