@@ -17,6 +17,7 @@
 #include "command_check.hpp"
 #include "engine_fixtures.hpp"
 #include "fmt_ooxml/package.hpp"
+#include "fmt_pptx/write/write_thmx.hpp"
 #include "json/codec.hpp"
 
 namespace prisk_core_test {
@@ -59,6 +60,10 @@ TEST(PptxFiles, UnreadablePackagesAreInvalidFiles) {
       {"no presentation part", without_presentation_part(file_bytes(kCorpus / "minimal.pptx")),
        "cannot read .pptx: missing part: "},
       {"not a package", "plain text", "cannot read .pptx: "},
+      // A theme file holds a design to import, not slides to open.
+      {"a theme file", *fmt_pptx::write::write_thmx(Presentation::create()),
+       "cannot read .pptx: invalid presentation: this is a theme file: it holds a design and no slides; apply it to "
+       "a presentation with Design > Browse for Themes"},
   };
   for (const auto& c : cases) {
     auto opened = prisk_core::doc::open_pptx_coded(c.bytes, "broken.pptx");
