@@ -127,9 +127,10 @@ std::string mib(std::uint64_t bytes) {
 }
 
 // Inflates one entry in chunks, refusing it as soon as it crosses a limit. `total` is what the
-// entries before it inflated to.
+// entries before it inflated to; `archive_size` the size of the whole archive.
 std::expected<std::string, error::Error> inflate(zip_t* za, zip_uint64_t index, const zip_stat_t& st,
-                                                 const std::string& name, const Limits& limits, std::uint64_t& total) {
+                                                 const std::string& name, const Limits& limits, std::uint64_t& total,
+                                                 std::uint64_t archive_size) {
   std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(za, index, 0));
   if (!file) return io_error("cannot read " + name + ": " + describe(zip_get_error(za)));
   std::string data;
@@ -160,6 +161,10 @@ std::expected<std::string, error::Error> inflate(zip_t* za, zip_uint64_t index, 
     if (total + n > limits.max_total_size)
       return zip_error("entries inflate past the total limit of " + mib(limits.max_total_size));
     total += n;
+    if (total > limits.package_ratio_from_size &&
+        base::u128{total} > base::u128{limits.max_package_ratio} * base::u128{archive_size})
+      return zip_error("the entries inflate more than " + std::to_string(limits.max_package_ratio) +
+                       " times the size of the archive");
     if (data.size() > limits.ratio_from_size &&
         base::u128{data.size()} > base::u128{limits.max_ratio} * base::u128{st.comp_size})
       return zip_error("entry " + name + " inflates more than " + std::to_string(limits.max_ratio) +
@@ -194,7 +199,7 @@ std::expected<std::vector<ZipEntry>, error::Error> read_zip(std::string_view byt
     std::string name = entry_name_from_raw(raw);
     zip_stat_t st = TRY(readable_stat(za.get(), i, name));
     if (!name.empty() && (name.back() == '/' || name.back() == '\\')) continue;  // a directory
-    std::string data = TRY(inflate(za.get(), i, st, name, limits, total));
+    std::string data = TRY(inflate(za.get(), i, st, name, limits, total, bytes.size()));
     entries.push_back({std::move(name), std::move(data)});
   }
   return entries;

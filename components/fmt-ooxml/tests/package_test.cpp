@@ -185,6 +185,11 @@ TEST(Package, RefusesAnArchiveThatInflatesPastALimit) {
       {{.max_ratio = 10, .ratio_from_size = 500},
        "zip error: entry a.bin inflates more than 10 times its compressed size"},
       {{.max_ratio = 10, .ratio_from_size = 600}, ""},  // the ratio counts only past the size
+      // The whole package against the archive: 1200 bytes of entries and more from a few hundred.
+      {{.max_package_ratio = 1, .package_ratio_from_size = 1000},
+       "zip error: the entries inflate more than 1 times the size of the archive"},
+      {{.max_package_ratio = 1, .package_ratio_from_size = 4000}, ""},
+      {{.max_package_ratio = 20, .package_ratio_from_size = 0}, ""},
   };
   for (const auto& c : cases) {
     auto got = Package::open(bytes, c.limits);

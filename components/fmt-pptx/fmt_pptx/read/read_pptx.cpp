@@ -142,7 +142,7 @@ void report_unconsumed(const Package& package, const std::set<PartName>& consume
 
 }  // namespace
 
-std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor purpose) {
+std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor purpose, const MediaLimits& limits) {
   warn::Warnings warnings;
   std::set<PartName> consumed;
   auto package = Package::open(bytes);
@@ -164,8 +164,20 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor
   auto [width, height] = slide_size(*root);
   Presentation presentation = Presentation::empty(width, height);
   PptxContext context;
-  Reader reader{{}, {}, {}, *package, presentation, warnings, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit,
-                {}, {}};
+  Reader reader{{},
+                {},
+                {},
+                *package,
+                presentation,
+                warnings,
+                {},
+                {},
+                {},
+                consumed,
+                fmt_ooxml::chart::kPartValueLimit,
+                {},
+                {},
+                MediaBudget::of(limits, bytes.size())};
 
   auto masters = id_list_parts(*package, *pres_part, root->child("sldMasterIdLst"), "sldMasterId");
   std::optional<PartName> first_master;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fmt_pptx/error.hpp"
+#include "fmt_pptx/read/media_limits.hpp"
 #include "fmt_pptx/read/pptx_context.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/presentation/presentation.hpp"
@@ -29,6 +30,8 @@ struct PptxRead {
 // presentation; taking a file's design does neither.
 enum class ReadFor : std::uint8_t { Open, Design };
 
-std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor purpose = ReadFor::Open);
+// The media limits keep their defaults but in tests, which show them at small sizes.
+std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor purpose = ReadFor::Open,
+                                                 const MediaLimits& limits = {});
 
 }  // namespace fmt_pptx::read

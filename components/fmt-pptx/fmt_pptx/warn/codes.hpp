@@ -136,6 +136,7 @@ enum class Code : std::uint8_t {
 
   MediaLinked,
   MediaMissing,
+  MediaOverBudget,
 
   PlaceholderPlainText,
 
@@ -158,6 +159,7 @@ enum class Code : std::uint8_t {
   PictureEffects,
   PictureDanglingImage,
   PictureImageMissing,
+  PictureTooManyPixels,
 
   TableStyleDiagonal,
   TableStyleThreeD,
