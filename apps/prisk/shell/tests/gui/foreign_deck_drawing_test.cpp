@@ -202,4 +202,25 @@ TEST_F(ForeignDeckDrawing, AVideoInTheShowShowsItsPosterFrameUntilItPlays) {
       "true");
 }
 
+// A slide on a pattern background gives its pixels to the print pages, the sorter's pictures and
+// the problem report: the web engine refuses them from a canvas that drew an SVG picture, which the
+// pattern's tile was, so the printed slide came out empty.
+TEST_F(ForeignDeckDrawing, APatternBackgroundLeavesTheSlidesPixelsReadable) {
+  const std::string background =
+      "<p:bg><p:bgPr><a:pattFill prst=\"dkDnDiag\"><a:fgClr><a:srgbClr val=\"C00000\"/></a:fgClr><a:bgClr>"
+      "<a:srgbClr val=\"FFFFFF\"/></a:bgClr></a:pattFill><a:effectLst/></p:bgPr></p:bg>";
+  std::string slide = slide_of(text_box(2, "Title", 914400, 914400, 5486400, 914400,
+                                        "<a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang=\"en-US\"/><a:t>On a "
+                                        "pattern</a:t></a:r></a:p>"));
+  slide.insert(slide.find("<p:spTree>"), background);
+  webapp::Window* main = open("pattern.pptx", {slide});
+  ASSERT_TRUE(main);
+  ASSERT_FALSE(shape_with(main, "On a pattern").empty());
+  const std::string read =
+      drawn(main,
+            "const bg = stage.findOne('.slide-background-picture'); if (!bg?.fillPatternImage()) return 'no pattern';"
+            " try { stage.toDataURL(); return 'readable'; } catch (e) { return String(e); }");
+  EXPECT_EQ(read, "\"readable\"");
+}
+
 }  // namespace

@@ -68,3 +68,31 @@ export function patternTileUrl(preset: string, fgHex: string, bgHex: string, cel
     `<rect width="${side}" height="${side}" fill="#${bgHex}"/><g fill="#${fgHex}">${cells}</g></svg>`;
   return `data:image/svg+xml,${encodeURIComponent(svg)}`;
 }
+
+const tiles = new Map<string, HTMLCanvasElement>();
+
+/**
+ * One tile of the pattern drawn on a canvas of its own, for canvases that draw the pattern: the web
+ * engine counts an SVG picture as foreign and would then refuse to give the slide's pixels to the
+ * print pages, the sorter's pictures or a problem report. None where the page cannot draw.
+ */
+export function patternTileCanvas(preset: string, fgHex: string, bgHex: string, cell = 1): HTMLCanvasElement | undefined {
+  const key = `${preset}|${fgHex}|${bgHex}|${cell}`;
+  const known = tiles.get(key);
+  if (known) return known;
+  const canvas = typeof document === "undefined" ? undefined : document.createElement("canvas");
+  const c = canvas?.getContext?.("2d");
+  if (!canvas || !c) return undefined;
+  const bits = patternPresets.get(preset) ?? patternPresets.get("pct50") ?? [];
+  canvas.width = canvas.height = 8 * cell;
+  c.fillStyle = `#${bgHex}`;
+  c.fillRect(0, 0, canvas.width, canvas.height);
+  c.fillStyle = `#${fgHex}`;
+  bits.forEach((row, y) => {
+    for (let x = 0; x < 8; x++) if (row & (0x80 >> x)) c.fillRect(x * cell, y * cell, cell, cell);
+  });
+  // A deck's patterns are few; a long session's colour changes should not pile up.
+  if (tiles.size >= 256) tiles.clear();
+  tiles.set(key, canvas);
+  return canvas;
+}

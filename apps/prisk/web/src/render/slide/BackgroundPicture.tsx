@@ -4,6 +4,8 @@ import { useImage } from "./useImage";
 
 export interface BackgroundPictureProps {
   readonly url: string | undefined;
+  /** A picture already drawn (a pattern's tile), in place of one loaded from `url`. */
+  readonly image?: HTMLCanvasElement | undefined;
   readonly tile: boolean;
   readonly alpha: number;
   readonly width: number;
@@ -15,8 +17,19 @@ export interface BackgroundPictureProps {
   readonly tileScale?: readonly [number, number] | undefined;
 }
 
-export function BackgroundPicture({ url, tile, alpha, width, height, offsets, tileOffset, tileScale }: BackgroundPictureProps) {
-  const image = useImage(url);
+export function BackgroundPicture({
+  url,
+  image: drawn,
+  tile,
+  alpha,
+  width,
+  height,
+  offsets,
+  tileOffset,
+  tileScale,
+}: BackgroundPictureProps) {
+  const loaded = useImage(drawn ? undefined : url);
+  const image = drawn ?? loaded;
   if (!image) return null;
   if (tile) {
     return (

@@ -4,7 +4,7 @@
 import { memo, type ReactNode } from "react";
 import { Group, Rect } from "react-konva";
 import { fillCanvasAttrs, type ResolvedFill } from "../color/fill";
-import { patternTileUrl } from "../color/patterns";
+import { patternTileCanvas, patternTileUrl } from "../color/patterns";
 import { BackgroundPicture } from "./BackgroundPicture";
 import { composeSlide, type SlideRendererProps } from "./composition";
 import type { RenderContext } from "./RenderContext";
@@ -35,7 +35,14 @@ function Background({ fill, width, height, ctx }: { fill: ResolvedFill; width: n
         />
       ) : null}
       {fill.kind === "pattern" ? (
-        <BackgroundPicture url={patternTileUrl(fill.preset, fill.fg, fill.bg, 1)} tile alpha={1} width={width} height={height} />
+        <BackgroundPicture
+          url={patternTileUrl(fill.preset, fill.fg, fill.bg, 1)}
+          image={patternTileCanvas(fill.preset, fill.fg, fill.bg, 1)}
+          tile
+          alpha={1}
+          width={width}
+          height={height}
+        />
       ) : null}
     </>
   );
