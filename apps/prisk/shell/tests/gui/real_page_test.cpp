@@ -113,12 +113,13 @@ TEST_F(RealPage, AFileThatIsNoPresentationShowsOneMessageAndChangesNothing) {
   struct Case {
     const char* name;
     std::string bytes;
-    const char* message;  // the start of the one message
+    const char* message;  // the one message, in plain words
   };
+  const std::string damaged = " could not be opened. The file is damaged or is not a PowerPoint presentation.";
   const Case cases[] = {
-      {"empty.pptx", "", "“empty.pptx” could not be opened: "},
-      {"notes.pptx", "These are my notes, not slides.\n", "“notes.pptx” could not be opened: "},
-      {"half.pptx", deck.substr(0, deck.size() / 2), "“half.pptx” could not be opened: "},
+      {"empty.pptx", "", "“empty.pptx”"},
+      {"notes.pptx", "These are my notes, not slides.\n", "“notes.pptx”"},
+      {"half.pptx", deck.substr(0, deck.size() / 2), "“half.pptx”"},
       {"notes.txt", "plain text", "This app can't open notes.txt."},
   };
   for (const Case& c : cases) {
@@ -131,11 +132,12 @@ TEST_F(RealPage, AFileThatIsNoPresentationShowsOneMessageAndChangesNothing) {
     EXPECT_TRUE(run_until([&] { return (shown = toasts(main)) != "[]"; }, 30s));
     run_for(300ms);
     shown = toasts(main);
-    // One message that names the file and says why: the engine's reason and code after the colon.
-    EXPECT_TRUE(shown.starts_with("[\"" + std::string(c.message))) << shown;
-    EXPECT_EQ(shown.find("\",\""), std::string::npos) << "more than one message: " << shown;
-    if (std::string_view(c.message).ends_with(": ")) {
-      EXPECT_TRUE(shown.ends_with(")\"]")) << "no engine code in " << shown;
+    // One message that names the file and says why in words; the engine's text and code are only
+    // its details.
+    const bool deck_like = std::string_view(c.name).ends_with(".pptx");
+    EXPECT_EQ(shown, "[\"" + std::string(c.message) + (deck_like ? damaged : "") + "\"]");
+    if (deck_like) {
+      EXPECT_TRUE(text_of(main, "toast-details").ends_with("(invalid_file)\"")) << text_of(main, "toast-details");
     }
     // The window keeps its new presentation, unbound, and still answers.
     EXPECT_EQ(title(main), "Untitled – Velkora Prisk");

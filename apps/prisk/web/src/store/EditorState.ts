@@ -31,6 +31,12 @@ export type Zoom = "fit" | number;
 export interface Toast {
   readonly id: number;
   readonly message: string;
+  /** The technical text behind a message in plain words. */
+  readonly detail?: string;
+  /** Kept until the user dismisses it (a failed open or save), not cleared after a while. */
+  readonly sticky?: true;
+  /** A failed save: the message offers Save As. */
+  readonly offerSaveAs?: true;
 }
 
 export interface Dialog {

@@ -99,4 +99,24 @@ describe("the toast list", () => {
     vi.advanceTimersByTime(1);
     expect(dismiss.mock.calls.map(([id]) => id as number).sort()).toEqual([1, 2]);
   });
+
+  it("keeps a failed save's message until it is dismissed, with its details and Save As", () => {
+    vi.useFakeTimers();
+    const dismiss = vi.fn();
+    const onSaveAs = vi.fn();
+    const failed = {
+      id: 3,
+      message: "“a.pptx” could not be saved.",
+      detail: "i/o error: Read-only file system",
+      sticky: true,
+      offerSaveAs: true,
+    } as const;
+    render(<ToastList toasts={[{ id: 2, message: "passing" }, failed]} dismiss={dismiss} onSaveAs={onSaveAs} />);
+    vi.advanceTimersByTime(60000);
+    expect(dismiss.mock.calls).toEqual([[2]]);
+    expect(screen.getByText("Details").closest("details")?.textContent).toContain("i/o error: Read-only file system");
+    fireEvent.click(screen.getByRole("button", { name: "Save As…" }));
+    expect(onSaveAs).toHaveBeenCalledTimes(1);
+    expect(dismiss.mock.calls).toEqual([[2], [3]]);
+  });
 });

@@ -15,7 +15,6 @@ import { ReportHost } from "../report/ReportDialog";
 import { ShortcutHelpDialog } from "../chrome/shortcuts/ShortcutHelpDialog";
 import { useShortcuts } from "../chrome/shortcuts/useShortcuts";
 import { BottomSheet } from "../chrome/ui/BottomSheet";
-import { NamePromptDialog } from "../chrome/ui/NamePromptDialog";
 import { useCompactLayout } from "../chrome/ui/compactLayout";
 import type { Backend } from "../host/Backend";
 import { RecoveryBanner } from "../chrome/ui/RecoveryBanner";
@@ -28,7 +27,7 @@ import { DocumentSession } from "../services/session/DocumentSession";
 import { useTranslate } from "../services/i18n/LocaleGate";
 import { translate } from "../services/i18n/locale";
 import { dismissToast, pushError } from "../store/actions/errors";
-import { newFile, open, openBytes, restoreRecovery, save, start } from "../store/actions/files";
+import { newFile, open, openBytes, restoreRecovery, save, saveAs, start } from "../store/actions/files";
 import { redo, undo } from "../store/actions/history";
 import { commitEdit } from "../store/actions/text";
 import { clearShowRequest, setRibbonTab, setView } from "../store/actions/view";
@@ -178,7 +177,6 @@ function Editor({ backend, session, guard }: EditorProps) {
   const masterView = useEditor((s) => s.ui.masterView !== undefined);
   const canvasScale = useMemo(() => new CanvasScale(), []);
   const [notesSheet, setNotesSheet] = useState(false);
-  const [saveAsOpen, setSaveAsOpen] = useState(false);
   const [shortcutsOpen, setShortcutsOpen] = useState(false);
   const [printOptions, setPrintOptions] = useState<PrintOptions>(defaultPrintOptions);
   const tabs = useEditorTabs();
@@ -234,7 +232,7 @@ function Editor({ backend, session, guard }: EditorProps) {
           open: () => void guard.runOpen(() => open(store)),
           closeWindow: () => void guard.closeWindow(),
           save: () => void save(store),
-          saveAs: () => setSaveAsOpen(true),
+          saveAs: () => void saveAs(store),
           print: () => {
             void commitEdit(store);
             openBackstage("print");
@@ -268,7 +266,7 @@ function Editor({ backend, session, guard }: EditorProps) {
     onNew: () => void guard.runNew(() => newFile(store)),
     onOpen: () => void guard.runOpen(() => open(store)),
     onSave: () => void save(store),
-    onSaveAs: () => setSaveAsOpen(true),
+    onSaveAs: () => void saveAs(store),
     // Closing the document leaves this window with a new one, after the question.
     onCloseDocument: () => void guard.run(() => newFile(store)),
     ...(noFiles === undefined ? {} : { fileDisabledReason: noFiles }),
@@ -347,15 +345,6 @@ function Editor({ backend, session, guard }: EditorProps) {
           <Toasts />
           <DialogHost printOptions={printOptions} onPrintOptions={setPrintOptions} />
           <SettingsDialogSlot />
-          <NamePromptDialog
-            open={saveAsOpen}
-            title={t("cmd.saveAs")}
-            label={t("saveAs.fileName")}
-            initialValue={name ?? guard.defaultName}
-            confirmLabel={t("cmd.save")}
-            onClose={() => setSaveAsOpen(false)}
-            onSubmit={(chosen) => void save(store, pptxName(chosen))}
-          />
           <ShortcutHelpDialog open={shortcutsOpen} onClose={() => setShortcutsOpen(false)} shortcuts={shortcuts} />
           <UnsavedChangesPrompt guard={guard} />
           {connectors ? <ConnectorOverlays manager={connectors} /> : null}
@@ -418,5 +407,6 @@ function Toasts() {
   const store = useEditorStore();
   const toasts = useEditor((s) => s.ui.toasts);
   const dismiss = useCallback((id: number) => dismissToast(store, id), [store]);
-  return <ToastList toasts={toasts} dismiss={dismiss} />;
+  const offerSaveAs = useCallback(() => void saveAs(store), [store]);
+  return <ToastList toasts={toasts} dismiss={dismiss} onSaveAs={offerSaveAs} />;
 }

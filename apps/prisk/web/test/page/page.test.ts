@@ -237,12 +237,15 @@ describe("launch documents", () => {
     expect(problems).toEqual([]);
   });
 
-  it("names the file and the engine's reason when the file is no presentation", async () => {
+  it("names the file and says in words why it is no presentation, the engine's reason under Details", async () => {
     const engine = new FakeEngine({ slides: [{ id: 1, layout: "blank", shapes: [] }] });
     const { problems } = await open("", "en-US", engine, queued({ name: "notes.pptx", bytesBase64: "bm90ZXM=" }));
     const alert = page.getByRole("alert");
     await alert.waitFor();
-    expect(await alert.locator("span").textContent()).toMatch(/^“notes\.pptx” could not be opened: .+ \([a-z_]+\)$/);
+    expect(await alert.locator("span").first().textContent()).toBe(
+      "“notes.pptx” could not be opened. The file is damaged or is not a PowerPoint presentation.",
+    );
+    expect(await alert.getByTestId("toast-details").textContent()).toMatch(/^Details.+ \(invalid_file\)$/);
     expect(await page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 1");
     expect(await titles()).toEqual(["Untitled – Velkora Prisk"]);
     // The message goes when dismissed.

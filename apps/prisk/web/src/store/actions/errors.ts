@@ -1,31 +1,39 @@
-// Error toasts: every failed engine request becomes one, its message followed by the error code.
-import { PriskApiError } from "../../engine/PriskApiError";
-import { translate } from "../../services/i18n/locale";
+// Error toasts: every failed engine request becomes one, its message followed by the error code;
+// a failed open or save becomes a message in plain words that stays until it is dismissed.
+import type { Toast } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
+import { failureDetail, failureMessage, type FileAction } from "./fileFailure";
 
 const lastToastId = new WeakMap<EditorStore, number>();
 
-function errorText(error: unknown): string {
-  if (error instanceof PriskApiError) return `${error.message} (${error.code})`;
-  if (error instanceof Error) return error.message;
-  return String(error);
-}
-
 /** Adds a toast for the error; toast ids count up from 1 for the store's lifetime. */
 export function pushError(store: EditorStore, error: unknown): void {
-  pushMessage(store, errorText(error));
+  pushMessage(store, failureDetail(error));
 }
 
-/** Adds a toast for a file that could not be opened: its name and why. */
-export function pushOpenError(store: EditorStore, name: string, error: unknown): void {
-  pushMessage(store, translate("prisk.openFailed", { name, reason: errorText(error) }));
+/**
+ * Adds the message of a failed open or save: the file (when its name is known) and why, with the
+ * technical text as its details. It stays until dismissed; a failed save offers Save As, since the
+ * changes are still only in the window.
+ */
+export function pushFileFailure(store: EditorStore, action: FileAction, name: string | undefined, error: unknown): void {
+  add(store, {
+    message: failureMessage(action, name, error),
+    detail: failureDetail(error),
+    sticky: true,
+    ...(action === "save" ? { offerSaveAs: true } : {}),
+  });
 }
 
 /** Adds a toast with the text. */
 export function pushMessage(store: EditorStore, message: string): void {
+  add(store, { message });
+}
+
+function add(store: EditorStore, toast: Omit<Toast, "id">): void {
   const id = (lastToastId.get(store) ?? 0) + 1;
   lastToastId.set(store, id);
-  store.set({ ui: { toasts: [...store.getState().ui.toasts, { id, message }] } });
+  store.set({ ui: { toasts: [...store.getState().ui.toasts, { id, ...toast }] } });
 }
 
 export function dismissToast(store: EditorStore, id: number): void {

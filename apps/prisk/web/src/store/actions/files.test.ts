@@ -10,7 +10,7 @@ import { registerCatalogs } from "../../services/i18n/locale";
 import appEnglish from "../../locales/app/en.json";
 import { EditorStore } from "../EditorStore";
 import { run } from "./editing";
-import { init, open, openBytes, save } from "./files";
+import { init, open, openBytes, save, saveAs } from "./files";
 import { setSidebarWidth, setView, setZoom, toggleNotes } from "./view";
 
 registerCatalogs({ en: appEnglish });
@@ -126,8 +126,14 @@ describe("starting and files", () => {
     await started();
     const before = store.getState().doc.pres;
     expect(await openBytes(store, { name: "x.pptx", bytesBase64: "abcde" })).toBe(false);
+    // In plain words, the engine's own text kept as the details; it stays until it is dismissed.
     expect(store.getState().ui.toasts).toEqual([
-      { id: 1, message: "“x.pptx” could not be opened: invalid base64: base64 length 5 is not a multiple of 4 (bad_request)" },
+      {
+        id: 1,
+        message: "“x.pptx” could not be opened. The file could not be read.",
+        detail: "invalid base64: base64 length 5 is not a multiple of 4 (bad_request)",
+        sticky: true,
+      },
     ]);
     expect(store.getState().doc.pres).toBe(before);
   });
@@ -175,6 +181,35 @@ describe("starting and files", () => {
     expect(backend.sent[1]).toEqual(markSaved);
     expect(backend.saves).toEqual([{ suggestedName: saveName ?? suggested, options: { saveAs } }]);
     expect(store.getState().doc.dirty).toBe(false);
+  });
+
+  it("asks the host once for a Save As, under the document's name", async () => {
+    await started();
+    backend.engine.dispatch(JSON.stringify({ type: "markSaved", name: "Plan.pptx" }));
+    store.set({ doc: { name: "Plan.pptx" } });
+    backend.saveAnswer = { name: "Other.pptx", path: "/p/Other.pptx" };
+    await saveAs(store);
+    expect(backend.saves).toEqual([{ suggestedName: "Plan.pptx", options: { saveAs: true } }]);
+    expect(store.getState().doc).toMatchObject({ name: "Other.pptx", dirty: false });
+  });
+
+  it("keeps a failed save modified, says which file and why, and offers Save As until dismissed", async () => {
+    await started();
+    store.set({ doc: { name: "Plan.pptx" } });
+    await run(store, { type: "addSlide", layout: "blank" });
+    vi.spyOn(backend, "saveFile").mockRejectedValueOnce(new Error("i/o error: Read-only file system"));
+    await save(store);
+    expect(store.getState().ui.toasts).toEqual([
+      {
+        id: 1,
+        message: "“Plan.pptx” could not be saved. The folder is read-only. The changes are still in this window.",
+        detail: "i/o error: Read-only file system",
+        sticky: true,
+        offerSaveAs: true,
+      },
+    ]);
+    expect(sentTypes()).not.toContain("markSaved");
+    expect(store.getState().doc.dirty).toBe(true);
   });
 
   it("stops a cancelled save before marking it saved", async () => {

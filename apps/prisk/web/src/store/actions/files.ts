@@ -9,7 +9,7 @@ import { dateFieldTexts } from "../../services/i18n/dateFields";
 import { lastViewOf, storedView, viewStateOf } from "../document/viewState";
 import type { StateChange } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
-import { pushError, pushOpenError } from "./errors";
+import { pushError, pushFileFailure } from "./errors";
 import { commitEdit } from "./text";
 
 const started = new WeakMap<EditorStore, Promise<void>>();
@@ -139,7 +139,8 @@ export async function open(store: EditorStore): Promise<void> {
   try {
     file = await store.api.backend.openFile();
   } catch (error) {
-    pushError(store, error);
+    // The shell failed to read the chosen file before it could name it.
+    pushFileFailure(store, "open", undefined, error);
     return;
   }
   if (file) await openBytes(store, file);
@@ -152,7 +153,7 @@ export async function openBytes(store: EditorStore, file: FileData): Promise<boo
     install(store, reply, { doc: { name: file.name, warnings: opened.warnings ?? [] } });
     return true;
   } catch (error) {
-    pushOpenError(store, file.name, error);
+    pushFileFailure(store, "open", file.name, error);
     return false;
   }
 }
@@ -169,8 +170,19 @@ export async function restoreRecovery(store: EditorStore, json: string, name?: s
   }
 }
 
-export async function save(store: EditorStore, name?: string): Promise<void> {
+/**
+ * Save As: the host's own save dialog asks for the name and the place, starting from the document's
+ * name; the page asks nothing itself, so the user is asked once.
+ */
+export function saveAs(store: EditorStore): Promise<void> {
+  return save(store, undefined, { saveAs: true });
+}
+
+/** Saves; with a name, or with `saveAs`, the host asks where (`saveAs` is implied by a name). */
+export async function save(store: EditorStore, name?: string, options?: { readonly saveAs?: boolean }): Promise<void> {
   await commitEdit(store);
+  // The file the user meant, for the message should the save fail.
+  let target = name ?? store.getState().doc.name;
   try {
     const width = store.windowWidth();
     // Saved date fields carry the texts the user sees now, in the interface language.
@@ -179,7 +191,9 @@ export async function save(store: EditorStore, name?: string): Promise<void> {
       const { ui } = store.getState();
       return store.api.savePptx(lastViewOf(ui.view), viewStateOf(ui, width), dateTexts);
     });
-    const result = await store.api.backend.saveFile(name ?? saved.suggestedName, saved.bytesBase64, { saveAs: name !== undefined });
+    target ??= saved.suggestedName;
+    const asked = name !== undefined || options?.saveAs === true;
+    const result = await store.api.backend.saveFile(name ?? saved.suggestedName, saved.bytesBase64, { saveAs: asked });
     if (result === false) return;
     const savedName = typeof result === "object" ? result.name : name;
     const markName = savedName ?? (store.getState().doc.name === undefined ? saved.suggestedName : undefined);
@@ -188,6 +202,6 @@ export async function save(store: EditorStore, name?: string): Promise<void> {
       doc: { dirty: reply.dirty, name: reply.name ?? undefined, revision: Math.max(store.getState().doc.revision, reply.revision) },
     });
   } catch (error) {
-    pushError(store, error);
+    pushFileFailure(store, "save", target, error);
   }
 }

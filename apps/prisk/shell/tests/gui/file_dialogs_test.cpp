@@ -1,0 +1,119 @@
+// Files in the real window: what a failed save tells the user, and Save As asking once.
+#include <chrono>
+#include <deque>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "page_driver.hpp"
+#include "prisk_shell/file_commands.hpp"
+#include "real_page.hpp"
+
+namespace {
+
+using gui_test::run_script;
+using gui_test::run_until;
+using namespace std::chrono_literals;
+
+// Answers each dialog with the next scripted answer (none once they run out: the user cancelled)
+// and keeps what it was asked; asked from the shell's workers.
+struct ScriptedDialogs : app_prisk_lib::DialogService {
+  std::mutex lock;
+  std::deque<std::filesystem::path> answers;
+  std::vector<app_prisk_lib::DialogRequest> asked;
+  std::optional<app_prisk_lib::DialogAnswer> ask(const app_prisk_lib::DialogRequest& request) override {
+    std::lock_guard held(lock);
+    asked.push_back(request);
+    if (answers.empty()) return std::nullopt;
+    app_prisk_lib::DialogAnswer answer{answers.front()};
+    answers.pop_front();
+    return answer;
+  }
+  std::size_t count() {
+    std::lock_guard held(lock);
+    return asked.size();
+  }
+  app_prisk_lib::DialogRequest last() {
+    std::lock_guard held(lock);
+    return asked.back();
+  }
+};
+
+class FileDialogs : public gui_test::RealPage {
+ protected:
+  FileDialogs() : scripted(std::make_shared<ScriptedDialogs>()) { dialogs = scripted; }
+  std::shared_ptr<ScriptedDialogs> scripted;
+
+  static void press_keys(webapp::Window* w, std::string_view key, bool ctrl) {
+    run_script(w->view(), "window.dispatchEvent(new KeyboardEvent('keydown', {key: '" + std::string(key) +
+                              "', ctrlKey: " + (ctrl ? "true" : "false") +
+                              ", bubbles: true, cancelable: true})); return null");
+  }
+  // Waits for the next dialog after `before` and answers what it was asked, or none.
+  std::optional<app_prisk_lib::DialogRequest> next_dialog(std::size_t before) {
+    if (!run_until([&] { return scripted->count() > before; }, 20s)) return std::nullopt;
+    return scripted->last();
+  }
+};
+
+TEST_F(FileDialogs, AFailedSaveSaysWhichFileAndWhyStaysModifiedAndOffersSaveAs) {
+  std::filesystem::create_directory(dir / "gone");
+  const std::filesystem::path deck = corpus_deck("shp-picture.pptx", "gone/talk.pptx");
+  webapp::Window* main = start({deck});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "talk.pptx – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  ASSERT_TRUE(delete_every_shape(main, "main", "talk.pptx"));
+  // The deck's folder goes away (an unplugged drive, a folder removed meanwhile): Ctrl+S cannot write.
+  std::filesystem::remove_all(dir / "gone");
+  press_keys(main, "s", true);
+  ASSERT_TRUE(run_until([&] { return toasts(main) != "[]"; }, 20s));
+  const std::string said =
+      R"(["“talk.pptx” could not be saved. The file or its folder no longer exists. The changes are still in this window."])";
+  EXPECT_EQ(toasts(main), said);
+  EXPECT_EQ(text_of(main, "toast-details"), R"("Detailsi/o error: No such file or directory")");
+  EXPECT_EQ(text_of(main, "dirty"), R"("Modified")");
+  gui_test::run_for(7s);
+  EXPECT_EQ(toasts(main), said);
+
+  // Its Save As writes the changes elsewhere, asked once in the desktop's dialog.
+  const std::filesystem::path elsewhere = dir / "talk.pptx";
+  scripted->answers.push_back(elsewhere);
+  const std::size_t before = scripted->count();
+  run_script(main->view(), "document.querySelector('[data-testid=toast-save-as]').click(); return null");
+  const auto asked = next_dialog(before);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->file_name, "talk.pptx");
+  ASSERT_TRUE(title_becomes(main, "talk.pptx – Velkora Prisk")) << title(main);
+  EXPECT_EQ(text_of(main, "dirty"), R"("Saved")");
+  EXPECT_EQ(toasts(main), "[]");
+  EXPECT_TRUE(std::filesystem::file_size(elsewhere) > 0);
+}
+
+TEST_F(FileDialogs, SaveAsAsksForTheNameOnceInTheDesktopsDialog) {
+  const std::filesystem::path deck = corpus_deck("tbl-cell.pptx", "talk.pptx");
+  webapp::Window* main = start({deck});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "talk.pptx – Velkora Prisk")) << title(main);
+  const std::filesystem::path copy = dir / "copy.pptx";
+  scripted->answers.push_back(copy);
+  const std::size_t before = scripted->count();
+  run_script(main->view(),
+             "window.dispatchEvent(new KeyboardEvent('keydown', {key: 'S', ctrlKey: true, shiftKey: true,"
+             " bubbles: true, cancelable: true})); return null");
+  const auto asked = next_dialog(before);
+  ASSERT_TRUE(asked) << "the desktop's dialog was not asked; the page shows " << dialog_heading(main);
+  EXPECT_EQ(asked->kind, app_prisk_lib::DialogKind::Save);
+  EXPECT_EQ(asked->file_name, "talk.pptx");
+  ASSERT_TRUE(title_becomes(main, "copy.pptx – Velkora Prisk")) << title(main);
+  EXPECT_TRUE(std::filesystem::file_size(copy) > 0);
+  // Nothing else asked: no dialog of the page's own, no second desktop dialog.
+  EXPECT_EQ(dialog_heading(main), "null");
+  EXPECT_EQ(scripted->count(), before + 1);
+}
+
+}  // namespace
