@@ -18,6 +18,14 @@ void on_response(GtkNativeDialog* dialog, gint response, gpointer data) {
 
 }  // namespace
 
+std::optional<std::filesystem::path> documents_folder() {
+  std::error_code ec;
+  for (const char* dir : {g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS), g_get_home_dir()}) {
+    if (dir && *dir && std::filesystem::is_directory(dir, ec)) return std::filesystem::path(dir);
+  }
+  return std::nullopt;
+}
+
 std::optional<DialogAnswer> NativeDialogs::ask(const DialogRequest& request) {
   auto got = ask_main_thread<std::optional<DialogAnswer>>(
       [link = link_, label = label_, request](Answered answered) {

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "prisk_desktop/desktop.hpp"
@@ -29,6 +30,9 @@ class NativeDialogs : public DialogService {
   MainThreadLink link_;
   std::string label_;
 };
+
+// The user's documents folder (the desktop's, else the home folder), none when neither exists.
+std::optional<std::filesystem::path> documents_folder();
 
 // Whether the window `label` opens the file itself (routing on the main thread).
 bool open_here_from_worker(const MainThreadLink& link, const std::string& label, const std::filesystem::path& path);

@@ -25,7 +25,8 @@ FileResult<void> smoke_pdf(std::function<WebKitWebView*()> view, const std::file
   return {};
 }
 
-Answer export_pdf(const json::Value& args, DialogService& dialogs, std::function<WebKitWebView*()> view) {
+Answer export_pdf(const json::Value& args, DialogService& dialogs, std::function<WebKitWebView*()> view,
+                  std::optional<std::filesystem::path> folder) {
   constexpr std::string_view cmd = "export_pdf";
   auto name = read_arg<std::string>(args, "suggestedName", cmd);
   if (!name) return std::unexpected(json::Value(std::move(name.error())));
@@ -40,7 +41,7 @@ Answer export_pdf(const json::Value& args, DialogService& dialogs, std::function
                         "PDF",
                         "pdf",
                         velkora_mobile::pdf::pdf_file_name(*name),
-                        std::nullopt};
+                        std::move(folder)};
   std::optional<DialogAnswer> answer;
   try {
     answer = dialogs.ask(request);

@@ -4,6 +4,7 @@
 // the paper, then answer that this platform does not support them.
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "json/value.hpp"
@@ -22,6 +23,8 @@ Answer unsupported_pdf(std::string_view command, const json::Value& args);
 FileResult<void> smoke_pdf(std::function<WebKitWebView*()> view, const std::filesystem::path& path);
 
 // Blocks on the dialog and the print; `view` is called on the main thread (null: the window is gone).
-Answer export_pdf(const json::Value& args, DialogService& dialogs, std::function<WebKitWebView*()> view);
+// The dialog starts in `folder` when one is given.
+Answer export_pdf(const json::Value& args, DialogService& dialogs, std::function<WebKitWebView*()> view,
+                  std::optional<std::filesystem::path> folder);
 
 }  // namespace app_prisk_lib::pdf

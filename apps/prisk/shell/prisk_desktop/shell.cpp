@@ -136,9 +136,10 @@ void Shell::run_file_work(Command command, webapp::Call call) {
                 call = std::move(call)]() mutable {
     NativeDialogs native(link, call.label);
     DialogService& dialogs = given ? *given : native;
-    FileServices services{dialogs, *session, *doc, [&](const std::filesystem::path& path) {
-                            return open_here_from_worker(link, call.label, path);
-                          }};
+    FileServices services{
+        dialogs, *session, *doc,
+        [&](const std::filesystem::path& path) { return open_here_from_worker(link, call.label, path); },
+        documents_folder()};
     Answer answer = json::Value(nullptr);
     try {
       answer = run_file_command(command, call.args, services);
@@ -154,7 +155,7 @@ void Shell::run_file_work(Command command, webapp::Call call) {
 
 void Shell::run_export_pdf(webapp::Call call) {
   MainThreadLink link{app_.get(), desktop_.get(), alive_, closing_};
-  pool_.submit([link, given = settings_.dialogs, call = std::move(call)]() mutable {
+  pool_.submit([link, given = settings_.dialogs, doc = docs_.doc(call.label), call = std::move(call)]() mutable {
     NativeDialogs native(link, call.label);
     DialogService& dialogs = given ? *given : native;
     // Asked on the main thread, where the window may be gone by then.
@@ -165,7 +166,7 @@ void Shell::run_export_pdf(webapp::Call call) {
     };
     Answer answer = json::Value(nullptr);
     try {
-      answer = pdf::export_pdf(call.args, dialogs, view);
+      answer = pdf::export_pdf(call.args, dialogs, view, start_folder(doc->binding.current(), documents_folder()));
     } catch (const std::exception& e) {
       answer = std::unexpected(FileError::dialog_failed(e.what()).to_json());
     }

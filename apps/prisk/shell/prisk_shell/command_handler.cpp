@@ -92,7 +92,8 @@ Handling handle_command(ShellState& shell, std::string_view name, const json::Va
       if (!request) return fail(std::move(request.error()));
       if (!shell.engine) return fail(not_found(name));
       // The engine's failures are inside the reply text; the call itself succeeds.
-      return ok(json::Value(dispatch(*request, windows::CurrentDoc::of(shell.docs, label), shell.engine)));
+      return ok(
+          json::Value(dispatch(*request, windows::CurrentDoc::of(shell.docs, label), shell.engine, shell.session)));
     }
     case Command::SmokeReport: {
       auto report = smoke::read_report(args, name);

@@ -47,21 +47,22 @@ void DocPath::opening(std::filesystem::path path) {
   opening_ = std::move(path);
 }
 
-void DocPath::observe(std::string_view request, std::string_view reply) {
+std::optional<std::filesystem::path> DocPath::observe(std::string_view request, std::string_view reply) {
   const bool ok = reply.size() > 4 && reply.starts_with("{\"ok\"");
   auto kind = json::from_text<RequestType>(request);
-  if (!kind) return;
+  if (!kind) return std::nullopt;
   const bool opened = kind->type == "openPptx";
   const bool replaced = kind->type == "newPresentation" || kind->type == "load" || kind->type == "restoreRecovery";
-  if (!opened && !replaced) return;
+  if (!opened && !replaced) return std::nullopt;
   std::lock_guard lock(mutex_);
   // The file on its way in was meant for the bytes of the next open. Once an open or a replacing
   // request has been answered, whatever the answer, it must not linger: a later open of other
   // bytes (remote ones) would bind the window to it, and a plain save would overwrite it.
   std::optional<std::filesystem::path> incoming = std::exchange(opening_, std::nullopt);
-  if (!ok) return;
+  if (!ok) return std::nullopt;
   path_ = opened ? std::move(incoming) : std::nullopt;
   loaded_ = kind->type != "newPresentation";
+  return path_;
 }
 
 bool DocPath::loaded() const {

@@ -20,8 +20,9 @@ class DocPath {
   std::optional<std::filesystem::path> current() const;
   void opening(std::filesystem::path path);
   // After a dispatch request of a readable type. Only a successful reply ({"ok"…) binds or unbinds;
-  // any reply to "openPptx" or to a replacing request forgets the file being opened.
-  void observe(std::string_view request, std::string_view reply);
+  // any reply to "openPptx" or to a replacing request forgets the file being opened. Answers the
+  // file that the request has just bound: a file whose bytes the engine opened.
+  std::optional<std::filesystem::path> observe(std::string_view request, std::string_view reply);
 
   bool loaded() const;
   // No file, nothing on its way in, nothing loaded.

@@ -74,8 +74,8 @@ Answer open_file_dialog(const json::Value& args, FileServices& s) {
   if (!*file || !s.open_here(**file)) return nullptr;
   auto opened = read_file(**file);
   if (!opened) return err(opened.error());
-  (void)s.session.record(opened->path);
-  // The window is bound to the file the system named, not to its display text.
+  // The window is bound to the file the system named, not to its display text; the file joins the
+  // recent list once the engine has opened its bytes (the "dispatch" command).
   s.doc.binding.opening(**file);
   return answer_of(*opened);
 }
@@ -114,7 +114,7 @@ Answer save_file(const json::Value& args, FileServices& s) {
   } else {
     DialogRequest request = pptx_request(DialogKind::Save, *texts);
     request.file_name = *name;
-    if (bound && bound->has_parent_path()) request.folder = bound->parent_path();
+    request.folder = start_folder(bound, s.documents);
     auto file = chosen(s, request);
     if (!file) return err(file.error());
     if (!*file) return nullptr;
@@ -142,6 +142,7 @@ Answer export_file(const json::Value& args, FileServices& s) {
   request.file_name = std::move(*name);
   request.filter_name = std::move(*filter);
   request.extension = std::move(*extension);
+  request.folder = start_folder(s.doc.binding.current(), s.documents);
 
   auto file = chosen(s, request);
   if (!file) return err(file.error());
@@ -166,7 +167,6 @@ Answer take_launch_documents(const json::Value& args, FileServices& s) {
   if (taken.file) {
     auto opened = read_file(*taken.file);
     if (!opened) return err(opened.error());
-    (void)s.session.record(opened->path);
     s.doc.binding.opening(*taken.file);
     out.file = std::move(*opened);
   }
@@ -182,6 +182,12 @@ DialogRequest pptx_request(DialogKind kind, const std::optional<DialogText>& tex
   r.filter_name = texts ? texts->filter_or_default() : std::string(kDefaultFilterName);
   r.extension = "pptx";
   return r;
+}
+
+std::optional<std::filesystem::path> start_folder(const std::optional<std::filesystem::path>& bound,
+                                                  const std::optional<std::filesystem::path>& documents) {
+  if (bound && bound->has_parent_path()) return bound->parent_path();
+  return documents;
 }
 
 SavedFile SavedFile::of(const std::filesystem::path& p) { return {text_of(p), name_of(p)}; }

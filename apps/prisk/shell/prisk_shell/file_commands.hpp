@@ -49,7 +49,14 @@ struct FileServices {
   // True when the calling window opens the file itself; false when another window shows it (it is
   // brought forward) or a new window was started for it.
   std::function<bool(const std::filesystem::path&)> open_here;
+  // The user's documents folder, where the save and export dialogs of a window without a file
+  // start; none leaves the dialog's own choice.
+  std::optional<std::filesystem::path> documents = std::nullopt;
 };
+
+// Where a save or export dialog starts: the folder of the window's file, else the documents folder.
+std::optional<std::filesystem::path> start_folder(const std::optional<std::filesystem::path>& bound,
+                                                  const std::optional<std::filesystem::path>& documents);
 
 // The file just written by "save_file".
 struct SavedFile {

@@ -67,8 +67,6 @@ FileResult<OpenedFile> SessionState::open_recent(std::string_view path) {
     }
     return std::unexpected(std::move(opened.error()));
   }
-  auto recorded = record(path);
-  if (!recorded) return std::unexpected(std::move(recorded.error()));
   return std::move(*opened);
 }
 

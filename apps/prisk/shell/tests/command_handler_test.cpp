@@ -123,10 +123,18 @@ TEST(CommandHandler, DispatchRunsOnTheCallingWindowsDocumentThenBindsIt) {
   EXPECT_EQ(h.answer("dispatch", R"({"request": "{\"type\":\"bad\"}"})", "doc-1"),
             R"({"ok":"{\"err\":{\"code\":\"BAD_REQUEST\",\"message\":\"no\"}}"})");
   EXPECT_EQ(h.docs.get("doc-1")->binding.current(), std::nullopt);
+  // Bytes the engine refused to open leave the file out of the recent list.
+  EXPECT_EQ(h.answer("dispatch", R"({"request": "{\"type\":\"openPptx\",\"name\":\"bad\"}"})", "doc-1"),
+            R"({"ok":"{\"err\":{\"code\":\"BAD_REQUEST\",\"message\":\"no\"}}"})");
+  EXPECT_EQ(h.docs.get("doc-1")->binding.current(), std::nullopt);
+  EXPECT_TRUE(h.session.recent_list()->empty());
 
+  h.docs.get("doc-1")->binding.opening("/d/a.pptx");
   EXPECT_EQ(h.answer("dispatch", R"({"request": "{\"type\":\"openPptx\"}"})", "doc-1"),
             R"({"ok":"{\"ok\":{\"type\":\"opened\"}}"})");
   EXPECT_EQ(h.docs.get("doc-1")->binding.current(), std::filesystem::path("/d/a.pptx"));
+  ASSERT_EQ(h.session.recent_list()->size(), 1u);
+  EXPECT_EQ(h.session.recent_list()->front().path, "/d/a.pptx");
   EXPECT_TRUE(touched(h.docs, "doc-1"));
   EXPECT_FALSE(touched(h.docs, "main"));
 

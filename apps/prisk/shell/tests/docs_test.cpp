@@ -89,7 +89,9 @@ TEST(Docs, BindingFollowsTheAnsweredRequest) {
     DocPath p;
     if (c.bound_before) p.set(c.bound_before);
     if (c.opening_before) p.opening(*c.opening_before);
-    p.observe(c.request, c.reply);
+    // The answer names a file only when this request bound it: it then joins the recent list.
+    const std::optional<P> just_bound = p.observe(c.request, c.reply);
+    EXPECT_EQ(just_bound, c.path != c.bound_before ? c.path : std::nullopt) << c.what;
     EXPECT_EQ(p.current(), c.path) << c.what;
     EXPECT_EQ(p.bound(), c.path ? c.path : c.opening) << c.what;
     EXPECT_EQ(p.loaded(), c.loaded) << c.what;

@@ -127,6 +127,32 @@ TEST_F(Files, SavingOverAFileOfAnotherKindAsksWhereToWrite) {
   EXPECT_EQ(file_text(saved), "again");
 }
 
+TEST_F(Files, SaveAndExportDialogsStartInTheFilesFolderElseInTheDocumentsFolder) {
+  const fs::path documents = dir / "Documents";
+  const fs::path bound = dir / "decks" / "talk.pptx";
+  services.documents = documents;
+  const std::string export_args = R"({"suggestedName":"a.thmx","bytesBase64":"","filterName":"T","extension":"thmx"})";
+  struct Case {
+    const char* what;
+    std::optional<fs::path> binding;
+    Command command;
+    std::string args;
+    fs::path folder;
+  };
+  const Case cases[] = {
+      {"a plain save of a new or recovered deck", std::nullopt, Command::SaveFile, save_args(""), documents},
+      {"save as of a deck from a file", bound, Command::SaveFile, save_args("", true), bound.parent_path()},
+      {"an export of a new deck", std::nullopt, Command::ExportFile, export_args, documents},
+      {"an export of a deck from a file", bound, Command::ExportFile, export_args, bound.parent_path()},
+  };
+  for (const Case& c : cases) {
+    doc.binding.set(c.binding);
+    dialog.answers.push_back(std::nullopt);
+    EXPECT_EQ(run(c.command, c.args), R"({"ok":null})") << c.what;
+    EXPECT_EQ(dialog.asked.back().folder, c.folder) << c.what;
+  }
+}
+
 TEST_F(Files, ACancelledDialogChangesNothing) {
   const fs::path bound = dir / "a.pptx";
   doc.binding.set(bound);
@@ -285,9 +311,9 @@ TEST_F(Files, OpeningRoutesFirstAndBindsTheSystemsPath) {
                                                     "\xEF\xBF\xBD"
                                                     R"(ck.pptx","bytesBase64":"aGk="}})");
   EXPECT_EQ(doc.binding.bound(), odd);
-  EXPECT_EQ(doc.binding.current(), std::nullopt);  // bound once the engine has opened it
-  EXPECT_EQ(recent_paths(), std::vector<std::string>{dir.path().string() + "/d\xEF\xBF\xBD"
-                                                                           "ck.pptx"});
+  // Bound, and listed among the recent files, once the engine has opened it.
+  EXPECT_EQ(doc.binding.current(), std::nullopt);
+  EXPECT_TRUE(recent_paths().empty());
 }
 
 TEST_F(Files, RecentOpenOnlyOpensListedFiles) {
@@ -313,6 +339,7 @@ TEST_F(Files, RecentOpenOnlyOpensListedFiles) {
             R"({"ok":{"path":")" + listed.string() + R"(","name":"listed.pptx","bytesBase64":"TA=="}})");
   EXPECT_EQ(doc.binding.bound(), listed);
   EXPECT_EQ(routed, (std::vector<fs::path>{listed, listed}));
+  EXPECT_EQ(recent_paths(), std::vector<std::string>{listed.string()});
 }
 
 TEST_F(Files, LaunchDocumentsSortTheQueue) {
@@ -330,7 +357,7 @@ TEST_F(Files, LaunchDocumentsSortTheQueue) {
        R"({"file":{"path":")" + a.string() +
            R"(","name":"a.pptx","bytesBase64":"QQ=="},"notOpened":["b.PPTX"],)"
            R"("unsupported":["c.txt"]})",
-       {a.string(), b.string()}},
+       {b.string()}},
       {false, R"({"file":null,"notOpened":[],"unsupported":["c.txt"]})", {}},
   };
   for (const Case& k : cases) {

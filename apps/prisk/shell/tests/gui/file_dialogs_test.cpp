@@ -1,4 +1,5 @@
-// Files in the real window: what a failed save tells the user, and Save As asking once.
+// Files in the real window: what a failed open or save tells the user, where the save and export
+// dialogs start, Save As asking once, and which files the recent list takes in.
 #include <chrono>
 #include <deque>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "page_driver.hpp"
+#include "prisk_desktop/file_work.hpp"
 #include "prisk_shell/file_commands.hpp"
 #include "real_page.hpp"
 
@@ -53,12 +55,44 @@ class FileDialogs : public gui_test::RealPage {
                               "', ctrlKey: " + (ctrl ? "true" : "false") +
                               ", bubbles: true, cancelable: true})); return null");
   }
+  // The paths of the shell's recent list, as the page reads it.
+  static std::string recent_paths(webapp::Window* w) {
+    return run_script(w->view(), "return (await __velkora.invoke('recent_list')).map(e => e.path)");
+  }
   // Waits for the next dialog after `before` and answers what it was asked, or none.
   std::optional<app_prisk_lib::DialogRequest> next_dialog(std::size_t before) {
     if (!run_until([&] { return scripted->count() > before; }, 20s)) return std::nullopt;
     return scripted->last();
   }
 };
+
+std::string quoted(const std::filesystem::path& p) { return "\"" + p.string() + "\""; }
+
+TEST_F(FileDialogs, AFileThatCannotBeOpenedStaysOutOfTheRecentList) {
+  const std::string deck = [] {
+    std::ifstream in(std::filesystem::path(PRISK_CORPUS) / "pptx" / "tbl-cell.pptx", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  const std::filesystem::path truncated = put("truncated.pptx", deck.substr(0, deck.size() / 3));
+  webapp::Window* main = start({truncated});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(run_until([&] { return toasts(main) != "[]"; }, 30s));
+  EXPECT_EQ(recent_paths(main), "[]");
+  // The message stays until it is dismissed, long after passing messages are gone.
+  const std::string said = toasts(main);
+  EXPECT_NE(said.find("“truncated.pptx” could not be opened. The file is damaged"), std::string::npos) << said;
+  gui_test::run_for(7s);
+  EXPECT_EQ(toasts(main), said);
+  run_script(main->view(),
+             "document.querySelector('[data-testid=toast] button[aria-label=Dismiss]').click(); return null");
+  EXPECT_TRUE(run_until([&] { return toasts(main) == "[]"; }, 5s));
+
+  // A deck that opens joins the list (handed over, it opens in the window that holds nothing).
+  const std::filesystem::path good = corpus_deck("tbl-cell.pptx", "good.pptx");
+  shell->offer({good});
+  ASSERT_TRUE(title_becomes(main, "good.pptx – Velkora Prisk")) << title(main);
+  EXPECT_TRUE(run_until([&] { return recent_paths(main) == "[" + quoted(good) + "]"; }, 10s)) << recent_paths(main);
+}
 
 TEST_F(FileDialogs, AFailedSaveSaysWhichFileAndWhyStaysModifiedAndOffersSaveAs) {
   std::filesystem::create_directory(dir / "gone");
@@ -114,6 +148,72 @@ TEST_F(FileDialogs, SaveAsAsksForTheNameOnceInTheDesktopsDialog) {
   // Nothing else asked: no dialog of the page's own, no second desktop dialog.
   EXPECT_EQ(dialog_heading(main), "null");
   EXPECT_EQ(scripted->count(), before + 1);
+}
+
+TEST_F(FileDialogs, ExportAndSaveDialogsStartInTheDecksFolderElseInTheDocumentsFolder) {
+  const std::optional<std::filesystem::path> documents = app_prisk_lib::documents_folder();
+  ASSERT_TRUE(documents);
+  std::filesystem::create_directory(dir / "decks");
+  const std::filesystem::path deck = corpus_deck("tbl-cell.pptx", "decks/talk.pptx");
+  webapp::Window* main = start({deck});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "talk.pptx – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+
+  // File › Export PDF of a deck from a file: its folder.
+  auto export_pdf = [&](webapp::Window* w) {
+    run_script(w->view(),
+               "window.dispatchEvent(new CustomEvent('velkora:open-backstage', {detail: 'home', cancelable: true}));"
+               " return null");
+    return run_until(
+        [&] {
+          return run_script(w->view(),
+                            "const b = document.querySelector('[data-testid=backstage-exportPdf]');"
+                            " if (!b || b.disabled) return false; b.click(); return true") == "true";
+        },
+        10s);
+  };
+  std::size_t before = scripted->count();
+  ASSERT_TRUE(export_pdf(main));
+  auto asked = next_dialog(before);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->extension, "pdf");
+  EXPECT_EQ(asked->folder, dir / "decks");
+
+  // A recovered deck has no file: Ctrl+S asks where, starting in the documents folder, and so does
+  // its PDF export. The snapshot is one a crashed window left behind.
+  const std::string json = run_script(
+      main->view(),
+      "const r = JSON.parse(await __velkora.invoke('dispatch', {request: JSON.stringify({type: 'recoverySnapshot'})}));"
+      " return r.ok.json");
+  ASSERT_TRUE(json.starts_with("\"{")) << json.substr(0, 80);
+  std::ofstream(dir / "recovery-crashed.json")
+      << R"({"id":"crashed","name":"Lost talk.pptx","savedAt":)"
+      << std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+             .count()
+      << R"(,"revision":3,"json":)" << json << "}";
+  run_script(main->view(), "await __velkora.invoke('window_new'); return null");
+  webapp::Window* second = window("doc-1");
+  ASSERT_TRUE(second);
+  ASSERT_TRUE(run_until(
+      [&] {
+        return run_script(second->view(),
+                          "const b = document.querySelector('[data-testid=recovery-banner] button');"
+                          " if (!b) return false; b.click(); return true") == "true";
+      },
+      20s));
+  ASSERT_TRUE(title_becomes(second, "• Lost talk.pptx – Velkora Prisk")) << title(second);
+  before = scripted->count();
+  press_keys(second, "s", true);
+  asked = next_dialog(before);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->extension, "pptx");
+  EXPECT_EQ(asked->folder, documents);
+  before = scripted->count();
+  ASSERT_TRUE(export_pdf(second));
+  asked = next_dialog(before);
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(asked->folder, documents);
 }
 
 }  // namespace

@@ -337,7 +337,8 @@ TEST_F(ShellApp, ExportPdfAsksWhereThenPrintsTheCallingPage) {
     std::atomic<bool> done{false};
     app_prisk_lib::Answer answer;
     std::thread worker([&] {
-      answer = app_prisk_lib::pdf::export_pdf(*json::parse(args, 16), dialog, [main] { return main->view(); });
+      answer =
+          app_prisk_lib::pdf::export_pdf(*json::parse(args, 16), dialog, [main] { return main->view(); }, std::nullopt);
       done = true;
     });
     EXPECT_TRUE(run_until([&] { return done.load(); }, std::chrono::seconds(120)));
