@@ -85,6 +85,7 @@ TEST_F(RealPage, PickingSwedishInTheOptionsLoadsItsModulesAndTheWindowReadsSwedi
   EXPECT_EQ(run_script(main->view(), tabs),
             R"(["Arkiv","Start","Infoga","Design","Övergångar","Animeringar","Bildspel","Visa"])");
   EXPECT_TRUE(title_becomes(main, "Namnlös – Velkora Prisk")) << title(main);
+  EXPECT_EQ(text_of(main, "backend-kind"), "\"Skrivbordsapp\"");
   EXPECT_EQ(toasts(main), "[]");
 }
 

@@ -51,7 +51,8 @@ TEST_F(RealPage, TheWindowShowsTheRibbonAndTheStatusBar) {
   EXPECT_EQ(text_of(main, "slide-count"), "\"Slide 1 of 2\"");
   EXPECT_EQ(text_of(main, "doc-name"), "\"shp-picture.pptx\"");
   EXPECT_EQ(text_of(main, "dirty"), "\"Saved\"");
-  EXPECT_EQ(text_of(main, "backend-kind"), "\"native\"");
+  // The host kind in words, not the adapter's own name for it.
+  EXPECT_EQ(text_of(main, "backend-kind"), "\"Desktop app\"");
 }
 
 TEST_F(RealPage, ACloseRequestOfAnEditedDocumentAsksFirst) {

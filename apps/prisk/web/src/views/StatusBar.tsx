@@ -22,6 +22,11 @@ export interface StatusBarProps {
   readonly onNotesSheet: (open: boolean) => void;
 }
 
+/** The host kind in the user's words; a host of another kind shows its kind as it is. */
+function hostKindText(kind: string, t: (key: string) => string): string {
+  return kind === "native" ? t("status.host.native") : kind;
+}
+
 export function StatusBar({ backend, session, compact, scale, touchZoom, notesSheetOpen, onNotesSheet }: StatusBarProps) {
   const t = useTranslate();
   const store = useEditorStore();
@@ -88,8 +93,8 @@ export function StatusBar({ backend, session, compact, scale, touchZoom, notesSh
       <span data-testid="zoom" className={item}>
         {zoomText(zoom, touchZoom, scale, t("prisk.fitShort"), localeTag())}
       </span>
-      <span data-testid="backend-kind" className={item}>
-        {backend.kind}
+      <span data-testid="backend-kind" data-kind={backend.kind} className={item}>
+        {hostKindText(backend.kind, t)}
       </span>
     </footer>
   );

@@ -42,7 +42,7 @@ async function open(query = "", locale = "en-US", engine?: DispatchEngine, shell
 describe("the built page", () => {
   it("starts under the shell's policy, asks the shell and opens the locale gate", async () => {
     const { calls, violations, problems } = await open();
-    await expect.poll(() => page.getByTestId("backend-kind").textContent()).toBe("native");
+    await expect.poll(() => page.getByTestId("backend-kind").textContent()).toBe("Desktop app");
     await page.getByTestId("ribbon-file").click();
     expect(await page.getByTestId("backstage-version").textContent()).toBe("Velkora Prisk 3.14159");
     await page.keyboard.press("Escape");
