@@ -39,7 +39,8 @@ export function BackgroundPicture({
         height={height}
         opacity={alpha}
         listening={false}
-        fillPatternImage={image}
+        // Konva makes its pattern with the canvas API, which takes a canvas as well as an image.
+        fillPatternImage={image as HTMLImageElement}
         fillPatternRepeat="repeat"
         fillPatternX={(tileOffset?.[0] ?? 0) / 9525}
         fillPatternY={(tileOffset?.[1] ?? 0) / 9525}
