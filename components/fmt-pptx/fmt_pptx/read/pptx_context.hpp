@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core_model/media_id.hpp"
 #include "core_model/shared_bytes.hpp"
 #include "fmt_pptx/drawing/date_texts.hpp"
 #include "fmt_pptx/parts/document_props.hpp"
