@@ -146,6 +146,31 @@ TEST_F(SlideListOnScreen, RenumbersItsRowsOnTheScreen) {
   EXPECT_EQ(toasts(main), "[]");
 }
 
+// ArrowDown pressed in the list, as a person presses it, moves one slide each time until the last,
+// while the list drops the rows that leave its view (the row pressed among them) and makes new ones.
+TEST_F(SlideListOnScreen, ArrowDownMovesOneSlideEachPressToTheLast) {
+  webapp::Window* main = start({corpus_deck("shp-picture.pptx")});
+  ASSERT_TRUE(main);
+  gtk_window_move(main->gtk_window(), 0, 0);
+  ASSERT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  for (int i = 0; i < 22; ++i) {
+    list_key(main, "d", true);
+    ASSERT_TRUE(run_until([&] { return engine_slides(main) == std::to_string(3 + i); }, 10s)) << engine_slides(main);
+  }
+  list_key(main, "Home");
+  ASSERT_TRUE(run_until([&] { return status(main) == R"("Slide 1 of 24")"; }, 10s)) << status(main);
+  run_for(500ms);
+  ASSERT_TRUE(click(main, "[data-testid=slide-list] [data-testid=thumbnail][aria-label=\"Slide 1\"]"));
+  for (int press = 1; press <= 25; ++press) {
+    pointer->key("Down");
+    const std::string wanted = "\"Slide " + std::to_string(std::min(press + 1, 24)) + " of 24\"";
+    EXPECT_TRUE(run_until([&] { return status(main) == wanted; }, 5s)) << "press " << press << ": " << status(main);
+    run_for(700ms);
+  }
+  EXPECT_EQ(toasts(main), "[]");
+}
+
 TEST_F(RealPage, SlideListSelectsMovesAndKeepsTheLastSlide) {
   webapp::Window* main = start({corpus_deck("shp-picture.pptx")});
   ASSERT_TRUE(main);

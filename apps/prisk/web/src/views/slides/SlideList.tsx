@@ -254,9 +254,10 @@ const Thumb = memo(function Thumb({
   const t = useTranslate();
   const hidden = slide.hidden === true;
   return (
+    // Not focusable itself: a press focuses the list, which stays while rows come and go, so that its
+    // keys keep working after the row pressed has left the view and been dropped.
     <div
       role="button"
-      tabIndex={-1}
       draggable
       aria-label={t("prisk.slideN", { n: number })}
       aria-current={current ? "true" : undefined}
