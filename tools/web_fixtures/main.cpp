@@ -18,6 +18,7 @@
 // harbor.thmx: the "harbor" built-in theme as a theme file.
 // ember-design.pptx: a new presentation in the "ember" built-in theme, for importing its design.
 // harbor-tour.pptx: three slides in the "harbor" theme, one with a picture, for reusing slides.
+// reader-codes.json: the PPTX reader's warning codes with their English templates.
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,7 @@
 
 #include "core_model/geometry/preset.hpp"
 #include "web_fixtures/design_files.hpp"
+#include "web_fixtures/reader_codes.hpp"
 #include "web_fixtures/reuse_deck.hpp"
 #include "web_fixtures/shape_paths.hpp"
 #include "web_fixtures/shared_tables.hpp"
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
       !write_file(tests / "table-cells.json", web_fixtures::table_cells_json()) ||
       !write_file(tests / "shape-paths.json", *paths) || !write_file(tests / "harbor.thmx", *thmx) ||
       !write_file(tests / "ember-design.pptx", *pptx) || !write_file(tests / "harbor-tour.pptx", *reuse) ||
+      !write_file(tests / "reader-codes.json", web_fixtures::reader_codes_json()) ||
       !write_file(folder / "table-styles.json", web_fixtures::table_styles_json()) ||
       !write_file(folder / "preset-defaults.json", preset_defaults_json()) ||
       !write_file(folder / "themes.json", web_fixtures::builtin_themes_json()) ||

@@ -1,6 +1,7 @@
 // Choosing another interface language in the editor's own window: the Options dialog's Language
 // page switches the page to Swedish once the language's two modules, served from the embedded
-// page, have loaded; the ribbon, the dialog and the window's title then read Swedish.
+// page, have loaded; the ribbon, the dialog and the window's title then read Swedish. A deck opened
+// with the interface in German lists its import warnings in German.
 #include <webkit2/webkit2.h>
 
 #include <algorithm>
@@ -58,6 +59,16 @@ class LanguageModules {
   gulong handler_;
 };
 
+// Picks the language in File › Options › Language, as the user does; true once the page reads it.
+bool pick_language(webapp::Window* w, std::string_view id) {
+  if (!click(w, "[data-testid=ribbon-file]") || !click(w, "[data-testid=backstage-options]") ||
+      !click(w, "[data-testid=settings-tab-language]") ||
+      !click(w, "[data-testid=language-list] [data-language=" + std::string(id) + "]"))
+    return false;
+  const std::string wanted = "\"" + std::string(id) + "\"";
+  return run_until([&] { return run_script(w->view(), "return document.documentElement.lang") == wanted; }, 10s);
+}
+
 TEST_F(RealPage, PickingSwedishInTheOptionsLoadsItsModulesAndTheWindowReadsSwedish) {
   webapp::Window* main = start();
   ASSERT_TRUE(main);
@@ -68,13 +79,7 @@ TEST_F(RealPage, PickingSwedishInTheOptionsLoadsItsModulesAndTheWindowReadsSwedi
             R"(["File","Home","Insert","Design","Transitions","Animations","Slide Show","View"])");
 
   const LanguageModules modules(main->view());
-  ASSERT_TRUE(click(main, "[data-testid=ribbon-file]"));
-  ASSERT_TRUE(click(main, "[data-testid=backstage-options]"));
-  ASSERT_TRUE(click(main, "[data-testid=settings-tab-language]"));
-  ASSERT_TRUE(click(main, "[data-testid=language-list] [data-language=sv]"));
-  ASSERT_TRUE(
-      run_until([&] { return run_script(main->view(), "return document.documentElement.lang") == "\"sv\""; }, 10s))
-      << run_script(main->view(), "return document.documentElement.lang");
+  ASSERT_TRUE(pick_language(main, "sv")) << run_script(main->view(), "return document.documentElement.lang");
 
   // Exactly the language's two modules came, and nothing else of a language.
   EXPECT_EQ(modules.sorted(), (std::vector<std::string>{"locale-app-sv", "locale-common-sv"}));
@@ -87,6 +92,28 @@ TEST_F(RealPage, PickingSwedishInTheOptionsLoadsItsModulesAndTheWindowReadsSwedi
   EXPECT_TRUE(title_becomes(main, "Namnlös – Velkora Prisk")) << title(main);
   EXPECT_EQ(text_of(main, "backend-kind"), "\"Skrivbordsapp\"");
   EXPECT_EQ(toasts(main), "[]");
+}
+
+// The deck's SmartArt is dropped on opening: six warnings, the first without parameters, the others
+// naming each dropped part and its type.
+TEST_F(RealPage, ADeckOpenedInGermanListsItsImportWarningsInGerman) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(pick_language(main, "de")) << run_script(main->view(), "return document.documentElement.lang");
+  press_dialog_button(main, "Schließen");
+  ASSERT_TRUE(run_until([&] { return dialog_heading(main) == "null"; }, 10s)) << dialog_heading(main);
+
+  shell->desktop().on_drop("main", {corpus_deck("shp-shapes.pptx").string()});
+  ASSERT_TRUE(title_becomes(main, "shp-shapes.pptx – Velkora Prisk")) << title(main);
+  const std::string shown = "\"6 Warnungen: Grafikrahmen (Diagramme, eingebettete Objekte) verworfen\"";
+  EXPECT_TRUE(run_until([&] { return text_of(main, "warnings") == shown; }, 10s)) << text_of(main, "warnings");
+  // The list, one warning a line, with each warning's parameters in its text.
+  EXPECT_EQ(
+      run_script(main->view(),
+                 "return document.querySelector('[data-testid=warnings]').title.split('\\n').slice(0, 2)"),
+      R"x(["Grafikrahmen (Diagramme, eingebettete Objekte) verworfen",)x"
+      R"x("Teil /ppt/diagrams/data1.xml (application/vnd.openxmlformats-officedocument.drawingml.diagramData+xml))x"
+      R"x( verworfen"])x");
 }
 
 }  // namespace

@@ -5,11 +5,12 @@ import { join, relative } from "node:path";
 import { describe, expect, it } from "vitest";
 import { Catalogs } from "../services/i18n/catalogs";
 import { isLanguageId, languageOf } from "../services/i18n/languages";
-import { holdsOneNumber } from "../../test/locales/checks";
+import { categoryOf, holdsOneNumber } from "../../test/locales/checks";
 
 const srcDir = join(import.meta.dirname, "..");
 const families = ["common", "app"] as const;
 const pluralSuffix = /\.(zero|one|two|few|many|other)$/;
+const isPluralForm = (key: string) => categoryOf(key) !== undefined;
 const placeholder = /\{[A-Za-z0-9_]+\}/g;
 
 function filesUnder(dir: string): string[] {
@@ -33,7 +34,7 @@ const merged = new Catalogs({ en: { ...english["common"], ...english["app"] } })
 
 const placeholdersOf = (text: string) => [...text.matchAll(placeholder)].map((m) => m[0]).sort();
 const pluralBases = (catalog: Record<string, string>) =>
-  new Set(Object.keys(catalog).flatMap((key) => (pluralSuffix.test(key) ? [key.replace(pluralSuffix, "")] : [])));
+  new Set(Object.keys(catalog).flatMap((key) => (isPluralForm(key) ? [key.replace(pluralSuffix, "")] : [])));
 
 describe("catalogs", () => {
   it("hold in English every key the code names literally", () => {
@@ -64,7 +65,7 @@ describe("catalogs", () => {
   it.each(families)("%s gives every English plural key exactly its .one and .other forms", (family) => {
     const catalog = english[family] ?? {};
     for (const base of pluralBases(catalog)) {
-      const forms = Object.keys(catalog).filter((key) => key.startsWith(`${base}.`) && pluralSuffix.test(key));
+      const forms = Object.keys(catalog).filter((key) => key.startsWith(`${base}.`) && isPluralForm(key));
       expect(forms.sort(), base).toEqual([`${base}.one`, `${base}.other`]);
       expect(Object.hasOwn(catalog, base), base).toBe(false);
     }
@@ -77,7 +78,7 @@ describe("catalogs", () => {
       const categories = new Intl.PluralRules(languageOf(id).tag).resolvedOptions().pluralCategories;
       const expected = new Map<string, string>();
       for (const [key, text] of Object.entries(source)) {
-        const base = key.replace(pluralSuffix, "");
+        const base = isPluralForm(key) ? key.replace(pluralSuffix, "") : key;
         if (bases.has(base)) for (const category of categories) expected.set(`${base}.${category}`, source[`${base}.other`] ?? text);
         else expected.set(key, text);
       }
@@ -85,7 +86,7 @@ describe("catalogs", () => {
       expect(Object.keys(catalog).sort(), `${family}/${id}`).toEqual([...expected.keys()].sort());
       for (const [key, text] of expected) {
         // A form whose category holds a single number may say it in words instead of {count}.
-        const category = bases.has(key.replace(pluralSuffix, "")) ? pluralSuffix.exec(key)?.[1] : undefined;
+        const category = isPluralForm(key) && bases.has(key.replace(pluralSuffix, "")) ? categoryOf(key) : undefined;
         const own = placeholdersOf(catalog[key] ?? "");
         const wanted = placeholdersOf(text);
         const words = category !== undefined && holdsOneNumber(languageOf(id).tag, category) && !own.includes("{count}");

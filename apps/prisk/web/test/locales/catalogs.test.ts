@@ -133,6 +133,7 @@ const sourceFixture: Families = {
     "settings.ai": "AI",
     "ai.settings.maxTokens": "Max tokens",
     "ai.err.truncated": "The answer was cut off. Raise “Max tokens” in File › Options… › AI.",
+    "reader.pptx.chart.other": "chart element {name} dropped",
   },
   app: { "prisk.exportPdf": "Export as PDF", "prisk.sendMail": "Send the deck to your team" },
 };
@@ -146,6 +147,7 @@ const goodDe: Families = {
     "settings.ai": "KI",
     "ai.settings.maxTokens": "Höchstzahl Tokens",
     "ai.err.truncated": "Die Antwort wurde abgeschnitten. Erhöhen Sie „Höchstzahl Tokens“ unter Datei › Optionen… › KI.",
+    "reader.pptx.chart.other": "Diagrammelement {name} verworfen",
   },
   app: { "prisk.exportPdf": "Als PDF exportieren", "prisk.sendMail": "Den Foliensatz an Ihr Team senden – süß, gemäß" },
 };

@@ -51,13 +51,14 @@ export const pluralCategories: Readonly<Record<string, readonly string[]>> = {
 
 const placeholdersOf = (text: string) => [...new Set(text.match(placeholder) ?? [])].sort();
 const sameSet = (a: readonly string[], b: readonly string[]) => a.length === b.length && a.every((x, i) => x === b[i]);
-const pluralBase = (key: string) => key.replace(pluralSuffix, "");
-const categoryOf = (key: string) => pluralSuffix.exec(key)?.[1];
+/** The plural category a key's last word names; a key made of a reader's warning code has none ("reader.pptx.chart.other"). */
+export const categoryOf = (key: string) => (key.startsWith("reader.") ? undefined : pluralSuffix.exec(key)?.[1]);
+const pluralBase = (key: string) => (categoryOf(key) === undefined ? key : key.replace(pluralSuffix, ""));
 
 function pluralBases(catalog: Catalog): Set<string> {
   return new Set(
     Object.keys(catalog)
-      .filter((key) => pluralSuffix.test(key))
+      .filter((key) => categoryOf(key) !== undefined)
       .map(pluralBase),
   );
 }
