@@ -15,7 +15,9 @@
 //
 // Presence classes: required (must be there), optional (a std::optional, none when absent or null),
 // defaulted (takes the record's default when absent). Omit rules decide what the writer leaves out.
-// `static constexpr bool array_form = false;` in the Record refuses the array form.
+// `static constexpr bool array_form = false;` in the Record refuses the array form;
+// `static constexpr std::size_t array_members = N;` gives the array form only the first N members
+// (members added to a record after its array form was fixed are read from objects only).
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -132,6 +134,14 @@ namespace detail {
 template <class T> constexpr auto& members_of() { return Record<T>::members; }
 template <class T> constexpr std::size_t member_count() {
   return std::remove_cvref_t<decltype(Record<T>::members)>::size;
+}
+template <class T> constexpr std::size_t array_member_count() {
+  if constexpr (requires { Record<T>::array_members; }) {
+    static_assert(Record<T>::array_members <= member_count<T>());
+    return Record<T>::array_members;
+  } else {
+    return member_count<T>();
+  }
 }
 template <class T> constexpr bool array_form_allowed() {
   if constexpr (requires { Record<T>::array_form; }) return Record<T>::array_form;
@@ -304,7 +314,7 @@ template <class T, class S> Result<T> read_record(S& src) {
   Type t = TRY(src.peek());
   if (t == Type::Object) return read_record_object<T>(src);
   if (array_form_allowed<T>() && t == Type::Array)
-    return read_record_array<T>(src, std::make_index_sequence<member_count<T>()>{});
+    return read_record_array<T>(src, std::make_index_sequence<array_member_count<T>()>{});
   return std::unexpected(src.invalid_type(record_expectation<T>()));
 }
 

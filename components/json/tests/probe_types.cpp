@@ -4,6 +4,7 @@
 JSON_CODEC_DEFINE(probe::SetName)
 JSON_CODEC_DEFINE(probe::Frame)
 JSON_CODEC_DEFINE(probe::Locked)
+JSON_CODEC_DEFINE(probe::Grown)
 JSON_CODEC_DEFINE(probe::Anchor)
 JSON_CODEC_DEFINE(probe::Theme)
 JSON_CODEC_DEFINE(probe::Color)

@@ -36,6 +36,13 @@ struct Locked {
   bool operator==(const Locked&) const = default;
 };
 
+// A record that gained a member after its array form was fixed.
+struct Grown {
+  std::int64_t w = 0;
+  std::optional<std::string> note;
+  bool operator==(const Grown&) const = default;
+};
+
 enum class Anchor { Top, Middle, Bottom };
 
 struct Auto {
@@ -112,6 +119,15 @@ struct json::Record<probe::Locked> {
   static constexpr auto members = json::Members{json::required("w", &probe::Locked::w)};
 };
 JSON_CODEC(probe::Locked);
+
+template <>
+struct json::Record<probe::Grown> {
+  static constexpr std::string_view name = "Grown";
+  static constexpr std::size_t array_members = 1;
+  static constexpr auto members =
+      json::Members{json::required("w", &probe::Grown::w), json::optional("note", &probe::Grown::note)};
+};
+JSON_CODEC(probe::Grown);
 
 template <>
 struct json::Enum<probe::Anchor> {

@@ -158,6 +158,24 @@ TEST(Record, ArrayFormCanBeRefused) {
   EXPECT_EQ(r.error().message(), "invalid type: sequence, expected struct Locked");
 }
 
+// A member added after the array form was fixed is read from objects only: the array keeps its
+// length, its too-short and surplus texts.
+TEST(Record, ArrayFormCanStopBeforeLaterMembers) {
+  auto object = json::from_text<probe::Grown>(R"({"w":3,"note":"n"})");
+  ASSERT_TRUE(object.has_value());
+  EXPECT_EQ(*object, (probe::Grown{3, "n"}));
+  auto array = read_both<probe::Grown>("[3]");
+  ASSERT_TRUE(array.has_value());
+  EXPECT_EQ(*array, (probe::Grown{3, std::nullopt}));
+  auto empty = json::from_text<probe::Grown>("[]");
+  ASSERT_FALSE(empty.has_value());
+  EXPECT_EQ(empty.error().message(), "invalid length 0, expected struct Grown with 1 element");
+  auto surplus = json::from_value<probe::Grown>(*json::parse(R"([3,"n"])"));
+  ASSERT_FALSE(surplus.has_value());
+  EXPECT_EQ(surplus.error().message(), "invalid length 2, expected 1 element in sequence");
+  EXPECT_EQ(json::to_text(probe::Grown{3, "n"}), R"({"w":3,"note":"n"})");
+}
+
 TEST(Record, DirectReadsReportWhereTheyStopped) {
   struct Positioned {
     std::string text;

@@ -86,6 +86,14 @@ TEST(LayoutJson, Reads) {
       {R"(["blank","",[],null,true,[],[]])", blank},
       {R"(["blank","",[],null,true,[],[],null])", std::nullopt},
   });
+  // Its own colour map comes in objects only, and goes out last.
+  Layout dark = blank;
+  using Slot = model_prisk::master::ColorMap::Slot;
+  dark.color_map = model_prisk::master::ColorMap{Slot::Dark1, Slot::Light1, Slot::Light2, Slot::Dark2};
+  const std::string dark_text =
+      R"({"kind":"blank","placeholders":[],"colorMap":{"bg1":"dark1","tx1":"light1","bg2":"light2","tx2":"dark2"}})";
+  expect_reads<Layout>({{dark_text, dark}});
+  EXPECT_EQ(json::to_text(dark), dark_text);
   // The array form of a whole layout, defaults in the middle included.
   Layout from_array = with(LayoutKind::custom("Agenda"), {def(PlaceholderKind::Title, 0)});
   from_array.show_master_shapes = false;

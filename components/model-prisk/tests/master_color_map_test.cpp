@@ -36,5 +36,32 @@ TEST(ColorMap, JsonForm) {
   });
 }
 
+// What a slot held under one map shows as under another: the name the first map gives it (tx1,
+// bg1, tx2, bg2 in that order, as a writer names it), read through the second.
+TEST(ColorMap, TranslatesSlotsByTheNameTheyHold) {
+  const ColorMap dark{Slot::Dark1, Slot::Light1, Slot::Dark2, Slot::Light2};
+  const ColorMap both_dark{Slot::Dark1, Slot::Dark1, Slot::Light2, Slot::Dark2};
+  struct Case {
+    ColorMap from, to;
+    Slot slot, shown;
+  };
+  const Case cases[] = {
+      {ColorMap{}, dark, Slot::Dark1, Slot::Light1},     {ColorMap{}, dark, Slot::Light1, Slot::Dark1},
+      {ColorMap{}, dark, Slot::Light2, Slot::Dark2},     {ColorMap{}, dark, Slot::Accent3, Slot::Accent3},
+      {dark, ColorMap{}, Slot::Light1, Slot::Dark1},     {ColorMap{}, ColorMap{}, Slot::Dark2, Slot::Dark2},
+      {both_dark, ColorMap{}, Slot::Dark1, Slot::Dark1},  // named tx1 before bg1
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.from.translate(c.slot, c.to), c.shown) << static_cast<int>(c.slot);
+
+  core_model::run::RunProperties run;
+  run.color = core_model::color::ThemeColor{Slot::Dark1, 0.25};
+  run.highlight = core_model::color::Color{core_model::color::Rgb{1, 2, 3}};
+  run.bold = true;
+  auto shown = ColorMap{}.translate(run, dark);
+  EXPECT_EQ(shown.color, core_model::color::Color(core_model::color::ThemeColor{Slot::Light1, 0.25}));
+  EXPECT_EQ(shown.highlight, run.highlight) << "an rgb colour stays";
+  EXPECT_EQ(shown.bold, true);
+}
+
 }  // namespace PRISK_UNIQUE_ID
 }  // namespace

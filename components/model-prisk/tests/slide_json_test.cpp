@@ -50,6 +50,12 @@ TEST(SlideJson, ReadsDefaultsNullsAndTheOlderBackground) {
             })},
       {R"({"id":7,"layout":"blank","background":{"kind":"fill","value":{"kind":"none"}}})",
        with(blank(7), [](Slide& s) { s.background = kNoFill; })},
+      {R"({"id":7,"layout":"blank","colorMap":{"bg1":"dark1","tx1":"light1","bg2":"dark2","tx2":"light2"}})",
+       with(blank(7),
+            [](Slide& s) {
+              using Slot = model_prisk::master::ColorMap::Slot;
+              s.color_map = model_prisk::master::ColorMap{Slot::Dark1, Slot::Light1, Slot::Dark2, Slot::Light2};
+            })},
       // The older form: a plain shape fill.
       {R"({"id":7,"layout":"blank","background":{"kind":"none"}})",
        with(blank(7), [](Slide& s) { s.background = kNoFill; })},
@@ -74,6 +80,8 @@ TEST(SlideJson, WritesOnlyWhatDiffersFromTheDefaults) {
        R"({"id":7,"layout":"blank","shapes":[]})"},
       {R"({"design":2,"showMasterShapes":false,"hidden":true,"id":7,"layout":"title"})",
        R"({"id":7,"layout":"title","shapes":[],"hidden":true,"showMasterShapes":false,"design":2})"},
+      {R"({"colorMap":{"bg1":"dark1","tx1":"light1","bg2":"light2","tx2":"dark2"},"design":2,"id":7,"layout":"title"})",
+       R"({"id":7,"layout":"title","shapes":[],"design":2,"colorMap":{"bg1":"dark1","tx1":"light1","bg2":"light2","tx2":"dark2"}})"},
       {R"({"id":1,"layout":"blank","background":{"kind":"solid","value":{"kind":"auto"}}})",
        R"({"id":1,"layout":"blank","shapes":[],"background":{"kind":"fill","value":{"kind":"solid","value":{"kind":"auto"}}}})"},
       {R"({"id":1,"layout":"blank","notes":"a\nb","transition":{"kind":"fade","durationMs":500},)"

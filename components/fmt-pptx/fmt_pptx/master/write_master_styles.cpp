@@ -34,19 +34,32 @@ void write_levels(xml::XmlOut& out, const std::vector<model_prisk::master::Level
   }
 }
 
-void write_clr_map(xml::XmlOut& out, const model_prisk::master::ColorMap& map) {
-  out.empty("p:clrMap", {{"bg1", drawing::slot_name(map.bg1)},
-                         {"tx1", drawing::slot_name(map.tx1)},
-                         {"bg2", drawing::slot_name(map.bg2)},
-                         {"tx2", drawing::slot_name(map.tx2)},
-                         {"accent1", "accent1"},
-                         {"accent2", "accent2"},
-                         {"accent3", "accent3"},
-                         {"accent4", "accent4"},
-                         {"accent5", "accent5"},
-                         {"accent6", "accent6"},
-                         {"hlink", "hlink"},
-                         {"folHlink", "folHlink"}});
+namespace {
+
+void write_mapping(xml::XmlOut& out, std::string_view element, const model_prisk::master::ColorMap& map) {
+  out.empty(element, {{"bg1", drawing::slot_name(map.bg1)},
+                      {"tx1", drawing::slot_name(map.tx1)},
+                      {"bg2", drawing::slot_name(map.bg2)},
+                      {"tx2", drawing::slot_name(map.tx2)},
+                      {"accent1", "accent1"},
+                      {"accent2", "accent2"},
+                      {"accent3", "accent3"},
+                      {"accent4", "accent4"},
+                      {"accent5", "accent5"},
+                      {"accent6", "accent6"},
+                      {"hlink", "hlink"},
+                      {"folHlink", "folHlink"}});
+}
+
+}  // namespace
+
+void write_clr_map(xml::XmlOut& out, const model_prisk::master::ColorMap& map) { write_mapping(out, "p:clrMap", map); }
+
+void write_clr_map_ovr(xml::XmlOut& out, const std::optional<model_prisk::master::ColorMap>& map) {
+  out.start("p:clrMapOvr");
+  if (map) write_mapping(out, "a:overrideClrMapping", *map);
+  else out.empty("a:masterClrMapping");
+  out.end("p:clrMapOvr");
 }
 
 void write_text_styles(xml::XmlOut& out, const model_prisk::master::TextStyles& styles) {

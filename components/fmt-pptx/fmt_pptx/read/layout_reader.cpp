@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "fmt_pptx/drawing/color_map.hpp"
+#include "fmt_pptx/master/clr_map.hpp"
 #include "fmt_pptx/master/placeholder_type.hpp"
 #include "fmt_pptx/props/p15_guides.hpp"
 #include "fmt_pptx/read/background.hpp"
@@ -54,6 +56,13 @@ std::expected<std::optional<LayoutRead>, Error> read_layout(Reader& reader, cons
   auto show = root->attr("showMasterSp");
   layout.show_master_shapes = (show ? xml::parse_bool(*show) : std::nullopt).value_or(true);
   layout.guides = props::read_p15_guides(*root, "sldGuideLst");
+  // A layout may map the scheme names its own way (a dark title layout under a light master): its
+  // colours read through that map, and what it inherits from the master's placeholders shows
+  // through it too.
+  if (const El* over = root->child("clrMapOvr"))
+    if (const El* map = over->child("overrideClrMapping")) layout.color_map = master::read_clr_map(map);
+  const model_prisk::master::ColorMap in_force = layout.color_map.value_or(master.color_map);
+  const drawing::ColorMapGuard color_map(in_force);
   if (const El* bg = c_sld ? c_sld->child("bg") : nullptr) layout.background = read_background(reader, *bg, part);
 
   const El* sp_tree = c_sld ? c_sld->child("spTree") : nullptr;
@@ -73,10 +82,12 @@ std::expected<std::optional<LayoutRead>, Error> read_layout(Reader& reader, cons
       const auto* master_ph = master.placeholder_for(*kind);
       PlaceholderBase base;
       if (master_ph) {
-        base = {master_ph->paragraph_defaults, master_ph->run_defaults, master_ph->body_defaults};
+        base = {master_ph->paragraph_defaults, master.color_map.translate(master_ph->run_defaults, in_force),
+                master_ph->body_defaults};
       } else {
         auto [paragraph, run] = master.style_defaults(*kind);
-        base = {std::move(paragraph), std::move(run), model_prisk::text::BodyProps{}};
+        base = {std::move(paragraph), master.color_map.translate(std::move(run), in_force),
+                model_prisk::text::BodyProps{}};
       }
       auto read = read_placeholder(*shape, *ph, *kind, base, reader.warnings);
       if (!read.has_frame) {

@@ -248,14 +248,16 @@ std::expected<NodeId, Error> read_slide(Reader& reader, const PartName& part) {
     if (auto it = reader.layouts.find(*layout_part); it != reader.layouts.end()) entry = it->second;
   const DesignSwap swap(presentation, entry ? entry->design : std::nullopt);
 
-  const El* override_map = root->child("clrMapOvr");
-  override_map = override_map ? override_map->child("overrideClrMapping") : nullptr;
-  const drawing::ColorMapGuard color_map(override_map ? master::read_clr_map(override_map)
-                                                      : presentation.master.color_map);
-
   std::optional<Layout> own;
   if (entry)
     if (const Layout* found = presentation.layout(entry->kind)) own = *found;
+
+  // The slide's colours read through its own map, else its layout part's, else its master's.
+  const El* override_map = root->child("clrMapOvr");
+  override_map = override_map ? override_map->child("overrideClrMapping") : nullptr;
+  const auto layout_map = own && own->color_map ? *own->color_map : presentation.master.color_map;
+  const auto slide_map = override_map ? master::read_clr_map(override_map) : layout_map;
+  const drawing::ColorMapGuard color_map(slide_map);
   std::vector<std::string> types;
   const El* sp_tree = c_sld->child("spTree");
   if (sp_tree) collect_ph_types(*sp_tree, types);
@@ -271,6 +273,9 @@ std::expected<NodeId, Error> read_slide(Reader& reader, const PartName& part) {
   slide.show_master_shapes = (show_master ? xml::parse_bool(*show_master) : std::nullopt).value_or(true);
   slide.layout = kind;
   slide.design = swap.design();
+  // A map of its own is kept; so is its layout part's when the layout it is given maps otherwise.
+  const auto given = layout.color_map.value_or(presentation.master.color_map);
+  if (override_map || given != slide_map) slide.color_map = slide_map;
   slide.notes = read_notes(reader, part);
   if (const El* bg = c_sld->child("bg")) slide.background = read_background(reader, *bg, part);
 

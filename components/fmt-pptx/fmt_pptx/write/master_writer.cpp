@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "base/try.hpp"
+#include "fmt_pptx/drawing/color_map.hpp"
 #include "fmt_pptx/master/placeholder_sp.hpp"
 #include "fmt_pptx/master/write_master_styles.hpp"
 #include "fmt_pptx/parts/presentation_parts.hpp"
@@ -100,6 +101,10 @@ std::expected<PartOut, Error> write_layout(const model_prisk::presentation::Pres
   fmt_ooxml::relationships::Relationships rels;
   rels.add_with_mode(std::string(kMasterRelType), "../slideMasters/slideMaster" + std::to_string(design.index) + ".xml",
                      TargetMode::Internal);
+  // The layout's colours are held through its own map where it has one; what it inherits from the
+  // master's placeholders is compared in that map too.
+  const model_prisk::master::ColorMap in_force = layout.color_map.value_or(master.color_map);
+  const drawing::ColorMapGuard colors(in_force);
   auto writer = SlideWriter::create(presentation, std::move(rels), media_parts, layout.shapes);
   auto& out = writer.out;
   std::vector<Attr> root{{"xmlns:a", props::kDrawingNs},
@@ -118,20 +123,20 @@ std::expected<PartOut, Error> write_layout(const model_prisk::presentation::Pres
     const std::uint32_t id = writer.next_id++;
     if (inherited != nullptr) {
       const bool moved = def.transform != inherited->transform;
-      master::placeholder_sp(out, {inherited->paragraph_defaults, inherited->run_defaults, &inherited->body_defaults,
-                                   def, master.header_footer, id,
-                                   moved ? master::WriteFrame::Yes : master::WriteFrame::No, master::PromptLevels::No});
+      const auto run = master.color_map.translate(inherited->run_defaults, in_force);
+      master::placeholder_sp(
+          out, {inherited->paragraph_defaults, run, &inherited->body_defaults, def, master.header_footer, id,
+                moved ? master::WriteFrame::Yes : master::WriteFrame::No, master::PromptLevels::No});
     } else {
-      const auto [paragraph, run] = master.style_defaults(def.kind);
+      const auto [paragraph, styled] = master.style_defaults(def.kind);
+      const auto run = master.color_map.translate(styled, in_force);
       master::placeholder_sp(out, {paragraph, run, &default_body, def, master.header_footer, id,
                                    master::WriteFrame::Yes, master::PromptLevels::No});
     }
   }
   out.end("p:spTree");
   out.end("p:cSld");
-  out.start("p:clrMapOvr");
-  out.empty("a:masterClrMapping");
-  out.end("p:clrMapOvr");
+  master::write_clr_map_ovr(out, layout.color_map);
   const bool title_layout = layout.kind == model_prisk::layout::LayoutKind(model_prisk::layout::BuiltinLayout::Title);
   if (title_layout && master.header_footer.not_on_title)
     out.empty("p:hf", {{"sldNum", "0"}, {"hdr", "0"}, {"ftr", "0"}, {"dt", "0"}});

@@ -10,6 +10,7 @@
 #include "fmt_ooxml/package.hpp"
 #include "fmt_pptx/drawing/color_map.hpp"
 #include "fmt_pptx/drawing/date_texts.hpp"
+#include "fmt_pptx/master/write_master_styles.hpp"
 #include "fmt_pptx/parts/document_props.hpp"
 #include "fmt_pptx/parts/notes_parts.hpp"
 #include "fmt_pptx/parts/presentation_parts.hpp"
@@ -82,12 +83,13 @@ std::uint32_t play_ms(const model_prisk::clip::MediaClip& clip, std::span<const 
 std::expected<PartOut, Error> write_slide(const Presentation& presentation, const model_prisk::slide::Slide& slide,
                                           std::size_t n, const DesignOut& design, MediaParts& media_parts,
                                           std::span<const read::KnownPlay> plays) {
-  drawing::ColorMapGuard colors(design.master->color_map);
   Relationships rels;
   const std::size_t p = layout_position(design, slide.layout);
   add(rels, "slideLayout", "../slideLayouts/slideLayout" + std::to_string(design.layouts_before + p) + ".xml");
   if (slide.notes) add(rels, "notesSlide", "../notesSlides/notesSlide" + std::to_string(n) + ".xml");
   const auto layout = design.layouts.empty() ? presentation.slide_layout(slide) : design.layouts[p - 1];
+  // The map in force on the slide, as the reader finds it: its own, its layout's, its master's.
+  drawing::ColorMapGuard colors(slide.color_map.value_or(layout.color_map.value_or(design.master->color_map)));
 
   auto writer = SlideWriter::create(presentation, std::move(rels), media_parts, slide.shapes);
   writer.slide_prefix.clear();
@@ -108,9 +110,7 @@ std::expected<PartOut, Error> write_slide(const Presentation& presentation, cons
   for (const auto& shape : slide.shapes) TRY(writer.shape(shape));
   out.end("p:spTree");
   out.end("p:cSld");
-  out.start("p:clrMapOvr");
-  out.empty("a:masterClrMapping");
-  out.end("p:clrMapOvr");
+  master::write_clr_map_ovr(out, slide.color_map);
   if (slide.transition) {
     std::optional<std::string> sound_rid;
     if (slide.transition->sound) {

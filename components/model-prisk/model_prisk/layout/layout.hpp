@@ -15,6 +15,7 @@
 #include "model_prisk/layout/layout_kind.hpp"
 #include "model_prisk/layout/placeholder_def.hpp"
 #include "model_prisk/layout/placeholder_kind.hpp"
+#include "model_prisk/master/color_map.hpp"
 #include "model_prisk/shape/shape.hpp"
 #include "model_prisk/theme/background.hpp"
 #include "model_prisk/view/guide.hpp"
@@ -36,6 +37,10 @@ struct Layout {
   // Shapes other than placeholders, drawn on every slide of this layout.
   std::vector<shape::Shape> shapes;
   std::vector<view::Guide> guides;
+  // The layout's own colour map in place of the master's, for itself and for the slides that
+  // follow it without a map of their own. None: the master's. The layout's colours (background,
+  // shapes, placeholder defaults) are held through the map in force on it.
+  std::optional<master::ColorMap> color_map;
 
   // The built-in layout of a kind for a slide of width × height: the kind's placeholders, then the
   // date, footer and slide number with indices 10, 11 and 12. Fixed frames are converted from the
@@ -78,6 +83,8 @@ template <>
 struct json::Record<model_prisk::layout::Layout> {
   using T = model_prisk::layout::Layout;
   static constexpr std::string_view name = "Layout";
+  // The array form holds the members before "colorMap", which objects alone carry.
+  static constexpr std::size_t array_members = 7;
   static constexpr auto members =
       json::Members{json::required("kind", &T::kind),
                     json::defaulted("name", &T::name, json::omit_if_empty),
@@ -85,6 +92,7 @@ struct json::Record<model_prisk::layout::Layout> {
                     json::optional("background", &T::background),
                     json::defaulted("showMasterShapes", &T::show_master_shapes, json::omit_if_default),
                     json::defaulted("shapes", &T::shapes, json::omit_if_empty),
-                    json::defaulted("guides", &T::guides, json::omit_if_empty)};
+                    json::defaulted("guides", &T::guides, json::omit_if_empty),
+                    json::optional("colorMap", &T::color_map)};
 };
 JSON_CODEC(model_prisk::layout::Layout);

@@ -19,6 +19,7 @@
 #include "model_prisk/anim/transition.hpp"
 #include "model_prisk/error.hpp"
 #include "model_prisk/layout/layout_kind.hpp"
+#include "model_prisk/master/color_map.hpp"
 #include "model_prisk/node_id.hpp"
 #include "model_prisk/shape/shape.hpp"
 #include "model_prisk/slide/background_compat.hpp"
@@ -41,6 +42,9 @@ struct Slide {
   std::vector<anim::Animation> animations;
   bool show_master_shapes = true;
   std::optional<std::uint32_t> design;
+  // The slide's own colour map in place of its layout's (or, when the layout has none, its
+  // master's). Its shapes' and background's colours are held through the map in force on it.
+  std::optional<master::ColorMap> color_map;
 
   // ---- shapes by id, groups included (find_in.hpp); null when no shape has the id ----
 
@@ -126,6 +130,8 @@ template <>
 struct json::Record<model_prisk::slide::Slide> {
   using T = model_prisk::slide::Slide;
   static constexpr std::string_view name = "Slide";
+  // The array form holds the members before "colorMap", which objects alone carry.
+  static constexpr std::size_t array_members = 10;
   static constexpr auto members =
       json::Members{json::required("id", &T::id),
                     json::required("layout", &T::layout),
@@ -136,6 +142,7 @@ struct json::Record<model_prisk::slide::Slide> {
                     json::optional("transition", &T::transition),
                     json::defaulted("animations", &T::animations, json::omit_if_empty),
                     json::defaulted("showMasterShapes", &T::show_master_shapes, json::omit_if_default),
-                    json::optional("design", &T::design)};
+                    json::optional("design", &T::design),
+                    json::optional("colorMap", &T::color_map)};
 };
 JSON_CODEC(model_prisk::slide::Slide);

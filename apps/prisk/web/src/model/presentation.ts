@@ -1,5 +1,5 @@
 // The presentation document as the "presentation", "opened" and "peeked" replies carry it.
-import type { Opaque, RunProperties } from "./drawing";
+import type { RunProperties, ThemeColorSlot } from "./drawing";
 import type { Transform } from "./geometry";
 import type { TableStyleDef } from "./table";
 import type { BodyProps, TextParagraphProps } from "./text";
@@ -24,6 +24,20 @@ export interface Slide {
   readonly animations?: readonly Animation[];
   readonly showMasterShapes?: boolean;
   readonly design?: number;
+  /** The slide's own colour map; absent: its layout's, else its master's. */
+  readonly colorMap?: ColorMap;
+}
+
+/**
+ * Which theme slot the scheme names bg1, tx1, bg2 and tx2 stand for. Colours are held as the slots
+ * the map in force on their part gave them (a master's through its map, a layout's through its own
+ * or else the master's, a slide's through its own, else its layout's, else the master's).
+ */
+export interface ColorMap {
+  readonly bg1: ThemeColorSlot;
+  readonly tx1: ThemeColorSlot;
+  readonly bg2: ThemeColorSlot;
+  readonly tx2: ThemeColorSlot;
 }
 
 export interface Guide {
@@ -131,7 +145,7 @@ export interface SlideMaster {
   readonly placeholders?: readonly PlaceholderDef[];
   readonly shapes?: readonly Shape[];
   readonly textStyles?: TextStyles;
-  readonly colorMap?: Opaque;
+  readonly colorMap?: ColorMap;
   readonly headerFooter?: HeaderFooter;
   readonly guides?: readonly Guide[];
 }
@@ -146,6 +160,8 @@ export interface Layout {
   readonly showMasterShapes?: boolean;
   readonly shapes?: readonly Shape[];
   readonly guides?: readonly Guide[];
+  /** The layout's own colour map, for itself and the slides without one; absent: the master's. */
+  readonly colorMap?: ColorMap;
 }
 
 export interface Design {
