@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -42,8 +43,10 @@ std::string slide_of(std::string_view shapes) {
          std::string(shapes) + "</p:spTree></p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sld>";
 }
 
-// The corpus's empty 4:3 deck with these slides on its blank layout, opening in the normal view.
-std::string deck_of(const std::vector<std::string>& slides) {
+// The corpus's empty 4:3 deck with these slides on its layout `layout` (7, blank, unless told),
+// opening in the normal view; `edit_layout` changes that layout's XML first.
+std::string deck_of(const std::vector<std::string>& slides, int layout = 7,
+                    const std::function<void(std::string&)>& edit_layout = {}) {
   std::ifstream in(std::filesystem::path(PRISK_CORPUS) / "pptx" / "default.pptx", std::ios::binary);
   const std::string bytes(std::istreambuf_iterator<char>(in), {});
   auto pkg = package::Package::open(bytes);
@@ -56,7 +59,8 @@ std::string deck_of(const std::vector<std::string>& slides) {
     const auto part = name_of("/ppt/slides/slide" + n + ".xml");
     pkg->insert_part(part, "application/vnd.openxmlformats-officedocument.presentationml.slide+xml", slides[i]);
     package::Package::Relationships own;
-    own.list.push_back({"rId1", std::string(kRels) + "slideLayout", "../slideLayouts/slideLayout7.xml"});
+    own.list.push_back(
+        {"rId1", std::string(kRels) + "slideLayout", "../slideLayouts/slideLayout" + std::to_string(layout) + ".xml"});
     pkg->set_relationships(part, std::move(own));
     rels.list.push_back({"rIdSlide" + n, std::string(kRels) + "slide", "slides/slide" + n + ".xml"});
     ids += "<p:sldId id=\"" + std::to_string(256 + i) + "\" r:id=\"rIdSlide" + n + "\"/>";
@@ -66,6 +70,12 @@ std::string deck_of(const std::vector<std::string>& slides) {
   const std::string masters_end = "</p:sldMasterIdLst>";
   xml.insert(xml.find(masters_end) + masters_end.size(), "<p:sldIdLst>" + ids + "</p:sldIdLst>");
   pkg->insert_part(presentation, std::string(pkg->content_type_of(presentation).value_or("")), std::move(xml));
+  if (edit_layout) {
+    const auto part = name_of("/ppt/slideLayouts/slideLayout" + std::to_string(layout) + ".xml");
+    std::string xml = pkg->part(part)->data;
+    edit_layout(xml);
+    pkg->insert_part(part, std::string(pkg->content_type_of(part).value_or("")), std::move(xml));
+  }
   const auto view = name_of("/ppt/viewProps.xml");
   pkg->insert_part(view, std::string(pkg->content_type_of(view).value_or("")), "<p:viewPr " + std::string(kNs) + "/>");
   return pkg->write().value_or("");
@@ -73,8 +83,9 @@ std::string deck_of(const std::vector<std::string>& slides) {
 
 class ForeignDeckDrawing : public gui_test::RealPage {
  protected:
-  webapp::Window* open(std::string_view file, const std::vector<std::string>& slides) {
-    const std::string bytes = deck_of(slides);
+  webapp::Window* open(std::string_view file, const std::vector<std::string>& slides, int layout = 7,
+                       const std::function<void(std::string&)>& edit_layout = {}) {
+    const std::string bytes = deck_of(slides, layout, edit_layout);
     EXPECT_FALSE(bytes.empty());
     webapp::Window* main = start({put(file, bytes)});
     if (!main) return nullptr;
@@ -221,6 +232,42 @@ TEST_F(ForeignDeckDrawing, APatternBackgroundLeavesTheSlidesPixelsReadable) {
             "const bg = stage.findOne('.slide-background-picture'); if (!bg?.fillPatternImage()) return 'no pattern';"
             " try { stage.toDataURL(); return 'readable'; } catch (e) { return String(e); }");
   EXPECT_EQ(read, "\"readable\"");
+}
+
+// A layout that swaps dark and light (bg1 is dk1, tx1 is lt1) draws everything a slide on it
+// inherits through its map: the layout's own background and the master's title and body styles, at
+// every level, come out dark with light text (the master's text was drawn black on the dark slide).
+TEST_F(ForeignDeckDrawing, ADarkLayoutDrawsItsSlidesDarkWithLightText) {
+  auto placeholder = [](int id, std::string_view ph, std::string_view paragraphs) {
+    return "<p:sp><p:nvSpPr><p:cNvPr id=\"" + std::to_string(id) +
+           "\" name=\"Placeholder\"/><p:cNvSpPr><a:spLocks noGrp=\"1\"/></p:cNvSpPr><p:nvPr>" + std::string(ph) +
+           "</p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:lstStyle/>" + std::string(paragraphs) +
+           "</p:txBody></p:sp>";
+  };
+  const std::string slide = slide_of(
+      placeholder(2, "<p:ph type=\"title\"/>", "<a:p><a:r><a:rPr lang=\"en-US\"/><a:t>Dark title</a:t></a:r></a:p>") +
+      placeholder(3, "<p:ph idx=\"1\"/>",
+                  "<a:p><a:r><a:rPr lang=\"en-US\"/><a:t>First level</a:t></a:r></a:p>"
+                  "<a:p><a:pPr lvl=\"1\"/><a:r><a:rPr lang=\"en-US\"/><a:t>Second level</a:t></a:r></a:p>"));
+  auto darken = [](std::string& xml) {
+    const std::string name = "<p:cSld name=\"Title and Content\">";
+    xml.insert(xml.find(name) + name.size(), "<p:bg><p:bgRef idx=\"1001\"><a:schemeClr val=\"bg1\"/></p:bgRef></p:bg>");
+    const std::string plain = "<p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr>";
+    xml.replace(
+        xml.find(plain), plain.size(),
+        "<p:clrMapOvr><a:overrideClrMapping bg1=\"dk1\" tx1=\"lt1\" bg2=\"dk2\" tx2=\"lt2\" accent1=\"accent1\" "
+        "accent2=\"accent2\" accent3=\"accent3\" accent4=\"accent4\" accent5=\"accent5\" accent6=\"accent6\" "
+        "hlink=\"hlink\" folHlink=\"folHlink\"/></p:clrMapOvr>");
+  };
+  webapp::Window* main = open("dark-layout.pptx", {slide}, 2, darken);
+  ASSERT_TRUE(main);
+  ASSERT_FALSE(shape_with(main, "Second level").empty());
+  // The background's colour, then the colour each text is drawn in.
+  EXPECT_EQ(drawn(main,
+                  "const bg = stage.findOne('.slide-background') ?? stage.findOne('Rect');"
+                  " return [bg?.fill(), ...['Dark title', 'First level', 'Second level'].map("
+                  "t => stage.find('Text').find(n => n.text() === t)?.fill())]"),
+            R"(["#000000","#FFFFFF","#FFFFFF","#FFFFFF"])");
 }
 
 }  // namespace

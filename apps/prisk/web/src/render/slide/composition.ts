@@ -5,7 +5,7 @@ import type { NodeId, Shape, Slide } from "../../model";
 import type { ShapePathCache } from "../../engine/ShapePathCache";
 import type { ResolvedFill } from "../color/fill";
 import { EMU_PER_PX } from "../text/types";
-import { designBackground, inheritedShapes, slideBackground, slideNumberOf, withDesign, type DeckView } from "./deck";
+import { designBackground, inheritedShapes, slideBackground, slideNumberOf, withColorMapOf, withDesign, type DeckView } from "./deck";
 import { inheritedContext, paletteOf, type CellRef, type DragCallbacks, type MediaMap, type RenderContext } from "./RenderContext";
 
 export type DesignTarget = "master" | "layout";
@@ -40,7 +40,13 @@ export interface SlideComposition {
 
 export function composeSlide(props: SlideRendererProps, paths: ShapePathCache): SlideComposition {
   const { slide, media, design, overrides } = props;
-  const deck = design ? props.deck : withDesign(props.deck, slide);
+  // A layout draws the master's parts through its own colour map; a slide through the one in force on it.
+  const deck =
+    design === "master"
+      ? props.deck
+      : design === "layout"
+        ? withColorMapOf(props.deck, { layout: slide.layout })
+        : withDesign(props.deck, slide);
   const ctx: RenderContext = {
     deck,
     slide,

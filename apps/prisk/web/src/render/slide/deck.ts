@@ -2,6 +2,7 @@
 // the effective background, the inherited master and layout shapes and the slide's number.
 import type {
   Background,
+  ColorMap,
   Design,
   Layout,
   NodeId,
@@ -14,6 +15,7 @@ import type {
   TableStyleDef,
   Theme,
 } from "../../model";
+import { defaultColorMap, sameColorMap, translateColors } from "../color/colorMap";
 import { resolveBackground, type ResolvedFill } from "../color/fill";
 
 export interface DeckView {
@@ -74,7 +76,11 @@ export function deckViewOf(pres: Presentation): DeckView {
 const designDecks = new WeakMap<DeckView, Map<Design, DeckView>>();
 
 /** The deck a slide is drawn with: its design's master, layouts and theme when that design exists. */
-export function withDesign(deck: DeckView, slide: Pick<Slide, "design">): DeckView {
+export function withDesign(deck: DeckView, slide: Pick<Slide, "design"> & Partial<Pick<Slide, "layout" | "colorMap">>): DeckView {
+  return withColorMapOf(designOf(deck, slide), slide);
+}
+
+function designOf(deck: DeckView, slide: Pick<Slide, "design">): DeckView {
   if (slide.design === undefined) return deck;
   const design = deck.designs?.find((d) => d.id === slide.design);
   if (!design) return deck;
@@ -82,6 +88,48 @@ export function withDesign(deck: DeckView, slide: Pick<Slide, "design">): DeckVi
   if (!perDeck) designDecks.set(deck, (perDeck = new Map()));
   let view = perDeck.get(design);
   if (!view) perDeck.set(design, (view = { ...deck, master: design.master, layouts: design.layouts, theme: design.theme }));
+  return view;
+}
+
+/** The colour map in force on a slide (its own, else its layout's, else the master's), or on a layout. */
+export function colorMapOf(deck: DeckView, slide: Partial<Pick<Slide, "layout" | "colorMap">>): ColorMap {
+  const layout = deck.layouts.find((l) => l.kind === slide.layout);
+  return slide.colorMap ?? layout?.colorMap ?? deck.master.colorMap ?? defaultColorMap;
+}
+
+/** The deck a slide's (or a layout's) inherited parts are drawn with under the map in force on it. */
+export function withColorMapOf(deck: DeckView, slide: Partial<Pick<Slide, "layout" | "colorMap">>): DeckView {
+  const target = colorMapOf(deck, slide);
+  const master = deck.master.colorMap ?? defaultColorMap;
+  const layout = deck.layouts.find((l) => l.kind === slide.layout);
+  if (sameColorMap(target, master) && (!layout?.colorMap || sameColorMap(layout.colorMap, target))) return deck;
+  return inColorMap(deck, target);
+}
+
+// The decks of one deck view translated into a colour map, kept so that every render under one map
+// sees one deck object.
+const mappedDecks = new WeakMap<DeckView, Map<string, DeckView>>();
+
+/**
+ * The deck with its master's and layouts' colours translated from the maps they were held in into
+ * `target`, which the view then holds as the map of all of them.
+ */
+export function inColorMap(deck: DeckView, target: ColorMap): DeckView {
+  const key = `${target.bg1} ${target.tx1} ${target.bg2} ${target.tx2}`;
+  let perDeck = mappedDecks.get(deck);
+  if (!perDeck) mappedDecks.set(deck, (perDeck = new Map()));
+  const known = perDeck.get(key);
+  if (known) return known;
+  const from = deck.master.colorMap ?? defaultColorMap;
+  const view: DeckView = {
+    ...deck,
+    master: { ...translateColors(deck.master, from, target), colorMap: target },
+    layouts: deck.layouts.map((layout) => {
+      const { colorMap, ...rest } = translateColors(layout, layout.colorMap ?? from, target);
+      return colorMap === undefined && sameColorMap(from, target) ? layout : rest;
+    }),
+  };
+  perDeck.set(key, view);
   return view;
 }
 

@@ -3,6 +3,7 @@
 import type { Color, PlaceholderDef, Presentation, RunProperties, Shape, Slide, TextBody, TextParagraphProps } from "../../model";
 import { currentLocale } from "../../services/i18n/locale";
 import { colorCss, themePalette, type Palette } from "../color/color";
+import { defaultColorMap } from "../color/colorMap";
 import { layoutTextBody } from "./body";
 import { fieldDisplayText } from "./fields";
 import { measureText } from "./measure";
@@ -75,7 +76,12 @@ function styleSource(ctx: TextContext, def: PlaceholderDef | undefined, shape: S
   const key = `${paletteKey(ctx.palette)}|${defKey(def, shape.placeholder)}|${shape.textColor ? JSON.stringify(shape.textColor) : ""}`;
   const found = perDeck.get(key);
   if (found) return found;
-  const resolve = runStyleResolver(ctx.deck.theme, ctx.palette, { color: colorCss(shape.textColor, ctx.palette) });
+  // Text that neither it nor its shape colours is drawn in tx1 of the map its deck holds.
+  const textColor: Color = shape.textColor ?? {
+    kind: "theme",
+    value: { slot: (ctx.deck.master.colorMap ?? defaultColorMap).tx1, tint: 0 },
+  };
+  const resolve = runStyleResolver(ctx.deck.theme, ctx.palette, { color: colorCss(textColor, ctx.palette) });
   const defaults = new Map<number, LevelDefaults>();
   const margins = new Map<number, LevelMarginsPx>();
   // Run styles by level, then by the run's properties (runs without any share one resolution but
