@@ -199,7 +199,9 @@ function OpenBackstage(props: BackstageProps) {
           {`${appName} ${formatVersion(programVersion)}`}
         </p>
       </nav>
-      <main ref={main} className={`flex min-h-0 min-w-0 flex-1 flex-col gap-4 ${compact ? "p-4" : "overflow-y-auto p-8"}`}>
+      {/* Compact: the pages follow the commands in one scrolling column and keep their full height;
+          shrunk to the space left below the commands, the recent list would be squeezed to nothing. */}
+      <main ref={main} className={`flex min-w-0 flex-col gap-4 ${compact ? "shrink-0 p-4" : "min-h-0 flex-1 overflow-y-auto p-8"}`}>
         <header className="min-w-0">
           <p className="text-sm text-ui-muted">{appName}</p>
           <h1 className="truncate text-2xl font-semibold">{documentTitle || t("doc.untitled")}</h1>

@@ -212,6 +212,12 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
     [store],
   );
 
+  // A new size draws the stage's layers at once, while their scale is still the old one: the stage
+  // is resized before its layers get their new props. Drawn again once they have them (the layout
+  // effects of the stage's own tree have run by now), the slide is never left at the old scale.
+  useLayoutEffect(() => {
+    for (const layer of stageRef.current?.getLayers() ?? []) layer.draw();
+  }, [canvas.width, canvas.height, scale]);
   if (!pres || !slide || !deck || scale <= 0) return null;
   const canvasW = canvas.width;
   const canvasH = canvas.height;
