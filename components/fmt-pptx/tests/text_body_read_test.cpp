@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "drawing_fixture.hpp"
@@ -186,6 +187,54 @@ TEST(TextBodyRead, ParagraphProperties) {
     fmt_pptx::warn::Warnings warnings;
     EXPECT_EQ(drawing::read_ppr(el(c.xml), warnings), c.expected) << c.xml;
     EXPECT_EQ(lines(warnings), c.warnings) << c.xml;
+  }
+}
+
+// Bullets of a symbol font read as the character its glyph shows; what else of a bullet, and a
+// paragraph's own margins, the model cannot hold is named once.
+TEST(TextBodyRead, SymbolFontBulletsAndWhatABulletLoses) {
+  struct Case {
+    std::string ppr;
+    std::optional<std::string> bullet;
+    std::vector<std::string> warnings = {};
+  };
+  const auto sym = [](std::string_view font, std::string_view ch) {
+    return "a:pPr/(a:buFont{typeface=\"" + std::string(font) + "\"},a:buChar{char=\"" + std::string(ch) + "\"})";
+  };
+  const std::vector<Case> cases{
+      {sym("Wingdings", "l"), "\u25CF"},
+      {sym("Wingdings", "\u00A7"), "\u25AA"},
+      {sym("Wingdings", "\u00D8"), "\u27A2"},
+      {sym("Wingdings", "v"), "\u2756"},
+      {sym("Wingdings", "q"), "\u2751"},
+      {sym("Wingdings", "n"), "\u25A0"},
+      {sym("WINGDINGS", "\uF0FC"), "\u2713"},  // the slot shifted into the private use area
+      {sym("Wingdings 2", "\uF098"), "\u25CF"},
+      {sym("Wingdings 3", "}"), "\u25BA"},
+      {sym("Symbol", "\u00B7"), "\u2022"},
+      {sym("Wingdings", "A"), "A", {"bullet font Wingdings dropped"}},
+      {sym("Courier New", "o"), "o", {"bullet font Courier New dropped"}},
+      {sym("Arial", "\u2013"), "\u2013"},
+      {"a:pPr/(a:buFont{typeface=+mj-lt},a:buAutoNum{type=arabicPeriod})", std::nullopt},
+      {"a:pPr/(a:buFont{typeface=Wingdings},a:buNone)", std::nullopt},
+      {"a:pPr/(a:buClr/a:srgbClr{val=FF0000},a:buSzPct{val=75000},a:buChar{char=x})",
+       "x",
+       {"bullet colors dropped", "bullet sizes dropped"}},
+      {"a:pPr/(a:buClrTx,a:buSzPct{val=100%},a:buFontTx,a:buChar{char=x})", "x"},
+      {"a:pPr/(a:buSzPts{val=1200},a:buChar{char=x})", "x", {"bullet sizes dropped"}},
+      // The margins written follow from the bullet and the level: others are lost.
+      {"a:pPr{marL=0,indent=0}/a:buNone", std::nullopt, {"paragraph indents dropped"}},
+      {"a:pPr{marL=685800,lvl=2,indent=-228600}/a:buChar{char=x}", "x", {"paragraph indents dropped"}},
+      {"a:pPr{marL=1143000,lvl=2,indent=-228600}/a:buChar{char=x}", "x"},
+  };
+  for (const auto& c : cases) {
+    fmt_pptx::warn::Warnings warnings;
+    const auto body = drawing::read_text_body(el("p:txBody/(a:bodyPr,a:p/(" + c.ppr + ",a:r/a:t\"A\"))"), {}, warnings);
+    ASSERT_EQ(body.paragraphs.size(), 1u) << c.ppr;
+    const auto& bullet = body.paragraphs[0].props.bullet;
+    const auto* text = bullet ? std::get_if<std::string>(&*bullet) : nullptr;
+    EXPECT_EQ(text ? std::optional(*text) : std::nullopt, c.bullet) << c.ppr;
+    EXPECT_EQ(lines(warnings), c.warnings) << c.ppr;
   }
 }
 

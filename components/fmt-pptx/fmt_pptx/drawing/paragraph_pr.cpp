@@ -7,6 +7,7 @@
 #include <string_view>
 #include <variant>
 
+#include "fmt_pptx/drawing/symbol_bullets.hpp"
 #include "fmt_pptx/drawing/text_body_writer.hpp"
 #include "fmt_pptx/drawing/text_props.hpp"
 #include "xml/map.hpp"
@@ -111,11 +112,26 @@ void write_bullet_font(xml::XmlOut& out, std::string_view qname, const TextParag
   out.empty(qname, {{"typeface", bullet_is<std::string>(p) ? "Arial" : "+mj-lt"}});
 }
 
+// The typeface a bullet is written with: Arial before a character, the major Latin font before a
+// number; none without either.
+std::optional<std::string_view> written_bullet_font(const TextParagraphProps& p) {
+  if (bullet_is<std::string>(p)) return "Arial";
+  if (bullet_is<AutoNumScheme>(p)) return "+mj-lt";
+  return std::nullopt;
+}
+
+// A bullet size the model has no room for: any size in points, any percentage but 100 %.
+void bullet_size_pct(const El& el, TextParagraphProps&, warn::Warnings& w) {
+  auto val = el.attr("val");
+  if (!val || parse_percent(*val) != 100000u) warn_code(w, warn::Code::BulletSize);
+}
+
 using Child = map::Child<TextParagraphProps, warn::Warnings>;
 
-// The children in their order. Bullet colours, sizes and typefaces are passed over (the typeface
-// written follows from the bullet); a picture bullet reads as the bullet character. A child no
-// row names is dropped with a warning.
+// The children in their order. A bullet's own colour and size are dropped with a warning (those
+// that follow the text's are what the model draws); its typeface is taken up after the rows (the
+// typeface written follows from the bullet); a picture bullet reads as the bullet character. A
+// child no row names is dropped with a warning.
 constexpr std::array<Child, 17> kChildren{{
     {"lnSpc", "a:lnSpc", read_spacing_child<&TextParagraphProps::line_spacing>,
      has_spacing<&TextParagraphProps::line_spacing>, write_spacing_child<&TextParagraphProps::line_spacing>},
@@ -124,10 +140,12 @@ constexpr std::array<Child, 17> kChildren{{
     {"spcAft", "a:spcAft", read_spacing_child<&TextParagraphProps::spacing_after>,
      has_spacing<&TextParagraphProps::spacing_after>, write_spacing_child<&TextParagraphProps::spacing_after>},
     {"buClrTx", "a:buClrTx"},
-    {"buClr", "a:buClr"},
+    {"buClr", "a:buClr",
+     [](const El&, TextParagraphProps&, warn::Warnings& w) { warn_code(w, warn::Code::BulletColor); }},
     {"buSzTx", "a:buSzTx"},
-    {"buSzPct", "a:buSzPct"},
-    {"buSzPts", "a:buSzPts"},
+    {"buSzPct", "a:buSzPct", bullet_size_pct},
+    {"buSzPts", "a:buSzPts",
+     [](const El&, TextParagraphProps&, warn::Warnings& w) { warn_code(w, warn::Code::BulletSize); }},
     {"buFontTx", "a:buFontTx"},
     {"buFont", "a:buFont", nullptr, has_bullet_font, write_bullet_font},
     {"buNone", "a:buNone", [](const El&, TextParagraphProps& p, warn::Warnings&) { p.bullet = NoBullet{}; },
@@ -173,7 +191,31 @@ model_prisk::text::TextParagraphProps read_ppr(const xml::El& el, warn::Warnings
   map::read_children(el, p, kChildren, w, [](const El& child, TextParagraphProps&, warn::Warnings& warnings) {
     warnings.add(warn::Note::create(warn::Code::ParagraphPropertyDropped).with("name", child.qname()));
   });
+  // A symbol font's bullet becomes the character its glyph shows, which any font draws; another
+  // typeface than the one written is lost, and said so.
+  const El* font = el.child("buFont");
+  const std::string_view typeface = font ? font->attr("typeface").value_or("") : "";
+  if (!font) return p;
+  if (auto* text = p.bullet ? std::get_if<std::string>(&*p.bullet) : nullptr)
+    if (auto shown = symbol_bullet(typeface, *text)) {
+      *text = std::move(*shown);
+      return p;
+    }
+  if (!typeface.empty() && !bullet_is<NoBullet>(p) && written_bullet_font(p) != typeface)
+    w.add(warn::Note::create(warn::Code::BulletFont).with("font", std::string(typeface)));
   return p;
+}
+
+void warn_dropped_indents(const xml::El& el, const model_prisk::text::TextParagraphProps& p, warn::Warnings& w) {
+  using namespace paragraph_pr_table;
+  const auto mar_l = el.attr("marL"), indent = el.attr("indent");
+  const auto written_mar_l = left_margin(p), written_indent = first_indent(p);
+  const auto differs = [](std::optional<std::string_view> given, const std::optional<std::string>& written) {
+    if (!given) return false;
+    if (!written) return true;
+    return xml::parse_i64(*given) != xml::parse_i64(*written);
+  };
+  if (differs(mar_l, written_mar_l) || differs(indent, written_indent)) warn_code(w, warn::Code::ParagraphIndent);
 }
 
 std::vector<std::pair<std::string, std::string>> ppr_attrs(const model_prisk::text::TextParagraphProps& p,

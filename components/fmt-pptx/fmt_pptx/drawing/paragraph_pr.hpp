@@ -19,6 +19,11 @@ enum class WriteLevel : bool { No, Yes };
 
 model_prisk::text::TextParagraphProps read_ppr(const xml::El& ppr, warn::Warnings& warnings);
 
+// A paragraph's margin and first-line indent are not held: the writer derives them from the bullet
+// and the level. Warns when the a:pPr `ppr` (read as `props`) gives others than those.
+void warn_dropped_indents(const xml::El& ppr, const model_prisk::text::TextParagraphProps& props,
+                          warn::Warnings& warnings);
+
 // The attributes in their order; the margin and indent of a bulleted paragraph follow from its
 // bullet and level.
 std::vector<std::pair<std::string, std::string>> ppr_attrs(const model_prisk::text::TextParagraphProps& props,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "fmt_pptx/drawing/paragraph_pr.hpp"
 #include "fmt_pptx/drawing/text_props.hpp"
 #include "fmt_pptx/link/read_hlink.hpp"
 
@@ -34,6 +35,7 @@ TextParagraph read_paragraph(const El& p, warn::Warnings& w) {
     const std::string& n = child->name;
     if (n == "pPr") {
       paragraph.props = read_ppr(*child, w);
+      warn_dropped_indents(*child, paragraph.props, w);
     } else if (n == "r") {
       RunParts parts = run_parts(*child, w);
       push_run(paragraph, parts.props, parts.text, parts.hyperlink);

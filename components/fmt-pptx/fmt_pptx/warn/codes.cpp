@@ -7,7 +7,7 @@ namespace fmt_pptx::warn {
 namespace {
 
 // Grouped by area.
-constexpr std::array<CodeTemplate, 124> kCodes{{
+constexpr std::array<CodeTemplate, 128> kCodes{{
     {Code::AnimClassDropped, "pptx.anim.classDropped", "animations of class {class} dropped"},
     {Code::AnimEffectDropped, "pptx.anim.effectDropped", "animation effect {class} #{preset} dropped"},
     {Code::AnimNoTarget, "pptx.anim.noTarget", "animations without a shape target dropped"},
@@ -40,9 +40,13 @@ constexpr std::array<CodeTemplate, 124> kCodes{{
     {Code::BulletStartAt, "pptx.bullet.startAt", "numbered list start value (startAt) dropped"},
     {Code::BulletScheme, "pptx.bullet.scheme", "numbering scheme {scheme} read as arabicPeriod"},
     {Code::BulletPicture, "pptx.bullet.picture", "picture bullets read as •"},
+    {Code::BulletFont, "pptx.bullet.font", "bullet font {font} dropped"},
+    {Code::BulletColor, "pptx.bullet.color", "bullet colors dropped"},
+    {Code::BulletSize, "pptx.bullet.size", "bullet sizes dropped"},
     {Code::ParagraphAlignment, "pptx.paragraph.alignment", "paragraph alignment {value} read as justified"},
     {Code::ParagraphRtl, "pptx.paragraph.rtl", "right-to-left paragraph direction dropped"},
     {Code::ParagraphTabs, "pptx.paragraph.tabs", "tab stops dropped"},
+    {Code::ParagraphIndent, "pptx.paragraph.indent", "paragraph indents dropped"},
     {Code::ParagraphPropertyDropped, "pptx.paragraph.propertyDropped", "paragraph property {name} dropped"},
     {Code::RunCaps, "pptx.run.caps", "capitalization (cap) dropped"},
     {Code::RunSpacing, "pptx.run.spacing", "character spacing (spc) dropped"},

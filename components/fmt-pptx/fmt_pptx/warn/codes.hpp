@@ -48,10 +48,14 @@ enum class Code : std::uint8_t {
   BulletStartAt,
   BulletScheme,
   BulletPicture,
+  BulletFont,
+  BulletColor,
+  BulletSize,
 
   ParagraphAlignment,
   ParagraphRtl,
   ParagraphTabs,
+  ParagraphIndent,
   ParagraphPropertyDropped,
 
   RunCaps,
