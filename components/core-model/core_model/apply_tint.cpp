@@ -28,7 +28,18 @@ double hue_to_channel(double p, double q, double x) {
   return p;
 }
 
+// sRGB and linear light, both as fractions of full intensity.
+double to_linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+double from_linear(double v) { return v <= 0.0031308 ? 12.92 * v : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055; }
+
 }  // namespace
+
+Rgb mix_white(Rgb rgb, double tint) {
+  if (!(tint > 0)) return apply_tint(rgb, tint);
+  const double t = std::min(tint, 1.0);
+  const auto mix = [t](std::uint8_t c) { return to_channel(from_linear(to_linear(c / 255.0) * (1.0 - t) + t)); };
+  return Rgb{mix(rgb.r), mix(rgb.g), mix(rgb.b)};
+}
 
 Rgb apply_tint(Rgb rgb, double tint) {
   if (tint == 0 || std::isnan(tint)) return rgb;

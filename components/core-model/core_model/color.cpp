@@ -8,7 +8,9 @@ Rgb Color::resolve(const ColorScheme& scheme, Rgb automatic) const {
     Rgb automatic;
     Rgb operator()(const AutoColor&) const { return automatic; }
     Rgb operator()(const Rgb& rgb) const { return rgb; }
-    Rgb operator()(const ThemeColor& t) const { return apply_tint(scheme.at(t.slot), t.tint); }
+    Rgb operator()(const ThemeColor& t) const {
+      return t.white_mix ? mix_white(scheme.at(t.slot), t.tint) : apply_tint(scheme.at(t.slot), t.tint);
+    }
   };
   return std::visit(Resolver{scheme, automatic}, static_cast<const variant&>(*this));
 }

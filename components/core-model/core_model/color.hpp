@@ -1,6 +1,6 @@
 #pragma once
 // Color: the colour value of every model. It stays symbolic (automatic, fixed, or a theme slot with
-// a lightness tint) and becomes an Rgb only when resolved against a colour scheme.
+// a tint) and becomes an Rgb only when resolved against a colour scheme.
 //
 // Equality is by case: rgb colours by their channels, theme colours by slot and by tint as numbers
 // (0 equals -0, a NaN tint equals nothing). Two colours that resolve alike through different cases
@@ -25,10 +25,14 @@ struct AutoColor {
 };
 
 // A scheme colour with a lightness tint: 0 unchanged, towards -1 black, towards 1 white. A tint
-// beyond ±1 is kept as given and acts as ±1 when resolved.
+// beyond ±1 is kept as given and acts as ±1 when resolved. With `white_mix` a tint above 0 is the
+// one of DrawingML's a:tint, the colour mixed with white in linear light (mix_white), not its HSL
+// lightness raised: the two differ on saturated colours (a 20 % a:tint of a navy is a pale grey
+// blue, its lightness raised a bright blue).
 struct ThemeColor {
   ThemeColorSlot slot = ThemeColorSlot::Dark1;
   double tint = 0;
+  bool white_mix = false;
   bool operator==(const ThemeColor&) const = default;
 };
 
@@ -47,7 +51,10 @@ template <>
 struct json::Record<core_model::color::ThemeColor> {
   using T = core_model::color::ThemeColor;
   static constexpr std::string_view name = "variant Color::Theme";
-  static constexpr auto members = json::Members{json::required("slot", &T::slot), json::required("tint", &T::tint)};
+  // The array form holds slot and tint; "whiteMix" comes in objects only, written when set.
+  static constexpr std::size_t array_members = 2;
+  static constexpr auto members = json::Members{json::required("slot", &T::slot), json::required("tint", &T::tint),
+                                                json::defaulted("whiteMix", &T::white_mix, json::omit_if_false)};
 };
 JSON_CODEC(core_model::color::ThemeColor);
 

@@ -55,6 +55,29 @@ TEST(ApplyTint, GreyStaysGrey) {
     }
 }
 
+// DrawingML's a:tint: the colour mixed with white in linear light. 4472C4 at 40 % and 20 % gives
+// the band and table colours of the Medium Style 2 - Accent 1 table.
+TEST(MixWhite, MixesInLinearLight) {
+  struct Case {
+    std::string_view base;
+    double tint;
+    std::string_view expected;
+  };
+  const Case cases[] = {
+      {"4472C4", 0.6, "CFD5EA"},
+      {"4472C4", 0.8, "E9EBF5"},
+      {"000000", 0.6, "CBCBCB"},
+      {"1F3864", 0.8, "E7E8EA"},
+      {"4472C4", 1, "FFFFFF"},
+      {"4472C4", 3, "FFFFFF"},
+      {"4472C4", 0, "4472C4"},
+      // Not a lightening: as apply_tint.
+      {"4472C4", -0.25, "2F5597"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(mix_white(hex(c.base), c.tint).to_hex(), c.expected) << c.base << " " << c.tint;
+  EXPECT_EQ(mix_white(hex("4472C4"), std::nan("")).to_hex(), "4472C4");
+}
+
 TEST(ThemeColorSlot, FromOoxmlName) {
   struct Case {
     std::string_view name;
@@ -86,6 +109,7 @@ TEST(ColorResolve, ByCase) {
   const Rgb automatic{1, 2, 3};
   EXPECT_EQ(Color(ThemeColor{ThemeColorSlot::Accent1, 0}).resolve(scheme, automatic), hex("4472C4"));
   EXPECT_EQ(Color(ThemeColor{ThemeColorSlot::Accent1, 0.4}).resolve(scheme, automatic), hex("8FAADC"));
+  EXPECT_EQ(Color(ThemeColor{ThemeColorSlot::Accent1, 0.6, true}).resolve(scheme, automatic), hex("CFD5EA"));
   EXPECT_EQ(Color(ThemeColor{ThemeColorSlot::FollowedHyperlink, 0}).resolve(scheme, automatic), hex("954F72"));
   EXPECT_EQ(Color(hex("123456")).resolve(scheme, automatic), hex("123456"));
   ColorScheme other;
@@ -120,6 +144,9 @@ TEST(ColorJson, Reads) {
        ThemeColor{ThemeColorSlot::Dark2, -0.25}},
       {R"({"kind":"theme","value":{"slot":"followedHyperlink","tint":2}})",
        ThemeColor{ThemeColorSlot::FollowedHyperlink, 2}},
+      {R"({"kind":"theme","value":{"slot":"dark1","tint":0.8,"whiteMix":true}})",
+       ThemeColor{ThemeColorSlot::Dark1, 0.8, true}},
+      {R"({"kind":"theme","value":["dark1",0.8]})", ThemeColor{ThemeColorSlot::Dark1, 0.8}},
   };
   for (const auto& c : cases) {
     auto r = read_both<Color>(c.text);
@@ -161,6 +188,8 @@ TEST(ColorJson, Writes) {
   EXPECT_EQ(json::to_text(integer_tint), R"({"kind":"theme","value":{"slot":"accent1","tint":0.0}})");
   EXPECT_EQ(json::to_text(Color(ThemeColor{ThemeColorSlot::Light2, -0.5})),
             R"({"kind":"theme","value":{"slot":"light2","tint":-0.5}})");
+  EXPECT_EQ(json::to_text(Color(ThemeColor{ThemeColorSlot::Dark1, 0.8, true})),
+            R"({"kind":"theme","value":{"slot":"dark1","tint":0.8,"whiteMix":true}})");
 }
 
 TEST(ColorSchemeJson, DefaultRoundTripsAndCountIsExact) {

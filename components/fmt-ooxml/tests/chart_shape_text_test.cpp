@@ -36,6 +36,9 @@ TEST(ChartColor, Read) {
       {"a:solidFill/a:srgbClr{val=FF0000}/a:lumMod{val=75000}",
        Color{core_model::color::apply_tint(Rgb{0xFF, 0, 0}, -0.25)}},
       {"a:solidFill/a:schemeClr{val=dk1}/a:shade{val=50000}", Color{ThemeColor{ThemeColorSlot::Dark1, -0.5}}},
+      // An a:tint is a mix with white (in linear light), not a raised lightness.
+      {"a:solidFill/a:schemeClr{val=accent1}/a:tint{val=40000}", Color{ThemeColor{ThemeColorSlot::Accent1, 0.6, true}}},
+      {"a:solidFill/a:srgbClr{val=4472C4}/a:tint{val=40000}", Color{Rgb{0xCF, 0xD5, 0xEA}}},
       {"a:solidFill/a:prstClr{val=chartreuse}", Color{Rgb{0, 0, 0}}},
       {"a:solidFill/(a:sysClr{val=windowText},a:prstClr{val=grey})", Color{Rgb{0x80, 0x80, 0x80}}},
       {"a:solidFill/(a:hslClr,a:schemeClr{val=nope})", std::nullopt},
@@ -51,6 +54,7 @@ TEST(ChartColor, WrittenAsItsModifiers) {
   const Case cases[] = {
       {ThemeColor{ThemeColorSlot::Accent1, 0.4}, "a:schemeClr{val=accent1}/(a:lumMod{val=60000},a:lumOff{val=40000})"},
       {ThemeColor{ThemeColorSlot::Light2, -0.25}, "a:schemeClr{val=bg2}/a:lumMod{val=75000}"},
+      {ThemeColor{ThemeColorSlot::Accent1, 0.6, true}, "a:schemeClr{val=accent1}/a:tint{val=40000}"},
       {ThemeColor{ThemeColorSlot::FollowedHyperlink, 0}, "a:schemeClr{val=folHlink}"},
       {Rgb{0, 10, 255}, "a:srgbClr{val=000AFF}"},
       {core_model::color::AutoColor{}, "a:schemeClr{val=tx1}"},

@@ -39,6 +39,8 @@ TEST(DrawingColor, ReadsEachColourElement) {
       {"a:srgbClr", std::nullopt, {}},
       // A modifier of a fixed colour is applied at once: the result is a plain rgb.
       {"a:srgbClr{val=FFFFFF}/a:lumMod{val=75000}", Rgb{0xBF, 0xBF, 0xBF}, {}},
+      // An a:tint mixes with white in linear light, not in HSL lightness (that gave 8FAADC).
+      {"a:srgbClr{val=4472C4}/a:tint{val=40000}", Rgb{0xCF, 0xD5, 0xEA}, {}},
       {"a:sysClr{val=windowText,lastClr=000000}", Rgb{}, {}},
       {"a:sysClr{val=windowText}", std::nullopt, {}},
       {"a:prstClr{val=darkGrey}", Rgb{0xA9, 0xA9, 0xA9}, {}},
@@ -69,16 +71,20 @@ TEST(DrawingColor, FoldsModifiersIntoOneTint) {
     std::string_view mods;
     double tint;
     std::vector<std::string> warnings;
+    bool white_mix = false;  // an a:tint's lightening mixes with white
   };
   const Case cases[] = {
       {"a:lumMod{val=60000},a:lumOff{val=40000}", 0.4, {}},
       {"a:lumMod{val=75000}", -0.25, {}},
-      {"a:tint{val=40000}", 0.6, {}},
+      {"a:tint{val=40000}", 0.6, {}, true},
+      {"a:tint{val=40000},a:shade{val=50000}", -0.5, {}},
+      {"a:tint{val=100000}", 0, {}},
+      {"a:lumMod{val=60000},a:lumOff{val=40000},a:tint{val=40000}", 0.4, {}},
       {"a:shade{val=50000}", -0.5, {}},
       {"a:shade{val=50000},a:shade{val=80000}", -0.2, {}},
       // Without lumOff a lumMod above 100 % falls through to the tint or shade.
       {"a:lumMod{val=120000},a:shade{val=90000}", -0.1, {}},
-      {"a:lumOff{val=-10000},a:tint{val=90000}", 0.1, {}},
+      {"a:lumOff{val=-10000},a:tint{val=90000}", 0.1, {}, true},
       {"a:lumMod{val=x}", 0, {}},
       {"a:lumOff{val=250000}", 1, {}},
       {"a:lumMod{val=33333.3}", -0.66667, {}},
@@ -90,7 +96,7 @@ TEST(DrawingColor, FoldsModifiersIntoOneTint) {
     SCOPED_TRACE(c.mods);
     fmt_pptx::warn::Warnings w;
     auto color = fmt_pptx::drawing::color_of(el("a:schemeClr{val=accent1}/(" + std::string(c.mods) + ")"), w);
-    EXPECT_EQ(color, (Color{ThemeColor{ThemeColorSlot::Accent1, c.tint}}));
+    EXPECT_EQ(color, (Color{ThemeColor{ThemeColorSlot::Accent1, c.tint, c.white_mix}}));
     EXPECT_EQ(lines(w), c.warnings);
   }
 }
@@ -140,6 +146,8 @@ TEST(DrawingColor, Writes) {
       {ThemeColor{ThemeColorSlot::Accent1, 0.4}, 1,
        "a:schemeClr{val=accent1}/(a:lumMod{val=60000},a:lumOff{val=40000})"},
       {ThemeColor{ThemeColorSlot::Accent1, -0.25}, 1, "a:schemeClr{val=accent1}/a:lumMod{val=75000}"},
+      {ThemeColor{ThemeColorSlot::Dark1, 0.8, true}, 1, "a:schemeClr{val=tx1}/a:tint{val=20000}"},
+      {ThemeColor{ThemeColorSlot::Dark1, -0.25, true}, 1, "a:schemeClr{val=tx1}/a:lumMod{val=75000}"},
       {ThemeColor{ThemeColorSlot::Accent1, -3}, 1, "a:schemeClr{val=accent1}/a:lumMod{val=0}"},
       {ThemeColor{ThemeColorSlot::Dark1, 0}, 1, "a:schemeClr{val=tx1}"},
       {ThemeColor{ThemeColorSlot::Light1, std::nan("")}, 1, "a:schemeClr{val=bg1}"},
@@ -160,12 +168,14 @@ TEST(DrawingColor, Writes) {
 TEST(DrawingColor, ThemeColoursRoundTripThroughTheirModifiers) {
   for (double tint : {0.4, -0.25, 0.12345, -0.99999, 1.0, -1.0}) {
     SCOPED_TRACE(tint);
-    Color color = ThemeColor{ThemeColorSlot::Accent3, tint};
-    std::string xml = written([&](auto& out) { fmt_pptx::drawing::write_color_with_alpha(out, color, 1); });
-    fmt_pptx::warn::Warnings w;
-    auto parsed = xml::parse(xml, "/t.xml");
-    ASSERT_TRUE(parsed);
-    EXPECT_EQ(fmt_pptx::drawing::color_of(*parsed, w), color);
+    for (bool white_mix : {false, true}) {
+      Color color = ThemeColor{ThemeColorSlot::Accent3, tint, white_mix && tint > 0};
+      std::string xml = written([&](auto& out) { fmt_pptx::drawing::write_color_with_alpha(out, color, 1); });
+      fmt_pptx::warn::Warnings w;
+      auto parsed = xml::parse(xml, "/t.xml");
+      ASSERT_TRUE(parsed);
+      EXPECT_EQ(fmt_pptx::drawing::color_of(*parsed, w), color) << xml;
+    }
   }
 }
 

@@ -270,6 +270,29 @@ TEST(TableStyleWrite, ExactFormOfAStyle) {
   EXPECT_EQ(again[0], style);
 }
 
+// A style's a:tint is a mix with white and is written as one: a lightness in its place shows
+// another colour on a saturated scheme colour (a pale grey band on a navy dark 1 turned bright blue).
+TEST(TableStyleWrite, TintsStayTheMixTheStyleHad) {
+  auto r = read(custom("a:wholeTbl/a:tcStyle/a:fill/a:solidFill/a:schemeClr{val=dk1}/a:tint{val=20000}"));
+  ASSERT_EQ(r.styles.size(), 1u);
+  const Fill mixed = Color{ThemeColor{ThemeColorSlot::Dark1, 0.8, true}};
+  EXPECT_EQ(r.styles[0].whole.fill, mixed);
+  core_model::color::ColorScheme navy;
+  navy.colors[0] = core_model::color::Rgb{0x1F, 0x38, 0x64};
+  EXPECT_EQ(std::get<Color>(*r.styles[0].whole.fill).resolve(navy, {}).to_hex(), "E7E8EA");
+
+  auto p = model_prisk::presentation::Presentation::empty(9144000, 6858000);
+  p.slides.emplace_back();
+  p.slides[0].shapes = {table_shape(r.styles[0].id)};
+  p.table_styles = r.styles;
+  const auto bytes = fmt_pptx::tablestyle::table_styles_xml(p);
+  EXPECT_NE(bytes.find("<a:schemeClr val=\"tx1\"><a:tint val=\"20000\"/></a:schemeClr>"), std::string::npos);
+  auto root = xml::parse(bytes, "/ppt/tableStyles.xml");
+  ASSERT_TRUE(root);
+  fmt_pptx::warn::Warnings w;
+  EXPECT_EQ(read_table_styles(*root, w), r.styles);
+}
+
 TEST(TableStylePart, FoundThroughThePresentation) {
   using fmt_ooxml::part_name::PartName;
   const auto pres = *PartName::create("/ppt/presentation.xml");

@@ -27,7 +27,9 @@ using model_prisk::table::Table;
 using model_prisk::table::TableLook;
 using model_prisk::table::TableStyleDef;
 
-ThemeColor theme(ThemeColorSlot slot, double tint = 0) { return ThemeColor{slot, tint}; }
+// A lightening of a style is its definition's a:tint: a mix with white. The one exception is the
+// fill reference of Themed Style 1's background.
+ThemeColor theme(ThemeColorSlot slot, double tint = 0) { return ThemeColor{slot, tint, tint > 0}; }
 Fill solid(ThemeColorSlot slot, double tint = 0) { return core_model::color::Color{theme(slot, tint)}; }
 Line line(ThemeColorSlot slot, core_model::units::Emu width, LineCompound compound = LineCompound::Single) {
   Line l;
@@ -100,7 +102,16 @@ TEST(BuiltinTableStyle, RecipesFillTheirParts) {
   EXPECT_EQ(named("Dark Style 1 - Accent 5").whole.fill, solid(ThemeColorSlot::Accent5));
   EXPECT_EQ(named("Dark Style 1 - Accent 5").band1_v.fill, solid(ThemeColorSlot::Accent5, -0.4));
 
-  EXPECT_EQ(named("Themed Style 1 - Accent 2").background, solid(ThemeColorSlot::Accent2, 0.27));
+  EXPECT_EQ(named("Themed Style 1 - Accent 2").background,
+            Fill(core_model::color::Color{ThemeColor{ThemeColorSlot::Accent2, 0.27, false}}));
+  // The tints show as the style's definition has them: Medium Style 2 - Accent 1 on the default
+  // scheme has bands of CFD5EA on a table of E9EBF5.
+  const auto shown = [](const Fill& fill) {
+    return std::get<core_model::color::Color>(fill).resolve(core_model::color::ColorScheme{}, {}).to_hex();
+  };
+  const auto& medium2_1 = named("Medium Style 2 - Accent 1");
+  EXPECT_EQ(shown(*medium2_1.band1_h.fill), "CFD5EA");
+  EXPECT_EQ(shown(*medium2_1.whole.fill), "E9EBF5");
   EXPECT_FALSE(named("Light Style 1").background);
   for (const auto& s : builtin_table_styles()) {
     EXPECT_TRUE(s.band2_h.is_empty()) << s.name;

@@ -44,23 +44,32 @@ std::string modifier(double fraction) { return std::to_string(base::round_half_a
 
 }  // namespace
 
-double color_of(const xml::El& color) {
+Tint tint_of(const xml::El& color) {
   double m = 1, o = 0, f = 0;
+  bool mixed = false;
   for (const xml::El* mod : color.elements()) {
     auto v = [&] {
       auto text = mod->val();
       auto parsed = text ? xml::parse_i64(*text) : std::nullopt;
       return static_cast<double>(parsed.value_or(100000)) / 100000;
     };
-    if (mod->name == "lumMod") m = v();
-    else if (mod->name == "lumOff") o = v();
-    else if (mod->name == "tint") f = 1 - v();
-    else if (mod->name == "shade") f = v() - 1;
+    if (mod->name == "lumMod") {
+      m = v();
+    } else if (mod->name == "lumOff") {
+      o = v();
+    } else if (mod->name == "tint" || mod->name == "shade") {
+      mixed = mod->name == "tint";
+      f = mixed ? 1 - v() : v() - 1;
+    }
   }
+  const bool from_f = !(o > 0) && !(m < 1);
   double t = o > 0 ? o : m < 1 ? m - 1 : f;
   t = std::clamp(t, -1.0, 1.0);
-  return std::round(t * 100000) / 100000;
+  t = std::round(t * 100000) / 100000;
+  return Tint{t, from_f && mixed && t > 0};
 }
+
+double color_of(const xml::El& color) { return tint_of(color).tint; }
 
 std::optional<Color> read_color(const xml::El& fill) {
   for (const xml::El* el : fill.elements()) {
@@ -70,13 +79,19 @@ std::optional<Color> read_color(const xml::El& fill) {
     } else if (el->name == "schemeClr") {
       auto name = el->val();
       auto slot = name ? core_model::color::theme_color_slot_from_ooxml_name(*name) : std::nullopt;
-      if (slot) return Color{ThemeColor{*slot, color_of(*el)}};
+      if (slot) {
+        const auto [tint, white_mix] = tint_of(*el);
+        return Color{ThemeColor{*slot, tint, white_mix}};
+      }
     } else if (el->name == "srgbClr") {
       rgb = hex(el->val());
     } else if (el->name == "prstClr") {
       rgb = preset(*el);
     }
-    if (rgb) return Color{core_model::color::apply_tint(*rgb, color_of(*el))};
+    if (rgb) {
+      const auto [tint, white_mix] = tint_of(*el);
+      return Color{white_mix ? core_model::color::mix_white(*rgb, tint) : core_model::color::apply_tint(*rgb, tint)};
+    }
   }
   return std::nullopt;
 }
@@ -98,7 +113,9 @@ void write_color(xml::XmlOut& out, const Color& color) {
   }
   double t = std::clamp(theme->tint, -1.0, 1.0);
   out.start("a:schemeClr", {{"val", slot}});
-  if (t < 0) {
+  if (theme->white_mix && t > 0) {
+    out.empty("a:tint", {{"val", modifier(1 - t)}});
+  } else if (t < 0) {
     out.empty("a:lumMod", {{"val", modifier(t + 1)}});
   } else {
     out.empty("a:lumMod", {{"val", modifier(1 - t)}});

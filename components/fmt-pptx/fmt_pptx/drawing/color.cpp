@@ -99,20 +99,30 @@ std::optional<Rgb> preset_color(std::string_view name) {
   return std::nullopt;
 }
 
-double color_tint(const El& color_el, warn::Warnings& warnings) {
+Tint color_tint(const El& color_el, warn::Warnings& warnings) {
   double lum_mod = 1, lum_off = 0, t = 0;
+  bool mixed = false;
   for (const El* child : color_el.elements()) {
     const std::string& n = child->name;
-    if (n == "lumMod") lum_mod = fraction_of(*child);
-    else if (n == "lumOff") lum_off = fraction_of(*child);
-    else if (n == "tint") t = 1 - fraction_of(*child);
-    else if (n == "shade") t = fraction_of(*child) - 1;
-    else if (n == "alpha") warnings.add(warn::Note::create(warn::Code::ColorAlpha));
-    else warnings.add(warn::Note::create(warn::Code::ColorModifier).with("name", child->qname()));
+    if (n == "lumMod") {
+      lum_mod = fraction_of(*child);
+    } else if (n == "lumOff") {
+      lum_off = fraction_of(*child);
+    } else if (n == "tint" || n == "shade") {
+      mixed = n == "tint";
+      t = mixed ? 1 - fraction_of(*child) : fraction_of(*child) - 1;
+    } else if (n == "alpha") {
+      warnings.add(warn::Note::create(warn::Code::ColorAlpha));
+    } else {
+      warnings.add(warn::Note::create(warn::Code::ColorModifier).with("name", child->qname()));
+    }
   }
+  const bool from_t = !(lum_off > 0) && !(lum_mod < 1);
   double tint = lum_off > 0 ? lum_off : lum_mod < 1 ? lum_mod - 1 : t;
   tint = std::clamp(tint, -1.0, 1.0);
-  return static_cast<double>(base::round_half_away(tint * 100000)) / 100000.0;
+  tint = static_cast<double>(base::round_half_away(tint * 100000)) / 100000.0;
+  // An a:tint mixes with white; a tint of nothing (a:tint 100 %) changes nothing either way.
+  return Tint{tint, from_t && mixed && tint > 0};
 }
 
 std::optional<Color> color_of(const El& el, warn::Warnings& warnings) {
@@ -135,7 +145,8 @@ std::optional<Color> color_of(const El& el, warn::Warnings& warnings) {
     auto v = el.val();
     auto slot = v ? scheme_slot(*v) : std::nullopt;
     if (!slot) return std::nullopt;
-    return ThemeColor{*slot, color_tint(el, warnings)};
+    const auto [tint, white_mix] = color_tint(el, warnings);
+    return ThemeColor{*slot, tint, white_mix};
   } else if (n == "hslClr") {
     warnings.add(warn::Note::create(warn::Code::ColorHsl));
     return std::nullopt;
@@ -143,7 +154,8 @@ std::optional<Color> color_of(const El& el, warn::Warnings& warnings) {
     return std::nullopt;
   }
   if (!rgb) return std::nullopt;
-  return core_model::color::apply_tint(*rgb, color_tint(el, warnings));
+  const auto [tint, white_mix] = color_tint(el, warnings);
+  return white_mix ? core_model::color::mix_white(*rgb, tint) : core_model::color::apply_tint(*rgb, tint);
 }
 
 std::optional<Color> read_color(const El& parent, warn::Warnings& warnings) {
@@ -183,7 +195,9 @@ void write_color_with_alpha(xml::XmlOut& out, const Color& color, double alpha) 
     val = scheme_name(theme.slot);
     if (theme.tint != 0 && !std::isnan(theme.tint)) {
       double t = std::clamp(theme.tint, -1.0, 1.0);
-      if (t < 0) {
+      if (theme.white_mix && t > 0) {
+        mods.emplace_back("a:tint", decimal((1 - t) * 100000));
+      } else if (t < 0) {
         mods.emplace_back("a:lumMod", decimal((1 + t) * 100000));
       } else {
         mods.emplace_back("a:lumMod", decimal((1 - t) * 100000));

@@ -38,8 +38,13 @@ std::string_view slot_name(core_model::color::ThemeColorSlot slot);
 // A preset colour name (case-sensitive); none for a name outside the table.
 std::optional<Rgb> preset_color(std::string_view name);
 
-// The modifier children of a colour element folded into one tint in -1..1, rounded to 5 decimals.
-double color_tint(const El& color_el, warn::Warnings& warnings);
+// The modifier children of a colour element folded into one tint in -1..1, rounded to 5 decimals,
+// and whether it is an a:tint's (a mix with white, not a raised lightness).
+struct Tint {
+  double tint = 0;
+  bool white_mix = false;
+};
+Tint color_tint(const El& color_el, warn::Warnings& warnings);
 
 // Writes one colour element with its modifiers (the caller writes the enclosing element). Callers
 // without a transparency pass alpha 1.

@@ -27,9 +27,12 @@ using table::TableStylePart;
 
 enum class Ink : std::uint8_t { Unset, NoFill, Dark1, Light1, C, C2 };
 
+// A tint above 0 is an a:tint of the style's definition: the colour mixed with white (Color's
+// white_mix), except where it says otherwise.
 struct Paint {
   Ink ink = Ink::Unset;
   double tint = 0;
+  bool white_mix = false;
 };
 
 struct LineSpec {
@@ -54,8 +57,10 @@ constexpr Paint d1{Ink::Dark1};
 constexpr Paint l1{Ink::Light1};
 constexpr Paint c{Ink::C};
 constexpr Paint c2{Ink::C2};
-constexpr Paint ct(double tint) { return {Ink::C, tint}; }
-constexpr Paint d1t(double tint) { return {Ink::Dark1, tint}; }
+constexpr Paint ct(double tint) { return {Ink::C, tint, tint > 0}; }
+constexpr Paint d1t(double tint) { return {Ink::Dark1, tint, tint > 0}; }
+// A background tint of the table's fill reference, a raised lightness.
+constexpr Paint ct_lightness(double tint) { return {Ink::C, tint, false}; }
 
 constexpr LineSpec U{};              // line left unset
 constexpr LineSpec NL{none, 12700};  // the none line: removes the border it lies on
@@ -193,7 +198,7 @@ struct FamilyInfo {
 
 // Indexed by Family.
 const std::array<FamilyInfo, 11> families{{
-    {"Themed Style 1", "No Style, No Grid", themed1_plain, themed1_accent, unset, ct(0.27)},
+    {"Themed Style 1", "No Style, No Grid", themed1_plain, themed1_accent, unset, ct_lightness(0.27)},
     {"Themed Style 2", "No Style, Table Grid", themed2_plain, themed2_accent, unset, c},
     {"Light Style 1", "Light Style 1", light1, light1, unset, unset},
     {"Light Style 2", "Light Style 2", light2, light2, unset, unset},
@@ -218,10 +223,10 @@ struct Palette {
 
   core_model::color::Color color(Paint p) const {
     switch (p.ink) {
-      case Ink::Dark1: return ThemeColor{ThemeColorSlot::Dark1, p.tint};
-      case Ink::Light1: return ThemeColor{ThemeColorSlot::Light1, p.tint};
-      case Ink::C2: return ThemeColor{c2, p.tint};
-      default: return ThemeColor{c, p.tint};
+      case Ink::Dark1: return ThemeColor{ThemeColorSlot::Dark1, p.tint, p.white_mix};
+      case Ink::Light1: return ThemeColor{ThemeColorSlot::Light1, p.tint, p.white_mix};
+      case Ink::C2: return ThemeColor{c2, p.tint, p.white_mix};
+      default: return ThemeColor{c, p.tint, p.white_mix};
     }
   }
   Fill fill(Paint p) const {

@@ -17,7 +17,15 @@ export type ThemeColorSlot =
 export type Color =
   | { readonly kind: "auto" }
   | { readonly kind: "rgb"; readonly value: string }
-  | { readonly kind: "theme"; readonly value: { readonly slot: ThemeColorSlot; readonly tint: number } };
+  | {
+      readonly kind: "theme";
+      /**
+       * `tint` above 0 raises the slot colour's HSL lightness; with `whiteMix` (DrawingML's a:tint)
+       * it mixes the colour with white in linear light instead: each sRGB channel decoded to linear,
+       * (1 - tint) of it plus tint, encoded again (4472C4 with 0.6 gives CFD5EA).
+       */
+      readonly value: { readonly slot: ThemeColorSlot; readonly tint: number; readonly whiteMix?: boolean };
+    };
 
 export type Fill = { readonly kind: "none" } | { readonly kind: "solid"; readonly value: Color };
 
