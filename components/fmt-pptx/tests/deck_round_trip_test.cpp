@@ -2,6 +2,7 @@
 // there after the save, and a second save gives the same file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <variant>
@@ -447,6 +448,100 @@ TEST(DeckRoundTrip, EastAsianAndComplexScriptFontsStay) {
             std::string::npos);
   EXPECT_EQ(r.second->presentation, r.first->presentation);
   EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
+}
+
+// A line drawn as a shape (p:sp, line geometry, an empty text body, a style's text colour) stays
+// a shape with its text colour; a connection line stays a connection line.
+TEST(DeckRoundTrip, LinesStayTheKindOfShapeTheyWere) {
+  const std::string frame = "p:spPr/(a:xfrm/(a:off{x=0,y=0},a:ext{cx=3000,cy=0}),a:prstGeom{prst=line})";
+  const std::string style =
+      "p:style/(a:lnRef{idx=1}/a:schemeClr{val=accent1},a:fillRef{idx=0}/a:schemeClr{val=accent1},"
+      "a:effectRef{idx=0}/a:schemeClr{val=accent1},a:fontRef{idx=minor}/a:schemeClr{val=accent2})";
+  struct Case {
+    const char* what;
+    std::string shape;
+    const char* element;  // the one the save writes
+    bool text_colour;
+  };
+  const Case cases[] = {
+      {"a shape",
+       "p:sp/(p:nvSpPr/(p:cNvPr{id=4,name=Rule},p:cNvSpPr,p:nvPr)," + frame + "," + style +
+           ",p:txBody/(a:bodyPr,a:lstStyle,a:p))",
+       "<p:sp>", true},
+      {"a shape without a text body", "p:sp/(p:nvSpPr/(p:cNvPr{id=4,name=Rule},p:cNvSpPr,p:nvPr)," + frame + ")",
+       "<p:sp>", false},
+      {"a connection line", "p:cxnSp/(p:nvCxnSpPr/(p:cNvPr{id=4,name=Rule},p:cNvCxnSpPr,p:nvPr)," + frame + ")",
+       "<p:cxnSp>", false},
+  };
+  for (const auto& c : cases) {
+    OneSlide slide;
+    slide.shapes = c.shape;
+    const auto r = round_trip(one_slide_deck(slide).bytes());
+    ASSERT_TRUE(r.first && r.second) << c.what;
+    for (const auto* read : {&r.first, &r.second}) {
+      const auto* shape = first_shape(*read);
+      ASSERT_NE(shape, nullptr) << c.what;
+      EXPECT_TRUE(std::holds_alternative<model_prisk::shape::AutoShape>(shape->kind)) << c.what;
+      EXPECT_EQ(shape->text_color.has_value(), c.text_colour) << c.what;
+    }
+    EXPECT_NE(fmt_pptx_testing::part_of(r.saved, "/ppt/slides/slide1.xml").find(c.element), std::string::npos)
+        << c.what;
+    EXPECT_EQ(r.second->presentation, r.first->presentation) << c.what;
+    EXPECT_TRUE(r.saved_again == r.saved) << c.what << ": the second save differs";
+  }
+}
+
+// A chart area's picture fill keeps its picture through saves, as a slide background does.
+TEST(DeckRoundTrip, AChartAreaKeepsItsPicture) {
+  OneSlide slide;
+  slide.shapes =
+      "p:graphicFrame/(p:nvGraphicFramePr/(p:cNvPr{id=5,name=Chart},p:cNvGraphicFramePr,p:nvPr),"
+      "p:xfrm/(a:off{x=0,y=0},a:ext{cx=4000,cy=3000}),a:graphic/"
+      "a:graphicData{uri=\"http://schemas.openxmlformats.org/drawingml/2006/chart\"}/c:chart{r:id=rId2})";
+  auto deck = one_slide_deck(slide);
+  // A bar chart of one value whose chart area has the fill `sp_pr` holds.
+  const auto chart_part = [](const std::string& sp_pr) {
+    return "c:chartSpace/(c:chart/c:plotArea/(c:layout,c:barChart/(c:barDir{val=col},c:grouping{val=clustered},"
+           "c:ser/(c:idx{val=0},c:order{val=0},c:val/c:numLit/(c:formatCode\"General\",c:ptCount{val=1},"
+           "c:pt{idx=0}/c:v\"1\")),c:axId{val=1},c:axId{val=2}),c:catAx/(c:axId{val=1},c:crossAx{val=2}),"
+           "c:valAx/(c:axId{val=2},c:crossAx{val=1})),c:spPr/" +
+           sp_pr + ")";
+  };
+  const std::string kChartType = "application/vnd.openxmlformats-officedocument.drawingml.chart+xml";
+  deck.part("/ppt/charts/chart1.xml", kChartType, chart_part("a:blipFill/(a:blip{r:embed=rId1},a:stretch/a:fillRect)"));
+  deck.raw("/ppt/media/image9.png", "image/png", "\x89PNG chart area");
+  deck.rel("/ppt/charts/chart1.xml", "rId1", "image", "../media/image9.png");
+  deck.rel("/ppt/slides/slide1.xml", "rId2", "chart", "../charts/chart1.xml");
+  const auto r = round_trip(deck.bytes());
+  ASSERT_TRUE(r.first && r.second);
+  for (const auto* read : {&r.first, &r.second}) {
+    const auto* shape = first_shape(*read);
+    ASSERT_NE(shape, nullptr);
+    const auto* chart = std::get_if<model_prisk::shape::ShapeKind::Chart>(&shape->kind);
+    ASSERT_NE(chart, nullptr);
+    const auto& area = (*chart)->chart.chart_area;
+    ASSERT_TRUE(area && area->fill);
+    const auto* picture = std::get_if<core_model::chart::AreaFill::Picture>(&*area->fill);
+    ASSERT_NE(picture, nullptr);
+    const auto bytes = picture->media.data.span();
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "\x89PNG chart area");
+    EXPECT_EQ(picture->media.content_type, "image/png");
+  }
+  EXPECT_EQ(r.second->presentation, r.first->presentation);
+  EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
+
+  // A picture fill whose picture is missing is dropped with a warning, not kept empty.
+  auto lost = one_slide_deck(slide);
+  lost.part("/ppt/charts/chart1.xml", kChartType, chart_part("a:blipFill/a:blip{r:embed=rId7}"));
+  lost.rel("/ppt/slides/slide1.xml", "rId2", "chart", "../charts/chart1.xml");
+  const auto l = round_trip(lost.bytes());
+  ASSERT_TRUE(l.first && l.second);
+  const auto* chart = std::get_if<model_prisk::shape::ShapeKind::Chart>(&first_shape(l.first)->kind);
+  ASSERT_NE(chart, nullptr);
+  EXPECT_FALSE((*chart)->chart.chart_area);
+  EXPECT_EQ(l.second->presentation, l.first->presentation);
+  const auto& lines = l.first->lines;
+  EXPECT_NE(std::ranges::find(lines, "chart picture fills without their picture dropped"), lines.end());
 }
 
 }  // namespace PRISK_UNIQUE_ID

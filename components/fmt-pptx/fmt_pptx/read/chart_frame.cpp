@@ -47,6 +47,56 @@ std::optional<PartName> referred_parts(Reader& reader, const PartName& chart_par
   return workbook;
 }
 
+// The picture of a picture fill, from the image part its relationship names; none when the
+// relationship or the part is missing.
+std::optional<core_model::media::Media> picture_of(Reader& reader, const PartName& chart_part,
+                                                   const std::string& rel_id) {
+  auto target = internal_rel_target(reader.package, chart_part, rel_id);
+  const auto* held = target ? reader.package.part(*target) : nullptr;
+  if (!held || held->data.empty()) return std::nullopt;
+  auto type = reader.package.content_type_of(*target);
+  return core_model::media::Media{std::string(type.value_or("application/octet-stream")),
+                                  std::vector<std::uint8_t>(held->data.begin(), held->data.end())};
+}
+
+// The chart and plot areas' picture fills take their pictures from the chart part, as slide
+// backgrounds do. Any other picture fill (of up and down bars), and one whose picture is missing,
+// is dropped with a warning: the model would hold a fill that no save can write.
+void resolve_pictures(Reader& reader, const PartName& chart_part, const fmt_ooxml::chart::ChartRead& read,
+                      core_model::chart::Chart& chart) {
+  using fmt_ooxml::chart::PictureSlot;
+  using Fill = core_model::chart::AreaFill;
+  const auto ref_of = [&](PictureSlot slot) -> const fmt_ooxml::chart::PictureRef* {
+    const fmt_ooxml::chart::PictureRef* found = nullptr;
+    for (const auto& ref : read.pictures)
+      if (ref.slot == slot && (!found || slot == PictureSlot::PlotArea)) found = &ref;  // the plot area's comes last
+    return found;
+  };
+  bool dropped = false;
+  const auto resolve = [&](std::optional<core_model::chart::ShapeFormat>& format,
+                           const fmt_ooxml::chart::PictureRef* ref) {
+    auto* picture = format && format->fill ? std::get_if<Fill::Picture>(&*format->fill) : nullptr;
+    if (!picture) return;
+    auto media = ref ? picture_of(reader, chart_part, ref->rel_id) : std::nullopt;
+    if (media) {
+      picture->media = std::move(*media);
+    } else {
+      format->fill.reset();
+      if (format->is_empty()) format.reset();
+      dropped = true;
+    }
+  };
+  resolve(chart.chart_area, ref_of(PictureSlot::ChartArea));
+  resolve(chart.plot_area, ref_of(PictureSlot::PlotArea));
+  if (chart.up_down_bars) {
+    resolve(chart.up_down_bars->up, nullptr);
+    resolve(chart.up_down_bars->down, nullptr);
+  }
+  if (dropped)
+    reader.warnings.add(
+        warn::Note::create(warn::Code::ChartOther).with("text", "chart picture fills without their picture dropped"));
+}
+
 }  // namespace
 
 std::optional<model_prisk::shape::Shape> read_chart_frame(Reader& reader, const El& frame_el, const ChildFrame& frame,
@@ -84,6 +134,7 @@ std::optional<model_prisk::shape::Shape> read_chart_frame(Reader& reader, const 
   reader.chart_values -= std::min(reader.chart_values, read->values_kept);
   for (const auto& note : read->notes) reader.warnings.add(warn::chart_note(note));
   auto workbook_part = referred_parts(reader, *chart_part, read->workbook_rel);
+  resolve_pictures(reader, *chart_part, *read, read->chart);
   auto chart = chart::shape_from_chart(std::move(read->chart), std::nullopt, read->value_formats);
 
   // A workbook of nothing but the chart's own data carries nothing the chart lacks: the chart is

@@ -193,9 +193,11 @@ std::optional<Shape> read_sp(Reader& reader, const El& sp, const ChildFrame& fra
   if (const El* tx_body = sp.child("txBody")) text = drawing::read_text_body(*tx_body, base, reader.warnings);
   else if (known) text = model_prisk::text::TextBody{base, {}};
   const bool line = geometry.preset == Preset(NamedPreset::Line);
-  if (line && text && text->is_empty()) text.reset();
+  const bool no_text = !text || text->is_empty();
 
-  if (!known && line && !text && has_arrow(arrows)) {
+  // A line with arrowheads and no text is a connector; any other line drawn as a shape stays one,
+  // with a text body (empty at least) that tells it from a connection line when it is written.
+  if (!known && line && no_text && has_arrow(arrows)) {
     model_prisk::connector::Connector connector;
     connector.head = arrows.head;
     connector.tail = arrows.tail;
@@ -203,6 +205,7 @@ std::optional<Shape> read_sp(Reader& reader, const El& sp, const ChildFrame& fra
     return shape;
   }
   if (has_arrow(arrows)) noted(reader, warn::Code::ConnectorArrowheads);
+  if (line && !text) text = model_prisk::text::TextBody{base, {}};
   shape.kind = model_prisk::shape::AutoShape{std::move(geometry.preset), std::move(geometry.adjusts), std::move(text)};
   if (known) {
     shape.placeholder = ref->kind;

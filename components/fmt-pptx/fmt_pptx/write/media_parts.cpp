@@ -63,6 +63,19 @@ std::string MediaParts::builtin_poster() {
   return name;
 }
 
+std::string MediaParts::image_part(const core_model::media::Media& media) {
+  const auto span = media.data.span();
+  std::string bytes(span.begin(), span.end());
+  for (const auto& part : parts)
+    if (part.content_type == media.content_type && part.bytes == bytes && part.name.starts_with("media/image"))
+      return part.name;
+  image_count += 1;
+  std::string name =
+      "media/image" + std::to_string(image_count) + "." + std::string(image_extension(media.content_type));
+  parts.push_back({name, media.content_type, std::move(bytes)});
+  return name;
+}
+
 const core_model::media::SharedBytes* MediaParts::known_workbook(const model_prisk::chart::ChartData& data) const {
   for (const auto& known : known_workbooks)
     if (known.data == data) return &known.bytes;

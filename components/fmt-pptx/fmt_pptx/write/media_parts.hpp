@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core_model/media.hpp"
 #include "core_model/media_id.hpp"
 #include "fmt_ooxml/relationships.hpp"
 #include "fmt_pptx/error.hpp"
@@ -67,6 +68,9 @@ struct MediaParts {
                                             core_model::media::MediaId id, MediaAs as);
   // The part of the built-in poster image, stored once per package on first use.
   std::string builtin_poster();
+  // The part of a picture held in place (a chart area's picture fill): an image part of the same
+  // type and bytes when there is one, else a new one.
+  std::string image_part(const core_model::media::Media& media);
   // The bytes of a workbook recognised for equal chart data, or null: equal data builds equal
   // entries, so these bytes stand for a new build.
   const core_model::media::SharedBytes* known_workbook(const model_prisk::chart::ChartData& data) const;

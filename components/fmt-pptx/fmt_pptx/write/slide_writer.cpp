@@ -1,6 +1,7 @@
 #include "fmt_pptx/write/slide_writer.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <variant>
@@ -173,8 +174,9 @@ void SlideWriter::frame_start(const Shape& shape) {
 std::expected<void, Error> SlideWriter::shape(const Shape& shape) {
   using Kind = model_prisk::shape::ShapeKind;
   if (const auto* auto_shape = std::get_if<Kind::Auto>(&shape.kind)) {
-    const bool empty_text = !auto_shape->text || auto_shape->text->is_empty();
-    if (is_line_preset(auto_shape->geometry) && empty_text && !shape.placeholder) line_shape(shape);
+    // A line without a text body is a connection line; one that has a body (an empty one too) was
+    // drawn as a shape and is written as one, with its text colour and style.
+    if (is_line_preset(auto_shape->geometry) && !auto_shape->text && !shape.placeholder) line_shape(shape);
     else this->auto_shape(shape, *auto_shape);
     return {};
   }
@@ -365,9 +367,22 @@ std::expected<void, Error> SlideWriter::chart(const Shape& shape, const model_pr
     workbook_rel =
         chart_rels.add_with_mode(std::string(kPackageRelType), "../" + workbook->name, TargetMode::Internal).id;
   }
+  // The pictures of the chart and plot areas' picture fills go into image parts of their own.
+  std::vector<fmt_ooxml::chart::PictureRef> pictures;
+  const std::array<std::pair<const std::optional<core_model::chart::ShapeFormat>*, fmt_ooxml::chart::PictureSlot>, 2>
+      areas{{{&chart.chart.chart_area, fmt_ooxml::chart::PictureSlot::ChartArea},
+             {&chart.chart.plot_area, fmt_ooxml::chart::PictureSlot::PlotArea}}};
+  for (const auto& [format, slot] : areas) {
+    const auto* fill = *format && (*format)->fill ? &*(*format)->fill : nullptr;
+    const auto* picture = fill ? std::get_if<core_model::chart::AreaFill::Picture>(fill) : nullptr;
+    if (!picture || picture->media.data.empty()) continue;
+    const std::string image = media_parts.image_part(picture->media);
+    pictures.push_back(
+        {slot, chart_rels.add_with_mode(std::string(kImageRelType), "../" + image, TargetMode::Internal).id});
+  }
   const auto data = chart::TableData::create(chart);
-  std::string part_bytes = fmt_ooxml::chart::write_chart_with(
-      chart.chart, data, {.workbook_rel_id = workbook_rel, .transparent_chart_area = false});
+  std::string part_bytes = fmt_ooxml::chart::write_chart_full(
+      chart.chart, data, {.workbook_rel_id = workbook_rel, .transparent_chart_area = false}, pictures);
   std::string name = "charts/chart" + std::to_string(n) + ".xml";
   const std::string rid = add_rel(kChartRelType, "../" + name);
   media_parts.charts.push_back({std::move(name), std::move(part_bytes), std::move(chart_rels), std::move(workbook)});
