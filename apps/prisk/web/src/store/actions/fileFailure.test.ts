@@ -17,6 +17,17 @@ describe("the message of a failed open or save", () => {
       "cannot read .pptx: zip error: Not a zip archive (invalid_file)",
     ],
     [
+      "a theme file, which the design import takes",
+      "open",
+      "Design.thmx",
+      new PriskApiError(
+        "invalid_file",
+        "cannot read .pptx: invalid presentation: this is a theme file: it holds a design and no slides; apply it to a presentation with Design > Browse for Themes",
+      ),
+      "“Design.thmx” could not be opened. It is a theme file, not a presentation. Apply it to a presentation with Design › Browse for Themes.",
+      "cannot read .pptx: invalid presentation: this is a theme file: it holds a design and no slides; apply it to a presentation with Design > Browse for Themes (invalid_file)",
+    ],
+    [
       "a read-only folder",
       "save",
       "Plan.pptx",
