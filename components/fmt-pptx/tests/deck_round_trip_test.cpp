@@ -313,14 +313,34 @@ TEST(DeckRoundTrip, AClipKeepsItsPlayLengthAndItsClickToPause) {
       ")),p:nextCondLst/p:cond{evt=onClick,delay=0}/p:tgtEl/p:spTgt{spid=2}),"
       "p:video/p:cMediaNode{vol=80000}/(p:cTn{id=12,fill=hold,display=0}/p:stCondLst/p:cond{delay=indefinite},"
       "p:tgtEl/p:spTgt{spid=2}))";
-  auto deck = one_slide_deck(slide);
-  deck.raw("/ppt/media/media1.mp4", "video/mp4", "MP4");
-  deck.raw("/ppt/media/image1.png", "image/png", std::string(fmt_pptx::parts::builtin_poster()));
-  deck.rel("/ppt/slides/slide1.xml", "rId3", "video", "../media/media1.mp4");
-  deck.rel("/ppt/slides/slide1.xml", "rId4", "image", "../media/image1.png");
-  const auto r = round_trip(deck.bytes());
+  // The clip's media in the file, or linked from outside (then the clip is kept as its poster).
+  auto deck = [&](bool linked) {
+    auto d = one_slide_deck(slide);
+    d.raw("/ppt/media/image1.png", "image/png", std::string(fmt_pptx::parts::builtin_poster()));
+    if (linked) {
+      d.rel("/ppt/slides/slide1.xml", "rId3", "video", "http://example.com/movie.mp4",
+            fmt_ooxml::relationships::TargetMode::External);
+    } else {
+      d.raw("/ppt/media/media1.mp4", "video/mp4", "MP4");
+      d.rel("/ppt/slides/slide1.xml", "rId3", "video", "../media/media1.mp4");
+    }
+    d.rel("/ppt/slides/slide1.xml", "rId4", "image", "../media/image1.png");
+    return d.bytes();
+  };
+  // A clip kept as a picture takes no media commands: they go with a warning, and the deck stays
+  // one the editor opens.
+  {
+    auto poster = fmt_pptx::read::read_with_context(deck(true));
+    ASSERT_TRUE(poster);
+    EXPECT_EQ(poster->presentation.validate(), std::nullopt);
+    EXPECT_TRUE(poster->presentation.slides.at(0).animations.empty());
+    EXPECT_EQ(poster->lines, (std::vector<std::string>{"linked (not embedded) audio/video kept as its poster picture",
+                                                       "animations of dropped shapes dropped"}));
+  }
+  const auto r = round_trip(deck(false));
   ASSERT_TRUE(r.second);
   EXPECT_TRUE(r.first->lines.empty()) << r.first->lines.at(0);
+  EXPECT_EQ(r.first->presentation.validate(), std::nullopt);
   const auto& first_slide = r.first->presentation.slides.at(0);
   const auto& clip = std::get<model_prisk::clip::MediaClip>(first_slide.shapes.at(0).kind);
   EXPECT_EQ(clip.start, model_prisk::clip::MediaStart::InClickSequence);

@@ -224,6 +224,14 @@ void read_timing(Reader& reader, const El& root, const FileIds& ids, model_prisk
     }
   }
   slide.animations = anim::read_timing(*timing, ids, reader.warnings);
+  // A clip read as its poster picture (linked media) takes no play, pause or stop: such commands
+  // go with the clip, as those of any dropped shape do.
+  const auto erased = std::erase_if(slide.animations, [&](const model_prisk::anim::Animation& a) {
+    if (a.kind != model_prisk::anim::AnimationKind::Media) return false;
+    const auto* target = slide.find_shape(a.shape);
+    return target == nullptr || !std::holds_alternative<model_prisk::clip::MediaClip>(target->kind);
+  });
+  for (std::size_t i = 0; i < erased; ++i) reader.warnings.add(warn::Note::create(warn::Code::AnimDroppedShapes));
   for (auto& animation : slide.animations)
     animation.id = reader.presentation.reserve_id(NodeId{reader.presentation.next_id});
 }
