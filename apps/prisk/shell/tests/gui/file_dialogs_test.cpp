@@ -94,6 +94,29 @@ TEST_F(FileDialogs, AFileThatCannotBeOpenedStaysOutOfTheRecentList) {
   EXPECT_TRUE(run_until([&] { return recent_paths(main) == "[" + quoted(good) + "]"; }, 10s)) << recent_paths(main);
 }
 
+TEST_F(FileDialogs, ARecentFileThatIsGoneSaysWhichAndWhyAndLeavesTheList) {
+  const std::filesystem::path gone = dir / "gone.pptx";
+  std::ofstream(dir / "recent.json") << R"([{"name":"gone.pptx","path":")" << gone.string()
+                                     << R"(","blobId":null,"openedAt":1700000000000}])";
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  run_script(main->view(),
+             "window.dispatchEvent(new CustomEvent('velkora:open-backstage', {detail: 'home', cancelable: true}));"
+             " return null");
+  ASSERT_TRUE(run_until(
+      [&] {
+        return run_script(main->view(),
+                          "const b = document.querySelector('[data-testid=recent-entry]');"
+                          " if (!b) return false; b.click(); return true") == "true";
+      },
+      10s));
+  ASSERT_TRUE(run_until([&] { return toasts(main) != "[]"; }, 10s));
+  EXPECT_EQ(toasts(main), R"(["“gone.pptx” could not be opened. The file or its folder no longer exists."])");
+  EXPECT_EQ(text_of(main, "toast-details"), R"("Detailsi/o error: No such file or directory")");
+  EXPECT_TRUE(run_until([&] { return recent_paths(main) == "[]"; }, 5s)) << recent_paths(main);
+}
+
 TEST_F(FileDialogs, AFailedSaveSaysWhichFileAndWhyStaysModifiedAndOffersSaveAs) {
   std::filesystem::create_directory(dir / "gone");
   const std::filesystem::path deck = corpus_deck("shp-picture.pptx", "gone/talk.pptx");

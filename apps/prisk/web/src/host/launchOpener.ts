@@ -4,6 +4,7 @@
 // start, on each event and whenever the page becomes visible again.
 import type { FileData, LaunchDocumentsHost } from "./Backend";
 import type { Translator } from "../services/i18n/catalogs";
+import { OpenFailure } from "../services/session/OpenFailure";
 
 /** What opening launch documents needs of the editor page. */
 export interface LaunchTarget {
@@ -35,7 +36,8 @@ export function launchOpener(host: LaunchDocumentsHost, target: LaunchTarget, t:
       if (taken.file || taken.notOpened.length > 0) target.refresh?.();
       return taken.file ? (await target.openFile(taken.file)) !== false : false;
     } catch (error) {
-      target.report(error);
+      // The shell could not read the queued file (or hand it over): it did not say which.
+      target.report(new OpenFailure(undefined, error));
       return false;
     }
   };

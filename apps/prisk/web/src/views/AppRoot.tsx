@@ -24,9 +24,10 @@ import { layoutTextFit } from "../render/text/textFit";
 import { ShapePathsContext } from "../render/slide/shapePaths";
 import { CloseGuard } from "../services/closeGuard/CloseGuard";
 import { DocumentSession } from "../services/session/DocumentSession";
+import { OpenFailure } from "../services/session/OpenFailure";
 import { useTranslate } from "../services/i18n/LocaleGate";
 import { translate } from "../services/i18n/locale";
-import { dismissToast, pushError } from "../store/actions/errors";
+import { dismissToast, pushError, pushFileFailure } from "../store/actions/errors";
 import { newFile, open, openBytes, restoreRecovery, save, saveAs, start } from "../store/actions/files";
 import { redo, undo } from "../store/actions/history";
 import { commitEdit } from "../store/actions/text";
@@ -101,7 +102,8 @@ function pageObjects(backend: Backend, given: EditorStore | undefined) {
   session.attach({
     restore: (json, name) => restoreRecovery(store, json, name ?? undefined),
     openFile: (file) => openBytes(store, file),
-    onError: (error) => pushError(store, error),
+    onError: (error) =>
+      error instanceof OpenFailure ? pushFileFailure(store, "open", error.fileName, error.cause) : pushError(store, error),
     confirmReplace: async () => (await guard.ensureSaved()) === "proceed",
     saveAs: (name) => guard.saveAs(name),
   });

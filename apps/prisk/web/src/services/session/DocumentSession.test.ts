@@ -6,6 +6,7 @@ import { scriptedPlatform } from "../../../test/fake-shell/scriptedConnectors";
 import { Catalogs } from "../i18n/catalogs";
 import { ConnectionManager } from "../remote/ConnectionManager";
 import { docIdPattern, newDocId } from "./docId";
+import { OpenFailure } from "./OpenFailure";
 import { DocumentSession, maxSnapshotAgeMs, type LockFacility, type SessionAdapter, type SessionWindow } from "./DocumentSession";
 
 const english = new Catalogs({ en: common });
@@ -70,7 +71,7 @@ function sessionOn(options: Setup = {}) {
       return true;
     },
     openFile: vi.fn(() => Promise.resolve(true)),
-    onError: (error) => errors.push(error instanceof Error ? error.message : String(error)),
+    onError: vi.fn((error: unknown) => void errors.push(error instanceof Error ? error.message : String(error))),
     ...options.adapter,
   };
   session.attach(adapter);
@@ -440,6 +441,10 @@ describe("opening a recent file", () => {
     await expect(s.session.openRecent({ name: "gone.pptx", path: "/docs/gone.pptx" })).resolves.toBe(false);
     await s.session.idle();
     expect(s.errors).toEqual(["could not read /docs/gone.pptx: No such file or directory"]);
+    // Told under the name it was asked for, so that the editor can say which file did not open.
+    const failure = vi.mocked(s.adapter.onError).mock.calls[0]?.[0];
+    expect(failure).toBeInstanceOf(OpenFailure);
+    expect((failure as OpenFailure).fileName).toBe("gone.pptx");
     expect(s.session.getState().recent.map((e) => e.name)).toEqual(["a.pptx"]);
     await expect(s.session.openRecent({ name: "x", path: "/x", remote: { connectionId: "c", path: "/x" } })).resolves.toBe(false);
 

@@ -2,6 +2,7 @@
 // whether the document has unsaved changes and at which revision, stores a crash-recovery snapshot
 // of unsaved work every 30 seconds, offers the snapshots that earlier sessions left behind, keeps
 // the recent list the backstage shows and opens the files the shell queues for the window.
+import { OpenFailure } from "./OpenFailure";
 import type { EarlyDeck, FileData, LaunchDocumentsHost, RecentEntry, RecoveryHeader, SessionStorage } from "../../host/Backend";
 import { launchOpener, type LaunchOpener } from "../../host/launchOpener";
 import type { Translator } from "../i18n/catalogs";
@@ -442,7 +443,7 @@ export class DocumentSession<H extends SessionHost = SessionHost> {
       if (!reply) return false;
       return (await adapter.openFile(reply.file)) !== false;
     } catch (error) {
-      this.report(error);
+      this.report(new OpenFailure(entry.name, error));
       // The shell drops a file it cannot read from its list.
       void this.refresh();
       return false;
