@@ -218,7 +218,8 @@ TEST(ViewProps, ReadsWhatOtherProgramsWrite) {
                      Guide{GuideOrient::Vertical, 0, std::nullopt}};
        })},
       {"p:viewPr/p:gridSpacing{cx=5}", view([](auto& v) { v.grid_spacing = 18000; })},
-      {"p:viewPr/p:gridSpacing{cx=99999999}", view([](auto& v) { v.grid_spacing = 1800000; })},
+      {"p:viewPr/p:gridSpacing{cx=99999999}", view([](auto& v) { v.grid_spacing = 1828800; })},
+      {"p:viewPr/p:gridSpacing{cx=1828800}", view([](auto& v) { v.grid_spacing = 1828800; })},
       {"p:viewPr{lastView=sldView}/p:extLst/p:ext{uri=other}/vk:view{lastView=reading}", {}},
       {"p:viewPr/(p:slideViewPr/p:cSldViewPr{snapToGrid=0}/p:guideLst/(p:guide{pos=1},p:guide{pos=2}),"
        "p:extLst/(p:ext{uri=\"{6F1B7E4C-2A35-4C8E-9D3B-5E2A7C1D4F90}\"}/vk:view{smartGuides=0,showGrid=1}/"

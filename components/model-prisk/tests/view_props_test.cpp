@@ -72,9 +72,9 @@ TEST(ViewProps, ValidationMessagesInOrder) {
   const std::string pane = "pane sizes are thousandths of a percent (0\u2026100000)";
   const std::vector<Case> cases = {
       {"grid 18000", with([](ViewProps& v) { v.grid_spacing = 18000; }), std::nullopt},
-      {"grid 1800000", with([](ViewProps& v) { v.grid_spacing = 1800000; }), std::nullopt},
+      {"grid 1828800 (2 in)", with([](ViewProps& v) { v.grid_spacing = 1828800; }), std::nullopt},
       {"grid 17999", with([](ViewProps& v) { v.grid_spacing = 17999; }), "grid spacing 17999 EMU out of range"},
-      {"grid 1800001", with([](ViewProps& v) { v.grid_spacing = 1800001; }), "grid spacing 1800001 EMU out of range"},
+      {"grid 1828801", with([](ViewProps& v) { v.grid_spacing = 1828801; }), "grid spacing 1828801 EMU out of range"},
       {"grid -1", with([](ViewProps& v) { v.grid_spacing = -1; }), "grid spacing -1 EMU out of range"},
       {"zoom 10", with([](ViewProps& v) { v.zoom = 10; }), std::nullopt},
       {"zoom 400", with([](ViewProps& v) { v.zoom = 400; }), std::nullopt},

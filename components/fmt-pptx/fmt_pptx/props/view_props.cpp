@@ -24,7 +24,7 @@ using xml::El;
 using xml::XmlOut;
 
 constexpr std::int64_t kMinGridSpacing = 18000;
-constexpr std::int64_t kMaxGridSpacing = 1800000;
+constexpr std::int64_t kMaxGridSpacing = 1828800;  // 2 in
 constexpr std::int64_t kMaxPaneSize = 100000;
 
 using xml::bool_attr;

@@ -8,7 +8,7 @@ namespace model_prisk::view {
 namespace {
 
 constexpr std::int64_t kMinGridSpacing = 18000;    // 0.5 mm
-constexpr std::int64_t kMaxGridSpacing = 1800000;  // 5 cm
+constexpr std::int64_t kMaxGridSpacing = 1828800;  // 2 in, the widest step the grid offers
 constexpr std::uint32_t kMinZoom = 10;
 constexpr std::uint32_t kMaxZoom = 400;
 constexpr std::uint32_t kMaxPaneSize = 100000;  // 100 %

@@ -9,6 +9,7 @@ import { shortcut } from "../store/actions/shortcuts";
 import { canPaste } from "../store/actions/clipboard";
 import { toggleGrid, toggleGuides } from "../store/actions/guides";
 import { stepHandle } from "../store/actions/handles";
+import { stepMasterLevel } from "../store/actions/master";
 import { openDialog } from "../store/actions/view";
 import type { EditorStore } from "../store/EditorStore";
 import { caretFormat } from "../store/caretFormat";
@@ -186,8 +187,12 @@ export function editorShortcuts(store: EditorStore, ops: ShortcutOperations, t: 
     ["Mod+Shift+>", format("prisk.fontBigger", fontStep(1))],
     ["Mod+Shift+<", format("prisk.fontSmaller", fontStep(-1))],
     ...(ops.present ? presentKeys(ops.present, t) : []),
-    ["Tab", { label: t("prisk.sc.handleNext"), group: t("prisk.sc.slide"), run: () => stepHandle(store, 1) }],
-    ["Shift+Tab", { label: t("prisk.sc.handlePrev"), group: t("prisk.sc.slide"), run: () => stepHandle(store, -1) }],
+    // With the master's body selected, Tab picks the text level that master formatting applies to.
+    ["Tab", { label: t("prisk.sc.handleNext"), group: t("prisk.sc.slide"), run: () => stepMasterLevel(store, 1) || stepHandle(store, 1) }],
+    [
+      "Shift+Tab",
+      { label: t("prisk.sc.handlePrev"), group: t("prisk.sc.slide"), run: () => stepMasterLevel(store, -1) || stepHandle(store, -1) },
+    ],
     ["Shift+F9", viewFlag("prisk.view.gridlines", toggleGrid)],
     ["Alt+F9", viewFlag("prisk.view.guides", toggleGuides)],
   ];

@@ -16,8 +16,8 @@ describe("the custom slide size", () => {
 
 describe("the grid spacing", () => {
   it.each([
-    ["en", ["1/8 in", "1/6 in", "1/5 in", "1/4 in", "1/3 in", "1/2 in", "1 in"]],
-    ["en-GB", ["1/8 in", "1/6 in", "1/5 in", "1/4 in", "1/3 in", "1/2 in", "1 in"]],
+    ["en", ["1/8 in", "1/6 in", "1/5 in", "1/4 in", "1/3 in", "1/2 in", "1 in", "2 in"]],
+    ["en-GB", ["1/8 in", "1/6 in", "1/5 in", "1/4 in", "1/3 in", "1/2 in", "1 in", "2 in"]],
     ["de", ["1/8 cm", "1/6 cm", "1/5 cm", "1/4 cm", "1/3 cm", "1/2 cm", "1 cm", "2 cm"]],
   ])("offers for %s only the presets the engine takes", (language, labels) => {
     const presets = spacingPresets(language);
@@ -32,7 +32,7 @@ describe("the grid spacing", () => {
     ["en", 114301, 114300, false],
     ["en", 114302, 114302, true],
     ["de", 360000, 360000, false],
-    ["en", 1828800, 1828800, true],
+    ["en", 1828800, 1828800, false],
   ])("in %s starts %i on %i (custom: %s)", (language, stored, selected, custom) => {
     const { choices, selected: start } = spacingChoices(language, stored);
     expect(start).toBe(selected);

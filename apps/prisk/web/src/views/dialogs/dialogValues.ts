@@ -14,7 +14,7 @@ export function slideSizeOf(widthCm: number, heightCm: number): SlideSize | unde
 }
 
 /** The grid spacing the engine takes, in EMU. */
-export const gridSpacingLimits = { min: 18000, max: 1800000 } as const;
+export const gridSpacingLimits = { min: 18000, max: 1828800 } as const;
 
 export interface SpacingChoice {
   readonly value: number;

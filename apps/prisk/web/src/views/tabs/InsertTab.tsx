@@ -1,7 +1,7 @@
 // The Insert tab's controls that the store can carry out: a new slide, a table, a picture, a chart,
-// a text box and the date and slide-number fields.
+// media, a link or an action, a text box, the header and footer and the date and slide-number fields.
 import { useRef } from "react";
-import { ButtonRow } from "../../chrome/controls/ButtonRow";
+import { ButtonColumn } from "../../chrome/controls/ButtonRow";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
 import type { Translator } from "../../services/i18n/catalogs";
@@ -18,6 +18,7 @@ import { MediaButtons } from "../media/MediaButtons";
 import { InsertTableButton } from "../table/InsertTableMenu";
 import { ShapesMenuButton } from "./shapes/ShapeLibrary";
 import { NewSlideButton } from "./SlidesGroup";
+import { tabIcon } from "./tabIcons";
 
 function PictureButton() {
   const store = useEditorStore();
@@ -79,16 +80,33 @@ function TextBoxButton() {
   );
 }
 
+function HeaderFooterButton() {
+  const store = useEditorStore();
+  const t = useTranslate();
+  const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
+  return (
+    <RibbonButton
+      label={t("prisk.hf.dots")}
+      icon={tabIcon("headerFooter")}
+      size="large"
+      showLabel
+      disabled={!hasSlide}
+      onClick={() => openDialog(store, { kind: "headerFooter" })}
+    />
+  );
+}
+
 function FieldButtons() {
   const store = useEditorStore();
   const t = useTranslate();
   const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
   const tip = t("prisk.hf.insertFieldTip");
   return (
-    <ButtonRow>
+    <ButtonColumn>
       <RibbonButton
         label={t("prisk.hf.insertDate")}
         tooltip={tip}
+        icon={tabIcon("dateTime")}
         showLabel
         disabled={!hasSlide}
         onClick={() => void insertField(store, { kind: "dateTime", value: { format: 1 } })}
@@ -96,30 +114,41 @@ function FieldButtons() {
       <RibbonButton
         label={t("prisk.hf.insertNumber")}
         tooltip={tip}
+        icon={tabIcon("slideNumber")}
         showLabel
         disabled={!hasSlide}
         onClick={() => void insertField(store, { kind: "slideNumber" })}
       />
-    </ButtonRow>
+    </ButtonColumn>
   );
 }
 
 function LinkButtons() {
   const t = useTranslate();
   const store = useEditorStore();
+  const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
   const canLink = useEditor((s) => s.ui.editing !== undefined || s.ui.selection.length > 0);
-  const oneShape = useEditor((s) => s.ui.selection.length > 0);
+  const hasSelection = useEditor((s) => s.ui.selection.length > 0);
   return (
-    <ButtonRow>
+    <>
       <RibbonButton
         label={t("prisk.link.insert")}
+        icon={tabIcon("link")}
+        size="large"
         showLabel
         shortcut="Mod+K"
-        disabled={!canLink}
+        disabled={!hasSlide || !canLink}
         onClick={() => openDialog(store, { kind: "link" })}
       />
-      <RibbonButton label={t("prisk.action.button")} showLabel disabled={!oneShape} onClick={() => openDialog(store, { kind: "action" })} />
-    </ButtonRow>
+      <RibbonButton
+        label={t("prisk.action.button")}
+        icon={tabIcon("action")}
+        size="large"
+        showLabel
+        disabled={!hasSelection}
+        onClick={() => openDialog(store, { kind: "action" })}
+      />
+    </>
   );
 }
 
@@ -144,6 +173,7 @@ export function insertGroups(t: Translator): RibbonGroup[] {
       items: (
         <>
           <TextBoxButton />
+          <HeaderFooterButton />
           <FieldButtons />
         </>
       ),

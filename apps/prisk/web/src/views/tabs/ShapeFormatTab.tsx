@@ -17,7 +17,12 @@ function DialogButtons() {
   const single = useEditor((s) => (s.ui.selection.length === 1 ? s.ui.selection[0] : undefined));
   return (
     <ButtonRow>
-      <RibbonButton label={t("prisk.fmt.dots")} showLabel disabled={count === 0} onClick={() => openDialog(store, { kind: "format" })} />
+      <RibbonButton
+        label={t("prisk.formatShapeDots")}
+        showLabel
+        disabled={count === 0}
+        onClick={() => openDialog(store, { kind: "format" })}
+      />
       <RibbonButton
         label={t("prisk.altTextDots")}
         showLabel

@@ -1,16 +1,22 @@
-// The Slide Show tab's start controls: from the beginning or the current slide, the custom shows,
-// rehearsal, recording, the audience display and the presenter view.
+// The Slide Show tab: from the beginning or the current slide, the custom shows, the set-up dialog,
+// hiding slides, rehearsal, recording, the show settings' switches, the audience display and the
+// presenter view.
 import { MenuButton } from "../../chrome/controls/MenuButton";
 import type { MenuEntry } from "../../chrome/controls/menuItems";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
 import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";
+import type { ShowSettings } from "../../model";
+import { setShowSettings } from "../../store/actions/show";
+import { toggleHidden } from "../../store/actions/slides";
 import { openDialog, requestShow } from "../../store/actions/view";
+import { defaultShowSettings } from "../../store/EditorState";
 import { currentSlide } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { MonitorsMenu } from "../../show/presenter/MonitorsMenu";
 import { usePresent } from "../presentContext";
+import { tabIcon } from "./tabIcons";
 
 /** From beginning and from current slide, as on the View tab too. */
 export function StartButtons() {
@@ -82,19 +88,44 @@ function RehearseControls() {
   const t = useTranslate();
   const store = useEditorStore();
   const present = usePresent();
+  const hasPres = useEditor((s) => s.doc.pres !== undefined);
   const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
+  const hidden = useEditor((s) => currentSlide(s)?.hidden === true);
   return (
     <>
       <RibbonButton
         label={t("prisk.setup.button")}
+        icon={tabIcon("setUpShow")}
+        size="large"
         showLabel
-        disabled={!hasSlide}
+        disabled={!hasPres}
         onClick={() => openDialog(store, { kind: "setUpShow" })}
       />
-      <RibbonButton label={t("prisk.rehearse")} showLabel disabled={!hasSlide} onClick={() => present("rehearse")} />
+      <RibbonButton
+        label={t("prisk.hideSlide")}
+        icon={tabIcon("hideSlide")}
+        size="large"
+        showLabel
+        pressed={hidden}
+        disabled={!hasSlide}
+        onClick={() => {
+          const { ui } = store.getState();
+          void toggleHidden(store, ui.view === "sorter" && ui.slideSel.length > 0 ? ui.slideSel : undefined);
+        }}
+      />
+      <RibbonButton
+        label={t("prisk.rehearse")}
+        icon={tabIcon("rehearse")}
+        size="large"
+        showLabel
+        disabled={!hasSlide}
+        onClick={() => present("rehearse")}
+      />
       <MenuButton
         label={t("prisk.record")}
         tooltip={t("prisk.recordTip")}
+        icon={tabIcon("record")}
+        size="large"
         showLabel
         disabled={!hasSlide}
         menu={[
@@ -102,7 +133,37 @@ function RehearseControls() {
           { id: "record-start", label: t("prisk.recordFromStart"), onSelect: () => present("recordBeginning") },
         ]}
       />
+      <ShowChecks />
     </>
+  );
+}
+
+/** The show settings' check boxes: each sends the settings with its one flag changed. */
+const showChecks: readonly (readonly [string, (s: ShowSettings) => boolean, (s: ShowSettings, on: boolean) => ShowSettings])[] = [
+  ["prisk.playNarrations", (s) => !s.withoutNarration, (s, on) => ({ ...s, withoutNarration: !on })],
+  ["prisk.useTimings", (s) => s.useTimings, (s, on) => ({ ...s, useTimings: on })],
+  ["prisk.showMediaControls", (s) => s.showMediaControls !== false, (s, on) => ({ ...s, showMediaControls: on })],
+];
+
+function ShowChecks() {
+  const t = useTranslate();
+  const store = useEditorStore();
+  const settings = useEditor((s) => (s.doc.pres ? (s.doc.pres.showSettings ?? defaultShowSettings) : undefined));
+  return (
+    <div className="flex flex-col justify-center">
+      {showChecks.map(([key, read, write]) => (
+        <label key={key} className="flex h-4 items-center gap-1 whitespace-nowrap text-[11px] leading-4 text-ui-fg">
+          <input
+            type="checkbox"
+            className="h-3 w-3"
+            checked={settings ? read(settings) : false}
+            disabled={!settings}
+            onChange={(event) => settings && void setShowSettings(store, write(settings, event.target.checked))}
+          />
+          {t(key)}
+        </label>
+      ))}
+    </div>
   );
 }
 

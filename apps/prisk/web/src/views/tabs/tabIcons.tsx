@@ -37,6 +37,8 @@ export const tabIconPaths = {
   rehearse: "M10 5a6 6 0 1 0 0 12 6 6 0 0 0 0-12ZM10 8v3l2 1.5M8 2h4M10 2v3",
   record: "M10 4a6 6 0 1 0 0 12 6 6 0 0 0 0-12ZM10 8a2 2 0 1 0 0 4 2 2 0 0 0 0-4Z",
   hideSlide: "M3 5h14v10H3ZM3 3l14 14",
+  link: "M8.5 11.5a3 3 0 0 0 4.2 0l2.8-2.8a3 3 0 0 0-4.2-4.2l-1 1M11.5 8.5a3 3 0 0 0-4.2 0l-2.8 2.8a3 3 0 0 0 4.2 4.2l1-1",
+  action: "M4 3h12v14H4ZM8 7l5 3-5 3Z",
 } as const;
 
 export type TabIconName = keyof typeof tabIconPaths;

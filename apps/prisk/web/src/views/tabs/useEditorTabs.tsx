@@ -1,5 +1,6 @@
 // The editor's ribbon tabs in their order, the contextual ones by the selection.
 import { useMemo } from "react";
+import { contextualColors } from "../../chrome/ribbon/tabs";
 import type { RibbonTab } from "../../chrome/ribbon/types";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { selectedChart } from "../../store/actions/charts";
@@ -23,13 +24,8 @@ import { shapeFormatTabGroups } from "./ShapeFormatTab";
 import { slideShowGroups } from "./SlideShowTab";
 import { viewGroups } from "./ViewTab";
 
-const setColors: Readonly<Record<string, string>> = {
-  "ribbon.ctx.drawingTools": "#c2410c",
-  "ribbon.ctx.pictureTools": "#7c3aed",
-  "ribbon.ctx.tableTools": "#0f766e",
-  "ribbon.ctx.chartTools": "#1d4ed8",
-  "ribbon.ctx.mediaTools": "#be185d",
-};
+/** The colour of each contextual set, by the catalog key of its heading. */
+const setColors: ReadonlyMap<string, string> = new Map(Object.values(contextualColors).map((set) => [set.labelKey, set.color]));
 
 const sameTabs = (a: readonly { id: string }[], b: readonly { id: string }[]) =>
   a.length === b.length && a.every((x, i) => x.id === b[i]?.id);
@@ -67,7 +63,14 @@ export function useEditorTabs(): RibbonTab[] {
       const groups = built[tab.id];
       const label = labels[tab.id];
       return groups && label
-        ? [{ id: tab.id, label, groups, contextual: { group: t(tab.heading), color: setColors[tab.heading] ?? "#c2410c" } }]
+        ? [
+            {
+              id: tab.id,
+              label,
+              groups,
+              contextual: { group: t(tab.heading), color: setColors.get(tab.heading) ?? contextualColors.drawing.color },
+            },
+          ]
         : [];
     });
     const slideShow: RibbonTab = { id: "slideShow", label: t("prisk.tab.slideShow"), groups: slideShowGroups(t) };

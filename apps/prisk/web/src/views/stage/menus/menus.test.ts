@@ -57,37 +57,32 @@ describe("the shape menu", () => {
     [
       "one rectangle",
       [1],
-      ["cut", "copy", "duplicate", "delete", "editText", ...always, "sizePosition", "textOptions", "formatShape", "altText"],
+      ["cut", "copy", "duplicate", "delete", "editText", ...always, "alt", "format", "sizePosition", "textOptions"],
       false,
     ],
-    [
-      "one line: no text",
-      [2],
-      ["cut", "copy", "duplicate", "delete", ...always, "sizePosition", "textOptions", "formatShape", "altText"],
-      false,
-    ],
+    ["one line: no text", [2], ["cut", "copy", "duplicate", "delete", ...always, "alt", "format", "sizePosition", "textOptions"], false],
     [
       "one drawn freeform: its points",
       [5],
-      ["cut", "copy", "duplicate", "delete", "editText", "editPoints", ...always, "sizePosition", "textOptions", "formatShape", "altText"],
+      ["cut", "copy", "duplicate", "delete", "editText", "editPoints", ...always, "alt", "format", "sizePosition", "textOptions"],
       false,
     ],
     [
       "one picture: its own items, no text options",
       [3],
-      ["cut", "copy", "duplicate", "delete", ...always, "replacePicture", "resetSize", "sizePosition", "formatShape", "altText"],
+      ["cut", "copy", "duplicate", "delete", ...always, "replacePicture", "resetSize", "alt", "format", "sizePosition"],
       false,
     ],
     [
       "two shapes: group",
       [1, 3],
-      ["cut", "copy", "duplicate", "delete", ...always, "group", "sizePosition", "textOptions", "formatShape"],
+      ["cut", "copy", "duplicate", "delete", ...always, "group", "format", "sizePosition", "textOptions"],
       false,
     ],
     [
       "a group among them: ungroup",
       [3, 4],
-      ["cut", "copy", "duplicate", "delete", ...always, "group", "ungroup", "sizePosition", "formatShape"],
+      ["cut", "copy", "duplicate", "delete", ...always, "group", "ungroup", "format", "sizePosition"],
       false,
     ],
   ])("with %s", (_, selection, ids, clipboard) => {

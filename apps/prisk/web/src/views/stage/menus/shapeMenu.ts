@@ -42,11 +42,11 @@ export function shapeMenu(state: EditorState, { t, store, editablePath }: MenuEn
     }),
     separator,
     ...(one?.kind.kind === "picture" ? pictureMenuItems(store, t) : []),
+    item("alt", t("prisk.editAltDots"), () => one && openDialog(store, { kind: "alt", shape: one.id }), { disabled: !one }),
+    item("format", t("prisk.formatShapeDots"), () => openDialog(store, { kind: "format" }), { disabled: none }),
     item("sizePosition", t("prisk.sizePositionDots"), () => openFormatPane(store, "size"), { disabled: none }),
     ...(shapes.some((s) => s.kind.kind === "auto")
       ? [item("textOptions", t("prisk.textOptionsDots"), () => openFormatPane(store, "text"))]
       : []),
-    item("formatShape", t("prisk.fmt.dots"), () => openDialog(store, { kind: "format" }), { disabled: none }),
-    item("altText", t("prisk.editAltTextDots"), () => one && openDialog(store, { kind: "alt", shape: one.id }), { disabled: !one }),
   ];
 }

@@ -49,6 +49,6 @@ export function tableMenu(state: EditorState, { t, store }: MenuEnv): ContextMen
     item("split", t("prisk.table.split"), () => splitCell(store), { disabled: !merged }),
     item("splitDots", t("prisk.table.splitDots"), () => openDialog(store, { kind: "splitCells" }), { disabled: !picked }),
     separator,
-    item("formatShape", t("prisk.fmt.dots"), () => openDialog(store, { kind: "format" }), needsTable),
+    item("formatShape", t("prisk.formatShapeDots"), () => openDialog(store, { kind: "format" }), needsTable),
   ];
 }

@@ -1,0 +1,224 @@
+// The ribbon in the real window at the sizes users meet (1200 × 800 and 1600 × 1000): the tabs
+// hold what they should: the Slide Show tab's switches, the Insert tab's header and footer, the
+// contextual tabs' colours, Tab in master view, the shape's context menu and the grid's widest
+// spacing.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "page_driver.hpp"
+#include "pointer.hpp"
+#include "real_page.hpp"
+
+namespace {
+
+using gui_test::run_for;
+using gui_test::run_script;
+using gui_test::run_until;
+using namespace std::chrono_literals;
+
+struct Size {
+  int width;
+  int height;
+};
+constexpr Size kSizes[] = {{1200, 800}, {1600, 1000}};
+
+std::string size_name(Size s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+// The page's helpers for the scripts below.
+constexpr const char* kHelpers =
+    "const q = s => document.querySelector(s);"
+    " const ribbonButton = l => q('[data-testid=ribbon] button[aria-label=\"' + l + '\"]');"
+    " const tab = n => [...document.querySelectorAll('[data-testid=ribbon] [role=tab]')].find(t => t.textContent === "
+    "n);";
+
+class Ribbon : public gui_test::RealPage {
+ protected:
+  void SetUp() override {
+    RealPage::SetUp();
+    std::string why;
+    pointer = gui_test::Pointer::open(why);
+    ASSERT_TRUE(pointer) << why;
+  }
+
+  // "main" with `deck`, at the top-left corner with its page `size` CSS pixels large, once a slide is drawn.
+  webapp::Window* open_at(const std::string& deck, Size size) {
+    webapp::Window* w = start({corpus_deck(deck)});
+    if (!w || !title_becomes(w, deck + " – Velkora Prisk") || !slide_is_drawn(w)) return nullptr;
+    gtk_window_move(w->gtk_window(), 0, 0);
+    const auto inner = [&] { return js(w, "return innerWidth + 'x' + innerHeight"); };
+    const std::string wanted = "\"" + size_name(size) + "\"";
+    gtk_window_resize(w->gtk_window(), size.width, size.height);
+    run_until([&] { return inner() == wanted; }, 5s);
+    // Whatever the window draws around its view is added once.
+    int in_w = 0, in_h = 0;
+    if (std::sscanf(inner().c_str(), "\"%dx%d\"", &in_w, &in_h) == 2 && (in_w != size.width || in_h != size.height)) {
+      int outer_w = 0, outer_h = 0;
+      gtk_window_get_size(w->gtk_window(), &outer_w, &outer_h);
+      gtk_window_resize(w->gtk_window(), outer_w + size.width - in_w, outer_h + size.height - in_h);
+      run_until([&] { return inner() == wanted; }, 5s);
+    }
+    run_for(300ms);
+    return inner() == wanted ? w : nullptr;
+  }
+
+  static std::string js(webapp::Window* w, const std::string& body) {
+    return run_script(w->view(), std::string(kHelpers) + body);
+  }
+
+  // Waits (10 s at most) until the script answers `wanted`; answers whether it did.
+  static bool becomes(webapp::Window* w, const std::string& body, const std::string& wanted) {
+    return run_until([&] { return js(w, body) == wanted; }, 10s);
+  }
+
+  // Moves the real pointer to the page point the script answers as "[x,y]"; false when it answers none.
+  bool point_at(webapp::Window* w, const std::string& where) {
+    const auto at = gui_test::root_point(w->view(), js(w, where));
+    if (!at) return false;
+    pointer->move(at->first, at->second);
+    run_for(150ms);
+    return true;
+  }
+
+  bool click(webapp::Window* w, const std::string& where, unsigned button = 1) {
+    if (!point_at(w, where)) return false;
+    pointer->press(button);
+    pointer->release(button);
+    run_for(300ms);
+    return true;
+  }
+
+  // A point of the stage's shape that `pick` finds among its shapes (`ns`), where the canvas hits
+  // that shape, as "[x,y]" in the page; null when there is none.
+  static std::string shape_point(const std::string& pick) {
+    return "const s = window.Konva?.stages.find(s => s.container().closest('[data-testid=slide-view]'));"
+           " const ns = s?.find('.shape') ?? []; const n = " +
+           pick +
+           "; if (!n) return null; const c = s.container().getBoundingClientRect(); const r = n.getClientRect();"
+           " for (const fy of [0.5, 0.3, 0.7, 0.15, 0.85]) for (const fx of [0.5, 0.3, 0.7, 0.15, 0.85]) {"
+           "   const at = {x: r.x + r.width * fx, y: r.y + r.height * fy}; const hit = s.getIntersection(at);"
+           "   if (hit && (hit === n || n.isAncestorOf(hit))) return [Math.round(c.left + at.x), Math.round(c.top + "
+           "at.y)];"
+           " } return null";
+  }
+
+  // Selects the `index`-th shape of the slide with the pointer; answers whether it is the only one selected.
+  // (A first click may only give the window the pointer: it is clicked again until the shape is selected.)
+  bool select_shape(webapp::Window* w, int index) {
+    const std::string where = shape_point("ns[" + std::to_string(index) + "]");
+    return run_until(
+        [&] {
+          return click(w, where) &&
+                 js(w, "return q('[data-testid=editor-stage]')?.dataset.selectionCount ?? null") == "\"1\"";
+        },
+        20s);
+  }
+
+  std::optional<gui_test::Pointer> pointer;
+};
+
+TEST_F(Ribbon, SlideShowAndInsertTabsHoldTheirControls) {
+  webapp::Window* main = open_at("shp-shapes.pptx", kSizes[1]);
+  ASSERT_TRUE(main);
+  js(main, "tab('Slide Show').click(); return null");
+  ASSERT_TRUE(becomes(main, "return !!ribbonButton('Hide slide')", "true"));
+  // The switches show the deck's show settings and change one flag each.
+  const std::string checks =
+      "return ['Play Narrations', 'Use Timings', 'Show Media Controls'].map(n => [...document.querySelectorAll("
+      "'[data-testid=ribbon] label')].find(l => l.textContent === n)?.querySelector('input').checked ?? null)";
+  EXPECT_EQ(js(main, checks), "[true,true,true]");
+  js(main,
+     "[...document.querySelectorAll('[data-testid=ribbon] label')].find(l => l.textContent === 'Use Timings')"
+     ".querySelector('input').click(); return null");
+  EXPECT_TRUE(
+      engine_becomes(main, "p.showSettings.useTimings + ' ' + p.showSettings.withoutNarration", "\"false false\""))
+      << engine(main, "JSON.stringify(p.showSettings ?? null)");
+  EXPECT_TRUE(becomes(main, checks, "[true,false,true]"));
+  js(main, "ribbonButton('Hide slide').click(); return null");
+  EXPECT_TRUE(engine_becomes(main, "p.slides.map(s => !!s.hidden).join()", "\"true,false\""));
+  EXPECT_TRUE(becomes(main, "return ribbonButton('Hide slide').getAttribute('aria-pressed')", "\"true\""));
+
+  // Insert: Header & Footer… opens its dialog; Link and Action are large buttons.
+  js(main, "tab('Insert').click(); return null");
+  ASSERT_TRUE(becomes(main, "return !!ribbonButton('Header & Footer…')", "true"));
+  EXPECT_EQ(js(main, "return ['Link', 'Action'].map(l => Math.round(ribbonButton(l).getBoundingClientRect().height))"),
+            "[48,48]");
+  ASSERT_TRUE(press(main, "Header & Footer…"));
+  EXPECT_TRUE(becomes(main, "return q('[role=dialog] h2')?.textContent ?? null", "\"Header and Footer\""));
+  EXPECT_EQ(toasts(main), "[]");
+}
+
+TEST_F(Ribbon, ContextualTabsTakeTheirSetsColours) {
+  webapp::Window* main = open_at("shp-shapes.pptx", kSizes[1]);
+  ASSERT_TRUE(main);
+  const std::string header = "return getComputedStyle(q('[data-testid=ribbon-context-header]')).backgroundColor";
+  // The title (Drawing Tools), the picture, the table and the chart.
+  const std::pair<int, const char*> cases[] = {{0, "\"rgb(180, 83, 9)\""},
+                                               {2, "\"rgb(124, 58, 237)\""},
+                                               {3, "\"rgb(15, 118, 110)\""},
+                                               {4, "\"rgb(21, 128, 61)\""}};
+  for (const auto& [shape, colour] : cases) {
+    ASSERT_TRUE(select_shape(main, shape)) << shape;
+    EXPECT_TRUE(becomes(main, header, colour)) << "shape " << shape << ": " << js(main, header);
+  }
+}
+
+TEST_F(Ribbon, TabInMasterViewStepsTheMastersTextLevel) {
+  webapp::Window* main = open_at("shp-shapes.pptx", kSizes[1]);
+  ASSERT_TRUE(main);
+  js(main, "tab('View').click(); return null");
+  ASSERT_TRUE(press(main, "Slide Master"));
+  ASSERT_TRUE(becomes(main, "return !!q('[data-testid=master-level]')", "true"));
+  // The master itself, then its body placeholder (the tallest shape) with the pointer.
+  js(main, "q('[data-testid=master-thumb]').click(); return null");
+  ASSERT_TRUE(becomes(main, "return q('[data-testid=master-thumb]').getAttribute('aria-current')", "\"true\""));
+  run_for(500ms);
+  ASSERT_TRUE(click(
+      main,
+      shape_point(
+          "ns.reduce((a, b) => (b.getClientRect().height > (a?.getClientRect().height ?? 0) ? b : a), undefined)")));
+  ASSERT_TRUE(becomes(main, "return q('[data-testid=editor-stage]')?.dataset.selectionCount ?? null", "\"1\""));
+  const std::string level = "return q('[data-testid=master-level]').value";
+  EXPECT_EQ(js(main, level), "\"\"");
+  pointer->key("Tab");
+  EXPECT_TRUE(becomes(main, level, "\"0\"")) << js(main, level);
+  pointer->key("Tab");
+  EXPECT_TRUE(becomes(main, level, "\"1\"")) << js(main, level);
+}
+
+TEST_F(Ribbon, TheShapeMenuListsItsItemsInOrder) {
+  webapp::Window* main = open_at("shp-shapes.pptx", kSizes[1]);
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(select_shape(main, 0));
+  ASSERT_TRUE(click(main, shape_point("ns[0]"), 3));
+  ASSERT_TRUE(becomes(main, "return !!q('[role=menu] [role=menuitem]')", "true"));
+  EXPECT_EQ(js(main,
+               "return [...q('[role=menu]').children].map(e => e.getAttribute('role') === 'separator' ? '—' :"
+               " e.querySelector('span').textContent).join('|')"),
+            "\"Cut|Copy|Paste|Duplicate|Delete|—|Edit text|Edit Points|—|Bring to front|Bring forward|Send backward|"
+            "Send to back|—|Group|Ungroup|—|Edit alt text…|Format shape…|Size and Position…|Text Options…\"");
+}
+
+TEST_F(Ribbon, TheGridCanBeTwoInchesWide) {
+  webapp::Window* main = open_at("shp-shapes.pptx", kSizes[1]);
+  ASSERT_TRUE(main);
+  js(main, "tab('View').click(); return null");
+  ASSERT_TRUE(press(main, "Grid and Guides…"));
+  ASSERT_TRUE(becomes(main, "return !!q('[data-testid=grid-spacing]')", "true"));
+  EXPECT_EQ(js(main, "return [...q('[data-testid=grid-spacing]').options].at(-1).textContent"), "\"2 in\"");
+  js(main,
+     "const s = q('[data-testid=grid-spacing]');"
+     " Object.getOwnPropertyDescriptor(HTMLSelectElement.prototype, 'value').set.call(s, '1828800');"
+     " s.dispatchEvent(new Event('change', {bubbles: true})); return null");
+  press_dialog_button(main, "OK");
+  EXPECT_TRUE(engine_becomes(main, "p.view.gridSpacing", "1828800")) << engine(main, "JSON.stringify(p.view ?? null)");
+  EXPECT_EQ(toasts(main), "[]");
+}
+
+}  // namespace
