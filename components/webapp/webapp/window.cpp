@@ -8,6 +8,7 @@
 #include "json/writer.hpp"
 #include "webapp/app.hpp"
 #include "webapp/bridge_script.hpp"
+#include "webapp/pointer_replay.hpp"
 #include "webapp/url_rules.hpp"
 
 namespace webapp {
@@ -168,6 +169,7 @@ Window::Window(App& app, const WindowSpec& wanted) : app_(app), label_(wanted.la
   g_signal_connect(view_, "load-changed", G_CALLBACK(WindowSignals::load_changed), this);
   g_signal_connect(view_, "drag-data-received", G_CALLBACK(WindowSignals::drag_data), this);
   g_signal_connect(view_, "drag-drop", G_CALLBACK(WindowSignals::drag_drop), this);
+  replay_pointer_after_release(view_);
 
   window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* w = GTK_WINDOW(window_);

@@ -1,7 +1,8 @@
-// The ribbon in the real window at the sizes users meet (1200 × 800 and 1600 × 1000): the tabs
-// hold what they should: the Slide Show tab's switches, the Insert tab's header and footer, the
-// contextual tabs' colours, Tab in master view, the shape's context menu and the grid's widest
-// spacing.
+// The ribbon in the real window at the sizes users meet (1200 × 800 and 1600 × 1000): no control of
+// any tab is cut off by the toolbar, colour pickers and menus open inside the window over the
+// ribbon's edge, a tooltip gives way to the popup its control opened, and the tabs hold what they
+// should: the Slide Show tab's switches, the Insert tab's header and footer, the contextual tabs'
+// colours, Tab in master view, the shape's context menu and the grid's widest spacing.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -94,6 +95,12 @@ class Ribbon : public gui_test::RealPage {
     return true;
   }
 
+  static std::string centre_of(const std::string& element) {
+    return "const e = " + element +
+           "; if (!e) return null; const r = e.getBoundingClientRect();"
+           " return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]";
+  }
+
   // A point of the stage's shape that `pick` finds among its shapes (`ns`), where the canvas hits
   // that shape, as "[x,y]" in the page; null when there is none.
   static std::string shape_point(const std::string& pick) {
@@ -122,6 +129,163 @@ class Ribbon : public gui_test::RealPage {
 
   std::optional<gui_test::Pointer> pointer;
 };
+
+// The controls of the shown tab that the toolbar cuts off (outside its box), as a JSON list.
+constexpr const char* kClipped =
+    "const bar = q('[data-testid=ribbon-panel] [role=toolbar]'); if (!bar) return 'no toolbar';"
+    " const b = bar.getBoundingClientRect(); const out = [];"
+    " for (const e of bar.querySelectorAll('button, input, select, label, [data-testid=transition-sound]')) {"
+    "   const r = e.getBoundingClientRect(); if (r.width === 0 || r.height === 0) continue;"
+    "   if (r.left < b.left - 0.5 || r.right > b.right + 0.5 || r.top < b.top - 0.5 || r.bottom > b.bottom + 0.5)"
+    "     out.push((e.getAttribute('aria-label') || e.textContent.trim()).slice(0, 24) + ' ' +"
+    "       [r.left, r.top, r.right, r.bottom].map(Math.round).join(','));"
+    " } return JSON.stringify(out)";
+
+class RibbonAt : public Ribbon, public ::testing::WithParamInterface<Size> {};
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, RibbonAt, ::testing::ValuesIn(kSizes),
+                         [](const auto& info) { return size_name(info.param); });
+
+TEST_P(RibbonAt, NoTabCutsOffAControl) {
+  {
+    webapp::Window* main = open_at("shp-shapes.pptx", GetParam());
+    ASSERT_TRUE(main);
+    // Nothing selected, then each kind of shape on the first slide: the title, the picture, the table
+    // and the chart bring their own tabs.
+    for (int shape = -1; shape < 5; ++shape) {
+      if (shape >= 0)
+        ASSERT_TRUE(select_shape(main, shape))
+            << "shape " << shape << " at " << js(main, shape_point("ns[" + std::to_string(shape) + "]")) << ": "
+            << js(main,
+                  "return JSON.stringify([q('[data-testid=editor-stage]')?.dataset.selectionCount,"
+                  " [...document.querySelectorAll('[role=dialog], [role=menu], [data-testid$=pane]')]"
+                  ".map(e => e.getAttribute('aria-label') ?? e.dataset.testid)])");
+      const std::string tabs =
+          js(main,
+             "return [...document.querySelectorAll('[data-testid=ribbon] [role=tab]:not([aria-haspopup])')]"
+             ".map(t => t.textContent).join('|')");
+      std::vector<std::string> names;
+      for (std::size_t from = 1, bar; from < tabs.size() - 1; from = bar + 1) {
+        bar = tabs.find('|', from);
+        if (bar == std::string::npos) bar = tabs.size() - 1;
+        names.push_back(tabs.substr(from, bar - from));
+      }
+      for (const std::string& name : names) {
+        js(main, "tab('" + name + "')?.click(); return null");
+        std::string clipped;
+        run_until(
+            [&] {
+              clipped = js(main, kClipped);
+              return clipped == "\"[]\"";
+            },
+            3s);
+        EXPECT_EQ(clipped, "\"[]\"") << "on " << name << " with shape " << shape;
+      }
+    }
+  }
+}
+
+// Where the open colour picker lies, and whether the middle of its theme grid is its own (not cut
+// off by the ribbon or drawn past the window's edge): "inside" or what is wrong.
+std::string picker_state(webapp::Window* w, const std::string& label) {
+  return run_script(
+      w->view(), "const p = document.querySelector('[role=dialog][aria-label=\"" + label +
+                     "\"]'); if (!p) return 'closed';"
+                     " const r = p.getBoundingClientRect(); if (r.left < 4 || r.top < 0 || r.right > innerWidth - 4 ||"
+                     " r.bottom > innerHeight) return 'outside ' + [r.left, r.top, r.right, r.bottom].map(Math.round);"
+                     " const grid = p.querySelector('[role=group]').getBoundingClientRect();"
+                     " const hit = document.elementFromPoint(grid.x + grid.width / 2, grid.y + grid.height / 2);"
+                     " return p.contains(hit) ? 'inside' : 'covered by ' + (hit?.tagName ?? 'nothing')");
+}
+
+TEST_P(RibbonAt, ColourPickersOpenWholeInsideTheWindow) {
+  {
+    webapp::Window* main = open_at("shp-shapes.pptx", GetParam());
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(select_shape(main, 0));
+
+    // Shape Format › Shape fill.
+    js(main, "tab('Shape Format').click(); return null");
+    ASSERT_TRUE(becomes(main, "return !!ribbonButton('Shape fill')", "true"));
+    js(main, "ribbonButton('Shape fill').click(); return null");
+    std::string state;
+    run_until([&] { return (state = picker_state(main, "Shape fill")) == "\"inside\""; }, 5s);
+    EXPECT_EQ(state, "\"inside\"") << "Shape Format › Shape fill";
+    js(main, "ribbonButton('Shape fill').click(); return null");
+
+    // Home › Drawing › Shape fill: the Drawing group may be folded up into a button.
+    js(main, "tab('Home').click(); return null");
+    ASSERT_TRUE(becomes(main,
+                        "const fill = ribbonButton('Shape fill'); if (fill) { fill.click(); return true }"
+                        " const d = [...document.querySelectorAll('[data-collapsed-group] > button')]"
+                        ".find(b => b.textContent === 'Drawing'); if (d && d.getAttribute('aria-expanded') !== 'true')"
+                        " d.click(); return false",
+                        "true"));
+    run_until([&] { return (state = picker_state(main, "Shape fill")) == "\"inside\""; }, 5s);
+    EXPECT_EQ(state, "\"inside\"") << "Home › Drawing › Shape fill";
+    js(main, "document.body.dispatchEvent(new PointerEvent('pointerdown', {bubbles: true})); return null");
+
+    // Design › Format Background: the pane at the window's right edge and its colour.
+    js(main, "tab('Design').click(); return null");
+    ASSERT_TRUE(
+        becomes(main,
+                "const pane = q('[data-testid=bg-pane]'); if (!pane) { ribbonButton('Format Background')?.click();"
+                " return false } const solid = q('[data-testid=bg-kind-solid]'); if (!solid.checked)"
+                " solid.click(); const c = pane.querySelector('button[aria-label=Color]'); if (!c) return false;"
+                " c.click(); return true",
+                "true"));
+    run_until([&] { return (state = picker_state(main, "Color")) == "\"inside\""; }, 5s);
+    EXPECT_EQ(state, "\"inside\"") << "Format Background › Color";
+  }
+}
+
+// Whether GTK shows a tooltip of the window.
+bool tooltip_shown() {
+  bool shown = false;
+  GList* all = gtk_window_list_toplevels();
+  for (GList* at = all; at; at = at->next) {
+    GtkWidget* window = GTK_WIDGET(at->data);
+    if (std::string(G_OBJECT_TYPE_NAME(window)) == "GtkTooltipWindow" && gtk_widget_get_visible(window)) shown = true;
+  }
+  g_list_free(all);
+  return shown;
+}
+
+TEST_F(Ribbon, ATooltipGivesWayToThePopupItsButtonOpened) {
+  webapp::Window* main = open_at("shp-shapes.pptx", kSizes[0]);
+  ASSERT_TRUE(main);
+  const std::string layout = centre_of("ribbonButton('Layout')");
+  // The pointer rests on Home › Layout until its tooltip shows.
+  ASSERT_TRUE(click(main, centre_of("q('[data-testid=canvas-area]')")));
+  ASSERT_TRUE(point_at(main, layout));
+  const auto nudge = [&](int dx) {
+    const auto at = gui_test::root_point(main->view(), js(main, layout));
+    ASSERT_TRUE(at);
+    pointer->move(at->first + dx, at->second);
+  };
+  nudge(1);
+  ASSERT_TRUE(run_until(tooltip_shown, 10s)) << "no tooltip over Layout";
+
+  // Pressed, it opens its gallery; the pointer moving on over the button brings no tooltip back.
+  pointer->press();
+  pointer->release();
+  ASSERT_TRUE(becomes(main, "return ribbonButton('Layout').getAttribute('aria-expanded')", "\"true\""));
+  for (int dx : {2, 3, 2, 1}) {
+    nudge(dx);
+    run_for(400ms);
+  }
+  EXPECT_FALSE(run_until(tooltip_shown, 1500ms)) << "the tooltip came back over the gallery";
+
+  // Closed, and the pointer gone and back: the button has its tooltip again.
+  pointer->key("Escape");
+  ASSERT_TRUE(becomes(main, "return ribbonButton('Layout').getAttribute('aria-expanded')", "\"false\""));
+  ASSERT_TRUE(point_at(main, centre_of("q('[data-testid=canvas-area]')")));
+  run_for(500ms);
+  ASSERT_TRUE(point_at(main, layout));
+  nudge(1);
+  EXPECT_TRUE(run_until(tooltip_shown, 10s)) << "Layout lost its tooltip";
+  EXPECT_EQ(js(main, "return ribbonButton('Layout').title"), "\"Layout\"");
+}
 
 TEST_F(Ribbon, SlideShowAndInsertTabsHoldTheirControls) {
   webapp::Window* main = open_at("shp-shapes.pptx", kSizes[1]);

@@ -95,7 +95,7 @@ function ColorPanel({
     if (digits !== null) onSelect({ kind: "rgb", value: digits });
   };
   return (
-    <div className="flex w-[15rem] flex-col gap-1.5 p-1">
+    <div className="flex w-full flex-col gap-1.5 p-1">
       <button
         type="button"
         onClick={() => onSelect(null)}

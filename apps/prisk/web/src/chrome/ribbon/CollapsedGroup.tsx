@@ -1,6 +1,6 @@
-import { useLayoutEffect, useRef, type KeyboardEvent, type MouseEvent } from "react";
-import { placeDropdown } from "../controls/PopupPanel";
+import { useRef, type KeyboardEvent, type MouseEvent } from "react";
 import { Icon } from "../ui/Icon";
+import { useDropdownPlacement } from "../ui/useDropdownPlacement";
 import { usePopup } from "../ui/usePopup";
 import { isCommandClick } from "./commandClick";
 import { GroupBody } from "./GroupBody";
@@ -14,9 +14,7 @@ export function CollapsedGroup({ group }: { readonly group: RibbonGroup }) {
   const popup = usePopup(false, true, { root, popup: panel, trigger: button });
   const { open, close } = popup;
 
-  useLayoutEffect(() => {
-    if (open && panel.current && button.current) placeDropdown(panel.current, button.current);
-  }, [open]);
+  useDropdownPlacement(open, panel, button);
 
   const keyDown = (event: KeyboardEvent) => {
     if (event.key !== "Escape" || !open || event.defaultPrevented) return;

@@ -1,6 +1,7 @@
 import { useId, useRef, type KeyboardEvent, type ReactNode } from "react";
 import { useCompactLayout } from "./compactLayout";
 import { SheetDialog } from "./SheetDialog";
+import { useDropdownPlacement } from "./useDropdownPlacement";
 import { usePopup } from "./usePopup";
 
 export interface PopoverButtonProps {
@@ -16,7 +17,7 @@ export interface PopoverButtonProps {
   readonly panelClassName?: string;
 }
 
-/** A button that toggles a popover below it, or a bottom sheet in the compact layout. */
+/** A button that toggles a popover below it (above it at the window's lower edge), or a bottom sheet in the compact layout. */
 export function PopoverButton({
   label,
   disabled = false,
@@ -32,6 +33,7 @@ export function PopoverButton({
   const button = useRef<HTMLButtonElement>(null);
   const popup = usePopup(disabled, !compact, { root, popup: panel, trigger: button });
   const id = useId();
+  useDropdownPlacement(popup.open && !compact, panel, button);
   const close = () => popup.close(true);
   const keyDown = (event: KeyboardEvent) => {
     if (event.key !== "Escape" || !popup.open) return;
@@ -70,7 +72,7 @@ export function PopoverButton({
           id={id}
           role={ownRole ?? undefined}
           aria-label={ownRole ? label : undefined}
-          className={`absolute left-0 top-full z-40 mt-0.5 rounded border border-ui-border bg-ui-panel p-1 text-ui-fg shadow-lg ${panelClassName ?? ""}`}
+          className={`fixed z-40 rounded border border-ui-border bg-ui-panel p-1 text-ui-fg shadow-lg ${panelClassName ?? ""}`}
         >
           {children(close)}
         </div>

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { placeInside, placeOnAxis } from "./placement";
+import { placeDropdownAt, placeInside, placeOnAxis } from "./placement";
 
 describe("placement", () => {
   it.each([
@@ -18,5 +18,16 @@ describe("placement", () => {
       x: 804,
       y: 576,
     });
+  });
+
+  it.each([
+    // the control's top, bottom and left; the dropdown's size; the window → its corner
+    ["below the control, 2 px down", [40, 64, 100], [240, 300], [1200, 800], { x: 100, y: 66 }],
+    ["moved left at the right edge", [40, 64, 1100], [240, 300], [1200, 800], { x: 956, y: 66 }],
+    ["above the control at the lower edge", [600, 624, 100], [240, 300], [1200, 800], { x: 100, y: 298 }],
+    ["as low as it fits when neither side has room", [300, 324, 100], [240, 700], [1200, 800], { x: 100, y: 96 }],
+    ["at the top when taller than the window", [300, 324, 100], [240, 900], [1200, 800], { x: 100, y: 4 }],
+  ] as const)("puts a dropdown %s", (_, [top, bottom, left], [width, height], [w, h], corner) => {
+    expect(placeDropdownAt({ top, bottom, left }, { width, height }, { width: w, height: h })).toEqual(corner);
   });
 });

@@ -22,3 +22,24 @@ export function windowSize(): Size {
   const view = globalThis.window;
   return { width: view?.innerWidth ?? 0, height: view?.innerHeight ?? 0 };
 }
+
+export interface Span {
+  readonly top: number;
+  readonly bottom: number;
+  readonly left: number;
+}
+
+/**
+ * A dropdown's top-left corner for a control spanning `anchor`: below its left edge with a 2 px
+ * gap; moved left to stay 4 px inside the window's right edge; above the control when it would
+ * pass the window's lower edge and fits there; else as low as it can while its top stays inside.
+ */
+export function placeDropdownAt(anchor: Span, size: Size, view: Size): { x: number; y: number } {
+  const gap = 2;
+  const below = anchor.bottom + gap;
+  const above = anchor.top - gap - size.height;
+  let y = below;
+  if (below + size.height > view.height - windowMargin)
+    y = above >= windowMargin ? above : Math.max(windowMargin, view.height - windowMargin - size.height);
+  return { x: placeOnAxis(anchor.left, size.width, view.width, windowMargin), y };
+}

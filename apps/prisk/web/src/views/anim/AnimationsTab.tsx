@@ -150,9 +150,11 @@ function AdvancedGroup() {
         disabled={!hasSelection}
         menu={(close) => <AnimationGallery withNone={false} current={undefined} onPick={(c) => pick(c, close)} />}
       />
-      <div className="flex flex-col gap-0.5">
-        <RibbonButton label={t("prisk.animPane")} showLabel pressed={paneOpen} onClick={() => toggleAnimPane(store)} />
-        <MenuButton label={t("prisk.trigger")} showLabel disabled={!first} menu={first ? triggerMenu(store, t, first, slide) : []} />
+      <div className="flex flex-col items-start gap-0.5">
+        <div className="flex gap-0.5">
+          <RibbonButton label={t("prisk.animPane")} showLabel pressed={paneOpen} onClick={() => toggleAnimPane(store)} />
+          <MenuButton label={t("prisk.trigger")} showLabel disabled={!first} menu={first ? triggerMenu(store, t, first, slide) : []} />
+        </div>
         <PainterButton />
       </div>
     </>
@@ -218,24 +220,27 @@ export function AnimationTiming({ touch = false }: { readonly touch?: boolean })
       </>
     );
   }
+  // Two rows, as many as the toolbar holds.
   return (
     <div className="flex gap-3">
-      <div className="flex flex-col gap-0.5 text-xs">
-        <label className="flex items-center gap-1">
+      <div className="flex flex-col items-end gap-0.5 text-xs">
+        <label className="flex h-6 items-center gap-1">
           {t("prisk.start")}
           {start}
         </label>
-        <label className="flex items-center gap-1">
+        <label className="flex h-6 items-center gap-1">
           {t("prisk.durationS")}
           {duration}
         </label>
-        <label className="flex items-center gap-1">
+      </div>
+      <div className="flex flex-col items-start gap-0.5 text-xs">
+        <label className="flex h-6 items-center gap-1">
           {t("prisk.delayS")}
           {delay}
         </label>
-      </div>
-      <div className="flex flex-col gap-0.5">
         <RibbonButton label={t("prisk.timingDialog")} showLabel disabled={!first} onClick={dialog} />
+      </div>
+      <div className="flex flex-col items-start gap-0.5">
         <RibbonButton
           label={t("prisk.moveEarlier")}
           icon="chevronUp"

@@ -259,25 +259,28 @@ export function TransitionTiming({ touch = false }: { readonly touch?: boolean }
       onSelect: () => void setTransitionSoundLoop(store, !playing?.loop),
     },
   ];
+  // Two rows, as many as the toolbar holds.
   return (
     <div className="flex gap-3">
       {sound.element}
       <div className="flex flex-col gap-0.5">
-        <div className="flex items-center gap-1">
+        <div className="flex h-6 items-center gap-1">
           <MenuButton label={t("prisk.sound")} showLabel disabled={!hasSlide} menu={soundMenu} />
           <span data-testid="transition-sound" className="max-w-[8rem] truncate text-xs">
             {soundNames[choice]}
           </span>
         </div>
-        <label className="flex items-center gap-1 text-xs">
+        <label className="flex h-6 items-center gap-1 text-xs">
           {t("prisk.durationS")}
           {duration}
         </label>
+      </div>
+      <div className="flex flex-col items-start gap-0.5">
         <RibbonButton label={t("prisk.applyToAll")} showLabel disabled={!hasSlide} onClick={() => void applyTransitionToAll(store)} />
       </div>
       <div className="flex flex-col gap-0.5">
-        {onClick}
-        <div className="flex items-center gap-1">
+        <div className="flex h-6 items-center">{onClick}</div>
+        <div className="flex h-6 items-center gap-1">
           {afterBox}
           {afterField}
         </div>

@@ -38,6 +38,8 @@ export function DesignTab(t: Translator): RibbonTab {
             <ButtonColumn>
               <ColorsMenu />
               <FontsMenu />
+            </ButtonColumn>
+            <ButtonColumn>
               <EffectsMenu />
             </ButtonColumn>
           </>

@@ -231,7 +231,7 @@ function StylesGroup() {
         label={t("prisk.pic.styles")}
         columns={5}
         hideLabels
-        itemClassName="h-8 w-11"
+        itemClassName="h-6 w-11"
         items={pictureStyles.map((style) => ({
           id: style.id,
           label: t(style.label),

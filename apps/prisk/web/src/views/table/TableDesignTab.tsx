@@ -156,9 +156,11 @@ function DrawBorders() {
     };
   });
   return (
-    <ButtonColumn>
-      <MenuButton label={t("prisk.pen.style")} showLabel menu={styles} />
-      <MenuButton label={t("prisk.pen.weight")} showLabel menu={weights} />
+    <>
+      <ButtonColumn>
+        <MenuButton label={t("prisk.pen.style")} showLabel menu={styles} />
+        <MenuButton label={t("prisk.pen.weight")} showLabel menu={weights} />
+      </ButtonColumn>
       <ColorPickerButton
         label={t("prisk.pen.color")}
         kind="text"
@@ -166,7 +168,7 @@ function DrawBorders() {
         theme={palette}
         onSelect={(color) => color && setPen(store, { color })}
       />
-    </ButtonColumn>
+    </>
   );
 }
 

@@ -144,34 +144,36 @@ function Alignment() {
     { id: "custom", label: t("prisk.table.margins.custom"), onSelect: () => openDialog(store, { kind: "cellLayout" }) },
   ];
   return (
-    <ButtonColumn>
-      <ButtonRow>
-        <RibbonButton
-          label={t("prisk.table.alignLeft")}
-          icon={formatIcon("alignLeft")}
-          onClick={() => void setCellAlignment(store, "left")}
-        />
-        <RibbonButton
-          label={t("prisk.table.alignCenter")}
-          icon={formatIcon("alignCenter")}
-          onClick={() => void setCellAlignment(store, "center")}
-        />
-        <RibbonButton
-          label={t("prisk.table.alignRight")}
-          icon={formatIcon("alignRight")}
-          onClick={() => void setCellAlignment(store, "right")}
-        />
-      </ButtonRow>
-      <ButtonRow>
-        <RibbonButton label={t("prisk.table.alignTop")} icon={glyph("⤒")} onClick={() => void setCellAnchor(store, "top")} />
-        <RibbonButton label={t("prisk.table.alignMiddle")} icon={glyph("↕")} onClick={() => void setCellAnchor(store, "middle")} />
-        <RibbonButton label={t("prisk.table.alignBottom")} icon={glyph("⤓")} onClick={() => void setCellAnchor(store, "bottom")} />
-      </ButtonRow>
-      <ButtonRow>
+    <>
+      <ButtonColumn>
+        <ButtonRow>
+          <RibbonButton
+            label={t("prisk.table.alignLeft")}
+            icon={formatIcon("alignLeft")}
+            onClick={() => void setCellAlignment(store, "left")}
+          />
+          <RibbonButton
+            label={t("prisk.table.alignCenter")}
+            icon={formatIcon("alignCenter")}
+            onClick={() => void setCellAlignment(store, "center")}
+          />
+          <RibbonButton
+            label={t("prisk.table.alignRight")}
+            icon={formatIcon("alignRight")}
+            onClick={() => void setCellAlignment(store, "right")}
+          />
+        </ButtonRow>
+        <ButtonRow>
+          <RibbonButton label={t("prisk.table.alignTop")} icon={glyph("⤒")} onClick={() => void setCellAnchor(store, "top")} />
+          <RibbonButton label={t("prisk.table.alignMiddle")} icon={glyph("↕")} onClick={() => void setCellAnchor(store, "middle")} />
+          <RibbonButton label={t("prisk.table.alignBottom")} icon={glyph("⤓")} onClick={() => void setCellAnchor(store, "bottom")} />
+        </ButtonRow>
+      </ButtonColumn>
+      <ButtonColumn>
         <MenuButton label={t("prisk.table.textDirection")} showLabel menu={direction} />
         <MenuButton label={t("prisk.table.margins")} icon="margins" showLabel menu={margins} />
-      </ButtonRow>
-    </ButtonColumn>
+      </ButtonColumn>
+    </>
   );
 }
 
