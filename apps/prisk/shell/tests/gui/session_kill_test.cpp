@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <string>
@@ -90,21 +91,28 @@ TEST(Program, KilledWhileWritingItsFilesItLeavesEachWhole) {
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   const fs::path root = tmpl;
   const fs::path data = root / "data" / id;
-  // The first file makes the page write; all four stay in the recent list, opened in turn.
+  // The program opens the first file, which makes its page write on; all four are decks the engine
+  // opens, and all four stay in the recent list, which the program finds written before it starts.
+  std::ifstream deck(fs::path(PRISK_CORPUS) / "pptx" / "minimal.pptx", std::ios::binary);
+  const std::string deck_bytes(std::istreambuf_iterator<char>(deck), {});
+  ASSERT_FALSE(deck_bytes.empty());
   std::vector<std::string> argv = {PRISK_TESTPAGE_EXE};
   std::set<std::string> files;
+  std::vector<RecentEntry> first_list;
   for (const char* name : {"session-writes.pptx", "b.pptx", "c.pptx", "d.pptx"}) {
     const fs::path file = root / name;
-    std::ofstream(file) << name;
-    argv.push_back(file.string());
+    std::ofstream(file, std::ios::binary) << deck_bytes;
     files.insert(file.string());
+    first_list.push_back({name, file.string(), std::nullopt, 1000.0 * static_cast<double>(first_list.size() + 1)});
   }
+  argv.push_back((root / "session-writes.pptx").string());
   std::vector<char*> args;
   for (std::string& a : argv) args.push_back(a.data());
   args.push_back(nullptr);
   gchar** env = g_environ_setenv(g_get_environ(), "XDG_DATA_HOME", (root / "data").c_str(), TRUE);
 
   Session<DirStorage> session{DirStorage(data)};
+  ASSERT_TRUE(session.storage().write(recent_file, recent_text(first_list).value_or("")));
   const auto revision_now = [&]() -> std::uint64_t {
     auto entry = session.recovery_get("doc1");
     return entry && *entry ? (*entry)->revision : 0;
@@ -134,8 +142,7 @@ TEST(Program, KilledWhileWritingItsFilesItLeavesEachWhole) {
 
     // The program writes on from the last whole version, over whatever the last kill left.
     ASSERT_TRUE(wait_for([&] { return revision_now() > last; })) << "no new snapshot after " << last;
-    // Each file opens in a window of its own, whose page records it: the kill comes once all four
-    // are in the list, which it must then keep whole.
+    // The kill comes once all four are in the list, which it must then keep whole.
     ASSERT_TRUE(wait_for([&] { return listed_now() == files; })) << "the recent list never held the four files";
     const std::uint64_t before = revision_now();
     switch (rounds[round]) {

@@ -28,13 +28,13 @@ const snapshotVersion = (k) => ({
 });
 
 // A test that kills the program in the middle of writing its per-user files launches it with a
-// first file named "session-writes.pptx": the page then writes, until it is killed, the recent
-// list (opening its files again in turn) and the next versions of the snapshot "doc1".
-async function writeSessionForever() {
-  const paths = (await shell.invoke("recent_list")).map((entry) => entry.path);
+// deck named "session-writes.pptx": the page opens it and then writes, until it is killed, the
+// recent list (each save of the deck lists it anew) and the next versions of the snapshot "doc1".
+async function writeSessionForever(file) {
+  await dispatch({ type: "openPptx", bytesBase64: file.bytesBase64, name: file.name });
   const last = await shell.invoke("recovery_get", { id: "doc1" });
   for (let k = last ? last.revision + 1 : 1; ; ++k) {
-    await shell.invoke("recent_open", { path: paths[k % paths.length] });
+    await shell.invoke("save_file", { suggestedName: file.name, bytesBase64: file.bytesBase64, saveAs: false });
     await shell.invoke("recovery_put", { entry: snapshotVersion(k) });
   }
 }
@@ -55,7 +55,7 @@ async function saveDocumentForever(file) {
 async function openLaunchDocuments() {
   const taken = await answerOf(shell.invoke("take_launch_documents", { open: true }));
   const file = taken.ok ? taken.ok.file : null;
-  if (file && file.name === "session-writes.pptx") return writeSessionForever();
+  if (file && file.name === "session-writes.pptx") return writeSessionForever(file);
   if (file && file.name === "document-saves.pptx") return saveDocumentForever(file);
   if (file) window.shellOpened = await dispatch({ type: "openPptx", bytesBase64: file.bytesBase64, name: file.name });
   const title = `${file ? file.name : "Untitled"} – Velkora Prisk`;
