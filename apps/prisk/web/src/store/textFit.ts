@@ -1,7 +1,7 @@
-// What the store needs of the text layout: autofit sizes and scales, and paragraph properties with
-// their inheritance. The renderer lays text out, and the page root hands its answers to the store
+// What the store needs of the text layout: autofit sizes and scales, and paragraph and run properties
+// with their inheritance. The renderer lays text out, and the page root hands its answers to the store
 // (which may not reach into the renderer); without them nothing is fitted.
-import type { BodyProps, Presentation, Shape, Slide, TextBody, TextParagraphProps } from "../model";
+import type { BodyProps, Presentation, RunProperties, Shape, Slide, TextBody, TextParagraphProps } from "../model";
 
 export interface TextFit {
   /** The body properties after shrinking the text anew for the frame, or none when they do not change. */
@@ -18,6 +18,8 @@ export interface TextFit {
   height(pres: Presentation, slide: Slide, shape: Shape, body: TextBody): number | undefined;
   /** A paragraph's properties over those it inherits from the shape's placeholder and the master. */
   paragraphProps(pres: Presentation, slide: Slide, shape: Shape, props: TextParagraphProps): TextParagraphProps;
+  /** A run's properties over those it inherits at the paragraph level from the placeholder, the master and the theme. */
+  runProps(pres: Presentation, slide: Slide, shape: Shape, props: RunProperties, level: number): RunProperties;
 }
 
 export const noTextFit: TextFit = {
@@ -25,4 +27,5 @@ export const noTextFit: TextFit = {
   resize: () => undefined,
   height: () => undefined,
   paragraphProps: (_pres, _slide, _shape, props) => props,
+  runProps: (_pres, _slide, _shape, props) => props,
 };

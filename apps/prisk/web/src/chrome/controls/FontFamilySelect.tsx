@@ -1,4 +1,4 @@
-import { useState, type KeyboardEvent } from "react";
+import { useState, type ChangeEvent, type KeyboardEvent } from "react";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { familyChoices, familyOf, fontSizeSteps, sizeOfText, sizeText, type RunFormat } from "./fontControls";
 
@@ -37,6 +37,16 @@ export function FontFamilySelect({ value, onChange, disabled = false }: FontCont
   );
 }
 
+/**
+ * Whether an input event put a suggestion of the field's list in place: the browsers mark it as
+ * the replacement of the text, or (WebKit) send a plain input event, where typing, pasting and
+ * dropping send input events that say what they did.
+ */
+function chosenFromList(event: Event): boolean {
+  if (event.type !== "input") return false;
+  return typeof InputEvent === "undefined" || !(event instanceof InputEvent) || event.inputType === "insertReplacementText";
+}
+
 /** The font size field in points; a text that does not read as 1 to 409 points puts the shown size back. */
 export function FontSizeBox({ value, onChange, disabled = false }: FontControlProps) {
   const t = useTranslate();
@@ -47,13 +57,19 @@ export function FontSizeBox({ value, onChange, disabled = false }: FontControlPr
     setShownSize(size);
     setText(sizeText(size));
   }
-  const commit = () => {
-    const wanted = sizeOfText(text);
+  const commit = (shown = text) => {
+    const wanted = sizeOfText(shown);
     if (wanted === null || wanted === size) {
       setText(sizeText(size));
       return;
     }
     onChange({ font: { size: wanted } });
+  };
+  const input = (event: ChangeEvent<HTMLInputElement>) => {
+    const next = event.target.value;
+    setText(next);
+    // A size chosen from the list applies at once; typed text waits for Enter or leaving the field.
+    if (chosenFromList(event.nativeEvent)) commit(next);
   };
   const keyDown = (event: KeyboardEvent<HTMLInputElement>) => {
     if (event.key === "Enter") {
@@ -73,8 +89,8 @@ export function FontSizeBox({ value, onChange, disabled = false }: FontControlPr
         value={text}
         disabled={disabled}
         autoComplete="off"
-        onChange={(event) => setText(event.target.value)}
-        onBlur={commit}
+        onChange={input}
+        onBlur={() => commit()}
         onKeyDown={keyDown}
         className={`w-[3.5rem] ${fieldLook}`}
       />

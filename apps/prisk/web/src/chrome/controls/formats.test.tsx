@@ -114,6 +114,18 @@ describe("the font controls", () => {
     expect(field.value).toBe("");
   });
 
+  it.each([
+    ["a size chosen from the list", "insertReplacementText", [{ font: { size: 2400 } }]],
+    ["a typed size", "insertText", []],
+  ])("%s applies before the field is left", (_what, inputType, reported) => {
+    const onChange = vi.fn();
+    render(<FontFamilySelect value={format("Arial", 1800)} onChange={onChange} />);
+    const field = screen.getByLabelText<HTMLInputElement>("Font size");
+    fireEvent.input(field, { target: { value: "24" }, inputType });
+    expect(onChange.mock.calls.map(([change]) => change)).toEqual(reported);
+    expect(field.value).toBe("24");
+  });
+
   it("lists a family of its own first and keeps it; without a family it shows an empty choice", () => {
     const onChange = vi.fn();
     const { rerender } = render(<FontFamilySelect value={format("Segoe Print", 1200)} onChange={onChange} />);

@@ -132,6 +132,19 @@ function styleSource(ctx: TextContext, def: PlaceholderDef | undefined, shape: S
   return source;
 }
 
+/**
+ * A run's properties with every value it inherits at its paragraph's level: from the placeholder,
+ * the layout, the master and the theme for placeholder text, from the deck's default text style
+ * otherwise, and the default size under them all.
+ */
+export function inheritedRunProps(ctx: TextContext, shape: Shape, props: RunProperties, level: number): RunProperties {
+  const def = placeholderDefOf(ctx.deck, ctx.slide.layout, shape, ctx.asMaster ?? false);
+  const defaults = shape.placeholder
+    ? levelDefaults(ctx.deck, def, level)
+    : plainTextDefaults(ctx.deck, level, shape.textColor !== undefined);
+  return overlayProps(overlayProps(baseRun, defaults.run), props);
+}
+
 export function shapeTextEnv(ctx: TextContext, shape: Shape, width: number, height: number): TextLayoutEnv {
   const def = placeholderDefOf(ctx.deck, ctx.slide.layout, shape, ctx.asMaster ?? false);
   const source = styleSource(ctx, def, shape);

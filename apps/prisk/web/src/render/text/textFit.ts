@@ -1,7 +1,7 @@
-// The text layout's answers for the editor store: autofit and inherited paragraph properties.
-import type { BodyProps, Presentation, Shape, Slide, TextBody, TextParagraphProps } from "../../model";
+// The text layout's answers for the editor store: autofit and inherited paragraph and run properties.
+import type { BodyProps, Presentation, RunProperties, Shape, Slide, TextBody, TextParagraphProps } from "../../model";
 import { autofitPatch, resizeToFitText, textFitHeight } from "./autofit";
-import { shapeTextEnv, textContextOf } from "./shapeEnv";
+import { inheritedRunProps, shapeTextEnv, textContextOf } from "./shapeEnv";
 import { EMU_PER_PX } from "./types";
 
 export const layoutTextFit = {
@@ -11,4 +11,6 @@ export const layoutTextFit = {
   height: (pres: Presentation, slide: Slide, shape: Shape, body: TextBody) => textFitHeight(pres, slide, shape, body),
   paragraphProps: (pres: Presentation, slide: Slide, shape: Shape, props: TextParagraphProps): TextParagraphProps =>
     shapeTextEnv(textContextOf(pres, slide), shape, shape.transform.w / EMU_PER_PX, shape.transform.h / EMU_PER_PX).paragraphProps(props),
+  runProps: (pres: Presentation, slide: Slide, shape: Shape, props: RunProperties, level: number): RunProperties =>
+    inheritedRunProps(textContextOf(pres, slide), shape, props, level),
 };

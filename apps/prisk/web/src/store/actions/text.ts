@@ -14,7 +14,7 @@ import {
   bulletOfKind,
 } from "../commands/paragraphs";
 import { bodyFromPlainText, defaultBody, editableText, normalizeEditedBody, replaceText, textDiff, typedOver } from "../commands/text";
-import { caretFormat, runAt, storedBody } from "../caretFormat";
+import { caretFormat, inheritedRunAt, runAt, storedBody } from "../caretFormat";
 import type { EditingSession, EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
 import { cellText, shapeText } from "../findShape";
@@ -276,7 +276,12 @@ export async function applyRunPatch(store: EditorStore, patch: RunPatch): Promis
       t.shape.id,
       t.body,
       t.range,
-      (change ??= made(() => (t.range ? runAt(t.body, t.range.start, t.range.end) : (caretFormat(store.getState())?.run ?? {})))),
+      (change ??= made(() => {
+        const state = store.getState();
+        return t.range
+          ? inheritedRunAt(state, store.textFit, t.shape, t.body, t.range.start, t.range.end)
+          : (caretFormat(state, store.textFit)?.run ?? {});
+      })),
     ),
   );
 }
@@ -306,7 +311,7 @@ export async function setLineSpacing(store: EditorStore, factor: number): Promis
 /**
  * The next font size up (direction > 0) or down from the size of the run at the caret, as the
  * requests before this one left it: `sizeOf` gives it in hundredths of a point (by default the
- * run's own size, else 18 pt).
+ * size the run is drawn in, its own or the one it inherits).
  */
 export async function stepFont(
   store: EditorStore,

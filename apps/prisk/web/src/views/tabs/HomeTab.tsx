@@ -3,7 +3,7 @@
 import { AssistantRibbonButton } from "../../ai/pane/AssistantHost";
 import { ButtonRow } from "../../chrome/controls/ButtonRow";
 import { ColorPickerButton } from "../../chrome/controls/ColorPickerButton";
-import { FontFamilySelect, FontSizeBox } from "../../chrome/controls/FontFamilySelect";
+import { FontFamilySelect } from "../../chrome/controls/FontFamilySelect";
 import type { RunFormat } from "../../chrome/controls/fontControls";
 import { FormatToggles } from "../../chrome/controls/FormatToggles";
 import { ListButtons } from "../../chrome/controls/ListButtons";
@@ -30,7 +30,9 @@ import { openFormatPane, toggleSelectionPane } from "../../store/actions/view";
 import type { EditorStore } from "../../store/EditorStore";
 import { currentSlide, selectedShapes } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
-import { caretFormat } from "../../store/caretFormat";
+import { caretFormat, type CaretFormat } from "../../store/caretFormat";
+import { sameJson } from "../../store/sameJson";
+import type { RunProperties, TextParagraphProps, Theme } from "../../model";
 import { QuickShapes, ShapesMenuButton } from "./shapes/ShapeLibrary";
 import { SlidesGroup } from "./SlidesGroup";
 import { tabIcon } from "./tabIcons";
@@ -99,25 +101,43 @@ function ClipboardGroup() {
   );
 }
 
+/** Equal formats at the caret: the same shape, run and paragraph. */
+const sameFormat = (a: CaretFormat | undefined, b: CaretFormat | undefined) =>
+  a?.shape === b?.shape && sameJson(a?.run, b?.run) && sameJson(a?.paragraph, b?.paragraph);
+
+/** The caret's format as the controls read it: a theme font shows as the theme's face of that role. */
+function shownFont(run: RunProperties, theme: Theme | undefined): RunFormat["font"] {
+  const face = run.font;
+  if (face?.kind === "named") return run;
+  const key = face?.kind === "theme" ? face.value : "minorLatin";
+  return { ...run, font: { kind: "named", value: theme?.fonts[key] || "Calibri" } };
+}
+
 function FontGroup() {
   const store = useEditorStore();
   const t = useTranslate();
-  const at = useEditor(caretFormat, (a, b) => a?.shape === b?.shape && a?.run === b?.run);
+  const at = useEditor((s) => caretFormat(s, store.textFit), sameFormat);
   const theme = useEditor((s) => s.doc.pres?.theme);
-  const value: RunFormat | undefined = at ? { font: at.run } : undefined;
+  const value: RunFormat | undefined = at ? { font: shownFont(at.run, theme) } : undefined;
   const change = (next: RunFormat) => void applyRunPatch(store, next.font ?? {});
   const none = at === undefined;
   return (
     <>
       <ButtonRow>
         <FontFamilySelect value={value} onChange={change} disabled={none} />
-        <FontSizeBox value={value} onChange={change} disabled={none} />
         <RibbonButton
           label={t("prisk.fontBigger")}
           shortcut="Mod+Shift+>"
           disabled={none}
           onClick={() => void stepFont(store, 1)}
-          icon="plus"
+          icon="fontBigger"
+        />
+        <RibbonButton
+          label={t("prisk.fontSmaller")}
+          shortcut="Mod+Shift+<"
+          disabled={none}
+          onClick={() => void stepFont(store, -1)}
+          icon="fontSmaller"
         />
       </ButtonRow>
       <ButtonRow>
@@ -137,10 +157,18 @@ function FontGroup() {
 
 const spacings = [1, 1.15, 1.5, 2, 2.5, 3];
 
+/** The caret paragraph's line spacing as a factor, when it is a percentage; single spacing when it sets none. */
+function spacingFactor(paragraph: TextParagraphProps | undefined): number | undefined {
+  const spacing = paragraph?.lineSpacing;
+  if (!spacing) return 1;
+  return spacing.kind === "percent" ? spacing.value / 100000 : undefined;
+}
+
 function ParagraphGroup() {
   const store = useEditorStore();
   const t = useTranslate();
-  const none = useEditor((s) => caretFormat(s) === undefined);
+  const paragraph = useEditor((s) => caretFormat(s, store.textFit)?.paragraph, sameJson);
+  const none = paragraph === undefined;
   const alignments = [
     ["left", "prisk.alignTextLeft", "alignLeft"],
     ["center", "prisk.centerText", "alignCenter"],
@@ -149,16 +177,19 @@ function ParagraphGroup() {
   ] as const;
   const drawn = (name: (typeof alignments)[number][2]) => (size: number) =>
     name === "alignJustify" ? <Icon name={name} size={size} /> : <FormatIcon name={name} size={size} />;
-  const spacing: MenuEntry[] = spacings.map((factor) => ({
-    id: `spacing-${factor}`,
-    label: factor.toFixed(factor === 1.15 ? 2 : 1),
-    onSelect: () => void setLineSpacing(store, factor),
+  const alignment = paragraph?.alignment ?? "left";
+  const factor = spacingFactor(paragraph);
+  const spacing: MenuEntry[] = spacings.map((step) => ({
+    id: `spacing-${step}`,
+    label: step.toFixed(step === 1.15 ? 2 : 1),
+    checked: !none && factor !== undefined && Math.abs(factor - step) < 0.001,
+    onSelect: () => void setLineSpacing(store, step),
   }));
   return (
     <>
       <ListButtons
-        bullet={false}
-        ordered={false}
+        bullet={paragraph?.bullet?.kind === "char"}
+        ordered={paragraph?.bullet?.kind === "autoNum"}
         disabled={none}
         onToggle={(kind) => void toggleBullet(store, kind === "bullet" ? "bullet" : "number")}
         onIndent={(step) => void indent(store, step)}
@@ -168,7 +199,7 @@ function ParagraphGroup() {
           <ToggleIconButton
             key={value}
             label={t(key)}
-            pressed={false}
+            pressed={!none && alignment === value}
             disabled={none}
             icon={drawn(icon)}
             onClick={() => void setAlignment(store, value)}
