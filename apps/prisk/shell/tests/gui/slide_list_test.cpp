@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -49,7 +50,7 @@ std::vector<std::array<int, 4>> row_boxes(webapp::Window* w, std::string_view se
   const std::string answer = run_script(
       w->view(),
       "const scroller = document.querySelector('[data-testid=slide-list] > .overflow-y-auto');"
-      " const view = scroller.getBoundingClientRect(); return [...scroller.querySelectorAll('[data-testid=thumbnail] " +
+      " const view = scroller.getBoundingClientRect(); return [...scroller.querySelectorAll('[data-testid=thumbnail]" +
           std::string(selector) +
           "')].map(e => e.getBoundingClientRect()).filter(r => r.top >= view.top && r.bottom <= view.bottom)"
           ".flatMap(r => [Math.floor(r.left), Math.floor(r.top), Math.ceil(r.width), Math.ceil(r.height)])");
@@ -90,7 +91,7 @@ bool all_differ(const std::vector<gui_test::ScreenPart>& parts) {
 }
 
 // The number of each row, beside its thumbnail.
-constexpr std::string_view numbers = "> div > span:first-child";
+constexpr std::string_view numbers = " > div > span:first-child";
 
 // The list driven with the real pointer, and read from the screen.
 class SlideListOnScreen : public gui_test::StagePage {
@@ -168,6 +169,76 @@ TEST_F(SlideListOnScreen, ArrowDownMovesOneSlideEachPressToTheLast) {
     EXPECT_TRUE(run_until([&] { return status(main) == wanted; }, 5s)) << "press " << press << ": " << status(main);
     run_for(700ms);
   }
+  EXPECT_EQ(toasts(main), "[]");
+}
+
+// Whether each part shows something other than one colour (a thumbnail drawn, not left white).
+bool all_drawn(const std::vector<gui_test::ScreenPart>& parts) {
+  return !parts.empty() && std::ranges::all_of(parts, [](const gui_test::ScreenPart& part) {
+    return !part.pixels.empty() &&
+           std::ranges::any_of(part.pixels, [&](unsigned p) { return p != part.pixels.front(); });
+  });
+}
+
+// Every thumbnail in view is drawn on the screen soon after a slide is put in, after the window grows
+// and after the deck is opened again, without a scroll.
+TEST_F(SlideListOnScreen, DrawsEveryThumbnailInViewAfterAChange) {
+  webapp::Window* main = start({corpus_deck("shp-picture.pptx")});
+  ASSERT_TRUE(main);
+  gtk_window_move(main->gtk_window(), 0, 0);
+  gtk_window_resize(main->gtk_window(), 1200, 700);
+  ASSERT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  for (int i = 0; i < 22; ++i) {
+    list_key(main, "d", true);
+    ASSERT_TRUE(run_until([&] { return engine_slides(main) == std::to_string(3 + i); }, 10s)) << engine_slides(main);
+  }
+  list_key(main, "Home");
+  ASSERT_TRUE(run_until([&] { return status(main) == R"("Slide 1 of 24")"; }, 10s)) << status(main);
+  // The thumbnails of the slides other than the current one (a new slide is rightly blank).
+  constexpr std::string_view pictures = ":not([aria-current]) canvas";
+  ASSERT_TRUE(run_until([&] { return all_drawn(shown(row_boxes(main, pictures))); }, 10s));
+
+  const struct {
+    const char* what;
+    std::function<void()> act;
+  } changes[] = {
+      {"a new slide",
+       [&] { open_tab(main, "Home"), click(main, "[data-testid=ribbon] button[aria-label=\"New slide\"]"); }},
+      {"a taller window", [&] { gtk_window_resize(main->gtk_window(), 1200, 1000); }},
+  };
+  for (const auto& change : changes) {
+    change.act();
+    run_for(300ms);
+    const auto drawn = [&] {
+      const auto boxes = row_boxes(main, pictures);
+      return boxes.size() >= 2 && all_drawn(shown(boxes));
+    };
+    EXPECT_TRUE(run_until(drawn, 3s)) << change.what << ": " << [&] {
+      std::string seen;
+      for (const auto& part : shown(row_boxes(main, pictures))) seen += all_drawn({part}) ? "drawn " : "white ";
+      return seen;
+    }();
+  }
+
+  // Saved, and the saved deck opened again in a window of its own.
+  pointer->control_key("s");
+  ASSERT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
+  const auto again = dir / "again.pptx";
+  std::filesystem::copy_file(dir / "shp-picture.pptx", again);
+  shell->offer({again});
+  webapp::Window* doc = window("doc-1");
+  ASSERT_TRUE(doc);
+  gtk_window_move(doc->gtk_window(), 0, 0);
+  gtk_window_resize(doc->gtk_window(), 1200, 1000);
+  ASSERT_TRUE(title_becomes(doc, "again.pptx – Velkora Prisk")) << title(doc);
+  EXPECT_TRUE(run_until(
+      [&] {
+        const auto boxes = row_boxes(doc, pictures);
+        return boxes.size() >= 4 && all_drawn(shown(boxes));
+      },
+      5s))
+      << "the deck opened again";
   EXPECT_EQ(toasts(main), "[]");
 }
 

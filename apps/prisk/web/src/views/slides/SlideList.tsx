@@ -9,7 +9,6 @@ import {
   useMemo,
   useRef,
   useState,
-  type CSSProperties,
   type DragEvent,
   type KeyboardEvent,
   type MouseEvent,
@@ -181,11 +180,6 @@ const rowHeight = (deck: DeckView, width: number) => rowHeightOf(deck.slideSize,
 /** A section header's height, for placing the rows under it. */
 const headerHeight = 24;
 
-/** A row's box for the browser to skip its layout while out of view. */
-function rowVisibility(deck: DeckView, width: number): CSSProperties {
-  return { contentVisibility: "auto", containIntrinsicSize: `auto ${rowHeight(deck, width)}px` };
-}
-
 /** The list's view, and whether it was measured rather than guessed from the window. */
 interface MeasuredView extends ListView {
   readonly measured: boolean;
@@ -266,8 +260,9 @@ const Thumb = memo(function Thumb({
       data-slide-id={slide.id}
       data-hidden={hidden ? "" : undefined}
       className="relative flex cursor-default gap-1 px-1 py-1.5"
-      // Rows out of view are not laid out or painted, so a long deck's list costs what is seen.
-      style={{ ...rowVisibility(deck, width), ...(dragged ? { opacity: 0.5 } : {}) }}
+      // No content-visibility here: WebKit left a thumbnail drawn while its row was skipped white on
+      // the screen once the row came into view. Only the rows near the view are mounted anyway.
+      style={dragged ? { opacity: 0.5 } : undefined}
       onPointerDown={(event) => events.press(slide.id, event)}
       onContextMenu={(event) => events.menu(slide.id, event)}
       onDragStart={(event) => events.dragStart(slide.id, event)}
