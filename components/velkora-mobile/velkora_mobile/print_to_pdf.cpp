@@ -49,24 +49,13 @@ void start(const std::function<WebKitWebView*()>& view_of, const std::string& ur
   gtk_enumerate_printers(pick_file_printer, &printer, nullptr, TRUE);
   if (printer.empty()) return job->finish("no print-to-file printer");
 
-  const GtkPageOrientation orientation =
-      paper.prints_landscape() ? GTK_PAGE_ORIENTATION_LANDSCAPE : GTK_PAGE_ORIENTATION_PORTRAIT;
-  GtkPaperSize* size =
-      gtk_paper_size_new_custom("velkora", "Velkora", paper.short_side(), paper.long_side(), GTK_UNIT_MM);
+  GtkPageSetup* setup = page_setup_of(paper);
   GtkPrintSettings* settings = gtk_print_settings_new();
   gtk_print_settings_set_printer(settings, printer.c_str());
   gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
   gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri.c_str());
-  gtk_print_settings_set_paper_size(settings, size);
-  gtk_print_settings_set_orientation(settings, orientation);
-  GtkPageSetup* setup = gtk_page_setup_new();
-  gtk_page_setup_set_paper_size(setup, size);
-  gtk_page_setup_set_orientation(setup, orientation);
-  gtk_page_setup_set_top_margin(setup, 0, GTK_UNIT_MM);
-  gtk_page_setup_set_bottom_margin(setup, 0, GTK_UNIT_MM);
-  gtk_page_setup_set_left_margin(setup, 0, GTK_UNIT_MM);
-  gtk_page_setup_set_right_margin(setup, 0, GTK_UNIT_MM);
-  gtk_paper_size_free(size);
+  gtk_print_settings_set_paper_size(settings, gtk_page_setup_get_paper_size(setup));
+  gtk_print_settings_set_orientation(settings, gtk_page_setup_get_orientation(setup));
 
   WebKitPrintOperation* op = webkit_print_operation_new(view);
   webkit_print_operation_set_print_settings(op, settings);
@@ -88,7 +77,36 @@ void start(const std::function<WebKitWebView*()>& view_of, const std::string& ur
   webkit_print_operation_print(op);
 }
 
+// Within half a millimetre: the desktop's paper table holds its sizes in whole points.
+bool same_size(double a, double b) { return a > b - 0.5 && a < b + 0.5; }
+
 }  // namespace
+
+GtkPageSetup* page_setup_of(const Paper& paper) {
+  GtkPaperSize* size = nullptr;
+  GList* known = gtk_paper_size_get_paper_sizes(FALSE);
+  for (GList* at = known; at; at = at->next) {
+    auto* candidate = static_cast<GtkPaperSize*>(at->data);
+    if (!size && same_size(gtk_paper_size_get_width(candidate, GTK_UNIT_MM), paper.short_side()) &&
+        same_size(gtk_paper_size_get_height(candidate, GTK_UNIT_MM), paper.long_side()))
+      size = gtk_paper_size_copy(candidate);
+  }
+  g_list_free_full(known, reinterpret_cast<GDestroyNotify>(gtk_paper_size_free));
+  if (!size) {
+    const std::string shown = plain_number(paper.short_side()) + " × " + plain_number(paper.long_side()) + " mm";
+    size = gtk_paper_size_new_custom("velkora", shown.c_str(), paper.short_side(), paper.long_side(), GTK_UNIT_MM);
+  }
+  GtkPageSetup* setup = gtk_page_setup_new();
+  gtk_page_setup_set_paper_size(setup, size);
+  gtk_page_setup_set_orientation(
+      setup, paper.prints_landscape() ? GTK_PAGE_ORIENTATION_LANDSCAPE : GTK_PAGE_ORIENTATION_PORTRAIT);
+  gtk_page_setup_set_top_margin(setup, 0, GTK_UNIT_MM);
+  gtk_page_setup_set_bottom_margin(setup, 0, GTK_UNIT_MM);
+  gtk_page_setup_set_left_margin(setup, 0, GTK_UNIT_MM);
+  gtk_page_setup_set_right_margin(setup, 0, GTK_UNIT_MM);
+  gtk_paper_size_free(size);
+  return setup;
+}
 
 bool FileState::operator==(const FileState& o) const {
   return exists == o.exists && dev == o.dev && ino == o.ino && size == o.size && mtime_sec == o.mtime_sec &&

@@ -14,6 +14,7 @@
 #include "velkora_mobile/pdf.hpp"
 
 typedef struct _WebKitWebView WebKitWebView;
+typedef struct _GtkPageSetup GtkPageSetup;
 
 namespace velkora_mobile::pdf {
 
@@ -31,6 +32,11 @@ FileState file_state(const std::filesystem::path& path);
 
 // The print left a new PDF: the file differs from `before`, is not empty and begins with "%PDF-".
 bool is_new_pdf(const FileState& before, const std::filesystem::path& path);
+
+// The sheet of `paper` without margins (a new reference): the desktop's own paper of that size when
+// it knows one (its name is what a print dialog shows), else a custom size; portrait-shaped, turned
+// as the paper says.
+GtkPageSetup* page_setup_of(const Paper& paper);
 
 // `view` is called on the main thread; it answers null when the window is gone.
 [[nodiscard]] std::expected<void, error::Error> print_to_pdf(std::function<WebKitWebView*()> view,

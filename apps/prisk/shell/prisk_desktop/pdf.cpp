@@ -18,6 +18,15 @@ Answer unsupported_pdf(std::string_view command, const json::Value& args) {
   return std::unexpected(FileError::mobile_bridge(velkora_mobile::error::Error::unsupported().message()).to_json());
 }
 
+std::expected<std::optional<velkora_mobile::pdf::Paper>, json::Value> print_paper(const json::Value& args) {
+  auto paper = read_optional_arg<velkora_mobile::pdf::Paper>(args, "paper", "print_webview");
+  if (!paper) return std::unexpected(json::Value(std::move(paper.error())));
+  if (*paper) {
+    if (auto valid = (*paper)->validated(); !valid) return std::unexpected(json::Value(valid.error().message()));
+  }
+  return std::move(*paper);
+}
+
 FileResult<void> smoke_pdf(std::function<WebKitWebView*()> view, const std::filesystem::path& path) {
   constexpr velkora_mobile::pdf::Paper kA4{210, 297, false};
   auto printed = velkora_mobile::pdf::print_to_pdf(std::move(view), path, kA4);

@@ -13,6 +13,7 @@
 #include "prisk_desktop/main_thread.hpp"
 #include "prisk_desktop/mobile.hpp"
 #include "prisk_desktop/pdf.hpp"
+#include "prisk_desktop/print_dialog.hpp"
 #include "prisk_desktop/smoke_run.hpp"
 #include "prisk_shell/command_handler.hpp"
 #include "prisk_shell/displays.hpp"
@@ -197,17 +198,16 @@ void Shell::run_smoke_report(smoke::Report report, webapp::Call call) {
   });
 }
 
-// The web engine's own print dialog, on a later turn of the main loop: the call is answered first.
+// The desktop's print dialog, on a later turn of the main loop: the call is answered first.
 void Shell::print_view(webapp::Call call) {
   webapp::Window* w = app_->window(call.label);
   if (!w || !w->view()) return call.reply.err("no window labelled " + call.label);
-  on_main_thread([alive = std::weak_ptr<bool>(alive_), app = app_.get(), label = call.label] {
+  auto paper = pdf::print_paper(call.args);
+  if (!paper) return call.reply.err(std::move(paper.error()));
+  on_main_thread([alive = std::weak_ptr<bool>(alive_), app = app_.get(), label = call.label, paper = *paper] {
     if (alive.expired()) return;
     webapp::Window* window = app->window(label);
-    if (!window || !window->view()) return;
-    WebKitPrintOperation* op = webkit_print_operation_new(window->view());
-    webkit_print_operation_run_dialog(op, window->gtk_window());
-    g_object_unref(op);
+    if (window && window->view()) run_print_dialog(window->view(), window->gtk_window(), paper);
   });
   call.reply.ok(nullptr);
 }

@@ -1,6 +1,9 @@
-// Printing in the real window: File › Print shows the deck's pages in its preview, and the panel's
+// Printing in the real window: File › Print shows the deck's pages in its preview; Print opens the
+// desktop's print dialog on the pages' own sheet and gives the editor back as it was; the panel's
 // Export PDF writes the handouts through the shell's own PDF path into the file the save dialog chose.
 #include <cairo.h>
+#include <gtk/gtk.h>
+#include <gtk/gtkunixprint.h>
 
 #include <algorithm>
 #include <array>
@@ -143,6 +146,184 @@ TEST_F(PrintWindow, ThePreviewDrawsThePageOnShowForEveryLayout) {
   run_script(main->view(), "document.querySelector('[aria-label=\"Previous page\"]').click(); return null");
   EXPECT_TRUE(preview_shows(main, "1 4/4 inside")) << run_script(main->view(), shown_page);
   EXPECT_GT(white_share(main), 0.2);
+}
+
+// A person at the desktop's print dialog: notes the sheet it opened on, chooses the file printer,
+// writing to `file`, and presses Print. The dialog waits for the user in a main loop of its own, in
+// which this runs from a timer.
+struct PrintDialogUser {
+  std::filesystem::path file;
+  std::string sheet;    // "W x H mm portrait|landscape", as the dialog first showed it
+  std::string printer;  // the file printer's name, as the dialog lists it
+  bool printed = false;
+  int looks = 0;
+};
+
+gboolean file_printer(GtkPrinter* printer, gpointer data) {
+  auto* name = static_cast<std::string*>(data);
+  if (name->empty() && std::string_view(G_OBJECT_TYPE_NAME(gtk_printer_get_backend(printer))) == "GtkPrintBackendFile")
+    *name = gtk_printer_get_name(printer);
+  return FALSE;
+}
+
+gboolean use_print_dialog(gpointer data) {
+  auto* user = static_cast<PrintDialogUser*>(data);
+  GtkPrintUnixDialog* dialog = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* at = windows; at; at = at->next)
+    if (GTK_IS_PRINT_UNIX_DIALOG(at->data) && gtk_widget_get_visible(GTK_WIDGET(at->data)))
+      dialog = GTK_PRINT_UNIX_DIALOG(at->data);
+  g_list_free(windows);
+  if (!dialog) return G_SOURCE_CONTINUE;
+  // As a person does: the dialog is up a while before its printer is chosen.
+  if (++user->looks < 5) return G_SOURCE_CONTINUE;
+  if (user->sheet.empty()) {
+    GtkPageSetup* setup = gtk_print_unix_dialog_get_page_setup(dialog);
+    char text[96];
+    std::snprintf(text, sizeof text, "%.1f x %.1f mm %s", gtk_page_setup_get_paper_width(setup, GTK_UNIT_MM),
+                  gtk_page_setup_get_paper_height(setup, GTK_UNIT_MM),
+                  gtk_page_setup_get_orientation(setup) == GTK_PAGE_ORIENTATION_LANDSCAPE ? "landscape" : "portrait");
+    user->sheet = text;
+  }
+  std::string& printer = user->printer;
+  if (printer.empty()) gtk_enumerate_printers(file_printer, &printer, nullptr, TRUE);
+  GtkPrinter* selected = gtk_print_unix_dialog_get_selected_printer(dialog);
+  if (!selected || printer != gtk_printer_get_name(selected)) {
+    GtkPrintSettings* settings = gtk_print_unix_dialog_get_settings(dialog);
+    char* uri = g_filename_to_uri(user->file.c_str(), nullptr, nullptr);
+    gtk_print_settings_set_printer(settings, printer.c_str());
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+    gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+    gtk_print_unix_dialog_set_settings(dialog, settings);
+    g_free(uri);
+    g_object_unref(settings);
+    return G_SOURCE_CONTINUE;
+  }
+  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  user->printed = true;
+  return G_SOURCE_REMOVE;
+}
+
+// The rows of the PDF's first page, rendered small, that hold anything but white: the first and the
+// last one's distance from the top, as fractions of the page's height ("top bottom").
+std::string inked_rows(const std::filesystem::path& pdf) {
+  const std::string command = "pdftoppm -f 1 -l 1 -r 24 -gray '" + pdf.string() + "' 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return "no pdftoppm";
+  std::string bytes;
+  std::array<char, 4096> buffer{};
+  for (std::size_t n; (n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) bytes.append(buffer.data(), n);
+  pclose(pipe);
+  int width = 0, height = 0, max = 0, used = 0;
+  if (std::sscanf(bytes.c_str(), "P5 %d %d %d%n", &width, &height, &max, &used) != 3 || width <= 0 || height <= 0)
+    return "not a picture";
+  const std::size_t start = static_cast<std::size_t>(used) + 1;
+  if (bytes.size() < start + static_cast<std::size_t>(width) * height) return "a short picture";
+  int first = -1, last = -1;
+  for (int row = 0; row < height; ++row)
+    for (int col = 0; col < width; ++col)
+      if (static_cast<unsigned char>(bytes[start + static_cast<std::size_t>(row) * width + col]) < 240) {
+        if (first < 0) first = row;
+        last = row;
+      }
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f %.2f", static_cast<double>(first) / height,
+                static_cast<double>(last + 1) / height);
+  return text;
+}
+
+// How many pixels of the element's box, as the window painted it, are not white; -1 without a box.
+long inked_pixels(webapp::Window* w, std::string_view selector) {
+  const std::string box =
+      run_script(w->view(), "const r = document.querySelector('" + std::string(selector) +
+                                "')?.getBoundingClientRect();"
+                                "return r ? [r.x, r.y, r.width, r.height].map(Math.round).join(' ') : ''");
+  int x = 0, y = 0, width = 0, height = 0;
+  if (std::sscanf(box.c_str(), "\"%d %d %d %d\"", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0) return -1;
+  cairo_surface_t* shot = gui_test::snapshot(w->view());
+  if (!shot) return -1;
+  cairo_surface_flush(shot);
+  const unsigned char* data = cairo_image_surface_get_data(shot);
+  const int stride = cairo_image_surface_get_stride(shot);
+  const int right = std::min(x + width, cairo_image_surface_get_width(shot));
+  const int bottom = std::min(y + height, cairo_image_surface_get_height(shot));
+  long inked = 0;
+  for (int row = std::max(y, 0); row < bottom; ++row)
+    for (int col = std::max(x, 0); col < right; ++col)
+      inked += (*reinterpret_cast<const std::uint32_t*>(data + row * stride + col * 4) & 0xffffff) != 0xffffff ? 1 : 0;
+  cairo_surface_destroy(shot);
+  return inked;
+}
+
+TEST_F(PrintWindow, PrintingToAFilePrintsThePreviewsSheetsWithTheSlideCentredAndGivesTheEditorBack) {
+  webapp::Window* main = start({corpus_deck("shp-picture.pptx")});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  constexpr std::string_view stage = "[data-testid=slide-view]";
+  constexpr std::string_view thumbnail = "[data-testid=thumbnail]";
+
+  run_script(main->view(),
+             "document.querySelector('[data-testid=ribbon-file]').click();"
+             " await new Promise(r => setTimeout(r, 100));"
+             " document.querySelector('[data-testid=backstage-print]').click(); return null");
+  ASSERT_TRUE(preview_pages_become(main, "2")) << text_of(main, "print-error");
+
+  // Framed slides, so that the first page's inked rows are the slide's box (on the slide's own
+  // sheet the frame lies on the sheet's edge, and the pictures in the middle are what is inked).
+  run_script(main->view(),
+             "[...document.querySelectorAll('[data-testid=print-panel] label')].find((l) => l.textContent ==="
+             " 'Frame slides').click(); return null");
+  struct Case {
+    std::string_view paper, orientation;
+    std::string_view sheet;  // as the dialog opens on it
+    std::string_view pdf;    // the written pages' size
+    double top;              // where the inked rows begin, as a share of the sheet's height
+  };
+  const Case cases[] = {
+      {"slide", "auto", "254.0 x 190.5 mm landscape", "720 x 540 pts", 0.46},
+      {"A4", "portrait", "210.0 x 297.0 mm portrait", "595 x 842 pts", 0.25},
+      {"A4", "auto", "297.0 x 210.0 mm landscape", "842 x 595 pts", 0.03},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.paper) + " " + std::string(c.orientation));
+    choose(main, "Paper size", c.paper);
+    choose(main, "Orientation", c.orientation);
+    gui_test::run_for(500ms);
+    ASSERT_TRUE(preview_shows(main, "1 1/1 inside")) << run_script(main->view(), shown_page);
+
+    PrintDialogUser user;
+    user.file = dir / (std::string(c.paper) + "-" + std::string(c.orientation) + ".pdf");
+    const guint timer = g_timeout_add(200, use_print_dialog, &user);
+    run_script(main->view(), "document.querySelector('[data-testid=print-button]').click(); return null");
+    const bool written = run_until([&] { return user.printed && !pdfinfo(user.file).empty(); }, 60s);
+    if (!user.printed) g_source_remove(timer);
+    ASSERT_TRUE(written) << "dialog answered: " << user.printed;
+    gui_test::run_for(1s);
+    // The dialog opened on the pages' own sheet, and the file holds exactly the preview's pages.
+    EXPECT_EQ(user.sheet, c.sheet);
+    // The panel tells the user to choose the printer by the name the dialog lists it under.
+    EXPECT_NE(text_of(main, "print-os-note").find("“" + user.printer + "”"), std::string::npos)
+        << text_of(main, "print-os-note") << " " << user.printer;
+    const std::string info = pdfinfo(user.file);
+    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    EXPECT_NE(info.find(c.pdf), std::string::npos) << info;
+    // The slide lies as far from the sheet's top as from its bottom, where the page's geometry puts it.
+    const std::string rows = inked_rows(user.file);
+    double top = 0, bottom = 0;
+    ASSERT_EQ(std::sscanf(rows.c_str(), "%lf %lf", &top, &bottom), 2) << rows;
+    EXPECT_NEAR(top, c.top, 0.05) << rows;
+    EXPECT_NEAR(top, 1 - bottom, 0.02) << rows;
+  }
+
+  // Back in the editor, the slide and its thumbnail are drawn.
+  run_script(main->view(),
+             "(document.activeElement ?? document.body).dispatchEvent("
+             " new KeyboardEvent('keydown', {key: 'Escape', code: 'Escape', bubbles: true})); return null");
+  ASSERT_TRUE(run_until([&] { return text_of(main, "print-panel") == "null"; }, 10s));
+  // The first slide's two pictures on the stage and in its thumbnail.
+  EXPECT_TRUE(run_until([&] { return inked_pixels(main, stage) > 3000 && inked_pixels(main, thumbnail) > 300; }, 5s))
+      << inked_pixels(main, stage) << " " << inked_pixels(main, thumbnail);
+  EXPECT_EQ(toasts(main), "[]");
 }
 
 TEST_F(PrintWindow, ExportsHandoutsThroughTheShellsPdfPath) {

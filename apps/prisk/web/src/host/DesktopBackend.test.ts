@@ -145,9 +145,11 @@ describe("DesktopBackend", () => {
     ["prints through the shell", () => null, 0],
     ["falls back to the page's printing", () => Promise.reject("no printer"), 1],
   ])("print %s", async (_, printWebview, fallbacks) => {
-    const { backend, pagePrint } = backendOf({ print_webview: printWebview });
+    const { backend, pagePrint, calls } = backendOf({ print_webview: printWebview });
     await expect(backend.print(a4)).resolves.toBeUndefined();
     expect(pagePrint).toHaveBeenCalledTimes(fallbacks);
+    // The shell's dialog starts on the sheet of the pages.
+    expect(calls).toEqual([{ cmd: "print_webview", args: { paper: a4 } }]);
   });
 
   it("sets and closes its own window and asks for new ones", async () => {

@@ -120,9 +120,10 @@ export function createDesktopBackend(options: DesktopBackendOptions): DesktopBac
         dialog: { title: translate("dialog.exportPdf.title") },
       });
     },
-    print: async () => {
+    print: async (paper?: Paper) => {
       try {
-        await shell.invoke("print_webview");
+        // The dialog starts on the sheet the pages were laid out for.
+        await shell.invoke("print_webview", paper === undefined ? undefined : { paper });
       } catch {
         try {
           pagePrint();

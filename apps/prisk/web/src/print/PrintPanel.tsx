@@ -3,6 +3,7 @@
 import { useEffect, useId, useLayoutEffect, useRef, useState, type KeyboardEvent, type ReactNode } from "react";
 import { Icon } from "../chrome/ui/Icon";
 import { hostCapability, type Backend } from "../host/Backend";
+import { redrawStages } from "../render/slide/redrawStages";
 import { useTranslate } from "../services/i18n/LocaleGate";
 import type { EditorStore } from "../store/EditorStore";
 import { useEditor } from "../store/useEditor";
@@ -166,6 +167,8 @@ export function PrintPanel({ store, host, options, onChange, build = buildPrintD
       .finally(done);
   };
   const set = (change: Partial<PrintOptions>) => onChange({ ...options, ...change });
+  // Leaving the panel gives the editor back as it was, whatever a print did to its canvases.
+  useEffect(() => redrawStages, []);
 
   return (
     <div data-testid="print-panel" className="flex min-h-0 flex-1 gap-6">

@@ -118,6 +118,8 @@ describe("printing", () => {
     expect(roots().length).toBe(1);
     expect([...(roots()[0]?.querySelectorAll(".vk-print-page") ?? [])].map((p) => p.textContent)).toEqual(["1", "2"]);
     expect(roots()[0]?.getAttribute("aria-hidden")).toBe("true");
+    // The host's print dialog is told the sheet the pages were laid out for.
+    expect(host.print).toHaveBeenCalledWith({ widthMm: 210, heightMm: 297, landscape: false });
 
     const second = printDocument(a4Doc([page(3)]), host);
     await vi.advanceTimersByTimeAsync(1500);

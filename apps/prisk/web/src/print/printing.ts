@@ -1,6 +1,7 @@
 // Printing and PDF output of a page set: the print root mounted, then the host's print dialog or
 // its PDF export; and the print action the panel and the application root run.
 import { hostCapability, type Backend, type Paper } from "../host/Backend";
+import { redrawStages } from "../render/slide/redrawStages";
 import { translate } from "../services/i18n/locale";
 import { pushError } from "../store/actions/errors";
 import type { EditorStore } from "../store/EditorStore";
@@ -33,7 +34,7 @@ export async function printDocument(doc: PrintDocument, host: PrintHost): Promis
   const afterPrint = new Promise<void>((done) => (printed = done));
   globalThis.addEventListener("afterprint", printed, { once: true });
   try {
-    await host.print();
+    await host.print(paperOf(doc));
     let timer: ReturnType<typeof setTimeout> | undefined;
     await Promise.race([afterPrint, new Promise<void>((done) => (timer = setTimeout(done, afterPrintWait)))]);
     clearTimeout(timer);
@@ -66,6 +67,7 @@ export async function exportPdfDocument(doc: PrintDocument, name: string, host: 
   } finally {
     setPdfBusy(false);
     removePrintRoot();
+    redrawStages();
   }
 }
 

@@ -83,6 +83,33 @@ describe("printing from the Print page", () => {
     await page.emulateMedia({ media: "screen" });
   });
 
+  it("leaving the Print page draws the editor's slides again, whatever a print did to their canvases", async () => {
+    await printPage(false);
+    await page.getByTestId("print-button").click();
+    await poll(() => page.getByTestId("print-button").getAttribute("aria-busy")).toBe("false");
+    // What the web engine's printing leaves on screen: the canvases of the slides without pixels.
+    const canvases = "[data-testid=slide-view] canvas, [data-testid=slide-list] canvas";
+    const drawn = () =>
+      page.evaluate(
+        (selector) =>
+          [...document.querySelectorAll<HTMLCanvasElement>(selector)].map((c) => {
+            const pixels = c.getContext("2d")?.getImageData(0, 0, c.width, c.height).data ?? [];
+            let seen = 0;
+            for (let i = 3; i < pixels.length; i += 4) if ((pixels[i] ?? 0) > 0) seen++;
+            return seen > 0;
+          }),
+        canvases,
+      );
+    expect(await drawn()).toEqual([true, true, true, true]);
+    await page.evaluate((selector) => {
+      for (const c of document.querySelectorAll<HTMLCanvasElement>(selector)) c.getContext("2d")?.clearRect(0, 0, c.width, c.height);
+    }, canvases);
+    expect(await drawn()).toEqual([false, false, false, false]);
+    await page.keyboard.press("Escape");
+    await poll(() => page.getByTestId("print-panel").count()).toBe(0);
+    await poll(drawn).toEqual([true, true, true, true]);
+  });
+
   it("3 slides as handouts of 6 on A4 print as one 8.27 × 11.69 in page", async () => {
     await printPage(false);
     await chooseHandoutsOf6OnA4();
