@@ -75,12 +75,30 @@ TEST_F(RealPage, AltF5ShowsTheConsoleHereAndTheSlidesInAnAudienceWindowThatEndsW
   EXPECT_TRUE(run_until([&] { return shell->app().window("audience") == nullptr; }, 10s));
   EXPECT_EQ(text_of(main, "slide-count"), "\"Slide 3 of 3\"");
 
-  // Closing the audience window ends the show in the document window.
+  // Closing the audience window ends the show in the document window at once: with ink drawn in
+  // the console, no question about keeping it.
   act(main, "press('F5', 'F5', true); return null");
   ASSERT_TRUE(run_until([&] { return (audience = shell->app().window("audience")) != nullptr; }, 10s));
   ASSERT_TRUE(becomes(audience, "return q('[data-testid=presenter-counter]')?.textContent ?? null", "\"3 / 3\""));
+  act(main,
+      "window.dispatchEvent(new KeyboardEvent('keydown', {key: 'p', code: 'KeyP', ctrlKey: true, bubbles: true,"
+      " cancelable: true})); return null");
+  ASSERT_TRUE(becomes(main, "return q('[data-testid=console-current]')?.dataset.tool ?? null", "\"pen\""));
+  act(main,
+      "const ink = q('[data-testid=console-current] [data-testid=ink-layer]'); const r = ink.getBoundingClientRect();"
+      "for (const [type, x, y, buttons] of [['pointerdown', 40, 40, 1], ['pointermove', 80, 60, 1],"
+      "    ['pointermove', 120, 80, 1], ['pointerup', 120, 80, 0]]) {"
+      "  ink.dispatchEvent(new PointerEvent(type, {bubbles: true, cancelable: true, pointerId: 1, pointerType: 'mouse',"
+      "    isPrimary: true, button: type === 'pointermove' ? -1 : 0, buttons, clientX: r.left + x, clientY: r.top + "
+      "y}));"
+      "  await new Promise((done) => setTimeout(done, 50));"
+      "} return null");
+  ASSERT_TRUE(
+      becomes(main, "return q('[data-testid=console-current] [data-testid=ink-layer]').dataset.strokes", "\"1\""));
   audience->request_close();
   EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter-console]') === null", "true"));
+  EXPECT_EQ(act(main, "return q('[data-testid=ink-confirm]') === null && q('[data-testid=presenter]') === null"),
+            "true");
   EXPECT_EQ(toasts(main), "[]");
 }
 

@@ -142,7 +142,7 @@ describe("the presenter view", () => {
     expect(presets.every((key) => keys.includes(key))).toBe(true);
   });
 
-  it("asks the ink question in the document window when the audience window closes", async () => {
+  it("ends the show at once, without the ink question, when the audience window closes", async () => {
     const { fake, main } = await documentWindow();
     const audience = await presenterView(fake, main);
     await main.keyboard.press("Control+p");
@@ -158,8 +158,8 @@ describe("the presenter view", () => {
     await poll(() => audience.getByTestId("ink-layer").getAttribute("data-strokes")).toBe("1");
 
     await audience.close({ runBeforeUnload: true });
-    await main.getByTestId("ink-confirm").waitFor();
-    await main.getByRole("button", { name: "Discard" }).click();
     await poll(() => main.getByTestId("presenter-console").count()).toBe(0);
+    expect(await main.getByTestId("ink-confirm").count()).toBe(0);
+    expect(await main.getByTestId("presenter").count()).toBe(0);
   });
 });

@@ -286,10 +286,10 @@ export function SlideShow({ request, onEnd, timers = pageTimers }: SlideShowProp
     (message: ToPresenter) => {
       if (message.kind === "hello") hello.current();
       else if (message.kind === "action") dispatch(message.action);
-      // The audience window is closing: the show ends as on "exit", its questions asked here.
-      else if (latest.current.phase === "running") finish();
+      // The audience window has gone: the show ends at once, without its questions (timings, ink).
+      else end();
     },
-    [dispatch, finish],
+    [dispatch, end],
   );
   const link = usePresenterLink(request.mode === "presenter" && request.link ? (shell ?? undefined) : undefined, t, onMessage);
   const linked = request.mode === "presenter" && request.link === true && shell !== null && link.phase !== "fallback";
