@@ -142,6 +142,37 @@ describe("the presenter view", () => {
     expect(presets.every((key) => keys.includes(key))).toBe(true);
   });
 
+  it("asks for full screen again with each action in the audience window until it has had it once", async () => {
+    const { fake, main } = await documentWindow();
+    // The platform refuses full screen to the window as it opens (a request without the user's gesture).
+    await main.context().addInitScript(() => {
+      const w = window as unknown as { __asks: number; __refuse: boolean };
+      w.__asks = 0;
+      w.__refuse = true;
+      const real = Element.prototype.requestFullscreen;
+      Element.prototype.requestFullscreen = function (this: Element, options?: FullscreenOptions) {
+        w.__asks++;
+        return w.__refuse ? Promise.reject(new TypeError("refused")) : real.call(this, options);
+      };
+    });
+    const audience = await presenterView(fake, main);
+    const asks = () => audience.evaluate(() => (window as unknown as { __asks: number }).__asks);
+    const full = () => audience.evaluate(() => document.fullscreenElement !== null);
+    await poll(asks).toBeGreaterThan(0);
+    const first = await asks();
+    expect(await full()).toBe(false);
+    await audience.evaluate(() => ((window as unknown as { __refuse: boolean }).__refuse = false));
+    await audience.keyboard.press("ArrowRight");
+    await poll(asks).toBe(first + 1);
+    await poll(full).toBe(true);
+    await poll(() => audience.getByTestId("presenter").getAttribute("data-step")).toBe("1");
+    // Had once, it is not asked for again.
+    await audience.keyboard.press("ArrowRight");
+    await audience.mouse.click(900, 300);
+    await poll(() => audience.getByTestId("presenter").getAttribute("data-step")).toBe("3");
+    expect(await asks()).toBe(first + 1);
+  });
+
   it("ends the show at once, without the ink question, when the audience window closes", async () => {
     const { fake, main } = await documentWindow();
     const audience = await presenterView(fake, main);

@@ -40,7 +40,7 @@ interface Sent {
 }
 
 /** The page on the engine holding the first three slides of the animation deck (four clicks on the first); gives the applied commands. */
-async function threeSlides(): Promise<Sent[]> {
+async function threeSlides(touch = false): Promise<Sent[]> {
   const engine = (relay = new EngineRelay());
   const deck = JSON.parse(readFileSync(join(import.meta.dirname, "../fixtures/decks/anim.json"), "utf8")) as { slides: unknown[] };
   const json = JSON.stringify({ ...deck, slides: deck.slides.slice(0, 3) });
@@ -48,6 +48,20 @@ async function threeSlides(): Promise<Sent[]> {
   if (!reply.ok) throw new Error("the engine did not take the deck");
   const applied: Sent[] = [];
   opened = await openPage(browser, `${server.origin}/`, {
+    touch,
+    // The screen's orientation lock as a device gives it: each call kept, the lock itself refused.
+    prepare: async (p) => {
+      await p.addInitScript(() => {
+        const calls: string[] = [];
+        (window as unknown as { __orientation: string[] }).__orientation = calls;
+        const orientation = screen.orientation as unknown as Record<string, unknown>;
+        orientation["lock"] = (to: string) => {
+          calls.push(`lock ${to}`);
+          return Promise.reject(new DOMException("not here", "NotSupportedError"));
+        };
+        orientation["unlock"] = () => void calls.push("unlock");
+      });
+    },
     engine: {
       dispatch: (text) => {
         const request = JSON.parse(text) as Sent;
@@ -96,6 +110,20 @@ describe("the slide show", () => {
     await poll(() => page.evaluate(() => document.fullscreenElement !== null)).toBe(true);
     await page.evaluate(() => document.exitFullscreen());
     await poll(() => show().count()).toBe(0);
+  });
+
+  it.each([
+    [true, "lock landscape", "unlock"],
+    [false, undefined, undefined],
+  ])("with touch points %s, the screen's orientation while the show runs and after: %s, %s", async (touch, running, after) => {
+    await threeSlides(touch);
+    const last = () => page.evaluate(() => (window as unknown as { __orientation: string[] }).__orientation.at(-1));
+    await page.keyboard.press("F5");
+    await poll(counter).toBe("1 / 3");
+    await poll(last).toBe(running);
+    await page.keyboard.press("Escape");
+    await poll(() => show().count()).toBe(0);
+    await poll(last).toBe(after);
   });
 
   it("keeps a pen stroke drawn at zoom 2 under the pointer as Ink 1, in one request", async () => {

@@ -90,11 +90,25 @@ afterEach(async () => {
 
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
 
-async function openStage(): Promise<void> {
+async function openStage(touch = false): Promise<void> {
   const engine = (relay = new EngineRelay());
   expect(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json: JSON.stringify(deck) }))).toMatch(/^\{"ok"/);
   sent = [];
-  context = await browser.newContext({ locale: "en-US", permissions: ["clipboard-read", "clipboard-write"] });
+  context = await browser.newContext({
+    locale: "en-US",
+    permissions: ["clipboard-read", "clipboard-write"],
+    ...(touch ? { hasTouch: true } : {}),
+  });
+  // Which elements are scrolled into view, by test id.
+  await context.addInitScript(() => {
+    const w = window as unknown as { __revealed: string[] };
+    w.__revealed = [];
+    const real = Element.prototype.scrollIntoView;
+    Element.prototype.scrollIntoView = function (this: Element, options?: boolean | ScrollIntoViewOptions) {
+      w.__revealed.push(this.getAttribute("data-testid") ?? this.tagName);
+      real.call(this, options);
+    };
+  });
   opened = await openPage(browser, `${server.origin}/`, {
     context,
     engine: {
@@ -167,6 +181,31 @@ function lastBody(): Run[][] {
 }
 
 describe("typing into a shape", () => {
+  it.each([
+    [true, ["text-overlay-box", "text-overlay-box"]],
+    [false, []],
+  ])("with touch points %s, the edited box is brought into view at each change of the visual viewport: %j", async (touch, revealed) => {
+    await openStage(touch);
+    expect(await page.getByTestId("editor-stage").getAttribute("data-touch")).toBe(touch ? "true" : null);
+    await editShape(11);
+    const shown = () =>
+      page.evaluate(() => (window as unknown as { __revealed: string[] }).__revealed.filter((id) => id.startsWith("text-")));
+    const before = (await shown()).length;
+    // The on-screen keyboard opening and closing: the visual viewport shrinks, then grows again.
+    const size = page.viewportSize() ?? { width: 1280, height: 720 };
+    await page.setViewportSize({ width: size.width, height: size.height - 300 });
+    await page.waitForTimeout(200);
+    await page.setViewportSize(size);
+    await page.waitForTimeout(200);
+    await poll(async () => (await shown()).slice(before)).toEqual(revealed);
+    await page.keyboard.press("Escape");
+    await poll(() => overlay().count()).toBe(0);
+    // No text edited: the viewport's changes bring nothing into view.
+    await page.setViewportSize({ width: size.width, height: size.height - 300 });
+    await page.waitForTimeout(200);
+    expect((await shown()).slice(before)).toEqual(revealed);
+  });
+
   it("starts editing on a double click the system counts, even when the page has its second click late", async () => {
     await openStage();
     const p = await at(centre(11).x, centre(11).y);

@@ -1,7 +1,7 @@
 // The full-window surface of a show: the slide fitted on black (or a blank screen), its overlay,
 // the ink tools, the end screen and the counter; clicks, taps, swipes, full screen and the idle
 // pointer.
-import { useEffect, useLayoutEffect, useRef, useState, type CSSProperties, type PointerEvent, type ReactNode } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState, type CSSProperties, type PointerEvent, type ReactNode } from "react";
 import type { Hyperlink, Slide } from "../../model";
 import type { DeckView } from "../../render/slide/deck";
 import type { MediaMap } from "../../render/slide/RenderContext";
@@ -15,7 +15,7 @@ import { InkLayer } from "../tools/InkLayer";
 import { ShowToolbar } from "../tools/ShowToolbar";
 import { SlideOverview } from "../tools/SlideOverview";
 import { toolsHoldClicks, zoomTransform, type ShowTools } from "../tools/tools";
-import { clickHalfAction, swipeAction, tapThirdAction } from "./input";
+import { clickHalfAction, ignoredKey, showKeyAction, swipeAction, tapThirdAction } from "./input";
 import type { ShowAction, ShowState } from "./reduceShow";
 import type { ShowTimers } from "./timers";
 import { TouchShowMenu } from "./TouchShowMenu";
@@ -55,12 +55,17 @@ function useWindowSize() {
   return size;
 }
 
-/** Full screen while mounted; leaving it (when it had been entered) may end the show. */
-function useFullscreen(root: React.RefObject<HTMLElement | null>, onExit: () => void, exits: boolean) {
+/**
+ * Full screen while mounted; leaving it (when it had been entered) may end the show. Answers the
+ * request made again: a window that never got full screen (the first request came without the
+ * user's gesture) asks once more with each of the user's actions.
+ */
+function useFullscreen(root: React.RefObject<HTMLElement | null>, onExit: () => void, exits: boolean): () => void {
   const latest = useRef(onExit);
   useLayoutEffect(() => {
     latest.current = onExit;
   });
+  const ask = useRef<() => void>(() => undefined);
   useEffect(() => {
     const element = root.current;
     let entered = false;
@@ -71,24 +76,54 @@ function useFullscreen(root: React.RefObject<HTMLElement | null>, onExit: () => 
         latest.current();
       }
     };
+    const request = () => {
+      try {
+        // Entered once the request is granted, whatever order the change events come in.
+        if (document.fullscreenEnabled && element)
+          void element
+            .requestFullscreen()
+            .then(() => {
+              if (document.fullscreenElement === element) entered = true;
+            })
+            .catch(() => undefined);
+      } catch {
+        // The show runs in the window.
+      }
+    };
     document.addEventListener("fullscreenchange", onChange);
-    try {
-      // Entered once the request is granted, whatever order the change events come in.
-      if (document.fullscreenEnabled && element)
-        void element
-          .requestFullscreen()
-          .then(() => {
-            if (document.fullscreenElement === element) entered = true;
-          })
-          .catch(() => undefined);
-    } catch {
-      // The show runs in the window.
-    }
+    request();
+    ask.current = () => {
+      if (!entered && document.fullscreenElement !== element) request();
+    };
     return () => {
+      ask.current = () => undefined;
       document.removeEventListener("fullscreenchange", onChange);
       if (document.fullscreenElement) void document.exitFullscreen?.().catch(() => undefined);
     };
   }, [root, exits]);
+  return useCallback(() => ask.current(), []);
+}
+
+/** The screen turned to landscape while mounted, on a device with touch points; failures change nothing. */
+function useLandscape() {
+  useEffect(() => {
+    if (typeof navigator === "undefined" || !(navigator.maxTouchPoints > 0)) return;
+    const orientation = (globalThis.screen as Screen | undefined)?.orientation as
+      (ScreenOrientation & { lock?: (to: string) => Promise<void> }) | undefined;
+    if (!orientation?.lock) return;
+    try {
+      void orientation.lock("landscape").catch(() => undefined);
+    } catch {
+      return;
+    }
+    return () => {
+      try {
+        orientation.unlock?.();
+      } catch {
+        // Nothing was locked.
+      }
+    };
+  }, []);
 }
 
 /** Idle 3000 ms after the last mouse move. */
@@ -109,7 +144,7 @@ function useIdle(timers: ShowTimers): readonly [boolean, () => void] {
 }
 
 export function ShowSurface(props: ShowSurfaceProps) {
-  const { deck, slides, media, mediaVersion, show, visit, fired, onAction, timers, tools: toolsOn = false } = props;
+  const { deck, slides, media, mediaVersion, show, visit, fired, timers, tools: toolsOn = false } = props;
   const t = useTranslate();
   const root = useRef<HTMLDivElement>(null);
   const { width, height } = useWindowSize();
@@ -119,7 +154,23 @@ export function ShowSurface(props: ShowSurfaceProps) {
   const touchAt = useRef(-Infinity);
   const swipedAt = useRef(-Infinity);
   const pendingTap = useRef<() => void>(() => undefined);
-  useFullscreen(root, () => onAction({ type: "exit" }), props.fullscreenExits ?? true);
+  const exits = props.fullscreenExits ?? true;
+  const askFullscreen = useFullscreen(root, () => props.onAction({ type: "exit" }), exits);
+  useLandscape();
+  // In the audience window every action asks for full screen again until it has been had once.
+  const onAction = (action: ShowAction) => {
+    if (!exits) askFullscreen();
+    props.onAction(action);
+  };
+  // The show's keys are heard by the window, not the surface: in the audience window each asks too.
+  useEffect(() => {
+    if (exits) return;
+    const onKey = (event: KeyboardEvent) => {
+      if (!ignoredKey(event) && showKeyAction(event.key)) askFullscreen();
+    };
+    window.addEventListener("keydown", onKey, true);
+    return () => window.removeEventListener("keydown", onKey, true);
+  }, [exits, askFullscreen]);
   useEffect(
     () => () => {
       pendingTap.current();

@@ -94,6 +94,24 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
 
   const gestures = useMemo(() => new StageGestures(store, setMarquee), [store]);
 
+  // On a touch screen the on-screen keyboard narrows the visual viewport: while text is edited, the
+  // edited box is brought back into view at each change of it.
+  const editingText = touch && editedShape !== undefined;
+  useEffect(() => {
+    const viewport = globalThis.visualViewport;
+    if (!editingText || !viewport) return;
+    const reveal = () =>
+      element.current
+        ?.querySelector<HTMLElement>("[data-testid=text-overlay-box]")
+        ?.scrollIntoView?.({ block: "nearest", inline: "nearest" });
+    viewport.addEventListener("resize", reveal);
+    viewport.addEventListener("scroll", reveal);
+    return () => {
+      viewport.removeEventListener("resize", reveal);
+      viewport.removeEventListener("scroll", reveal);
+    };
+  }, [editingText]);
+
   const deck = useMemo(() => (pres ? deckViewOf(pres) : undefined), [pres]);
   const slideW = pres ? pres.slideSize.width / EMU_PER_PX : 0;
   const slideH = pres ? pres.slideSize.height / EMU_PER_PX : 0;
