@@ -95,6 +95,7 @@ TEST(SlideCommands, DeleteAndRestore) {
   } refusals[] = {
       {R"({"type":"deleteSlides","ids":[1,1]})", invalid_command("a slide is listed twice")},
       {R"({"type":"deleteSlides","ids":[1,99]})", E{E::UnknownSlide{NodeId{99}}}},
+      {R"({"type":"deleteSlides","ids":[]})", invalid_command("no slides to delete")},
   };
   for (const auto& c : refusals) expect_refused(d, c.command, c.error);
 }

@@ -79,6 +79,9 @@ Result<> exec_arm(PriskDocument& document, const command::AddSlide& command, Cha
 
 Result<> exec_arm(PriskDocument& document, const command::DeleteSlides& command, Changes&) {
   auto& p = document.presentation;
+  // An empty list would change nothing yet count as an edit (a revision, an undo step, a dirty
+  // document): it is refused as the command's other checks are.
+  if (command.ids.empty()) return std::unexpected(invalid("no slides to delete"));
   const std::unordered_set<NodeId> listed(command.ids.begin(), command.ids.end());
   if (listed.size() < command.ids.size()) return std::unexpected(invalid("a slide is listed twice"));
   if (auto found = each_slide_exists(p, command.ids); !found) return std::unexpected(found.error());
