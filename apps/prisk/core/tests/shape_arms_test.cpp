@@ -62,6 +62,14 @@ TEST(ShapeCreation, FrameCheck) {
       {{0, 0, 10, -1, nan}, "shape size must not be negative"},
       {{0, 0, 10, 10, nan}, "rotation must be finite"},
       {{0, 0, 10, 10, -inf}, "rotation must be finite"},
+      // What a PPTX file can hold, and a unit past it.
+      {{-27273042329600, 27273042316900, 27273042316900, 0}, nullptr},
+      {{0, 0, 27273042316901, 10}, "shape size out of range"},
+      {{0, 0, 10, std::numeric_limits<std::int64_t>::max()}, "shape size out of range"},
+      {{std::numeric_limits<std::int64_t>::max(), 0, 10, 10}, "shape position out of range"},
+      {{0, -27273042329601, 10, 10}, "shape position out of range"},
+      {{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min(), 0, 0},
+       "shape position out of range"},
   };
   for (const auto& c : cases) {
     auto checked = prisk_core::doc::check_transform(c.frame);
@@ -77,6 +85,10 @@ TEST(ShapeCreation, FrameCheck) {
       d,
       add_shape(R"({"id":-1,"transform":{"x":0,"y":0,"w":-1,"h":5},"kind":{"kind":"group","value":{"children":[]}}})"),
       invalid_command("shape size must not be negative"));
+  expect_refused(d,
+                 add_shape(R"({"id":-1,"transform":{"x":9223372036854775807,"y":0,"w":9223372036854775807,)"
+                           R"("h":9223372036854775807},"kind":{"kind":"group","value":{"children":[]}}})"),
+                 invalid_command("shape size out of range"));
   EXPECT_EQ(d.presentation.next_id, 57u);
 }
 

@@ -41,6 +41,11 @@ std::string set_size(std::int64_t width, const char* scale) {
          scale + R"("})";
 }
 
+std::string sized_to(std::int64_t width, std::int64_t height) {
+  return R"({"type":"setSlideSize","size":{"width":)" + std::to_string(width) + R"(,"height":)" +
+         std::to_string(height) + "}}";
+}
+
 TEST(SlideSizeCommandTest, ContentFollowsEachScale) {
   const struct {
     const char* scale;
@@ -142,6 +147,17 @@ TEST(SlideSizeCommandTest, SizesBelowOneAreRefused) {
     auto d = sized();
     expect_refused(d, command, invalid_command("slide size must be positive"));
   }
+  // Sizes a PPTX file cannot hold: a unit outside either end, and 2^62.
+  for (const auto& [width, height] : {std::pair<std::int64_t, std::int64_t>{914399, 6858000},
+                                      {9144000, 51206401},
+                                      {std::int64_t{1} << 62, std::int64_t{1} << 62}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    auto d = sized();
+    expect_refused(d, sized_to(width, height),
+                   invalid_command("slide size out of range (914400 to 51206400 EMU a side)"));
+  }
+  auto d = sized();
+  EXPECT_TRUE(expect_applies(d, sized_to(914400, 51206400)));
 }
 
 }  // namespace PRISK_UNIQUE_ID

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -12,7 +13,13 @@ using model_prisk::shape::Shape;
 using model_prisk::shape::ShapeKind;
 
 Result<void> check_transform(const model_prisk::shape::Transform& transform) {
+  // The ranges of the file format's coordinate and positive-coordinate types (ECMA-376).
+  constexpr std::int64_t kLowest = -27273042329600;
+  constexpr std::int64_t kHighest = 27273042316900;
   if (transform.w < 0 || transform.h < 0) return std::unexpected(invalid("shape size must not be negative"));
+  if (transform.w > kHighest || transform.h > kHighest) return std::unexpected(invalid("shape size out of range"));
+  if (transform.x < kLowest || transform.x > kHighest || transform.y < kLowest || transform.y > kHighest)
+    return std::unexpected(invalid("shape position out of range"));
   if (!std::isfinite(transform.rotation_deg)) return std::unexpected(invalid("rotation must be finite"));
   return {};
 }

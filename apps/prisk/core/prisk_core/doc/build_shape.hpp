@@ -10,8 +10,10 @@
 
 namespace prisk_core::doc {
 
-// A frame a shape may take: no negative size, a finite rotation. Position, zero sizes and flips
-// are free.
+// A frame a shape may take: no negative size, a finite rotation, and a position and size that a
+// PPTX file can hold (coordinates from -27273042329600 to 27273042316900 EMU, sizes up to the
+// latter), so that what is saved is a file other programs read and that reads back the same.
+// Zero sizes and flips are free.
 Result<void> check_transform(const model_prisk::shape::Transform& transform);
 
 // The shape a description stands for: its frame checked, its id resolved (a group before its

@@ -34,6 +34,12 @@ Result<> exec_arm(PriskDocument& document, const command::SetSlideSize& command,
   const Emu width = command.size.width;
   const Emu height = command.size.height;
   if (width <= 0 || height <= 0) return std::unexpected(invalid("slide size must be positive"));
+  // A PPTX file holds a slide of 1 to 56 inches a side; a size outside would be saved clamped and
+  // read back as another.
+  constexpr Emu kSmallest = 914400;
+  constexpr Emu kLargest = 51206400;
+  if (width < kSmallest || width > kLargest || height < kSmallest || height > kLargest)
+    return std::unexpected(invalid("slide size out of range (914400 to 51206400 EMU a side)"));
   const Emu w0 = p.slide_size.width;
   const Emu h0 = p.slide_size.height;
   const bool scaled = command.scale != SlideScale::None;
