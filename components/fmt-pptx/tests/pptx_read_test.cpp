@@ -3,6 +3,7 @@
 // package that cannot be read.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,29 @@ TEST(PptxRead, ASlideSizeOutOfRangeIsReadAsTheSizeASaveKeeps) {
     const model_prisk::presentation::SlideSize expected{c.width, c.height};
     EXPECT_EQ(r.first->presentation.slide_size, expected) << c.cx << " x " << c.cy << " as read";
     EXPECT_EQ(r.second->presentation.slide_size, expected) << c.cx << " x " << c.cy << " after a save";
+  }
+}
+
+// An entity reference nobody defined is dropped from the text, as before, and now with a warning
+// naming the part; a slide whose text has none raises nothing of the kind.
+TEST(PptxRead, TextLostToAnUndefinedEntityIsWarnedOf) {
+  const std::string slide_head =
+      "<p:sld xmlns:p=\"p\" xmlns:a=\"a\"><p:cSld><p:spTree><p:nvGrpSpPr/><p:grpSpPr/><p:sp><p:nvSpPr>"
+      "<p:cNvPr id=\"2\" name=\"T\"/><p:cNvSpPr/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/>"
+      "<a:ext cx=\"10\" cy=\"10\"/></a:xfrm></p:spPr><p:txBody><a:bodyPr/><a:p><a:r><a:t>";
+  const std::string slide_tail = "</a:t></a:r></a:p></p:txBody></p:sp></p:spTree></p:cSld></p:sld>";
+  const std::string warning =
+      "entity references that name no character dropped from the text of /ppt/slides/slide1.xml";
+  for (const auto& [text, warned] : {std::pair<std::string, bool>{"Foo &lol9; Bar", true}, {"Foo &amp; Bar", false}}) {
+    Deck d;
+    d.part("/ppt/presentation.xml", "presentation.main+xml",
+           "p:presentation/(p:sldIdLst/p:sldId{id=256,r:id=rId1},p:sldSz{cx=9144000,cy=6858000})");
+    d.rel("/ppt/presentation.xml", "rId1", "slide", "slides/slide1.xml");
+    d.raw("/ppt/slides/slide1.xml", fmt_pptx_testing::kPml + "slide+xml", slide_head + text + slide_tail);
+    auto read = fmt_pptx::read::read_with_context(d.bytes());
+    ASSERT_TRUE(read) << text;
+    EXPECT_EQ(std::ranges::count(read->lines, warning), warned ? 1 : 0) << text;
+    ASSERT_EQ(read->presentation.slides.size(), 1u);
   }
 }
 

@@ -67,6 +67,29 @@ TEST(XmlTree, BuildsTheNamespaceBlindTree) {
   for (const auto& c : cases) EXPECT_EQ(parsed(c.input), c.expected) << c.input;
 }
 
+// References that carry no text are dropped from the tree and counted: undefined entities and
+// references to characters XML forbids; the predefined entities, character references and
+// references outside any element (no text is kept there) are not.
+TEST(XmlTree, CountsTheReferencesThatDropText) {
+  struct Case {
+    std::string_view input;
+    std::string_view tree;
+    std::size_t dropped;
+  } cases[] = {
+      {"<t>Foo &lol9; Bar</t>", "t['Foo  Bar']", 1},
+      {"<t>&a;<r>&b;&amp;&#65;&#x42;</r>&#0;</t>", "t[r['&AB']]", 3},
+      {"<t a=\"&lol;\">x&lt;y&gt;&quot;&apos;</t>", "t['x<y>\"\'']", 0},
+      {"&lol;<t/>&lol;", "t", 0},
+  };
+  for (const auto& c : cases) {
+    std::size_t dropped = 0;
+    auto el = parse(c.input, "/t.xml", dropped);
+    ASSERT_TRUE(el) << c.input;
+    EXPECT_EQ(show(*el), c.tree) << c.input;
+    EXPECT_EQ(dropped, c.dropped) << c.input;
+  }
+}
+
 TEST(XmlTree, NestingPastTheLimitIsAnXmlError) {
   std::string deep;
   for (int i = 0; i < 257; ++i) deep += "<a>";

@@ -75,6 +75,11 @@ void El::append_text(std::string_view text) {
 }
 
 std::expected<El, Error> parse(std::string_view bytes, std::string_view part) {
+  std::size_t dropped = 0;
+  return parse(bytes, part, dropped);
+}
+
+std::expected<El, Error> parse(std::string_view bytes, std::string_view part, std::size_t& dropped) {
   PullReader reader(bytes);
   // Every element is built where it stays: the root here, any other in the box its parent's
   // children hold, which keeps its address while those children grow. `open` points at the open
@@ -121,6 +126,7 @@ std::expected<El, Error> parse(std::string_view bytes, std::string_view part) {
           text.clear();
           append_text(text, ev);
           if (!text.empty()) open.back()->append_text(text);
+          else if (ev.kind == EventKind::Reference) ++dropped;
         }
         break;
       case EventKind::End:

@@ -3,6 +3,7 @@
 // part, prefixes are never compared), attribute values as plain normalised text, text kept only
 // inside elements. Built by `parse` from the pull reader's events; tolerant of what the tokenizer
 // leaves to its caller (unknown entities, malformed attributes, content after the root).
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,6 +67,10 @@ struct Node {
 // the part in messages. Fails with the XML error for a fault of the syntax, and with the malformed
 // error "no root element" when no top-level element was completed.
 std::expected<El, Error> parse(std::string_view bytes, std::string_view part);
+// The same, counting into `dropped` the references in character data that contribute no text (an
+// entity nobody defined, such as "&lol9;", or a reference to a character XML forbids), so that a
+// reader can say that text was lost.
+std::expected<El, Error> parse(std::string_view bytes, std::string_view part, std::size_t& dropped);
 
 // The normalised value of the first attribute of a tag whose local name is `local`; none when
 // there is none or its value cannot be normalised (an unknown entity, a malformed attribute).

@@ -10,6 +10,7 @@
 #include "fmt_pptx/props/p15_guides.hpp"
 #include "fmt_pptx/read/background.hpp"
 #include "fmt_pptx/read/shape_tree.hpp"
+#include "fmt_pptx/read/text_part.hpp"
 #include "fmt_pptx/warn/note.hpp"
 #include "xml/values.hpp"
 
@@ -45,7 +46,7 @@ std::expected<std::optional<LayoutRead>, Error> read_layout(Reader& reader, cons
   const auto* bytes = reader.package.part(part);
   if (!bytes) return std::optional<LayoutRead>();
   reader.consumed.insert(part);
-  auto root = xml::parse(bytes->data, part.text());
+  auto root = parse_text_part(reader.warnings, bytes->data, part);
   if (!root) return std::unexpected(Error(root.error()));
   const El* c_sld = root->child("cSld");
   const std::string name(c_sld ? c_sld->attr("name").value_or("") : "");

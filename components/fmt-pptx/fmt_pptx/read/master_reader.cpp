@@ -16,6 +16,7 @@
 #include "fmt_pptx/read/lookups.hpp"
 #include "fmt_pptx/read/media_import.hpp"
 #include "fmt_pptx/read/shape_tree.hpp"
+#include "fmt_pptx/read/text_part.hpp"
 #include "fmt_pptx/warn/note.hpp"
 #include "model_prisk/layout/placeholder_groups.hpp"
 #include "model_prisk/presentation/presentation.hpp"
@@ -100,7 +101,7 @@ std::expected<void, Error> read_master(Reader& reader, const PartName& part) {
   const auto* bytes = reader.package.part(part);
   if (!bytes) return {};
   reader.consumed.insert(part);
-  auto root = xml::parse(bytes->data, part.text());
+  auto root = parse_text_part(reader.warnings, bytes->data, part);
   if (!root) return std::unexpected(Error(root.error()));
   auto& presentation = reader.presentation;
   const auto width = presentation.slide_size.width, height = presentation.slide_size.height;

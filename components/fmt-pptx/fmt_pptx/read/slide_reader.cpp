@@ -19,6 +19,7 @@
 #include "fmt_pptx/read/placeholder_idx.hpp"
 #include "fmt_pptx/read/shape_ids.hpp"
 #include "fmt_pptx/read/shape_tree.hpp"
+#include "fmt_pptx/read/text_part.hpp"
 #include "fmt_pptx/transition/read_transition.hpp"
 #include "fmt_pptx/warn/note.hpp"
 #include "model_prisk/clip/media_type.hpp"
@@ -124,7 +125,7 @@ std::optional<std::string> read_notes(Reader& reader, const PartName& part) {
   const auto* bytes = notes_part ? reader.package.part(*notes_part) : nullptr;
   if (!bytes) return std::nullopt;
   reader.consumed.insert(*notes_part);
-  auto root = xml::parse(bytes->data, notes_part->text());
+  auto root = parse_text_part(reader.warnings, bytes->data, *notes_part);
   if (!root) {
     // The slide keeps its place; what the speaker notes said is lost, and the user must know.
     reader.warnings.add(warn::Note::create(warn::Code::NotesDropped));
@@ -242,7 +243,7 @@ std::expected<NodeId, Error> read_slide(Reader& reader, const PartName& part) {
   const auto* bytes = reader.package.part(part);
   if (!bytes) return std::unexpected(Error(Error::MissingPart{part.text()}));
   reader.consumed.insert(part);
-  auto root = xml::parse(bytes->data, part.text());
+  auto root = parse_text_part(reader.warnings, bytes->data, part);
   if (!root) return std::unexpected(Error(root.error()));
   const El* c_sld = root->child("cSld");
   if (!c_sld) return std::unexpected(Error(Error::Malformed{part.text(), "no p:cSld"}));

@@ -7,7 +7,7 @@ namespace fmt_pptx::warn {
 namespace {
 
 // Grouped by area.
-constexpr std::array<CodeTemplate, 128> kCodes{{
+constexpr std::array<CodeTemplate, 129> kCodes{{
     {Code::AnimClassDropped, "pptx.anim.classDropped", "animations of class {class} dropped"},
     {Code::AnimEffectDropped, "pptx.anim.effectDropped", "animation effect {class} #{preset} dropped"},
     {Code::AnimNoTarget, "pptx.anim.noTarget", "animations without a shape target dropped"},
@@ -37,6 +37,8 @@ constexpr std::array<CodeTemplate, 128> kCodes{{
     {Code::TextEquations, "pptx.text.equations", "equations and alternate text content dropped"},
     {Code::TextContentDropped, "pptx.text.contentDropped", "text content {name} dropped"},
     {Code::TextListStyles, "pptx.text.listStyles", "shape list styles (a:lstStyle) dropped"},
+    {Code::TextEntityDropped, "pptx.text.entityDropped",
+     "entity references that name no character dropped from the text of {part}"},
     {Code::BulletStartAt, "pptx.bullet.startAt", "numbered list start value (startAt) dropped"},
     {Code::BulletScheme, "pptx.bullet.scheme", "numbering scheme {scheme} read as arabicPeriod"},
     {Code::BulletPicture, "pptx.bullet.picture", "picture bullets read as •"},

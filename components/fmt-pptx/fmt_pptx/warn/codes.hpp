@@ -44,6 +44,7 @@ enum class Code : std::uint8_t {
   TextEquations,
   TextContentDropped,
   TextListStyles,
+  TextEntityDropped,
 
   BulletStartAt,
   BulletScheme,
