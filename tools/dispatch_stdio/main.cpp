@@ -12,7 +12,8 @@
 
 int main() {
   std::ios::sync_with_stdio(false);
-  prisk_core::dispatch::Host host(prisk_core::doc::PriskDocument::create(), app_common::host::window_history_limit);
+  prisk_core::dispatch::Host host(prisk_core::doc::PriskDocument::create(), app_common::host::window_history_limit,
+                                  app_common::host::window_history_bytes);
   std::string request;
   while (std::getline(std::cin, request)) {
     if (!request.empty() && request.back() == '\r') request.pop_back();

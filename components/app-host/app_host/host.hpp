@@ -1,12 +1,14 @@
 #pragma once
 // The undo host: owns one document, runs commands on it, keeps the inverses on an undo and a redo
-// stack (the undo stack bounded by a limit), counts revisions and knows whether the document is in
+// stack (the undo stack bounded by a number of steps and, for a document that can tell how large an
+// inverse is, by the bytes both stacks hold), counts revisions and knows whether the document is in
 // its last saved state. No lock: the owner keeps the host behind its window's lock.
 //
 // The saved state is an undo depth plus whether it can still be reached. A new command issued below
 // the saved depth discards the redo side that held it; trimming the oldest entries can drop it; a
 // command without an inverse makes it unreachable. Until the next save the document is then dirty.
 #include <algorithm>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -19,6 +21,13 @@
 
 namespace app_common::host {
 
+// A document may tell about how many bytes an inverse it made holds (`history_bytes`); the host then
+// bounds its history by that size as well.
+template <class D>
+concept MeasuredDocument = requires(const D& d, const typename D::Command& c) {
+  { d.history_bytes(c) } -> std::convertible_to<std::size_t>;
+};
+
 template <Document D>
 class Host {
  public:
@@ -29,7 +38,10 @@ class Host {
   // Nothing (an empty stack: not an error), an envelope, or the document's error.
   using Step = std::expected<std::optional<Envelope<Patch>>, Error>;
 
-  Host(D document, std::size_t limit) : document_(std::move(document)), limit_(limit) {}
+  // `limit` steps at most; and, for a measured document, no more than `byte_limit` bytes held by
+  // both stacks, the oldest steps dropped first but never the newest one.
+  Host(D document, std::size_t limit, std::size_t byte_limit = SIZE_MAX)
+      : document_(std::move(document)), limit_(limit), byte_limit_(byte_limit) {}
 
   Reply apply(const Command& command) {
     auto applied = document_.apply(command, Run::Command);
@@ -38,7 +50,9 @@ class Host {
       // The saved state lay on the redo side, which is about to go.
       if (saved_reachable_ && saved_depth_ > undo_.size()) saved_reachable_ = false;
       redo_.clear();
-      undo_.push_back(std::move(*applied->inverse));
+      for (std::size_t bytes : redo_bytes_) held_bytes_ -= bytes;
+      redo_bytes_.clear();
+      push(undo_, undo_bytes_, std::move(*applied->inverse));
       trim();
     } else {
       saved_reachable_ = false;
@@ -46,14 +60,17 @@ class Host {
     return envelope(std::move(applied->patch));
   }
 
-  Step undo() { return replay(undo_, redo_, Run::Undo); }
-  Step redo() { return replay(redo_, undo_, Run::Redo); }
+  Step undo() { return replay(undo_, undo_bytes_, redo_, redo_bytes_, Run::Undo); }
+  Step redo() { return replay(redo_, redo_bytes_, undo_, undo_bytes_, Run::Redo); }
 
   // Installs a new document and forgets all history; the new document counts as saved.
   void replace(D document) {
     document_ = std::move(document);
     undo_.clear();
     redo_.clear();
+    undo_bytes_.clear();
+    redo_bytes_.clear();
+    held_bytes_ = 0;
     saved_reachable_ = true;
     saved_depth_ = 0;
     ++revision_;
@@ -71,6 +88,8 @@ class Host {
   std::size_t undo_depth() const { return undo_.size(); }
   std::size_t redo_depth() const { return redo_.size(); }
   std::size_t limit() const { return limit_; }
+  // What the two stacks hold, as the document measures it (0 for a document that does not).
+  std::size_t history_bytes() const { return held_bytes_; }
   bool dirty() const { return !saved_reachable_ || saved_depth_ != undo_.size(); }
   const D& document() const { return document_; }
   // The document itself, for state that lies outside the history (its name, the view a save
@@ -85,28 +104,48 @@ class Host {
  private:
   // Pops the newest entry of `from` and runs it; its inverse goes on `to`. A failing entry is put
   // back where it was, and nothing else changes.
-  Step replay(std::deque<Command>& from, std::deque<Command>& to, Run run) {
+  Step replay(std::deque<Command>& from, std::deque<std::size_t>& from_bytes, std::deque<Command>& to,
+              std::deque<std::size_t>& to_bytes, Run run) {
     if (from.empty()) return std::optional<Envelope<Patch>>{};
     Command entry = std::move(from.back());
+    const std::size_t entry_bytes = from_bytes.back();
     from.pop_back();
+    from_bytes.pop_back();
+    held_bytes_ -= entry_bytes;
     auto applied = document_.apply(entry, run);
     if (!applied) {
       from.push_back(std::move(entry));
+      from_bytes.push_back(entry_bytes);
+      held_bytes_ += entry_bytes;
       return std::unexpected(std::move(applied).error());
     }
     if (applied->inverse) {
-      to.push_back(std::move(*applied->inverse));
+      push(to, to_bytes, std::move(*applied->inverse));
       if (run == Run::Redo) trim();
     }
     return std::optional<Envelope<Patch>>(envelope(std::move(applied->patch)));
   }
 
-  // Drops the oldest undo entries beyond the limit; the saved depth moves down with them, and the
-  // saved state is lost when it was among them.
+  void push(std::deque<Command>& stack, std::deque<std::size_t>& bytes, Command command) {
+    std::size_t size = 0;
+    if constexpr (MeasuredDocument<D>) size = document_.history_bytes(command);
+    stack.push_back(std::move(command));
+    bytes.push_back(size);
+    held_bytes_ += size;
+  }
+
+  // Drops the oldest undo entries beyond the step limit, and then while the stacks hold more than
+  // the byte limit (keeping the newest entry); the saved depth moves down with them, and the saved
+  // state is lost when it was among them.
   void trim() {
-    if (undo_.size() <= limit_) return;
-    const std::size_t dropped = undo_.size() - limit_;
+    std::size_t dropped = undo_.size() > limit_ ? undo_.size() - limit_ : 0;
+    std::size_t held = held_bytes_;
+    for (std::size_t i = 0; i < dropped; ++i) held -= undo_bytes_[i];
+    while (held > byte_limit_ && dropped + 1 < undo_.size()) held -= undo_bytes_[dropped++];
+    if (dropped == 0) return;
+    held_bytes_ = held;
     undo_.erase(undo_.begin(), undo_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    undo_bytes_.erase(undo_bytes_.begin(), undo_bytes_.begin() + static_cast<std::ptrdiff_t>(dropped));
     if (saved_depth_ < dropped) {
       saved_reachable_ = false;
       saved_depth_ = 0;
@@ -123,13 +162,19 @@ class Host {
   D document_;
   std::deque<Command> undo_;
   std::deque<Command> redo_;
+  std::deque<std::size_t> undo_bytes_;  // what each entry holds, beside it
+  std::deque<std::size_t> redo_bytes_;
+  std::size_t held_bytes_ = 0;
   std::size_t limit_;
+  std::size_t byte_limit_;
   std::uint64_t saved_depth_ = 0;
   bool saved_reachable_ = true;
   Revision revision_ = 0;
 };
 
-// The history limit of a document window.
+// The history limits of a document window: steps, and the bytes the steps may hold (a handful of
+// edits of a 100 MB text must not keep gigabytes for undo).
 inline constexpr std::size_t window_history_limit = 200;
+inline constexpr std::size_t window_history_bytes = std::size_t{256} << 20;
 
 }  // namespace app_common::host

@@ -19,6 +19,7 @@ struct Add {
   bool no_inverse = false;
   bool refused_inverse = false;
   bool refused_redo = false;  // the inverse's own inverse is refused
+  std::size_t bytes = 0;      // what the command holds, for a measured counter; its inverse holds as much
 };
 
 struct Patch {
@@ -44,9 +45,14 @@ struct Counter {
     if (add.refused) return std::unexpected(Error{"refused"});
     value += add.amount;
     std::optional<Add> inverse;
-    if (!add.no_inverse) inverse = Add{-add.amount, add.refused_inverse, false, add.refused_redo};
+    if (!add.no_inverse) inverse = Add{-add.amount, add.refused_inverse, false, add.refused_redo, false, add.bytes};
     return app_common::host::Applied<Patch, Add>{{value}, inverse};
   }
+};
+
+// The same counter, telling the host how many bytes each inverse holds.
+struct MeasuredCounter : Counter {
+  std::size_t history_bytes(const Add& add) const { return add.bytes; }
 };
 
 }  // namespace toy
@@ -234,6 +240,50 @@ TEST(UndoHost, TrimsTheOldestEntriesBeyondTheLimit) {
   ASSERT_TRUE(host.undo());
   EXPECT_EQ(host.document().value, 1);
   EXPECT_FALSE(host.dirty());
+}
+
+// A measured document's history holds at most the byte limit, across both stacks: the oldest steps
+// go first, the newest stays even when it alone is larger, and the saved state goes with a
+// dropped step as it does with the step limit.
+TEST(UndoHost, TrimsTheOldestEntriesBeyondTheByteLimit) {
+  using Measured = Host<toy::MeasuredCounter>;
+  static_assert(MeasuredDocument<toy::MeasuredCounter> && !MeasuredDocument<toy::Counter>);
+  Measured host(toy::MeasuredCounter{}, 200, 250);
+  const toy::Add hundred{1, false, false, false, false, 100};
+  ASSERT_TRUE(host.apply(hundred));
+  host.mark_saved();
+  ASSERT_TRUE(host.apply(hundred));
+  EXPECT_EQ(host.undo_depth(), 2u);
+  EXPECT_EQ(host.history_bytes(), 200u);
+  ASSERT_TRUE(host.apply(hundred));  // 300 bytes: the oldest step, and the saved state, go
+  EXPECT_EQ(host.undo_depth(), 2u);
+  EXPECT_EQ(host.history_bytes(), 200u);
+  EXPECT_TRUE(host.dirty());
+
+  // Undone steps still count, on the redo side; a redo that passes the limit trims again.
+  ASSERT_TRUE(host.undo());
+  EXPECT_EQ(host.history_bytes(), 200u);
+  ASSERT_TRUE(host.apply({1, false, false, false, false, 120}));  // the redo side is dropped
+  EXPECT_EQ(host.redo_depth(), 0u);
+  EXPECT_EQ(host.undo_depth(), 2u);
+  EXPECT_EQ(host.history_bytes(), 220u);
+
+  const toy::Add huge{5, false, false, false, false, 1000};
+  ASSERT_TRUE(host.apply(huge));
+  EXPECT_EQ(host.undo_depth(), 1u) << "the newest step stays, whatever it holds";
+  EXPECT_EQ(host.history_bytes(), 1000u);
+  const int value = host.document().value;
+  ASSERT_TRUE(host.undo());
+  EXPECT_EQ(host.document().value, value - 5);
+  EXPECT_EQ(host.undo(), Measured::Step(std::nullopt));
+  ASSERT_TRUE(host.redo());
+  EXPECT_EQ(host.history_bytes(), 1000u);
+
+  // A document that cannot measure keeps only the step limit.
+  ToyHost plain(toy::Counter{}, 200, 1);
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(plain.apply(huge));
+  EXPECT_EQ(plain.undo_depth(), 5u);
+  EXPECT_EQ(plain.history_bytes(), 0u);
 }
 
 TEST(UndoHost, TellsTheDocumentWhatItRuns) {

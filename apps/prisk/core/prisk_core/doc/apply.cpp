@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "prisk_core/doc/history_bytes.hpp"
 #include "prisk_core/doc/prisk_document.hpp"
 
 namespace prisk_core::doc {
@@ -54,6 +55,8 @@ bool reorders_slides(const PriskCommand& command) {
     default: return false;
   }
 }
+
+std::size_t PriskDocument::history_bytes(const PriskCommand& command) const { return doc::history_bytes(command); }
 
 Result<app_common::host::Applied<patch::PriskPatch, PriskCommand>> PriskDocument::apply(const PriskCommand& command,
                                                                                         app_common::host::Run run) {

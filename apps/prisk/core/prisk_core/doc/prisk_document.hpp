@@ -74,6 +74,9 @@ class PriskDocument {
   // The undo host's entry: runs the command and builds its change record. `run` says whether it
   // is a new command (checked in full) or the replay of one of this document's own inverses.
   Result<app_common::host::Applied<Patch, Command>> apply(const Command& command, app_common::host::Run run);
+  // About how many bytes an inverse holds on the undo history (doc/history_bytes.hpp), by which
+  // the host bounds the history.
+  std::size_t history_bytes(const Command& command) const;
 
   // One command with the section and custom-show repairs; the way in for nested commands too.
   Result<> exec(const Command& command, Changes& changes);
