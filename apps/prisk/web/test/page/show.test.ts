@@ -169,13 +169,21 @@ describe("show playback", () => {
     const popups: string[] = [];
     page.on("popup", (p) => popups.push(p.url()));
     const links = await page.$$eval("[data-testid=show-link]", (els) =>
-      els.map((e) => [e.tagName, e.getAttribute("data-link"), e.getAttribute("href"), e.getAttribute("rel"), e.getAttribute("title")]),
+      els.map((e) => [
+        e.tagName,
+        e.getAttribute("data-link"),
+        e.getAttribute("href"),
+        e.getAttribute("rel"),
+        e.getAttribute("title"),
+        (e as HTMLElement).style.cursor,
+      ]),
     );
+    // An address that opens nothing does not look clickable either.
     expect(links).toEqual([
-      ["A", "javascript:alert(1)", null, null, "javascript:alert(1)"],
-      ["A", "https://example.com/", "https://example.com/", "noopener noreferrer", "Example"],
-      ["BUTTON", "next", null, null, null],
-      ["A", "mailto:team@example.com", "mailto:team@example.com", "noopener noreferrer", "mailto:team@example.com"],
+      ["A", "javascript:alert(1)", null, null, "javascript:alert(1)", "default"],
+      ["A", "https://example.com/", "https://example.com/", "noopener noreferrer", "Example", "pointer"],
+      ["BUTTON", "next", null, null, null, "pointer"],
+      ["A", "mailto:team@example.com", "mailto:team@example.com", "noopener noreferrer", "mailto:team@example.com", "pointer"],
     ]);
     // The unsafe address is an area that does nothing.
     await page.getByTestId("show-link").first().click();

@@ -82,15 +82,16 @@ export function ShowOverlay(props: ShowOverlayProps) {
         if (area.link.target.kind === "url") {
           const address = area.link.target.value;
           const href = openableUrl(address);
+          // An address that opens nothing is not offered as a link: no pointer, no address.
           return (
             <a
               key={`l${i}`}
               data-testid="show-link"
               data-link={address}
               title={area.link.tooltip ?? address}
-              style={style}
+              style={href ? style : { ...style, cursor: "default" }}
               onPointerDown={keep}
-              // Only the five openable schemes become an address; anything else opens nothing.
+              // Only the openable schemes become an address; anything else opens nothing.
               {...(href ? { href, target: "_blank", rel: "noopener noreferrer" } : {})}
               onClick={(e) => {
                 e.stopPropagation();

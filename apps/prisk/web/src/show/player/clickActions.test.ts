@@ -41,8 +41,9 @@ describe("openableUrl", () => {
     ["https://example.com/a", "https://example.com/a"],
     ["  HTTP://example.com ", "HTTP://example.com"],
     ["mailto:a@example.com", "mailto:a@example.com"],
-    ["tel:+4912345", "tel:+4912345"],
-    ["ftp://files.example.com", "ftp://files.example.com"],
+    // The shell opens no other scheme: these would look clickable and do nothing.
+    ["tel:+4912345", undefined],
+    ["ftp://files.example.com", undefined],
     ["javascript:alert(1)", undefined],
     ["file:///etc/passwd", undefined],
     ["data:text/html,<b>x</b>", undefined],

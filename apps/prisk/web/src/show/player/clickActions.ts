@@ -34,9 +34,11 @@ export function resolveClickAction(link: Hyperlink, showSlides: readonly NodeId[
   }
 }
 
-const openable = /^(?:https?|mailto|tel|ftp):/i;
+// What the desktop shell hands to the system (it refuses every other navigation): a link to any
+// other address (tel:, ftp:, …) would look clickable and do nothing.
+const openable = /^(?:https?|mailto):/i;
 
-/** The address a link area may open: only these five schemes; anything else opens nothing. */
+/** The address a link area may open: only these three schemes; anything else opens nothing. */
 export function openableUrl(url: string): string | undefined {
   const trimmed = url.trim();
   return openable.test(trimmed) ? trimmed : undefined;
