@@ -49,8 +49,13 @@ bool is_error_object(const json::Value& err) {
   return code && code->is_string() && !code->as_string().empty() && message && message->is_string();
 }
 
+// A history far smaller than a window's, so that a run of a few requests reaches its trims, by the
+// number of steps and by the bytes they hold, as a long session does.
+constexpr std::size_t history_steps = 3;
+constexpr std::size_t history_byte_limit = 16 * 1024;
+
 struct Window {
-  Host host{PriskDocument::create(), app_common::host::window_history_limit};
+  Host host{PriskDocument::create(), history_steps, history_byte_limit};
   Presentation mirror = host.document().presentation;
 };
 
@@ -96,6 +101,7 @@ void check_one(Window& w, std::string_view request) {
   const auto revision = host.revision();
   const auto undo_depth = host.undo_depth();
   const auto redo_depth = host.redo_depth();
+  const auto recorded = host.commands_recorded();
   const bool dirty = host.dirty();
   const auto read_request_ = read_request(request);
   const bool is_apply = read_request_ && std::holds_alternative<request::Apply>(*read_request_);
@@ -141,7 +147,8 @@ void check_one(Window& w, std::string_view request) {
     check_envelope(host, typed->envelope, request);
     prisk_core_testing::merge_patch(w.mirror, typed->envelope.patch);
     check_mirror(w, request, "the page's copy differs from the document");
-    if (is_apply && host.undo_depth() == undo_depth + 1) check_undo_redo(w, before, request);
+    // An edit that put its inverse on the history, trimmed or not, undoes and redoes exactly.
+    if (is_apply && host.commands_recorded() == recorded + 1) check_undo_redo(w, before, request);
     return;
   }
   if (type->as_string() == "presentation" || type->as_string() == "opened") {

@@ -4,8 +4,9 @@
 // an attribute dropped or given a value out of range, an element dropped or written twice. The
 // damaged package must open, or be refused, without a crash or a sanitizer report; what opens must
 // save; and what was saved must open again as the same presentation.
-//   The decks are read from fuzz/corpus/pptx below the working folder (scripts/fuzz-run runs
-//   there), or from the folder PPTX_ROUNDTRIP_DECKS names.
+//   The decks are read from the source tree's fuzz/corpus/pptx, whose place the build compiles in
+//   (so that the target runs from any working folder), or from the folder PPTX_ROUNDTRIP_DECKS
+//   names.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -35,7 +36,7 @@ struct Deck {
 
 std::vector<Deck> load_decks() {
   const char* env = std::getenv("PPTX_ROUNDTRIP_DECKS");
-  const std::filesystem::path folder = env ? env : "fuzz/corpus/pptx";
+  const std::filesystem::path folder = env ? env : PPTX_ROUNDTRIP_CORPUS;
   std::vector<std::filesystem::path> files;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec))

@@ -53,6 +53,7 @@ class Host {
       for (std::size_t bytes : redo_bytes_) held_bytes_ -= bytes;
       redo_bytes_.clear();
       push(undo_, undo_bytes_, std::move(*applied->inverse));
+      ++recorded_;
       trim();
     } else {
       saved_reachable_ = false;
@@ -88,6 +89,8 @@ class Host {
   std::size_t undo_depth() const { return undo_.size(); }
   std::size_t redo_depth() const { return redo_.size(); }
   std::size_t limit() const { return limit_; }
+  // How many commands have put an inverse on the undo stack, trimmed or not.
+  std::uint64_t commands_recorded() const { return recorded_; }
   // What the two stacks hold, as the document measures it (0 for a document that does not).
   std::size_t history_bytes() const { return held_bytes_; }
   bool dirty() const { return !saved_reachable_ || saved_depth_ != undo_.size(); }
@@ -165,6 +168,7 @@ class Host {
   std::deque<std::size_t> undo_bytes_;  // what each entry holds, beside it
   std::deque<std::size_t> redo_bytes_;
   std::size_t held_bytes_ = 0;
+  std::uint64_t recorded_ = 0;
   std::size_t limit_;
   std::size_t byte_limit_;
   std::uint64_t saved_depth_ = 0;

@@ -279,6 +279,8 @@ TEST(UndoHost, TrimsTheOldestEntriesBeyondTheByteLimit) {
   ASSERT_TRUE(host.redo());
   EXPECT_EQ(host.history_bytes(), 1000u);
 
+  EXPECT_EQ(host.commands_recorded(), 5u) << "trimmed steps were recorded all the same";
+
   // A document that cannot measure keeps only the step limit.
   ToyHost plain(toy::Counter{}, 200, 1);
   for (int i = 0; i < 5; ++i) ASSERT_TRUE(plain.apply(huge));
