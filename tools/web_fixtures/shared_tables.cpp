@@ -46,8 +46,8 @@ std::string name_list(const std::vector<std::string_view>& names) {
 std::string builtin_themes_json() { return json::to_text(model_prisk::themes::builtin_themes()) + "\n"; }
 
 std::string tint_cases_json() {
-  constexpr std::array<std::string_view, 8> colours{"000000", "FFFFFF", "4472C4", "ED7D31",
-                                                    "808080", "123456", "FF0000", "7FFF00"};
+  constexpr std::array<std::string_view, 9> colours{"000000", "FFFFFF", "4472C4", "ED7D31", "808080",
+                                                    "123456", "FF0000", "7FFF00", "1F3864"};
   constexpr std::array<double, 15> tints{0,   0.4, -0.25, 0.8,   0.5,  -0.5,  1,    -1,
                                          1.5, -2,  1e-9,  -1e-9, 0.05, -0.95, 0.333};
   std::string out = "[\n";
@@ -58,7 +58,8 @@ std::string tint_cases_json() {
       out += first ? "  " : ",\n  ";
       first = false;
       out += "{\"rgb\": " + quoted(hex) + ", \"tint\": " + json::to_text(tint) +
-             ", \"result\": " + quoted(core_model::color::apply_tint(rgb, tint).to_hex()) + "}";
+             ", \"result\": " + quoted(core_model::color::apply_tint(rgb, tint).to_hex()) +
+             ", \"whiteMix\": " + quoted(core_model::color::mix_white(rgb, tint).to_hex()) + "}";
     }
   }
   return out + "\n]\n";

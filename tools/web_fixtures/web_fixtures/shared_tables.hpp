@@ -7,7 +7,8 @@ namespace web_fixtures {
 // The built-in themes as the "getThemes" reply lists them.
 std::string builtin_themes_json();
 
-// {"rgb", "tint", "result"} for a grid of colours and tints, through the engine's tint rule.
+// {"rgb", "tint", "result", "whiteMix"} for a grid of colours and tints, through the engine's tint
+// rule (a raised or lowered lightness) and its mix with white (DrawingML's a:tint).
 std::string tint_cases_json();
 
 // {"patternPresets": the 48 preset pattern names, "defaultScheme": the default colour scheme}.

@@ -270,4 +270,29 @@ TEST_F(ForeignDeckDrawing, ADarkLayoutDrawsItsSlidesDarkWithLightText) {
             R"(["#000000","#FFFFFF","#FFFFFF","#FFFFFF"])");
 }
 
+// A table whose style is named by a built-in id the file does not define is drawn in that style's
+// colours as the other program mixes them: Medium Style 2's body is dark 1 at a:tint 20 % and its
+// bands at 40 %, mixed with white in linear light (E7E7E7 and CBCBCB on black), not a raised
+// lightness (CCCCCC and 999999; on a navy theme that was a bright blue).
+TEST_F(ForeignDeckDrawing, ABuiltInTableStyleIsDrawnInItsMixedTints) {
+  std::string rows;
+  for (const char* text : {"Head", "Band", "Plain"})
+    rows += std::string(
+                "<a:tr h=\"370840\"><a:tc><a:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang=\"en-US\"/>"
+                "<a:t>") +
+            text + "</a:t></a:r></a:p></a:txBody><a:tcPr/></a:tc></a:tr>";
+  const std::string frame =
+      "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"2\" name=\"Table\"/><p:cNvGraphicFramePr><a:graphicFrameLocks "
+      "noGrp=\"1\"/></p:cNvGraphicFramePr><p:nvPr/></p:nvGraphicFramePr><p:xfrm><a:off x=\"914400\" y=\"914400\"/>"
+      "<a:ext cx=\"3657600\" cy=\"1112520\"/></p:xfrm><a:graphic><a:graphicData "
+      "uri=\"http://schemas.openxmlformats.org/drawingml/2006/table\"><a:tbl><a:tblPr firstRow=\"1\" bandRow=\"1\">"
+      "<a:tableStyleId>{073A0DAA-6AF3-43AB-8588-CEC1D06C72B9}</a:tableStyleId></a:tblPr><a:tblGrid><a:gridCol "
+      "w=\"3657600\"/></a:tblGrid>" +
+      rows + "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>";
+  webapp::Window* main = open("table-style.pptx", {slide_of(frame)});
+  ASSERT_TRUE(main);
+  ASSERT_FALSE(shape_with(main, "Plain").empty());
+  EXPECT_EQ(drawn(main, "return stage.find('.table-cell').slice(1).map(r => r.fill())"), R"(["#CBCBCB","#E7E7E7"])");
+}
+
 }  // namespace

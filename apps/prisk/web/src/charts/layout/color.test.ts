@@ -38,6 +38,11 @@ describe("chartColor", () => {
     ["a theme slot of the palette", { kind: "theme", value: { slot: "accent1", tint: 0 } }, "#112233"],
     ["a slot the palette lacks, from the default scheme", { kind: "theme", value: { slot: "accent2", tint: 0 } }, "#ED7D31"],
     ["a tinted slot", { kind: "theme", value: { slot: "dark1", tint: 0.5 } }, "#8F8F8F"],
+    [
+      "the same tint read from an a:tint, mixed with white",
+      { kind: "theme", value: { slot: "dark1", tint: 0.5, whiteMix: true } },
+      "#BDBDBD",
+    ],
   ])("%s", (_, color, want) => {
     expect(chartColor(color, palette, "#ABCDEF")).toBe(want);
   });

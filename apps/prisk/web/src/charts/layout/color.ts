@@ -1,7 +1,7 @@
 // Colours, fills and line styles of chart elements: model colours over the theme palette, the
 // automatic colours of the chart styles, area fills against a rectangle and line strokes.
 import type { AreaFill, ChartFill, ChartLineDash, Color, LineFormat, ThemeColorSlot } from "../../model";
-import { defaultScheme, tintColor, type Palette } from "../../render/color/color";
+import { defaultScheme, themeTint, type Palette } from "../../render/color/color";
 import type { Box, SceneGradient } from "./types";
 
 const emuPerPx = 9525;
@@ -13,19 +13,19 @@ export function chartColor(color: Color | undefined, palette: Palette, fallback 
   if (color.kind === "rgb") return hex6.test(color.value) ? `#${color.value.toUpperCase()}` : fallback;
   const own = palette[color.value.slot];
   const base = own && hex6.test(own) ? own : (defaultScheme[color.value.slot] ?? "000000");
-  return tinted(base, color.value.tint);
+  return tinted(base, color.value.tint, color.value.whiteMix === true);
 }
 
 // Charts tint a few theme colours by a few amounts, layout after layout: each one is worked out once.
 const tints = new Map<string, string>();
 const mostTints = 512;
 
-function tinted(base: string, tint: number | undefined): string {
-  const key = `${base}/${tint}`;
+function tinted(base: string, tint: number | undefined, whiteMix: boolean): string {
+  const key = `${base}/${tint}/${whiteMix}`;
   let found = tints.get(key);
   if (found === undefined) {
     if (tints.size >= mostTints) tints.clear();
-    found = `#${tintColor(base, tint).toUpperCase()}`;
+    found = `#${themeTint(base, { tint: tint ?? 0, whiteMix }).toUpperCase()}`;
     tints.set(key, found);
   }
   return found;

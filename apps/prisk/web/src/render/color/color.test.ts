@@ -13,6 +13,7 @@ import {
   slotOrder,
   themePalette,
   tintColor,
+  mixWhite,
 } from "./color";
 
 const fonts = {
@@ -41,6 +42,25 @@ describe("tints", () => {
 
   it("gives the engine's colour for every generated case", () => {
     const differing = tintCases.filter((c) => tintColor(c.rgb, c.tint) !== c.result);
+    expect(differing).toEqual([]);
+  });
+
+  // a:tint mixes with white in linear light: Medium Style 2's bands and whole table on the Office
+  // accent 1, and a style's dark 1 at 20 % on a navy theme, which stays grey (a raised lightness
+  // of that navy is a bright blue).
+  it.each([
+    ["4472C4", 0.6, "CFD5EA"],
+    ["4472C4", 0.8, "E9EBF5"],
+    ["1F3864", 0.8, "E7E8EA"],
+    ["4472C4", -0.25, "2F5597"],
+    ["4472C4", 0, "4472C4"],
+    ["4472C4", 3, "FFFFFF"],
+  ])("%s mixed with white by %d is %s", (hex, t, result) => {
+    expect(mixWhite(hex, t)).toBe(result);
+  });
+
+  it("mixes with white as the engine does for every generated case", () => {
+    const differing = tintCases.filter((c) => mixWhite(c.rgb, c.tint) !== c.whiteMix);
     expect(differing).toEqual([]);
   });
 });
@@ -85,6 +105,8 @@ describe("theme colours", () => {
     [{ kind: "rgb", value: "00ff00" } as const, "00FF00", "#00ff00"],
     [{ kind: "theme", value: { slot: "accent1", tint: 0.4 } } as const, "8FAADC", "#8FAADC"],
     [{ kind: "theme", value: { slot: "light1", tint: 0 } } as const, "FFFFFF", "#FFFFFF"],
+    [{ kind: "theme", value: { slot: "accent1", tint: 0.6, whiteMix: true } } as const, "CFD5EA", "#CFD5EA"],
+    [{ kind: "theme", value: { slot: "accent1", tint: -0.25, whiteMix: true } } as const, "2F5597", "#2F5597"],
   ])("resolves %j", (color, hex, css) => {
     expect(resolveColor(short, color)).toBe(hex);
     expect(colorCss(color, themePalette(short))).toBe(css);

@@ -50,10 +50,34 @@ export function tintColor(hex: string, t: number | undefined): string {
   return hslToHex({ h, s, l: clamp01(tint < 0 ? l * (1 + tint) : l * (1 - tint) + tint) });
 }
 
+// sRGB and linear light, both as fractions of full intensity.
+const toLinear = (c: number) => (c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
+const fromLinear = (v: number) => (v <= 0.0031308 ? 12.92 * v : 1.055 * v ** (1 / 2.4) - 0.055);
+// A fraction of full intensity as a channel, halves rounded up as the engine rounds them.
+const toChannel = (v: number) => Math.min(255, Math.max(0, Math.sign(v) * Math.round(Math.abs(v) * 255)));
+
+/**
+ * DrawingML's a:tint: a tint t above 0 mixes each channel with white in linear light, (1 - t) of
+ * it plus t (4472C4 at 0.6 is CFD5EA); a tint at or below 0 darkens as `tintColor` does.
+ */
+export function mixWhite(hex: string, t: number | undefined): string {
+  if (t === undefined || !(t > 0)) return tintColor(hex, t);
+  const mix = Math.min(t, 1);
+  const [r, g, b] = hexChannels(hex).map((c) => toChannel(fromLinear(toLinear(c / 255) * (1 - mix) + mix)));
+  return channelsHex(r as number, g as number, b as number);
+}
+
+type ThemeValue = Extract<Color, { kind: "theme" }>["value"];
+
+/** A slot's colour under a theme colour's tint: a mix with white when it says so, else a lightness. */
+export function themeTint(hex: string, value: Pick<ThemeValue, "tint" | "whiteMix">): string {
+  return value.whiteMix ? mixWhite(hex, value.tint) : tintColor(hex, value.tint);
+}
+
 export function resolveColor(theme: Theme | undefined, color: Color | undefined): string {
   if (!color || color.kind === "auto") return schemeColor(theme, "dark1");
   if (color.kind === "rgb") return color.value.toUpperCase();
-  return tintColor(schemeColor(theme, color.value.slot), color.value.tint);
+  return themeTint(schemeColor(theme, color.value.slot), color.value);
 }
 
 /** "#RRGGBB" of a colour over a palette; none for auto (the caller has its own default). */
@@ -61,7 +85,7 @@ export function colorCss(color: Color | undefined, palette: Palette): string | u
   if (!color || color.kind === "auto") return undefined;
   if (color.kind === "rgb") return `#${color.value}`;
   const base = palette[color.value.slot] ?? defaultScheme[color.value.slot];
-  return `#${tintColor(base, color.value.tint)}`;
+  return `#${themeTint(base, color.value)}`;
 }
 
 export interface ColorWithAlpha {

@@ -62,6 +62,21 @@ describe("layoutTable", () => {
 });
 
 describe("tableDrawList", () => {
+  // The built-in styles' tints are a:tints, mixed with white: Medium Style 2's whole table is dark 1
+  // at 20 % and its bands at 40 %, pale greys on a navy theme (a raised lightness made them bright
+  // blue); the accent style's bands are the other program's CFD5EA on the Office accent 1, not 8FAADC.
+  it.each([
+    ["{073A0DAA-6AF3-43AB-8588-CEC1D06C72B9}", { dark1: "1F3864", light1: "FFFFFF" }, ["#CCCED3", "#E7E8EA"]],
+    ["{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}", { accent1: "4472C4", light1: "FFFFFF" }, ["#CFD5EA", "#E9EBF5"]],
+  ])("fills the body rows of style %s with its mixes", (styleId, palette, bands) => {
+    const t = {
+      ...table(3, 1, [{ text: text("") }, { text: text("") }, { text: text("") }], styleId),
+      look: { firstRow: true, bandRows: true },
+    };
+    const fills = tableDrawList(t, lay(t), palette).fills.map((f) => f.fill);
+    expect(fills.slice(1)).toEqual(bands);
+  });
+
   it("splits a 50800 double border into two strokes a third of the width either side of the edge", () => {
     const t = table(1, 1, [{ text: text(""), borders: { top: solid("FF0000", 50800, { compound: "double" }) } }]);
     const list = tableDrawList(t, lay(t), {});
