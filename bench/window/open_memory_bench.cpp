@@ -180,8 +180,10 @@ void run(benchmark::State& state, const fs::path& deck, bool refused) {
           webapp::Window* main = shell->app().window("main");
           if (!main) return false;
           seen = title_of(main) + ", slide " + gui_test::drawn_slide_now(main->view());
-          if (title_of(main) == name + " – Velkora Prisk" && !gui_test::drawn_slide_now(main->view()).empty() &&
-              std::isdigit(static_cast<unsigned char>(gui_test::drawn_slide_now(main->view())[0]))) {
+          // Shown: the title names the deck and the slide is drawn (blank when all it held was dropped).
+          const std::string drawn = gui_test::drawn_slide_now(main->view());
+          if (title_of(main) == name + " – Velkora Prisk" && !drawn.empty() &&
+              (std::isdigit(static_cast<unsigned char>(drawn[0])) || drawn == "a blank canvas")) {
             outcome = "opened";
             return true;
           }
