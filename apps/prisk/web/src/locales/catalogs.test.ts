@@ -71,8 +71,11 @@ describe("catalogs", () => {
     }
   });
 
-  it("of other languages carry the English keys in the plural forms their rules need", () => {
-    for (const { family, id } of shipped.filter((entry) => entry.id !== "en")) {
+  // One case a catalog: each holds a few thousand texts, and all of them in one case outlasted the
+  // case's time on a busy machine.
+  it.each(shipped.filter((entry) => entry.id !== "en"))(
+    "$family/$id carries the English keys in the plural forms its rules need",
+    ({ family, id }) => {
       const source = english[family] ?? {};
       const bases = pluralBases(source);
       const categories = new Intl.PluralRules(languageOf(id).tag).resolvedOptions().pluralCategories;
@@ -92,6 +95,6 @@ describe("catalogs", () => {
         const words = category !== undefined && holdsOneNumber(languageOf(id).tag, category) && !own.includes("{count}");
         expect(own, `${family}/${id} ${key}`).toEqual(words ? wanted.filter((name) => name !== "{count}") : wanted);
       }
-    }
-  });
+    },
+  );
 });
