@@ -57,5 +57,8 @@ export default defineConfig({
     include: ["src/**/*.test.{ts,tsx}", "test/fake-shell/**/*.test.ts", "test/locales/**/*.test.ts"],
     restoreMocks: true,
     unstubGlobals: true,
+    // A guard against a case that hangs, not a measure of speed: the cases that render a whole tab
+    // or run the real engine take several seconds on a machine that builds beside them.
+    testTimeout: 20_000,
   },
 });
