@@ -1,35 +1,15 @@
 // The state one layout run shares between its steps: the chart and its data, the options in
 // force, the resolved series and the scene being filled.
 import type { Chart, ChartAxes } from "../../model";
-import type { Palette } from "../../render/color/color";
 import { formatChartNumber } from "../format/number";
 import { englishChartLabels } from "./labels";
-import type { ChartPlotters } from "./plotters";
+import type { ChartLayoutContext, ChartPlotters } from "./layoutTypes";
 import { SceneBuilder } from "./scene";
 import { resolveChartSeries } from "./series";
-import { measureChartText, type ChartTextContext } from "./text";
-import type { ChartLabels, ChartNumberFormatter, ChartRenderData, ChartRenderOptions, ChartTextMeasure, ResolvedSeries } from "./types";
+import { measureChartText } from "./text";
+import type { ChartRenderData, ChartRenderOptions } from "./types";
 
 export const defaultTextColor = "#595959";
-
-export interface ChartLayoutContext extends ChartTextContext {
-  readonly chart: Chart;
-  readonly data: ChartRenderData;
-  readonly width: number;
-  readonly height: number;
-  readonly axes: ChartAxes;
-  readonly palette: Palette;
-  readonly labels: ChartLabels;
-  readonly format: ChartNumberFormatter;
-  readonly measure: ChartTextMeasure;
-  readonly thumbnail: boolean;
-  readonly excelScale: boolean;
-  readonly autoRotateLabels: boolean;
-  readonly series: readonly ResolvedSeries[];
-  readonly scene: SceneBuilder;
-  /** The series drawing this run plugs in. */
-  readonly plotters: ChartPlotters;
-}
 
 /** The axes of a chart that names none: the value axis with major gridlines. */
 const defaultAxes: ChartAxes = { cat: {}, val: { majorGridlines: true } };

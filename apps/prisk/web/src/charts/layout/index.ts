@@ -10,7 +10,17 @@ export { PathData, SceneBuilder, round2 } from "./scene";
 export { layoutCategoryChart } from "./category/layoutCategory";
 export { resolveChartSeries, pointColor } from "./series";
 export { chartPlotters } from "./plotters";
-export type { ChartPlotters, CategorySeriesSteps, CategoryStep, PlotLayout, MarkerPainter } from "./plotters";
-export type { CategoryPlot, ValueAxisPlan, CategoryLabelPlan, DataTablePlan } from "./category/plan";
-export type { ChartLayoutContext } from "./context";
+export type {
+  ChartPlotters,
+  CategorySeriesSteps,
+  CategoryStep,
+  PlotLayout,
+  MarkerPainter,
+  CategoryPlot,
+  ValueAxisPlan,
+  CategoryLabelPlan,
+  DataTablePlan,
+  ChartLayoutContext,
+  PlottedSeries,
+} from "./layoutTypes";
 export type * from "./types";

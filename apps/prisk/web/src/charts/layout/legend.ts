@@ -2,7 +2,7 @@
 // trendline, stacked at a side or flowed into rows at the top or bottom, taking its room from the
 // free rectangle unless it overlays the plot.
 import type { TrendlineKind } from "../../model";
-import type { ChartLayoutContext } from "./context";
+import type { ChartLayoutContext } from "./layoutTypes";
 import { chartLabel } from "./labels";
 import { horizontalBars, pointColor } from "./series";
 import { chartTextStyle, lineHeightFactor, textFields } from "./text";

@@ -1,10 +1,10 @@
 // Bars and columns of a category chart, the primary group first, then the secondary one: each
 // series a bar per point in its share of the category slot, from its base to its segment's end.
 import { chartColor } from "../layout";
-import type { CategoryPlot } from "../layout";
+import type { CategoryPlot, PlottedSeries } from "../layout";
 import { pointColor } from "../layout/series";
 import type { RectPaint } from "../layout/scene";
-import { isStacked, plottedSeries, type PlottedSeries } from "./category";
+import { isStacked, plottedSeries } from "./category";
 
 type Mutable<T> = { -readonly [K in keyof T]: T[K] };
 

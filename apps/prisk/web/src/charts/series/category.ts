@@ -1,18 +1,9 @@
 // What the series layers of a category chart share: the value axis a series is plotted on with its
 // stacked segments, and the pixel of a category position and a value.
-import { pointValues, type Segment } from "../axes/stack";
-import type { CategoryPlot, ValueAxisPlan } from "../layout";
+import { pointValues } from "../axes/stack";
+import type { CategoryPlot, PlottedSeries } from "../layout";
 import type { ResolvedSeries } from "../layout/types";
 import type { Point } from "./shapes";
-
-export interface PlottedSeries {
-  readonly series: ResolvedSeries;
-  readonly axis: ValueAxisPlan;
-  /** One per point: where along the value axis it reaches; null draws nothing. */
-  readonly segments: readonly Segment[];
-  /** One per point: its value, null for a blank one. */
-  readonly values: readonly (number | null)[];
-}
 
 /** The series of one family with their axes, segments and values; worked out once per plot. */
 export function plottedSeries(plot: CategoryPlot, family: ResolvedSeries["family"]): readonly PlottedSeries[] {

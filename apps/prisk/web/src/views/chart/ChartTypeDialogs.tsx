@@ -18,7 +18,7 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { changeChartType, insertChart } from "../../store/actions/charts";
 import type { EditorState } from "../../store/EditorState";
 import { useEditor, useEditorStore } from "../../store/useEditor";
-import type { DialogProps } from "../dialogs/DialogHost";
+import type { DialogProps } from "../dialogs/dialogProps";
 import { ChartTypePicker, SvgPicture } from "./ChartTypePicker";
 import { OkCancel } from "./OkCancel";
 import { insertPreviewSvg } from "./previewCharts";

@@ -8,7 +8,7 @@ import type { ChartData } from "../../model";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { setChartData } from "../../store/actions/charts";
 import { useEditorStore } from "../../store/useEditor";
-import type { DialogProps } from "../dialogs/DialogHost";
+import type { DialogProps } from "../dialogs/dialogProps";
 import { OkCancel } from "./OkCancel";
 import { useSelectedChart } from "./useSelectedChart";
 

@@ -5,7 +5,7 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { setAction } from "../../store/actions/links";
 import { selectedShapes } from "../../store/queries";
 import { useEditorStore } from "../../store/useEditor";
-import type { DialogProps } from "./DialogHost";
+import type { DialogProps } from "./dialogProps";
 import { Check, DialogForm, fieldClass, Heading } from "./DialogForm";
 import { LinkCustomShows, LinkSlideList, type PickedShow } from "./LinkPlaces";
 import { normalizeLinkAddress } from "./linkValues";

@@ -4,7 +4,7 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { setAltText } from "../../store/actions/shapes";
 import { shapeById } from "../../store/queries";
 import { useEditorStore } from "../../store/useEditor";
-import type { DialogProps } from "./DialogHost";
+import type { DialogProps } from "./dialogProps";
 import { DialogForm, fieldClass } from "./DialogForm";
 
 export function AltTextDialog({ dialog, onClose }: DialogProps) {

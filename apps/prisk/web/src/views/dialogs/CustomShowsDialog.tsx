@@ -5,7 +5,7 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { setCustomShows } from "../../store/actions/show";
 import { requestShow } from "../../store/actions/view";
 import { useEditor, useEditorStore } from "../../store/useEditor";
-import type { DialogProps } from "./DialogHost";
+import type { DialogProps } from "./dialogProps";
 import { fieldClass } from "./DialogForm";
 import { ModalDialog } from "../../chrome/ui/ModalDialog";
 import { nextCustomShowId, showNameKey, slideTitleText, uniqueShowName } from "./linkValues";

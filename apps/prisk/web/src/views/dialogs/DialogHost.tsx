@@ -18,18 +18,12 @@ import { AltTextDialog } from "./AltTextDialog";
 import { CustomShowsDialog } from "./CustomShowsDialog";
 import { FormatShapeDialog } from "./FormatShapeDialog";
 import { GridGuidesDialog } from "./GridGuidesDialog";
+import type { DialogProps } from "./dialogProps";
 import { HfDialog, type HfPrintOptions } from "./HfDialog";
 import { LinkDialog } from "./LinkDialog";
 import { RenameLayoutDialog, RenameSectionDialog } from "./RenameDialogs";
 import { SetupShowDialog } from "./SetupShowDialog";
 import { SlideScaleDialog, SlideSizeDialog } from "./SlideSizeDialogs";
-
-export interface DialogProps {
-  readonly dialog: Dialog;
-  readonly onClose: () => void;
-  /** False while a dialog kept in the page between its openings is closed. */
-  readonly open?: boolean;
-}
 
 interface PrintOptionsLink {
   readonly printOptions?: HfPrintOptions | undefined;

@@ -9,7 +9,7 @@ import { formatDialogValues, type FormatValues } from "../../store/commands/form
 import { shapeText } from "../../store/findShape";
 import { selectedShapes } from "../../store/queries";
 import { useEditorStore } from "../../store/useEditor";
-import type { DialogProps } from "./DialogHost";
+import type { DialogProps } from "./dialogProps";
 import { Check, DialogForm, fieldClass, NumberField } from "./DialogForm";
 
 type Sides = FormatValues["insets"];

@@ -6,7 +6,7 @@ import { toggleGuides, updateView } from "../../store/actions/guides";
 import type { EditorStore } from "../../store/EditorStore";
 import { viewProps } from "../../store/queries";
 import { useEditorStore } from "../../store/useEditor";
-import type { DialogProps } from "./DialogHost";
+import type { DialogProps } from "./dialogProps";
 import { Check, DialogForm, fieldClass, Heading } from "./DialogForm";
 import { spacingChoices } from "./dialogValues";
 

@@ -4,7 +4,7 @@ import type { Hyperlink, HyperlinkTarget, SlideRef } from "../../model";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { currentLink, setLink } from "../../store/actions/links";
 import { useEditorStore } from "../../store/useEditor";
-import type { DialogProps } from "./DialogHost";
+import type { DialogProps } from "./dialogProps";
 import { DialogForm, fieldClass } from "./DialogForm";
 import { LinkCustomShows, LinkSlideList, type PickedShow } from "./LinkPlaces";
 import { normalizeLinkAddress } from "./linkValues";

@@ -6,7 +6,7 @@ import { renameSection } from "../../store/actions/sections";
 import { useEditorStore } from "../../store/useEditor";
 import { OkCancelButtons } from "./OkCancelButtons";
 import { layoutName } from "../design/LayoutGallery";
-import type { DialogProps } from "./DialogHost";
+import type { DialogProps } from "./dialogProps";
 import { DialogForm, fieldClass } from "./DialogForm";
 
 function RenameForm(props: {

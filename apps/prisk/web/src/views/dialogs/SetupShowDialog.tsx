@@ -5,7 +5,7 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { setShowSettings } from "../../store/actions/show";
 import { defaultShowSettings } from "../../store/EditorState";
 import { useEditorStore } from "../../store/useEditor";
-import type { DialogProps } from "./DialogHost";
+import type { DialogProps } from "./dialogProps";
 import { Check, DialogForm, fieldClass } from "./DialogForm";
 import { setupFields, setupResult, type SetupFields, type ShowType } from "./linkValues";
 

@@ -6,7 +6,7 @@ import { numberFormat } from "../../services/i18n/locale";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { applySlideSize, setSlideSize } from "../../store/actions/design";
 import { useEditorStore } from "../../store/useEditor";
-import type { DialogProps } from "./DialogHost";
+import type { DialogProps } from "./dialogProps";
 import { DialogForm, NumberField } from "./DialogForm";
 import { EMU_PER_CM, slideSizeLimitsCm, slideSizeOf } from "./dialogValues";
 

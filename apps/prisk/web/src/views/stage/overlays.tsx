@@ -2,7 +2,7 @@
 // scene, page elements above the canvas, and the entries of the stage's context menus.
 // Each reads what it needs from the store; the scene ones draw in slide pixels.
 import type { ContextMenuEntry } from "../../chrome/controls/ContextMenu";
-import type { Guide, NodeId, Shape } from "../../model";
+import type { Guide, NodeId } from "../../model";
 import type { Translator } from "../../services/i18n/catalogs";
 import type { EditorStore } from "../../store/EditorStore";
 import { CropOverlay } from "../picture/CropOverlay";
@@ -11,17 +11,8 @@ import { TextEditingControls } from "../text/TextEditingControls";
 import { AnimationOverlays } from "./animation/AnimationOverlays";
 import { StageHandles } from "./handles/StageHandles";
 import { stageMenu } from "./menus/stageMenu";
+import type { SceneSlotProps } from "./sceneSlotProps";
 import { DrawingTools } from "./tools/DrawingTools";
-
-/** What the stage hands the scene's overlays. */
-export interface SceneSlotProps {
-  /** Screen pixels per slide pixel. */
-  readonly scale: number;
-  /** Opens a menu of these entries at a window point. */
-  readonly openMenu: (at: { readonly x: number; readonly y: number }, items: readonly ContextMenuEntry[]) => void;
-  /** Draws a shape with other values while a gesture runs; none to draw the model again. */
-  readonly preview: (shape: Shape | undefined) => void;
-}
 
 /**
  * Drawn in the scene above the snap lines: edit points, adjust and connector handles, site dots,

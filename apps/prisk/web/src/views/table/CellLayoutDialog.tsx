@@ -7,7 +7,7 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import type { Insets } from "../../store/commands/table";
 import { cellRange, selectedTable, setCellProps } from "../../store/actions/tables";
 import { useEditorStore } from "../../store/useEditor";
-import type { DialogProps } from "../dialogs/DialogHost";
+import type { DialogProps } from "../dialogs/dialogProps";
 import { displayUnit } from "../displayUnit";
 import { anchorChoices, textDirections, type TextAnchor } from "../textChoices";
 import { DialogForm, fieldClass, Heading, NumberField } from "../dialogs/DialogForm";

@@ -3,7 +3,7 @@ import { useState } from "react";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { insertTable } from "../../store/actions/tables";
 import { useEditorStore } from "../../store/useEditor";
-import type { DialogProps } from "../dialogs/DialogHost";
+import type { DialogProps } from "../dialogs/dialogProps";
 import { DialogForm, NumberField } from "../dialogs/DialogForm";
 
 /** A typed count rounded and brought into 1..75. */

@@ -5,7 +5,7 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { defaultSplitGrid, splitGridCommand } from "../../store/commands/table";
 import { cellRange, selectedTable, splitCellGrid } from "../../store/actions/tables";
 import { useEditorStore } from "../../store/useEditor";
-import type { DialogProps } from "../dialogs/DialogHost";
+import type { DialogProps } from "../dialogs/dialogProps";
 import { DialogForm, NumberField } from "../dialogs/DialogForm";
 
 const MAX_SPLIT = 50;

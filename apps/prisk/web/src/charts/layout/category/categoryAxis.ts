@@ -5,8 +5,7 @@ import { labelStep } from "../../axes/labelStep";
 import { strokeStyle } from "../color";
 import { chartTextStyle, textFields } from "../text";
 import { axisTitleText } from "../titles";
-import type { CategorySeriesSteps } from "../plotters";
-import type { CategoryPlot } from "./plan";
+import type { CategoryPlot, CategorySeriesSteps } from "../layoutTypes";
 
 export const axisColor = "#BFBFBF";
 const tickLength = 4;

@@ -1,7 +1,7 @@
 // Gridlines of a category chart: across the plot at the primary value axis' minor and major
 // ticks, and at the category boundaries when the category axis asks for them.
 import { minorTicks } from "../../axes/scale";
-import type { CategoryPlot } from "./plan";
+import type { CategoryPlot } from "../layoutTypes";
 
 export const majorGridColor = "#D9D9D9";
 export const minorGridColor = "#F2F2F2";

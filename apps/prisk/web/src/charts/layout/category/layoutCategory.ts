@@ -2,12 +2,11 @@
 // series (through the steps given), the category axis and its title, the value axes, then data
 // labels and trendlines.
 import { areaFillPaint, strokeStyle } from "../color";
-import type { ChartLayoutContext } from "../context";
-import type { CategorySeriesSteps } from "../plotters";
+import type { CategoryPlot, CategorySeriesSteps, ChartLayoutContext } from "../layoutTypes";
 import type { Box } from "../types";
 import { drawCategoryAxis, drawCategoryTitle } from "./categoryAxis";
 import { drawCategoryGridlines, drawValueGridlines, majorGridColor } from "./grid";
-import { planCategoryChart, type CategoryPlot } from "./plan";
+import { planCategoryChart } from "./plan";
 import { drawValueAxes } from "./valueAxes";
 
 /** The plot area's own fill, outline and shadow, when it has any. */

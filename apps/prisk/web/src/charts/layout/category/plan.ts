@@ -2,81 +2,12 @@
 // and their labels, the value axes with their stacks and scales, the margins that labels and
 // titles need, the plot rectangle and the mapping of categories and values to pixels.
 import type { ChartAxis } from "../../../model";
-import { axisFraction, axisScale, crossingValue, mostTicks, percentAxisScale, type AxisScale } from "../../axes/scale";
-import { pointValues, stackSeries, type StackResult } from "../../axes/stack";
-import type { ChartLayoutContext } from "../context";
-import type { PlottedSeries } from "../../series/category";
+import { axisFraction, axisScale, crossingValue, mostTicks, percentAxisScale } from "../../axes/scale";
+import { pointValues, stackSeries } from "../../axes/stack";
+import type { CategoryLabelPlan, CategoryPlot, ChartLayoutContext, DataTablePlan, Side, ValueAxisPlan } from "../layoutTypes";
 import { horizontalBars } from "../series";
-import { chartTextStyle, lineHeightFactor, type ChartTextStyle } from "../text";
+import { chartTextStyle, lineHeightFactor } from "../text";
 import type { Box, ResolvedSeries } from "../types";
-
-export type Side = "low" | "high";
-
-export interface ValueAxisPlan {
-  readonly axis: ChartAxis;
-  readonly secondary: boolean;
-  readonly series: readonly ResolvedSeries[];
-  /** The point values of each of its series, blanks as the chart shows them. */
-  readonly values: readonly (readonly (number | null)[])[];
-  readonly stack: StackResult;
-  readonly formatCode: string;
-  readonly scale: AxisScale;
-  /** The side its tick labels sit on: left or bottom (low), right or top (high). */
-  readonly labelSide: Side;
-}
-
-export interface CategoryLabelPlan {
-  readonly shown: boolean;
-  readonly style: ChartTextStyle;
-  readonly lineHeight: number;
-  /** The widest label, px. */
-  readonly widest: number;
-  /** Degrees; 0 for level labels. */
-  readonly rotation: number;
-  /** How far a label reaches away from its axis, px. */
-  readonly extent: number;
-}
-
-export interface DataTablePlan {
-  readonly style: ChartTextStyle;
-  readonly rowHeight: number;
-  readonly keyWidth: number;
-  readonly headerWidth: number;
-  readonly height: number;
-}
-
-export interface CategoryPlot {
-  readonly ctx: ChartLayoutContext;
-  /** The free rectangle the plot was laid out in. */
-  readonly free: Box;
-  readonly plot: Box;
-  /** The number of points: the longest series' value count. */
-  readonly points: number;
-  /** The label of each point. */
-  readonly categories: readonly string[];
-  /** Bars run sideways; the category axis is then vertical. */
-  readonly horizontal: boolean;
-  /** Only areas (no bars): the first and last points touch the plot's edges. */
-  readonly areaOnly: boolean;
-  /** The primary value axis first, then the secondary one when secondary series exist. */
-  readonly axes: readonly ValueAxisPlan[];
-  readonly primary: ValueAxisPlan;
-  /** Where the category axis crosses the primary scale; the base of unstacked bars and areas. */
-  readonly base: number;
-  readonly labels: CategoryLabelPlan;
-  readonly dataTable?: DataTablePlan;
-  /**
-   * The series of each family with their axes, segments and values, as the layers work them out:
-   * once per plot, kept by the plot so that nothing outlives its layout.
-   */
-  readonly plotted: Map<ResolvedSeries["family"], readonly PlottedSeries[]>;
-  /** The pixel (x, or y for horizontal charts) of a category position. */
-  categoryPixel(q: number): number;
-  /** The category position of point k. */
-  pointPosition(k: number): number;
-  /** The pixel (y, or x for horizontal charts) of a value on an axis; clamped to the plot when asked. */
-  valuePixel(axis: ValueAxisPlan, v: number, clamp?: boolean): number;
-}
 
 interface Margins {
   left: number;

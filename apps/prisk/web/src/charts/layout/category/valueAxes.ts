@@ -4,7 +4,7 @@ import { strokeStyle } from "../color";
 import { chartTextStyle, textFields } from "../text";
 import { axisTitleText } from "../titles";
 import { axisColor } from "./categoryAxis";
-import type { CategoryPlot, ValueAxisPlan } from "./plan";
+import type { CategoryPlot, ValueAxisPlan } from "../layoutTypes";
 
 const verticalLabelGap = 6;
 const horizontalLabelGap = 4;

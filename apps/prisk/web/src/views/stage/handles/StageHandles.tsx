@@ -10,7 +10,7 @@ import { setAdjust } from "../../../store/actions/shapes";
 import { currentSlide, selectedShapes } from "../../../store/queries";
 import { shallowEqual, useEditor, useEditorStore } from "../../../store/useEditor";
 import { useShapeEntry } from "../../../render/slide/shapePaths";
-import type { SceneSlotProps } from "../overlays";
+import type { SceneSlotProps } from "../sceneSlotProps";
 import { AdjustHandles } from "./AdjustHandles";
 import { ConnectorHandles, useSitesOf } from "./ConnectorHandles";
 import { ConnectorTargetMarks, type ConnectorTarget } from "./ConnectorMarks";

@@ -31,7 +31,7 @@ import { shapeQuery } from "../../../engine/shapeQuery";
 import { cachedSites, useSitesOf } from "../handles/ConnectorHandles";
 import { ConnectorPreview, SiteDots } from "../handles/ConnectorMarks";
 import { FreeformPreview } from "../handles/FreeformPreview";
-import type { SceneSlotProps } from "../overlays";
+import type { SceneSlotProps } from "../sceneSlotProps";
 import { connectorEnd, dragFrame, releasedConnector, releasedFrame, type DrawGesture } from "./drawGesture";
 
 const EMU_PER_PX = 9525;
