@@ -1,6 +1,6 @@
 // The print settings the application root holds for a window, and the paper, layout and
 // orientation choices they name. They live for the window's lifetime, never in the document.
-import type { NotesHeaderFooter } from "../views/dialogs/notesHeaderFooter";
+import type { NotesHeaderFooter } from "./notesHeaderFooter";
 
 export type PrintLayout = "full" | "notes" | "handout2" | "handout3" | "handout4" | "handout6";
 export type PaperName = "slide" | "A4" | "Letter" | "Legal" | "A3";

@@ -3,7 +3,7 @@
 import type { Presentation } from "../model";
 import { formatDateField } from "../services/i18n/dateFields";
 import { translate } from "../services/i18n/locale";
-import { defaultNotesHeaderFooter } from "../views/dialogs/notesHeaderFooter";
+import { defaultNotesHeaderFooter } from "./notesHeaderFooter";
 import { element, inches, type Markup } from "./html";
 import { layoutPages, pageSize, type Box, type HfPlace, type PageItem } from "./layout";
 import type { PrintOptions } from "./options";

@@ -1,8 +1,8 @@
 // The page's report controller, when the build names a report relay: this project runs none of its
 // own, so a build without REPORT_RELAY_URL offers no problem reports at all.
-import { createContext, useContext } from "react";
+import { createContext, useContext, useSyncExternalStore } from "react";
 import { currentLocale } from "../services/i18n/locale";
-import { ReportController } from "./ReportController";
+import { ReportController, type ReportState } from "./ReportController";
 
 export interface ReportSettings {
   readonly relayUrl: string;
@@ -36,4 +36,9 @@ export const PageReportContext = createContext<PageReportValue | null>(null);
 
 export function usePageReport(): PageReportValue {
   return useContext(PageReportContext) ?? { controller: pageReport(), issuesUrl: buildReportSettings.issuesUrl };
+}
+
+/** The controller's state, drawn again at each change. */
+export function useReportState(controller: ReportController): ReportState {
+  return useSyncExternalStore(controller.subscribe, controller.getState);
 }

@@ -1,5 +1,5 @@
 // Screenshots added to a report: picked files one after another, and captures of the window.
-import { readBase64 } from "../views/readBase64";
+import { readBase64 } from "../services/readBase64";
 import {
   cutCodePoints,
   decodedSize,

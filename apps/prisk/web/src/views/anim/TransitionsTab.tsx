@@ -25,7 +25,7 @@ import { pushError } from "../../store/actions/errors";
 import { applyTransitionToAll, setTransition, setTransitionSound, setTransitionSoundLoop } from "../../store/actions/transitions";
 import { currentSlide } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
-import { readBase64 } from "../readBase64";
+import { readBase64 } from "../../services/readBase64";
 import { TransitionPicture } from "./pictures";
 import { SheetButton, SheetRow, TimingCheck, TimingGroup } from "./TimingSheet";
 import { TimeField, TimeSpin } from "./TimeSpin";

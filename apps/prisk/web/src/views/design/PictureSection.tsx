@@ -7,7 +7,7 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { setBackgroundPictureFile } from "../../store/actions/design";
 import { pushError } from "../../store/actions/errors";
 import { useEditorStore } from "../../store/useEditor";
-import { readBase64 } from "../readBase64";
+import { readBase64 } from "../../services/readBase64";
 import { currentPicture, pictureBackground, type PaneTarget } from "./backgroundEdits";
 import { NumberField } from "./NumberField";
 import { Section, type Send } from "./PaneSection";

@@ -1,6 +1,6 @@
 // Browse for Themes: a hidden file chooser for a theme, template or presentation, whose design the
 // store then imports. Cancelling gives none; a file that cannot be read is an error.
-import { readBase64 } from "../readBase64";
+import { readBase64 } from "../../services/readBase64";
 
 export const designFileTypes =
   ".thmx,.potx,.pptx,application/vnd.ms-officetheme,application/vnd.openxmlformats-officedocument.presentationml.template," +

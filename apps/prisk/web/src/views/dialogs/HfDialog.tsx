@@ -7,7 +7,7 @@ import { useTranslate } from "../../services/i18n/LocaleGate";
 import { headerFooterState, setHeaderFooter, type HeaderFooterSettings } from "../../store/actions/headerFooter";
 import { useEditorStore } from "../../store/useEditor";
 import { Check, DialogForm, fieldClass, Heading } from "./DialogForm";
-import { defaultNotesHeaderFooter, type NotesHeaderFooter } from "./notesHeaderFooter";
+import { defaultNotesHeaderFooter, type NotesHeaderFooter } from "../../print/notesHeaderFooter";
 
 export type HfTab = "slide" | "notes";
 

@@ -14,7 +14,7 @@ import type { EditorStore } from "../../store/EditorStore";
 import { viewProps } from "../../store/queries";
 import { EditorProvider } from "../../store/useEditor";
 import { DialogHost } from "./DialogHost";
-import type { NotesHeaderFooter } from "./notesHeaderFooter";
+import type { NotesHeaderFooter } from "../../print/notesHeaderFooter";
 
 beforeAll(async () => {
   registerAppCatalogs();

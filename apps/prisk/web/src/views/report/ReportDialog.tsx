@@ -1,12 +1,12 @@
 // The problem-report dialog: the form with its counters, screenshots, diagnostics and public
 // notice, and the success view once the relay filed the report. Its host, mounted by the
 // backstage whether or not the backstage is open, attaches the page's controller to the host.
-import { useEffect, useId, useRef, useState, useSyncExternalStore, type FormEvent } from "react";
-import { ModalDialog } from "../chrome/ui/ModalDialog";
-import { useTranslate } from "../services/i18n/LocaleGate";
-import { currentLocale } from "../services/i18n/locale";
-import type { Translator } from "../services/i18n/catalogs";
-import { buttonClass, fieldClass, primaryClass } from "../views/remote/ConnectorOverlays";
+import { useEffect, useId, useRef, useState, type FormEvent } from "react";
+import { ModalDialog } from "../../chrome/ui/ModalDialog";
+import { useTranslate } from "../../services/i18n/LocaleGate";
+import { currentLocale } from "../../services/i18n/locale";
+import type { Translator } from "../../services/i18n/catalogs";
+import { buttonClass, fieldClass, primaryClass } from "../remote/ConnectorOverlays";
 import {
   codePoints,
   descriptionMax,
@@ -17,11 +17,11 @@ import {
   validateReport,
   type ReportErrors,
   type ReportMessage,
-} from "./limits";
-import { outcomeText, waitMinutes } from "./outcome";
-import { usePageReport } from "./pageReport";
-import { buildPayload, previewOf } from "./payload";
-import { waitApplies, type ReportController, type ReportHostAdapter, type ReportState } from "./ReportController";
+} from "../../report/limits";
+import { outcomeText, waitMinutes } from "../../report/outcome";
+import { usePageReport, useReportState } from "../../report/pageReport";
+import { buildPayload, previewOf } from "../../report/payload";
+import { waitApplies, type ReportController, type ReportHostAdapter, type ReportState } from "../../report/ReportController";
 
 const say = (t: Translator, message: ReportMessage | null | undefined) => (message ? t(message.key, message.params) : null);
 
@@ -48,7 +48,7 @@ export function ReportHost({ host }: { readonly host: ReportHostAdapter }) {
 
 export function ReportDialog({ controller, issuesUrl }: { readonly controller: ReportController; readonly issuesUrl: string }) {
   const t = useTranslate();
-  const state = useSyncExternalStore(controller.subscribe, controller.getState);
+  const state = useReportState(controller);
   const done = state.phase === "done" && state.outcome?.kind === "ok";
   return (
     <ModalDialog open={state.open} title={t("report.title")} onClose={() => controller.close()} marks={{ "data-report-exclude": "" }}>

@@ -1,10 +1,11 @@
 // The privacy section of the backstage's start page: what stays on the device and what leaves it,
 // the autosave choice, the removal of the local copies, and the connections' own block.
-import { useState, useSyncExternalStore } from "react";
+import { useState } from "react";
 import { useTranslate } from "../services/i18n/LocaleGate";
 import type { ConnectionManager } from "../services/remote/ConnectionManager";
-import { ConnectionsPrivacy } from "../views/remote/ConnectionsPrivacy";
-import { buttonClass } from "../views/remote/ConnectorOverlays";
+import { useKeepAutosave } from "../services/session/useKeepAutosave";
+import { ConnectionsPrivacy } from "./remote/ConnectionsPrivacy";
+import { buttonClass } from "./remote/ConnectorOverlays";
 
 /** What the section needs of the document session. */
 export interface PrivacySession {
@@ -24,7 +25,7 @@ export interface PrivacySectionProps {
 
 export function PrivacySection({ session, connections, reports }: PrivacySectionProps) {
   const t = useTranslate();
-  const keep = useSyncExternalStore(session.subscribe, () => session.getState().keepAutosave);
+  const keep = useKeepAutosave(session);
   const [removed, setRemoved] = useState(false);
   const headingId = "privacy-heading";
   return (

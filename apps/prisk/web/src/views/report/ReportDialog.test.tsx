@@ -1,11 +1,11 @@
 import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it, vi } from "vitest";
-import { MoreSheet } from "../chrome/compact/MoreSheet";
-import { HelpMenu } from "../chrome/shortcuts/HelpMenu";
-import { loadEnglish, resetPage } from "../chrome/testing";
-import { PageReportContext, pageReport } from "./pageReport";
-import { PrivacySection, type PrivacySession } from "./PrivacySection";
-import { ReportController } from "./ReportController";
+import { MoreSheet } from "../../chrome/compact/MoreSheet";
+import { HelpMenu } from "../../chrome/shortcuts/HelpMenu";
+import { loadEnglish, resetPage } from "../../chrome/testing";
+import { PageReportContext, pageReport } from "../../report/pageReport";
+import { PrivacySection, type PrivacySession } from "../PrivacySection";
+import { ReportController } from "../../report/ReportController";
 import { ReportDialog } from "./ReportDialog";
 
 beforeAll(loadEnglish);
