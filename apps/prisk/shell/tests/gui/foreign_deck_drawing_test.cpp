@@ -7,6 +7,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fmt_ooxml/package.hpp"
@@ -293,6 +294,40 @@ TEST_F(ForeignDeckDrawing, ABuiltInTableStyleIsDrawnInItsMixedTints) {
   ASSERT_TRUE(main);
   ASSERT_FALSE(shape_with(main, "Plain").empty());
   EXPECT_EQ(drawn(main, "return stage.find('.table-cell').slice(1).map(r => r.fill())"), R"(["#CBCBCB","#E7E7E7"])");
+}
+
+// Bullets of symbol fonts are drawn as the characters their glyphs show wherever the slide is: in
+// the editor's slide, its picture in the slide list and the show (a Wingdings "l" is a disc, "§" a
+// square, "Ø" an arrowhead and "v" a diamond, a Symbol "·" a bullet; they were drawn as the letters).
+TEST_F(ForeignDeckDrawing, SymbolFontBulletsAreDrawnAsTheirGlyphsInEveryView) {
+  std::string paragraphs;
+  for (const auto& [font, slot, text] : {std::tuple{"Wingdings", "l", "Disc"}, std::tuple{"Wingdings", "§", "Square"},
+                                         std::tuple{"Wingdings", "\xEF\x83\x98", "Arrowhead"},
+                                         std::tuple{"Wingdings", "v", "Diamond"}, std::tuple{"Symbol", "·", "Bullet"}})
+    paragraphs += std::string("<a:p><a:pPr><a:buFont typeface=\"") + font + "\"/><a:buChar char=\"" + slot +
+                  "\"/></a:pPr><a:r><a:rPr lang=\"en-US\"/><a:t>" + text + "</a:t></a:r></a:p>";
+  const std::string body =
+      "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"Body\"/><p:cNvSpPr><a:spLocks noGrp=\"1\"/></p:cNvSpPr><p:nvPr><p:ph "
+      "idx=\"1\"/></p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:lstStyle/>" +
+      paragraphs + "</p:txBody></p:sp>";
+  webapp::Window* main = open("symbol-bullets.pptx", {slide_of(body)}, 2);
+  ASSERT_TRUE(main);
+  ASSERT_FALSE(shape_with(main, "Arrowhead").empty());
+  const std::string want = R"(["●","Disc","▪","Square","➢","Arrowhead","❖","Diamond","•","Bullet"])";
+  // The texts drawn on the first stage inside `where`, or null while there is none.
+  auto texts_in = [&](std::string_view where) {
+    return run_script(main->view(),
+                      "const s = window.Konva?.stages.find(s => s.container().closest('" + std::string(where) +
+                          "')); const t = s?.find('Text').map(t => t.text()); return t?.length ? t : null");
+  };
+  EXPECT_EQ(texts_in("[data-testid=slide-view]"), want);
+  std::string thumbnail;
+  EXPECT_TRUE(run_until([&] { return (thumbnail = texts_in("[data-testid=thumbnail]")) == want; }, 20s)) << thumbnail;
+  run_script(main->view(),
+             "window.dispatchEvent(new KeyboardEvent('keydown', {key: 'F5', code: 'F5', bubbles: true, cancelable: "
+             "true})); return null");
+  std::string show;
+  EXPECT_TRUE(run_until([&] { return (show = texts_in("[data-testid=show-slide]")) == want; }, 20s)) << show;
 }
 
 }  // namespace
