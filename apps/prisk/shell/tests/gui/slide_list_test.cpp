@@ -180,8 +180,8 @@ bool all_drawn(const std::vector<gui_test::ScreenPart>& parts) {
   });
 }
 
-// Every thumbnail in view is drawn on the screen soon after a slide is put in, after the window grows
-// and after the deck is opened again, without a scroll.
+// Every thumbnail in view is drawn on the screen soon after a slide is put in or deleted, after the
+// window grows and after the deck is opened again, without a scroll.
 TEST_F(SlideListOnScreen, DrawsEveryThumbnailInViewAfterAChange) {
   webapp::Window* main = start({corpus_deck("shp-picture.pptx")});
   ASSERT_TRUE(main);
@@ -205,6 +205,7 @@ TEST_F(SlideListOnScreen, DrawsEveryThumbnailInViewAfterAChange) {
   } changes[] = {
       {"a new slide",
        [&] { open_tab(main, "Home"), click(main, "[data-testid=ribbon] button[aria-label=\"New slide\"]"); }},
+      {"a deletion", [&] { list_key(main, "Delete"); }},
       {"a taller window", [&] { gtk_window_resize(main->gtk_window(), 1200, 1000); }},
   };
   for (const auto& change : changes) {
