@@ -3,9 +3,34 @@
 // against this interface so that another host could provide it.
 import type { AssistantSession } from "../ai/session/AssistantSession";
 import type { ConnectionManager } from "../services/remote/ConnectionManager";
-import type { Presentation } from "../model";
+import type { CloseHooks, WindowsHost } from "../services/closeGuard/closeHost";
+import type {
+  EarlyDeck,
+  FileData,
+  LaunchDocuments,
+  LaunchDocumentsHost,
+  RecentEntry,
+  RecoveryEntry,
+  RecoveryHeader,
+  SessionStorage,
+} from "../services/session/sessionHost";
 import type { PresenterShell } from "./bridge";
 import type { WindowTitle } from "./WindowTitle";
+
+// What the document session and the close guard ask of the shell is theirs, in services/; the
+// adapter names it again for the callers that know only the adapter.
+export type {
+  CloseHooks,
+  EarlyDeck,
+  FileData,
+  LaunchDocuments,
+  LaunchDocumentsHost,
+  RecentEntry,
+  RecoveryEntry,
+  RecoveryHeader,
+  SessionStorage,
+  WindowsHost,
+};
 
 export interface Capabilities {
   readonly print: boolean;
@@ -24,11 +49,6 @@ export function hostCapability(
   return host?.capabilities?.[name] ?? defaultCapabilities[name];
 }
 
-export interface FileData {
-  readonly name: string;
-  readonly bytesBase64: string;
-}
-
 export interface SavedFile {
   readonly name: string;
   readonly path?: string;
@@ -44,73 +64,9 @@ export interface DialogText {
   readonly dialog: { readonly title: string; readonly filterName?: string };
 }
 
-export interface RecentEntry {
-  readonly name: string;
-  readonly path: string | null;
-  readonly blobId: string | null;
-  readonly openedAt: number;
-}
-
-export interface RecoveryHeader {
-  readonly id: string;
-  readonly name: string | null;
-  readonly savedAt: number;
-  readonly revision: number;
-}
-
-export interface RecoveryEntry extends RecoveryHeader {
-  readonly json: string;
-}
-
-/** The shell's recent list and crash-recovery snapshots. */
-export interface SessionStorage {
-  readonly kind: string;
-  listRecent(): Promise<RecentEntry[]>;
-  rememberRecent(): Promise<RecentEntry[]>;
-  openRecent(entry: Pick<RecentEntry, "name" | "path">): Promise<{ file: FileData } | null>;
-  listRecovery(): Promise<RecoveryHeader[]>;
-  getRecovery(id: string): Promise<RecoveryEntry | null>;
-  putRecovery(entry: RecoveryEntry): Promise<void>;
-  removeRecovery(id: string): Promise<void>;
-  clearAll(): Promise<void>;
-}
-
-export interface LaunchDocuments {
-  readonly file: FileData | null;
-  readonly notOpened: readonly string[];
-  readonly unsupported: readonly string[];
-}
-
-/** Files the shell queued for this window (command line, second launch, drops, routed files). */
-export interface LaunchDocumentsHost {
-  pending(): Promise<boolean>;
-  take(open: boolean): Promise<LaunchDocuments>;
-  subscribe(listener: () => void): () => void;
-}
-
-/** What the close guard needs of the desktop shell: its flag, its question and the answers. */
-export interface CloseHooks {
-  /** Sets or clears this window's close guard: while set, the shell asks the page before closing. */
-  setGuard(on: boolean): Promise<void>;
-  /** Listens to the shell's close requests for this window; answers the removal. */
-  listen(handler: () => void): () => void;
-  /** Closes this window. */
-  close(): Promise<void>;
-  /** Tells the shell that the page refused to close (which ends a quit in progress). */
-  cancelled(): Promise<void>;
-}
-
-export interface WindowsHost {
-  newWindow(): Promise<void>;
-  closeWindow(): Promise<void>;
-}
-
 export interface SaveOptions {
   readonly saveAs?: boolean;
 }
-
-/** Told a deck's design and first slide (its only slide) before the rest of its reply is read. */
-export type EarlyDeck = (deck: Presentation) => void;
 
 export interface Backend {
   readonly kind: string;

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import type { CloseHooks } from "../../host/Backend";
+import type { CloseHooks } from "./closeHost";
 import { CloseGuard, type GuardedDocument } from "./CloseGuard";
 
 interface Fixture {

@@ -1,6 +1,6 @@
 // Keeps unsaved work from being lost by a close, a quit or a replaced document: asks Save, Don't
 // save or Cancel, saves when asked, and keeps the desktop shell's close-guard flag on the dirty flag.
-import type { CloseHooks, WindowsHost } from "../../host/Backend";
+import type { CloseHooks, WindowsHost } from "./closeHost";
 
 /** What the guard needs of the document. */
 export interface GuardedDocument {

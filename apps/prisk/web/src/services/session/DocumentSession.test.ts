@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import type { RecoveryEntry } from "../../host/Backend";
+import type { RecoveryEntry } from "./sessionHost";
 import { DataFolder } from "../../../test/fake-shell/dataFolder";
 import common from "../../locales/common/en.json";
 import { scriptedPlatform } from "../../../test/fake-shell/scriptedConnectors";

@@ -3,8 +3,8 @@
 // of unsaved work every 30 seconds, offers the snapshots that earlier sessions left behind, keeps
 // the recent list the backstage shows and opens the files the shell queues for the window.
 import { OpenFailure } from "./OpenFailure";
-import type { EarlyDeck, FileData, LaunchDocumentsHost, RecentEntry, RecoveryHeader, SessionStorage } from "../../host/Backend";
-import { launchOpener, type LaunchOpener } from "../../host/launchOpener";
+import type { EarlyDeck, FileData, LaunchDocumentsHost, RecentEntry, RecoveryHeader, SessionStorage } from "./sessionHost";
+import { launchOpener, type LaunchOpener } from "./launchOpener";
 import type { Translator } from "../i18n/catalogs";
 import type { ConnectionManager } from "../remote/ConnectionManager";
 import { toBase64 } from "../remote/desktop";

@@ -1,8 +1,8 @@
 import { describe, expect, it, vi } from "vitest";
-import type { FileData, LaunchDocuments, LaunchDocumentsHost } from "./Backend";
+import type { FileData, LaunchDocuments, LaunchDocumentsHost } from "./sessionHost";
 import { launchOpener, type LaunchTarget } from "./launchOpener";
-import { Catalogs } from "../services/i18n/catalogs";
-import common from "../locales/common/en.json";
+import { Catalogs } from "../i18n/catalogs";
+import common from "../../locales/common/en.json";
 
 const english = new Catalogs({ en: common });
 const t = (key: string, params?: Record<string, string | number>) => english.translate("en", key, params);

@@ -2,9 +2,9 @@
 // by a second start, dropped onto the window or routed here from another window. The shell says
 // "velkora://open-document" when files arrive; the window's document session takes them at its
 // start, on each event and whenever the page becomes visible again.
-import type { FileData, LaunchDocumentsHost } from "./Backend";
-import type { Translator } from "../services/i18n/catalogs";
-import { OpenFailure } from "../services/session/OpenFailure";
+import type { FileData, LaunchDocumentsHost } from "./sessionHost";
+import type { Translator } from "../i18n/catalogs";
+import { OpenFailure } from "./OpenFailure";
 
 /** What opening launch documents needs of the editor page. */
 export interface LaunchTarget {
