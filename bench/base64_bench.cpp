@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/base64.hpp"
+#include "brief.hpp"
 
 namespace {
 
@@ -111,4 +112,4 @@ BENCHMARK(BM_EncodeNaive)->Arg(64 << 10)->Arg(8 << 20);
 BENCHMARK(BM_Decode)->Arg(64 << 10)->Arg(8 << 20);
 BENCHMARK(BM_DecodeNaive)->Arg(64 << 10)->Arg(8 << 20);
 
-BENCHMARK_MAIN();
+PRISK_BENCH_MAIN();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app_host/host.hpp"
+#include "brief.hpp"
 #include "generated_deck.hpp"
 #include "json/json.hpp"
 #include "prisk_core/dispatch/dispatch.hpp"
@@ -68,7 +69,7 @@ void BM_DispatchRoundTrip(benchmark::State& state) {
 }
 BENCHMARK(BM_DispatchRoundTrip)
     ->Unit(benchmark::kMicrosecond)
-    ->Iterations(2000)
+    ->Iterations(bench_brief::iterations(2000))
     ->ArgName("slides")
     ->Arg(50)
     ->Arg(500)
@@ -76,4 +77,4 @@ BENCHMARK(BM_DispatchRoundTrip)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PRISK_BENCH_MAIN();

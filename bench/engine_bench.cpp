@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app_host/host.hpp"
+#include "brief.hpp"
 #include "generated_deck.hpp"
 #include "json/json.hpp"
 #include "model_prisk/presentation/presentation.hpp"
@@ -107,7 +108,7 @@ std::size_t middle(const benchmark::State& state) { return static_cast<std::size
 
 // Every edit at each of the deck sizes.
 void sizes(benchmark::internal::Benchmark* b) {
-  b->Unit(benchmark::kMicrosecond)->Iterations(2000)->ArgName("slides");
+  b->Unit(benchmark::kMicrosecond)->Iterations(bench_brief::iterations(2000))->ArgName("slides");
   for (int count : {50, 500, 5000}) b->Arg(count);
 }
 
@@ -170,4 +171,4 @@ BENCHMARK(BM_AddShapeRoad)->Apply(sizes);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PRISK_BENCH_MAIN();

@@ -2,7 +2,7 @@
 // The benchmarks' large deck: `count` slides (500 unless asked) of the title-and-content layout,
 // each with two lines of body text, two rectangles joined by an elbow connector, a group of two
 // pictures sharing one media item, a 3 x 3 table and an animation per shape; 10 sections of equal
-// length and a custom show of every seventh slide.
+// length and a custom show of every seventh slide. 16:9 unless another slide size is asked for.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -25,8 +25,9 @@ inline Shape framed(Presentation& p, model_prisk::shape::ShapeKind kind, model_p
   return s;
 }
 
-inline Presentation generated(std::size_t count = 500) {
-  Presentation p = Presentation::create();
+inline Presentation generated(std::size_t count = 500, model_prisk::presentation::SlideSize size = {}) {
+  Presentation p = size == model_prisk::presentation::SlideSize{} ? Presentation::create()
+                                                                  : Presentation::empty(size.width, size.height);
   const auto media = p.media.insert("image/png", std::vector<std::uint8_t>(4096, 0x3c));
   while (p.slides.size() < count) (void)p.add_slide(model_prisk::layout::BuiltinLayout::TitleContent);
   for (std::size_t i = 0; i < p.slides.size(); ++i) {

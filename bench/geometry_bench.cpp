@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "brief.hpp"
 #include "core_model/geometry/flatten.hpp"
 #include "core_model/geometry/preset.hpp"
 
@@ -107,4 +108,4 @@ BENCHMARK(spread)->Name("geometry/spread")->Iterations(1)->Unit(benchmark::kMill
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PRISK_BENCH_MAIN();

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "brief.hpp"
 #include "core_model/geometry/path.hpp"
 #include "json/json.hpp"
 #include "json_deck.hpp"
@@ -229,4 +230,4 @@ BENCHMARK(BM_NlohmannDump)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PRISK_BENCH_MAIN();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "brief.hpp"
 #include "fmt_ooxml/package.hpp"
 #include "libzip_floor.hpp"
 
@@ -85,4 +86,4 @@ BENCHMARK(BM_PackageOpenWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PRISK_BENCH_MAIN();

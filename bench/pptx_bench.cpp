@@ -2,17 +2,21 @@
 // generated 50-slide deck with pictures and a chart on every slide, beside libzip alone
 // inflating every entry of the same package and deflating it again at level 6 in the same run.
 // The target is at most 1.5 times that floor. The floor deflates the pictures too, which the
-// writer stores as they are.
+// writer stores as they are. Beside them, opening the benchmarks' generated deck at 500 and at 5,000
+// slides: opening should grow with the deck, the larger at most 11 times the smaller.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "brief.hpp"
 #include "fmt_pptx/read/read_pptx.hpp"
 #include "fmt_pptx/write/write_pptx.hpp"
+#include "generated_deck.hpp"
 #include "libzip_floor.hpp"
 
 namespace {
@@ -87,9 +91,32 @@ void BM_LibzipFloor(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
 }
 
+// The generated deck of `slides` slides as the writer writes it, made once per size.
+const std::string& generated_of(std::size_t slides) {
+  static std::map<std::size_t, std::string> made;
+  auto it = made.find(slides);
+  if (it == made.end()) {
+    auto written = fmt_pptx::write::write_with_context(bench_deck::generated(slides), {});
+    if (!written) std::abort();
+    it = made.emplace(slides, *std::move(written)).first;
+  }
+  return it->second;
+}
+
+void BM_PptxOpenGenerated(benchmark::State& state) {
+  const std::string& bytes = generated_of(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    auto read = fmt_pptx::read::read_with_context(bytes);
+    if (!read) std::abort();
+    benchmark::DoNotOptimize(read->presentation.slides.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+}
+
 BENCHMARK(BM_LibzipFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PptxOpenSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PptxOpenGenerated)->ArgName("slides")->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PRISK_BENCH_MAIN();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "brief.hpp"
 #include "model_prisk/slide/slide.hpp"
 
 namespace {
@@ -70,4 +71,4 @@ BENCHMARK(copy_slide);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PRISK_BENCH_MAIN();

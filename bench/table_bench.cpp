@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "brief.hpp"
 #include "model_prisk/table/table.hpp"
 #include "model_prisk/table/table_cell_styles.hpp"
 
@@ -47,4 +48,4 @@ BENCHMARK(whole_table)->Name("table/style_cells")->Arg(4)->Arg(20);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PRISK_BENCH_MAIN();

@@ -3,11 +3,12 @@
 // unchanged in the same page. Goal: at most 2 × the unchanged layer and under 8 ms.
 //
 //   node bench/web/anim.mjs        (scripts/bench runs it; PRISK_CHROMIUM names the browser)
-import { onBenchPage } from "./benchPage.mjs";
+import { onBenchPage, runs } from "./benchPage.mjs";
 
 await onBenchPage("test/show/vite.config.ts", async (page) => {
-  const { frame, baseline, shapes } = await page.evaluate(() =>
-    window.__animBench(120),
+  const { frame, baseline, shapes } = await page.evaluate((n) =>
+    window.__animBench(n),
+    runs(120),
   );
   const ratio = frame / baseline;
   console.log(

@@ -1,7 +1,9 @@
 // The request of an assistant action with the whole document included, on a 500-slide deck: the
 // document block, its fingerprint and six turns of history, beside JSON.stringify of the deck alone
 // in the same run. Building the request should cost at most twice the stringify.
-import { bench, describe } from "vitest";
+import { describe } from "vitest";
+
+import { bench } from "./brief";
 import { assistantRequest } from "../../apps/prisk/web/src/ai/session/assistantRequest";
 import type {
   AssistantAction,

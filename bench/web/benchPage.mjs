@@ -67,6 +67,14 @@ const server = createServer((request, response) => {
 });
 
 /**
+ * The number of timed runs a benchmark makes: `count`, or two in a brief run (PRISK_BENCH_BRIEF
+ * set, as the test run makes it), which only shows that the benchmark still runs.
+ */
+export function runs(count) {
+  return process.env.PRISK_BENCH_BRIEF === undefined ? count : Math.min(count, 2);
+}
+
+/**
  * Runs `measure` on the built bench page of `config` (relative to apps/prisk/web); `page` names
  * another page of the build, `prepare` runs on the browser page before it loads.
  */

@@ -4,13 +4,14 @@
 // writes its pictures once and reuses them, and stays in the page, hidden, between its openings.
 //
 //   node bench/web/chart-gallery.mjs        (scripts/bench runs it; PRISK_CHROMIUM names the browser)
-import { onBenchPage } from "./benchPage.mjs";
+import { onBenchPage, runs } from "./benchPage.mjs";
 
 await onBenchPage(
   "test/canvas/vite.config.ts",
   async (page) => {
-    const { dialog, baseline, thumbnails } = await page.evaluate(() =>
-      window.__bench(30),
+    const { dialog, baseline, thumbnails } = await page.evaluate((n) =>
+      window.__bench(n),
+      runs(30),
     );
     console.log(
       `Insert Chart dialog opened, ${thumbnails} thumbnails and the preview drawn: ${dialog.toFixed(2)} ms (median of 30)`,

@@ -1,7 +1,9 @@
 // Laying out charts with many points or many labelled series, beside writing one path text per
 // series straight from the raw values with the same rounding in the same run. Goal: at most 4 ×
 // that baseline.
-import { bench, describe } from "vitest";
+import { describe } from "vitest";
+
+import { bench } from "./brief";
 import {
   layoutChart,
   slideChartOptions,

@@ -1,7 +1,9 @@
 // Typing into a long text body: `editText` of one character in the middle of a 200-paragraph body
 // and `updateEdit` of the same change, beside reading the body's editable text in the same run.
 // The goal: each at most four times the reading and under 1 ms median.
-import { bench, describe } from "vitest";
+import { describe } from "vitest";
+
+import { bench } from "./brief";
 import type { PriskApi } from "../../apps/prisk/web/src/engine/PriskApi";
 import type {
   Presentation,

@@ -5,7 +5,7 @@
 //
 //   node bench/web/open.mjs        (scripts/bench runs it; PRISK_CHROMIUM names the browser,
 //                                   PRISK_DISPATCH_STDIO the engine relay)
-import { onBenchPage } from "./benchPage.mjs";
+import { onBenchPage, runs } from "./benchPage.mjs";
 import { bridge, generateDeck, startEngine } from "./benchEngine.mjs";
 
 const engine = startEngine();
@@ -14,8 +14,9 @@ try {
   await onBenchPage(
     "test/canvas/vite.config.ts",
     async (page) => {
-      const { open, alone, slides, shapes } = await page.evaluate(() =>
-        window.__openBench(10),
+      const { open, alone, slides, shapes } = await page.evaluate((n) =>
+        window.__openBench(n),
+        runs(10),
       );
       console.log(
         `opening a deck of ${slides} slides in the root, to its first slide (${shapes} shapes) drawn: ${open.toFixed(1)} ms (median of 10)`,

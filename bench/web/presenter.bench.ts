@@ -2,7 +2,9 @@
 // the fixture decks' slides: the outline keys of every shape of the show and of the design, their
 // cached entries and the message's JSON text, beside JSON.stringify of the deck alone in the same
 // run. Goal: at most 2 ×.
-import { bench, describe } from "vitest";
+import { describe } from "vitest";
+
+import { bench } from "./brief";
 import { ShapePathCache } from "../../apps/prisk/web/src/engine/ShapePathCache";
 import type {
   Presentation,

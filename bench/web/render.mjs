@@ -3,11 +3,12 @@
 // the same page. Goal: at most 3 × the plain nodes and under 16 ms.
 //
 //   node bench/web/render.mjs        (scripts/bench runs it; PRISK_CHROMIUM names the browser)
-import { onBenchPage } from "./benchPage.mjs";
+import { onBenchPage, runs } from "./benchPage.mjs";
 
 await onBenchPage("test/canvas/vite.config.ts", async (page) => {
-  const { slide, warm, baseline, shapes } = await page.evaluate(() =>
-    window.__bench(30),
+  const { slide, warm, baseline, shapes } = await page.evaluate((n) =>
+    window.__bench(n),
+    runs(30),
   );
   const ratio = slide / baseline;
   console.log(

@@ -3,13 +3,14 @@
 // page, median of 30 openings. Goal: the menu at most 2 × the plain paths.
 //
 //   node bench/web/shapes-menu.mjs        (scripts/bench runs it; PRISK_CHROMIUM names the browser)
-import { onBenchPage } from "./benchPage.mjs";
+import { onBenchPage, runs } from "./benchPage.mjs";
 
 await onBenchPage(
   "test/canvas/vite.config.ts",
   async (page) => {
-    const { menu, canvas, icons } = await page.evaluate(() =>
-      window.__bench(30),
+    const { menu, canvas, icons } = await page.evaluate((n) =>
+      window.__bench(n),
+      runs(30),
     );
     console.log(
       `shapes menu, ${icons} icons, opened and drawn: ${menu.toFixed(2)} ms (median of 30)`,

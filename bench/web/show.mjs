@@ -6,7 +6,7 @@
 //   node bench/web/show.mjs        (scripts/bench runs it; PRISK_CHROMIUM names the browser)
 import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { onBenchPage } from "./benchPage.mjs";
+import { onBenchPage, runs } from "./benchPage.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 const bridge = join(here, "../../apps/prisk/web/test/fake-shell/bridge.js");
@@ -14,8 +14,9 @@ const bridge = join(here, "../../apps/prisk/web/test/fake-shell/bridge.js");
 await onBenchPage(
   "test/canvas/vite.config.ts",
   async (page) => {
-    const { next, alone, shapes, width, height } = await page.evaluate(() =>
-      window.__showBench(30),
+    const { next, alone, shapes, width, height } = await page.evaluate((n) =>
+      window.__showBench(n),
+      runs(30),
     );
     console.log(
       `"next" in the show to the next slide (${shapes} shapes, ${width} × ${height}) drawn: ${next.toFixed(1)} ms (median of 30)`,

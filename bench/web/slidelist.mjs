@@ -5,7 +5,7 @@
 //
 //   node bench/web/slidelist.mjs   (scripts/bench runs it; PRISK_CHROMIUM names the browser,
 //                                   PRISK_DISPATCH_STDIO the engine relay)
-import { onBenchPage } from "./benchPage.mjs";
+import { onBenchPage, runs } from "./benchPage.mjs";
 import { bridge, generateDeck, startEngine } from "./benchEngine.mjs";
 
 const engine = startEngine();
@@ -14,8 +14,9 @@ try {
   await onBenchPage(
     "test/canvas/vite.config.ts",
     async (page) => {
-      const { view, plain, withSlide, thumbnails } = await page.evaluate(() =>
-        window.__slideListBench(10),
+      const { view, plain, withSlide, thumbnails } = await page.evaluate((n) =>
+        window.__slideListBench(n),
+        runs(10),
       );
       console.log(
         `the normal view of 200 slides until its ${thumbnails} thumbnails in view and the current slide are drawn: ${view.toFixed(1)} ms (median of 10)`,

@@ -5,7 +5,7 @@
 //
 //   node bench/web/sorter.mjs      (scripts/bench runs it; PRISK_CHROMIUM names the browser,
 //                                   PRISK_DISPATCH_STDIO the engine relay)
-import { onBenchPage } from "./benchPage.mjs";
+import { onBenchPage, runs } from "./benchPage.mjs";
 import { bridge, generateDeck, startEngine } from "./benchEngine.mjs";
 
 const engine = startEngine();
@@ -14,8 +14,9 @@ try {
   await onBenchPage(
     "test/canvas/vite.config.ts",
     async (page) => {
-      const { view, plain, thumbnails } = await page.evaluate(() =>
-        window.__sorterBench(5),
+      const { view, plain, thumbnails } = await page.evaluate((n) =>
+        window.__sorterBench(n),
+        runs(5),
       );
       console.log(
         `the sorter on 300 slides scrolled to its end, all ${thumbnails} thumbnails drawn: ${view.toFixed(1)} ms (median of 5)`,

@@ -5,10 +5,10 @@
 // shown beside. Goal: at most 1.5 × the drag without snapping and under 4 ms.
 //
 //   node bench/web/stage.mjs        (scripts/bench runs it; PRISK_CHROMIUM names the browser)
-import { onBenchPage } from "./benchPage.mjs";
+import { onBenchPage, runs } from "./benchPage.mjs";
 
 await onBenchPage("test/stage/vite.config.ts", async (page) => {
-  const r = await page.evaluate(() => window.__stageBench(120));
+  const r = await page.evaluate((n) => window.__stageBench(n), runs(120));
   const ratio = r.snapping / r.baseline;
   console.log(
     `one move of a drag over ${r.shapes} shapes and ${r.guides} guides, snapping: ${r.snapping.toFixed(2)} ms (median of 360; snap lines shown on ${r.snapped} of the 720 timed moves with snapping)`,

@@ -1,7 +1,9 @@
 // Applying one editing reply to a large mirror: a one-shape "setTransform" change record on a
 // 500-slide presentation, beside parsing that presentation's JSON text in the same run. Applying
 // should stay far below parsing (the goal: a median under 1 ms, at most a fiftieth of the parse).
-import { bench, describe } from "vitest";
+import { describe } from "vitest";
+
+import { bench } from "./brief";
 import type {
   Envelope,
   Presentation,

@@ -4,12 +4,12 @@
 // selection rendered and laid out). Goal: at most 2 × the empty slide and under 8 ms.
 //
 //   node bench/web/table-edit.mjs        (scripts/bench runs it; PRISK_CHROMIUM names the browser)
-import { onBenchPage } from "./benchPage.mjs";
+import { onBenchPage, runs } from "./benchPage.mjs";
 
 await onBenchPage(
   "test/stage/vite.config.ts",
   async (page) => {
-    const r = await page.evaluate(() => window.__tableBench(120));
+    const r = await page.evaluate((n) => window.__tableBench(n), runs(120));
     const ratio = r.table / r.empty;
     console.log(
       `one move of a cell selection dragged across a ${r.rows} × ${r.cols} table: ${r.table.toFixed(2)} ms (median of 360; ${r.selections} selections made)`,

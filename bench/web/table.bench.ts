@@ -1,7 +1,9 @@
 // Laying out and listing the drawing of a 30 × 10 table with text in every cell under a built-in
 // style, beside laying out the same 300 cell bodies alone in the same run. Goal: at most 2.5 × the
 // bodies alone (each cell is laid out twice; style resolution must stay small).
-import { bench, describe } from "vitest";
+import { describe } from "vitest";
+
+import { bench } from "./brief";
 import type { Table, TextBody } from "../../apps/prisk/web/src/model";
 import {
   builtinTableStyles,

@@ -2,7 +2,9 @@
 // box per slide) over the built-in master, with the estimating measure. Baseline in the same run:
 // splitting every run into tokens and measuring each once. Goals: the layout at most 4 × the
 // baseline; a second pass through the memo over unchanged bodies at most 1/20 of the layout.
-import { bench, describe } from "vitest";
+import { describe } from "vitest";
+
+import { bench } from "./brief";
 import type {
   Layout,
   Shape,

@@ -4,13 +4,14 @@
 // thumbnails' decks and slides are kept per design, so that nothing of them is built again.
 //
 //   node bench/web/themes-gallery.mjs        (scripts/bench runs it; PRISK_CHROMIUM names the browser)
-import { onBenchPage } from "./benchPage.mjs";
+import { onBenchPage, runs } from "./benchPage.mjs";
 
 await onBenchPage(
   "test/canvas/vite.config.ts",
   async (page) => {
-    const { first, again, thumbnails } = await page.evaluate(() =>
-      window.__bench(20),
+    const { first, again, thumbnails } = await page.evaluate((n) =>
+      window.__bench(n),
+      runs(20),
     );
     console.log(
       `themes gallery, ${thumbnails} thumbnails, opened the first time: ${first.toFixed(2)} ms (median of 20)`,

@@ -4,9 +4,11 @@
 // 3 × the plain element and under 8 ms.
 //
 //   node bench/web/typing.mjs        (scripts/bench runs it; PRISK_CHROMIUM names the browser)
-import { onBenchPage } from "./benchPage.mjs";
+import { onBenchPage, runs } from "./benchPage.mjs";
 
-const keys = "the quick brown fox jumps over the lazy dog ".repeat(3).slice(0, 100);
+const keys = "the quick brown fox jumps over the lazy dog "
+  .repeat(3)
+  .slice(0, runs(100));
 const median = (values) => {
   const sorted = [...values].sort((a, b) => a - b);
   return sorted[Math.floor(sorted.length / 2)] ?? 0;
@@ -18,7 +20,8 @@ await onBenchPage(
     const typed = async (which) => {
       await page.evaluate((w) => window.__typingTarget(w), which);
       await page.evaluate(() => window.__typingTimes());
-      for (const key of keys) await page.keyboard.press(key === " " ? "Space" : key);
+      for (const key of keys)
+        await page.keyboard.press(key === " " ? "Space" : key);
       return page.evaluate(() => window.__typingTimes());
     };
     // A warm-up round of each, then three timed rounds taken in turn.
@@ -26,7 +29,7 @@ await onBenchPage(
     await typed("plain");
     const shape = [];
     const plain = [];
-    for (let round = 0; round < 3; round++) {
+    for (let round = 0; round < runs(3); round++) {
       shape.push(...(await typed("shape")));
       plain.push(...(await typed("plain")));
     }

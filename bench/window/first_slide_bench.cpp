@@ -1,8 +1,8 @@
 // Start of the editor to its first painted slide, in real windows (run it under a display, as
 // scripts/bench does): the assembled shell over its own page, from the shell's construction to the
 // moment the slide canvas of "main" holds a drawn slide and the title names the document. Two
-// rows in one run: the empty page (a new presentation), and a 28-slide deck made from a corpus
-// deck. Each iteration is a fresh shell with a fresh web process.
+// rows in one run: the empty page (a new presentation), and a generated 28-slide 4:3 deck. Each
+// iteration is a fresh shell with a fresh web process.
 #include <benchmark/benchmark.h>
 #include <glib.h>
 #include <gtk/gtk.h>
@@ -10,12 +10,17 @@
 
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "brief.hpp"
+#include "fmt_pptx/write/write_pptx.hpp"
+#include "generated_deck.hpp"
 #include "page_driver.hpp"
 #include "prisk_desktop/shell.hpp"
 #include "prisk_shell/app_context.hpp"
@@ -42,10 +47,22 @@ std::string title_of(webapp::Window* w) {
   return t ? t : "";
 }
 
-// A shell started with `launch` (or nothing), once the slide of "main" is drawn under `title` (at
-// the size `canvas`, "WxH", when one is given: the new presentation's slide may be drawn first).
+// The width over the height of a drawn canvas the page reports as "WxH"; none for anything else
+// (no canvas yet, a blank one).
+std::optional<double> aspect_of(const std::string& drawn) {
+  unsigned width = 0, height = 0;
+  if (drawn.empty() || !std::isdigit(static_cast<unsigned char>(drawn[0])) ||
+      std::sscanf(drawn.c_str(), "%ux%u", &width, &height) != 2 || height == 0)
+    return std::nullopt;
+  return static_cast<double>(width) / height;
+}
+
+// A shell started with `launch` (or nothing), once the slide of "main" is drawn under `title`, at
+// the width-to-height ratio `aspect` when one is given (the new presentation's 16:9 slide may be
+// drawn first). The page draws the slide at whatever size its stage has, so only the ratio is
+// known ahead: within a pixel's rounding of the canvas.
 Started start(const std::vector<std::filesystem::path>& launch, const std::string& title,
-              const std::string& canvas = {}) {
+              std::optional<double> aspect = {}) {
   Started s;
   app_prisk_lib::ShellSettings settings;
   settings.exit = [](int) {};
@@ -57,8 +74,8 @@ Started start(const std::vector<std::filesystem::path>& launch, const std::strin
       [&] {
         s.main = s.shell->app().window("main");
         if (!s.main || title_of(s.main) != title) return false;
-        const std::string drawn = gui_test::drawn_slide_now(s.main->view());
-        return canvas.empty() ? !drawn.empty() && std::isdigit(static_cast<unsigned char>(drawn[0])) : drawn == canvas;
+        const auto drawn = aspect_of(gui_test::drawn_slide_now(s.main->view()));
+        return drawn && (!aspect || std::abs(*drawn - *aspect) < 0.01);
       },
       60s);
   if (!up) s.main = nullptr;
@@ -71,10 +88,10 @@ void stop(Started& s) {
 }
 
 void run(benchmark::State& state, const std::vector<std::filesystem::path>& launch, const std::string& title,
-         const std::string& canvas = {}) {
+         std::optional<double> aspect = {}) {
   for (auto _ : state) {
     const auto begin = std::chrono::steady_clock::now();
-    Started s = start(launch, title, canvas);
+    Started s = start(launch, title, aspect);
     const auto end = std::chrono::steady_clock::now();
     if (!s.main) {
       state.SkipWithError("the slide was not drawn within 60 s");
@@ -87,46 +104,33 @@ void run(benchmark::State& state, const std::vector<std::filesystem::path>& laun
 }
 
 void BM_StartToEmptyPage(benchmark::State& state) { run(state, {}, "Untitled – Velkora Prisk"); }
-// The deck is 4:3, the new presentation 16:9: at the window's size its slide is 900 × 675.
+// The deck is 4:3, the new presentation 16:9: the deck's slide is the one drawn at 4:3.
 void BM_StartToFirstSlideOf28(benchmark::State& state) {
-  run(state, {deck28}, "deck28.pptx – Velkora Prisk", "900x675");
+  run(state, {deck28}, "deck28.pptx – Velkora Prisk", 4.0 / 3.0);
 }
 
-BENCHMARK(BM_StartToEmptyPage)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartToFirstSlideOf28)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToEmptyPage)->UseManualTime()->Iterations(bench_brief::iterations(8))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToFirstSlideOf28)
+    ->UseManualTime()
+    ->Iterations(bench_brief::iterations(8))
+    ->Unit(benchmark::kMillisecond);
 
-// The 28-slide deck: a corpus deck opened in the page, its slides duplicated through the engine
-// until there are 28, saved by the engine and written out.
-bool make_deck28(const std::filesystem::path& source) {
-  const std::filesystem::path copy = scratch / "source.pptx";
-  std::filesystem::copy_file(source, copy, std::filesystem::copy_options::overwrite_existing);
-  Started s = start({copy}, "source.pptx – Velkora Prisk", "900x675");
-  if (!s.main) return false;
-  const std::string bytes = gui_test::run_script(s.main->view(), R"(
-    const send = async (request) => JSON.parse(await __velkora.invoke('dispatch', { request: JSON.stringify(request) }));
-    for (let i = 0; ; ++i) {
-      const slides = (await send({ type: 'getPresentation' })).ok.presentation.slides;
-      if (slides.length >= 28) break;
-      await send({ type: 'apply', command: { type: 'duplicateSlide', id: slides[i % slides.length].id } });
-    }
-    return (await send({ type: 'savePptx' })).ok.bytesBase64;
-  )");
-  stop(s);
-  if (bytes.size() < 3 || bytes.front() != '"') {
-    std::fprintf(stderr, "first_slide_bench: could not make the deck: %s\n", bytes.substr(0, 300).c_str());
+// The 28-slide deck: the benchmarks' generated deck at 4:3 (title and body text, connected shapes,
+// a group of pictures, a table and animations on every slide), written by the engine's writer.
+bool make_deck28() {
+  auto written = fmt_pptx::write::write_with_context(bench_deck::generated(28, {9144000, 6858000}), {});
+  if (!written) {
+    std::fprintf(stderr, "first_slide_bench: could not write the deck\n");
     return false;
   }
-  gsize size = 0;
-  guchar* raw = g_base64_decode(bytes.substr(1, bytes.size() - 2).c_str(), &size);
-  std::ofstream(deck28, std::ios::binary).write(reinterpret_cast<const char*>(raw), static_cast<std::streamsize>(size));
-  g_free(raw);
-  return size > 0;
+  std::ofstream(deck28, std::ios::binary).write(written->data(), static_cast<std::streamsize>(written->size()));
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  argv = bench_brief::initialize(&argc, argv);
   if (!gtk_init_check(&argc, &argv)) {
     std::fprintf(stderr, "first_slide_bench: no display (run it under components/webapp/tests/run-with-display)\n");
     return 1;
@@ -141,9 +145,7 @@ int main(int argc, char** argv) {
   if (!mkdtemp(tmpl)) return 1;
   scratch = tmpl;
   deck28 = scratch / "deck28.pptx";
-  const int status = make_deck28(std::filesystem::path(PRISK_CORPUS) / "pptx" / "shp-picture.pptx")
-                         ? (benchmark::RunSpecifiedBenchmarks(), 0)
-                         : 1;
+  const int status = make_deck28() ? bench_brief::run() : 1;
   benchmark::Shutdown();
   context.reset();
   std::filesystem::remove_all(scratch);

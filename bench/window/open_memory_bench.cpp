@@ -3,7 +3,7 @@
 // started (the page's web process, the network process), sampled until the deck is shown or
 // refused with a message. A row fails when the whole program passes 1.5 GB; it is stopped, and
 // fails, at 2 GB, so that a run never takes the shared machine near its limit. Rows, beside the
-// baseline of this run (a small deck of the corpus):
+// baseline of this run (a small real deck with pictures, kept beside the benchmark):
 // - a 10 MB deck of three picture entries of 500 MB each (one random byte per 600 zeros, each
 //   entry within the archive's per-entry limits): refused at once;
 // - a deck whose picture declares 30000 x 30000 pixels: opened with the picture dropped;
@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "brief.hpp"
 #include "page_driver.hpp"
 #include "prisk_desktop/shell.hpp"
 #include "prisk_shell/app_context.hpp"
@@ -120,11 +121,11 @@ std::string png_head(std::uint32_t width, std::uint32_t height) {
   return b + std::string("\x08\x06\0\0\0", 5);
 }
 
-// The corpus deck with its pictures' entries replaced by generated ones of `size` bytes, and a
+// The small deck with its pictures' entries replaced by generated ones of `size` bytes, and a
 // third such entry beside them; written to `out`.
 bool make_deck(const fs::path& out, std::uint64_t size, std::uint32_t every, const std::string& head) {
   int error = 0;
-  zip_t* in = zip_open((fs::path(PRISK_CORPUS) / "pptx" / "shp-picture.pptx").c_str(), ZIP_RDONLY, &error);
+  zip_t* in = zip_open(PRISK_BENCH_DECK, ZIP_RDONLY, &error);
   zip_t* z = zip_open(out.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   if (!in || !z) return false;
   std::vector<std::unique_ptr<std::string>> kept;
@@ -226,7 +227,7 @@ BENCHMARK(BM_IncompressibleMediaOf96MB)->Iterations(1)->Unit(benchmark::kMillise
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  argv = bench_brief::initialize(&argc, argv);
   if (!gtk_init_check(&argc, &argv)) {
     std::fprintf(stderr, "open_memory_bench: no display (run it under components/webapp/tests/run-with-display)\n");
     return 1;
@@ -240,14 +241,13 @@ int main(int argc, char** argv) {
   char tmpl[] = "/tmp/prisk-open-memory-XXXXXX";
   if (!mkdtemp(tmpl)) return 1;
   scratch = tmpl;
-  fs::copy_file(fs::path(PRISK_CORPUS) / "pptx" / "shp-picture.pptx", scratch / "baseline.pptx");
+  fs::copy_file(PRISK_BENCH_DECK, scratch / "baseline.pptx");
   const bool made = make_deck(scratch / "bomb.pptx", 500'000'000, 601, "") &&
                     make_deck(scratch / "pixels.pptx", 4096, 0, png_head(30000, 30000)) &&
                     make_deck(scratch / "media96.pptx", 32'000'000, 0, png_head(640, 480));
   int status = 1;
   if (made) {
-    benchmark::RunSpecifiedBenchmarks();
-    status = 0;
+    status = bench_brief::run();
   } else {
     std::fprintf(stderr, "open_memory_bench: could not write the crafted decks\n");
   }
