@@ -207,9 +207,15 @@ void run(benchmark::State& state, const fs::path& deck, bool refused) {
     gui_test::run_for(300ms);
     state.counters["peak_MB"] = peak / 1e6;
     state.SetLabel(outcome.substr(0, 160));
-    if (peak > kStopBytes) state.SkipWithError("stopped: the whole program passed 2 GB");
+    // A figure over its mark fails the row, except in a brief run, which judges no figure: there
+    // only a row that no longer runs as it should fails.
+    const auto over = [&](const char* why) {
+      if (bench_brief::on()) state.SetLabel(std::string("(brief run, not judged) ") + why);
+      else state.SkipWithError(why);
+    };
+    if (peak > kStopBytes) over("stopped: the whole program passed 2 GB");
     else if (!ended) state.SkipWithError(("neither shown nor refused within 60 s: " + seen).c_str());
-    else if (peak > kGoalBytes) state.SkipWithError("the whole program passed 1.5 GB");
+    else if (peak > kGoalBytes) over("the whole program passed 1.5 GB");
     else if (refused != outcome.starts_with("refused")) state.SkipWithError(("unexpected outcome: " + outcome).c_str());
   }
 }
