@@ -36,9 +36,18 @@ std::expected<ContentTypes, error::Error> ContentTypes::parse(std::string_view b
 }
 
 std::optional<std::string_view> ContentTypes::get(const part_name::PartName& name) const {
-  for (const OverrideEntry& entry : overrides)
-    if (entry.part_name == name) return entry.content_type;
-  if (auto extension = name.extension()) return default_for(*extension);
+  return Lookup(*this).get(name);
+}
+
+Lookup::Lookup(const ContentTypes& table) : table_(&table) {
+  overrides_.reserve(table.overrides.size());
+  // emplace keeps the entry already there: the first Override of a name wins.
+  for (const OverrideEntry& entry : table.overrides) overrides_.emplace(entry.part_name.text(), entry.content_type);
+}
+
+std::optional<std::string_view> Lookup::get(const part_name::PartName& name) const {
+  if (auto it = overrides_.find(name.text()); it != overrides_.end()) return it->second;
+  if (auto extension = name.extension()) return table_->default_for(*extension);
   return std::nullopt;
 }
 

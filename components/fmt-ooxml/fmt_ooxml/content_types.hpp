@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -40,7 +41,8 @@ struct ContentTypes {
   std::vector<OverrideEntry> overrides;  // document order; duplicates kept, the first wins
 
   static std::expected<ContentTypes, error::Error> parse(std::string_view bytes);
-  // The first Override naming the part, else the Default of its extension.
+  // The first Override naming the part, else the Default of its extension. One lookup goes through
+  // the whole table: to look up many parts, a Lookup of the table.
   std::optional<std::string_view> get(const part_name::PartName& name) const;
   // The first Default whose extension equals `extension`, ASCII case ignored.
   std::optional<std::string_view> default_for(std::string_view extension) const;
@@ -50,6 +52,26 @@ struct ContentTypes {
   std::string to_xml() const;
 
   bool operator==(const ContentTypes&) const = default;
+};
+
+// A table looked up part by part, as opening a package looks up each of its parts: the first
+// Override of each name is found through a hash of the name, not by going through every Override.
+// The table must outlive the lookup and stay as it was.
+class Lookup {
+ public:
+  explicit Lookup(const ContentTypes& table);
+  // As ContentTypes::get.
+  std::optional<std::string_view> get(const part_name::PartName& name) const;
+
+ private:
+  struct FoldedHash {
+    std::size_t operator()(std::string_view text) const { return part_name::hash_ignoring_ascii_case(text); }
+  };
+  struct FoldedEqual {
+    bool operator()(std::string_view a, std::string_view b) const { return part_name::equal_ignoring_ascii_case(a, b); }
+  };
+  const ContentTypes* table_;
+  std::unordered_map<std::string_view, std::string_view, FoldedHash, FoldedEqual> overrides_;
 };
 
 }  // namespace fmt_ooxml::content_types

@@ -39,6 +39,7 @@ std::expected<Package, error::Error> Package::open(std::string_view bytes, const
 
   // Second pass: names, relationships and content types.
   Package package;
+  const content_types::Lookup types(*table);
   std::unordered_set<PartName, part_name::Hash> seen;
   for (ZipEntry* entry : kept) {
     PartName name = TRY(PartName::create("/" + std::string(without_leading_slashes(entry->name))));
@@ -50,7 +51,7 @@ std::expected<Package, error::Error> Package::open(std::string_view bytes, const
       auto rels = TRY(Relationships::parse(entry->data, name.text()));
       package.rels_.insert_or_assign(std::move(*part_source), std::move(rels));
     } else {
-      auto content_type = table->get(name);
+      auto content_type = types.get(name);
       if (!content_type) return std::unexpected(error::Error{error::Error::NoContentType{name}});
       package.index_.emplace(name, package.parts_.size());
       package.parts_.emplace_back(std::move(name), Part{std::string(*content_type), std::move(entry->data)});

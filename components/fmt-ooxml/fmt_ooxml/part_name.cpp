@@ -118,10 +118,10 @@ std::expected<PartName, error::Error> resolve_from(std::string_view base, std::s
   return PartName::create(std::move(joined));
 }
 
-std::size_t Hash::operator()(const PartName& name) const {
+std::size_t hash_ignoring_ascii_case(std::string_view text) {
   // FNV-1a over the lowered bytes.
   std::size_t h = 1469598103934665603ull;
-  for (char c : name.text()) {
+  for (char c : text) {
     h ^= static_cast<unsigned char>(base::ascii::lower(c));
     h *= 1099511628211ull;
   }

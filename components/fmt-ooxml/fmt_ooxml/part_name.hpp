@@ -71,9 +71,12 @@ class PartName {
 // relationships). The target is used verbatim: no percent-decoding, no query or fragment removed.
 std::expected<PartName, error::Error> resolve_from(std::string_view base, std::string_view target);
 
+// A hash of a name's text that agrees with the case-blind equality.
+std::size_t hash_ignoring_ascii_case(std::string_view text);
+
 // A hash that agrees with the case-blind equality.
 struct Hash {
-  std::size_t operator()(const PartName& name) const;
+  std::size_t operator()(const PartName& name) const { return hash_ignoring_ascii_case(name.text()); }
 };
 
 }  // namespace fmt_ooxml::part_name

@@ -44,34 +44,47 @@ std::expected<Relationships, error::Error> Relationships::parse(std::string_view
       if (*written == "External") mode = TargetMode::External;
       else if (*written != "Internal") return malformed("unknown TargetMode " + base::quoted(*written));
     }
-    rels.list.push_back({std::move(*id), std::move(*type), std::move(*target), mode});
+    rels.add({std::move(*id), std::move(*type), std::move(*target), mode});
     return {};
   }));
   return rels;
 }
 
+Relationships::Relationships(std::vector<Relationship> list) {
+  list_.reserve(list.size());
+  for (Relationship& rel : list) add(std::move(rel));
+}
+
 const Relationship* Relationships::get(std::string_view id) const {
-  for (const Relationship& rel : list)
-    if (rel.id == id) return &rel;
-  return nullptr;
+  auto it = first_of_id_.find(id);
+  return it == first_of_id_.end() ? nullptr : &list_[it->second];
+}
+
+void Relationships::add(Relationship rel) {
+  if (auto n = id_number(rel.id); n && (!largest_number_ || *n > *largest_number_)) largest_number_ = n;
+  first_of_id_.try_emplace(rel.id, list_.size());  // an id already there keeps its first relationship
+  list_.push_back(std::move(rel));
 }
 
 const Relationship& Relationships::add_with_mode(std::string rel_type, std::string target, TargetMode mode) {
-  std::optional<std::uint64_t> largest;
-  for (const Relationship& rel : list)
-    if (auto n = id_number(rel.id); n && (!largest || *n > *largest)) largest = n;
   std::string id = "rId";
-  if (!largest) id += "1";
-  else if (*largest < UINT64_MAX) id += std::to_string(*largest + 1);
+  if (!largest_number_) id += "1";
+  else if (*largest_number_ < UINT64_MAX) id += std::to_string(*largest_number_ + 1);
   else id += "18446744073709551616";  // one past the 64-bit range, written out exactly
-  list.push_back({std::move(id), std::move(rel_type), std::move(target), mode});
-  return list.back();
+  add({std::move(id), std::move(rel_type), std::move(target), mode});
+  return list_.back();
+}
+
+void Relationships::clear() {
+  list_.clear();
+  first_of_id_.clear();
+  largest_number_.reset();
 }
 
 std::string Relationships::to_xml() const {
   auto out = xml::XmlOut::create();
   out.start("Relationships", {{"xmlns", kNamespace}});
-  for (const Relationship& rel : list) {
+  for (const Relationship& rel : list_) {
     if (rel.target_mode == TargetMode::External)
       out.empty("Relationship",
                 {{"Id", rel.id}, {"Type", rel.rel_type}, {"Target", rel.target}, {"TargetMode", "External"}});

@@ -23,13 +23,29 @@ TEST(Relationships, ParsesEveryRelationshipTag) {
                                         "Relationship{Id=rId3,Type=t/c,Target=c.xml,TargetMode=Internal})"),
                                    kPart);
   ASSERT_TRUE(rels) << rels.error().text();
-  EXPECT_EQ(rels->list, (std::vector<Relationship>{{"rId1", "t/a", "slides/slide1.xml", TargetMode::Internal},
-                                                   {"rId2", "t/b", "http://x?a&b", TargetMode::External},
-                                                   {"rId3", "t/c", "c.xml", TargetMode::Internal}}));
+  EXPECT_EQ(rels->list(), (std::vector<Relationship>{{"rId1", "t/a", "slides/slide1.xml", TargetMode::Internal},
+                                                     {"rId2", "t/b", "http://x?a&b", TargetMode::External},
+                                                     {"rId3", "t/c", "c.xml", TargetMode::Internal}}));
   ASSERT_NE(rels->get("rId2"), nullptr);
   EXPECT_EQ(rels->get("rId2")->rel_type, "t/b");
   EXPECT_EQ(rels->get("RID1"), nullptr);
   EXPECT_TRUE(Relationships::parse(cxml("Relationships{xmlns=u}"), kPart)->empty());
+}
+
+// The index of ids answers as going through the list would: the first relationship of an id, also
+// when a later one repeats it; ids added since are found, and none stay behind a clear.
+TEST(Relationships, LookupByIdFindsTheFirstOfEachId) {
+  Relationships rels({{"rId2", "t/a", "a.xml"}, {"rId2", "t/b", "b.xml"}, {"x", "t/c", "c.xml"}});
+  ASSERT_NE(rels.get("rId2"), nullptr);
+  EXPECT_EQ(rels.get("rId2")->target, "a.xml");
+  EXPECT_EQ(rels.add_with_mode("t/d", "d.xml", TargetMode::Internal).id, "rId3");
+  rels.add({"x", "t/e", "e.xml"});
+  EXPECT_EQ(rels.get("rId3")->target, "d.xml");
+  EXPECT_EQ(rels.get("x")->target, "c.xml");
+  EXPECT_EQ(rels.size(), 5u);
+  rels.clear();
+  EXPECT_EQ(rels.get("rId2"), nullptr);
+  EXPECT_EQ(rels.add_with_mode("t/f", "f.xml", TargetMode::Internal).id, "rId1");
 }
 
 TEST(Relationships, ParseFailures) {
@@ -71,9 +87,9 @@ TEST(Relationships, NewIdsFollowTheLargestNumber) {
   };
   for (const auto& c : cases) {
     Relationships rels;
-    for (const auto& id : c.ids) rels.list.push_back({id, "t", "x", TargetMode::Internal});
+    for (const auto& id : c.ids) rels.add({id, "t", "x", TargetMode::Internal});
     EXPECT_EQ(rels.add_with_mode("t/n", "n.xml", TargetMode::External).id, c.next);
-    EXPECT_EQ(rels.list.back().target, "n.xml");
+    EXPECT_EQ(rels.list().back().target, "n.xml");
     EXPECT_EQ(rels.size(), c.ids.size() + 1);
   }
 }
@@ -98,7 +114,7 @@ TEST(Relationships, AModelUrlWithControlCharactersStillGivesWellFormedXml) {
   rels.add_with_mode("t/h", std::string("http://e/\x01\x1b?a\tb\nc\rd"), TargetMode::External);
   auto back = Relationships::parse(rels.to_xml(), kPart);
   ASSERT_TRUE(back) << back.error().text();
-  EXPECT_EQ(back->list.at(0).target, "http://e/?a\tb\nc\rd");
+  EXPECT_EQ(back->list().at(0).target, "http://e/?a\tb\nc\rd");
 }
 
 }  // namespace PRISK_UNIQUE_ID

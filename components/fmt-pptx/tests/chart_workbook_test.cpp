@@ -114,12 +114,12 @@ TEST(ChartWorkbook, PackageParts) {
   const auto* wb_rels = package->relationships(*package->main_document_part());
   ASSERT_NE(wb_rels, nullptr);
   ASSERT_EQ(wb_rels->size(), 2u);
-  EXPECT_EQ(wb_rels->list[0].id, "rId1");
-  EXPECT_EQ(wb_rels->list[0].rel_type, rel + "worksheet");
-  EXPECT_EQ(wb_rels->list[0].target, "worksheets/sheet1.xml");
-  EXPECT_EQ(wb_rels->list[1].id, "rId2");
-  EXPECT_EQ(wb_rels->list[1].rel_type, rel + "styles");
-  EXPECT_EQ(wb_rels->list[1].target, "styles.xml");
+  EXPECT_EQ(wb_rels->list()[0].id, "rId1");
+  EXPECT_EQ(wb_rels->list()[0].rel_type, rel + "worksheet");
+  EXPECT_EQ(wb_rels->list()[0].target, "worksheets/sheet1.xml");
+  EXPECT_EQ(wb_rels->list()[1].id, "rId2");
+  EXPECT_EQ(wb_rels->list()[1].rel_type, rel + "styles");
+  EXPECT_EQ(wb_rels->list()[1].target, "styles.xml");
 
   EXPECT_EQ(part_of(bytes, "/xl/workbook.xml"),
             "<workbook xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "

@@ -17,7 +17,7 @@ struct Deck {
   fmt_ooxml::package::Package package = fmt_ooxml::package::Package::create();
 
   Deck() {
-    package.package_relationships_mut().list.push_back(
+    package.package_relationships_mut().add(
         {"rId1", std::string(fmt_ooxml::package::kOfficeDocumentType), "ppt/presentation.xml"});
   }
   // `type` is the content type's ending after the presentationml prefix ("slide+xml"), or a whole
@@ -33,7 +33,7 @@ struct Deck {
            fmt_ooxml::relationships::TargetMode mode = fmt_ooxml::relationships::TargetMode::Internal) {
     auto rels = package.relationships(pn(source)) ? *package.relationships(pn(source))
                                                   : fmt_ooxml::relationships::Relationships{};
-    rels.list.push_back({std::move(id), rel_type(type), std::move(target), mode});
+    rels.add({std::move(id), rel_type(type), std::move(target), mode});
     package.set_relationships(pn(source), std::move(rels));
   }
   std::string bytes() const { return *package.write(); }

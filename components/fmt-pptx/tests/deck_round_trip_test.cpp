@@ -106,9 +106,9 @@ TEST(DeckRoundTrip, DocumentPropertiesStayWithTheirModifiedDateUpdated) {
       "property{fmtid=\"{D5CDD505-2E9C-101B-9397-08002B2CF9AE}\",pid=2,name=Client}/vt:lpwstr\"Acme\"");
   deck.raw("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml", core);
   deck.raw("/docProps/custom.xml", std::string(fmt_pptx::parts::kCustomPropsContentType), custom);
-  auto& rels = deck.package.package_relationships_mut().list;
-  rels.push_back({"rId2", std::string(fmt_pptx::parts::kCorePropsType), "docProps/core.xml"});
-  rels.push_back({"rId3", std::string(fmt_pptx::parts::kCustomPropsType), "/docProps/custom.xml"});
+  auto& rels = deck.package.package_relationships_mut();
+  rels.add({"rId2", std::string(fmt_pptx::parts::kCorePropsType), "docProps/core.xml"});
+  rels.add({"rId3", std::string(fmt_pptx::parts::kCustomPropsType), "/docProps/custom.xml"});
 
   const auto r = round_trip(deck.bytes(), "2026-12-27T10:00:00Z");
   ASSERT_TRUE(r.second);

@@ -89,23 +89,23 @@ TEST(ReadHlink, PendingTargetsHoldTheirNul) {
 // A slide part with a web link, a link to another slide and one to its layout.
 fmt_ooxml::package::Package slide_package() {
   auto package = fmt_ooxml::package::Package::create();
-  fmt_ooxml::relationships::Relationships rels;
-  rels.list = {{"rId1", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink",
-                "http://x.org/a b", TargetMode::External},
-               {"rId2", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide", "slide2.xml",
-                TargetMode::Internal},
-               {"rId3", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideLayout",
-                "../slideLayouts/slideLayout1.xml", TargetMode::Internal},
-               {"rId4", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide",
-                "http://elsewhere/slide9.xml", TargetMode::External},
-               {"rId5", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide", "../../../x.xml",
-                TargetMode::Internal},
-               {"rId6", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink", "#_ftn1",
-                TargetMode::Internal},
-               {"rId7", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink", "slide2.xml",
-                TargetMode::Internal},
-               {"rId8", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink",
-                "../media/clip.mp4", TargetMode::Internal}};
+  fmt_ooxml::relationships::Relationships rels(
+      {{"rId1", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink", "http://x.org/a b",
+        TargetMode::External},
+       {"rId2", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide", "slide2.xml",
+        TargetMode::Internal},
+       {"rId3", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideLayout",
+        "../slideLayouts/slideLayout1.xml", TargetMode::Internal},
+       {"rId4", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide",
+        "http://elsewhere/slide9.xml", TargetMode::External},
+       {"rId5", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide", "../../../x.xml",
+        TargetMode::Internal},
+       {"rId6", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink", "#_ftn1",
+        TargetMode::Internal},
+       {"rId7", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink", "slide2.xml",
+        TargetMode::Internal},
+       {"rId8", "http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink", "../media/clip.mp4",
+        TargetMode::Internal}});
   package.set_relationships(name("/ppt/slides/slide1.xml"), rels);
   package.insert_part(name("/ppt/slides/slide2.xml"),
                       "application/vnd.openxmlformats-officedocument.presentationml.slide+xml", "<p:sld/>");
@@ -251,7 +251,7 @@ TEST(PartLinks, WritesTheRelationshipsLinksNeed) {
     std::map<std::string, std::string> link_map;
     link::PartLinks sink(rels, slide_number, c.prefix, link_map);
     EXPECT_EQ(sink.link(c.link), c.xml) << c.what;
-    EXPECT_EQ(rels.list, c.rels) << c.what;
+    EXPECT_EQ(rels.list(), c.rels) << c.what;
   }
 }
 

@@ -82,9 +82,9 @@ TEST(MasterWriter, MasterPart) {
   auto part = fmt_pptx::write::write_master(p, designs[0], parts);
   ASSERT_TRUE(part) << part.error().text();
   ASSERT_EQ(part->rels.size(), 12U);
-  EXPECT_EQ(part->rels.list[0].target, "../slideLayouts/slideLayout12.xml");
-  EXPECT_EQ(part->rels.list[11].target, "../theme/theme1.xml");
-  EXPECT_EQ(part->rels.list[11].id, "rId12");
+  EXPECT_EQ(part->rels.list()[0].target, "../slideLayouts/slideLayout12.xml");
+  EXPECT_EQ(part->rels.list()[11].target, "../theme/theme1.xml");
+  EXPECT_EQ(part->rels.list()[11].id, "rId12");
   const auto& xml = part->bytes;
   // Two shapes take ids 2 and 3, the five placeholders 4 to 8.
   EXPECT_THAT(xml, HasSubstr("<p:cNvPr id=\"3\" name=\"Rectangle 2\"/>"));
@@ -101,7 +101,7 @@ TEST(MasterWriter, MasterPart) {
   ASSERT_TRUE(bare);
   EXPECT_THAT(bare->bytes, HasSubstr("<p:sldLayoutIdLst></p:sldLayoutIdLst>"));
   ASSERT_EQ(bare->rels.size(), 1U);
-  EXPECT_EQ(bare->rels.list[0].id, "rId1");
+  EXPECT_EQ(bare->rels.list()[0].id, "rId1");
 
   p.master.shapes.push_back(shape_of(52, model_prisk::shape::PictureShape{core_model::media::MediaId(77), {}}));
   auto failed = fmt_pptx::write::write_master(p, designs[0], parts);
@@ -122,7 +122,7 @@ TEST(MasterWriter, LayoutParts) {
   EXPECT_THAT(written->bytes, HasSubstr("<p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr>"
                                         "<p:hf sldNum=\"0\" hdr=\"0\" ftr=\"0\" dt=\"0\"/></p:sldLayout>"));
   ASSERT_EQ(written->rels.size(), 1U);
-  EXPECT_EQ(written->rels.list[0].target, "../slideMasters/slideMaster1.xml");
+  EXPECT_EQ(written->rels.list()[0].target, "../slideMasters/slideMaster1.xml");
 
   // A custom layout whose only placeholder sits where the master's title does.
   model_prisk::layout::Layout custom;

@@ -109,10 +109,10 @@ TEST(PictureWriter, OneRelationshipPerMediaInAPartAndOnePartPerPackage) {
   auto second = write_shapes(p, parts, {shape_of(4, picture)});
   ASSERT_TRUE(first && second);
   ASSERT_EQ(first->rels.size(), 1U);
-  EXPECT_EQ(first->rels.list[0].target, "../media/image1.png");
-  EXPECT_EQ(first->rels.list[0].rel_type, fmt_pptx::write::kImageRelType);
+  EXPECT_EQ(first->rels.list()[0].target, "../media/image1.png");
+  EXPECT_EQ(first->rels.list()[0].rel_type, fmt_pptx::write::kImageRelType);
   ASSERT_EQ(second->rels.size(), 1U);
-  EXPECT_EQ(second->rels.list[0].target, "../media/image1.png");
+  EXPECT_EQ(second->rels.list()[0].target, "../media/image1.png");
   EXPECT_EQ(parts.parts.size(), 1U);
 
   // A background of the same picture in one part shares the relationship too.

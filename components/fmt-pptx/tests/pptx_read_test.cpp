@@ -135,7 +135,7 @@ TEST(PptxRead, PackagesThatCannotBeRead) {
   };
   Deck no_presentation;
   Deck no_rel;
-  no_rel.package.package_relationships_mut().list.clear();
+  no_rel.package.package_relationships_mut().clear();
   Deck broken;
   broken.raw("/ppt/presentation.xml", fmt_pptx_testing::kPml + "presentation.main+xml", "<p:presentation");
   Deck slide_without_c_sld;

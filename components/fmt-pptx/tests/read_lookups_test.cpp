@@ -29,9 +29,7 @@ constexpr std::string_view kRel = "http://schemas.openxmlformats.org/officeDocum
 
 fmt_ooxml::package::Package package_with(std::string source, std::vector<fmt_ooxml::relationships::Relationship> list) {
   auto package = fmt_ooxml::package::Package::create();
-  fmt_ooxml::relationships::Relationships rels;
-  rels.list = std::move(list);
-  package.set_relationships(name(std::move(source)), std::move(rels));
+  package.set_relationships(name(std::move(source)), fmt_ooxml::relationships::Relationships(std::move(list)));
   return package;
 }
 

@@ -38,7 +38,7 @@ struct ReaderFixture {
            fmt_ooxml::relationships::TargetMode mode = fmt_ooxml::relationships::TargetMode::Internal) {
     auto rels = package.relationships(pn(source)) ? *package.relationships(pn(source))
                                                   : fmt_ooxml::relationships::Relationships{};
-    rels.list.push_back({std::move(id), rel_type(type), std::move(target), mode});
+    rels.add({std::move(id), rel_type(type), std::move(target), mode});
     package.set_relationships(pn(source), std::move(rels));
   }
   // The reader, made on first use (after the package is complete).

@@ -158,12 +158,12 @@ TEST(SlideWriter, ChartsAreNumberedOverThePackageWithTheirWorkbooks) {
     ASSERT_TRUE(out.workbook);
     EXPECT_EQ(out.workbook->name, "embeddings/Microsoft_Excel_Worksheet" + n + ".xlsx");
     ASSERT_EQ(out.rels.size(), 1U);
-    EXPECT_EQ(out.rels.list[0].target, "../embeddings/Microsoft_Excel_Worksheet" + n + ".xlsx");
+    EXPECT_EQ(out.rels.list()[0].target, "../embeddings/Microsoft_Excel_Worksheet" + n + ".xlsx");
     // The chart part names its workbook by that relationship.
     EXPECT_THAT(out.bytes, HasSubstr("<c:externalData r:id=\"rId1\">"));
   }
-  EXPECT_EQ(first->rels.list.at(0).target, "../charts/chart1.xml");
-  EXPECT_EQ(second->rels.list.at(0).target, "../charts/chart2.xml");
+  EXPECT_EQ(first->rels.list().at(0).target, "../charts/chart1.xml");
+  EXPECT_EQ(second->rels.list().at(0).target, "../charts/chart2.xml");
   EXPECT_THAT(second->xml, HasSubstr("<c:chart xmlns:c=\"http://schemas.openxmlformats.org/drawingml/2006/chart\" "
                                      "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
                                      "r:id=\"rId1\"/>"));

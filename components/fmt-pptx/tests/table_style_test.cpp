@@ -324,7 +324,7 @@ TEST(TableStylePart, FoundThroughThePresentation) {
     auto package = fmt_ooxml::package::Package::create();
     if (!c.data.empty()) package.insert_part(*PartName::create("/ppt/tableStyles.xml"), "application/xml", c.data);
     fmt_ooxml::relationships::Relationships rels;
-    if (!c.target.empty()) rels.list.push_back({"rId1", type, c.target});
+    if (!c.target.empty()) rels.add({"rId1", type, c.target});
     package.set_relationships(pres, rels);
     auto presentation = model_prisk::presentation::Presentation::empty(9144000, 6858000);
     fmt_pptx::warn::Warnings w;

@@ -172,7 +172,7 @@ TEST(TextBodyWrite, BodiesReadBack) {
   ASSERT_EQ(back.paragraphs.size(), 2u);
   ASSERT_EQ(back.paragraphs[0].runs.size(), 2u);
   EXPECT_EQ(back.paragraphs[0].runs[1].hyperlink,
-            (model_prisk::link::Hyperlink{fmt_pptx::link::rel_pending(sink.rels.list.at(0).id), "tip"}));
+            (model_prisk::link::Hyperlink{fmt_pptx::link::rel_pending(sink.rels.list().at(0).id), "tip"}));
   back.paragraphs[0].runs[1].hyperlink = linked.hyperlink;
   EXPECT_EQ(back, body);
   EXPECT_TRUE(fmt_pptx_testing::lines(warnings).empty());

@@ -60,10 +60,10 @@ std::string deck_of(const std::vector<std::string>& slides, int layout = 7,
     const auto part = name_of("/ppt/slides/slide" + n + ".xml");
     pkg->insert_part(part, "application/vnd.openxmlformats-officedocument.presentationml.slide+xml", slides[i]);
     package::Package::Relationships own;
-    own.list.push_back(
+    own.add(
         {"rId1", std::string(kRels) + "slideLayout", "../slideLayouts/slideLayout" + std::to_string(layout) + ".xml"});
     pkg->set_relationships(part, std::move(own));
-    rels.list.push_back({"rIdSlide" + n, std::string(kRels) + "slide", "slides/slide" + n + ".xml"});
+    rels.add({"rIdSlide" + n, std::string(kRels) + "slide", "slides/slide" + n + ".xml"});
     ids += "<p:sldId id=\"" + std::to_string(256 + i) + "\" r:id=\"rIdSlide" + n + "\"/>";
   }
   pkg->set_relationships(presentation, std::move(rels));
