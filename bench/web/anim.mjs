@@ -6,8 +6,8 @@
 import { onBenchPage, runs } from "./benchPage.mjs";
 
 await onBenchPage("test/show/vite.config.ts", async (page) => {
-  const { frame, baseline, shapes } = await page.evaluate((n) =>
-    window.__animBench(n),
+  const { frame, baseline, shapes } = await page.evaluate(
+    (n) => window.__animBench(n),
     runs(120),
   );
   const ratio = frame / baseline;

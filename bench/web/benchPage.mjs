@@ -71,7 +71,9 @@ const server = createServer((request, response) => {
  * set, as the test run makes it), which only shows that the benchmark still runs.
  */
 export function runs(count) {
-  return process.env.PRISK_BENCH_BRIEF === undefined ? count : Math.min(count, 2);
+  return process.env.PRISK_BENCH_BRIEF === undefined
+    ? count
+    : Math.min(count, 2);
 }
 
 /**

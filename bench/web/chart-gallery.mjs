@@ -9,8 +9,8 @@ import { onBenchPage, runs } from "./benchPage.mjs";
 await onBenchPage(
   "test/canvas/vite.config.ts",
   async (page) => {
-    const { dialog, baseline, thumbnails } = await page.evaluate((n) =>
-      window.__bench(n),
+    const { dialog, baseline, thumbnails } = await page.evaluate(
+      (n) => window.__bench(n),
       runs(30),
     );
     console.log(

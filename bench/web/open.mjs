@@ -14,8 +14,8 @@ try {
   await onBenchPage(
     "test/canvas/vite.config.ts",
     async (page) => {
-      const { open, alone, slides, shapes } = await page.evaluate((n) =>
-        window.__openBench(n),
+      const { open, alone, slides, shapes } = await page.evaluate(
+        (n) => window.__openBench(n),
         runs(10),
       );
       console.log(

@@ -6,8 +6,8 @@
 import { onBenchPage, runs } from "./benchPage.mjs";
 
 await onBenchPage("test/canvas/vite.config.ts", async (page) => {
-  const { slide, warm, baseline, shapes } = await page.evaluate((n) =>
-    window.__bench(n),
+  const { slide, warm, baseline, shapes } = await page.evaluate(
+    (n) => window.__bench(n),
     runs(30),
   );
   const ratio = slide / baseline;

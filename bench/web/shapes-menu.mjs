@@ -8,8 +8,8 @@ import { onBenchPage, runs } from "./benchPage.mjs";
 await onBenchPage(
   "test/canvas/vite.config.ts",
   async (page) => {
-    const { menu, canvas, icons } = await page.evaluate((n) =>
-      window.__bench(n),
+    const { menu, canvas, icons } = await page.evaluate(
+      (n) => window.__bench(n),
       runs(30),
     );
     console.log(

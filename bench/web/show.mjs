@@ -14,8 +14,8 @@ const bridge = join(here, "../../apps/prisk/web/test/fake-shell/bridge.js");
 await onBenchPage(
   "test/canvas/vite.config.ts",
   async (page) => {
-    const { next, alone, shapes, width, height } = await page.evaluate((n) =>
-      window.__showBench(n),
+    const { next, alone, shapes, width, height } = await page.evaluate(
+      (n) => window.__showBench(n),
       runs(30),
     );
     console.log(

@@ -14,8 +14,8 @@ try {
   await onBenchPage(
     "test/canvas/vite.config.ts",
     async (page) => {
-      const { view, plain, withSlide, thumbnails } = await page.evaluate((n) =>
-        window.__slideListBench(n),
+      const { view, plain, withSlide, thumbnails } = await page.evaluate(
+        (n) => window.__slideListBench(n),
         runs(10),
       );
       console.log(

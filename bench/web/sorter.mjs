@@ -14,8 +14,8 @@ try {
   await onBenchPage(
     "test/canvas/vite.config.ts",
     async (page) => {
-      const { view, plain, thumbnails } = await page.evaluate((n) =>
-        window.__sorterBench(n),
+      const { view, plain, thumbnails } = await page.evaluate(
+        (n) => window.__sorterBench(n),
         runs(5),
       );
       console.log(

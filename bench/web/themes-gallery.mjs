@@ -9,8 +9,8 @@ import { onBenchPage, runs } from "./benchPage.mjs";
 await onBenchPage(
   "test/canvas/vite.config.ts",
   async (page) => {
-    const { first, again, thumbnails } = await page.evaluate((n) =>
-      window.__bench(n),
+    const { first, again, thumbnails } = await page.evaluate(
+      (n) => window.__bench(n),
       runs(20),
     );
     console.log(
