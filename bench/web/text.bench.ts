@@ -14,7 +14,7 @@ import type {
 } from "../../apps/prisk/web/src/model";
 import masters from "../../apps/prisk/web/test/generated/text-masters.json";
 import themes from "../../apps/prisk/web/src/generated/themes.json";
-import { themePalette } from "../../apps/prisk/web/src/render/color/color";
+import { themePalette } from "../../apps/prisk/web/src/color/color";
 import {
   cssFont,
   estimateText,

@@ -1,12 +1,7 @@
 // For the controls' tests: the English texts, and a page left as it was found.
 import { cleanup } from "@testing-library/react";
-import { setLocale } from "../services/i18n/locale";
-import { registerCommonCatalogs } from "../services/i18n/pageCatalogs";
 
-export async function loadEnglish(): Promise<void> {
-  registerCommonCatalogs();
-  await setLocale("en", { persist: false });
-}
+export { loadEnglish } from "../services/i18n/testing";
 
 /** Unmounts what a test drew and lifts a forced layout. */
 export function resetPage(): void {

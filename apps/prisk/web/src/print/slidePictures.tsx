@@ -8,7 +8,7 @@ import { Layer, Stage } from "react-konva";
 import type { ShapePathCache } from "../engine/ShapePathCache";
 import { slideQueries } from "../engine/shapeQuery";
 import type { Presentation, Slide } from "../model";
-import { patternTileUrl } from "../render/color/patterns";
+import { patternTileUrl } from "../color/patterns";
 import { deckViewOf, designShapesSlide, slideBackground, withDesign, type DeckView } from "../render/slide/deck";
 import type { MediaMap } from "../render/slide/RenderContext";
 import { ShapePathsContext } from "../render/slide/shapePaths";

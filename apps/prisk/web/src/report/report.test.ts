@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { loadEnglish } from "../chrome/testing";
+import { loadEnglish } from "../services/i18n/testing";
 import { translate } from "../services/i18n/locale";
 import { settingKeys } from "../services/settings";
 import { codePoints, emptyReportInput, validateReport, type ReportInput, type Screenshot } from "./limits";

@@ -9,7 +9,7 @@ import { chartSceneSvg, layoutChart, slideChartOptions } from "../../src/charts"
 import { chartPresetById, chartPresets } from "../../src/charts/design";
 import { PriskApi } from "../../src/engine/PriskApi";
 import type { Backend } from "../../src/host/Backend";
-import { themePalette } from "../../src/render/color/color";
+import { themePalette } from "../../src/color/color";
 import { setLocale } from "../../src/services/i18n/locale";
 import { registerAppCatalogs, registerCommonCatalogs } from "../../src/services/i18n/pageCatalogs";
 import { EditorStore } from "../../src/store/EditorStore";

@@ -6,7 +6,7 @@
 import Konva from "konva";
 import { createRoot } from "react-dom/client";
 import { Layer, Stage } from "react-konva";
-import { patternTileUrl } from "../../src/render/color/patterns";
+import { patternTileUrl } from "../../src/color/patterns";
 import { deckViewOf, slideBackground, withDesign } from "../../src/render/slide/deck";
 import { SlideRenderer } from "../../src/render/slide/SlideRenderer";
 import { SlideThumbnail } from "../../src/render/slide/SlideThumbnail";

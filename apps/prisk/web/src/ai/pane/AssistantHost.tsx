@@ -5,7 +5,7 @@ import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import { Icon } from "../../chrome/ui/Icon";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import type { AssistantSession } from "../session/AssistantSession";
-import { SettingsDialog, type OptionsPage } from "../settings/SettingsDialog";
+import { SettingsDialog, type OptionsPage } from "./SettingsDialog";
 import { AssistantPane, type AssistantPaneProps } from "./AssistantPane";
 import { useAssistantState } from "./useAssistantState";
 

@@ -6,7 +6,7 @@ import { layoutChart, paintChartScene, slideChartOptions } from "../../charts";
 import { chartSeriesOf } from "../../charts/data";
 import type { NodeId, Presentation, Shape, Slide } from "../../model";
 import { renderSlidePictures } from "../../print/slidePictures";
-import { themePalette } from "../../render/color/color";
+import { themePalette } from "../../color/color";
 import type { Translator } from "../../services/i18n/catalogs";
 import { run } from "../../store/actions/editing";
 import { commitEdit } from "../../store/actions/text";

@@ -1,7 +1,7 @@
 // Colours, fills and line styles of chart elements: model colours over the theme palette, the
 // automatic colours of the chart styles, area fills against a rectangle and line strokes.
 import type { AreaFill, ChartFill, ChartLineDash, Color, LineFormat, ThemeColorSlot } from "../../model";
-import { defaultScheme, themeTint, type Palette } from "../../render/color/color";
+import { defaultScheme, themeTint, type Palette } from "../../color/color";
 import type { Box, SceneGradient } from "./types";
 
 const emuPerPx = 9525;

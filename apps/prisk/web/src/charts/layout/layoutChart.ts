@@ -1,7 +1,7 @@
 // The chart layout's entry: one chart with its data at a size becomes a scene. The chart area
 // comes first, then the title and the legend take their room, and the plot fills what is left.
 import type { Chart } from "../../model";
-import type { Palette } from "../../render/color/color";
+import type { Palette } from "../../color/color";
 import { areaFillPaint, chartColor, strokeStyle } from "./color";
 import { layoutCategoryChart } from "./category/layoutCategory";
 import { layoutContext } from "./context";

@@ -3,7 +3,7 @@
 // in one module that imports no layout code, so that the parts that use them do not import each
 // other for a type.
 import type { Chart, ChartAxes, ChartAxis } from "../../model";
-import type { Palette } from "../../render/color/color";
+import type { Palette } from "../../color/color";
 import type { AxisScale } from "../axes/scale";
 import type { Segment, StackResult } from "../axes/stack";
 import type { SceneBuilder } from "./scene";

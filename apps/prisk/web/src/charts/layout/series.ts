@@ -1,6 +1,6 @@
 // The series of a chart with their effective kind, family, grouping, colours, lines and markers.
 import type { Chart, ChartKind, ChartSeries, Marker, ScatterStyle } from "../../model";
-import type { Palette } from "../../render/color/color";
+import type { Palette } from "../../color/color";
 import type { SeriesFamily } from "../axes/stack";
 import { chartColor, chartPaletteColor, dashPattern, emuLineWidth, simpleFill } from "./color";
 import { pxPerPt } from "./text";

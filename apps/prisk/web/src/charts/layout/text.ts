@@ -1,7 +1,7 @@
 // Text sizes, weights and colours of chart texts, and the font-independent width estimate that
 // keeps every scene the same whatever fonts are installed.
 import type { TextFormat } from "../../model";
-import type { Palette } from "../../render/color/color";
+import type { Palette } from "../../color/color";
 import { chartColor } from "./color";
 
 export const pxPerPt = 4 / 3;

@@ -2,7 +2,7 @@
 // (slides, galleries, thumbnails), the scene of rectangles, paths and texts, and the series with
 // their colours and lines resolved.
 import type { ChartKind, ChartGrouping, ChartSeries, DataLabels, MarkerSymbol } from "../../model";
-import type { Palette } from "../../render/color/color";
+import type { Palette } from "../../color/color";
 import type { SeriesFamily } from "../axes/stack";
 
 /** One plotted series: its name, category labels and values as the chart draws them. */

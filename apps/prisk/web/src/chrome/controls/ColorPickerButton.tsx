@@ -1,6 +1,6 @@
 import { useMemo, useRef, useState, type KeyboardEvent } from "react";
 import type { Color } from "../../model";
-import { colorCss, type Palette } from "../../render/color/color";
+import { colorCss, type Palette } from "../../color/color";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { arrowMove } from "../ui/arrowMove";
 import { FormatIcon } from "../ui/Icon";

@@ -1,7 +1,7 @@
 // The colour picker's tables and rules: the theme grid (ten slots by six tints), the standard
 // row, and the hex field.
 import type { Color, ThemeColorSlot } from "../../model";
-import { colorCss, type Palette } from "../../render/color/color";
+import { colorCss, type Palette } from "../../color/color";
 
 export const themeColorColumns: readonly ThemeColorSlot[] = [
   "light1",

@@ -2,8 +2,8 @@
 // the outline is on its way.
 import { Ellipse, Line, Rect } from "react-konva";
 import type { Shape, ShapePaths } from "../../model";
-import { colorCss, tintColor } from "../color/color";
-import { effectShadow } from "../color/fill";
+import { colorCss, tintColor } from "../../color/color";
+import { effectShadow } from "../../color/fill";
 import { EMU_PER_PX } from "../text/types";
 import { lineStyleOf, openOutlineStroke, type OutlineStroke } from "./line";
 import { OutlinePath } from "./OutlinePath";

@@ -3,7 +3,7 @@
 import { Ellipse, Group, Image, Path, Rect } from "react-konva";
 import { pathData } from "../../geometry/outline";
 import type { Picture, Shape, ShapePaths } from "../../model";
-import { resolveColor } from "../color/color";
+import { resolveColor } from "../../color/color";
 import { EMU_PER_PX } from "../text/types";
 import { lineStyleOf } from "./line";
 import { cropRect } from "./picture";

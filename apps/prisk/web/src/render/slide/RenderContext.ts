@@ -3,7 +3,7 @@
 import type Konva from "konva";
 import type { MediaId, NodeId, Slide, Theme } from "../../model";
 import type { ShapePathCache } from "../../engine/ShapePathCache";
-import { themePalette, type Palette } from "../color/color";
+import { themePalette, type Palette } from "../../color/color";
 import type { TextContext } from "../text/shapeEnv";
 import type { DeckView } from "./deck";
 

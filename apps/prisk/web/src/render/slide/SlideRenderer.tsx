@@ -3,8 +3,8 @@
 // per inch. Callers scale the stage to the size they want.
 import { memo, type ReactNode } from "react";
 import { Group, Rect } from "react-konva";
-import { fillCanvasAttrs, type ResolvedFill } from "../color/fill";
-import { patternTileCanvas, patternTileUrl } from "../color/patterns";
+import { fillCanvasAttrs, type ResolvedFill } from "../../color/fill";
+import { patternTileCanvas, patternTileUrl } from "../../color/patterns";
 import { BackgroundPicture } from "./BackgroundPicture";
 import { composeSlide, type SlideRendererProps } from "./composition";
 import type { RenderContext } from "./RenderContext";

@@ -3,7 +3,7 @@
 import { chartSeriesOf } from "../../charts/data";
 import { layoutChart, slideChartOptions, type ChartScene } from "../../charts";
 import type { ChartShape } from "../../model";
-import type { Palette } from "../color/color";
+import type { Palette } from "../../color/color";
 
 export { chartSeriesOf };
 

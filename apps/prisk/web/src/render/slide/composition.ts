@@ -3,7 +3,7 @@
 // flag says) and the slide's visible shapes, each replaced by its override.
 import type { NodeId, Shape, Slide } from "../../model";
 import type { ShapePathCache } from "../../engine/ShapePathCache";
-import type { ResolvedFill } from "../color/fill";
+import type { ResolvedFill } from "../../color/fill";
 import { EMU_PER_PX } from "../text/types";
 import { designBackground, inheritedShapes, slideBackground, slideNumberOf, withColorMapOf, withDesign, type DeckView } from "./deck";
 import { inheritedContext, paletteOf, type CellRef, type DragCallbacks, type MediaMap, type RenderContext } from "./RenderContext";

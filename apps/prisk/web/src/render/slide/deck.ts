@@ -15,8 +15,8 @@ import type {
   TableStyleDef,
   Theme,
 } from "../../model";
-import { defaultColorMap, sameColorMap, translateColors } from "../color/colorMap";
-import { resolveBackground, type ResolvedFill } from "../color/fill";
+import { defaultColorMap, sameColorMap, translateColors } from "../../color/colorMap";
+import { resolveBackground, type ResolvedFill } from "../../color/fill";
 
 export interface DeckView {
   readonly slideSize: SlideSize;

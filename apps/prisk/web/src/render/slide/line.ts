@@ -1,6 +1,6 @@
 // Strokes of outlines and connectors.
 import type { Line } from "../../model";
-import { colorCss, type Palette } from "../color/color";
+import { colorCss, type Palette } from "../../color/color";
 import { EMU_PER_PX } from "../text/types";
 
 export interface LineStyle {

@@ -2,7 +2,7 @@
 // rectangle, cell fills, cell texts (rotated cells with their turn and origin) and the border
 // strokes on top, compound lines split into their strokes beside the edge.
 import type { Table, TableStyleDef } from "../../model";
-import { colorCss, type Palette } from "../color/color";
+import { colorCss, type Palette } from "../../color/color";
 import type { TextLayout } from "../text/types";
 import { EMU_PER_PX } from "../text/types";
 import type { TableLayout } from "./layout";

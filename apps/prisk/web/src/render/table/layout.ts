@@ -2,7 +2,7 @@
 // each visible cell's box with its text. The mirror is drawn as it stands: cells missing from the
 // list read as empty cells and spans reaching past the grid are cut at its edge.
 import type { Color, RunProperties, Table, TableCell, TableStyleDef, TextBody, TextParagraphProps, Theme } from "../../model";
-import { colorCss, type Palette } from "../color/color";
+import { colorCss, type Palette } from "../../color/color";
 import { layoutTextBody } from "../text/body";
 import { measureText } from "../text/measure";
 import { overlayProps, runStyleResolver, setsNothing } from "../text/styles";

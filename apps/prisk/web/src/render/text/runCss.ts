@@ -1,6 +1,6 @@
 // CSS of a formatted run where text is shown as HTML (the outline view).
 import type { FontFace, RunProperties, Theme } from "../../model";
-import { resolveColor } from "../color/color";
+import { resolveColor } from "../../color/color";
 
 function familyOf(face: FontFace, theme: Theme | undefined): string | undefined {
   if (face.kind === "named") return face.value || undefined;

@@ -2,8 +2,8 @@
 // renderer lays text out through.
 import type { Color, PlaceholderDef, Presentation, RunProperties, Shape, Slide, TextBody, TextParagraphProps } from "../../model";
 import { currentLocale } from "../../services/i18n/locale";
-import { colorCss, themePalette, type Palette } from "../color/color";
-import { defaultColorMap } from "../color/colorMap";
+import { colorCss, themePalette, type Palette } from "../../color/color";
+import { defaultColorMap } from "../../color/colorMap";
 import { layoutTextBody } from "./body";
 import { fieldDisplayText } from "./fields";
 import { measureText } from "./measure";

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { Layout, PlaceholderDef, Shape, SlideMaster, Theme } from "../../model";
 import masters from "../../../test/generated/text-masters.json";
 import themes from "../../generated/themes.json";
-import { themePalette } from "../color/color";
+import { themePalette } from "../../color/color";
 import { layoutTextBody } from "./body";
 import { promptBody } from "./prompt";
 import { shapeTextEnv, shapeTextLayout, type TextContext } from "./shapeEnv";

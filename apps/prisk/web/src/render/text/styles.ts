@@ -13,7 +13,7 @@ import type {
   TextParagraphProps,
   Theme,
 } from "../../model";
-import { colorCss, type Palette } from "../color/color";
+import { colorCss, type Palette } from "../../color/color";
 import type { RunStyle } from "./types";
 import { PX_PER_PT } from "./types";
 

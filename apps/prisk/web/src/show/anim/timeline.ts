@@ -1,7 +1,7 @@
 // A slide's animation list as a timeline: instances per paragraph group, click groups with start
 // and end times, the triggered sequences, the media commands and the automatic advance.
 import type { Animation, NodeId, Shape, Slide, TextParagraph, Trigger } from "../../model";
-import { effects } from "../catalogue/catalogue";
+import { effects } from "../../catalogue/catalogue";
 
 export interface AnimInstance {
   readonly anim: Animation;

@@ -4,10 +4,8 @@ import { loadEnglish, resetPage } from "../../chrome/testing";
 import type { Shape, Slide } from "../../model";
 import { ShapePathsContext } from "../../render/slide/shapePaths";
 import { registerAppCatalogs } from "../../services/i18n/pageCatalogs";
-import { setView } from "../../store/actions/view";
 import type { EditorStore } from "../../store/EditorStore";
 import { EditorProvider } from "../../store/useEditor";
-import { ReadingView } from "../../views/reading/ReadingView";
 import { backend, started } from "../../../test/fake-shell/storeFixture";
 import { editorFollowMs, SlideShow, type ShowRequest } from "./SlideShow";
 import type { ShowTimers } from "./timers";
@@ -199,26 +197,5 @@ describe("SlideShow", () => {
     act(() => void fireEvent.click(screen.getByRole("button", { name: "No" })));
     expect(ended).toHaveBeenCalledTimes(1);
     expect(sentApplies()).toEqual([]);
-  });
-});
-
-describe("ReadingView", () => {
-  it("shows the end screen after the last slide and returns to the normal view on the last slide", async () => {
-    const store = await started(deck([slide(1), slide(2, { hidden: true }), slide(3)]));
-    setView(store, "reading");
-    render(
-      <EditorProvider store={store}>
-        <ReadingView onSlideShow={() => undefined} />
-      </EditorProvider>,
-    );
-    expect(screen.getByTestId("reading-counter").textContent).toBe("Slide 1 of 2");
-    const next = screen.getByRole("button", { name: "Next" });
-    act(() => void fireEvent.click(next));
-    expect(store.getState().ui.current).toBe(3);
-    act(() => void fireEvent.click(next));
-    expect(screen.getByText("End of slide show, click to exit.")).toBeTruthy();
-    act(() => void fireEvent.click(next));
-    expect(store.getState().ui.view).toBe("normal");
-    expect(store.getState().ui.current).toBe(3);
   });
 });

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { Transition } from "../../model";
-import { transitionKinds } from "../catalogue/catalogue";
+import { transitionKinds } from "../../catalogue/catalogue";
 import { transitionPlan } from "./transitionPlan";
 
 const tr = (kind: string, more: Partial<Transition> = {}): Transition => ({ kind, durationMs: 1000, ...more });

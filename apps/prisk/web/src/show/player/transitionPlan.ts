@@ -1,7 +1,7 @@
 // A slide transition as keyframes for the two page layers of the slide player: the incoming
 // slide's, the outgoing slide's, which of them is on top and how the container looks meanwhile.
 import type { Transition } from "../../model";
-import { transitions } from "../catalogue/catalogue";
+import { transitions } from "../../catalogue/catalogue";
 
 export type Keyframe = Readonly<Record<string, string | number>>;
 

@@ -2,7 +2,7 @@
 // the animation painter, custom motion paths and the stage preview.
 import type { Animation, AnimationClass, NodeId, Opaque, PriskCommand } from "../../model";
 import { wrapCommands } from "../../model";
-import { effectChangePatch, newAnimation } from "../../show/catalogue/editing";
+import { effectChangePatch, newAnimation } from "../../catalogue/editing";
 import type { EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
 import { animationsOfShape, movedAnimationOrder, paintCommands, topOf as topIn } from "../commands/animations";

@@ -1,7 +1,7 @@
 // Slide-show settings, custom shows, and what a show leaves behind: rehearsed timings and kept ink.
 import type { CustomShow, NodeId, ShowSettings, Transition } from "../../model";
 import { wrapCommands } from "../../model";
-import { editTransition } from "../../show/catalogue/editing";
+import { editTransition } from "../../catalogue/editing";
 import { defaultShowSettings } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
 import { keepInkCommands, type InkStroke } from "../commands/ink";

@@ -1,7 +1,7 @@
 // Slide transitions: changed for the selected slides (or the current one), copied to all, sounds.
 import type { NodeId, PriskCommand, Transition } from "../../model";
 import { wrapCommands } from "../../model";
-import { editTransition, type TransitionChange } from "../../show/catalogue/editing";
+import { editTransition, type TransitionChange } from "../../catalogue/editing";
 import type { EditorState } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
 import { selectedSlides } from "../queries";

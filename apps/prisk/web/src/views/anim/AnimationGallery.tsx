@@ -2,7 +2,7 @@
 // when every selected shape is a media shape; "None" first where it removes the animations.
 import { ItemGallery } from "../../chrome/controls/ItemGallery";
 import type { Animation, AnimationClass } from "../../model";
-import { classLabelKey, effectLabelKey, galleryEffects, shapeEffectLabelKey } from "../../show/catalogue/labels";
+import { classLabelKey, effectLabelKey, galleryEffects, shapeEffectLabelKey } from "../../catalogue/labels";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { selectedShapes } from "../../store/queries";
 import { useEditor } from "../../store/useEditor";

@@ -2,7 +2,7 @@
 // reordered by dragging or with Alt and the arrows, removed, timed and played.
 import { useRef, useState, type KeyboardEvent, type PointerEvent } from "react";
 import type { Animation, NodeId, Shape } from "../../model";
-import { effectLabelKey, triggerLabelKey } from "../../show/catalogue/labels";
+import { effectLabelKey, triggerLabelKey } from "../../catalogue/labels";
 import { triggerKey } from "../../show/anim/timeline";
 import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";

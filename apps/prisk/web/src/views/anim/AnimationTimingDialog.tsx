@@ -3,8 +3,8 @@
 import { useEffect, useState, type FormEvent, type ReactNode } from "react";
 import { ModalDialog } from "../../chrome/ui/ModalDialog";
 import type { Animation, Trigger } from "../../model";
-import { maxTimeMs } from "../../show/catalogue/editing";
-import { effectLabelKey, triggerLabelKey } from "../../show/catalogue/labels";
+import { maxTimeMs } from "../../catalogue/editing";
+import { effectLabelKey, triggerLabelKey } from "../../catalogue/labels";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { targetAnimations, updateAnimations } from "../../store/actions/animations";
 import type { Dialog } from "../../store/EditorState";

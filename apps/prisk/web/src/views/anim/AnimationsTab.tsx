@@ -5,8 +5,8 @@ import { MenuButton } from "../../chrome/controls/MenuButton";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
 import type { Animation, Trigger } from "../../model";
-import { clampDurationMs, clampShortTimeMs, maxTimeMs } from "../../show/catalogue/editing";
-import { effectLabelKey, triggerLabelKey } from "../../show/catalogue/labels";
+import { clampDurationMs, clampShortTimeMs, maxTimeMs } from "../../catalogue/editing";
+import { effectLabelKey, triggerLabelKey } from "../../catalogue/labels";
 import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import {

@@ -3,7 +3,7 @@
 import { useEffect } from "react";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
-import { maxTimeMs } from "../../show/catalogue/editing";
+import { maxTimeMs } from "../../catalogue/editing";
 import { clipSettings } from "../../show/media/clip";
 import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";

@@ -1,8 +1,8 @@
 // Time fields: a text committed on Enter or on leaving it (a text that does not read restores the
 // shown value, Escape too), and the spin form with its step buttons and arrow keys.
 import { useState, type KeyboardEvent } from "react";
-import { stepTime } from "../../show/catalogue/editing";
-import { readSeconds, secondsText } from "../../show/catalogue/timeText";
+import { stepTime } from "../../catalogue/editing";
+import { readSeconds, secondsText } from "../../catalogue/timeText";
 
 export interface TimeFieldProps {
   readonly label: string;

@@ -9,15 +9,10 @@ import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
 import { mediaTypeOf } from "../../geometry/newShapes";
 import type { Transition } from "../../model";
-import { transitionGroups, transitions } from "../../show/catalogue/catalogue";
-import { maxTimeMs } from "../../show/catalogue/editing";
-import {
-  transitionDirectionLabelKey,
-  transitionGroupLabelKey,
-  transitionLabelKey,
-  transitionOptionLabelKey,
-} from "../../show/catalogue/labels";
-import { advanceText, readAdvance } from "../../show/catalogue/timeText";
+import { transitionGroups, transitions } from "../../catalogue/catalogue";
+import { maxTimeMs } from "../../catalogue/editing";
+import { transitionDirectionLabelKey, transitionGroupLabelKey, transitionLabelKey, transitionOptionLabelKey } from "../../catalogue/labels";
+import { advanceText, readAdvance } from "../../catalogue/timeText";
 import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { startPreview } from "../../store/actions/animations";

@@ -3,7 +3,7 @@
 import { useRef, useState, type FormEvent } from "react";
 import { ModalDialog } from "../../chrome/ui/ModalDialog";
 import type { MediaClip } from "../../model";
-import { mediaTimeText, readMediaTime } from "../../show/catalogue/timeText";
+import { mediaTimeText, readMediaTime } from "../../catalogue/timeText";
 import { clipSettings } from "../../show/media/clip";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { OkCancel } from "../chart/OkCancel";

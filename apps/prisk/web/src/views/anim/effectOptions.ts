@@ -1,8 +1,8 @@
 // The sections of the Animations tab's Effect Options menu for one animation: what each entry is
 // called, whether it is the current value, and the patch or the action it stands for.
 import type { Animation, Shape } from "../../model";
-import { effects } from "../../show/catalogue/catalogue";
-import { effectDirectionLabelKey } from "../../show/catalogue/labels";
+import { effects } from "../../catalogue/catalogue";
+import { effectDirectionLabelKey } from "../../catalogue/labels";
 import { effectiveAmount, effectiveColor, effectiveDirection } from "../../show/anim/timeline";
 
 export type OptionAction = "editPoints" | "reversePath" | "more";

@@ -1,6 +1,6 @@
 // The timing dialog's fields, read from an animation, and the patch that sends only what changed.
 import type { Animation, Trigger } from "../../model";
-import { clampDurationMs, clampShortTimeMs } from "../../show/catalogue/editing";
+import { clampDurationMs, clampShortTimeMs } from "../../catalogue/editing";
 
 export interface TimingFields {
   readonly trigger: Trigger;

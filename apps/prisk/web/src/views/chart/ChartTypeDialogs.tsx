@@ -12,7 +12,7 @@ import {
   type ChartTypeGroup,
 } from "../../charts/design";
 import { ModalDialog } from "../../chrome/ui/ModalDialog";
-import { themePalette } from "../../render/color/color";
+import { themePalette } from "../../color/color";
 import { currentLocale } from "../../services/i18n/locale";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { changeChartType, insertChart } from "../../store/actions/charts";

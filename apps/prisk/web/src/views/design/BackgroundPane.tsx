@@ -4,7 +4,7 @@
 import { useState } from "react";
 import { ColorPickerButton } from "../../chrome/controls/ColorPickerButton";
 import type { Background, Color } from "../../model";
-import { themePalette } from "../../render/color/color";
+import { themePalette } from "../../color/color";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { applyBackgroundToAll, setBackgroundBuilt, setBackgroundOf } from "../../store/actions/design";
 import { toggleBgPane } from "../../store/actions/view";

@@ -3,8 +3,8 @@
 import { useState } from "react";
 import { ColorPickerButton } from "../../chrome/controls/ColorPickerButton";
 import type { BgGradient, GradientShape, Theme, ThemeColorSlot } from "../../model";
-import { themePalette } from "../../render/color/color";
-import { fillCss, resolveBackground } from "../../render/color/fill";
+import { themePalette } from "../../color/color";
+import { fillCss, resolveBackground } from "../../color/fill";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import {
   addStop,

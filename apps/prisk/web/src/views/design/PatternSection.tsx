@@ -2,8 +2,8 @@
 // foreground and background colours.
 import { ColorPickerButton } from "../../chrome/controls/ColorPickerButton";
 import type { PatternFill, Theme } from "../../model";
-import { resolveColor, themePalette } from "../../render/color/color";
-import { patternPresets, patternTileUrl } from "../../render/color/patterns";
+import { resolveColor, themePalette } from "../../color/color";
+import { patternPresets, patternTileUrl } from "../../color/patterns";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { currentPattern, type PaneTarget } from "./backgroundEdits";
 import { Section, type Send } from "./PaneSection";

@@ -2,9 +2,9 @@
 // own background, the fill kind shown, the gradient with its stops, the picture's options and the
 // pattern. Pure: the pane sends what these give through the store.
 import type { Background, BackgroundTarget, BgGradient, BgStop, Color, PatternFill, PictureFill, Presentation } from "../../model";
-import type { ResolvedFill } from "../../render/color/fill";
+import type { ResolvedFill } from "../../color/fill";
 import { deckViewOf, designBackground, slideBackground } from "../../render/slide/deck";
-import { resolveBackground } from "../../render/color/fill";
+import { resolveBackground } from "../../color/fill";
 import type { EditorState } from "../../store/EditorState";
 import { backgroundTarget } from "../../store/actions/design";
 import { gradientPreset } from "./presets";

@@ -8,8 +8,8 @@ import { MenuButton } from "../../chrome/controls/MenuButton";
 import type { MenuEntry } from "../../chrome/controls/menuItems";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import type { ThemeColorSlot } from "../../model";
-import { schemeColor } from "../../render/color/color";
-import { fillCss, resolveBackground } from "../../render/color/fill";
+import { schemeColor } from "../../color/color";
+import { fillCss, resolveBackground } from "../../color/fill";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import {
   applyTheme,

@@ -1,7 +1,7 @@
 // Fill and line, the text box and one shape's size and position in one dialog; OK sends what changed.
 import { useState } from "react";
 import type { Color } from "../../model";
-import { colorCss, themePalette } from "../../render/color/color";
+import { colorCss, themePalette } from "../../color/color";
 import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { applyFormat } from "../../store/actions/shapes";

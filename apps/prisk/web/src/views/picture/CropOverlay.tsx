@@ -3,7 +3,7 @@
 // edges; Enter or a press outside applies the crop, Escape leaves it as it was.
 import { useEffect, useRef, type PointerEvent as ReactPointerEvent } from "react";
 import type { Transform } from "../../model";
-import { resolveColor } from "../../render/color/color";
+import { resolveColor } from "../../color/color";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { cancelCrop, commitCrop, updateCrop } from "../../store/actions/pictures";
 import type { CropState } from "../../store/EditorState";

@@ -12,7 +12,7 @@ import type { MenuEntry } from "../../chrome/controls/menuItems";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
 import type { PictureProps, Theme } from "../../model";
-import { schemeColor, themePalette } from "../../render/color/color";
+import { schemeColor, themePalette } from "../../color/color";
 import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { applyPictureStyle, commitCrop, resetPicture, setPictureBorder, setPictureProps, startCrop } from "../../store/actions/pictures";

@@ -3,7 +3,7 @@
 // share its URL, so the browser loads the image once for a whole gallery.
 import { useId, type CSSProperties } from "react";
 import type { PictureProps, Theme } from "../../model";
-import { resolveColor } from "../../render/color/color";
+import { resolveColor } from "../../color/color";
 import { pictureFilterCss, recolorMatrix } from "./pictureFilter";
 
 export interface PictureSwatchProps {

@@ -3,7 +3,7 @@
 // itself is drawn with pixel processing).
 import type { Color, PictureProps, Recolor } from "../../model";
 import { contrastFactors } from "../../render/slide/picture";
-import { hexChannels } from "../../render/color/hsl";
+import { hexChannels } from "../../color/hsl";
 
 /** At most three decimals, no trailing zeros, never "-0". */
 export function cssNumber(value: number): string {

@@ -1,7 +1,7 @@
 // The choices the Picture Format tab offers: correction and transparency steps, border weights,
 // recolourings (the duotones in the theme's accents), shadows, picture styles and the crop handles.
 import type { Line, PictureShadow, Recolor } from "../../model";
-import { channelsHex, hexChannels } from "../../render/color/hsl";
+import { channelsHex, hexChannels } from "../../color/hsl";
 
 export const correctionSteps: readonly number[] = [-0.4, -0.2, 0, 0.2, 0.4];
 export const transparencySteps: readonly number[] = [0, 0.15, 0.3, 0.5, 0.65, 0.8];

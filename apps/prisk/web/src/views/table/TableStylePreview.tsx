@@ -2,7 +2,7 @@
 // worked out once per style, look and palette and kept, so that galleries redraw nothing on hover.
 import { memo } from "react";
 import type { Table, TableLook, TableStyleDef } from "../../model";
-import { colorCss, type Palette } from "../../render/color/color";
+import { colorCss, type Palette } from "../../color/color";
 import { resolveTableCell, type CellBorder } from "../../render/table";
 
 const ROWS = 5;

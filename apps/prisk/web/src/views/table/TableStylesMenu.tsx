@@ -4,7 +4,7 @@
 import { useEffect, useMemo, useRef, type FocusEvent, type PointerEvent } from "react";
 import { ItemGallery, type GalleryItem } from "../../chrome/controls/ItemGallery";
 import type { Table, TableStyleDef } from "../../model";
-import { themePalette, type Palette } from "../../render/color/color";
+import { themePalette, type Palette } from "../../color/color";
 import { tableStyleGroups, tableStyleLabel } from "../../render/table";
 import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";

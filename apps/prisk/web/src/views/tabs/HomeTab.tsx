@@ -14,7 +14,7 @@ import { ToggleIconButton } from "../../chrome/controls/ToggleIconButton";
 import { FormatIcon, Icon } from "../../chrome/ui/Icon";
 import { useCompactLayout } from "../../chrome/ui/compactLayout";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
-import { themePalette } from "../../render/color/color";
+import { themePalette } from "../../color/color";
 import type { Translator } from "../../services/i18n/catalogs";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { formatShortcut } from "../../chrome/ui/shortcutText";

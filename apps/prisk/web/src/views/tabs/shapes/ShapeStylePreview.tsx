@@ -1,6 +1,6 @@
 // The quick styles as gallery items: each drawn as a small rounded box in its accent with "Abc".
 import type { GalleryItem } from "../../../chrome/controls/ItemGallery";
-import { schemeColor, tintColor } from "../../../render/color/color";
+import { schemeColor, tintColor } from "../../../color/color";
 import type { ThemeColorSlot } from "../../../model";
 import { useTranslate } from "../../../services/i18n/LocaleGate";
 import { useEditor } from "../../../store/useEditor";

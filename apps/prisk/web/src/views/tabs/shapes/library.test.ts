@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { Connector } from "../../../model";
-import { tintColor } from "../../../render/color/color";
+import { tintColor } from "../../../color/color";
 import { galleryGroups, toolOf } from "../../../geometry/tools";
 import answers from "../../../../test/generated/shape-paths.json";
 import { shapeKey, type ShapeQuery } from "../../../engine/shapeQuery";

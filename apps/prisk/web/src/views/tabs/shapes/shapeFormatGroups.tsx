@@ -11,7 +11,7 @@ import { sitesOf } from "../../../geometry/connectors";
 import { editablePath } from "../../../geometry/editPoints";
 import { shapeQuery } from "../../../engine/shapeQuery";
 import type { Connector, ConnectorKind, Shape } from "../../../model";
-import { themePalette } from "../../../render/color/color";
+import { themePalette } from "../../../color/color";
 import { useShapeEntry } from "../../../render/slide/shapePaths";
 import type { Translator } from "../../../services/i18n/catalogs";
 import { useTranslate } from "../../../services/i18n/LocaleGate";

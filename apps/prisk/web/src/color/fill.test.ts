@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import type { Background, StyleFill, Theme } from "../../model";
-import colorTables from "../../generated/color-tables.json";
+import type { Background, StyleFill, Theme } from "../model";
+import colorTables from "../generated/color-tables.json";
 import { effectShadow, fillCanvasAttrs, fillCss, linearGradientPoints, resolveBackground, type ResolvedFill } from "./fill";
 import { patternPresets, patternTileUrl } from "./patterns";
 

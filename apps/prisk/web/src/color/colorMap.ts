@@ -2,7 +2,7 @@
 // engine holds every colour as the slot the map in force on its own part gave it, so a colour that
 // a slide inherits from a part with another map (a master's text on a layout that swaps dark and
 // light) is drawn as the slot the slide's map gives the same name.
-import type { ColorMap, ThemeColorSlot } from "../../model";
+import type { ColorMap, ThemeColorSlot } from "../model";
 
 /** The map of a master that names none: backgrounds light, text dark. */
 export const defaultColorMap: ColorMap = { bg1: "light1", tx1: "dark1", bg2: "light2", tx2: "dark2" };

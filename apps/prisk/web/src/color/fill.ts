@@ -1,6 +1,6 @@
 // Fills ready to draw: resolved from theme styles and backgrounds, written as CSS for DOM previews
 // or as attributes of canvas nodes.
-import type { Background, GradientShape, MediaId, StyleFill, Theme } from "../../model";
+import type { Background, GradientShape, MediaId, StyleFill, Theme } from "../model";
 import { resolveColor, resolveStyleColor, rgbaCss, schemeColor } from "./color";
 import { patternTileUrl } from "./patterns";
 

@@ -9,8 +9,8 @@ import { needsHttpConsent } from "../provider/baseUrl";
 import { makeProvider, providerDisplayName, providerOrigin } from "../provider/makeProvider";
 import { efforts, type Effort, type ProviderKind } from "../provider/types";
 import type { AssistantSession } from "../session/AssistantSession";
-import { useAssistantState } from "../pane/useAssistantState";
-import { normaliseAiSettings, type ActionOverride, type AiSettings } from "./AiSettings";
+import { useAssistantState } from "./useAssistantState";
+import { normaliseAiSettings, type ActionOverride, type AiSettings } from "../settings/AiSettings";
 import { failureText, testResultLine, type ResultLine } from "./testResultText";
 
 export interface AiSettingsPageProps {

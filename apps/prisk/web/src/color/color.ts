@@ -1,7 +1,7 @@
 // Resolving model colours against a theme into "RRGGBB" with an opacity.
-import type { Color, ColorMod, StyleColor, Theme, ThemeColorSlot } from "../../model";
+import type { Color, ColorMod, StyleColor, Theme, ThemeColorSlot } from "../model";
 import { channelsHex, hexChannels, hexToHsl, hslToHex, normalizeHex, type Hsl } from "./hsl";
-import colorTables from "../../generated/color-tables.json";
+import colorTables from "../generated/color-tables.json";
 
 export const slotOrder: readonly ThemeColorSlot[] = [
   "dark1",

@@ -1,6 +1,6 @@
 // Editing rules that follow from the catalogue: new animations, a change of effect, a change of
 // transition, and the limits and texts of the time fields.
-import type { AnimationClass, Animation, NodeId, Transition } from "../../model";
+import type { AnimationClass, Animation, NodeId, Transition } from "../model";
 import { effects, transitions } from "./catalogue";
 
 export const maxTimeMs = 59000;

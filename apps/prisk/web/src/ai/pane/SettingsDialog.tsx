@@ -6,7 +6,7 @@ import { LanguageList } from "../../chrome/ui/LanguageList";
 import { ModalDialog } from "../../chrome/ui/ModalDialog";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import type { AssistantSession } from "../session/AssistantSession";
-import { useAssistantState } from "../pane/useAssistantState";
+import { useAssistantState } from "./useAssistantState";
 import { AiSettingsPage } from "./AiSettingsPage";
 
 /** A page another part of the window adds after AI and Language. */

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { ColorMap, ThemeColorSlot } from "../../model";
+import type { ColorMap, ThemeColorSlot } from "../model";
 import { defaultColorMap, translateColors, translateSlot } from "./colorMap";
 
 const dark: ColorMap = { bg1: "dark1", tx1: "light1", bg2: "dark2", tx2: "light2" };

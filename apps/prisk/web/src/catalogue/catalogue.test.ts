@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import type { AnimationClass, Transition } from "../../model";
-import english from "../../locales/app/en.json";
+import type { AnimationClass, Transition } from "../model";
+import english from "../locales/app/en.json";
 import { animTables, effectOrder, effects, transitionGroups, transitionKinds, transitions } from "./catalogue";
 import {
   clampDurationMs,

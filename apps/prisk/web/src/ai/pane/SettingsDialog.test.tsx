@@ -3,7 +3,7 @@ import { afterEach, beforeAll, describe, expect, it } from "vitest";
 import { loadEnglish, resetPage } from "../../chrome/testing";
 import { AiError } from "../provider/AiError";
 import { scriptedSession } from "../session/testing";
-import type { AiSettings } from "./AiSettings";
+import type { AiSettings } from "../settings/AiSettings";
 import { SettingsDialog } from "./SettingsDialog";
 
 beforeAll(loadEnglish);

@@ -2,7 +2,7 @@
 // motion paths are the engine's own (generated from its effect and transition tables); the page
 // adds the columns only it uses: class, durations, default direction, amount, colour and the
 // direction a transition gets when picked from the gallery.
-import animTableData from "../../generated/anim-tables.json";
+import animTableData from "../generated/anim-tables.json";
 
 export type EffectClass = "entrance" | "emphasis" | "path" | "media";
 

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
-import type { ColorMod, Theme } from "../../model";
-import colorTables from "../../generated/color-tables.json";
-import tintCases from "../../generated/tint-cases.json";
+import type { ColorMod, Theme } from "../model";
+import colorTables from "../generated/color-tables.json";
+import tintCases from "../generated/tint-cases.json";
 import {
   applyColorMods,
   colorCss,

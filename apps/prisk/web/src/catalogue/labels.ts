@@ -1,5 +1,5 @@
 // Catalog keys of the names shown for effects, classes, triggers, kinds, options and directions.
-import type { AnimationClass } from "../../model";
+import type { AnimationClass } from "../model";
 import { effectOrder, effects } from "./catalogue";
 
 const shapeEffects = new Set(["box", "diamond", "plus"]);

@@ -3,11 +3,11 @@
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join, relative } from "node:path";
 import { describe, expect, it } from "vitest";
-import { Catalogs } from "../services/i18n/catalogs";
-import { isLanguageId, languageOf } from "../services/i18n/languages";
-import { categoryOf, holdsOneNumber } from "../../test/locales/checks";
+import { Catalogs } from "../../src/services/i18n/catalogs";
+import { isLanguageId, languageOf } from "../../src/services/i18n/languages";
+import { categoryOf, holdsOneNumber } from "./checks";
 
-const srcDir = join(import.meta.dirname, "..");
+const srcDir = join(import.meta.dirname, "../../src");
 const families = ["common", "app"] as const;
 const pluralSuffix = /\.(zero|one|two|few|many|other)$/;
 const isPluralForm = (key: string) => categoryOf(key) !== undefined;
