@@ -54,7 +54,7 @@ export default defineConfig({
   },
   test: {
     environment: "happy-dom",
-    include: ["src/**/*.test.{ts,tsx}", "test/fake-shell/**/*.test.ts", "test/locales/**/*.test.ts"],
+    include: ["src/**/*.test.{ts,tsx}", "test/fake-shell/**/*.test.ts", "test/locales/**/*.test.ts", "test/lint/**/*.test.ts"],
     restoreMocks: true,
     unstubGlobals: true,
     // A guard against a case that hangs, not a measure of speed: the cases that render a whole tab
