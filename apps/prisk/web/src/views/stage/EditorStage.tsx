@@ -233,9 +233,16 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
   // A new size draws the stage's layers at once, while their scale is still the old one: the stage
   // is resized before its layers get their new props. Drawn again once they have them (the layout
   // effects of the stage's own tree have run by now), the slide is never left at the old scale.
+  // The stage's first drawing is at its first size already: only a change of size draws again.
+  const drawnSize = useRef<string | undefined>(undefined);
+  const shown = Boolean(pres && slide && deck && scale > 0);
   useLayoutEffect(() => {
+    const size = `${canvas.width}x${canvas.height}@${scale}`;
+    const before = drawnSize.current;
+    drawnSize.current = shown && stageRef.current ? size : undefined;
+    if (before === undefined || before === size) return;
     for (const layer of stageRef.current?.getLayers() ?? []) layer.draw();
-  }, [canvas.width, canvas.height, scale]);
+  }, [canvas.width, canvas.height, scale, shown]);
   if (!pres || !slide || !deck || scale <= 0) return null;
   const canvasW = canvas.width;
   const canvasH = canvas.height;
