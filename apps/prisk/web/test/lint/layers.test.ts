@@ -73,7 +73,7 @@ function importGraph(): Map<string, string[]> {
   const specifier = /(?:import|export)\s+(?:type\s+)?(?:[^'";]*?\s+from\s+)?["'](\.[^"']+)["']|import\(\s*["'](\.[^"']+)["']\s*\)/g;
   return new Map(
     files.map((file) => {
-      const targets = [...readFileSync(file, "utf8").matchAll(specifier)].map((m) => resolve(file, (m[1] ?? m[2])!));
+      const targets = [...readFileSync(file, "utf8").matchAll(specifier)].map((m) => resolve(file, m[1] ?? m[2] ?? ""));
       return [relative(srcDir, file), targets.filter((t) => t !== undefined).map((t) => relative(srcDir, t))];
     }),
   );
