@@ -102,6 +102,14 @@ TEST_F(RealPage, ADeckOpenedInGermanListsItsImportWarningsInGerman) {
   ASSERT_TRUE(pick_language(main, "de")) << run_script(main->view(), "return document.documentElement.lang");
   press_dialog_button(main, "Schließen");
   ASSERT_TRUE(run_until([&] { return dialog_heading(main) == "null"; }, 10s)) << dialog_heading(main);
+  // The page reads German and holds its untitled document before the deck comes.
+  ASSERT_TRUE(title_becomes(main, "Unbenannt – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(run_until(
+      [&] {
+        return run_script(main->view(), "return document.querySelector('[role=tab]')?.textContent ?? null") ==
+               "\"Datei\"";
+      },
+      10s));
 
   shell->desktop().on_drop("main", {corpus_deck("shp-shapes.pptx").string()});
   ASSERT_TRUE(title_becomes(main, "shp-shapes.pptx – Velkora Prisk")) << title(main);
