@@ -66,8 +66,8 @@ function importGraph(): Map<string, string[]> {
   };
   walk(srcDir);
   const known = new Set(files);
-  const resolve = (from: string, spec: string) => {
-    const base = normalize(join(dirname(from), spec));
+  const resolve = (from: string, target: string) => {
+    const base = normalize(join(dirname(from), target));
     return [base, `${base}.ts`, `${base}.tsx`, join(base, "index.ts"), join(base, "index.tsx")].find((path) => known.has(path));
   };
   const specifier = /(?:import|export)\s+(?:type\s+)?(?:[^'";]*?\s+from\s+)?["'](\.[^"']+)["']|import\(\s*["'](\.[^"']+)["']\s*\)/g;
