@@ -34,7 +34,7 @@ std::int64_t mul_div_floor(std::int64_t a, std::int64_t b, std::int64_t c) {
   return saturate_i64(floor_div(static_cast<i128>(a) * b, static_cast<i128>(c)));
 }
 
-std::int64_t round_half_away(double v) {
+std::int64_t round_half_away_wide(double v) {
   if (std::isnan(v)) return 0;
   return clamp_double(std::round(v));
 }

@@ -27,8 +27,18 @@ std::int64_t mul_div_floor(std::int64_t a, std::int64_t b, std::int64_t c);
 // Saturates a 128-bit value to the signed 64-bit range.
 std::int64_t saturate_i64(i128 v);
 
-// Rounds half away from zero; NaN gives 0, values beyond the range saturate.
-std::int64_t round_half_away(double v);
+// The rounding below for values of 2^52 and more in size, and NaN.
+std::int64_t round_half_away_wide(double v);
+
+// Rounds half away from zero; NaN gives 0, values beyond the range saturate. Below 2^52 in size
+// the truncation and the fraction left are exact: no library call and no branch on the fraction
+// (handle sampling rounds some hundred values per shape).
+inline std::int64_t round_half_away(double v) {
+  if (!(v < 0x1p52 && v > -0x1p52)) return round_half_away_wide(v);
+  const auto whole = static_cast<std::int64_t>(v);
+  const double rest = v - static_cast<double>(whole);
+  return whole + static_cast<std::int64_t>(rest >= 0.5) - static_cast<std::int64_t>(rest <= -0.5);
+}
 // The same, saturated to the 32-bit ranges.
 std::int32_t round_half_away_i32(double v);
 std::uint32_t round_half_away_u32(double v);

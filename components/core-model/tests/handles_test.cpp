@@ -5,8 +5,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/exact.hpp"
 #include "core_model/geometry/preset.hpp"
@@ -97,9 +99,10 @@ TEST(PresetHandles, Polar) {
 
 // Every sample of every handle axis is the handle's position (or its distance from the centre, for
 // a polar handle) in a fresh evaluation with the adjust at the sampled value, bit for bit: samples
-// rerun only part of the guides, on one evaluation moved from sample to sample.
-void expect_samples_fresh(const presets::Def& def, std::string_view entry, double w, double h) {
-  const auto handles = presets::handles(def, {}, w, h);
+// rerun only part of the guides, for all sampled values side by side.
+void expect_samples_fresh(const presets::Def& def, std::string_view entry, double w, double h,
+                          const Adjusts& adjusts = {}) {
+  const auto handles = presets::handles(def, adjusts, w, h);
   ASSERT_EQ(handles.size(), def.handles.size()) << entry;
   for (std::size_t i = 0; i < handles.size(); ++i) {
     const presets::Ah& ah = def.handles[i];
@@ -107,30 +110,49 @@ void expect_samples_fresh(const presets::Def& def, std::string_view entry, doubl
     for (const auto& [axis, is_y] : {std::pair{&handle.x_axis, false}, std::pair{&handle.y_axis, true}}) {
       if (!*axis || (handle.polar && is_y)) continue;
       for (const auto& [value, position] : (*axis)->samples) {
-        const auto fresh =
-            presets::Eval::create(def, {}, w, h, presets::Eval::Override{(*axis)->adj, base::round_half_away(value)});
+        const auto fresh = presets::Eval::create(def, adjusts, w, h,
+                                                 presets::Eval::Override{(*axis)->adj, base::round_half_away(value)});
         const double x = fresh.val(ah.tokens[6]);
         const double y = fresh.val(ah.tokens[7]);
         const double expected = handle.polar ? std::sqrt((x - w / 2) * (x - w / 2) + (y - h / 2) * (y - h / 2))
                                 : is_y       ? y
                                              : x;
         EXPECT_EQ(std::bit_cast<std::uint64_t>(position), std::bit_cast<std::uint64_t>(expected))
-            << entry << " handle " << i << (is_y ? " y" : " x") << " at " << value << " (" << w << " x " << h << ")";
+            << entry << " handle " << i << (is_y ? " y" : " x") << " at " << value << " (" << w << " x " << h << ", "
+            << adjusts.size() << " overrides)";
       }
     }
   }
+}
+
+// Every adjust of the entry scaled from its default: a current value off the grid, one beyond the
+// bounds (clamped for the fit) and one below them.
+std::vector<Adjusts> moved_adjusts(const presets::Def& def) {
+  std::vector<Adjusts> out;
+  for (const auto& [num, den] : {std::pair{1, 3}, std::pair{7, 3}, std::pair{-1, 1}}) {
+    Adjusts& adjusts = out.emplace_back();
+    for (const presets::AdjustDefault& a : def.adjusts) adjusts[std::string(a.name)] = a.value * num / den;
+  }
+  return out;
 }
 
 TEST(PresetHandles, SamplesEqualFreshEvaluations) {
   for (const auto& [name, def] : presets::defs()) {
     expect_samples_fresh(def, name, 200, 100);
     expect_samples_fresh(def, name, 9144000, 6858000);
+    for (const Adjusts& adjusts : moved_adjusts(def)) expect_samples_fresh(def, name, 100, 300, adjusts);
   }
   // The handle's x reads the first a before the second is set from adj; its y reads the second.
+  // In u and v the angle is set again between two guides of the same angle name, which must not
+  // reuse the first one's sines or arc tangents.
   static constexpr std::string_view text[] = {
-      "@t\nv adj 5\ng a val 7\ng b +- a adj 0\ng a +- adj 1 0\nh adj 0 100 - - - b a\n"};
+      "@t\nv adj 5\ng a val 7\ng b +- a adj 0\ng a +- adj 1 0\nh adj 0 100 - - - b a\n",
+      "@u\nv adj 5\ng a */ adj 60000 1\ng s sin 10 a\ng a +- a 1800000 0\ng c sin 10 a\n"
+      "h adj 0 100 adj 0 100 s c\n",
+      "@v\nv adj 5\ng a */ adj 600 1\ng s cat2 10 a 3\ng a +- a 40 0\ng c sat2 10 a 3\n"
+      "h adj 0 100 adj 0 100 s c\n"};
   const auto map = presets::parse_defs(text);
-  expect_samples_fresh(map.at("t"), "t", 200, 100);
+  for (const std::string_view entry : {"t", "u", "v"}) expect_samples_fresh(map.at(entry), entry, 200, 100);
   const auto handles = presets::handles(map.at("t"), {}, 200, 100);
   ASSERT_EQ(handles.size(), 1u);
   ASSERT_TRUE(handles[0].x_axis);

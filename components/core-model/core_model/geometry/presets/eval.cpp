@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core_model/geometry/arc.hpp"
+#include "core_model/geometry/presets/formula.hpp"
 
 namespace core_model::geometry::presets {
 
@@ -56,28 +56,7 @@ void Eval::run(const Step& step) {
   const double x = slots_[step.in[0]];
   const double y = slots_[step.in[1]];
   const double z = slots_[step.in[2]];
-  double out = 0;
-  switch (step.code) {
-    case FormulaCode::Val: out = x; break;
-    case FormulaCode::Abs: out = std::fabs(x); break;
-    case FormulaCode::Sqrt: out = x > 0 ? std::sqrt(x) : 0; break;
-    case FormulaCode::AddSub: out = (x + y) - z; break;
-    case FormulaCode::MulDiv: out = (step.operands < 3 || z == 0) ? 0 : (x * y) / z; break;
-    case FormulaCode::AddDiv: out = (step.operands < 3 || z == 0) ? 0 : (x + y) / z; break;
-    case FormulaCode::IfElse: out = x > 0 ? y : z; break;
-    case FormulaCode::Pin: out = x > y ? x : (y > z ? z : y); break;
-    case FormulaCode::Min: out = std::fmin(x, y); break;
-    case FormulaCode::Max: out = std::fmax(x, y); break;
-    case FormulaCode::Mod: out = std::sqrt(x * x + y * y + z * z); break;
-    case FormulaCode::Sin: out = x * std::sin((y / 60000) * deg_to_rad); break;
-    case FormulaCode::Cos: out = x * std::cos((y / 60000) * deg_to_rad); break;
-    case FormulaCode::Tan: out = x * std::tan((y / 60000) * deg_to_rad); break;
-    case FormulaCode::At2: out = (x == 0 && y == 0) ? 0 : std::atan2(y, x) * rad_to_deg * 60000; break;
-    case FormulaCode::Cat2: out = x * std::cos(std::atan2(z, y)); break;
-    case FormulaCode::Sat2: out = x * std::sin(std::atan2(z, y)); break;
-    case FormulaCode::Unknown: out = 0; break;
-  }
-  slots_[step.target] = out;
+  slots_[step.target] = formula::apply(step.code, step.operands >= 3, x, y, z);
 }
 
 }  // namespace core_model::geometry::presets

@@ -38,6 +38,8 @@ class Eval {
   // result equals a fresh evaluation with that adjust overridden, also after earlier moves.
   void vary(const Variation& variation, double value);
 
+  // The value in one slot of the table.
+  double slot(std::uint32_t i) const { return slots_[i]; }
   double w() const { return w_; }
   double h() const { return h_; }
   // The definition's compiled operands.

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <span>
 
 #include "base/exact.hpp"
 #include "core_model/geometry/presets/eval.hpp"
+#include "core_model/geometry/presets/lanes.hpp"
 
 namespace core_model::geometry::presets {
 namespace {
@@ -19,12 +23,40 @@ constexpr double polar_angle_max = 21599999;
 
 enum class Projection { X, Y, Radius };
 
+// The sampling grid of a range, kept for the next axis: the axes of a shape's handles often share
+// one range. The values are (i · (a1 − a0)) / grid + a0 for i = 0 to grid, each with its rounding.
+struct Grid {
+  double a0 = 0, a1 = 0;
+  std::array<double, grid + 1> values{}, rounded{};
+};
+
+class Grids {
+ public:
+  const Grid& of(double a0, double a1) {
+    if (!made_ || std::bit_cast<std::uint64_t>(a0) != std::bit_cast<std::uint64_t>(last_.a0) ||
+        std::bit_cast<std::uint64_t>(a1) != std::bit_cast<std::uint64_t>(last_.a1)) {
+      last_.a0 = a0;
+      last_.a1 = a1;
+      for (int i = 0; i <= grid; ++i) last_.values[i] = (i * (a1 - a0)) / grid + a0;
+      for (int i = 0; i <= grid; ++i) last_.rounded[i] = static_cast<double>(base::round_half_away(last_.values[i]));
+      made_ = true;
+    }
+    return last_;
+  }
+
+ private:
+  Grid last_;
+  bool made_ = false;
+};
+
 struct Context {
   double w, h;
   const Eval& base;
   const Ah& ah;
   const std::array<Operand, 8>& args;                         // the line's tokens, resolved
   const std::array<std::optional<Variation>, 2>& variations;  // of its x and y references
+  Lanes& lanes;
+  Grids& grids;
 };
 
 double project(Projection projection, double x, double y, double w, double h) {
@@ -55,31 +87,45 @@ std::optional<RawAxis> fit(const Context& cx, std::size_t axis_index, Projection
   const double a0 = std::fmax(axis.min, sample_low);
   const double a1 = std::fmax(a0, std::fmin(axis.max, sample_high));
   double cur = std::clamp(cx.base(cx.args[ref]), axis.min, axis.max);
-  if (std::isnan(cur)) cur = a0;  // keeps the candidates sortable
+  if (std::isnan(cur)) cur = a0;  // keeps the candidates in order
 
-  std::array<double, grid + 2> candidates{};
-  for (int i = 0; i <= grid; ++i) candidates[i] = (i * (a1 - a0)) / grid + a0;
-  candidates[grid + 1] = cur;
-  std::sort(candidates.begin(), candidates.end(), [](double a, double b) { return a < b; });
+  // The candidates: the grid with the current value in its place (the grid rises with i, as a1 is
+  // not below a0 and neither is NaN), thinned; with the index of the first within 0.5 of cur.
+  const Grid& g = cx.grids.of(a0, a1);
+  const std::size_t place =
+      static_cast<std::size_t>(std::upper_bound(g.values.begin(), g.values.end(), cur) - g.values.begin());
+  std::array<double, grid + 2> values, rounded;
+  std::size_t n = 0, current = grid + 2;
+  double last = 0;  // the last value kept
+  const auto keep = [&](double v, double r) {
+    if (n > 0 && std::fabs(v - last) < 0.5) return;
+    if (current > grid + 1 && std::fabs(v - cur) <= 0.5) current = n;
+    values[n] = last = v;
+    rounded[n] = r;
+    ++n;
+  };
+  for (std::size_t i = 0; i < place; ++i) keep(g.values[i], g.rounded[i]);
+  keep(cur, static_cast<double>(base::round_half_away(cur)));
+  for (std::size_t i = place; i <= grid; ++i) keep(g.values[i], g.rounded[i]);
 
-  // Each sample moves only the adjust and the guides between it and the handle's position; a
-  // reference that names no adjust of the entry moves nothing.
+  // The samples move only the adjust and the guides between it and the handle's position, all
+  // samples at once; a reference that names no adjust of the entry moves nothing.
   const std::optional<Variation>& variation = cx.variations[axis_index];
-  Eval eval = cx.base;
-  axis.samples.reserve(candidates.size());
-  for (const double v : candidates) {
-    if (!axis.samples.empty() && std::fabs(v - axis.samples.back().first) < 0.5) continue;
-    const std::int64_t value = base::round_half_away(v);
-    if (variation) eval.vary(*variation, static_cast<double>(value));
-    const double x = eval(cx.args[6]);
-    const double y = eval(cx.args[7]);
-    axis.samples.emplace_back(v, project(projection, x, y, cx.w, cx.h));
+  std::array<double, grid + 2> xs, ys;
+  if (variation) {
+    cx.lanes.run(*variation, std::span(rounded).first(n));
+    cx.lanes.values(cx.args[6], std::span(xs).first(n));
+    cx.lanes.values(cx.args[7], std::span(ys).first(n));
+  } else {
+    xs.fill(cx.base(cx.args[6]));
+    ys.fill(cx.base(cx.args[7]));
   }
+  std::array<std::pair<double, double>, grid + 2> samples;
+  for (std::size_t i = 0; i < n; ++i) samples[i] = {values[i], project(projection, xs[i], ys[i], cx.w, cx.h)};
+  axis.samples.assign(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(n));
 
   const auto& s = axis.samples;
-  std::size_t i = 0;
-  while (i < s.size() && !(std::fabs(s[i].first - cur) <= 0.5)) ++i;
-  if (i == s.size()) i = 0;
+  const std::size_t i = current < n ? current : 0;
   std::pair<double, double> a = s[i], b = s[i];
   if (i + 1 < s.size()) {
     b = s[i + 1];
@@ -97,11 +143,13 @@ std::vector<RawHandle> handles(const Def& def, const Adjusts& adjusts, double w,
   std::vector<RawHandle> out;
   if (def.handles.empty()) return out;
   const Eval base = Eval::create(def, adjusts, w, h);
+  Lanes lanes(base);
+  Grids grids;
   out.reserve(def.handles.size());
   for (std::size_t i = 0; i < def.handles.size(); ++i) {
     const Ah& ah = def.handles[i];
     const auto& args = base.program().handles[i];
-    const Context cx{w, h, base, ah, args, base.program().handle_variations[i]};
+    const Context cx{w, h, base, ah, args, base.program().handle_variations[i], lanes, grids};
     RawHandle handle{base(args[6]), base(args[7]), ah.polar, std::nullopt, std::nullopt};
     if (!ah.polar) {
       handle.x_axis = fit(cx, 0, Projection::X);
