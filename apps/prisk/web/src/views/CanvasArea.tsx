@@ -57,7 +57,9 @@ export function CanvasArea({ compact, onBox }: CanvasAreaProps) {
   const notesPage = view === "notesPage";
   const centred = zoom === "fit" && factor <= 1 && !notesPage;
   // Centring can leave the slide half a pixel off the device grid, which blurs the whole canvas: a
-  // transform moves it back onto whole device pixels without touching the layout.
+  // relative offset moves it back onto whole device pixels without touching the layout of the rest.
+  // Not a transform: the web engine composites a transformed box on a layer of its own, placed on
+  // the half pixel and resampled, so the slide stayed blurred.
   const [nudge, setNudge] = useState({ x: 0, y: 0 });
   useLayoutEffect(() => {
     const at = host.current?.getBoundingClientRect();
@@ -100,7 +102,7 @@ export function CanvasArea({ compact, onBox }: CanvasAreaProps) {
       ) : (
         <div
           className={centred ? "" : "flex min-h-full min-w-full items-center justify-center p-4"}
-          style={nudge.x !== 0 || nudge.y !== 0 ? { transform: `translate(${nudge.x}px, ${nudge.y}px)` } : undefined}
+          style={nudge.x !== 0 || nudge.y !== 0 ? { position: "relative", left: nudge.x, top: nudge.y } : undefined}
         >
           {ruler && deck ? (
             <RulerFrame slideSize={deck.slideSize} scale={box.scale} pointer={pointer}>
