@@ -12,8 +12,9 @@ namespace {
 
 // Content types whose bytes are compressed already: pictures, clips and the ZIP packages of
 // embedded documents. Deflating them again costs most of a save with pictures and wins nothing,
-// so they are stored. Uncompressed formats (BMP, TIFF, metafiles, WAV) and every XML part are
-// deflated.
+// so they are stored; so is every video, whatever its subtype ("video/unknown" is common), since
+// no video format a deck holds is uncompressed. Uncompressed formats (BMP, TIFF, metafiles, WAV)
+// and every XML part are deflated.
 constexpr std::string_view kCompressedTypes[] = {
     "image/jpeg",
     "image/jpg",
@@ -41,6 +42,7 @@ constexpr std::string_view kCompressedTypes[] = {
 };
 
 Compression compression_of(std::string_view content_type) {
+  if (part_name::equal_ignoring_ascii_case(content_type.substr(0, 6), "video/")) return Compression::Store;
   for (std::string_view type : kCompressedTypes)
     if (part_name::equal_ignoring_ascii_case(type, content_type)) return Compression::Store;
   return Compression::Deflate;

@@ -9,6 +9,7 @@
 #include "base/exact.hpp"
 #include "base/try.hpp"
 #include "base/utf8.hpp"
+#include "fmt_ooxml/deflated_source.hpp"
 
 namespace fmt_ooxml::package {
 namespace {
@@ -257,12 +258,19 @@ std::expected<std::string, error::Error> write_zip(std::span<const ZipOut> entri
   zip_error_fini(&ze);
   zip_source_keep(out.get());  // the archive's bytes stay in `out` after zip_close
   const std::time_t entry_time = fixed_entry_time();
+  const Deflater deflater;
+  if (!deflater) {
+    zip_discard(za);
+    return zip_error("cannot allocate the compressor");
+  }
   for (const ZipOut& entry : entries) {
     if (entry.data.size() > 0xFFFFFFFFu) {
       zip_discard(za);
       return zip_error("entry " + std::string(entry.name) + " is larger than 4 GiB");
     }
-    zip_source_t* data = zip_source_buffer(za, entry.data.data(), entry.data.size(), 0);
+    const bool stored = entry.compression == Compression::Store;
+    zip_source_t* data = stored ? zip_source_buffer(za, entry.data.data(), entry.data.size(), 0)
+                                : deflated_source(za, entry.data, deflater);
     zip_int64_t index = data ? zip_file_add(za, std::string(entry.name).c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
     if (index < 0) {
       if (data) zip_source_free(data);
@@ -271,8 +279,8 @@ std::expected<std::string, error::Error> write_zip(std::span<const ZipOut> entri
       return zip_error(description);
     }
     auto i = static_cast<zip_uint64_t>(index);
-    const bool stored = entry.compression == Compression::Store;
-    if (zip_set_file_compression(za, i, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, stored ? 0 : 6) != 0 ||
+    // A deflated source is copied as it is: its method is the entry's, so libzip compresses nothing.
+    if (zip_set_file_compression(za, i, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0 ||
         zip_file_set_mtime(za, i, entry_time, 0) != 0 ||
         zip_file_set_external_attributes(za, i, 0, ZIP_OPSYS_UNIX, 0100644u << 16) != 0) {
       std::string description = describe(zip_get_error(za));

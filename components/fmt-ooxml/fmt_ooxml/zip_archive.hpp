@@ -3,8 +3,9 @@
 // by index with its raw name, refuses what a package may not use (encryption, methods other than
 // Stored and Deflate, multi-disk archives, inconsistent directories) and inflates in chunks within
 // the limits, checking each entry's CRC; stray bytes after the end record are no part of the
-// archive. Writing gives equal bytes for equal entries: Deflate at level 6 (or Stored where the
-// caller says the bytes are compressed already), one fixed date, one fixed mode, no extra fields.
+// archive. Writing gives equal bytes for equal entries: Deflate (libdeflate's fastest level, see
+// deflated_source.hpp; or Stored where the caller says the bytes are compressed already), one fixed
+// date, one fixed mode, no extra fields.
 #include <expected>
 #include <span>
 #include <string>

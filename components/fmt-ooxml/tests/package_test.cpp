@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -276,15 +277,11 @@ TEST(Package, StoresWhatIsCompressedAlready) {
     unsigned method;
   };
   const Case cases[] = {
-      {"image/jpeg", 0},
-      {"IMAGE/PNG", 0},
-      {"video/mp4", 0},
-      {"audio/mpeg", 0},
-      {"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", 0},
-      {"image/bmp", 8},
-      {"image/x-emf", 8},
-      {"audio/wav", 8},
-      {"application/xml", 8},
+      {"image/jpeg", 0}, {"IMAGE/PNG", 0},
+      {"video/mp4", 0},  {"Video/Unknown", 0},
+      {"audio/mpeg", 0}, {"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", 0},
+      {"image/bmp", 8},  {"image/x-emf", 8},
+      {"audio/wav", 8},  {"application/xml", 8},
   };
   const std::string data(3000, 'a');
   for (const auto& c : cases) {
@@ -301,6 +298,34 @@ TEST(Package, StoresWhatIsCompressedAlready) {
     EXPECT_EQ(again->part(name("/ppt/media/m.bin"))->data, data) << c.content_type;
     EXPECT_EQ(again->write(), bytes) << c.content_type;
   }
+}
+
+// Deflated entries of any size, down to nothing and past every buffer on the way, compressible
+// or not, are written deflated and read back as they were, their CRC checked.
+TEST(Package, DeflatedEntriesOfAnySizeReadBack) {
+  std::string noise(100000, '\0');
+  std::uint32_t x = 12345;
+  for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  std::string text;
+  while (text.size() < 300000) text += "<a:p><a:r><a:t>Line " + std::to_string(text.size()) + "</a:t></a:r></a:p>";
+  const std::vector<std::string> datas = {"", "x", std::string(8191, 'y'), text.substr(0, 8193), text, noise};
+  std::vector<std::string> names;
+  std::vector<fmt_ooxml::package::ZipOut> entries;
+  for (std::size_t i = 0; i < datas.size(); ++i) names.push_back("e" + std::to_string(i) + ".xml");
+  for (std::size_t i = 0; i < datas.size(); ++i) entries.push_back({names[i], datas[i]});
+  auto bytes = fmt_ooxml::package::write_zip(entries);
+  ASSERT_TRUE(bytes) << bytes.error().text();
+  EXPECT_TRUE(fmt_ooxml::package::zip_holds(*bytes, entries));
+  auto read = fmt_ooxml::package::read_zip(*bytes, {});
+  ASSERT_TRUE(read) << read.error().text();
+  ASSERT_EQ(read->size(), datas.size());
+  for (std::size_t i = 0; i < datas.size(); ++i) {
+    EXPECT_EQ((*read)[i].data, datas[i]) << names[i];
+    const std::size_t at = bytes->find(names[i]) - 30;
+    EXPECT_EQ(static_cast<unsigned char>((*bytes)[at + 8]), 8u) << names[i];
+  }
+  EXPECT_LT(bytes->size(), text.size() / 4 + noise.size() + 1000);  // the text shrank
+  EXPECT_EQ(fmt_ooxml::package::write_zip(entries), bytes);
 }
 
 TEST(Package, AnEmptyPackageIsOneEntryWithTheTwoDefaults) {
