@@ -42,7 +42,10 @@ core_model::color::ColorScheme color_scheme_of(const xml::El& clr_scheme) {
 }
 
 std::expected<core_model::theme::Theme, error::Error> parse_theme(std::string_view bytes, std::string_view part) {
-  xml::El root = TRY(xml::parse(bytes, part));
+  return theme_of(TRY(xml::parse(bytes, part)));
+}
+
+core_model::theme::Theme theme_of(const xml::El& root) {
   core_model::theme::Theme theme;
   set_if_present(theme.name, &root, "name");
   const xml::El* elements = root.child("themeElements");

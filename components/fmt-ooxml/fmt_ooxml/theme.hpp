@@ -14,6 +14,8 @@ namespace fmt_ooxml::theme {
 
 // Fails only when the bytes do not parse (`part` names the part in the message).
 std::expected<core_model::theme::Theme, error::Error> parse_theme(std::string_view bytes, std::string_view part);
+// The same from the part's root element, parsed already.
+core_model::theme::Theme theme_of(const xml::El& root);
 
 // The colour scheme of one a:clrScheme: each slot from its first srgbClr val or sysClr lastClr
 // that reads as hex; other colour forms and modifiers are not read.

@@ -118,6 +118,21 @@ TEST(WritePptx, NoSlidesAndKeptTheme) {
   p.theme.name = "Edited";
   package = opened(write_with_context(p, context));
   EXPECT_EQ(package.part(*PartName::create("/ppt/theme/theme1.xml"))->data, fmt_pptx::theme::theme_xml(p.theme));
+
+  // A read keeps what the bytes read as beside them, and the writer compares that instead: bytes
+  // marked after the read are still written while the theme is unchanged, not once it is edited.
+  auto written = write_with_context(deck(0), {});
+  ASSERT_TRUE(written);
+  auto read = fmt_pptx::read::read_with_context(*written);
+  ASSERT_TRUE(read && read->context.theme_part && read->context.theme_part_theme);
+  EXPECT_EQ(*read->context.theme_part_theme, read->presentation.theme);
+  *read->context.theme_part += "  ";
+  package = opened(write_with_context(read->presentation, read->context));
+  EXPECT_EQ(package.part(*PartName::create("/ppt/theme/theme1.xml"))->data, *read->context.theme_part);
+  read->presentation.theme.name = "Edited";
+  package = opened(write_with_context(read->presentation, read->context));
+  EXPECT_EQ(package.part(*PartName::create("/ppt/theme/theme1.xml"))->data,
+            fmt_pptx::theme::theme_xml(read->presentation.theme));
 }
 
 TEST(WritePptx, HiddenSlideAndMissingLayout) {

@@ -21,6 +21,7 @@ std::expected<PptxRead, Error> read_thmx(const fmt_ooxml::package::Package& pack
   if (theme == nullptr) return std::unexpected(Error(Error::MissingPart{theme_part.text()}));
   auto read = fmt_pptx::theme::read_theme(theme->data, theme_part.text());
   if (!read) return std::unexpected(std::move(read.error()));
+  const model_prisk::theme::Theme read_as = *read;
   presentation.theme = std::move(*read);
 
   std::optional<PartName> master = related(package, theme_part, "slideMaster");
@@ -42,7 +43,10 @@ std::expected<PptxRead, Error> read_thmx(const fmt_ooxml::package::Package& pack
   auto finished = std::move(warnings).finish();
   PptxContext context;
   const auto* own = package.relationships(theme_part);
-  if (own == nullptr || own->empty()) context.theme_part = theme->data;
+  if (own == nullptr || own->empty()) {
+    context.theme_part = theme->data;
+    context.theme_part_theme = read_as;
+  }
   return PptxRead{std::move(presentation), std::move(finished.lines), std::move(finished.records), std::move(context)};
 }
 

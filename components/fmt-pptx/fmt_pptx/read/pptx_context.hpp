@@ -12,6 +12,7 @@
 #include "fmt_pptx/drawing/date_texts.hpp"
 #include "fmt_pptx/parts/document_props.hpp"
 #include "model_prisk/chart/chart_data.hpp"
+#include "model_prisk/theme/theme.hpp"
 
 namespace fmt_pptx::read {
 
@@ -42,6 +43,9 @@ struct PptxContext {
   // relationships of its own, so the writer can store them again unchanged while the theme they
   // give still equals the presentation's.
   std::optional<std::string> theme_part;
+  // What `theme_part` read as when it was read, so the writer compares that with the presentation's
+  // theme instead of reading the bytes again. Without it the writer reads them.
+  std::optional<model_prisk::theme::Theme> theme_part_theme;
   // Date format number to the text its date fields show. Empty after a read; the engine fills it
   // before each save.
   drawing::DateTexts date_texts;

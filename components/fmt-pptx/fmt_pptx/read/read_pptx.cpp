@@ -64,11 +64,14 @@ std::expected<void, Error> read_primary_theme(Reader& reader, const PartName& pr
   if (!part) return {};
   auto theme = theme::read_theme(part->data, theme_part->text());
   if (!theme) return std::unexpected(std::move(theme.error()));
-  reader.presentation.theme = *std::move(theme);
   const auto* rels = reader.package.relationships(*theme_part);
-  if (rels && !rels->empty())
+  if (rels && !rels->empty()) {
     reader.warnings.add(warn::Note::create(warn::Code::ThemeRelationships).with("part", *theme_part));
-  else context.theme_part = part->data;
+  } else {
+    context.theme_part = part->data;
+    context.theme_part_theme = *theme;
+  }
+  reader.presentation.theme = *std::move(theme);
   return {};
 }
 

@@ -148,8 +148,8 @@ mt::FormatScheme read_format_scheme(const El& theme_root) {
 }
 
 std::expected<model_prisk::theme::Theme, Error> read_theme(std::string_view bytes, std::string_view part) {
-  auto theme = mt::Theme::from_core(TRY(fmt_ooxml::theme::parse_theme(bytes, part)));
-  El root = TRY(xml::parse(bytes, part));
+  const El root = TRY(xml::parse(bytes, part));
+  auto theme = mt::Theme::from_core(fmt_ooxml::theme::theme_of(root));
   theme.format = read_format_scheme(root);
   return theme;
 }

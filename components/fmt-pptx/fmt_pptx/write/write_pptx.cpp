@@ -141,8 +141,11 @@ const DesignOut& design_for(const Presentation& presentation, const std::vector<
 // The kept theme part when it still reads as the presentation's theme; otherwise a new one.
 std::string primary_theme(const Presentation& presentation, const read::PptxContext& context) {
   if (context.theme_part) {
-    auto kept = theme::read_theme(*context.theme_part, "theme");
-    if (kept && *kept == presentation.theme) return *context.theme_part;
+    if (context.theme_part_theme) {
+      if (*context.theme_part_theme == presentation.theme) return *context.theme_part;
+    } else if (auto kept = theme::read_theme(*context.theme_part, "theme"); kept && *kept == presentation.theme) {
+      return *context.theme_part;
+    }
   }
   return theme::theme_xml(presentation.theme);
 }
