@@ -26,9 +26,10 @@ RunProperties RunProperties::merged_with(const RunProperties& over) const {
 }
 
 bool RunProperties::is_empty() const {
-  bool empty = true;
-  for_each_run_field([&](const auto& field) { empty = empty && !(this->*field.ptr).has_value(); });
-  return empty;
+  // Stops at the first property set.
+  return [&]<std::size_t... I>(std::index_sequence<I...>) {
+    return (!(this->*json::get<I>(run_fields).ptr).has_value() && ...);
+  }(std::make_index_sequence<run_field_count>{});
 }
 
 }  // namespace core_model::run

@@ -106,7 +106,20 @@ template <class E, class S> Result<E> read_enum(S& src) {
   return e;
 }
 
-template <class E> void write_enum(Writer& w, const E& e) { w.string(name_of(e)); }
+template <class E> constexpr bool plain_names() {
+  for (const auto& [v, n] : Enum<E>::names)
+    for (char ch : n)
+      if (const auto c = static_cast<unsigned char>(ch); c < 0x20 || c >= 0x80 || c == '"' || c == '\\') return false;
+  return true;
+}
+// Whether an enum's names are known when compiling and need no escape (a table built at run time,
+// such as the presets', is written through the escaping writer).
+template <class E>
+concept PlainNames = requires { typename std::bool_constant<plain_names<E>()>; } && plain_names<E>();
+template <class E> void write_enum(Writer& w, const E& e) {
+  if constexpr (PlainNames<E>) w.plain_string(name_of(e));
+  else w.string(name_of(e));
+}
 
 // ---- choices with data ----
 
@@ -480,18 +493,27 @@ template <class C> void write_choice(Writer& w, const C& c) {
   const auto& v = as_variant(c);
   if constexpr (enum_first<C>()) {
     if (v.index() == 0) {
-      w.string(name_of(std::get<0>(v)));
+      write_enum(w, std::get<0>(v));
       return;
     }
   }
   std::string_view name = Choice<C>::variants[v.index() - (enum_first<C>() ? 1 : 0)];
+  constexpr bool plain_variants = [] {
+    for (std::string_view n : Choice<C>::variants)
+      if (!plain_key(n)) return false;
+    return true;
+  }();
+  auto put_name = [&] {
+    if constexpr (plain_variants) w.plain_string(name);
+    else w.string(name);
+  };
   std::visit(
       [&]<class A>(const A& a) {
         constexpr bool unit = is_unit_alternative<A>;
         if constexpr (std::is_same_v<Tagging, adjacently_tagged>) {
           w.begin_object();
           w.plain_key(tagging.tag);
-          w.string(name);
+          put_name();
           if constexpr (!unit) {
             w.plain_key(tagging.content);
             write_value(w, a);
@@ -500,12 +522,12 @@ template <class C> void write_choice(Writer& w, const C& c) {
         } else if constexpr (std::is_same_v<Tagging, internally_tagged>) {
           w.begin_object();
           w.plain_key(tagging.tag);
-          w.string(name);
+          put_name();
           if constexpr (!unit) write_record_members(w, a);
           w.end_object();
         } else if constexpr (std::is_same_v<Tagging, externally_tagged>) {
           if constexpr (unit) {
-            w.string(name);
+            put_name();
           } else {
             w.begin_object();
             w.key(name);

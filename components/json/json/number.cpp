@@ -18,9 +18,6 @@ double Number::as_double() const {
   return 0;
 }
 
-namespace {
-
-// Writes the shortest round-trip form of a finite double at `p` (at most 32 bytes); gives its end.
 char* put_double(char* p, double v) {
   if (v == 0) {
     if (std::signbit(v)) *p++ = '-';
@@ -87,8 +84,6 @@ char* put_double(char* p, double v) {
   }
   return p;
 }
-
-}  // namespace
 
 void append_double(std::string& out, double v) {
   char text[40];

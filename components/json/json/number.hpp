@@ -1,6 +1,7 @@
 #pragma once
 // JSON numbers: integers are told apart from floats by how they are written, and doubles are
 // written in their shortest form that reads back unchanged ("1.0", "0.25", "1e16", "1.5e-7").
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -36,6 +37,10 @@ struct Number {
   bool operator==(const Number&) const = default;
 };
 
+// Writes the shortest round-trip form of a finite double at `p`, which has room for
+// max_double_size bytes; gives its end.
+inline constexpr std::size_t max_double_size = 32;
+char* put_double(char* p, double v);
 // Appends the shortest round-trip form of a finite double.
 void append_double(std::string& out, double v);
 std::string format_double(double v);

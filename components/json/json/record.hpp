@@ -329,6 +329,19 @@ constexpr bool plain_key(std::string_view k) {
   return true;
 }
 
+// A key as it is written, quotes and colon included (`"name":`), made when compiling.
+template <std::size_t N> constexpr std::array<char, N + 3> quoted_key_of(std::string_view key) {
+  std::array<char, N + 3> out{};
+  out[0] = '"';
+  for (std::size_t i = 0; i < N; ++i) out[i + 1] = key[i];
+  out[N + 1] = '"';
+  out[N + 2] = ':';
+  return out;
+}
+template <class T, std::size_t J>
+inline constexpr auto quoted_key_text =
+    quoted_key_of<json::get<J>(Record<T>::members).key.size()>(json::get<J>(Record<T>::members).key);
+
 template <class T, std::size_t... I> void write_members(Writer& w, const T& v, std::index_sequence<I...>) {
   [[maybe_unused]] auto one = [&]<std::size_t J>(std::integral_constant<std::size_t, J>) {
     const auto& m = json::get<J>(members_of<T>());
@@ -346,9 +359,12 @@ template <class T, std::size_t... I> void write_members(Writer& w, const T& v, s
         if (m.omit(v, value, value)) return;
       }
     }
-    if constexpr (constexpr std::string_view key = json::get<J>(Record<T>::members).key; plain_key(key))
-      w.template plain_key<key.size()>(key.data());
-    else w.key(m.key);
+    if constexpr (constexpr std::string_view key = json::get<J>(Record<T>::members).key; plain_key(key)) {
+      constexpr auto& text = quoted_key_text<T, J>;
+      w.template quoted_key<text.size()>(text.data());
+    } else {
+      w.key(m.key);
+    }
     Mem::Codec::write(w, value);
   };
   (one(std::integral_constant<std::size_t, I>{}), ...);

@@ -1,5 +1,6 @@
 #include "json/writer.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -10,108 +11,94 @@
 #include "json/value.hpp"
 
 namespace json {
-namespace {
 
-// Appends at most `most` bytes that `write` puts at the pointer it is given, returning how many
-// it wrote: one growth check and no zero filling for a whole token.
-template <class F> void append_with(std::string& out, std::size_t most, F write) {
-  const std::size_t old = out.size();
-  out.resize_and_overwrite(old + most, [&](char* p, std::size_t) { return old + write(p + old); });
+void Writer::take_room(std::size_t n) {
+  const std::size_t used = p_ == nullptr ? out_.size() : static_cast<std::size_t>(p_ - out_.data());
+  out_.resize(used);
+  if (out_.capacity() - used < n) out_.reserve(std::max({used + n, 2 * out_.capacity(), std::size_t{64}}));
+  // The whole room is the string's for now; bytes past the text are never read.
+  const std::size_t room = out_.capacity();
+  out_.resize_and_overwrite(room, [room](char*, std::size_t) { return room; });
+  p_ = out_.data() + used;
+  end_ = out_.data() + room;
 }
 
-// Copies a short run byte by byte (a call to the library's copy costs more than the bytes).
-char* put(char* p, std::string_view v) {
-  if (v.size() > 16) {
-    std::memcpy(p, v.data(), v.size());
-    return p + v.size();
-  }
-  for (char c : v) *p++ = c;
+void Writer::finish_top() { settle(); }
+
+// Writes `v` quoted and escaped at `p`, which has room for its size and three bytes more; gives
+// the end of the closing quote, with room for one byte more after it.
+char* Writer::put_quoted(char* p, std::string_view v) {
+  const std::size_t plain = scan::plain_run(v, 0);
+  *p++ = '"';
+  copy_bytes(p, v.data(), plain);
+  p += plain;
+  if (plain < v.size()) p = put_escaped(p, v, plain);
+  *p++ = '"';
   return p;
 }
 
-// The string with its escapes, from its first byte that is not plain on.
-void append_escaped_from(std::string& out, std::string_view v, std::size_t run) {
-  out.push_back('"');
-  out.append(v.data(), run);
-  for (std::size_t i = run; i < v.size(); ++i) {
-    i = scan::plain_run(v, i);  // plain bytes are copied with the run
-    if (i == v.size()) break;
-    auto c = static_cast<unsigned char>(v[i]);
+// The rest of a string from its first byte that is not plain on; leaves room for two bytes more.
+char* Writer::put_escaped(char* p, std::string_view v, std::size_t i) {
+  std::size_t run = i;  // the first byte not copied yet
+  // Copies the bytes since `run` up to `i` and leaves room for `more` bytes after them.
+  auto flush = [&](std::size_t more) {
+    p_ = p;
+    p = room(i - run + more);
+    copy_bytes(p, v.data() + run, i - run);
+    p += i - run;
+  };
+  while (i < v.size()) {
+    const auto c = static_cast<unsigned char>(v[i]);
     if (c >= 0x80) {
       // A well-formed sequence is copied as it stands; each byte of an ill-formed one becomes
       // U+FFFD, as the UTF-8 decoding of base reads it, so that whatever is written reads back.
       std::size_t next = i;
       base::utf8::decode(v, next);
       if (next > i + 1) {
-        i = next - 1;
+        i = scan::plain_run(v, next);
         continue;
       }
-      out.append(v.data() + run, i - run);
-      run = i + 1;
-      out += "\xEF\xBF\xBD";
-      continue;
+      flush(3);
+      std::memcpy(p, "\xEF\xBF\xBD", 3);
+      p += 3;
+    } else {
+      flush(6);
+      *p++ = '\\';
+      switch (c) {
+        case '"': *p++ = '"'; break;
+        case '\\': *p++ = '\\'; break;
+        case '\b': *p++ = 'b'; break;
+        case '\f': *p++ = 'f'; break;
+        case '\n': *p++ = 'n'; break;
+        case '\r': *p++ = 'r'; break;
+        case '\t': *p++ = 't'; break;
+        default:
+          std::memcpy(p, "u00", 3);
+          p[3] = base::ascii::hex_digit(c >> 4);
+          p[4] = base::ascii::hex_digit(c & 0xf);
+          p += 5;
+      }
     }
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
-    out.append(v.data() + run, i - run);
-    run = i + 1;
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        out += "\\u00";
-        out.push_back(base::ascii::hex_digit(c >> 4));
-        out.push_back(base::ascii::hex_digit(c & 0xf));
-    }
+    run = ++i;
+    i = scan::plain_run(v, i);
   }
-  out.append(v.data() + run, v.size() - run);
-  out.push_back('"');
+  flush(2);
+  return p;
 }
-
-template <class I> void append_integer(std::string& out, I v) {
-  append_with(out, 20, [&](char* p) { return static_cast<std::size_t>(std::to_chars(p, p + 20, v).ptr - p); });
-}
-
-}  // namespace
 
 void append_escaped(std::string& out, std::string_view v) {
-  const std::size_t run = scan::plain_run(v, 0);
-  if (run < v.size()) {
-    append_escaped_from(out, v, run);
-    return;
-  }
-  append_with(out, v.size() + 2, [&](char* p) {
-    char* e = p;
-    *e++ = '"';
-    e = put(e, v);
-    *e++ = '"';
-    return static_cast<std::size_t>(e - p);
-  });
-}
-
-void Writer::null() {
-  before_value();
-  out_.append("null", 4);
-}
-
-void Writer::boolean(bool v) {
-  before_value();
-  if (v) out_.append("true", 4);
-  else out_.append("false", 5);
+  Writer w(out);
+  w.string(v);
 }
 
 void Writer::u64(std::uint64_t v) {
-  before_value();
-  append_integer(out_, v);
+  char* p = before_value(20);
+  after_value(std::to_chars(p, p + 20, v).ptr);
 }
 
 void Writer::i64(std::int64_t v) {
-  before_value();
-  append_integer(out_, v);
+  char* p = before_value(20);
+  after_value(std::to_chars(p, p + 20, v).ptr);
 }
 
 void Writer::f64(double v) {
@@ -119,8 +106,8 @@ void Writer::f64(double v) {
     null();
     return;
   }
-  before_value();
-  append_double(out_, v);
+  char* p = before_value(max_double_size);
+  after_value(put_double(p, v));
 }
 
 void Writer::number(const Number& n) {
@@ -132,8 +119,8 @@ void Writer::number(const Number& n) {
 }
 
 void Writer::string(std::string_view v) {
-  before_value();
-  append_escaped(out_, v);
+  char* p = before_value(v.size() + 3);
+  after_value(put_quoted(p, v));
 }
 
 void Writer::value(const Value& v) {
@@ -156,15 +143,12 @@ void Writer::value(const Value& v) {
 }
 
 void Writer::key(std::string_view k) {
-  const std::size_t run = scan::plain_run(k, 0);
-  if (run == k.size()) {
-    plain_key(k);
-    return;
-  }
-  if (comma_) out_.push_back(',');
+  char* p = room(k.size() + 4);
+  if (comma_) *p++ = ',';
   comma_ = false;
-  append_escaped_from(out_, k, run);
-  out_.push_back(':');
+  p = put_quoted(p, k);
+  *p++ = ':';
+  p_ = p;
 }
 
 }  // namespace json

@@ -140,6 +140,38 @@ TEST(Writer, IllFormedUtf8IsWrittenAsReplacementCharacters) {
   }
 }
 
+// The writer fills the string's room through a pointer of its own: however the room grows under a
+// value (long texts, escapes and multi-byte characters across its edge), the string holds exactly
+// what was there before and the text, once a value at the top is complete and when a writer
+// stops inside one.
+TEST(Writer, TheStringHoldsExactlyTheTextWritten) {
+  std::vector<std::string> texts;
+  for (std::size_t n : {0, 1, 15, 16, 17, 63, 64, 65, 200, 1000, 5000}) {
+    std::string t;
+    for (std::size_t i = 0; i < n; ++i) t += i % 7 == 3 ? '"' : i % 11 == 5 ? '\n' : i % 13 == 8 ? '\x01' : 'a';
+    texts.push_back(t);
+    texts.push_back(t + "\xC3\xA9\xFF");
+  }
+  std::string out = "before";
+  ASSERT_TRUE(json::write_to(out, texts).has_value());
+  ASSERT_TRUE(out.starts_with("before"));
+  const auto back = json::from_text<std::vector<std::string>>(std::string_view(out).substr(6));
+  ASSERT_TRUE(back.has_value()) << back.error().text();
+  ASSERT_EQ(back->size(), texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ((*back)[i], base::utf8::repaired(texts[i])) << i;
+
+  std::string two;
+  {
+    json::Writer w(two);
+    w.u64(1);
+    EXPECT_EQ(two, "1");
+    w.begin_object();
+    w.key("k\"");
+    w.string("a");
+  }
+  EXPECT_EQ(two, "1{\"k\\\"\":\"a\"");
+}
+
 // A value whose writer fails cannot become held content.
 struct Unwritable {};
 
