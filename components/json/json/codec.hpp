@@ -5,6 +5,8 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <deque>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -119,7 +121,16 @@ template <class T> constexpr std::string_view integer_name() {
 template <class T>
   requires(std::integral<T> && !std::same_as<T, bool> && !std::same_as<T, char>)
 struct Codec<T> {
+  // Compact text's integers are read in place; everything else, errors included, out of line.
   template <class S> static Result<T> read(S& src) {
+    if constexpr (std::is_same_v<S, TextSource>) {
+      T v;
+      if (src.take_integer(v)) [[likely]]
+        return v;
+    }
+    return read_number(src);
+  }
+  template <class S> [[gnu::noinline]] static Result<T> read_number(S& src) {
     constexpr std::string_view expected = integer_name<T>();
     Number n = TRY(src.number_for(expected));
     switch (n.kind) {
@@ -183,17 +194,61 @@ struct Codec<std::optional<T>> {
   }
 };
 
+namespace detail {
+// The elements of an array of T being read, gathered before the vector that holds them is made at
+// its size: one allocation per array instead of one per doubling, and no element moved again as
+// the vector grows. One list for each array of T open at a time (a group's shapes hold groups),
+// kept by the thread between reads; a list grown past `kept_bytes` gives its room back.
+template <class T> class Gathering {
+ public:
+  Gathering() : list_(lists().size() > open() ? lists()[open()] : lists().emplace_back()) { ++open(); }
+  ~Gathering() {
+    list_.clear();
+    if (list_.capacity() * sizeof(T) > kept_bytes) std::vector<T>().swap(list_);
+    --open();
+  }
+  Gathering(const Gathering&) = delete;
+  Gathering& operator=(const Gathering&) = delete;
+  std::vector<T>& operator*() { return list_; }
+  std::vector<T>* operator->() { return &list_; }
+
+ private:
+  static constexpr std::size_t kept_bytes = 256 * 1024;
+  // A deque: a list stays where it is while deeper ones are added.
+  static std::deque<std::vector<T>>& lists() {
+    thread_local std::deque<std::vector<T>> l;
+    return l;
+  }
+  static std::size_t& open() {
+    thread_local std::size_t n = 0;
+    return n;
+  }
+  std::vector<T>& list_;
+};
+}  // namespace detail
+
 template <class T>
 struct Codec<std::vector<T>> {
   template <class S> static Result<std::vector<T>> read(S& src) {
     if (TRY(src.peek()) != Type::Array) return std::unexpected(src.invalid_type("a sequence"));
     TRY(src.begin_array());
     Result<std::vector<T>> out;
-    while (TRY(src.next_element())) {
+    if (!TRY(src.next_element())) return out;
+    auto first = read_value<T>(src);
+    if (!first) return std::unexpected(std::move(first).error());
+    if (!TRY(src.next_element())) {
+      out->reserve(1);
+      out->push_back(std::move(*first));
+      return out;
+    }
+    detail::Gathering<T> list;
+    list->push_back(std::move(*first));
+    do {
       auto v = read_value<T>(src);
       if (!v) return std::unexpected(std::move(v).error());
-      out->push_back(std::move(*v));
-    }
+      list->push_back(std::move(*v));
+    } while (TRY(src.next_element()));
+    out->assign(std::make_move_iterator(list->begin()), std::make_move_iterator(list->end()));
     return out;
   }
   static void write(Writer& w, const std::vector<T>& v) {

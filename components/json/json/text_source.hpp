@@ -6,8 +6,10 @@
 // strings, short integers) inline and leaves everything else, errors included, to the full read
 // out of line, which starts again from the same place.
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "json/scan.hpp"
 #include "json/source.hpp"
@@ -153,6 +155,35 @@ class TextSource final : public Source {
       if (s_[k + 1 + j] != key[j]) return false;
     i_ = k + key.size() + 3;
     first_ = false;
+    return true;
+  }
+
+  // Takes the next value when it is an integer that short_integer reads and that `I` holds; false,
+  // with nothing read, otherwise (the reader of `I` then reads it, or fails, the full way).
+  template <class I> bool take_integer(I& out) {
+    if (!inline_) return false;
+    const char* const begin = s_.data();
+    const char* const end = begin + s_.size();
+    const char* p = begin + i_;
+    const bool negative = p != end && *p == '-';
+    if constexpr (std::is_unsigned_v<I>) {
+      if (negative) return false;
+    }
+    p += negative;
+    const char* const first = p;
+    std::uint64_t v = 0;
+    while (p != end && digit(*p) && p - first < 18) v = v * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    const auto n = p - first;
+    if (n == 0 || (n > 1 && *first == '0') || (negative && v == 0)) return false;
+    if (p != end && (digit(*p) || *p == '.' || *p == 'e' || *p == 'E')) return false;
+    if (negative) {
+      if (v > std::uint64_t{0} - static_cast<std::uint64_t>(std::numeric_limits<I>::min())) return false;
+      out = static_cast<I>(-static_cast<std::int64_t>(v));
+    } else {
+      if (v > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) return false;
+      out = static_cast<I>(v);
+    }
+    i_ = static_cast<std::size_t>(p - begin);
     return true;
   }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "json/json.hpp"
 #include "json/text_source.hpp"
@@ -69,6 +70,60 @@ TEST(Numbers, WholeDoublesWriteAsIntegers) {
     EXPECT_EQ(json::to_text(c.v), c.text);
     EXPECT_EQ(json::from_text<double>(c.text), c.v) << c.text;
   }
+}
+
+// Integers in compact text are read in place for each integer type; whatever that takes or leaves
+// (edges of the type, leading zeros, negative zero, fractions, exponents, long digit runs), the
+// read gives what the full read of the same text gives: the same value or the same message.
+template <class I> void expect_integers_read_as_in_full(const std::vector<std::string>& texts) {
+  for (const std::string& text : texts) {
+    json::TextSource full(text);
+    full.full_reads_only();
+    auto reference = json::read_value<I>(static_cast<json::Source&>(full));
+    if (reference) {
+      if (auto end = full.finish(); !end) reference = std::unexpected(std::move(end).error());
+    } else {
+      reference = std::unexpected(full.locate(std::move(reference).error()));
+    }
+    auto r = json::from_text<I>(text);
+    ASSERT_EQ(r.has_value(), reference.has_value()) << text;
+    if (r) EXPECT_EQ(*r, *reference) << text;
+    else EXPECT_EQ(r.error().text(), reference.error().text()) << text;
+  }
+}
+
+TEST(Numbers, IntegersReadInPlaceReadAsReadInFull) {
+  const std::vector<std::string> common = {"0",
+                                           "-0",
+                                           "7",
+                                           "-7",
+                                           "01",
+                                           "-01",
+                                           "1.0",
+                                           "1e2",
+                                           "1E2",
+                                           "1.5",
+                                           "-1.5",
+                                           "12a",
+                                           "999999999999999999",
+                                           "1000000000000000000",
+                                           "-999999999999999999",
+                                           "[1]",
+                                           "\"1\"",
+                                           "-"};
+  auto with = [&](std::vector<std::string> edges) {
+    edges.insert(edges.end(), common.begin(), common.end());
+    return edges;
+  };
+  expect_integers_read_as_in_full<std::int8_t>(with({"127", "128", "-128", "-129"}));
+  expect_integers_read_as_in_full<std::uint8_t>(with({"255", "256", "-1"}));
+  expect_integers_read_as_in_full<std::int16_t>(with({"32767", "32768", "-32768", "-32769"}));
+  expect_integers_read_as_in_full<std::uint16_t>(with({"65535", "65536"}));
+  expect_integers_read_as_in_full<std::int32_t>(with({"2147483647", "2147483648", "-2147483648", "-2147483649"}));
+  expect_integers_read_as_in_full<std::uint32_t>(with({"4294967295", "4294967296"}));
+  expect_integers_read_as_in_full<std::int64_t>(
+      with({"9223372036854775807", "9223372036854775808", "-9223372036854775808", "-9223372036854775809"}));
+  expect_integers_read_as_in_full<std::uint64_t>(with({"18446744073709551615", "18446744073709551616"}));
 }
 
 }  // namespace PRISK_UNIQUE_ID
