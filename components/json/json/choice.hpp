@@ -223,7 +223,7 @@ template <class C, class S> Result<C> read_adjacent(S& src) {
   TRY(src.begin_object());
   std::optional<std::size_t> idx;
   std::optional<Value> held;
-  std::optional<C> out;
+  Result<C> out = std::unexpected(Error());  // holds the choice once its content is read
   bool content_seen = false;
   for (;;) {
     // Which key comes next: the tag, the content or another one. Compact text is compared where
@@ -245,14 +245,18 @@ template <class C, class S> Result<C> read_adjacent(S& src) {
     } else if (next == Next::Content) {
       if (content_seen) return std::unexpected(src.fail(Error::duplicate_field(tagging.content)));
       content_seen = true;
-      if (idx) out = TRY(by_index(*idx, src));
-      else held = TRY(src.capture());
+      if (idx) {
+        out = by_index(*idx, src);
+        if (!out) return out;
+      } else {
+        held = TRY(src.capture());
+      }
     } else {
       TRY(src.skip());
     }
   }
   if (!idx) return std::unexpected(src.fail(Error::missing_field(tagging.tag)));
-  if (out) return std::move(*out);
+  if (out) return out;
   if (held) {
     ValueSource vs(*held);
     vs.read_choices_as(src);

@@ -186,7 +186,7 @@ struct Codec<std::optional<T>> {
     }
     auto v = read_value<T>(src);
     if (!v) return std::unexpected(std::move(v).error());
-    return std::optional<T>{std::move(*v)};
+    return Result<std::optional<T>>(std::in_place, std::in_place, std::move(*v));
   }
   static void write(Writer& w, const std::optional<T>& v) {
     if (v) write_value(w, *v);
