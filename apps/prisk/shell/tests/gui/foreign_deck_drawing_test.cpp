@@ -45,9 +45,11 @@ std::string slide_of(std::string_view shapes) {
 }
 
 // The corpus's empty 4:3 deck with these slides on its layout `layout` (7, blank, unless told),
-// opening in the normal view; `edit_layout` changes that layout's XML first.
+// opening in the normal view; `edit_layout` and `edit_master` change that layout's and the
+// master's XML first.
 std::string deck_of(const std::vector<std::string>& slides, int layout = 7,
-                    const std::function<void(std::string&)>& edit_layout = {}) {
+                    const std::function<void(std::string&)>& edit_layout = {},
+                    const std::function<void(std::string&)>& edit_master = {}) {
   std::ifstream in(std::filesystem::path(PRISK_CORPUS) / "pptx" / "default.pptx", std::ios::binary);
   const std::string bytes(std::istreambuf_iterator<char>(in), {});
   auto pkg = package::Package::open(bytes);
@@ -71,11 +73,14 @@ std::string deck_of(const std::vector<std::string>& slides, int layout = 7,
   const std::string masters_end = "</p:sldMasterIdLst>";
   xml.insert(xml.find(masters_end) + masters_end.size(), "<p:sldIdLst>" + ids + "</p:sldIdLst>");
   pkg->insert_part(presentation, std::string(pkg->content_type_of(presentation).value_or("")), std::move(xml));
-  if (edit_layout) {
-    const auto part = name_of("/ppt/slideLayouts/slideLayout" + std::to_string(layout) + ".xml");
-    std::string xml = pkg->part(part)->data;
-    edit_layout(xml);
-    pkg->insert_part(part, std::string(pkg->content_type_of(part).value_or("")), std::move(xml));
+  for (const auto& [edit, part] :
+       {std::pair{&edit_layout, "/ppt/slideLayouts/slideLayout" + std::to_string(layout) + ".xml"},
+        std::pair{&edit_master, std::string("/ppt/slideMasters/slideMaster1.xml")}}) {
+    if (!*edit) continue;
+    const auto name = name_of(part);
+    std::string xml = pkg->part(name)->data;
+    (*edit)(xml);
+    pkg->insert_part(name, std::string(pkg->content_type_of(name).value_or("")), std::move(xml));
   }
   const auto view = name_of("/ppt/viewProps.xml");
   pkg->insert_part(view, std::string(pkg->content_type_of(view).value_or("")), "<p:viewPr " + std::string(kNs) + "/>");
@@ -85,8 +90,9 @@ std::string deck_of(const std::vector<std::string>& slides, int layout = 7,
 class ForeignDeckDrawing : public gui_test::RealPage {
  protected:
   webapp::Window* open(std::string_view file, const std::vector<std::string>& slides, int layout = 7,
-                       const std::function<void(std::string&)>& edit_layout = {}) {
-    const std::string bytes = deck_of(slides, layout, edit_layout);
+                       const std::function<void(std::string&)>& edit_layout = {},
+                       const std::function<void(std::string&)>& edit_master = {}) {
+    const std::string bytes = deck_of(slides, layout, edit_layout, edit_master);
     EXPECT_FALSE(bytes.empty());
     webapp::Window* main = start({put(file, bytes)});
     if (!main) return nullptr;
@@ -328,6 +334,51 @@ TEST_F(ForeignDeckDrawing, SymbolFontBulletsAreDrawnAsTheirGlyphsInEveryView) {
              "true})); return null");
   std::string show;
   EXPECT_TRUE(run_until([&] { return (show = texts_in("[data-testid=show-slide]")) == want; }, 20s)) << show;
+}
+
+// A subtitle is body text: where its layout turns the bullet off for the first level only (as
+// decks from other programs do), its deeper levels take the master's body bullets ("–" and "•" on
+// the corpus deck's master). They were drawn without bullets, in the first level's style.
+TEST_F(ForeignDeckDrawing, ASubtitlesDeeperLevelsTakeTheMastersBullets) {
+  std::string paragraphs;
+  for (const auto& [level, text] : {std::pair{0, "Opening line"}, std::pair{1, "A point"}, std::pair{2, "A detail"}})
+    paragraphs += "<a:p><a:pPr lvl=\"" + std::to_string(level) + "\"/><a:r><a:rPr lang=\"en-US\"/><a:t>" + text +
+                  "</a:t></a:r></a:p>";
+  const std::string subtitle =
+      "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"Subtitle\"/><p:cNvSpPr><a:spLocks noGrp=\"1\"/></p:cNvSpPr><p:nvPr>"
+      "<p:ph type=\"subTitle\" idx=\"1\"/></p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:lstStyle/>" +
+      paragraphs + "</p:txBody></p:sp>";
+  // The Title Slide layout's subtitle keeps only its first level's style (centred, no bullet).
+  webapp::Window* main = open("subtitle-levels.pptx", {slide_of(subtitle)}, 1, [](std::string& xml) {
+    const auto from = xml.find("</a:lvl1pPr>", xml.find("type=\"subTitle\"")) + std::string("</a:lvl1pPr>").size();
+    xml.erase(from, xml.find("</a:lstStyle>", from) - from);
+  });
+  ASSERT_TRUE(main);
+  const std::string id = shape_with(main, "A detail");
+  ASSERT_FALSE(id.empty());
+  EXPECT_EQ(drawn(main, "return texts('" + id + "').map(t => t.text)"),
+            R"(["Opening line","–","A point","•","A detail"])");
+}
+
+// A master's body placeholder may style its deeper levels in its own list style (decks from other
+// programs do): its bullet wins over the master's text style of that level ("»" over "–" here).
+// The master's text style was drawn.
+TEST_F(ForeignDeckDrawing, AMasterPlaceholdersListStyleGivesItsLevelsBullets) {
+  const std::string body =
+      "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"Body\"/><p:cNvSpPr><a:spLocks noGrp=\"1\"/></p:cNvSpPr><p:nvPr><p:ph "
+      "idx=\"1\"/></p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:lstStyle/><a:p><a:r><a:rPr lang=\"en-US\"/>"
+      "<a:t>First</a:t></a:r></a:p><a:p><a:pPr lvl=\"1\"/><a:r><a:rPr lang=\"en-US\"/><a:t>Second</a:t></a:r></a:p>"
+      "</p:txBody></p:sp>";
+  webapp::Window* main = open("master-list-style.pptx", {slide_of(body)}, 2, {}, [](std::string& xml) {
+    const auto body_ph = xml.find("<p:ph type=\"body\" idx=\"1\"/>");
+    const auto list = xml.find("<a:lstStyle/>", body_ph);
+    xml.replace(list, std::string("<a:lstStyle/>").size(),
+                "<a:lstStyle><a:lvl2pPr><a:buFont typeface=\"Arial\"/><a:buChar char=\"»\"/></a:lvl2pPr></a:lstStyle>");
+  });
+  ASSERT_TRUE(main);
+  const std::string id = shape_with(main, "Second");
+  ASSERT_FALSE(id.empty());
+  EXPECT_EQ(drawn(main, "return texts('" + id + "').map(t => t.text)"), R"(["•","First","»","Second"])");
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ describe("inheritance over the built-in master", () => {
       size: 2400,
       family: "Calibri, Carlito, sans-serif",
       margins: { marginLeft: 72, indent: -24 },
-      bullet: "none",
+      bullet: "char",
     },
     {
       ratio: "16:9",
@@ -107,6 +107,69 @@ describe("inheritance over the built-in master", () => {
     expect([style.fontFamily, style.color]).toEqual([family, "#000000"]);
     expect(env.margins?.(level)).toEqual(margins);
     expect(env.paragraphProps({ level }).bullet?.kind).toBe(bullet);
+  });
+
+  it("gives a subtitle's deeper levels the master's body style under the layout's own overrides", () => {
+    // The layout turns bullets off and centres the first level only: the second takes the
+    // master's bullet and size; one the layout overrides keeps the override.
+    const ctx = context("16:9", "title");
+    const layouts = ctx.deck.layouts.map((l) =>
+      l.kind !== "title"
+        ? l
+        : {
+            ...l,
+            placeholders: (l.placeholders ?? []).map((d) =>
+              d.kind === "subtitle" ? { ...d, levels: [{}, { paragraph: { bullet: { kind: "none" } }, run: { size: 1400 } }] } : d,
+            ),
+          },
+    ) as Layout[];
+    const env = shapeTextEnv({ ...ctx, deck: { ...ctx.deck, layouts } }, shape("subtitle", 1), 500, 300);
+    const at = (level: number) => {
+      const { bullet, alignment } = env.paragraphProps({ level });
+      return [bullet, alignment, Math.round(env.runStyle({}, level).sizePx * 100) / 100];
+    };
+    expect(at(0)).toEqual([{ kind: "none" }, "center", 32]);
+    expect(at(1)).toEqual([{ kind: "char", value: "•" }, "left", 32]);
+    expect(at(2)).toEqual([{ kind: "none" }, "left", 18.67]);
+  });
+
+  it("lays the master placeholder's list style of a level under the layout's", () => {
+    // The master's body placeholder gives its second level a bullet and margins of its own and
+    // turns the third level's bullet off; the layout overrides only the third level's margin.
+    const ctx = context("16:9", "titleContent");
+    const { master, layouts } = ctx.deck;
+    const withLevels = (d: PlaceholderDef, levels: PlaceholderDef["levels"]) => ({ ...d, levels });
+    const deck = {
+      ...ctx.deck,
+      master: {
+        ...master,
+        placeholders: (master.placeholders ?? []).map((d) =>
+          d.kind === "body"
+            ? withLevels(d, [
+                { marginLeft: 914400, indent: -457200, paragraph: { bullet: { kind: "char", value: "»" } } },
+                { paragraph: { bullet: { kind: "none" } } },
+              ])
+            : d,
+        ),
+      },
+      layouts: layouts.map((l) =>
+        l.kind !== "titleContent"
+          ? l
+          : { ...l, placeholders: (l.placeholders ?? []).map((d) => (d.kind === "body" ? withLevels(d, [{}, { marginLeft: 0 }]) : d)) },
+      ) as Layout[],
+    };
+    const env = shapeTextEnv({ ...ctx, deck }, shape("body", 1), 500, 300);
+    expect([1, 2, 3].map((level) => [env.paragraphProps({ level }).bullet, env.margins?.(level)])).toEqual([
+      [
+        { kind: "char", value: "»" },
+        { marginLeft: 96, indent: -48 },
+      ],
+      [{ kind: "none" }, { marginLeft: 0, indent: -24 }],
+      [
+        { kind: "char", value: "•" },
+        { marginLeft: 168, indent: -24 },
+      ],
+    ]);
   });
 
   it("lets a run's own properties and the shape's text colour win, and links take the hyperlink colour", () => {

@@ -106,19 +106,41 @@ function listEntry(list: readonly LevelStyle[] | undefined, level: number): Leve
   return list[Math.min(level, list.length - 1)];
 }
 
+/** The master's placeholder that a layout's placeholder of this kind takes its styles from. */
+function masterDefOf(deck: TextDeck, kind: string): PlaceholderDef | undefined {
+  const textClass = textClassOf(kind);
+  const wanted = textClass === "other" ? kind : textClass;
+  return deck.master.placeholders?.find((d) => d.kind === wanted);
+}
+
 /**
- * The run and paragraph defaults of an outline level (0 is the first). The first level, text
- * without a definition and subtitles take the definition's own defaults; deeper levels lay the
- * master's style of the class and then the definition's override of that level over them.
+ * A level's overrides above 0, nearest last: the master's placeholder's list style, then the
+ * definition's own (the layout's, or the master's when the master itself is drawn).
+ */
+function levelOverrides(deck: TextDeck, def: PlaceholderDef | undefined, kind: string | undefined, level: number): LevelStyle[] {
+  if (level === 0) return [];
+  const fromMaster = kind === undefined ? undefined : masterDefOf(deck, def?.kind ?? kind)?.levels?.[level - 1];
+  const own = def?.levels?.[level - 1];
+  return [fromMaster, own].filter((l): l is LevelStyle => l !== undefined);
+}
+
+/**
+ * The run and paragraph defaults of an outline level (0 is the first). The first level and text
+ * without a definition take the definition's own defaults; deeper levels lay the master's style of
+ * the class, the master placeholder's style of that level and then the definition's override of
+ * it over them. A subtitle is body text like any other: a layout that turns its bullets off for
+ * the first level only leaves the master's bullets on the deeper ones.
  */
 export function levelDefaults(deck: TextDeck, def: PlaceholderDef | undefined, level: number): LevelDefaults {
-  if (level === 0 || !def || def.kind === "subtitle") return { run: def?.runDefaults ?? {}, paragraph: def?.paragraphDefaults ?? {} };
+  if (level === 0 || !def) return { run: def?.runDefaults ?? {}, paragraph: def?.paragraphDefaults ?? {} };
   const entry = listEntry(deck.master.textStyles?.[textClassOf(def.kind)], level);
-  const override = def.levels?.[level - 1];
-  return {
-    run: overlayProps(overlayProps(def.runDefaults, entry?.run), override?.run),
-    paragraph: overlayProps(overlayProps(def.paragraphDefaults, withoutLevel(entry?.paragraph)), withoutLevel(override?.paragraph)),
-  };
+  let run = overlayProps(def.runDefaults, entry?.run);
+  let paragraph = overlayProps(def.paragraphDefaults, withoutLevel(entry?.paragraph));
+  for (const override of levelOverrides(deck, def, def.kind, level)) {
+    run = overlayProps(run, override.run);
+    paragraph = overlayProps(paragraph, withoutLevel(override.paragraph));
+  }
+  return { run, paragraph };
 }
 
 /**
@@ -133,9 +155,9 @@ export function plainTextDefaults(deck: TextDeck, level: number, ownColor: boole
 }
 
 /**
- * Left margin and first-line indent of a level in EMU: the definition's override for levels
- * above 0, else the master's style of the definition's class (of the shape's placeholder kind
- * without a definition; "other" for shapes that are no placeholder).
+ * Left margin and first-line indent of a level in EMU: for levels above 0 the definition's
+ * override, else the master placeholder's; else the master's style of the definition's class (of
+ * the shape's placeholder kind without a definition; "other" for shapes that are no placeholder).
  */
 export function levelMargins(
   deck: TextDeck,
@@ -143,11 +165,11 @@ export function levelMargins(
   kind: string | undefined,
   level: number,
 ): { marginLeft?: number; indent?: number } {
-  const override = level > 0 ? def?.levels?.[level - 1] : undefined;
+  const overrides = levelOverrides(deck, def, def?.kind ?? kind, level).reverse();
   const entry = listEntry(deck.master.textStyles?.[textClassOf(def?.kind ?? kind)], level);
   const out: { marginLeft?: number; indent?: number } = {};
-  const marginLeft = override?.marginLeft ?? entry?.marginLeft;
-  const indent = override?.indent ?? entry?.indent;
+  const marginLeft = overrides.find((o) => o.marginLeft !== undefined)?.marginLeft ?? entry?.marginLeft;
+  const indent = overrides.find((o) => o.indent !== undefined)?.indent ?? entry?.indent;
   if (marginLeft !== undefined) out.marginLeft = marginLeft;
   if (indent !== undefined) out.indent = indent;
   return out;
