@@ -381,4 +381,24 @@ TEST_F(ForeignDeckDrawing, AMasterPlaceholdersListStyleGivesItsLevelsBullets) {
   EXPECT_EQ(drawn(main, "return texts('" + id + "').map(t => t.text)"), R"(["•","First","»","Second"])");
 }
 
+// A slide's footer whose layout has no footer placeholder (a Blank layout without its footers) is
+// drawn in the master's footer style: 12 pt, centred. It was drawn in the plain 18 pt text style,
+// as every placeholder without a definition on its layout was (a body lost its master's bullets).
+TEST_F(ForeignDeckDrawing, APlaceholderItsLayoutLacksTakesTheMastersStyle) {
+  const std::string footer =
+      "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"Footer\"/><p:cNvSpPr><a:spLocks noGrp=\"1\"/></p:cNvSpPr><p:nvPr>"
+      "<p:ph type=\"ftr\" sz=\"quarter\" idx=\"11\"/></p:nvPr></p:nvSpPr><p:spPr/><p:txBody><a:bodyPr/><a:lstStyle/>"
+      "<a:p><a:r><a:rPr lang=\"en-US\"/><a:t>Footer words</a:t></a:r></a:p></p:txBody></p:sp>";
+  webapp::Window* main = open("orphan-footer.pptx", {slide_of(footer)}, 7, [](std::string& xml) {
+    for (auto at = xml.find("<p:sp>"); at != std::string::npos; at = xml.find("<p:sp>"))
+      xml.erase(at, xml.find("</p:sp>", at) + std::string("</p:sp>").size() - at);
+  });
+  ASSERT_TRUE(main);
+  const std::string id = shape_with(main, "Footer words");
+  ASSERT_FALSE(id.empty());
+  // Sizes in slide pixels: 12 pt is 16 px.
+  EXPECT_EQ(drawn(main, "return texts('" + id + "').map(t => [t.text, Math.round(t.size)])"),
+            R"([["Footer words",16]])");
+}
+
 }  // namespace

@@ -95,7 +95,7 @@ function styleSource(ctx: TextContext, def: PlaceholderDef | undefined, shape: S
       defaults.set(
         level,
         (found = shape.placeholder
-          ? levelDefaults(ctx.deck, def, level)
+          ? levelDefaults(ctx.deck, def, level, shape.placeholder)
           : plainTextDefaults(ctx.deck, level, shape.textColor !== undefined)),
       );
     return found;
@@ -140,7 +140,7 @@ function styleSource(ctx: TextContext, def: PlaceholderDef | undefined, shape: S
 export function inheritedRunProps(ctx: TextContext, shape: Shape, props: RunProperties, level: number): RunProperties {
   const def = placeholderDefOf(ctx.deck, ctx.slide.layout, shape, ctx.asMaster ?? false);
   const defaults = shape.placeholder
-    ? levelDefaults(ctx.deck, def, level)
+    ? levelDefaults(ctx.deck, def, level, shape.placeholder)
     : plainTextDefaults(ctx.deck, level, shape.textColor !== undefined);
   return overlayProps(overlayProps(baseRun, defaults.run), props);
 }

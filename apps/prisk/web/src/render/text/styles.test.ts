@@ -93,6 +93,17 @@ describe("inheritance over the built-in master", () => {
     {
       ratio: "16:9",
       layout: "blank",
+      kind: "body",
+      idx: 1,
+      level: 0,
+      size: 2800,
+      family: "Calibri, Carlito, sans-serif",
+      margins: { marginLeft: 24, indent: -24 },
+      bullet: "char",
+    },
+    {
+      ratio: "16:9",
+      layout: "blank",
       kind: undefined,
       level: 1,
       size: 1800,

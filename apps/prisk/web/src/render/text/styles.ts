@@ -125,18 +125,21 @@ function levelOverrides(deck: TextDeck, def: PlaceholderDef | undefined, kind: s
 }
 
 /**
- * The run and paragraph defaults of an outline level (0 is the first). The first level and text
- * without a definition take the definition's own defaults; deeper levels lay the master's style of
+ * The run and paragraph defaults of an outline level (0 is the first) of a placeholder of `kind`.
+ * The first level takes the definition's own defaults; deeper levels lay the master's style of
  * the class, the master placeholder's style of that level and then the definition's override of
  * it over them. A subtitle is body text like any other: a layout that turns its bullets off for
- * the first level only leaves the master's bullets on the deeper ones.
+ * the first level only leaves the master's bullets on the deeper ones. A placeholder its layout
+ * has no definition for takes its styles from the master's placeholder of its kind, as its body
+ * properties do.
  */
-export function levelDefaults(deck: TextDeck, def: PlaceholderDef | undefined, level: number): LevelDefaults {
-  if (level === 0 || !def) return { run: def?.runDefaults ?? {}, paragraph: def?.paragraphDefaults ?? {} };
-  const entry = listEntry(deck.master.textStyles?.[textClassOf(def.kind)], level);
-  let run = overlayProps(def.runDefaults, entry?.run);
-  let paragraph = overlayProps(def.paragraphDefaults, withoutLevel(entry?.paragraph));
-  for (const override of levelOverrides(deck, def, def.kind, level)) {
+export function levelDefaults(deck: TextDeck, def: PlaceholderDef | undefined, level: number, kind?: string): LevelDefaults {
+  const from = def ?? (kind === undefined ? undefined : masterDefOf(deck, kind));
+  if (level === 0 || !from) return { run: from?.runDefaults ?? {}, paragraph: from?.paragraphDefaults ?? {} };
+  const entry = listEntry(deck.master.textStyles?.[textClassOf(from.kind)], level);
+  let run = overlayProps(from.runDefaults, entry?.run);
+  let paragraph = overlayProps(from.paragraphDefaults, withoutLevel(entry?.paragraph));
+  for (const override of levelOverrides(deck, from, from.kind, level)) {
     run = overlayProps(run, override.run);
     paragraph = overlayProps(paragraph, withoutLevel(override.paragraph));
   }
