@@ -16,4 +16,14 @@ struct ArcSweep {
 
 ArcSweep arc_sweep(double wr, double hr, double start_deg, double sweep_deg);
 
+// The sweep dt of arc_sweep with the directions of both ends, (cos, sin) of t1 and of t1 + dt: all
+// that drawing an arc needs. The directions are the parametric points whose angles arc_sweep
+// takes, normalised, so they need no sine or cosine of their own; they equal those of the angles
+// up to rounding (for radii of 0 they are the angles' own).
+struct ArcEnds {
+  double dt = 0;
+  double cos1 = 1, sin1 = 0, cos2 = 1, sin2 = 0;
+};
+ArcEnds arc_ends(double wr, double hr, double start_deg, double sweep_deg);
+
 }  // namespace core_model::geometry

@@ -1,8 +1,6 @@
 #include "core_model/geometry/flatten.hpp"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 
 #include "core_model/geometry/arc.hpp"
 
@@ -30,35 +28,39 @@ class Flattener {
   }
 
   void operator()(const ArcTo& arc) {
-    const auto [t1, dt] = arc_sweep(arc.wr, arc.hr, arc.start_deg, arc.sweep_deg);
-    Turn known = turn(t1);
-    const Point centre{current_.x - arc.wr * known.cos, current_.y - arc.hr * known.sin};
+    const ArcEnds ends = arc_ends(arc.wr, arc.hr, arc.start_deg, arc.sweep_deg);
+    const Point centre{current_.x - arc.wr * ends.cos1, current_.y - arc.hr * ends.sin1};
     // One curve per started quarter turn; a NaN sweep (from NaN radii) still gives one curve.
-    const double quarters = std::ceil(std::fabs(dt) / half_pi);
+    const double quarters = std::ceil(std::fabs(ends.dt) / half_pi);
     const int pieces = quarters >= 1 && quarters <= 4 ? static_cast<int>(quarters) : 1;
-    const double phi = dt / pieces;
-    const double u = 1.3333333333333333 * std::tan(phi / 4);
+    const double phi = ends.dt / pieces;
+    const double t = std::tan(phi / 4);
+    const double u = 1.3333333333333333 * t;
+    // The turn by phi between the pieces, from tan(phi / 4) by the half-angle rule twice, so that a
+    // piece's end needs no sine or cosine of its own; the last piece ends on the arc's own end.
+    double cos_phi = 1, sin_phi = 0;
+    if (pieces > 1) {
+      const double half = 2 * t / (1 - t * t);
+      const double inverse = 1 / (1 + half * half);
+      cos_phi = (1 - half * half) * inverse;
+      sin_phi = 2 * half * inverse;
+    }
+    double c1 = ends.cos1, s1 = ends.sin1;
     for (int i = 0; i < pieces; ++i) {
-      // A piece's start angle is often exactly the last angle turned to (the arc's start, the
-      // previous piece's end): its cosine and sine are then reused rather than found again.
-      const double a1 = t1 + i * phi;
-      const Turn d1 = std::bit_cast<std::uint64_t>(a1) == std::bit_cast<std::uint64_t>(known.angle) ? known : turn(a1);
-      const Turn d2 = turn(a1 + phi);
-      const Point p1{centre.x + arc.wr * d1.cos, centre.y + arc.hr * d1.sin};
-      const Point p2{centre.x + arc.wr * d2.cos, centre.y + arc.hr * d2.sin};
-      out_.push_back(CubicTo{p1.x + u * (-arc.wr * d1.sin), p1.y + u * (arc.hr * d1.cos), p2.x - u * (-arc.wr * d2.sin),
-                             p2.y - u * (arc.hr * d2.cos), p2.x, p2.y});
+      const bool last = i + 1 == pieces;
+      const double c2 = last ? ends.cos2 : c1 * cos_phi - s1 * sin_phi;
+      const double s2 = last ? ends.sin2 : s1 * cos_phi + c1 * sin_phi;
+      const Point p1{centre.x + arc.wr * c1, centre.y + arc.hr * s1};
+      const Point p2{centre.x + arc.wr * c2, centre.y + arc.hr * s2};
+      out_.push_back(CubicTo{p1.x + u * (-arc.wr * s1), p1.y + u * (arc.hr * c1), p2.x - u * (-arc.wr * s2),
+                             p2.y - u * (arc.hr * c2), p2.x, p2.y});
       current_ = p2;
-      known = d2;
+      c1 = c2;
+      s1 = s2;
     }
   }
 
  private:
-  // An angle with its cosine and sine.
-  struct Turn {
-    double angle, cos, sin;
-  };
-  static Turn turn(double a) { return {a, std::cos(a), std::sin(a)}; }
   void end_at(const PathCmd& c, double x, double y) {
     current_ = {x, y};
     out_.push_back(c);

@@ -32,18 +32,12 @@ void Builder::cmd(const PathCmd& command) {
       command);
 }
 
-ArcTurn arc_turn(double wr, double hr, double start_deg, double sweep_deg) {
-  const auto [t1, dt] = arc_sweep(wr, hr, start_deg, sweep_deg);
-  // The directions of both ends, each found once for the end point and the stretched angles.
-  return {t1, dt, std::cos(t1), std::sin(t1), std::cos(t1 + dt), std::sin(t1 + dt)};
-}
-
 void Builder::a(double wr, double hr, double start_deg, double sweep_deg) {
-  a(wr, hr, start_deg, sweep_deg, arc_turn(wr, hr, start_deg, sweep_deg));
+  a(wr, hr, start_deg, sweep_deg, arc_ends(wr, hr, start_deg, sweep_deg));
 }
 
-void Builder::a(double wr, double hr, double start_deg, double sweep_deg, const ArcTurn& turn) {
-  const auto [t1, dt, cos1, sin1, cos2, sin2] = turn;
+void Builder::a(double wr, double hr, double start_deg, double sweep_deg, const ArcEnds& ends) {
+  const auto [dt, cos1, sin1, cos2, sin2] = ends;
   const Point centre{current_.x - wr * cos1, current_.y - hr * sin1};
   current_ = {centre.x + wr * cos2, centre.y + hr * sin2};
 

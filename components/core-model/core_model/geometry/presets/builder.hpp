@@ -5,17 +5,10 @@
 // differs between the axes, the arc's angles are recomputed for the stretched ellipse.
 #include <vector>
 
+#include "core_model/geometry/arc.hpp"
 #include "core_model/geometry/path.hpp"
 
 namespace core_model::geometry::presets {
-
-// An arc's parametric start and sweep and the directions of its ends: all that drawing it needs of
-// its own four numbers, so an arc given by constants can have them found once.
-struct ArcTurn {
-  double t1 = 0, dt = 0;
-  double cos1 = 1, sin1 = 0, cos2 = 1, sin2 = 0;
-};
-ArcTurn arc_turn(double wr, double hr, double start_deg, double sweep_deg);
 
 class Builder {
  public:
@@ -25,8 +18,9 @@ class Builder {
   void cmd(const PathCmd& command);
   // An arc of radii wr, hr (path units) from the current point; start and sweep in degrees.
   void a(double wr, double hr, double start_deg, double sweep_deg);
-  // The same with its turn already found (arc_turn of the same four values).
-  void a(double wr, double hr, double start_deg, double sweep_deg, const ArcTurn& turn);
+  // The same with its ends already found (arc_ends of the same four values), as for an arc given
+  // by constants.
+  void a(double wr, double hr, double start_deg, double sweep_deg, const ArcEnds& ends);
 
   std::vector<PathCmd> take() { return std::move(out_); }
 

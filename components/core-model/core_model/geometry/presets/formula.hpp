@@ -35,9 +35,10 @@ inline double apply(bool full, double x, double y, double z) {
   if constexpr (code == Unknown) return 0;
 }
 
-// Calls f with the formula code as a compile-time constant.
+// Calls f with the formula code as a compile-time constant. Always inlined: evaluating a shape runs
+// it once per guide.
 template <class F>
-inline decltype(auto) dispatch(FormulaCode code, F&& f) {
+[[gnu::always_inline]] inline decltype(auto) dispatch(FormulaCode code, F&& f) {
   using enum FormulaCode;
   switch (code) {
     case Val: return f.template operator()<Val>();
@@ -62,7 +63,7 @@ inline decltype(auto) dispatch(FormulaCode code, F&& f) {
   return f.template operator()<Unknown>();
 }
 
-inline double apply(FormulaCode code, bool full, double x, double y, double z) {
+[[gnu::always_inline]] inline double apply(FormulaCode code, bool full, double x, double y, double z) {
   return dispatch(code, [&]<FormulaCode c>() { return apply<c>(full, x, y, z); });
 }
 

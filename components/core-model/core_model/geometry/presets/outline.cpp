@@ -26,7 +26,7 @@ Shade shade_of(std::string_view token) {
 }
 
 SubPath evaluate(const PathDef& path, const std::vector<std::array<Operand, 6>>& args,
-                 const std::vector<std::optional<ArcTurn>>& turns, const Eval& eval) {
+                 const std::vector<std::optional<ArcEnds>>& fixed, const Eval& eval) {
   Builder builder(path_scale(eval.w(), path.w), path_scale(eval.h(), path.h));
   for (std::size_t k = 0; k < path.commands.size(); ++k) {
     const CommandDef& c = path.commands[k];
@@ -35,8 +35,8 @@ SubPath evaluate(const PathDef& path, const std::vector<std::array<Operand, 6>>&
       case 'M': builder.cmd(MoveTo{v(0), v(1)}); break;
       case 'L': builder.cmd(LineTo{v(0), v(1)}); break;
       case 'A':
-        if (turns[k]) {
-          builder.a(v(0), v(1), v(2) / 60000, v(3) / 60000, *turns[k]);
+        if (fixed[k]) {
+          builder.a(v(0), v(1), v(2) / 60000, v(3) / 60000, *fixed[k]);
         } else {
           builder.a(v(0), v(1), v(2) / 60000, v(3) / 60000);
         }
@@ -57,7 +57,7 @@ std::vector<SubPath> paths(const Def& def, const Adjusts& adjusts, double w, dou
   std::vector<SubPath> out;
   out.reserve(def.paths.size());
   for (std::size_t i = 0; i < def.paths.size(); ++i)
-    out.push_back(evaluate(def.paths[i], eval.program().paths[i], eval.program().arc_turns[i], eval));
+    out.push_back(evaluate(def.paths[i], eval.program().paths[i], eval.program().fixed_arcs[i], eval));
   return out;
 }
 

@@ -77,11 +77,11 @@ class Compiler {
     }
     for (const PathDef& path : def_.paths) {
       auto& commands = program_.paths.emplace_back();
-      auto& turns = program_.arc_turns.emplace_back();
+      auto& fixed = program_.fixed_arcs.emplace_back();
       for (const CommandDef& c : path.commands) {
         std::array<Operand, 6>& args = commands.emplace_back();
         for (std::size_t i = 0; i < args.size(); ++i) args[i] = at_end(c.operands[i]);
-        turns.push_back(fixed_turn(c.command, args));
+        fixed.push_back(fixed_ends(c.command, args));
       }
     }
     for (const auto& [angle, x, y] : def_.sites) program_.sites.push_back({at_end(angle), at_end(x), at_end(y)});
@@ -161,11 +161,11 @@ class Compiler {
 
   // An arc drawn from four numbers turns the same way at every size: the builder's arguments,
   // made exactly as evaluating the command makes them.
-  static std::optional<ArcTurn> fixed_turn(char command, const std::array<Operand, 6>& args) {
+  static std::optional<ArcEnds> fixed_ends(char command, const std::array<Operand, 6>& args) {
     if (command != 'A') return std::nullopt;
     for (std::size_t i = 0; i < 4; ++i)
       if (args[i].kind != Operand::Kind::Number) return std::nullopt;
-    return arc_turn(args[0].number, args[1].number, args[2].number / 60000, args[3].number / 60000);
+    return arc_ends(args[0].number, args[1].number, args[2].number / 60000, args[3].number / 60000);
   }
 
   // Gives every step operand a slot to read: named operands their own, the rest one constant

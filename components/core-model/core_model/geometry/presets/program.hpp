@@ -95,8 +95,8 @@ struct Program {
   // The entry's other operands, resolved against all of its names, in the entry's order.
   std::vector<std::array<Operand, 8>> handles;
   std::vector<std::vector<std::array<Operand, 6>>> paths;  // per path, per command
-  // Per path, per command: the turn of an arc whose four operands are numbers, found once.
-  std::vector<std::vector<std::optional<ArcTurn>>> arc_turns;
+  // Per path, per command: the ends of an arc whose four operands are numbers, found once.
+  std::vector<std::vector<std::optional<ArcEnds>>> fixed_arcs;
   std::vector<std::array<Operand, 3>> sites;
   std::array<Operand, 4> text_rect{};
 
