@@ -111,18 +111,21 @@ std::optional<RawAxis> fit(const Context& cx, std::size_t axis_index, Projection
   // The samples move only the adjust and the guides between it and the handle's position, all
   // samples at once; a reference that names no adjust of the entry moves nothing.
   const std::optional<Variation>& variation = cx.variations[axis_index];
-  std::array<double, grid + 2> xs, ys;
+  std::array<double, grid + 2> spare_x, spare_y;
+  std::span<const double> xs, ys;
   if (variation) {
     cx.lanes.run(*variation, std::span(rounded).first(n));
-    cx.lanes.values(cx.args[6], std::span(xs).first(n));
-    cx.lanes.values(cx.args[7], std::span(ys).first(n));
+    xs = cx.lanes.values(cx.args[6], spare_x);
+    ys = cx.lanes.values(cx.args[7], spare_y);
   } else {
-    xs.fill(cx.base(cx.args[6]));
-    ys.fill(cx.base(cx.args[7]));
+    spare_x.fill(cx.base(cx.args[6]));
+    spare_y.fill(cx.base(cx.args[7]));
+    xs = std::span(spare_x).first(n);
+    ys = std::span(spare_y).first(n);
   }
-  std::array<std::pair<double, double>, grid + 2> samples;
-  for (std::size_t i = 0; i < n; ++i) samples[i] = {values[i], project(projection, xs[i], ys[i], cx.w, cx.h)};
-  axis.samples.assign(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(n));
+  axis.samples.reserve(n);
+  for (std::size_t i = 0; i < n; ++i)
+    axis.samples.emplace_back(values[i], project(projection, xs[i], ys[i], cx.w, cx.h));
 
   const auto& s = axis.samples;
   const std::size_t i = current < n ? current : 0;

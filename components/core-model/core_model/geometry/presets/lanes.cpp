@@ -24,13 +24,12 @@ void Lanes::run(const Variation& variation, std::span<const double> values) {
   for (const std::uint32_t i : variation.steps) step(base_.program().steps[i]);
 }
 
-void Lanes::values(const Operand& op, std::span<double> out) const {
-  const std::size_t n = std::min(out.size(), n_);
-  if (op.kind == Operand::Kind::Slot && row_of_[op.slot] >= 0) {
-    std::copy_n(rows_[static_cast<std::size_t>(row_of_[op.slot])].begin(), n, out.begin());
-  } else {
-    std::fill_n(out.begin(), n, base_(op));
-  }
+std::span<const double> Lanes::values(const Operand& op, std::span<double> spare) const {
+  if (op.kind == Operand::Kind::Slot && row_of_[op.slot] >= 0)
+    return std::span(rows_[static_cast<std::size_t>(row_of_[op.slot])]).first(n_);
+  const std::size_t n = std::min(spare.size(), n_);
+  std::fill_n(spare.begin(), n, base_(op));
+  return spare.first(n);
 }
 
 const double* Lanes::lanes_of(std::uint32_t slot, Row& spare) const {

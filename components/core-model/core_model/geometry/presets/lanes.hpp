@@ -27,8 +27,9 @@ class Lanes {
   // Runs the variation for each of `values` (at most `capacity`), forgetting the previous run.
   void run(const Variation& variation, std::span<const double> values);
 
-  // The values of an operand in the lanes of the last run, into `out` (as many as the run had).
-  void values(const Operand& op, std::span<double> out) const;
+  // The values of an operand in the lanes of the last run (as many as the run had): its row, or
+  // `spare` filled with its value where the run did not move it.
+  std::span<const double> values(const Operand& op, std::span<double> spare) const;
 
  private:
   using Row = std::array<double, capacity>;
