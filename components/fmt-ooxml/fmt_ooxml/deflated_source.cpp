@@ -13,11 +13,14 @@ namespace {
 // Level 1 of libdeflate: on the parts of real decks its output is about 5 % larger than zlib's at
 // level 6, and it compresses them about three times as fast.
 constexpr int kLevel = 1;
+// Entries up to this size are kept for the entries of the same bytes after them.
+constexpr std::size_t kSmall = 16 * 1024;
 
 struct Source {
   std::string_view data;
-  libdeflate_compressor* compressor;
-  std::string compressed;  // while libzip has the source open
+  Deflater* deflater;
+  Deflater::Deflated own;                        // a large entry's, while libzip has the source open
+  const Deflater::Deflated* deflated = nullptr;  // `own` or a kept small entry's
   std::size_t read = 0;
   bool done = false;  // compressed once: the CRC and the compressed size are known
   std::uint32_t crc = 0;
@@ -33,26 +36,25 @@ zip_int64_t fail(Source& s, int code) {
 zip_int64_t callback(void* user, void* data, zip_uint64_t len, zip_source_cmd_t cmd) {
   Source& s = *static_cast<Source*>(user);
   switch (cmd) {
-    case ZIP_SOURCE_OPEN: {
-      const std::size_t bound = libdeflate_deflate_compress_bound(s.compressor, s.data.size());
-      s.compressed.resize(bound);
-      const std::size_t size =
-          libdeflate_deflate_compress(s.compressor, s.data.data(), s.data.size(), s.compressed.data(), bound);
-      if (size == 0) return fail(s, ZIP_ER_INTERNAL);
-      s.compressed.resize(size);
-      s.crc = static_cast<std::uint32_t>(libdeflate_crc32(0, s.data.data(), s.data.size()));
-      s.compressed_size = size;
+    case ZIP_SOURCE_OPEN:
+      s.deflated = s.deflater->deflate(s.data, s.own);
+      if (!s.deflated) return fail(s, ZIP_ER_INTERNAL);
+      s.crc = s.deflated->crc;
+      s.compressed_size = s.deflated->bytes.size();
       s.done = true;
       s.read = 0;
       return 0;
-    }
     case ZIP_SOURCE_READ: {
-      const std::size_t n = std::min<std::size_t>(len, s.compressed.size() - s.read);
-      if (n > 0) std::memcpy(data, s.compressed.data() + s.read, n);
+      const std::string& bytes = s.deflated->bytes;
+      const std::size_t n = std::min<std::size_t>(len, bytes.size() - s.read);
+      if (n > 0) std::memcpy(data, bytes.data() + s.read, n);
       s.read += n;
       return static_cast<zip_int64_t>(n);
     }
-    case ZIP_SOURCE_CLOSE: std::string().swap(s.compressed); return 0;
+    case ZIP_SOURCE_CLOSE:
+      s.deflated = nullptr;
+      s.own = {};
+      return 0;
     case ZIP_SOURCE_STAT: {
       if (len < sizeof(zip_stat_t)) return fail(s, ZIP_ER_INVAL);
       auto* st = static_cast<zip_stat_t*>(data);
@@ -85,10 +87,24 @@ zip_int64_t callback(void* user, void* data, zip_uint64_t len, zip_source_cmd_t 
 Deflater::Deflater() : compressor_(libdeflate_alloc_compressor(kLevel)) {}
 Deflater::~Deflater() { libdeflate_free_compressor(compressor_); }
 
-zip_source_t* deflated_source(zip_t* za, std::string_view data, const Deflater& deflater) {
+const Deflater::Deflated* Deflater::deflate(std::string_view data, Deflated& out) {
+  const bool small = data.size() <= kSmall;
+  if (small)
+    if (auto it = small_.find(data); it != small_.end()) return &it->second;
+  const std::size_t bound = libdeflate_deflate_compress_bound(compressor_, data.size());
+  out.bytes.resize(bound);
+  const std::size_t size = libdeflate_deflate_compress(compressor_, data.data(), data.size(), out.bytes.data(), bound);
+  if (size == 0) return nullptr;
+  out.bytes.resize(size);
+  out.crc = static_cast<std::uint32_t>(libdeflate_crc32(0, data.data(), data.size()));
+  if (!small) return &out;
+  return &small_.emplace(data, std::move(out)).first->second;
+}
+
+zip_source_t* deflated_source(zip_t* za, std::string_view data, Deflater& deflater) {
   auto source = std::make_unique<Source>();
   source->data = data;
-  source->compressor = deflater.get();
+  source->deflater = &deflater;
   zip_error_init(&source->error);
   zip_source_t* src = zip_source_function(za, callback, source.get());
   if (!src) {

@@ -258,7 +258,7 @@ std::expected<std::string, error::Error> write_zip(std::span<const ZipOut> entri
   zip_error_fini(&ze);
   zip_source_keep(out.get());  // the archive's bytes stay in `out` after zip_close
   const std::time_t entry_time = fixed_entry_time();
-  const Deflater deflater;
+  Deflater deflater;
   if (!deflater) {
     zip_discard(za);
     return zip_error("cannot allocate the compressor");

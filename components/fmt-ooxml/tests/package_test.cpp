@@ -301,14 +301,16 @@ TEST(Package, StoresWhatIsCompressedAlready) {
 }
 
 // Deflated entries of any size, down to nothing and past every buffer on the way, compressible
-// or not, are written deflated and read back as they were, their CRC checked.
+// or not, and entries of the same bytes as one before them (small ones share its compressed
+// bytes), are written deflated and read back as they were, their CRC checked.
 TEST(Package, DeflatedEntriesOfAnySizeReadBack) {
   std::string noise(100000, '\0');
   std::uint32_t x = 12345;
   for (char& c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
   std::string text;
   while (text.size() < 300000) text += "<a:p><a:r><a:t>Line " + std::to_string(text.size()) + "</a:t></a:r></a:p>";
-  const std::vector<std::string> datas = {"", "x", std::string(8191, 'y'), text.substr(0, 8193), text, noise};
+  const std::vector<std::string> datas = {"",  "x",  std::string(8191, 'y'), text.substr(0, 8193), text, noise,
+                                          "x", text, text.substr(0, 8193)};
   std::vector<std::string> names;
   std::vector<fmt_ooxml::package::ZipOut> entries;
   for (std::size_t i = 0; i < datas.size(); ++i) names.push_back("e" + std::to_string(i) + ".xml");
@@ -324,7 +326,7 @@ TEST(Package, DeflatedEntriesOfAnySizeReadBack) {
     const std::size_t at = bytes->find(names[i]) - 30;
     EXPECT_EQ(static_cast<unsigned char>((*bytes)[at + 8]), 8u) << names[i];
   }
-  EXPECT_LT(bytes->size(), text.size() / 4 + noise.size() + 1000);  // the text shrank
+  EXPECT_LT(bytes->size(), 2 * text.size() / 4 + noise.size() + 2000);  // the text shrank
   EXPECT_EQ(fmt_ooxml::package::write_zip(entries), bytes);
 }
 
