@@ -1,7 +1,8 @@
 // The text reader's and writer's fast paths against the full conversion of the same input: a
 // number the fast path converts must be the number the full conversion gives, bit for bit; a
 // number read through the reader must be what the full conversion gives for its text, or fail as
-// it does; the block scan of plain string bytes must stop where a byte-by-byte scan stops; and
+// it does; the block scans of plain string bytes and of digits must stop where a byte-by-byte
+// scan stops (and the digits make the same value); and
 // text written with the block scans and the whole-number shortcut must read back as what was
 // written.
 #include <bit>
@@ -97,6 +98,21 @@ void plain_runs(std::string_view text) {
   for (std::size_t i = 0; i <= text.size(); ++i) check(json::scan::plain_run(text, i) == stop[i]);
 }
 
+// The word-at-a-time digit run and its value, at every eight bytes of the input, against a
+// byte-by-byte count and sum.
+void digit_words(std::string_view text) {
+  for (std::size_t i = 0; i + 8 <= text.size(); ++i) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, text.data() + i, 8);
+    int n = 0;
+    std::uint64_t v = 0;
+    while (n < 8 && text[i + n] >= '0' && text[i + n] <= '9')
+      v = v * 10 + static_cast<std::uint64_t>(text[i + n++] - '0');
+    check(json::scan::leading_digits(w) == n);
+    if (n > 0) check(json::scan::digits_value(w, n) == v);
+  }
+}
+
 void written(std::string_view text) {
   std::string out;
   json::append_escaped(out, text);
@@ -124,6 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   numbers(text);
   plain_runs(text);
+  digit_words(text);
   written(text);
   return 0;
 }

@@ -67,6 +67,28 @@ inline std::size_t space_run(std::string_view s, std::size_t i) {
   return i;
 }
 
+// Of eight bytes read as a little-endian word, how many from the first are ASCII digits (0 to 8).
+// A byte may carry into the next only when it is not a digit itself, so the bytes before the first
+// other one are judged exactly.
+inline int leading_digits(std::uint64_t w) {
+  constexpr std::uint64_t high = 0xF0F0F0F0F0F0F0F0ull;
+  constexpr std::uint64_t zeros = 0x3030303030303030ull;
+  const std::uint64_t other = ((w & high) ^ zeros) | (((w + 0x0606060606060606ull) & high) ^ zeros);
+  return other == 0 ? 8 : std::countr_zero(other) >> 3;
+}
+
+// The value of the first `n` (1 to 8) digits of eight bytes read as a little-endian word: the
+// digits moved to the top, the bytes below them taken as leading zeros, then combined in pairs,
+// fours and eights.
+inline std::uint64_t digits_value(std::uint64_t w, int n) {
+  std::uint64_t v = (w - 0x3030303030303030ull) << (8 * (8 - n));
+  v = v * 10 + (v >> 8);
+  constexpr std::uint64_t mask = 0x000000FF000000FFull;
+  constexpr std::uint64_t mul1 = 100 + (1000000ull << 32);
+  constexpr std::uint64_t mul2 = 1 + (10000ull << 32);
+  return (((v & mask) * mul1) + (((v >> 16) & mask) * mul2)) >> 32;
+}
+
 // Converts the text of a syntactically valid JSON number when that can be done exactly without
 // the general reader: integers of up to 19 digits, and decimals whose digits make an integer of at
 // most 2^53 scaled by a power of ten of at most 22 (both exact doubles, so one correctly rounded

@@ -5,7 +5,9 @@
 // from text call it directly. Each read here settles compact text (no white space, plain keys and
 // strings, short integers) inline and leaves everything else, errors included, to the full read
 // out of line, which starts again from the same place.
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -172,6 +174,17 @@ class TextSource final : public Source {
     p += negative;
     const char* const first = p;
     std::uint64_t v = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+      // The first eight digits at once where eight bytes are left.
+      if (end - p >= 8) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, 8);
+        if (const int run = scan::leading_digits(w); run > 0) {
+          v = scan::digits_value(w, run);
+          p += run;
+        }
+      }
+    }
     while (p != end && digit(*p) && p - first < 18) v = v * 10 + static_cast<std::uint64_t>(*p++ - '0');
     const auto n = p - first;
     if (n == 0 || (n > 1 && *first == '0') || (negative && v == 0)) return false;

@@ -75,7 +75,10 @@ TEST(Numbers, WholeDoublesWriteAsIntegers) {
 // Integers in compact text are read in place for each integer type; whatever that takes or leaves
 // (edges of the type, leading zeros, negative zero, fractions, exponents, long digit runs), the
 // read gives what the full read of the same text gives: the same value or the same message.
-template <class I> void expect_integers_read_as_in_full(const std::vector<std::string>& texts) {
+template <class I> void expect_integers_read_as_in_full(const std::vector<std::string>& given) {
+  // Each text also with blanks after it, so that the in-place read has eight bytes to look at.
+  std::vector<std::string> texts = given;
+  for (const std::string& t : given) texts.push_back(t + "        ");
   for (const std::string& text : texts) {
     json::TextSource full(text);
     full.full_reads_only();
@@ -94,6 +97,12 @@ template <class I> void expect_integers_read_as_in_full(const std::vector<std::s
 
 TEST(Numbers, IntegersReadInPlaceReadAsReadInFull) {
   const std::vector<std::string> common = {"0",
+                                           "12345678",
+                                           "123456789",
+                                           "1234567.5",
+                                           "12345678e1",
+                                           "99999999999999999",
+                                           "-12345678",
                                            "-0",
                                            "7",
                                            "-7",
