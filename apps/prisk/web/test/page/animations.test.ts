@@ -1,37 +1,14 @@
 // Editing animations on the built page over the real engine: the pane's drag and keys, a custom
 // path drawn, a path vertex dragged, a badge clicked, the preview, and the compact Timing sheet.
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { EngineRelay } from "../fake-shell/engine-relay";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { deckFixture, enginePages, type EnginePage } from "./support/enginePage";
+import { builtPageSuite } from "./support/suite";
 
-let server: PageServer;
-let browser: Browser;
-let opened: OpenedPage | undefined;
-let relay: EngineRelay | undefined;
+const onEngine = enginePages(builtPageSuite());
+let opened: EnginePage;
 let page: Page;
-let applied: { readonly type: string; readonly [key: string]: unknown }[] = [];
-
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-afterEach(async () => {
-  await opened?.close();
-  await relay?.close();
-  opened = undefined;
-  relay = undefined;
-});
+const applied = () => opened.applied();
 
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
 const slideW = 1280;
@@ -45,26 +22,13 @@ interface Deck {
  * first (its shapes: Enters, Leaves, Moves with a path to the right, Points with four paragraphs).
  */
 async function openDeck(width = 1280): Promise<void> {
-  const engine = (relay = new EngineRelay());
-  const deck = JSON.parse(readFileSync(join(import.meta.dirname, "../fixtures/decks/anim.json"), "utf8")) as Deck;
+  const deck = deckFixture<Deck>("anim.json");
   const first = deck.slides[0];
   const fifth = { id: 105, shape: 11, kind: "emphasis", effect: "pulse", trigger: "onClick", durationMs: 500 };
   const transition = { kind: "fade", durationMs: 700 };
-  const json = JSON.stringify({
-    ...deck,
-    slides: [{ ...first, transition, animations: [...(first?.animations ?? []), fifth] }, deck.slides[1]],
-  });
-  const reply = JSON.parse(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json, name: "Anim.pptx" }))) as { ok?: unknown };
-  if (!reply.ok) throw new Error("the engine did not take the deck");
-  applied = [];
-  opened = await openPage(browser, `${server.origin}/`, {
-    engine: {
-      dispatch: (text) => {
-        const request = JSON.parse(text) as { type: string; command?: { type: string } };
-        if (request.type === "apply" && request.command) applied.push(request.command);
-        return engine.dispatch(text);
-      },
-    },
+  opened = await onEngine({
+    deck: { ...deck, slides: [{ ...first, transition, animations: [...(first?.animations ?? []), fifth] }, deck.slides[1]] },
+    name: "Anim.pptx",
   });
   page = opened.page;
   page.setDefaultTimeout(5000);
@@ -109,18 +73,18 @@ describe("the animation pane", () => {
       { x: grip.x + grip.width / 2, y: grip.y + grip.height / 2 },
       { x: grip.x + grip.width / 2, y: last.y + last.height + 8 },
     );
-    await poll(() => applied).toEqual([{ type: "reorderAnimation", id: 101, index: 4 }]);
+    await poll(() => applied()).toEqual([{ type: "reorderAnimation", id: 101, index: 4 }]);
     await poll(() => rows().first().getAttribute("aria-label")).toBe("1 Leaves: Fade");
 
     // Dropped on its own place: nothing.
     const second = await page.getByTestId("anim-grip").nth(1).boundingBox();
     if (!second) throw new Error("no row");
     await dragBetween({ x: second.x + 4, y: second.y + 4 }, { x: second.x + 4, y: second.y + second.height / 2 + 2 });
-    expect(applied).toHaveLength(1);
+    expect(applied()).toHaveLength(1);
 
     await rows().first().click();
     await page.keyboard.press("Alt+ArrowDown");
-    await poll(() => applied.map((c) => c.type)).toEqual(["reorderAnimation", "setAnimationOrder"]);
+    await poll(() => applied().map((c) => c.type)).toEqual(["reorderAnimation", "setAnimationOrder"]);
   });
 });
 
@@ -138,9 +102,9 @@ describe("motion paths on the stage", () => {
     await page.getByTestId("animation-gallery").getByRole("button", { name: "Custom Path" }).click();
     await page.getByTestId("custom-path-draw").waitFor();
     await dragBetween(await at(600, 600), await at(800, 650));
-    await poll(() => applied.length).toBe(1);
-    expect(applied[0]).toMatchObject({ type: "addAnimation", animation: { shape: 11, kind: "path", effect: "pathCustom" } });
-    expect((applied[0]?.["animation"] as { path: string }).path).toMatch(/^M 0 0 L .* E$/);
+    await poll(() => applied().length).toBe(1);
+    expect(applied()[0]).toMatchObject({ type: "addAnimation", animation: { shape: 11, kind: "path", effect: "pathCustom" } });
+    expect((applied()[0]?.["animation"] as { path: string }).path).toMatch(/^M 0 0 L .* E$/);
     await poll(() => page.getByTestId("custom-path-draw").count()).toBe(0);
   });
 
@@ -154,7 +118,7 @@ describe("motion paths on the stage", () => {
     await page.getByTestId("path-vertex").waitFor();
     expect(await page.getByTestId("motion-path").getAttribute("data-animation")).toBe("103");
     await dragBetween(await at(520, 410), await at(560, 450));
-    await poll(() => applied).toEqual([{ type: "updateAnimation", id: 103, patch: { path: "M 0 0 L 0.28125 0.05556 E" } }]);
+    await poll(() => applied()).toEqual([{ type: "updateAnimation", id: 103, patch: { path: "M 0 0 L 0.28125 0.05556 E" } }]);
   });
 
   it("selects a badge's animation without moving its shape", async () => {
@@ -167,7 +131,7 @@ describe("motion paths on the stage", () => {
     await poll(() => pulse.getAttribute("aria-pressed")).toBe("true");
     expect(await selectionCount()).toBe("1");
     await page.waitForTimeout(200);
-    expect(applied).toEqual([]);
+    expect(applied()).toEqual([]);
   });
 });
 
@@ -188,7 +152,7 @@ describe("the preview on the stage", () => {
     await page.getByRole("button", { name: "Preview" }).click();
     await poll(() => preview.getAttribute("data-kind")).toBe("transition");
     await poll(() => preview.count()).toBe(0);
-    expect(applied).toEqual([]);
+    expect(applied()).toEqual([]);
   });
 });
 

@@ -3,27 +3,22 @@
 // connections is told so instead of a vague failure. Then the editor's own page on the engine
 // relay: the outline action from the key to the inserted slides and back with one undo, and
 // saving the conversation through the shell.
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createServer, type IncomingMessage, type ServerResponse } from "node:http";
 import type { AddressInfo } from "node:net";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { build } from "vite";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import type { BrowserContext, Page } from "playwright-core";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { AskResult, ListResult, PictureResult } from "../assistant/harness";
-import { launchChromium } from "../fake-shell/chromium";
-import { EngineRelay } from "../fake-shell/engine-relay";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
 import { contentSecurityPolicy, servePage, type PageServer } from "../fake-shell/server";
+import { deckFixture, enginePages, type EnginePage } from "./support/enginePage";
+import { openHarnessPage } from "./support/harnessPage";
+import { shellCalls } from "./support/shellCalls";
+import { buildHarness, builtPageSuite } from "./support/suite";
 
-const web = join(import.meta.dirname, "../..");
-
-let dist: string;
+// The editor's page and the browser; the assistant's harness page is built and served here.
+const suite = builtPageSuite();
+let built: { remove(): void } | undefined;
 let shellPage: PageServer;
 let strictPage: PageServer;
-let editorPage: PageServer;
-let browser: Browser;
 let context: BrowserContext;
 let providerOrigin = "";
 const hits: string[] = [];
@@ -81,36 +76,25 @@ const provider = createServer((request, response) => {
 });
 
 beforeAll(async () => {
-  dist = mkdtempSync(join(tmpdir(), "prisk-assistant-"));
-  await build({ configFile: join(web, "test/assistant/vite.config.ts"), build: { outDir: dist } });
-  shellPage = await servePage(dist);
-  strictPage = await servePage(dist, `${contentSecurityPolicy}; connect-src 'self'`);
-  editorPage = await servePage(inject("webDist"));
+  const harness = (built = await buildHarness("assistant"));
+  shellPage = await servePage(harness.dist);
+  strictPage = await servePage(harness.dist, `${contentSecurityPolicy}; connect-src 'self'`);
   await new Promise<void>((resolve) => provider.listen(0, "127.0.0.1", resolve));
   providerOrigin = `http://127.0.0.1:${(provider.address() as AddressInfo).port}`;
-  browser = await launchChromium();
-  context = await browser.newContext();
+  context = await suite.browser.newContext();
 });
 
 afterAll(async () => {
   await context?.close();
-  await browser?.close();
   await shellPage?.close();
   await strictPage?.close();
-  await editorPage?.close();
   provider.closeAllConnections();
   await new Promise((resolve) => provider.close(resolve));
-  if (dist) rmSync(dist, { recursive: true, force: true });
+  built?.remove();
 });
 
-async function harness(server: PageServer): Promise<{ page: Page; problems: string[] }> {
-  const page = await context.newPage();
-  const problems: string[] = [];
-  page.on("pageerror", (error) => problems.push(String(error)));
-  await page.goto(`${server.origin}/`);
-  await page.waitForFunction(() => document.body.dataset["ready"] === "1");
-  return { page, problems };
-}
+// Only what the harness page throws counts as its problem.
+const harness = (server: PageServer) => openHarnessPage(context, `${server.origin}/`, { consoleErrors: false });
 
 describe("the assistant in Chromium", () => {
   it("streams an answer into a turn from a provider that allows the page", async () => {
@@ -169,32 +153,13 @@ describe("pictures for the assistant in Chromium", () => {
   });
 });
 
-interface ShellCall {
-  readonly cmd: string;
-  readonly args: Record<string, unknown> | null;
-}
-
 describe("the assistant in the editor's page", () => {
-  let opened: OpenedPage | undefined;
-  let relay: EngineRelay | undefined;
-  afterEach(async () => {
-    await opened?.close();
-    await relay?.close();
-    opened = undefined;
-    relay = undefined;
-  });
+  const pages = enginePages(suite);
+  let opened: EnginePage | undefined;
   const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
 
   /** The editor on the real engine, its assistant on and pointed at the loopback provider. */
   async function editor(answers: Record<string, unknown> = {}, deck?: string): Promise<Page> {
-    relay = new EngineRelay();
-    if (deck) {
-      const json = readFileSync(join(import.meta.dirname, "../fixtures/decks", deck), "utf8");
-      const reply = JSON.parse(await relay.dispatch(JSON.stringify({ type: "restoreRecovery", json, name: "Deck.pptx" }))) as {
-        ok?: unknown;
-      };
-      if (!reply.ok) throw new Error(`the engine did not take ${deck}`);
-    }
     const settings = {
       enabled: true,
       provider: "openai",
@@ -202,8 +167,8 @@ describe("the assistant in the editor's page", () => {
       models: { openai: "local-model" },
       visionModels: ["local-model"],
     };
-    opened = await openPage(browser, `${editorPage.origin}/`, {
-      engine: relay,
+    opened = await pages({
+      ...(deck ? { deck: deckFixture(deck), name: "Deck.pptx" } : {}),
       shell: { answers },
       prepare: async (page) => {
         await page.addInitScript((text) => localStorage.setItem("velkora.ai.settings", text), JSON.stringify(settings));
@@ -215,7 +180,6 @@ describe("the assistant in the editor's page", () => {
   }
 
   const focused = (page: Page) => page.evaluate(() => (document.activeElement as HTMLElement | null)?.dataset["testid"] ?? null);
-  const shellCalls = (page: Page) => page.evaluate(() => (window as unknown as { __fakeShell: { calls: ShellCall[] } }).__fakeShell.calls);
 
   async function askFreely(page: Page): Promise<void> {
     await page.keyboard.press("Control+Shift+A");

@@ -1,65 +1,25 @@
 // Chart editing in the built page on the real engine: a chart deck's chart turned into a pie
 // through Chart Design and the Change Chart Type dialog, and a chart inserted from the Insert tab.
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { EngineRelay } from "../fake-shell/engine-relay";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { compareScreenshot } from "./screenshots";
+import { deckFixture, enginePages, type EnginePage } from "./support/enginePage";
+import { builtPageSuite } from "./support/suite";
 
-let server: PageServer;
-let browser: Browser;
-let opened: OpenedPage | undefined;
-let relay: EngineRelay | undefined;
+const pages = enginePages(builtPageSuite());
+let opened: EnginePage | undefined;
 let page: Page;
-
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-afterEach(async () => {
-  await opened?.close();
-  await relay?.close();
-  opened = undefined;
-  relay = undefined;
-});
 
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
 
 /** The page on a fresh engine holding the deck (none: a new presentation); gives the commands applied. */
-async function onEngine(deck?: string): Promise<string[]> {
-  const engine = (relay = new EngineRelay());
-  if (deck) {
-    const json = readFileSync(join(import.meta.dirname, "../fixtures/decks", deck), "utf8");
-    const reply = JSON.parse(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json, name: "Charts.pptx" }))) as {
-      ok?: unknown;
-    };
-    if (!reply.ok) throw new Error(`the engine did not take ${deck}`);
-  }
-  const applied: string[] = [];
-  opened = await openPage(browser, `${server.origin}/`, {
-    engine: {
-      dispatch: (text) => {
-        const request = JSON.parse(text) as { type: string; command?: { type: string } };
-        if (request.type === "apply" && request.command) applied.push(request.command.type);
-        return engine.dispatch(text);
-      },
-    },
-  });
-  page = opened.page;
+async function onEngine(deck?: string): Promise<() => string[]> {
+  const one = (opened = await pages(deck ? { deck: deckFixture(deck), name: "Charts.pptx" } : {}));
+  page = one.page;
   page.setDefaultTimeout(5000);
   await page.setViewportSize({ width: 1280, height: 800 });
   await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 1");
-  return applied;
+  return () => one.applied().map((command) => command.type);
 }
 
 describe("chart editing", () => {
@@ -76,13 +36,13 @@ describe("chart editing", () => {
     expect(await legendNone.textContent()).toBe("None");
     expect(await legendNone.getAttribute("aria-checked")).toBe("false");
     await legendNone.click();
-    await poll(() => applied).toEqual(["updateChart"]);
+    await poll(applied).toEqual(["updateChart"]);
     await page.getByRole("button", { name: "Change Chart Type" }).click();
     const dialog = page.getByTestId("chart-type-dialog");
     await dialog.getByRole("option", { name: "Pie" }).click();
     await poll(() => dialog.getByRole("radio", { checked: true }).getAttribute("data-preset")).toBe("pie");
     await dialog.getByRole("button", { name: "OK" }).click();
-    await poll(() => applied).toEqual(["updateChart", "updateChart"]);
+    await poll(applied).toEqual(["updateChart", "updateChart"]);
     await poll(() => page.getByTestId("chart-type-dialog").count()).toBe(0);
     // The pie is drawn once the engine's reply is in the mirror.
     await page.waitForTimeout(300);
@@ -103,7 +63,7 @@ describe("chart editing", () => {
     expect(await dialog.locator("[data-preset] [data-picture]").count()).toBe(6);
     await dialog.getByRole("radio", { name: "Line with Markers", exact: true }).click();
     await dialog.getByRole("button", { name: "OK" }).click();
-    await poll(() => applied).toEqual(["insertChart"]);
+    await poll(applied).toEqual(["insertChart"]);
     await poll(() => page.getByRole("tab", { name: "Chart Design", selected: true }).count()).toBe(1);
     await page.getByRole("tab", { name: "Format" }).click();
     await page.getByRole("button", { name: "Format pane" }).click();

@@ -1,42 +1,14 @@
 // The page-wide controls in Chromium with the page's stylesheet: real pointer capture, real
 // layout and the real media query.
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import type { Browser, Page } from "playwright-core";
-import { build } from "vite";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { openHarnessPage } from "./support/harnessPage";
+import { harnessSuite } from "./support/suite";
 
-const web = join(import.meta.dirname, "../..");
+const harness = harnessSuite("chrome");
 
-let dist: string;
-let server: PageServer;
-let browser: Browser;
-
-beforeAll(async () => {
-  dist = mkdtempSync(join(tmpdir(), "prisk-chrome-"));
-  await build({ configFile: join(web, "test/chrome/vite.config.ts"), build: { outDir: dist } });
-  server = await servePage(dist);
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-  if (dist) rmSync(dist, { recursive: true, force: true });
-});
-
-async function open(view: string, width = 1000, height = 700): Promise<{ page: Page; problems: string[] }> {
-  const page = await browser.newPage({ viewport: { width, height } });
-  const problems: string[] = [];
-  page.on("console", (m) => void (m.type() === "error" && problems.push(m.text())));
-  page.on("pageerror", (e) => problems.push(String(e)));
-  await page.goto(`${server.origin}/?view=${view}`);
-  await page.waitForFunction(() => document.body.dataset["ready"] === "1");
-  return { page, problems };
-}
+const open = (view: string, width = 1000, height = 700) =>
+  openHarnessPage(harness.browser, `${harness.server.origin}/?view=${view}`, { viewport: { width, height } });
 
 const closed = (page: Page) => page.evaluate(() => window.__harness.closed);
 

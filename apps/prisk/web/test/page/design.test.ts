@@ -1,35 +1,15 @@
 // The Design tab and the master view on the built page over the real engine: the themes gallery's
 // thumbnails, saving the theme through the shell, and the master view's panel, tab and previews.
-import type { Browser, Locator, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { EngineRelay } from "../fake-shell/engine-relay";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { Locator, Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { compareScreenshot as compare } from "./screenshots";
+import { enginePages, type EnginePage } from "./support/enginePage";
+import { shellCalls as callsOf } from "./support/shellCalls";
+import { builtPageSuite } from "./support/suite";
 
-let server: PageServer;
-let browser: Browser;
-let opened: OpenedPage | undefined;
-let relay: EngineRelay | undefined;
+const pages = enginePages(builtPageSuite());
+let opened: EnginePage | undefined;
 let page: Page;
-
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-afterEach(async () => {
-  await opened?.close();
-  await relay?.close();
-  opened = undefined;
-  relay = undefined;
-});
 
 // The engine runs in its own process, slower while the machine is busy.
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 10_000 });
@@ -44,18 +24,12 @@ const deck = {
   ],
 };
 
-interface Call {
-  readonly cmd: string;
-  readonly args: Record<string, unknown> | null;
-}
-const shellCalls = () => page.evaluate(() => (window as unknown as { __fakeShell: { calls: Call[] } }).__fakeShell.calls);
+const shellCalls = () => callsOf(page);
 
 async function openDeck(answers: Record<string, unknown> = {}): Promise<void> {
-  const engine = (relay = new EngineRelay());
-  expect(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json: JSON.stringify(deck) }))).toMatch(/^\{"ok"/);
   // One day for the date fields the pictures show.
   const prepare = (p: Page) => p.clock.setFixedTime(new Date(2026, 0, 15, 10, 0));
-  opened = await openPage(browser, `${server.origin}/`, { engine, shell: { answers }, prepare });
+  opened = await pages({ deck, shell: { answers }, prepare });
   page = opened.page;
   await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 3");
 }
@@ -102,7 +76,7 @@ describe("the Design tab", () => {
 });
 
 const engineLayouts = async () => {
-  const reply = JSON.parse(await (relay as EngineRelay).dispatch(JSON.stringify({ type: "getPresentation" }))) as {
+  const reply = JSON.parse(await (opened as EnginePage).relay.dispatch(JSON.stringify({ type: "getPresentation" }))) as {
     ok: { presentation: { layouts: { kind: string }[] } };
   };
   return reply.ok.presentation.layouts.map((l) => l.kind);

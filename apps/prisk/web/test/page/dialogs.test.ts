@@ -1,35 +1,14 @@
 // The Set Up Show dialog on the built page over the real engine, by keyboard alone: Tab stays inside
 // it, OK sends the settings once, and Escape closes it with nothing sent and the focus back on the
 // ribbon button that opened it.
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { EngineRelay, type DispatchEngine } from "../fake-shell/engine-relay";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { enginePages, type EnginePage } from "./support/enginePage";
+import { builtPageSuite } from "./support/suite";
 
-let server: PageServer;
-let browser: Browser;
-let opened: OpenedPage | undefined;
-let relay: EngineRelay | undefined;
+const pages = enginePages(builtPageSuite());
+let opened: EnginePage | undefined;
 let page: Page;
-
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-afterEach(async () => {
-  await opened?.close();
-  await relay?.close();
-  opened = undefined;
-  relay = undefined;
-});
 
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 10_000 });
 
@@ -40,19 +19,10 @@ const deck = {
 
 /** What the page sent the engine, by type. */
 async function openDeck(): Promise<() => string[]> {
-  const engine = (relay = new EngineRelay());
-  expect(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json: JSON.stringify(deck) }))).toMatch(/^\{"ok"/);
-  const sent: string[] = [];
-  const recording: DispatchEngine = {
-    dispatch: (text) => {
-      sent.push(text);
-      return engine.dispatch(text);
-    },
-  };
-  opened = await openPage(browser, `${server.origin}/`, { engine: recording });
-  page = opened.page;
+  const one = (opened = await pages({ deck }));
+  page = one.page;
   await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 3");
-  return () => sent.map((r) => (JSON.parse(r) as { type: string; command?: { type: string } }).command?.type ?? "").filter((t) => t !== "");
+  return () => one.sent.map((r) => r.command?.type ?? "").filter((t) => t !== "");
 }
 
 const focusIn = () => page.evaluate(() => document.activeElement?.closest("[role=dialog]") !== null);

@@ -1,15 +1,9 @@
 // The drawing tools on the stage, over the real engine: each tool is armed as the shape library
 // arms it (the store's draw mode, set on the harness page, which keeps its store in reach), and
 // each gesture sends the one request named.
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import type { Browser } from "playwright-core";
-import { build } from "vite";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { servePage, type PageServer } from "../fake-shell/server";
-import { PX, poll, StageDriver, type Command } from "./stageDriver";
+import { describe, expect, it } from "vitest";
+import { PX, poll, stageDrivers, type Command, type StageDriver } from "./stageDriver";
+import { harnessSuite } from "./support/suite";
 
 const rect = (id: number, x: number, y: number, w: number, h: number) => ({
   id,
@@ -23,31 +17,12 @@ const deck = {
   slides: [{ id: 1, layout: "blank", shapes: [rect(31, 200, 200, 100, 100), rect(32, 600, 200, 100, 100)] }],
 };
 
-let dist: string;
-let harness: PageServer;
-let browser: Browser;
+const openStage = stageDrivers(harnessSuite("stage"));
 let stage: StageDriver;
-
-beforeAll(async () => {
-  dist = mkdtempSync(join(tmpdir(), "prisk-drawing-"));
-  await build({ configFile: join(import.meta.dirname, "../stage/vite.config.ts"), build: { outDir: dist } });
-  harness = await servePage(dist);
-  browser = await launchChromium();
-});
-afterAll(async () => {
-  await browser?.close();
-  await harness?.close();
-  if (dist) rmSync(dist, { recursive: true, force: true });
-});
-afterEach(async () => {
-  expect(stage.problems()).toEqual([]);
-  await stage.close();
-});
 
 /** The stage with a tool armed. */
 async function armed(tool: string): Promise<StageDriver> {
-  stage = new StageDriver(deck);
-  await stage.open(browser, harness.origin);
+  stage = await openStage(deck);
   await stage.page.evaluate((id) => {
     (window as unknown as { __stageStore: { set(change: object): void } }).__stageStore.set({ ui: { drawMode: id } });
   }, tool);
@@ -109,8 +84,7 @@ async function pressAtOnce(s: StageDriver, change: "arm" | "move", x: number, y:
 // shapes as they are now, not select nothing or the shape that was there.
 describe("a press before the next frame", () => {
   it("draws when it comes at once after the arming, over a shape", async () => {
-    stage = new StageDriver(deck);
-    await stage.open(browser, harness.origin);
+    stage = await openStage(deck);
     const { x, y, scale } = await stage.at(250, 250);
     expect(await pressAtOnce(stage, "arm", x, y)).toBe(true);
     const a = await added(stage);
@@ -119,8 +93,7 @@ describe("a press before the next frame", () => {
   });
 
   it("selects a shape where it has just moved", async () => {
-    stage = new StageDriver(deck);
-    await stage.open(browser, harness.origin);
+    stage = await openStage(deck);
     const { x, y } = await stage.at(950, 250);
     expect(await pressAtOnce(stage, "move", x, y)).toBe(true);
     await poll(() => stage.attr("data-selection-box")).toBe(`${900 * PX},${200 * PX},${100 * PX},${100 * PX},0`);

@@ -2,11 +2,9 @@
 // and moved from the keyboard, a connector's ends dropped on and beside connection sites and its
 // elbow dragged, the edit points of a drawn freeform, and what a right click selects before the
 // stage's menu opens.
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { servePage, type PageServer } from "../fake-shell/server";
-import { PX, poll, StageDriver, type Command } from "./stageDriver";
+import { describe, expect, it } from "vitest";
+import { PX, poll, stageDrivers, type Command, type StageDriver } from "./stageDriver";
+import { builtPageSuite } from "./support/suite";
 
 const frame = (x: number, y: number, w: number, h: number) => ({ x: x * PX, y: y * PX, w: w * PX, h: h * PX });
 const line = { fill: { kind: "solid", value: { kind: "rgb", value: "000000" } }, width: 19050, dash: "solid" };
@@ -64,26 +62,11 @@ const deck = {
   ],
 };
 
-let server: PageServer;
-let browser: Browser;
+const openStage = stageDrivers(builtPageSuite());
 let stage: StageDriver;
 
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-afterEach(async () => {
-  expect(stage.problems()).toEqual([]);
-  await stage.close();
-});
-
 async function open(): Promise<StageDriver> {
-  stage = new StageDriver(deck);
-  await stage.open(browser, server.origin);
+  stage = await openStage(deck);
   return stage;
 }
 

@@ -5,13 +5,12 @@
 // Each language present in src/locales takes part as soon as both of its files exist.
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, inject, it } from "vitest";
 import { languageOf, languages } from "../../src/services/i18n/languages";
-import { launchChromium } from "../fake-shell/chromium";
 import { FakeEngine } from "../fake-shell/engine";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
-import { servePage, type PageServer } from "../fake-shell/server";
+import { shellPages } from "./support/shellPage";
+import { builtPageSuite } from "./support/suite";
 
 const locales = join(import.meta.dirname, "../../src/locales");
 const families = ["common", "app"] as const;
@@ -20,25 +19,8 @@ const present = languages.map((l) => l.id).filter((id) => families.every((family
 const lazy = present.filter((id) => !eager.includes(id));
 const localeModule = /^locale-(common|app)-([a-z]{2})-[\w-]+\.js$/;
 
-let server: PageServer;
-let browser: Browser;
-let opened: OpenedPage | undefined;
+const openShellPage = shellPages(builtPageSuite());
 let page: Page;
-
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-afterEach(async () => {
-  await opened?.close();
-  opened = undefined;
-});
 
 /** A text of the catalog that the bundle must hold as it stands: plain letters, no quotes or escapes. */
 function plainText(id: string): string | undefined {
@@ -170,7 +152,7 @@ async function ribbonCuts(width: number, height: number): Promise<string[]> {
 describe("languages in the page", () => {
   it.skipIf(lazy.length === 0)("choosing a language loads exactly its two modules", async () => {
     const id = lazy.includes("sv") ? "sv" : (lazy[0] ?? "");
-    opened = await openPage(browser, `${server.origin}/`);
+    const opened = await openShellPage();
     page = opened.page;
     const loaded: string[] = [];
     page.on("request", (request) => {
@@ -187,7 +169,7 @@ describe("languages in the page", () => {
   it.each(present)("%s fits every button of the backstage, the Options dialog and the print panel, and its choices", async (id) => {
     // A document to print, and a shell that writes PDF files itself, so that the print panel shows
     // every button it has.
-    opened = await openPage(browser, `${server.origin}/`, {
+    const opened = await openShellPage({
       locale: languageOf(id).tag,
       shell: { pdf: true },
       engine: new FakeEngine({ slides: [{ id: 1, layout: "blank", shapes: [] }] }),
@@ -214,7 +196,7 @@ describe("languages in the page", () => {
   });
 
   it.each(present)("%s fits every button of the Home and Insert tabs, wide and narrow", async (id) => {
-    opened = await openPage(browser, `${server.origin}/`, {
+    const opened = await openShellPage({
       locale: languageOf(id).tag,
       engine: new FakeEngine({ slides: [{ id: 1, layout: "blank", shapes: [] }] }),
     });

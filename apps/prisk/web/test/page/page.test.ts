@@ -1,40 +1,25 @@
 import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { languageOf, languages } from "../../src/services/i18n/languages";
-import { launchChromium } from "../fake-shell/chromium";
 import { FakeEngine } from "../fake-shell/engine";
-import { EngineRelay, type DispatchEngine } from "../fake-shell/engine-relay";
-import { openPage, type FakeShellConfig, type OpenedPage } from "../fake-shell/openPage";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { DispatchEngine } from "../fake-shell/engine-relay";
+import type { FakeShellConfig, OpenedPage } from "../fake-shell/openPage";
+import { enginePages } from "./support/enginePage";
+import { shellPages } from "./support/shellPage";
+import { builtPageSuite } from "./support/suite";
 
 // A language of the list whose catalogs are not written yet, if one is left.
 const locales = join(import.meta.dirname, "../../src/locales");
 const untranslated = languages.find((l) => !["common", "app"].every((family) => existsSync(join(locales, family, `${l.id}.json`))));
 
-let server: PageServer;
-let browser: Browser;
-let opened: OpenedPage | undefined;
+const suite = builtPageSuite();
+const openShellPage = shellPages(suite);
 let page: Page;
 
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-afterEach(async () => {
-  await opened?.close();
-  opened = undefined;
-});
-
 async function open(query = "", locale = "en-US", engine?: DispatchEngine, shell?: FakeShellConfig): Promise<OpenedPage> {
-  opened = await openPage(browser, `${server.origin}/${query}`, { locale, ...(engine ? { engine } : {}), ...(shell ? { shell } : {}) });
+  const opened = await openShellPage({ path: query, locale, ...(engine ? { engine } : {}), ...(shell ? { shell } : {}) });
   page = opened.page;
   return opened;
 }
@@ -190,24 +175,16 @@ describe("the stylesheet", () => {
 });
 
 describe("the page on the real engine", () => {
-  let relay: EngineRelay | undefined;
-  afterEach(async () => {
-    await relay?.close();
-    relay = undefined;
-  });
+  const onEngine = enginePages(suite);
 
   it("draws the engine's new presentation, its outlines asked of the same engine", async () => {
-    const engine = (relay = new EngineRelay());
-    const requests: string[] = [];
-    const { problems } = await open("", "en-US", {
-      dispatch: (text) => {
-        requests.push((JSON.parse(text) as { type: string }).type);
-        return engine.dispatch(text);
-      },
-    });
+    const opened = await onEngine({ locale: "en-US" });
+    page = opened.page;
+    const requests = () => opened.sent.map((request) => request.type);
+    const { problems } = opened;
     await expect.poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 1");
     await page.getByTestId("slide-view").locator("canvas").first().waitFor();
-    await expect.poll(() => requests).toContain("shapePaths");
+    await expect.poll(requests).toContain("shapePaths");
     expect(await page.getByTestId("toasts").textContent()).toBe("");
     expect(problems).toEqual([]);
   });

@@ -1,14 +1,11 @@
 // Pictures on the built page over the real engine: crop mode on the stage (handles dragged, Enter,
 // Escape and a press outside) and the Corrections gallery drawn on the picture.
 import type Konva from "konva";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { EngineRelay } from "../fake-shell/engine-relay";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
-import { deckText } from "../fake-shell/relayStore";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { compareScreenshot } from "./screenshots";
+import { deckFixture, enginePages, type EnginePage } from "./support/enginePage";
+import { builtPageSuite } from "./support/suite";
 
 declare global {
   interface Window {
@@ -22,34 +19,12 @@ const slideW = 1280;
 const picture = { id: 140, x: 952500, y: 952500, w: 3048000, h: 2286000 };
 const imageW = picture.w / 0.8;
 
-type Command = { readonly type: string; readonly [key: string]: unknown };
-
-let server: PageServer;
-let browser: Browser;
-let opened: OpenedPage | undefined;
-let relay: EngineRelay | undefined;
+const pages = enginePages(builtPageSuite());
+let opened: EnginePage | undefined;
 let page: Page;
-let sent: Record<string, unknown>[] = [];
-
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-afterEach(async () => {
-  await opened?.close();
-  await relay?.close();
-  opened = undefined;
-  relay = undefined;
-});
 
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
-const applied = () => sent.filter((r) => r["type"] === "apply").map((r) => r["command"] as Command);
+const applied = () => (opened as EnginePage).applied();
 const stage = () => page.getByTestId("editor-stage");
 
 /** The window point of a slide point (in slide pixels). */
@@ -62,17 +37,7 @@ async function at(x: number, y: number): Promise<{ x: number; y: number }> {
 
 /** The page over an engine holding the deck, the picture selected and the Picture Format tab shown. */
 async function openPicture(): Promise<void> {
-  const engine = (relay = new EngineRelay());
-  expect(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json: deckText("media.json") }))).toMatch(/^\{"ok"/);
-  sent = [];
-  opened = await openPage(browser, `${server.origin}/`, {
-    engine: {
-      dispatch: (text) => {
-        sent.push(JSON.parse(text) as Record<string, unknown>);
-        return engine.dispatch(text);
-      },
-    },
-  });
+  opened = await pages({ deck: deckFixture("media.json") });
   page = opened.page;
   await stage().waitFor();
   const centre = { x: (picture.x + picture.w / 2) / PX, y: (picture.y + picture.h / 2) / PX };

@@ -1,54 +1,28 @@
 // The presenter view across two pages of the built page over the fake shell, on the real engine:
 // the console in the document window, the slides in the audience window it opens, the channel
 // between them, and how either side ends the show.
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { shapeKey } from "../../src/engine/shapeQuery";
 import type { Presentation } from "../../src/model";
 import { deckViewOf } from "../../src/render/slide/deck";
 import { showQueries } from "../../src/show/presenter/deckMessage";
-import { launchChromium } from "../fake-shell/chromium";
-import { EngineRelay } from "../fake-shell/engine-relay";
-import { FakeShell } from "../fake-shell/fakeShell";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { FakeShell } from "../fake-shell/fakeShell";
+import { deckFixture } from "./support/enginePage";
+import { fakeShells } from "./support/fakeShells";
+import { builtPageSuite } from "./support/suite";
 
-let server: PageServer;
-let browser: Browser;
-let shell: FakeShell | undefined;
-let relay: EngineRelay | undefined;
-
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-afterEach(async () => {
-  await shell?.close();
-  await relay?.close();
-  shell = undefined;
-  relay = undefined;
-});
+const shells = fakeShells(builtPageSuite());
 
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 10_000 });
 
-const deck = JSON.parse(readFileSync(join(import.meta.dirname, "../fixtures/decks/anim.json"), "utf8")) as Presentation;
+const deck = deckFixture<Presentation>("anim.json");
 const threeSlides = { ...deck, slides: deck.slides.slice(0, 3) };
 
 /** The document window "main" on the engine holding three slides (four clicks on the first). */
 async function documentWindow(): Promise<{ fake: FakeShell; main: Page }> {
-  const engine = (relay = new EngineRelay());
-  const reply = JSON.parse(
-    await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json: JSON.stringify(threeSlides), name: "Show.pptx" })),
-  ) as { ok?: unknown };
-  if (!reply.ok) throw new Error("the engine did not take the deck");
-  const fake = (shell = new FakeShell(browser, `${server.origin}/`));
+  const engine = await shells.engine({ deck: threeSlides, name: "Show.pptx" });
+  const fake = shells.shell();
   const { page: main } = await fake.open("main", engine);
   main.setDefaultTimeout(10_000);
   await main.setViewportSize({ width: 1280, height: 720 });

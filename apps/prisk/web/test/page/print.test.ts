@@ -5,47 +5,31 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { EngineRelay } from "../fake-shell/engine-relay";
-import { FakeShell } from "../fake-shell/fakeShell";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { Page } from "playwright-core";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { FakeShell } from "../fake-shell/fakeShell";
+import { fakeShells } from "./support/fakeShells";
+import { builtPageSuite } from "./support/suite";
 
-let server: PageServer;
-let browser: Browser;
-let shell: FakeShell | undefined;
-let relay: EngineRelay | undefined;
+const shells = fakeShells(builtPageSuite());
 let page: Page;
 let folder: string;
 
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
+beforeAll(() => {
   folder = mkdtempSync(join(tmpdir(), "prisk-print-"));
 });
 
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
+afterAll(() => {
   if (folder) rmSync(folder, { recursive: true, force: true });
-});
-
-afterEach(async () => {
-  await shell?.close();
-  await relay?.close();
-  shell = undefined;
-  relay = undefined;
 });
 
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 10_000 });
 
 /** The page on an engine whose document has three slides, its Print page open. */
 async function printPage(pdf: boolean): Promise<FakeShell> {
-  relay = new EngineRelay();
-  for (let i = 0; i < 2; i++) await relay.dispatch(JSON.stringify({ type: "apply", command: { type: "addSlide", layout: "blank" } }));
-  const fake = new FakeShell(browser, `${server.origin}/`);
-  shell = fake;
+  const addSlide = { type: "addSlide", layout: "blank" };
+  const relay = await shells.engine({ commands: [addSlide, addSlide] });
+  const fake = shells.shell();
   page = (await fake.open("main", relay, { pdf })).page;
   await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 3");
   await page.getByTestId("ribbon-file").click();

@@ -2,23 +2,22 @@
 // over a real Apache WebDAV server: a connection added in the backstage, a deck opened from it,
 // edited and saved back with the entity tag it was read with; a save after the file changed on the
 // server asks, and Save a copy writes the copy and binds it; plain http works once ticked.
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
+import type { Page } from "playwright-core";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { ConnectorRelay } from "../fake-shell/connector-relay";
 import { EngineRelay } from "../fake-shell/engine-relay";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
-import { servePage, type PageServer } from "../fake-shell/server";
+import { enginePages } from "./support/enginePage";
+import { windowTitles } from "./support/shellCalls";
+import { builtPageSuite } from "./support/suite";
 
-let server: PageServer;
-let browser: Browser;
+// The suite first: its browser and page end after the connector relay.
+const suite = builtPageSuite();
+
 let relay: ConnectorRelay;
 let deck: Buffer;
-const engines: EngineRelay[] = [];
-const opened: OpenedPage[] = [];
 
 beforeAll(async () => {
-  [server, browser, relay] = await Promise.all([servePage(inject("webDist")), launchChromium(), ConnectorRelay.start()]);
+  relay = await ConnectorRelay.start();
   const writer = new EngineRelay();
   const saved = JSON.parse(await writer.dispatch(JSON.stringify({ type: "savePptx" }))) as { ok: { bytesBase64: string } };
   await writer.close();
@@ -26,35 +25,25 @@ beforeAll(async () => {
 });
 
 afterAll(async () => {
-  await browser?.close();
-  await server?.close();
   await relay?.close();
 });
 
+// Each case starts with no connections, set after its pages have closed.
 afterEach(async () => {
-  for (const one of opened.splice(0)) await one.close();
-  for (const engine of engines.splice(0)) await engine.close();
-  // Each case starts with no connections.
   await relay.invoke("connector_store_save", { json: "null" });
 });
+
+const pages = enginePages(suite);
 
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 15_000 });
 
 async function open(): Promise<Page> {
-  const engine = new EngineRelay();
-  engines.push(engine);
-  const one = await openPage(browser, `${server.origin}/`, { engine, connectors: relay });
-  opened.push(one);
+  const one = await pages({ connectors: relay });
   await poll(() => one.page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 1");
   return one.page;
 }
 
-interface Call {
-  readonly cmd: string;
-  readonly args: Record<string, unknown> | null;
-}
-const shellCalls = (page: Page) => page.evaluate(() => (window as unknown as { __fakeShell: { calls: Call[] } }).__fakeShell.calls);
-const lastTitle = async (page: Page) => (await shellCalls(page)).filter((c) => c.cmd === "plugin:window|set_title").at(-1)?.args?.["title"];
+const lastTitle = async (page: Page) => (await windowTitles(page)).at(-1);
 const relayed = (cmd: string) => relay.calls.filter((c) => c.cmd === cmd);
 const save = (page: Page) =>
   page.evaluate(() => window.dispatchEvent(new KeyboardEvent("keydown", { key: "s", ctrlKey: true, bubbles: true, cancelable: true })));

@@ -1,50 +1,26 @@
 // Slides of the fixture decks drawn in Chromium by the harness page at 960 pixels, compared with
 // the screenshots in test/screenshots (PRISK_UPDATE_SCREENSHOTS=1 rewrites them: look at each
 // before committing), and the node names other parts of the page rely on.
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import type Konva from "konva";
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { build } from "vite";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import pixelmatch from "pixelmatch";
 import { PNG } from "pngjs";
 import { compareScreenshot as compare } from "./screenshots";
+import { openHarnessPage } from "./support/harnessPage";
+import { harnessSuite, sharedContext } from "./support/suite";
 
 const web = join(import.meta.dirname, "../..");
 
-let dist: string;
-let server: PageServer;
-let browser: Browser;
-let context: BrowserContext;
+const harness = harnessSuite("canvas");
+const shared = sharedContext(harness, { viewport: { width: 1000, height: 700 }, deviceScaleFactor: 1 });
 
-beforeAll(async () => {
-  dist = mkdtempSync(join(tmpdir(), "prisk-harness-"));
-  await build({ configFile: join(web, "test/canvas/vite.config.ts"), build: { outDir: dist } });
-  server = await servePage(dist);
-  browser = await launchChromium();
-  context = await browser.newContext({ viewport: { width: 1000, height: 700 }, deviceScaleFactor: 1 });
-});
-
-afterAll(async () => {
-  await context?.close();
-  await browser?.close();
-  await server?.close();
-  if (dist) rmSync(dist, { recursive: true, force: true });
-});
-
-async function draw(deck: string, slide: number, extra = "", width = 960): Promise<{ page: Page; problems: string[] }> {
-  const page = await context.newPage();
-  const problems: string[] = [];
-  page.on("console", (m) => void (m.type() === "error" && problems.push(m.text())));
-  page.on("pageerror", (e) => problems.push(String(e)));
-  await page.goto(`${server.origin}/?deck=${deck}&slide=${slide}&width=${width}${extra}`);
-  await page.waitForFunction(() => document.body.dataset["ready"] === "1" || document.body.dataset["problem"] !== undefined);
-  return { page, problems };
-}
+const draw = (deck: string, slide: number, extra = "", width = 960) =>
+  openHarnessPage(shared.context, `${harness.server.origin}/?deck=${deck}&slide=${slide}&width=${width}${extra}`, {
+    ready: () => document.body.dataset["ready"] === "1" || document.body.dataset["problem"] !== undefined,
+  });
 
 describe("slides drawn by the renderer", () => {
   it.each([
@@ -295,11 +271,10 @@ describe("a chart's picture fill", () => {
 
 describe("the chart painters", () => {
   it("paint every fixture chart without its texts on the canvas and as SVG within 1 % of pixels", async () => {
-    const page = await context.newPage();
-    const problems: string[] = [];
-    page.on("pageerror", (e) => problems.push(String(e)));
-    await page.goto(`${server.origin}/charts.html`);
-    await page.waitForFunction(() => window.__chartPainters !== undefined);
+    const { page, problems } = await openHarnessPage(shared.context, `${harness.server.origin}/charts.html`, {
+      consoleErrors: false,
+      ready: () => window.__chartPainters !== undefined,
+    });
     const shares = await page.evaluate(() => window.__chartPainters ?? {});
     await page.close();
     expect(problems).toEqual([]);

@@ -7,23 +7,21 @@ import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { PNG } from "pngjs";
-import type { Browser, Page, Request } from "playwright-core";
+import type { Page, Request } from "playwright-core";
 import { build } from "vite";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { EngineRelay } from "../fake-shell/engine-relay";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { servePage, type PageServer } from "../fake-shell/server";
+import { enginePages, type EnginePage } from "./support/enginePage";
+import { builtPageSuite } from "./support/suite";
 
 const relayUrl = "https://reports.invalid/api/report";
 const issuesUrl = "https://github.com/velkora/prisk/issues";
 
+// The plain build and the browser; the reporting build is made and served here.
+const suite = builtPageSuite();
+const pages = enginePages(suite);
 let dist: string;
 let reporting: PageServer;
-let plain: PageServer;
-let browser: Browser;
-const opened: OpenedPage[] = [];
-const engines: EngineRelay[] = [];
 
 beforeAll(async () => {
   dist = await mkdtemp(join(tmpdir(), "prisk-web-report-"));
@@ -41,28 +39,18 @@ beforeAll(async () => {
       else process.env[name] = value;
     }
   }
-  [reporting, plain, browser] = await Promise.all([servePage(dist), servePage(inject("webDist")), launchChromium()]);
+  reporting = await servePage(dist);
 });
 
 afterAll(async () => {
-  await browser?.close();
   await reporting?.close();
-  await plain?.close();
   await rm(dist, { recursive: true, force: true });
-});
-
-afterEach(async () => {
-  for (const one of opened.splice(0)) await one.close();
-  for (const engine of engines.splice(0)) await engine.close();
 });
 
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 10_000 });
 
-async function open(server: PageServer): Promise<OpenedPage> {
-  const engine = new EngineRelay();
-  engines.push(engine);
-  const one = await openPage(browser, `${server.origin}/`, { engine });
-  opened.push(one);
+async function open(server: PageServer): Promise<EnginePage> {
+  const one = await pages({ url: `${server.origin}/` });
   await poll(() => one.page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 1");
   return one;
 }
@@ -181,7 +169,7 @@ describe("problem reports", () => {
   });
 
   it("is offered nowhere in a build without a relay, whose privacy section leaves reports out", async () => {
-    const { page, problems } = await open(plain);
+    const { page, problems } = await open(suite.server);
     await page.getByTestId("help-menu").click();
     expect(await page.getByRole("menuitem").allTextContents()).toEqual([expect.stringMatching(/^Keyboard shortcuts/)]);
     await page.keyboard.press("Escape");

@@ -1,45 +1,20 @@
 // The editor's window on the built page: its title, its close guard and the unsaved-changes
 // question, the backstage's Close, and the canvas's pinch.
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { EngineRelay } from "../fake-shell/engine-relay";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { enginePages, type EnginePage } from "./support/enginePage";
+import { deliverEvent, shellCalls as callsOf, windowTitles } from "./support/shellCalls";
+import { builtPageSuite } from "./support/suite";
 
-let server: PageServer;
-let browser: Browser;
-let opened: OpenedPage | undefined;
-let relay: EngineRelay | undefined;
+const pages = enginePages(builtPageSuite());
+let opened: EnginePage | undefined;
 let page: Page;
-
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-afterEach(async () => {
-  await opened?.close();
-  await relay?.close();
-  opened = undefined;
-  relay = undefined;
-});
 
 // The engine runs in its own process, slower while the machine is busy.
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
 
-interface Call {
-  readonly cmd: string;
-  readonly args: Record<string, unknown> | null;
-}
-
-const shellCalls = () => page.evaluate(() => (window as unknown as { __fakeShell: { calls: Call[] } }).__fakeShell.calls);
-const titles = async () => (await shellCalls()).filter((c) => c.cmd === "plugin:window|set_title").map((c) => c.args?.["title"]);
+const shellCalls = () => callsOf(page);
+const titles = () => windowTitles(page);
 const guardAndClose = async () =>
   (await shellCalls()).flatMap((c) =>
     c.cmd === "set_close_guard"
@@ -51,9 +26,7 @@ const guardAndClose = async () =>
 
 /** The page on the real engine, its document saved as Talk and then edited. */
 async function dirtyTalk(): Promise<void> {
-  relay = new EngineRelay();
-  opened = await openPage(browser, `${server.origin}/`, {
-    engine: relay,
+  opened = await pages({
     shell: { answers: { save_file: { name: "Talk", path: "/tmp/Talk" } } },
   });
   page = opened.page;
@@ -70,13 +43,7 @@ async function dirtyTalk(): Promise<void> {
   await poll(() => page.getByTestId("dirty").textContent()).toBe("Modified");
 }
 
-const closeRequest = () =>
-  page.evaluate(() =>
-    (window as unknown as { __fakeShell: { deliver: (e: string, p: unknown) => void } }).__fakeShell.deliver(
-      "velkora://close-requested",
-      {},
-    ),
-  );
+const closeRequest = () => deliverEvent(page, "velkora://close-requested");
 
 describe("the editor's window", () => {
   it("marks the title of an edited document and sets the close guard", async () => {
@@ -131,8 +98,7 @@ describe("the editor's window", () => {
 
 describe("the canvas area", () => {
   it("stops a pinch at three times and shows the effective scale", async () => {
-    relay = new EngineRelay();
-    opened = await openPage(browser, `${server.origin}/`, { engine: relay });
+    opened = await pages();
     page = opened.page;
     await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 1");
     expect(await page.getByTestId("zoom").textContent()).toBe("Fit");

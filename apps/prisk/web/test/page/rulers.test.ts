@@ -1,11 +1,9 @@
 // The rulers on the built page over the real engine: shown around the stage when the view asks for
 // them, their cursor and the corner's position following the pointer over the slide.
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { defaultViewProps } from "../../src/store/EditorState";
-import { launchChromium } from "../fake-shell/chromium";
-import { servePage, type PageServer } from "../fake-shell/server";
-import { PX, poll, StageDriver } from "./stageDriver";
+import { PX, poll, stageDrivers, type StageDriver } from "./stageDriver";
+import { builtPageSuite } from "./support/suite";
 
 const deck = {
   slideSize: { width: 1280 * PX, height: 720 * PX },
@@ -25,22 +23,8 @@ const deck = {
   ],
 };
 
-let server: PageServer;
-let browser: Browser;
+const openStage = stageDrivers(builtPageSuite());
 let stage: StageDriver;
-
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-afterEach(async () => {
-  expect(stage.problems()).toEqual([]);
-  await stage.close();
-});
 
 /** The x of each ruler's cursor line (the horizontal ruler's) and y (the vertical one's), in ruler pixels. */
 const cursors = () =>
@@ -53,8 +37,7 @@ const cursors = () =>
 
 describe("the rulers", () => {
   it("mark the pointer over the stage on both rulers and give its position in inches", async () => {
-    stage = new StageDriver(deck);
-    await stage.open(browser, server.origin, [{ type: "setViewProps", view: { ...defaultViewProps, showRuler: true } }]);
+    stage = await openStage(deck, [{ type: "setViewProps", view: { ...defaultViewProps, showRuler: true } }]);
     const page = stage.page;
     await page.getByTestId("ruler-frame").waitFor();
     const ruler = await page.getByTestId("ruler-h").boundingBox();

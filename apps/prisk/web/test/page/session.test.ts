@@ -1,48 +1,19 @@
 // The document session on the built page, over a fake shell whose data folder several windows
 // share: autosave on the page's clock, recovery across windows held apart by their locks, restoring,
 // and files queued at launch.
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { EngineRelay } from "../fake-shell/engine-relay";
-import { FakeShell } from "../fake-shell/fakeShell";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { fakeShells, type ShellStart } from "./support/fakeShells";
+import { builtPageSuite } from "./support/suite";
 import type { RecoveryEntry } from "../../src/host/Backend";
 
-let server: PageServer;
-let browser: Browser;
-let shell: FakeShell | undefined;
-const relays: EngineRelay[] = [];
-
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-afterEach(async () => {
-  await shell?.close();
-  shell = undefined;
-  for (const relay of relays.splice(0)) await relay.close();
-});
+const shells = fakeShells(builtPageSuite());
 
 // The engine runs in its own process, slower while the machine is busy.
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 10_000 });
 
-function engine(): EngineRelay {
-  const relay = new EngineRelay();
-  relays.push(relay);
-  return relay;
-}
-
-function newShell(): FakeShell {
-  shell = new FakeShell(browser, `${server.origin}/`);
-  return shell;
-}
+const engine = () => shells.engine();
+const newShell = (start?: ShellStart) => shells.shell(start);
 
 const ready = (page: Page) => poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 1");
 
@@ -56,7 +27,7 @@ async function editNotes(page: Page, text: string): Promise<void> {
 describe("autosave", () => {
   it("stores one snapshot 30 s after an edit, none more at the same revision, and Mod+S removes it", async () => {
     const fake = newShell();
-    const { page, problems } = await fake.open("main", engine(), { clock: true });
+    const { page, problems } = await fake.open("main", await engine(), { clock: true });
     await ready(page);
     const puts = () => fake.folder.calls.filter((c) => c.cmd === "recovery_put").map((c) => c.args?.["entry"] as RecoveryEntry);
     await editNotes(page, "Welcome everyone");
@@ -86,14 +57,14 @@ describe("autosave", () => {
 describe("recovery across windows", () => {
   it("offers a live window's snapshot only once that window has closed, and restores it under the new window's id", async () => {
     const fake = newShell();
-    const first = await fake.open("main", engine(), { clock: true });
+    const first = await fake.open("main", await engine(), { clock: true });
     await ready(first.page);
     await editNotes(first.page, "Unsaved talk");
     await first.page.clock.runFor(30_000);
     await poll(() => fake.folder.snapshots.size).toBe(1);
     const [firstId] = [...fake.folder.snapshots.keys()];
 
-    const second = await fake.open("doc-1", engine());
+    const second = await fake.open("doc-1", await engine());
     const { page } = second;
     await ready(page);
     await poll(() => fake.folder.calls.filter((c) => c.cmd === "recovery_list").length).toBe(2);
@@ -126,19 +97,15 @@ describe("recovery across windows", () => {
 
 /** A deck the engine writes itself, as base64. */
 async function writtenDeck(): Promise<string> {
-  const saved = JSON.parse(await engine().dispatch(JSON.stringify({ type: "savePptx" }))) as { ok: { bytesBase64: string } };
+  const saved = JSON.parse(await (await engine()).dispatch(JSON.stringify({ type: "savePptx" }))) as { ok: { bytesBase64: string } };
   return saved.ok.bytesBase64;
 }
 
 describe("recent files", () => {
   it("open in an empty window, and in a window with unsaved changes go elsewhere without a question", async () => {
-    const fake = newShell();
     const bytes = await writtenDeck();
-    for (const name of ["b.pptx", "a.pptx"]) {
-      fake.folder.files.set(`/docs/${name}`, bytes);
-      fake.folder.record(`/docs/${name}`);
-    }
-    const { page, problems } = await fake.open("main", engine());
+    const fake = newShell({ recent: { "/docs/b.pptx": bytes, "/docs/a.pptx": bytes } });
+    const { page, problems } = await fake.open("main", await engine());
     await ready(page);
     await page.getByTestId("ribbon-file").click();
     await page.getByTestId("recent-entry").filter({ hasText: "a.pptx" }).click();
@@ -158,7 +125,7 @@ describe("launch documents", () => {
   it("opens the deck of talk.pptx and notes.txt and reports notes.txt", async () => {
     const deck = await writtenDeck();
     const fake = newShell();
-    const { page, problems } = await fake.open("main", engine(), {
+    const { page, problems } = await fake.open("main", await engine(), {
       queue: [
         { name: "talk.pptx", bytesBase64: deck },
         { name: "notes.txt", bytesBase64: Buffer.from("plain text").toString("base64") },

@@ -1,48 +1,26 @@
 // The window's command shell in Chromium with the page's stylesheet: the switch to the compact
 // shell, groups collapsing as the window narrows, the command strip's scroll memory and the touch
 // long press, on a test page over test tabs.
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import type { Browser, Page } from "playwright-core";
-import { build } from "vite";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { openHarnessPage } from "./support/harnessPage";
+import { harnessSuite } from "./support/suite";
 
-const web = join(import.meta.dirname, "../..");
+const harness = harnessSuite("shell");
 
-let dist: string;
-let server: PageServer;
-let browser: Browser;
-
-beforeAll(async () => {
-  dist = mkdtempSync(join(tmpdir(), "prisk-shell-"));
-  await build({ configFile: join(web, "test/shell/vite.config.ts"), build: { outDir: dist } });
-  server = await servePage(dist);
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-  if (dist) rmSync(dist, { recursive: true, force: true });
-});
-
-async function open(width: number, height = 700, hasTouch = false, forceCompact?: boolean): Promise<{ page: Page; problems: string[] }> {
-  const page = await browser.newPage({ viewport: { width, height }, hasTouch });
-  if (forceCompact !== undefined) {
-    await page.addInitScript((value) => {
-      window.__VELKORA_FORCE_COMPACT__ = value;
-    }, forceCompact);
-  }
-  const problems: string[] = [];
-  page.on("console", (m) => void (m.type() === "error" && problems.push(m.text())));
-  page.on("pageerror", (e) => problems.push(String(e)));
-  await page.goto(server.origin);
-  await page.waitForFunction(() => document.body.dataset["ready"] === "1");
-  return { page, problems };
-}
+const open = (width: number, height = 700, hasTouch = false, forceCompact?: boolean) =>
+  openHarnessPage(harness.browser, harness.server.origin, {
+    viewport: { width, height },
+    hasTouch,
+    ...(forceCompact === undefined
+      ? {}
+      : {
+          prepare: (page: Page) =>
+            page.addInitScript((value) => {
+              window.__VELKORA_FORCE_COMPACT__ = value;
+            }, forceCompact),
+        }),
+  });
 
 const rootState = (page: Page) =>
   page.evaluate(() => {

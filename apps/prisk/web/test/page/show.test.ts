@@ -1,36 +1,13 @@
 // Show playback in Chromium on the fixture deck test/fixtures/decks/anim.json, with the clock of
 // the animations driven by the test: what shows after each click step, instant steps back, the
 // entry effect after the transition, the two layers of "push", and a sound clip's trim start.
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { build } from "vite";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { openHarnessPage, type HarnessPage } from "./support/harnessPage";
+import { harnessSuite, sharedContext } from "./support/suite";
 
-const web = join(import.meta.dirname, "../..");
-
-let dist: string;
-let server: PageServer;
-let browser: Browser;
-let context: BrowserContext;
-
-beforeAll(async () => {
-  dist = mkdtempSync(join(tmpdir(), "prisk-show-"));
-  await build({ configFile: join(web, "test/show/vite.config.ts"), build: { outDir: dist } });
-  server = await servePage(dist);
-  browser = await launchChromium();
-  context = await browser.newContext({ viewport: { width: 1000, height: 600 }, deviceScaleFactor: 1 });
-});
-
-afterAll(async () => {
-  await context?.close();
-  await browser?.close();
-  await server?.close();
-  if (dist) rmSync(dist, { recursive: true, force: true });
-});
+const harness = harnessSuite("show");
+const shared = sharedContext(harness, { viewport: { width: 1000, height: 600 }, deviceScaleFactor: 1 });
 
 /** Ten seconds of 8 kHz 8-bit mono silence as a WAV file. */
 function silentWav(seconds: number): Buffer {
@@ -52,13 +29,10 @@ function silentWav(seconds: number): Buffer {
   return Buffer.concat([head, Buffer.alloc(samples, 0x80)]);
 }
 
-async function open(index: number, media: Record<number, string> = {}, lazy = false): Promise<{ page: Page; problems: string[] }> {
-  const page = await context.newPage();
-  const problems: string[] = [];
-  page.on("console", (m) => void (m.type() === "error" && problems.push(m.text())));
-  page.on("pageerror", (e) => problems.push(String(e)));
-  await page.goto(`${server.origin}/`);
-  await page.waitForFunction(() => window.__show !== undefined);
+async function open(index: number, media: Record<number, string> = {}, lazy = false): Promise<HarnessPage> {
+  const { page, problems } = await openHarnessPage(shared.context, `${harness.server.origin}/`, {
+    ready: () => window.__show !== undefined,
+  });
   await page.evaluate(([i, m, l]) => window.__show?.open("anim", i, m, l), [index, media, lazy] as const);
   return { page, problems };
 }
@@ -187,7 +161,7 @@ describe("show playback", () => {
     ]);
     // The unsafe address is an area that does nothing.
     await page.getByTestId("show-link").first().click();
-    expect(page.url()).toBe(`${server.origin}/`);
+    expect(page.url()).toBe(`${harness.server.origin}/`);
     expect(popups).toEqual([]);
     expect(await shown(page)).toMatchObject({ hidden: "45" });
     await page.locator("[data-testid=show-trigger][data-trigger='click:46']").click();

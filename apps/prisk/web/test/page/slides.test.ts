@@ -2,12 +2,11 @@
 // section, two selected slides dragged in the sorter, the compact strip's long press (its menu, and
 // a reorder when the finger moves), and no thumbnail canvas drawn again after any reorder.
 import type Konva from "konva";
-import type { Browser, Locator, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { EngineRelay } from "../fake-shell/engine-relay";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { Locator, Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import type { EngineRelay } from "../fake-shell/engine-relay";
+import { engineHolding, enginePages, type EnginePage } from "./support/enginePage";
+import { builtPageSuite } from "./support/suite";
 
 declare global {
   interface Window {
@@ -15,28 +14,9 @@ declare global {
   }
 }
 
-let server: PageServer;
-let browser: Browser;
-let opened: OpenedPage | undefined;
-let relay: EngineRelay | undefined;
+const pages = enginePages(builtPageSuite());
+let opened: EnginePage | undefined;
 let page: Page;
-
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-afterEach(async () => {
-  await opened?.close();
-  await relay?.close();
-  opened = undefined;
-  relay = undefined;
-});
 
 // The engine runs in its own process, slower while the machine is busy.
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
@@ -51,22 +31,20 @@ async function presentation(engine: EngineRelay): Promise<Presentation> {
   return reply.ok.presentation;
 }
 
+const addSlides = (count: number) => Array.from({ length: count }, () => ({ type: "addSlide", layout: "blank" }));
+
 /** The page on a fresh engine holding four slides, in two sections of two when `sections`; their ids. */
 async function fourSlides(sections: boolean, options: { touch?: boolean } = {}): Promise<number[]> {
-  const engine = (relay = new EngineRelay());
-  for (let i = 0; i < 3; i++) await engine.dispatch(JSON.stringify({ type: "apply", command: { type: "addSlide", layout: "blank" } }));
+  const engine = await engineHolding({ commands: addSlides(3) });
   const ids = (await presentation(engine)).slides.map((s) => s.id);
-  if (sections) {
-    const command = {
-      type: "restoreSections",
-      sections: [
-        { name: "One", slideIds: ids.slice(0, 2) },
-        { name: "Two", slideIds: ids.slice(2) },
-      ],
-    };
-    await engine.dispatch(JSON.stringify({ type: "apply", command }));
-  }
-  opened = await openPage(browser, `${server.origin}/`, { engine, ...(options.touch ? { touch: true } : {}) });
+  const restoreSections = {
+    type: "restoreSections",
+    sections: [
+      { name: "One", slideIds: ids.slice(0, 2) },
+      { name: "Two", slideIds: ids.slice(2) },
+    ],
+  };
+  opened = await pages({ engine, commands: sections ? [restoreSections] : [], ...(options.touch ? { touch: true } : {}) });
   page = opened.page;
   await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 4");
   return ids;
@@ -173,8 +151,6 @@ describe("the slide list", () => {
   });
 
   it("draws the opened deck's slide and each thumbnail once", async () => {
-    const engine = (relay = new EngineRelay());
-    for (let i = 0; i < 3; i++) await engine.dispatch(JSON.stringify({ type: "apply", command: { type: "addSlide", layout: "blank" } }));
     // Every clear of a canvas from the page's start on, by canvas: a stage clears its canvas each time it draws.
     const prepare = async (p: Page) => {
       await p.addInitScript(() => {
@@ -187,7 +163,7 @@ describe("the slide list", () => {
         };
       });
     };
-    opened = await openPage(browser, `${server.origin}/`, { engine, prepare });
+    opened = await pages({ commands: addSlides(3), prepare });
     page = opened.page;
     await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 4");
     await poll(() => page.locator("[data-testid=slide-list] [data-testid=thumbnail] canvas").count()).toBe(4);
@@ -202,10 +178,9 @@ describe("the slide list", () => {
   });
 
   it("mounts the rows of a long deck near the view, and those of wherever the list is moved or scrolled to", async () => {
-    const engine = (relay = new EngineRelay());
-    for (let i = 0; i < 59; i++) await engine.dispatch(JSON.stringify({ type: "apply", command: { type: "addSlide", layout: "blank" } }));
+    const engine = await engineHolding({ commands: addSlides(59) });
     const ids = (await presentation(engine)).slides.map((s) => s.id);
-    opened = await openPage(browser, `${server.origin}/`, { engine });
+    opened = await pages({ engine });
     page = opened.page;
     await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 60");
     const list = page.getByTestId("slide-list");
@@ -252,7 +227,7 @@ describe("the slide sorter", () => {
     await page.mouse.move(to.x + to.box.width / 4, to.y, { steps: 8 });
     await poll(() => page.locator(`${sorter} [data-testid=sorter-drop]`).count()).toBe(1);
     await page.mouse.up();
-    await poll(async () => (await presentation(relay as EngineRelay)).slides.map((s) => s.id)).toEqual([c, d, a, b]);
+    await poll(async () => (await presentation((opened as EnginePage).relay)).slides.map((s) => s.id)).toEqual([c, d, a, b]);
     const commands = (await appliedSince(before)) as { type: string; commands?: { type: string }[] }[];
     expect(commands).toHaveLength(1);
     expect(commands[0]?.commands?.every((x) => x.type === "moveSlide")).toBe(true);
@@ -302,7 +277,7 @@ describe("the slide sorter's pictures", () => {
     // A move redraws nothing and writes no picture again.
     await page.locator(`${sorter} [data-testid=sorter-thumb][data-slide-id="${a}"]`).click();
     await page.keyboard.press("Control+ArrowDown");
-    await poll(async () => (await presentation(relay as EngineRelay)).slides.map((s) => s.id)).toEqual([b, a, c, d]);
+    await poll(async () => (await presentation((opened as EnginePage).relay)).slides.map((s) => s.id)).toEqual([b, a, c, d]);
     await page.waitForTimeout(300);
     expect(await redrawn(sorter)).toEqual({ cleared: 0, fresh: 0 });
     expect(opened?.problems).toEqual([]);
@@ -357,7 +332,7 @@ describe("the slide strip", () => {
     const past = await center(thumb(c));
     const steps = [1, 2, 3, 4, 5].map((i) => ({ x: from.x + ((past.x + 10 - from.x) * i) / 5, y: from.y }));
     await touch([from, ...steps], 700);
-    await poll(async () => (await presentation(relay as EngineRelay)).slides.map((s) => s.id)).toEqual([b, c, a, d]);
+    await poll(async () => (await presentation((opened as EnginePage).relay)).slides.map((s) => s.id)).toEqual([b, c, a, d]);
     expect(await page.getByRole("menu", { name: "Slide actions" }).count()).toBe(0);
     await poll(() => thumb(a).getAttribute("aria-label")).toBe("Slide 3");
     await page.waitForTimeout(300);

@@ -1,36 +1,13 @@
 // The slide show in the built page on the real engine: F5 on a three-slide deck, its keys, leaving
 // full screen, and a pen stroke drawn while zoomed kept as a shape.
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
-import type { Browser, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { EngineRelay } from "../fake-shell/engine-relay";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { deckFixture, enginePages, type EnginePage, type Request } from "./support/enginePage";
+import { builtPageSuite } from "./support/suite";
 
-let server: PageServer;
-let browser: Browser;
-let opened: OpenedPage | undefined;
-let relay: EngineRelay | undefined;
+const pages = enginePages(builtPageSuite());
+let opened: EnginePage | undefined;
 let page: Page;
-
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-afterEach(async () => {
-  await opened?.close();
-  await relay?.close();
-  opened = undefined;
-  relay = undefined;
-});
 
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
 
@@ -40,14 +17,11 @@ interface Sent {
 }
 
 /** The page on the engine holding the first three slides of the animation deck (four clicks on the first); gives the applied commands. */
-async function threeSlides(touch = false): Promise<Sent[]> {
-  const engine = (relay = new EngineRelay());
-  const deck = JSON.parse(readFileSync(join(import.meta.dirname, "../fixtures/decks/anim.json"), "utf8")) as { slides: unknown[] };
-  const json = JSON.stringify({ ...deck, slides: deck.slides.slice(0, 3) });
-  const reply = JSON.parse(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json, name: "Show.pptx" }))) as { ok?: unknown };
-  if (!reply.ok) throw new Error("the engine did not take the deck");
-  const applied: Sent[] = [];
-  opened = await openPage(browser, `${server.origin}/`, {
+async function threeSlides(touch = false): Promise<() => Sent[]> {
+  const deck = deckFixture<{ slides: unknown[] }>("anim.json");
+  const one = (opened = await pages({
+    deck: { ...deck, slides: deck.slides.slice(0, 3) },
+    name: "Show.pptx",
     touch,
     // The screen's orientation lock as a device gives it: each call kept, the lock itself refused.
     prepare: async (p) => {
@@ -62,19 +36,12 @@ async function threeSlides(touch = false): Promise<Sent[]> {
         orientation["unlock"] = () => void calls.push("unlock");
       });
     },
-    engine: {
-      dispatch: (text) => {
-        const request = JSON.parse(text) as Sent;
-        if (request.type === "apply") applied.push(request);
-        return engine.dispatch(text);
-      },
-    },
-  });
-  page = opened.page;
+  }));
+  page = one.page;
   page.setDefaultTimeout(5000);
   await page.setViewportSize({ width: 1280, height: 720 });
   await poll(() => page.getByTestId("slide-count").textContent()).toBe("Slide 1 of 3");
-  return applied;
+  return () => one.sent.filter((request: Request) => request.type === "apply") as Sent[];
 }
 
 const show = () => page.getByTestId("presenter");
@@ -155,13 +122,12 @@ describe("the slide show", () => {
     // Escape: zoom back, the arrow, then the end with the ink question.
     for (let i = 0; i < 3; i++) await page.keyboard.press("Escape");
     await page.getByTestId("ink-confirm").waitFor();
-    expect(applied).toEqual([]);
+    expect(applied()).toEqual([]);
     await page.getByRole("button", { name: "Keep" }).click();
     await poll(() => show().count()).toBe(0);
-    await poll(() => applied.length).toBe(1);
-    expect(applied[0]?.command?.type).toBe("addShape");
-    if (!relay) throw new Error("no engine");
-    const reply = await relay.dispatch(JSON.stringify({ type: "getPresentation" }));
+    await poll(() => applied().length).toBe(1);
+    expect(applied()[0]?.command?.type).toBe("addShape");
+    const reply = await (opened as EnginePage).relay.dispatch(JSON.stringify({ type: "getPresentation" }));
     expect(reply).toContain('"name":"Ink 1"');
   });
 });

@@ -2,17 +2,11 @@
 // resizing and rotating with the mouse, dragging guides, the context menu with a tool armed, and
 // touch (taps, anchors and the pinch) through the browser's own touch input.
 import type Konva from "konva";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import type { Browser, CDPSession, Page } from "playwright-core";
-import { build } from "vite";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
+import type { CDPSession, Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { defaultViewProps as defaultView } from "../../src/store/EditorState";
-import { launchChromium } from "../fake-shell/chromium";
-import { EngineRelay } from "../fake-shell/engine-relay";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
-import { servePage, type PageServer } from "../fake-shell/server";
+import { enginePages, type EnginePage } from "./support/enginePage";
+import { builtPageSuite, harnessServer } from "./support/suite";
 
 declare global {
   interface Window {
@@ -64,29 +58,9 @@ const deck = {
   ],
 };
 
-let server: PageServer;
-let browser: Browser;
-let opened: OpenedPage | undefined;
-let relay: EngineRelay | undefined;
+const pages = enginePages(builtPageSuite());
+let opened: EnginePage | undefined;
 let page: Page;
-let sent: Record<string, unknown>[] = [];
-
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-afterEach(async () => {
-  await opened?.close();
-  await relay?.close();
-  opened = undefined;
-  relay = undefined;
-});
 
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
 
@@ -95,24 +69,11 @@ async function openStage(
   view: Partial<typeof defaultView> = {},
   options: { touch?: boolean; origin?: string; commands?: readonly object[] } = {},
 ): Promise<void> {
-  const engine = (relay = new EngineRelay());
-  const ok = (reply: string) => expect(reply).toMatch(/^\{"ok"/);
-  ok(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json: JSON.stringify(deck) })));
   const commands = [
     ...(Object.keys(view).length > 0 ? [{ type: "setViewProps", view: { ...defaultView, ...view } }] : []),
     ...(options.commands ?? []),
   ];
-  for (const command of commands) ok(await engine.dispatch(JSON.stringify({ type: "apply", command })));
-  sent = [];
-  opened = await openPage(browser, `${options.origin ?? server.origin}/`, {
-    touch: options.touch ?? false,
-    engine: {
-      dispatch: (text) => {
-        sent.push(JSON.parse(text) as Record<string, unknown>);
-        return engine.dispatch(text);
-      },
-    },
-  });
+  opened = await pages({ deck, commands, touch: options.touch ?? false, ...(options.origin ? { url: `${options.origin}/` } : {}) });
   page = opened.page;
   await page.getByTestId("editor-stage").waitFor();
   // Ready once every shape is drawn where it lies: its centre hits it.
@@ -137,7 +98,9 @@ async function openStage(
   await poll(hits).toBe(true);
 }
 
-const applied = () => sent.filter((r) => r["type"] === "apply").map((r) => r["command"] as Command);
+const applied = () => (opened?.applied() ?? []) as Command[];
+/** Forgets the requests the page has sent so far. */
+const forgetSent = () => void (opened && (opened.sent = []));
 const stage = () => page.getByTestId("editor-stage");
 const attr = (name: string) => stage().getAttribute(name);
 
@@ -293,7 +256,7 @@ describe("selecting and moving with the mouse", () => {
     expect((await lastTransform())?.shapes?.[0]?.[1].x).toBe(300 * PX);
     await poll(() => attr("data-guides")).toBe("0");
 
-    sent = [];
+    forgetSent();
     await page.keyboard.down("Alt");
     await drag([330, 450], [533, 450], async () => {
       expect(await attr("data-guides")).toBe("0");
@@ -313,7 +276,7 @@ describe("selecting and moving with the mouse", () => {
       expect(await attr("data-guides")).toBe("1");
     });
     expect((await lastTransform())?.shapes?.[0]?.[1].x).toBe(250 * PX);
-    sent = [];
+    forgetSent();
     await drag([280, 450], [333, 450], async () => {
       expect(await attr("data-guides")).toBe("0");
     });
@@ -355,7 +318,7 @@ describe("the transformer", () => {
     await page.mouse.up();
     expect((await lastTransform())?.shapes?.[0]?.[1]).toMatchObject({ x: 100 * PX, w: 200 * PX });
 
-    sent = [];
+    forgetSent();
     await click(850, 575);
     expect(await attr("data-selection-box")).toMatch(/,30$/);
     const turned = await anchor("middle-right");
@@ -425,7 +388,7 @@ describe("guides", () => {
     await poll(() => applied().length).toBe(1);
     const moved = (applied()[0]?.["view"] as { guides: { pos: number }[] }).guides[0]?.pos ?? 0;
     expect(Math.abs(moved - 736 * PX)).toBeLessThan(2 * PX);
-    sent = [];
+    forgetSent();
     await dragGuide(900, true, 736);
     await poll(() => applied().length).toBe(1);
     const view = applied()[0]?.["view"] as { guides: { orient: string; pos: number }[] };
@@ -438,22 +401,12 @@ describe("guides", () => {
 describe("guides in master view", () => {
   // The editor's root as the harness page starts it, its store in reach: the page has no control
   // for master view yet.
-  let dist: string;
-  let harness: PageServer;
-  beforeAll(async () => {
-    dist = mkdtempSync(join(tmpdir(), "prisk-stage-"));
-    await build({ configFile: join(import.meta.dirname, "../stage/vite.config.ts"), build: { outDir: dist } });
-    harness = await servePage(dist);
-  });
-  afterAll(async () => {
-    await harness?.close();
-    if (dist) rmSync(dist, { recursive: true, force: true });
-  });
+  const harness = harnessServer("stage");
 
   it("drags the master's own guides through the design guides", async () => {
     const masterGuide = { orient: "vertical", pos: 250 * PX };
     await openStage({ showGuides: true, guides: [{ orient: "horizontal", pos: 300 * PX }] } as never, {
-      origin: harness.origin,
+      origin: harness.server.origin,
       commands: [{ type: "setDesignGuides", target: { kind: "master" }, guides: [masterGuide] }],
     });
     // On the slide the master's guide is inherited.
@@ -598,17 +551,11 @@ describe("the slide's canvases made while the page waits for the deck", () => {
   ])(
     "draws %s on canvases of exactly its stage's and thumbnails' size, made ahead when their size was foreseen",
     async (_, width, height, ahead) => {
-      const engine = (relay = new EngineRelay());
-      expect(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json: JSON.stringify(redDeck(width, height)) }))).toMatch(
-        /^\{"ok"/,
-      );
-      opened = await openPage(browser, `${server.origin}/`, {
+      opened = await pages({
+        deck: redDeck(width, height),
         // The deck comes once the page has been laid out, as from an engine that takes its time.
-        engine: {
-          dispatch: async (text) => {
-            if ((JSON.parse(text) as { type?: string }).type === "getPresentation") await new Promise((done) => setTimeout(done, 300));
-            return engine.dispatch(text);
-          },
+        before: async (request) => {
+          if (request.type === "getPresentation") await new Promise((done) => setTimeout(done, 300));
         },
         // Every canvas the page makes is marked with whether the deck's stage was there yet.
         prepare: async (p) => {

@@ -3,9 +3,9 @@
 // requests the page sent.
 import type Konva from "konva";
 import type { Browser, Page } from "playwright-core";
-import { expect } from "vitest";
-import { EngineRelay } from "../fake-shell/engine-relay";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
+import { afterEach, expect } from "vitest";
+import { openOnEngine, type EnginePage, type Request } from "./support/enginePage";
+import type { PageSuite } from "./support/suite";
 
 declare global {
   interface Window {
@@ -25,28 +25,14 @@ export interface Deck {
 }
 
 export class StageDriver {
-  sent: Record<string, unknown>[] = [];
-  private opened: OpenedPage | undefined;
-  private relay: EngineRelay | undefined;
+  private opened: EnginePage | undefined;
   page!: Page;
 
   constructor(private readonly deck: Deck) {}
 
   /** The page at `origin` over an engine holding the deck, after these commands. */
   async open(browser: Browser, origin: string, commands: readonly object[] = []): Promise<void> {
-    const engine = (this.relay = new EngineRelay());
-    const ok = (reply: string) => expect(reply).toMatch(/^\{"ok"/);
-    ok(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json: JSON.stringify(this.deck) })));
-    for (const command of commands) ok(await engine.dispatch(JSON.stringify({ type: "apply", command })));
-    this.opened = await openPage(browser, `${origin}/`, {
-      touch: false,
-      engine: {
-        dispatch: (text) => {
-          this.sent.push(JSON.parse(text) as Record<string, unknown>);
-          return engine.dispatch(text);
-        },
-      },
-    });
+    this.opened = await openOnEngine(browser, `${origin}/`, { deck: this.deck, commands, touch: false });
     this.page = this.opened.page;
     await this.stage().waitFor();
     // Ready once the canvas has settled: the middle of every shape's box hits the shape, twice in a row.
@@ -73,9 +59,17 @@ export class StageDriver {
     this.sent = [];
   }
 
+  /** The requests the page sent, parsed, since it settled (or since a case emptied them). */
+  get sent(): Request[] {
+    return this.opened?.sent ?? [];
+  }
+
+  set sent(requests: Request[]) {
+    if (this.opened) this.opened.sent = requests;
+  }
+
   async close(): Promise<void> {
     await this.opened?.close();
-    await this.relay?.close();
   }
 
   problems(): readonly unknown[] {
@@ -194,4 +188,27 @@ export class StageDriver {
   async choose(label: string): Promise<void> {
     await this.page.getByRole("menu").getByRole("menuitem").filter({ hasText: label }).first().click();
   }
+}
+
+/**
+ * Opens stages on the suite's page over a fresh engine holding the deck, after these commands; after
+ * each case, each page opened in it must have reported no problem, and is closed.
+ */
+export function stageDrivers(suite: PageSuite): (deck: Deck, commands?: readonly object[]) => Promise<StageDriver> {
+  const open: StageDriver[] = [];
+  afterEach(async () => {
+    for (const stage of open.splice(0)) {
+      try {
+        expect(stage.problems()).toEqual([]);
+      } finally {
+        await stage.close();
+      }
+    }
+  });
+  return async (deck, commands = []) => {
+    const stage = new StageDriver(deck);
+    open.push(stage);
+    await stage.open(suite.browser, suite.server.origin, commands);
+    return stage;
+  };
 }

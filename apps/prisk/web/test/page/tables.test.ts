@@ -1,43 +1,23 @@
 // Table editing on the stage of the built page over the real engine: the overlay's column grip,
 // a range dragged over a merged region and merged from the cells' menu, and typing in a cell then
 // Tab to the next one.
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
-import type { Browser } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { servePage, type PageServer } from "../fake-shell/server";
-import { poll, StageDriver } from "./stageDriver";
+import { describe, expect, it } from "vitest";
+import { poll, stageDrivers, type Deck, type StageDriver } from "./stageDriver";
+import { deckFixture } from "./support/enginePage";
+import { builtPageSuite } from "./support/suite";
 
 // The fixture's table at (120, 120): columns of 288, 288, 8.4 and 9.45 pixels, rows of about 39,
 // a region merged over rows 0 and 1 and columns 1 and 2.
-const deck = JSON.parse(readFileSync(join(import.meta.dirname, "../fixtures/decks/tables.json"), "utf8")) as ConstructorParameters<
-  typeof StageDriver
->[0];
+const deck = deckFixture<Deck>("tables.json");
 const TABLE = 120;
 const rowMiddle = (row: number) => 120 + 38.93 * row + 19.47;
 
-let server: PageServer;
-let browser: Browser;
+const openStage = stageDrivers(builtPageSuite());
 let stage: StageDriver;
-
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-afterEach(async () => {
-  expect(stage.problems()).toEqual([]);
-  await stage.close();
-});
 
 /** The page with the table selected and its overlay shown. */
 async function open(): Promise<StageDriver> {
-  stage = new StageDriver(deck);
-  await stage.open(browser, server.origin);
+  stage = await openStage(deck);
   await stage.click(264, rowMiddle(0));
   await stage.page.getByTestId("table-overlay").waitFor();
   stage.sent = [];

@@ -2,12 +2,10 @@
 // typing, the overlay's undo, line breaks, links, prompts, leaving, the overlay's keys, an input
 // method's composition, the autofit button and the picture-placeholder buttons.
 import type Konva from "konva";
-import type { Browser, BrowserContext, Page } from "playwright-core";
-import { afterAll, afterEach, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "../fake-shell/chromium";
-import { EngineRelay } from "../fake-shell/engine-relay";
-import { openPage, type OpenedPage } from "../fake-shell/openPage";
-import { servePage, type PageServer } from "../fake-shell/server";
+import type { BrowserContext, Page } from "playwright-core";
+import { afterEach, describe, expect, it } from "vitest";
+import { enginePages, type EnginePage } from "./support/enginePage";
+import { builtPageSuite } from "./support/suite";
 
 declare global {
   interface Window {
@@ -61,40 +59,22 @@ const centre = (id: number) => {
 // The smallest PNG: one transparent pixel.
 const png = Buffer.from("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNkYPhfDwAChwGA60e6kgAAAABJRU5ErkJggg==", "base64");
 
-let server: PageServer;
-let browser: Browser;
+const suite = builtPageSuite();
 let context: BrowserContext | undefined;
-let opened: OpenedPage | undefined;
-let relay: EngineRelay | undefined;
+let opened: EnginePage | undefined;
 let page: Page;
-let sent: Record<string, unknown>[] = [];
 
-beforeAll(async () => {
-  server = await servePage(inject("webDist"));
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
+// The case's own context, closed once its page and engine are (the hooks after a case run last first).
 afterEach(async () => {
-  await opened?.close();
   await context?.close();
-  await relay?.close();
-  opened = undefined;
   context = undefined;
-  relay = undefined;
 });
+const pages = enginePages(suite);
 
 const poll = <T>(read: () => T | Promise<T>) => expect.poll(read, { timeout: 5000 });
 
 async function openStage(touch = false): Promise<void> {
-  const engine = (relay = new EngineRelay());
-  expect(await engine.dispatch(JSON.stringify({ type: "restoreRecovery", json: JSON.stringify(deck) }))).toMatch(/^\{"ok"/);
-  sent = [];
-  context = await browser.newContext({
+  context = await suite.browser.newContext({
     locale: "en-US",
     permissions: ["clipboard-read", "clipboard-write"],
     ...(touch ? { hasTouch: true } : {}),
@@ -109,15 +89,7 @@ async function openStage(touch = false): Promise<void> {
       real.call(this, options);
     };
   });
-  opened = await openPage(browser, `${server.origin}/`, {
-    context,
-    engine: {
-      dispatch: (text) => {
-        sent.push(JSON.parse(text) as Record<string, unknown>);
-        return engine.dispatch(text);
-      },
-    },
-  });
+  opened = await pages({ deck, context });
   page = opened.page;
   await page.getByTestId("editor-stage").waitFor();
   const centres = deck.slides[0]?.shapes.map((s) => ({ id: s.id, ...centre(s.id) })) ?? [];
@@ -147,7 +119,7 @@ async function openStage(touch = false): Promise<void> {
   }).toBe(true);
 }
 
-const applied = () => sent.filter((r) => r["type"] === "apply").map((r) => r["command"] as Command);
+const applied = () => (opened?.applied() ?? []) as Command[];
 const ofType = (type: string) => applied().filter((c) => c.type === type);
 const overlay = () => page.getByTestId("text-overlay");
 
