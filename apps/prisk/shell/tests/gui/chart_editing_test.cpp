@@ -1,11 +1,9 @@
 // Chart editing in the editor's own window: a chart inserted from the Insert tab, its type changed
 // and its data edited through the chart tabs and dialogs, and the format pane opened.
-#include <cairo.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -39,30 +37,13 @@ bool shows(webapp::Window* w, std::string_view selector) {
 // The pixels of the window's snapshot within the element's box that are near `rgb`, or -1 without
 // a box or a snapshot.
 int pixels_near(webapp::Window* w, std::string_view selector, std::uint32_t rgb) {
-  const std::string box = act(w, "const r = q('" + std::string(selector) +
-                                     "')?.getBoundingClientRect();"
-                                     "return r ? [r.x, r.y, r.width, r.height].map(Math.round).join(' ') : ''");
-  int x = 0, y = 0, width = 0, height = 0;
-  if (std::sscanf(box.c_str(), "\"%d %d %d %d\"", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0) return -1;
-  cairo_surface_t* shot = gui_test::snapshot(w->view());
-  if (!shot) return -1;
-  cairo_surface_flush(shot);
-  const unsigned char* data = cairo_image_surface_get_data(shot);
-  const int stride = cairo_image_surface_get_stride(shot);
-  const int right = std::min(x + width, cairo_image_surface_get_width(shot));
-  const int bottom = std::min(y + height, cairo_image_surface_get_height(shot));
-  int count = 0;
-  for (int row = std::max(y, 0); row < bottom; ++row)
-    for (int col = std::max(x, 0); col < right; ++col) {
-      const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(data + row * stride + col * 4);
-      bool near = true;
-      for (int shift = 0; shift < 24; shift += 8)
-        near =
-            near && std::abs(static_cast<int>((pixel >> shift) & 0xff) - static_cast<int>((rgb >> shift) & 0xff)) <= 8;
-      count += near ? 1 : 0;
-    }
-  cairo_surface_destroy(shot);
-  return count;
+  const auto tally = gui_test::tally_pixels(w->view(), selector, [rgb](std::uint32_t pixel) {
+    bool near = true;
+    for (int shift = 0; shift < 24; shift += 8)
+      near = near && std::abs(static_cast<int>((pixel >> shift) & 0xff) - static_cast<int>((rgb >> shift) & 0xff)) <= 8;
+    return near;
+  });
+  return tally ? static_cast<int>(tally->wanted) : -1;
 }
 
 TEST_F(RealPage, AChartIsInsertedTurnedIntoADoughnutAndItsDataEdited) {

@@ -1,8 +1,11 @@
 #include "page_driver.hpp"
 
+#include <cairo.h>
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -85,6 +88,33 @@ cairo_surface_t* snapshot(WebKitWebView* view) {
       new std::shared_ptr<Shot>(shot));
   if (!run_until([&] { return shot->done; })) return nullptr;
   return shot->surface;
+}
+
+std::optional<PixelTally> tally_pixels(WebKitWebView* view, std::string_view selector,
+                                       const std::function<bool(std::uint32_t)>& wanted) {
+  const std::string box =
+      run_script(view, "const r = document.querySelector('" + std::string(selector) +
+                           "')?.getBoundingClientRect();"
+                           "return r ? [r.x, r.y, r.width, r.height].map(Math.round).join(' ') : ''");
+  int x = 0, y = 0, width = 0, height = 0;
+  if (std::sscanf(box.c_str(), "\"%d %d %d %d\"", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0)
+    return std::nullopt;
+  cairo_surface_t* shot = snapshot(view);
+  if (!shot) return std::nullopt;
+  cairo_surface_flush(shot);
+  const unsigned char* data = cairo_image_surface_get_data(shot);
+  const int stride = cairo_image_surface_get_stride(shot);
+  const int right = std::min(x + width, cairo_image_surface_get_width(shot));
+  const int bottom = std::min(y + height, cairo_image_surface_get_height(shot));
+  PixelTally tally;
+  for (int row = std::max(y, 0); row < bottom; ++row)
+    for (int col = std::max(x, 0); col < right; ++col) {
+      const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(data + row * stride + col * 4) & 0xffffff;
+      tally.wanted += wanted(pixel) ? 1 : 0;
+      ++tally.all;
+    }
+  cairo_surface_destroy(shot);
+  return tally;
 }
 
 ScreenPart on_screen(int x, int y, int width, int height) {

@@ -2,7 +2,9 @@
 // Drives windows from a test: runs the main loop until something holds, and runs script in a page,
 // answering the JSON of its result (awaited when it is a promise) or "error: " and the message.
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,16 @@ std::string drawn_slide_now(WebKitWebView* view);
 // The visible part of the web view as the web engine painted it (an image surface the caller
 // releases with cairo_surface_destroy), or null.
 cairo_surface_t* snapshot(WebKitWebView* view);
+
+// The pixels of the first element matching `selector` (a CSS selector without single quotes), within
+// its box in a snapshot of the view: how many there are and how many `wanted` takes, each pixel as
+// 0xRRGGBB; nullopt when the element has no box or the view gives no snapshot.
+struct PixelTally {
+  long wanted = 0;
+  long all = 0;
+};
+std::optional<PixelTally> tally_pixels(WebKitWebView* view, std::string_view selector,
+                                       const std::function<bool(std::uint32_t)>& wanted);
 
 // A part of the screen, in root coordinates, as the display shows it: what the user sees once the
 // web engine has composited its layers (a snapshot paints the page anew and can differ). Its pixels

@@ -1,12 +1,12 @@
 // Printing in the real window: File › Print shows the deck's pages in its preview; Print opens the
 // desktop's print dialog on the pages' own sheet and gives the editor back as it was; the panel's
 // Export PDF writes the handouts through the shell's own PDF path into the file the save dialog chose.
-#include <cairo.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -95,28 +95,9 @@ constexpr std::string_view shown_page =
 
 // The share of the preview frame's pixels, as the window painted them, that are the page's white.
 double white_share(webapp::Window* w) {
-  const std::string box =
-      run_script(w->view(),
-                 "const r = document.querySelector('[data-testid=print-preview]')?.getBoundingClientRect();"
-                 "return r ? [r.x, r.y, r.width, r.height].map(Math.round).join(' ') : ''");
-  int x = 0, y = 0, width = 0, height = 0;
-  if (std::sscanf(box.c_str(), "\"%d %d %d %d\"", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0) return -1;
-  cairo_surface_t* shot = gui_test::snapshot(w->view());
-  if (!shot) return -1;
-  cairo_surface_flush(shot);
-  const unsigned char* data = cairo_image_surface_get_data(shot);
-  const int stride = cairo_image_surface_get_stride(shot);
-  const int right = std::min(x + width, cairo_image_surface_get_width(shot));
-  const int bottom = std::min(y + height, cairo_image_surface_get_height(shot));
-  long white = 0, all = 0;
-  for (int row = std::max(y, 0); row < bottom; ++row)
-    for (int col = std::max(x, 0); col < right; ++col) {
-      const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(data + row * stride + col * 4);
-      white += (pixel & 0xffffff) == 0xffffff ? 1 : 0;
-      ++all;
-    }
-  cairo_surface_destroy(shot);
-  return all > 0 ? static_cast<double>(white) / all : -1;
+  const auto tally = gui_test::tally_pixels(w->view(), "[data-testid=print-preview]",
+                                            [](std::uint32_t pixel) { return pixel == 0xffffff; });
+  return tally && tally->all > 0 ? static_cast<double>(tally->wanted) / tally->all : -1;
 }
 
 bool preview_shows(webapp::Window* w, std::string_view wanted) {
@@ -234,25 +215,8 @@ std::string inked_rows(const std::filesystem::path& pdf) {
 
 // How many pixels of the element's box, as the window painted it, are not white; -1 without a box.
 long inked_pixels(webapp::Window* w, std::string_view selector) {
-  const std::string box =
-      run_script(w->view(), "const r = document.querySelector('" + std::string(selector) +
-                                "')?.getBoundingClientRect();"
-                                "return r ? [r.x, r.y, r.width, r.height].map(Math.round).join(' ') : ''");
-  int x = 0, y = 0, width = 0, height = 0;
-  if (std::sscanf(box.c_str(), "\"%d %d %d %d\"", &x, &y, &width, &height) != 4 || width <= 0 || height <= 0) return -1;
-  cairo_surface_t* shot = gui_test::snapshot(w->view());
-  if (!shot) return -1;
-  cairo_surface_flush(shot);
-  const unsigned char* data = cairo_image_surface_get_data(shot);
-  const int stride = cairo_image_surface_get_stride(shot);
-  const int right = std::min(x + width, cairo_image_surface_get_width(shot));
-  const int bottom = std::min(y + height, cairo_image_surface_get_height(shot));
-  long inked = 0;
-  for (int row = std::max(y, 0); row < bottom; ++row)
-    for (int col = std::max(x, 0); col < right; ++col)
-      inked += (*reinterpret_cast<const std::uint32_t*>(data + row * stride + col * 4) & 0xffffff) != 0xffffff ? 1 : 0;
-  cairo_surface_destroy(shot);
-  return inked;
+  const auto tally = gui_test::tally_pixels(w->view(), selector, [](std::uint32_t pixel) { return pixel != 0xffffff; });
+  return tally ? tally->wanted : -1;
 }
 
 TEST_F(PrintWindow, PrintingToAFilePrintsThePreviewsSheetsWithTheSlideCentredAndGivesTheEditorBack) {

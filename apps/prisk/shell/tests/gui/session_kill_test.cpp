@@ -4,7 +4,6 @@
 // SIGKILL, at once or just as one of the two files is being written. After every kill each file
 // holds one whole version, the old or the new, never a torn one and never an older one; a
 // temporary file the kill left is no snapshot, and the next start writes over it.
-#include <gio/gio.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,22 +17,17 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app_session/session/dir_storage.hpp"
 #include "app_session/session/session.hpp"
-#include "page_driver.hpp"
-#include "prisk_shell/app_context.hpp"
-
-namespace app_prisk_lib {
-const AssetTable& test_page_assets();
-}
+#include "test_program.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace app_common::session;
+using gui_test::wait_for;
 using namespace std::chrono_literals;
 
 // Version k of the snapshot as the probe page writes it.
@@ -42,61 +36,19 @@ RecoveryEntry snapshot(std::uint64_t k) {
   return {"doc1", "Deck", static_cast<double>(k), k, std::string(length, static_cast<char>('a' + k % 26))};
 }
 
-// Waits, without a fixed pause, until `done` holds; false after a minute.
-template <class F>
-bool wait_for(F done) {
-  const auto end = std::chrono::steady_clock::now() + 60s;
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > end) return false;
-    std::this_thread::sleep_for(50us);
-  }
-  return true;
-}
-
-// Whether some process owns the bus name: a start while the killed one still holds it would hand
-// its files over instead of writing.
-bool name_has_owner(GDBusConnection* bus, const std::string& name) {
-  GVariant* reply = g_dbus_connection_call_sync(
-      bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
-      g_variant_new("(s)", name.c_str()), G_VARIANT_TYPE("(b)"), G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr);
-  if (!reply) return true;
-  gboolean owned = FALSE;
-  g_variant_get(reply, "(b)", &owned);
-  g_variant_unref(reply);
-  return owned;
-}
-
-// The program started by this test; killed by its id, and only it, if it still runs at the end.
-struct Started {
-  GPid pid = 0;
-  ~Started() {
-    if (pid) {
-      kill(pid, SIGKILL);
-      waitpid(pid, nullptr, 0);
-    }
-  }
-};
-
 // When a round kills the program.
 enum class KillWhen { AtOnce, WritingTheSnapshot, WritingTheRecentList };
 
 TEST(Program, KilledWhileWritingItsFilesItLeavesEachWhole) {
-  auto context = app_prisk_lib::build_app_context(app_prisk_lib::test_page_assets());
-  ASSERT_TRUE(context) << context.error();
-  const std::string id = context->config.identifier;
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
-  ASSERT_TRUE(bus);
-
-  char tmpl[] = "/tmp/prisk-kill-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  const fs::path root = tmpl;
-  const fs::path data = root / "data" / id;
+  gui_test::TestProgram program("prisk-kill");
+  ASSERT_EQ(program.problem(), "");
+  const fs::path root = program.root();
+  const fs::path data = program.data();
   // The program opens the first file, which makes its page write on; all four are decks the engine
   // opens, and all four stay in the recent list, which the program finds written before it starts.
   std::ifstream deck(fs::path(PRISK_CORPUS) / "pptx" / "minimal.pptx", std::ios::binary);
   const std::string deck_bytes(std::istreambuf_iterator<char>(deck), {});
   ASSERT_FALSE(deck_bytes.empty());
-  std::vector<std::string> argv = {PRISK_TESTPAGE_EXE};
   std::set<std::string> files;
   std::vector<RecentEntry> first_list;
   for (const char* name : {"session-writes.pptx", "b.pptx", "c.pptx", "d.pptx"}) {
@@ -105,11 +57,7 @@ TEST(Program, KilledWhileWritingItsFilesItLeavesEachWhole) {
     files.insert(file.string());
     first_list.push_back({name, file.string(), std::nullopt, 1000.0 * static_cast<double>(first_list.size() + 1)});
   }
-  argv.push_back((root / "session-writes.pptx").string());
-  std::vector<char*> args;
-  for (std::string& a : argv) args.push_back(a.data());
-  args.push_back(nullptr);
-  gchar** env = g_environ_setenv(g_get_environ(), "XDG_DATA_HOME", (root / "data").c_str(), TRUE);
+  const std::vector<std::string> arguments = {(root / "session-writes.pptx").string()};
 
   Session<DirStorage> session{DirStorage(data)};
   ASSERT_TRUE(session.storage().write(recent_file, recent_text(first_list).value_or("")));
@@ -133,12 +81,7 @@ TEST(Program, KilledWhileWritingItsFilesItLeavesEachWhole) {
                              KillWhen::WritingTheRecentList, KillWhen::WritingTheSnapshot};
   for (std::size_t round = 0; round < std::size(rounds); ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    ASSERT_TRUE(wait_for([&] { return !name_has_owner(bus, id); }));
-    Started program;
-    GError* error = nullptr;
-    ASSERT_TRUE(
-        g_spawn_async(nullptr, args.data(), env, G_SPAWN_DO_NOT_REAP_CHILD, nullptr, nullptr, &program.pid, &error))
-        << (error ? error->message : "");
+    ASSERT_EQ(program.start(arguments), "");
 
     // The program writes on from the last whole version, over whatever the last kill left.
     ASSERT_TRUE(wait_for([&] { return revision_now() > last; })) << "no new snapshot after " << last;
@@ -150,11 +93,9 @@ TEST(Program, KilledWhileWritingItsFilesItLeavesEachWhole) {
       case KillWhen::WritingTheSnapshot: ASSERT_TRUE(wait_for([&] { return exists("recovery-doc1.json"); })); break;
       case KillWhen::WritingTheRecentList: ASSERT_TRUE(wait_for([&] { return exists(recent_file); })); break;
     }
-    ASSERT_EQ(kill(program.pid, SIGKILL), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(program.pid, &status, 0), program.pid);
-    program.pid = 0;
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    const std::optional<int> status = program.kill();
+    ASSERT_TRUE(status) << "the program was not killed and reaped";
+    ASSERT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL) << "status " << *status;
     if (exists("recovery-doc1.json") || exists(recent_file)) ++left_temporary;
 
     // The recent list is one the program wrote: written again it is the same text, and it holds
@@ -181,9 +122,6 @@ TEST(Program, KilledWhileWritingItsFilesItLeavesEachWhole) {
   }
   // Some kills landed in the middle of a write.
   EXPECT_GT(left_temporary, 0);
-  g_strfreev(env);
-  g_object_unref(bus);
-  fs::remove_all(root);
 }
 
 }  // namespace

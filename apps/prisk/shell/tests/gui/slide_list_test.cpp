@@ -7,8 +7,10 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "page_driver.hpp"
 #include "pointer.hpp"
@@ -110,6 +112,23 @@ class SlideListOnScreen : public gui_test::StagePage {
     pointer->release();
     return true;
   }
+
+  // The picture deck in a window at the screen's corner (resized when `size` is given), its slide
+  // duplicated in the list until it has 24, the first current again.
+  void picture_deck_of_24(webapp::Window*& main, std::optional<std::pair<int, int>> size = std::nullopt) {
+    main = start({corpus_deck("shp-picture.pptx")});
+    ASSERT_TRUE(main);
+    gtk_window_move(main->gtk_window(), 0, 0);
+    if (size) gtk_window_resize(main->gtk_window(), size->first, size->second);
+    ASSERT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
+    ASSERT_TRUE(slide_is_drawn(main));
+    for (int i = 0; i < 22; ++i) {
+      list_key(main, "d", true);
+      ASSERT_TRUE(run_until([&] { return engine_slides(main) == std::to_string(3 + i); }, 10s)) << engine_slides(main);
+    }
+    list_key(main, "Home");
+    ASSERT_TRUE(run_until([&] { return status(main) == R"("Slide 1 of 24")"; }, 10s)) << status(main);
+  }
 };
 
 // A slide put in, duplicated or moved renumbers the rows after it on the screen at once, not only in
@@ -150,17 +169,8 @@ TEST_F(SlideListOnScreen, RenumbersItsRowsOnTheScreen) {
 // ArrowDown pressed in the list, as a person presses it, moves one slide each time until the last,
 // while the list drops the rows that leave its view (the row pressed among them) and makes new ones.
 TEST_F(SlideListOnScreen, ArrowDownMovesOneSlideEachPressToTheLast) {
-  webapp::Window* main = start({corpus_deck("shp-picture.pptx")});
-  ASSERT_TRUE(main);
-  gtk_window_move(main->gtk_window(), 0, 0);
-  ASSERT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
-  ASSERT_TRUE(slide_is_drawn(main));
-  for (int i = 0; i < 22; ++i) {
-    list_key(main, "d", true);
-    ASSERT_TRUE(run_until([&] { return engine_slides(main) == std::to_string(3 + i); }, 10s)) << engine_slides(main);
-  }
-  list_key(main, "Home");
-  ASSERT_TRUE(run_until([&] { return status(main) == R"("Slide 1 of 24")"; }, 10s)) << status(main);
+  webapp::Window* main = nullptr;
+  ASSERT_NO_FATAL_FAILURE(picture_deck_of_24(main));
   run_for(500ms);
   ASSERT_TRUE(click(main, "[data-testid=slide-list] [data-testid=thumbnail][aria-label=\"Slide 1\"]"));
   for (int press = 1; press <= 25; ++press) {
@@ -183,18 +193,8 @@ bool all_drawn(const std::vector<gui_test::ScreenPart>& parts) {
 // Every thumbnail in view is drawn on the screen soon after a slide is put in or deleted, after the
 // window grows and after the deck is opened again, without a scroll.
 TEST_F(SlideListOnScreen, DrawsEveryThumbnailInViewAfterAChange) {
-  webapp::Window* main = start({corpus_deck("shp-picture.pptx")});
-  ASSERT_TRUE(main);
-  gtk_window_move(main->gtk_window(), 0, 0);
-  gtk_window_resize(main->gtk_window(), 1200, 700);
-  ASSERT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
-  ASSERT_TRUE(slide_is_drawn(main));
-  for (int i = 0; i < 22; ++i) {
-    list_key(main, "d", true);
-    ASSERT_TRUE(run_until([&] { return engine_slides(main) == std::to_string(3 + i); }, 10s)) << engine_slides(main);
-  }
-  list_key(main, "Home");
-  ASSERT_TRUE(run_until([&] { return status(main) == R"("Slide 1 of 24")"; }, 10s)) << status(main);
+  webapp::Window* main = nullptr;
+  ASSERT_NO_FATAL_FAILURE(picture_deck_of_24(main, std::pair{1200, 700}));
   // The thumbnails of the slides other than the current one (a new slide is rightly blank).
   constexpr std::string_view pictures = ":not([aria-current]) canvas";
   ASSERT_TRUE(run_until([&] { return all_drawn(shown(row_boxes(main, pictures))); }, 10s));

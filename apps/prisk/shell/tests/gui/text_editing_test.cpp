@@ -44,16 +44,24 @@ class TextEditing : public gui_test::StagePage {
     return at;
   }
 
+  // Clicks at a root point `clicks` times, quickly enough for a double click, after a first click
+  // there that activates the window.
+  void click_in_window(const std::pair<int, int>& at, int clicks) {
+    pointer->move(at.first, at.second);
+    pointer->press();
+    pointer->release();
+    run_for(600ms);
+    for (int i = 0; i < clicks; ++i) {
+      pointer->press();
+      pointer->release();
+    }
+  }
+
   // Clicks the slide's `index`th shape with the pointer: the first press activates the window.
   void select_shape(webapp::Window* w, int index) {
     const auto at = shape_point(w, index);
     ASSERT_TRUE(at);
-    pointer->move(at->first, at->second);
-    pointer->press();
-    pointer->release();
-    run_for(600ms);
-    pointer->press();
-    pointer->release();
+    click_in_window(*at, 1);
     run_for(300ms);
   }
 
@@ -67,14 +75,7 @@ class TextEditing : public gui_test::StagePage {
     if (!title_becomes(main, "Untitled – Velkora Prisk") || !slide_is_drawn(main)) return nullptr;
     const auto at = shape_point(main, 0);
     if (!at) return nullptr;
-    pointer->move(at->first, at->second);
-    pointer->press();
-    pointer->release();
-    run_for(600ms);
-    pointer->press();
-    pointer->release();
-    pointer->press();
-    pointer->release();
+    click_in_window(*at, 2);
     if (!run_until([&] { return text_of(main, "text-overlay") != "null"; }, 10s)) return nullptr;
     for (const char* key : {"h", "i"}) pointer->key(key);
     pointer->key("Escape");
@@ -121,14 +122,7 @@ TEST_F(TextEditing, TypedKeysReplaceThePromptAndEscapeStoresTheTitle) {
         return at && now == at;
       },
       20s));
-  pointer->move(at->first, at->second);
-  pointer->press();
-  pointer->release();
-  run_for(600ms);
-  pointer->press();
-  pointer->release();
-  pointer->press();
-  pointer->release();
+  click_in_window(*at, 2);
   const std::string focused = "document.activeElement?.getAttribute('data-testid') ?? null";
   ASSERT_TRUE(run_until([&] { return page_value(main, focused) == "\"text-overlay\""; }, 10s))
       << page_value(main, focused);
