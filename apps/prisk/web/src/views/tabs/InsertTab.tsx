@@ -2,6 +2,7 @@
 // media, a link or an action, a text box, the header and footer and the date and slide-number fields.
 import { useRef } from "react";
 import { ButtonColumn } from "../../chrome/controls/ButtonRow";
+import { LargeButtons } from "../../chrome/controls/LargeButtons";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
 import type { RibbonGroup } from "../../chrome/ribbon/types";
 import type { Translator } from "../../services/i18n/catalogs";
@@ -130,25 +131,23 @@ function LinkButtons() {
   const canLink = useEditor((s) => s.ui.editing !== undefined || s.ui.selection.length > 0);
   const hasSelection = useEditor((s) => s.ui.selection.length > 0);
   return (
-    <>
-      <RibbonButton
-        label={t("prisk.link.insert")}
-        icon={tabIcon("link")}
-        size="large"
-        showLabel
-        shortcut="Mod+K"
-        disabled={!hasSlide || !canLink}
-        onClick={() => openDialog(store, { kind: "link" })}
-      />
-      <RibbonButton
-        label={t("prisk.action.button")}
-        icon={tabIcon("action")}
-        size="large"
-        showLabel
-        disabled={!hasSelection}
-        onClick={() => openDialog(store, { kind: "action" })}
-      />
-    </>
+    <LargeButtons
+      buttons={[
+        {
+          label: t("prisk.link.insert"),
+          icon: tabIcon("link"),
+          shortcut: "Mod+K",
+          disabled: !hasSlide || !canLink,
+          onClick: () => openDialog(store, { kind: "link" }),
+        },
+        {
+          label: t("prisk.action.button"),
+          icon: tabIcon("action"),
+          disabled: !hasSelection,
+          onClick: () => openDialog(store, { kind: "action" }),
+        },
+      ]}
+    />
   );
 }
 

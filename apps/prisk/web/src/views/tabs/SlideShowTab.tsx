@@ -1,6 +1,7 @@
 // The Slide Show tab: from the beginning or the current slide, the custom shows, the set-up dialog,
 // hiding slides, rehearsal, recording, the show settings' switches, the audience display and the
 // presenter view.
+import { LargeButtons } from "../../chrome/controls/LargeButtons";
 import { MenuButton } from "../../chrome/controls/MenuButton";
 import type { MenuEntry } from "../../chrome/controls/menuItems";
 import { RibbonButton } from "../../chrome/controls/RibbonButton";
@@ -24,26 +25,18 @@ export function StartButtons() {
   const present = usePresent();
   const hasSlide = useEditor((s) => currentSlide(s) !== undefined);
   return (
-    <>
-      <RibbonButton
-        label={t("prisk.fromBeginning")}
-        icon="present"
-        size="large"
-        showLabel
-        shortcut="F5"
-        disabled={!hasSlide}
-        onClick={() => present("beginning")}
-      />
-      <RibbonButton
-        label={t("prisk.fromCurrent")}
-        icon="presentCurrent"
-        size="large"
-        showLabel
-        shortcut="Shift+F5"
-        disabled={!hasSlide}
-        onClick={() => present("current")}
-      />
-    </>
+    <LargeButtons
+      buttons={[
+        { label: t("prisk.fromBeginning"), icon: "present", shortcut: "F5", disabled: !hasSlide, onClick: () => present("beginning") },
+        {
+          label: t("prisk.fromCurrent"),
+          icon: "presentCurrent",
+          shortcut: "Shift+F5",
+          disabled: !hasSlide,
+          onClick: () => present("current"),
+        },
+      ]}
+    />
   );
 }
 
@@ -93,33 +86,26 @@ function RehearseControls() {
   const hidden = useEditor((s) => currentSlide(s)?.hidden === true);
   return (
     <>
-      <RibbonButton
-        label={t("prisk.setup.button")}
-        icon={tabIcon("setUpShow")}
-        size="large"
-        showLabel
-        disabled={!hasPres}
-        onClick={() => openDialog(store, { kind: "setUpShow" })}
-      />
-      <RibbonButton
-        label={t("prisk.hideSlide")}
-        icon={tabIcon("hideSlide")}
-        size="large"
-        showLabel
-        pressed={hidden}
-        disabled={!hasSlide}
-        onClick={() => {
-          const { ui } = store.getState();
-          void toggleHidden(store, ui.view === "sorter" && ui.slideSel.length > 0 ? ui.slideSel : undefined);
-        }}
-      />
-      <RibbonButton
-        label={t("prisk.rehearse")}
-        icon={tabIcon("rehearse")}
-        size="large"
-        showLabel
-        disabled={!hasSlide}
-        onClick={() => present("rehearse")}
+      <LargeButtons
+        buttons={[
+          {
+            label: t("prisk.setup.button"),
+            icon: tabIcon("setUpShow"),
+            disabled: !hasPres,
+            onClick: () => openDialog(store, { kind: "setUpShow" }),
+          },
+          {
+            label: t("prisk.hideSlide"),
+            icon: tabIcon("hideSlide"),
+            pressed: hidden,
+            disabled: !hasSlide,
+            onClick: () => {
+              const { ui } = store.getState();
+              void toggleHidden(store, ui.view === "sorter" && ui.slideSel.length > 0 ? ui.slideSel : undefined);
+            },
+          },
+          { label: t("prisk.rehearse"), icon: tabIcon("rehearse"), disabled: !hasSlide, onClick: () => present("rehearse") },
+        ]}
       />
       <MenuButton
         label={t("prisk.record")}
