@@ -22,7 +22,6 @@
 #include <fstream>
 #include <memory>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +29,7 @@
 #include "page_driver.hpp"
 #include "prisk_desktop/shell.hpp"
 #include "prisk_shell/app_context.hpp"
+#include "process_memory.hpp"
 
 namespace app_prisk_lib {
 const AssetTable& real_page_assets();
@@ -45,34 +45,6 @@ constexpr double kStopBytes = 2e9;
 
 std::unique_ptr<app_prisk_lib::AppContext> context;
 fs::path scratch;
-
-// The resident bytes of this process and all its descendants.
-double tree_resident_bytes() {
-  std::vector<std::pair<long, long>> parent_of;  // (pid, parent)
-  for (const auto& e : fs::directory_iterator("/proc")) {
-    const std::string name = e.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::ifstream stat(e.path() / "stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto close = text.rfind(')');
-    if (close == std::string::npos || close + 4 > text.size()) continue;
-    long parent = 0;
-    if (std::sscanf(text.c_str() + close + 2, "%*c %ld", &parent) == 1) parent_of.emplace_back(std::stol(name), parent);
-  }
-  std::set<long> tree{static_cast<long>(getpid())};
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (const auto& [pid, parent] : parent_of)
-      if (tree.contains(parent) && tree.insert(pid).second) grew = true;
-  }
-  double bytes = 0;
-  for (long pid : tree) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-      if (line.starts_with("VmRSS:")) bytes += std::stod(line.substr(6)) * 1024;
-  }
-  return bytes;
-}
 
 // Bytes produced on the fly for a ZIP entry, so that a 500 MB entry is never held whole.
 struct Generated {
@@ -176,7 +148,7 @@ void run(benchmark::State& state, const fs::path& deck, bool refused) {
     auto last_look = std::chrono::steady_clock::now();
     const bool ended = gui_test::run_until(
         [&] {
-          peak = std::max(peak, tree_resident_bytes());
+          peak = std::max(peak, bench_memory::tree_resident_bytes());
           if (peak > kStopBytes) return true;
           webapp::Window* main = shell->app().window("main");
           if (!main) return false;
@@ -201,7 +173,7 @@ void run(benchmark::State& state, const fs::path& deck, bool refused) {
     if (ended && peak <= kStopBytes)
       for (int i = 0; i < 10; ++i) {
         gui_test::run_for(100ms);
-        peak = std::max(peak, tree_resident_bytes());
+        peak = std::max(peak, bench_memory::tree_resident_bytes());
       }
     shell.reset();
     gui_test::run_for(300ms);
