@@ -73,13 +73,25 @@ void Pointer::release(unsigned button) {
   run_for(30ms);
 }
 
+namespace {
+
+void modified_key(void* display, int (*send)(void*, unsigned, int, unsigned long), unsigned modifier, unsigned code) {
+  send(display, modifier, 1, 0);
+  send(display, code, 1, 0);
+  send(display, code, 0, 0);
+  send(display, modifier, 0, 0);
+}
+
+}  // namespace
+
 void Pointer::control_key(const char* key) {
-  const unsigned control = keycode_(display_, keysym_("Control_L"));
-  const unsigned code = keycode_(display_, keysym_(key));
-  key_(display_, control, 1, 0);
-  key_(display_, code, 1, 0);
-  key_(display_, code, 0, 0);
-  key_(display_, control, 0, 0);
+  modified_key(display_, key_, keycode_(display_, keysym_("Control_L")), keycode_(display_, keysym_(key)));
+  flush_(display_);
+  run_for(30ms);
+}
+
+void Pointer::shift_key(const char* key) {
+  modified_key(display_, key_, keycode_(display_, keysym_("Shift_L")), keycode_(display_, keysym_(key)));
   flush_(display_);
   run_for(30ms);
 }

@@ -30,6 +30,8 @@ class Pointer {
   void drag_on(WebKitWebView* page, int from_x, int from_y, int to_x, int to_y);
   // Types a key with Control held ("q" for Ctrl+Q), to whichever window has the keyboard.
   void control_key(const char* key);
+  // Types a key with Shift held ("Tab" for Shift+Tab).
+  void shift_key(const char* key);
   // Types one key by its X key name ("a", "Escape", "Return").
   void key(const char* name);
 

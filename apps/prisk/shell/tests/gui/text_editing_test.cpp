@@ -249,4 +249,43 @@ TEST_F(TextEditing, ParagraphControlsShowTheParagraphAtTheCaret) {
   EXPECT_EQ(toasts(main), "[]");
 }
 
+// Bullets typed as a user types them: Return starts the next line, Tab moves it a level down and
+// Shift+Tab back up, the keyboard staying in the text throughout.
+TEST_F(TextEditing, TabAndShiftTabMoveTheLineALevelWhileTyping) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  gtk_window_move(main->gtk_window(), 0, 0);
+  gtk_window_resize(main->gtk_window(), 1600, 1000);
+  ASSERT_TRUE(title_becomes(main, "Untitled – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  ASSERT_TRUE(press(main, "New slide"));
+  ASSERT_TRUE(engine_becomes(main, "p.slides.length", "2"));
+  ASSERT_TRUE(run_until([&] { return text_of(main, "slide-count") == "\"Slide 2 of 2\""; }, 10s));
+  select_shape(main, 1);
+  pointer->key("Return");
+  const std::string focused = "document.activeElement?.getAttribute('data-testid') ?? null";
+  ASSERT_TRUE(run_until([&] { return page_value(main, focused) == "\"text-overlay\""; }, 10s))
+      << page_value(main, focused);
+  const auto line = [&](const char* key) {
+    pointer->key(key);
+    pointer->key("Return");
+  };
+  line("a");
+  pointer->key("Tab");
+  line("b");
+  pointer->shift_key("Tab");
+  pointer->key("c");
+  EXPECT_TRUE(run_until([&] { return text_of(main, "text-overlay") == "\"abc\""; }, 10s))
+      << text_of(main, "text-overlay");
+  EXPECT_EQ(page_value(main, focused), "\"text-overlay\"");
+  pointer->key("Escape");
+  EXPECT_TRUE(
+      engine_becomes(main,
+                     "p.slides[1].shapes[1].kind.value.text.paragraphs.map(q => q.runs.map(r => r.text).join('')"
+                     " + (q.props?.level ?? 0)).join()",
+                     "\"a0,b1,c0\""))
+      << engine(main, "JSON.stringify(p.slides[1].shapes[1].kind.value.text.paragraphs)");
+  EXPECT_EQ(toasts(main), "[]");
+}
+
 }  // namespace

@@ -4,6 +4,7 @@ import { moveFocus } from "../ui/arrowMove";
 import { BottomSheet } from "../ui/BottomSheet";
 import { useCompactLayout } from "../ui/compactLayout";
 import { placeInside, windowSize } from "../ui/placement";
+import { keyValue } from "../ui/shortcutKeys";
 import { formatShortcut } from "../ui/shortcutText";
 import { itemLook } from "./look";
 
@@ -81,7 +82,7 @@ function OpenMenu({ at, label, items, onClose }: ContextMenuProps & { readonly a
 
   const keyDown = (event: KeyboardEvent) => {
     event.stopPropagation();
-    if (event.key === "Escape" || event.key === "Tab") {
+    if (event.key === "Escape" || keyValue(event) === "Tab") {
       event.preventDefault();
       onClose();
       return;

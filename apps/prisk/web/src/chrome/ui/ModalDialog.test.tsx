@@ -59,6 +59,10 @@ describe("ModalDialog", () => {
     dialog.focus();
     fireEvent.keyDown(dialog, { key: "Tab", shiftKey: true });
     expect(document.activeElement).toBe(last);
+    // WebKitGTK names Shift+Tab by its code only.
+    first.focus();
+    expect(fireEvent.keyDown(first, { key: "Unidentified", code: "Tab", shiftKey: true })).toBe(false);
+    expect(document.activeElement).toBe(last);
   });
 
   it("keeps the focus where it is when it has nothing to focus", () => {

@@ -1,5 +1,6 @@
 // Focus entry, return and the Tab trap of dialogs and sheets.
 import { useLayoutEffect, type KeyboardEvent, type RefObject } from "react";
+import { keyValue } from "./shortcutKeys";
 
 /** Elements that take the focus in a dialog's Tab order. */
 export const focusableSelector = [
@@ -39,7 +40,7 @@ export function useFocusEntry(container: RefObject<HTMLElement | null>, active =
 
 /** Keeps Tab and Shift+Tab inside the container; true when the key was handled. */
 export function trapTab(event: KeyboardEvent, container: HTMLElement): boolean {
-  if (event.key !== "Tab") return false;
+  if (keyValue(event) !== "Tab") return false;
   const items = focusableIn(container);
   const first = items[0];
   const last = items.at(-1);

@@ -26,7 +26,7 @@ const rows: readonly KeyRow[] = [
   { name: "escape", key: "Escape", aliases: ["esc"] },
   { name: "delete", key: "Delete", aliases: ["del"] },
   { name: "enter", key: "Enter" },
-  { name: "tab", key: "Tab" },
+  { name: "tab", key: "Tab", codes: ["Tab"] },
   { name: "backspace", key: "Backspace" },
   { name: "insert", key: "Insert" },
   { name: "home", key: "Home" },
@@ -55,6 +55,14 @@ export function keyOfCode(code: string, alt: boolean): string | undefined {
   if (named !== undefined) return named;
   const letter = alt ? letterCode.exec(code)?.[1] : undefined;
   return letter?.toLowerCase();
+}
+
+/**
+ * The key value of a key event, as the page's key handlers compare it. WebKitGTK gives Shift+Tab
+ * (the key symbol ISO_Left_Tab that GTK makes of it) the value "Unidentified" with the code "Tab".
+ */
+export function keyValue(event: { readonly key: string; readonly code: string }): string {
+  return event.key === "Unidentified" && event.code === "Tab" ? "Tab" : event.key;
 }
 
 /** The canonical key of a key value or a written key name. */

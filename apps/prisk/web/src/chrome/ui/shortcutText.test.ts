@@ -74,6 +74,7 @@ describe("shortcutOfEvent", () => {
     ["Esc", key("Esc", ""), "escape"],
     ["Del", key("Del", ""), "delete"],
     ["ArrowDown", key("ArrowDown", "ArrowDown"), "arrowdown"],
+    ["Shift+Tab as WebKitGTK names it", key("Unidentified", "Tab", { shiftKey: true }), "shift+tab"],
     ["Ctrl+Alt+Shift with F2", key("F2", "F2", { ctrlKey: true, altKey: true, shiftKey: true }), "mod+alt+shift+f2"],
   ])("%s reads %s", (_, event, expected) => {
     expect(shortcutOfEvent(event)).toBe(expected);

@@ -1,6 +1,7 @@
 // The outline editor's handling of the browser's events on its element: editing input, the keys,
 // the clipboard, composition and the focus. Keys without Ctrl or Meta stay inside the editor; the
 // browser's own undo never runs here.
+import { keyValue } from "../../chrome/ui/shortcutKeys";
 import { clipboardListeners, inputRange, listenAll } from "../text/editableEvents";
 import { inputEdit } from "../text/inputEdit";
 import type { OutlineEditor } from "./OutlineEditor";
@@ -39,7 +40,7 @@ export function listenToOutline(el: HTMLElement, editor: OutlineEditor): () => v
       event.preventDefault();
       run();
     };
-    if (event.key === "Tab" && !mod && !event.altKey) return act(() => editor.shift(event.shiftKey ? -1 : 1));
+    if (keyValue(event) === "Tab" && !mod && !event.altKey) return act(() => editor.shift(event.shiftKey ? -1 : 1));
     if (!mod && event.altKey && event.shiftKey) {
       if (event.key === "ArrowRight") return act(() => editor.shift(1));
       if (event.key === "ArrowLeft") return act(() => editor.shift(-1));

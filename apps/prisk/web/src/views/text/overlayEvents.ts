@@ -1,6 +1,7 @@
 // The text editing overlay's handling of the browser's events on its element: editing input, the
 // keys, the clipboard, composition, selection changes and the focus leaving. Each edit goes to the
 // store's session, with a snapshot in the overlay's own history first.
+import { keyValue } from "../../chrome/ui/shortcutKeys";
 import { PX_PER_PT } from "../../render/text/types";
 import { cellNavKey } from "../../store/commands/table";
 import type { RunProperties } from "../../model";
@@ -124,7 +125,7 @@ export function listenToOverlay(el: HTMLElement, store: EditorStore, state: Over
     else syncSelection();
     const s = editing();
     if (!s) return;
-    const key = event.key;
+    const key = keyValue(event);
     // In a table cell Tab and the arrows at the text's edges move to the neighbouring cell.
     if (s.cell && !mod && !event.altKey) {
       const { start, end } = range();
