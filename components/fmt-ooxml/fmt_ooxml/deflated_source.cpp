@@ -10,9 +10,9 @@
 namespace fmt_ooxml::package {
 namespace {
 
-// Level 1 of libdeflate: on the parts of real decks its output is about 5 % larger than zlib's at
-// level 6, and it compresses them about three times as fast.
-constexpr int kLevel = 1;
+// Deflate at level 6, as every entry this writer deflates: libdeflate compresses a whole part at
+// that level in a fraction of the time zlib takes through libzip's streaming.
+constexpr int kLevel = 6;
 // Entries up to this size are kept for the entries of the same bytes after them.
 constexpr std::size_t kSmall = 16 * 1024;
 
