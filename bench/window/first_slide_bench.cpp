@@ -178,6 +178,7 @@ std::optional<Settled> measure(benchmark::State& state, const std::function<Star
   Settled median = runs[runs.size() / 2];
   state.counters["tree_pss_MB"] = median.tree.proportional / MB;
   state.counters["tree_rss_MB"] = median.tree.resident / MB;
+  state.counters["tree_anon_MB"] = median.tree.anonymous / MB;
   state.counters["shell_pss_MB"] = median.shell / MB;
   state.counters["web_pss_MB"] = median.web / MB;
   state.counters["network_pss_MB"] = median.network / MB;
@@ -185,12 +186,13 @@ std::optional<Settled> measure(benchmark::State& state, const std::function<Star
   return median;
 }
 
-// "what: 320.1 MB / 180.7 MB = 1.77 (goal <= 1.3); shell 70.2, web 230.1 MB". A figure past its
-// goal fails the row, except in a brief run, which judges no figure.
+// "what: 320.1 MB / 180.7 MB = 1.77 (goal <= 1.3); shell 70.2, web 230.1, anonymous 250.3 MB in
+// all". A figure past its goal fails the row, except in a brief run, which judges no figure.
 void judge(benchmark::State& state, const char* what, const Settled& m, double over, double under, double goal) {
-  char text[240];
-  std::snprintf(text, sizeof text, "%s: %.1f MB / %.1f MB = %.2f (goal <= %.1f); shell %.1f, web %.1f MB", what,
-                over / MB, under / MB, over / under, goal, m.shell / MB, m.web / MB);
+  char text[280];
+  std::snprintf(text, sizeof text,
+                "%s: %.1f MB / %.1f MB = %.2f (goal <= %.1f); shell %.1f, web %.1f, anonymous %.1f MB in all", what,
+                over / MB, under / MB, over / under, goal, m.shell / MB, m.web / MB, m.tree.anonymous / MB);
   if (bench_brief::on()) state.SetLabel(std::string("(brief run, not judged) ") + text);
   else if (over <= goal * under) state.SetLabel(text);
   else state.SkipWithError((std::string("goal missed: ") + text).c_str());
@@ -221,6 +223,7 @@ void BM_MemoryOfNewPresentation(benchmark::State& state) {
   new_presentation = measure(state, [] { return start({}, "Untitled – Velkora Prisk"); });
   if (new_presentation && empty_page) {
     state.counters["over_empty_page"] = new_presentation->tree.proportional / empty_page->tree.proportional;
+    state.counters["anon_over_empty_page"] = new_presentation->tree.anonymous / empty_page->tree.anonymous;
     judge(state, "new presentation / empty page", *new_presentation, new_presentation->tree.proportional,
           empty_page->tree.proportional, 1.3);
   }
@@ -234,6 +237,7 @@ void BM_MemoryOf200SlideDeck(benchmark::State& state) {
     const double added = deck->tree.proportional - new_presentation->tree.proportional;
     state.counters["added_MB"] = added / MB;
     state.counters["added_over_file"] = added / file;
+    state.counters["anon_added_MB"] = (deck->tree.anonymous - new_presentation->tree.anonymous) / MB;
     judge(state, "added by the deck / its file", *deck, added, file, 3);
   }
 }

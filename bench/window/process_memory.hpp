@@ -5,7 +5,9 @@
 // once in each, and proportional (PSS, from smaps_rollup), which divides a shared page between the
 // processes that map it: the web processes map the same web-engine libraries as the shell, so the
 // resident sum counts those libraries about three times over, while the proportional one counts
-// them about once.
+// them about once. The proportional share of libraries also falls as other programs on the machine
+// map them, so the anonymous part (heaps, script heap, canvases, the software renderer's buffers)
+// is given apart: it is this program's own and the steadier figure on a shared machine.
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,13 +24,13 @@ namespace bench_memory {
 
 struct Process {
   long pid = 0;
-  std::string name;                       // the command's name, as /proc gives it ("WebKitWebProces")
-  double resident = 0, proportional = 0;  // bytes
+  std::string name;                                      // the command's name, as /proc gives it ("WebKitWebProces")
+  double resident = 0, proportional = 0, anonymous = 0;  // bytes; anonymous: proportional, of anonymous pages
 };
 
 struct Tree {
   std::vector<Process> processes;  // this process first
-  double resident = 0, proportional = 0;
+  double resident = 0, proportional = 0, anonymous = 0;
 };
 
 // This process and its descendants, found through the parent of each process in /proc.
@@ -78,10 +80,12 @@ inline Tree tree_memory() {
   Tree tree;
   for (long pid : tree_pids()) {
     const std::string dir = "/proc/" + std::to_string(pid);
-    Process p{pid, "", kilobytes_line(dir + "/status", "VmRSS:"), kilobytes_line(dir + "/smaps_rollup", "Pss:")};
+    Process p{pid, "", kilobytes_line(dir + "/status", "VmRSS:"), kilobytes_line(dir + "/smaps_rollup", "Pss:"),
+              kilobytes_line(dir + "/smaps_rollup", "Pss_Anon:")};
     std::getline(std::ifstream(dir + "/comm"), p.name);
     tree.resident += p.resident;
     tree.proportional += p.proportional;
+    tree.anonymous += p.anonymous;
     tree.processes.push_back(std::move(p));
   }
   return tree;
