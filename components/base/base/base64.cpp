@@ -18,6 +18,18 @@ constexpr std::array<std::uint8_t, 256> kValues = [] {
   return t;
 }();
 
+// The value of each byte at each place of a quartet, shifted where it goes in the 24 bits of the
+// quartet; a byte outside the alphabet ("=" included) sets bit 31 wherever it stands, so that one
+// test of the four values combined tells whether all four are alphabet characters.
+using Places = std::array<std::array<std::uint32_t, 256>, 4>;
+constexpr Places kPlaced = [] {
+  Places t{};
+  for (std::size_t place = 0; place < 4; ++place)
+    for (std::size_t c = 0; c < 256; ++c)
+      t[place][c] = kValues[c] == kInvalid ? 0x80000000u : std::uint32_t{kValues[c]} << (18 - 6 * place);
+  return t;
+}();
+
 // The two characters of each 12-bit value: a group of three bytes becomes four characters in two
 // look-ups.
 using CharPair = std::array<char, 2>;
@@ -30,10 +42,18 @@ constexpr std::array<CharPair, 4096> kPairs = [] {
 }  // namespace
 
 std::string base64_encode(std::span<const std::uint8_t> bytes) {
+  std::string out;
+  const std::size_t size = base64_encoded_size(bytes.size());
+  out.resize_and_overwrite(size, [&](char* p, std::size_t) {  // the size as asked, not the capacity given
+    base64_encode_to(bytes, p);
+    return size;
+  });
+  return out;
+}
+
+void base64_encode_to(std::span<const std::uint8_t> bytes, char* o) {
   const std::size_t n = bytes.size();
-  std::string out((n + 2) / 3 * 4, '=');
   const std::uint8_t* in = bytes.data();
-  char* o = out.data();
   std::size_t i = 0;
   for (; i + 3 <= n; i += 3, o += 4) {
     const std::uint32_t v = std::uint32_t{in[i]} << 16 | std::uint32_t{in[i + 1]} << 8 | in[i + 2];
@@ -45,9 +65,9 @@ std::string base64_encode(std::span<const std::uint8_t> bytes) {
     if (rest == 2) v |= std::uint32_t{in[i + 1]} << 8;
     o[0] = kAlphabet[v >> 18];
     o[1] = kAlphabet[(v >> 12) & 63];
-    if (rest == 2) o[2] = kAlphabet[(v >> 6) & 63];
+    o[2] = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+    o[3] = '=';
   }
-  return out;
 }
 
 std::expected<std::vector<std::uint8_t>, Base64Error> base64_decode(std::string_view text) {
@@ -59,12 +79,11 @@ std::expected<std::vector<std::uint8_t>, Base64Error> base64_decode(std::string_
   std::uint8_t* o = out.data();
   for (std::size_t i = 0; i < quartets; ++i) {
     const unsigned char* q = in + 4 * i;
-    const std::uint32_t a = kValues[q[0]], b = kValues[q[1]], c = kValues[q[2]], d = kValues[q[3]];
-    if ((a | b | c | d) < 64) {  // four alphabet characters: the common case
-      const std::uint32_t v = a << 18 | b << 12 | c << 6 | d;
-      o[0] = static_cast<std::uint8_t>(v >> 16);
-      o[1] = static_cast<std::uint8_t>(v >> 8);
-      o[2] = static_cast<std::uint8_t>(v);
+    const std::uint32_t all = kPlaced[0][q[0]] | kPlaced[1][q[1]] | kPlaced[2][q[2]] | kPlaced[3][q[3]];
+    if (all < 0x80000000u) {  // four alphabet characters: the common case
+      o[0] = static_cast<std::uint8_t>(all >> 16);
+      o[1] = static_cast<std::uint8_t>(all >> 8);
+      o[2] = static_cast<std::uint8_t>(all);
       o += 3;
       continue;
     }

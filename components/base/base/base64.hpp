@@ -16,6 +16,9 @@
 namespace base {
 
 std::string base64_encode(std::span<const std::uint8_t> bytes);
+// The length of the text of `size` bytes, and the text written at `out`, which has room for it.
+constexpr std::size_t base64_encoded_size(std::size_t size) { return (size + 2) / 3 * 4; }
+void base64_encode_to(std::span<const std::uint8_t> bytes, char* out);
 
 // Checks, in this order: the length is a multiple of 4; then quartet by quartet, its padding (at
 // most two "=", and only in the last quartet) before its characters.

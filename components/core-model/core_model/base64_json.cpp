@@ -11,10 +11,14 @@ json::Result<std::vector<std::uint8_t>> base64_json::read(json::Source& src) {
   return std::move(*bytes);
 }
 
+// Base64 text needs no escape: encoded straight into the writer's text.
 void base64_json::write(json::Writer& w, const std::vector<std::uint8_t>& bytes) {
-  w.string(base::base64_encode(bytes));
+  w.filled_string(base::base64_encoded_size(bytes.size()), [&](char* out) { base::base64_encode_to(bytes, out); });
 }
 
-void base64_json::write(json::Writer& w, const SharedBytes& bytes) { w.string(base::base64_encode(bytes.span())); }
+void base64_json::write(json::Writer& w, const SharedBytes& bytes) {
+  w.filled_string(base::base64_encoded_size(bytes.size()),
+                  [&](char* out) { base::base64_encode_to(bytes.span(), out); });
+}
 
 }  // namespace core_model::media

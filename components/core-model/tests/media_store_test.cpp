@@ -189,6 +189,20 @@ TEST(MediaStoreJson, RoundTripsAndContinuesAboveTheLargestId) {
   EXPECT_EQ(back->insert("image/png", bytes("D")).value, 3u);  // the removed id comes back after a reload
 }
 
+// Items of hundreds of kilobytes each, written one after the other into one text that grows past
+// its buffer many times, read back byte for byte.
+TEST(MediaStoreJson, LargeItemsRoundTripWhole) {
+  MediaStore store;
+  for (std::size_t size : {300'001u, 1u, 450'002u, 0u, 1'000'000u}) {
+    std::vector<std::uint8_t> data(size);
+    for (std::size_t i = 0; i < size; ++i) data[i] = static_cast<std::uint8_t>(i * 7 + size);
+    store.insert_with_id(MediaId(static_cast<std::uint32_t>(store.size() + 1)), {"image/png", std::move(data)});
+  }
+  auto back = read_both<MediaStore>(json::to_text(store));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->iter(), store.iter());
+}
+
 TEST(MediaStoreJson, Reads) {
   auto r = read_both<MediaStore>(
       R"([{"data":"Zm8=","id":4,"contentType":"image/png","note":1},{"id":0,"contentType":"x","data":""}])");

@@ -63,6 +63,16 @@ class Writer {
   void f64(double v);
   void number(const Number& n);
   void string(std::string_view v);
+  // A string of `size` bytes that need no escape (Base64 text), which `fill` writes in place at
+  // the pointer it is given: no copy of its own, no scan for escapes.
+  template <class F> void filled_string(std::size_t size, F&& fill) {
+    char* p = before_value(size + 2);
+    *p++ = '"';
+    fill(p);
+    p += size;
+    *p++ = '"';
+    after_value(p);
+  }
   void value(const Value& v);
 
   void begin_object() { open('{'); }

@@ -3,6 +3,10 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <string>
+#include <variant>
+
+#include "webapp/byte_range.hpp"
 #include "webapp/ipc_message.hpp"
 #include "webapp/url_rules.hpp"
 
@@ -14,6 +18,53 @@ void finish_error(WebKitURISchemeRequest* request, GIOErrorEnum code, const char
   GError* error = g_error_new_literal(G_IO_ERROR, code, message);
   webkit_uri_scheme_request_finish_error(request, error);
   g_error_free(error);
+}
+
+// The asset's bytes, or the one range of them that the request asks for, read straight from the
+// buffer its owner keeps alive.
+void serve_shared(WebKitURISchemeRequest* request, SharedAsset asset) {
+  SoupMessageHeaders* asked = webkit_uri_scheme_request_get_http_headers(request);
+  const char* range_header = asked ? soup_message_headers_get_one(asked, "Range") : nullptr;
+  const std::uint64_t size = asset.bytes.size();
+  const RangeAnswer range =
+      byte_range(range_header ? std::optional<std::string_view>(range_header) : std::nullopt, size);
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_replace(headers, "Content-Type", asset.content_type.c_str());
+  soup_message_headers_append(headers, "Accept-Ranges", "bytes");
+  soup_message_headers_append(headers, "X-Content-Type-Options", "nosniff");
+  // The bytes come from documents: should anything load them as a page, they run nothing.
+  soup_message_headers_append(headers, "Content-Security-Policy", "default-src 'none'; sandbox");
+  std::uint64_t first = 0, count = size;
+  int status = 200;
+  if (std::holds_alternative<Unsatisfiable>(range)) {
+    soup_message_headers_append(headers, "Content-Range", ("bytes */" + std::to_string(size)).c_str());
+    status = 416;
+    count = 0;
+  } else if (const auto* slice = std::get_if<ByteSlice>(&range)) {
+    first = slice->first;
+    count = slice->last - slice->first + 1;
+    status = 206;
+    soup_message_headers_append(
+        headers, "Content-Range",
+        ("bytes " + std::to_string(slice->first) + "-" + std::to_string(slice->last) + "/" + std::to_string(size))
+            .c_str());
+  }
+  auto* owner = new std::shared_ptr<const void>(std::move(asset.owner));
+  GBytes* bytes = g_bytes_new_with_free_func(
+      asset.bytes.data() + first, count, [](gpointer p) { delete static_cast<std::shared_ptr<const void>*>(p); },
+      owner);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  g_bytes_unref(bytes);
+  WebKitURISchemeResponse* response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(count));
+  webkit_uri_scheme_response_set_content_type(response, asset.content_type.c_str());
+  webkit_uri_scheme_response_set_status(response, status,
+                                        status == 200   ? "OK"
+                                        : status == 206 ? "Partial Content"
+                                                        : "Range Not Satisfiable");
+  webkit_uri_scheme_response_set_http_headers(response, headers);
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
 }
 
 void set_default_icon(const Options& o) {
@@ -118,7 +169,14 @@ void App::serve(WebKitURISchemeRequest* request, void* self) {
   if (!uri || !app->is_app_origin(uri))
     return finish_error(request, G_IO_ERROR_PERMISSION_DENIED, "not the application's origin");
   const char* path = webkit_uri_scheme_request_get_path(request);
-  std::optional<Asset> asset = app->options_.assets ? app->options_.assets(path ? path : "/") : std::nullopt;
+  const std::string_view asked = path ? path : "/";
+  if (app->options_.shared_assets && !app->options_.shared_prefix.empty() &&
+      asked.starts_with(app->options_.shared_prefix)) {
+    auto shared = app->options_.shared_assets(asked);
+    if (!shared) return finish_error(request, G_IO_ERROR_NOT_FOUND, "no such file");
+    return serve_shared(request, std::move(*shared));
+  }
+  std::optional<Asset> asset = app->options_.assets ? app->options_.assets(asked) : std::nullopt;
   if (!asset) return finish_error(request, G_IO_ERROR_NOT_FOUND, "no such file");
 
   auto* held = new std::string(std::move(asset->bytes));

@@ -6,11 +6,13 @@
 // command goes to the application's command handler with the calling window's label.
 //
 // Everything here runs on the GTK main thread, after gtk_init.
+#include <cstdint>
 #include <expected>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +29,14 @@ namespace webapp {
 
 struct Asset {
   std::string bytes;
+  std::string content_type;
+};
+
+// Bytes that the application holds anyway (a document's media), lent to the response rather than
+// copied: `owner` keeps `bytes` alive for as long as the web engine reads them.
+struct SharedAsset {
+  std::shared_ptr<const void> owner;
+  std::span<const std::uint8_t> bytes;
   std::string content_type;
 };
 
@@ -48,6 +58,11 @@ struct Options {
 
   // The asset for a request path ("/", "/assets/x.js"), or nothing (the request then fails).
   std::function<std::optional<Asset>(std::string_view path)> assets;
+  // The application's own data at the paths under `shared_prefix` ("/media/"), in place of assets:
+  // nothing when the path names none (the request then fails). Served whole or by the byte range
+  // the request asks for (a video seeks so).
+  std::string shared_prefix;
+  std::function<std::optional<SharedAsset>(std::string_view path)> shared_assets;
   // Whether the window labelled `label` may call the framework command `command`; the error is the
   // refusal's text. Without a rule no framework command is allowed.
   std::function<std::expected<void, std::string>(std::string_view command, std::string_view label)> allow;

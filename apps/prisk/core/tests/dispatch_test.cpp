@@ -274,6 +274,44 @@ TEST(Dispatch, MediaComesBackAsBase64) {
             R"({"err":{"code":"unknown_media","message":"unknown media )" + std::to_string(id.value + 1) + "\"}}");
 }
 
+// A page that loads media from the shell's addresses asks for the deck without the bytes: each item
+// keeps its id and content type, its "data" empty; the bytes stay in the store for getMedia and saving.
+TEST(Dispatch, DeckRepliesListMediaWithoutTheirBytesWhenAskedTo) {
+  Host host = fresh_host(prisk_core_test::document_of(prisk_core_test::with_slides(1)));
+  const std::string slide = std::to_string(host.document().presentation.slides[0].id.value);
+  const std::string png = "iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAAA=";  // a PNG header of 2 x 2 pixels
+  ASSERT_EQ(
+      outcome_of(dispatch_with(host, R"({"type":"apply","command":{"type":"insertPicture","slide":)" + slide +
+                                         R"(,"contentType":"image/png","newId":-1,"bytesBase64":")" + png + R"("}})")),
+      "ok");
+  const std::string whole = R"([{"id":1,"contentType":"image/png","data":")" + png + R"("}])";
+  const std::string listed = R"([{"id":1,"contentType":"image/png","data":""}])";
+  const json::Value snapshot = parsed(dispatch_with(host, R"({"type":"recoverySnapshot"})"));
+  const std::string saved =
+      text_of(member(parsed(dispatch_with(host, R"({"type":"savePptx"})")), {"ok", "bytesBase64"}));
+  struct Case {
+    std::string request;
+    std::string media;
+  };
+  const std::vector<Case> cases = {
+      {R"({"type":"getPresentation"})", whole},
+      {R"({"type":"getPresentation","mediaBytes":true})", whole},
+      {R"({"type":"getPresentation","mediaBytes":false})", listed},
+      {R"({"type":"restoreRecovery","json":)" + text_of(member(snapshot, {"ok", "json"})) + R"(,"mediaBytes":false})",
+       listed},
+      {R"({"type":"openPptx","bytesBase64":)" + saved + R"(,"name":"a.pptx","mediaBytes":false})", listed},
+      {R"({"type":"getPresentation"})", whole},
+  };
+  for (const auto& c : cases) {
+    const json::Value reply = parsed(dispatch_with(host, c.request));
+    EXPECT_EQ(text_of(member(reply, {"ok", "presentation", "media"})), c.media) << c.request;
+    EXPECT_EQ(dispatch_with(host, R"({"type":"getMedia","id":1})"),
+              R"({"ok":{"type":"media","contentType":"image/png","bytesBase64":")" + png + R"("}})")
+        << c.request;
+  }
+  EXPECT_EQ(outcome_of(dispatch_with(host, R"({"type":"getPresentation","mediaBytes":0})")), "bad_request");
+}
+
 TEST(Dispatch, ThemeFilesAreNamedAfterTheTheme) {
   struct Case {
     std::string theme;

@@ -18,6 +18,7 @@
 #include "prisk_shell/command_handler.hpp"
 #include "prisk_shell/displays.hpp"
 #include "prisk_shell/file_commands.hpp"
+#include "prisk_shell/media_address.hpp"
 #include "velkora_mobile/plugin.hpp"
 
 namespace app_prisk_lib {
@@ -50,6 +51,19 @@ Shell::Shell(const AppContext& context, ShellSettings settings) : context_(conte
   o.data_directory = settings_.web_data.string();
   o.application = settings_.application;
   o.init_scripts.emplace_back(velkora_mobile::kInitScript);
+  // The page loads its document's media from "/media/{label}/{id}" (shared_assets below), and may
+  // have a file it opens held here for the engine ("hold", then "openPptx" with "heldFile").
+  o.init_scripts.emplace_back(
+      R"(Object.defineProperty(window, "__VELKORA_MEDIA__", { value: true, configurable: false });)"
+      R"(Object.defineProperty(window, "__VELKORA_HELD_FILES__", { value: true, configurable: false });)");
+  // A document's media, lent from its window's store.
+  o.shared_prefix = "/media/";
+  o.shared_assets = [this](std::string_view path) -> std::optional<webapp::SharedAsset> {
+    auto media = window_media(docs_, path);
+    if (!media) return std::nullopt;
+    auto held = std::make_shared<const core_model::media::Media>(std::move(*media));
+    return webapp::SharedAsset{held, held->data.span(), held->content_type};
+  };
   o.on_command = [this](webapp::Call call) { on_command(std::move(call)); };
   o.on_close_requested = [this](const std::string& label) { return desktop_->on_close_requested(label); };
   o.on_destroyed = [this](const std::string& label) { on_destroyed(label); };

@@ -1,7 +1,8 @@
 #pragma once
 // The "dispatch" command's body: one engine request on the calling window's document, then the
 // window's file binding follows the request (outside the engine lock), and a file that the request
-// has opened goes to the head of the recent list.
+// has opened goes to the head of the recent list. An "openPptx" with "heldFile" true opens the file
+// the shell holds for the window (HeldFile) rather than bytes in the request.
 #include <string>
 #include <string_view>
 

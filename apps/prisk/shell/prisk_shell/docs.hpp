@@ -22,6 +22,7 @@
 #include "app_session/windows/route.hpp"
 #include "app_session/windows/startup.hpp"
 #include "prisk_shell/doc_path.hpp"
+#include "prisk_shell/held_file.hpp"
 #include "prisk_shell/prisk_state.hpp"
 
 namespace app_prisk_lib::windows {
@@ -32,6 +33,7 @@ struct Doc {
   DocPath binding;
   std::atomic<bool> close_guard{false};
   app_common::launch::LaunchQueue queue;
+  HeldFile held;
 };
 
 class Docs {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <span>
 #include <string_view>
 
 #include "app_session/launch/openable.hpp"
@@ -56,6 +57,26 @@ FileResult<void> write_base64(const path& target, std::string_view base64) {
   return {};
 }
 
+// Whether the page asks the shell to hold the file's bytes for the window's engine ("hold" true)
+// rather than hand them over as Base64.
+std::expected<bool, std::string> holds(const json::Value& args, std::string_view cmd) {
+  auto hold = read_optional_arg<bool>(args, "hold", cmd);
+  if (!hold) return std::unexpected(std::move(hold.error()));
+  return hold->value_or(false);
+}
+
+// The page's answer for a file read whole: its bytes as Base64, or held for the window's engine.
+OpenedFile hand_over(FileServices& s, const path& file, std::string bytes, bool hold) {
+  OpenedFile out = held_answer(file);
+  if (hold) {
+    s.doc.held.put(std::move(bytes));
+    return out;
+  }
+  out.held = false;
+  out.bytes_base64 = base::base64_encode(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  return out;
+}
+
 // A dialog's file: none when cancelled; a non-local address is refused.
 FileResult<std::optional<path>> chosen(FileServices& s, const DialogRequest& request) {
   auto answer = ask(s, request);
@@ -69,20 +90,24 @@ FileResult<std::optional<path>> chosen(FileServices& s, const DialogRequest& req
 Answer open_file_dialog(const json::Value& args, FileServices& s) {
   auto texts = read_optional_arg<DialogText>(args, "dialog", "open_file_dialog");
   if (!texts) return err(std::move(texts.error()));
+  auto hold = holds(args, "open_file_dialog");
+  if (!hold) return err(std::move(hold.error()));
   auto file = chosen(s, pptx_request(DialogKind::Open, *texts));
   if (!file) return err(file.error());
   if (!*file || !s.open_here(**file)) return nullptr;
-  auto opened = read_file(**file);
+  auto opened = read_file_bytes(**file);
   if (!opened) return err(opened.error());
   // The window is bound to the file the system named, not to its display text; the file joins the
   // recent list once the engine has opened its bytes (the "dispatch" command).
   s.doc.binding.opening(**file);
-  return answer_of(*opened);
+  return answer_of(hand_over(s, **file, std::move(*opened), *hold));
 }
 
 Answer recent_open(const json::Value& args, FileServices& s) {
   auto text = read_arg<std::string>(args, "path", "recent_open");
   if (!text) return err(std::move(text.error()));
+  auto hold = holds(args, "recent_open");
+  if (!hold) return err(std::move(hold.error()));
   auto listed = s.session.is_recent(*text);
   if (!listed) return err(listed.error());
   if (!*listed) return err(FileError::not_recent(*text));
@@ -92,7 +117,7 @@ Answer recent_open(const json::Value& args, FileServices& s) {
   auto opened = s.session.open_recent(*text);
   if (!opened) return err(opened.error());
   s.doc.binding.opening(file);
-  return answer_of(*opened);
+  return answer_of(hand_over(s, file, std::move(*opened), *hold));
 }
 
 Answer save_file(const json::Value& args, FileServices& s) {
@@ -154,6 +179,8 @@ Answer export_file(const json::Value& args, FileServices& s) {
 Answer take_launch_documents(const json::Value& args, FileServices& s) {
   auto open = read_arg<bool>(args, "open", "take_launch_documents");
   if (!open) return err(std::move(open.error()));
+  auto hold = holds(args, "take_launch_documents");
+  if (!hold) return err(std::move(hold.error()));
   using app_common::launch::OpenFirst;
   const auto taken = s.doc.queue.take(app_common::launch::pptx_extensions, *open ? OpenFirst::Yes : OpenFirst::No);
 
@@ -165,10 +192,10 @@ Answer take_launch_documents(const json::Value& args, FileServices& s) {
   }
   for (const path& p : taken.unsupported) out.unsupported.push_back(name_of(p));
   if (taken.file) {
-    auto opened = read_file(*taken.file);
+    auto opened = read_file_bytes(*taken.file);
     if (!opened) return err(opened.error());
     s.doc.binding.opening(*taken.file);
-    out.file = std::move(*opened);
+    out.file = hand_over(s, *taken.file, std::move(*opened), *hold);
   }
   return answer_of(out);
 }

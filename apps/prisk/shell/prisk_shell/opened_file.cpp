@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "app_session/launch/args.hpp"
 #include "base/base64.hpp"
@@ -44,14 +45,27 @@ std::expected<std::string, std::error_code> read_all(const std::filesystem::path
 
 }  // namespace
 
-std::expected<OpenedFile, FileError> read_file(const std::filesystem::path& path) {
+std::expected<std::string, FileError> read_file_bytes(const std::filesystem::path& path) {
   auto bytes = read_all(path);
   if (!bytes) return std::unexpected(FileError::io(bytes.error()));
+  return std::move(*bytes);
+}
+
+std::expected<OpenedFile, FileError> read_file(const std::filesystem::path& path) {
+  auto bytes = read_file_bytes(path);
+  if (!bytes) return std::unexpected(std::move(bytes.error()));
+  OpenedFile out = held_answer(path);
+  out.held = false;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+  out.bytes_base64 = base::base64_encode(std::span(data, bytes->size()));
+  return out;
+}
+
+OpenedFile held_answer(const std::filesystem::path& path) {
   OpenedFile out;
   out.path = base::utf8::repaired(path.native());
   out.name = base::utf8::repaired(path.filename().native());
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
-  out.bytes_base64 = base::base64_encode(std::span(data, bytes->size()));
+  out.held = true;
   return out;
 }
 

@@ -52,12 +52,12 @@ FileResult<bool> SessionState::is_recent(std::string_view path) {
   return found->has_value();
 }
 
-FileResult<OpenedFile> SessionState::open_recent(std::string_view path) {
+FileResult<std::string> SessionState::open_recent(std::string_view path) {
   auto listed = is_recent(path);
   if (!listed) return std::unexpected(std::move(listed.error()));
   if (!*listed) return std::unexpected(FileError::not_recent(std::string(path)));
 
-  auto opened = read_file(std::filesystem::path(std::string(path)));
+  auto opened = read_file_bytes(std::filesystem::path(std::string(path)));
   if (!opened) {
     const auto* ec = std::get_if<std::error_code>(&opened.error().detail);
     if (opened.error().kind == FileError::Kind::Io && ec && *ec == std::errc::no_such_file_or_directory) {

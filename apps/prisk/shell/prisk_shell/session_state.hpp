@@ -29,9 +29,9 @@ class SessionState {
   // Adds the file under its last path component (the whole text when it has none) with the time now.
   FileResult<std::vector<RecentEntry>> record(std::string_view path);
   FileResult<std::vector<RecentEntry>> record_named(std::string_view path, std::string name);
-  // The listed file, read whole; it goes to the head of the list once it has opened. A listed file
-  // that no longer exists loses its entry.
-  FileResult<OpenedFile> open_recent(std::string_view path);
+  // The listed file's bytes, read whole; it goes to the head of the list once it has opened. A
+  // listed file that no longer exists loses its entry.
+  FileResult<std::string> open_recent(std::string_view path);
   // Whether the list holds this exact path text.
   FileResult<bool> is_recent(std::string_view path);
 

@@ -10,7 +10,10 @@
 #include <deque>
 #include <stdexcept>
 
+#include "base/base64.hpp"
 #include "json/json.hpp"
+#include "prisk_core/dispatch/dispatch.hpp"
+#include "prisk_shell/dispatch.hpp"
 #include "temp_dir.hpp"
 
 namespace app_prisk_lib {
@@ -388,6 +391,52 @@ TEST_F(Files, LaunchDocumentsSortTheQueue) {
   EXPECT_TRUE(doc.queue.is_empty());
   EXPECT_EQ(run(Command::TakeLaunchDocuments, R"({"open":true})"),
             R"({"ok":{"file":null,"notOpened":[],"unsupported":[]}})");
+}
+
+// A page that asks for it ("hold") is handed the file's name and path alone: the bytes stay with the
+// window until its "openPptx" names the held file, which opens them once.
+TEST_F(Files, HeldFilesStayWithTheWindowUntilItsEngineOpensThem) {
+  windows::PriskState maker;
+  const std::string saved = maker.dispatch(R"({"type":"savePptx"})", prisk_core::dispatch::dispatch_with);
+  const std::string base64 = json::parse(saved, 64)->find("ok")->find("bytesBase64")->as_string();
+  const auto bytes = base::base64_decode(base64);
+  ASSERT_TRUE(bytes);
+  const fs::path deck = dir / "deck.pptx";
+  put_file(deck, std::string(bytes->begin(), bytes->end()));
+  (void)session.record(deck.string());
+
+  const std::string held = R"({"path":")" + deck.string() + R"(","name":"deck.pptx","bytesBase64":"","held":true})";
+  struct Case {
+    Command command;
+    std::string args;
+    std::string answer;
+  };
+  const fs::path queued[] = {deck};
+  const std::vector<Case> cases = {
+      {Command::OpenFileDialog, R"({"hold":true})", "{\"ok\":" + held + "}"},
+      {Command::RecentOpen, R"({"path":")" + deck.string() + R"(","hold":true})", "{\"ok\":" + held + "}"},
+      {Command::TakeLaunchDocuments, R"({"open":true,"hold":true})",
+       R"({"ok":{"file":)" + held + R"(,"notOpened":[],"unsupported":[]}})"},
+  };
+  for (const auto& c : cases) {
+    dialog.answers.push_back(DialogAnswer(deck));
+    doc.queue.push(queued);
+    EXPECT_EQ(run(c.command, c.args), c.answer) << c.args;
+    dialog.answers.clear();
+    const windows::CurrentDoc current{"main", std::shared_ptr<windows::Doc>(&doc, [](windows::Doc*) {})};
+    const std::string reply = dispatch(R"({"type":"openPptx","name":"deck.pptx","heldFile":true,"mediaBytes":false})",
+                                       current, prisk_core::dispatch::dispatch_with, &session);
+    EXPECT_TRUE(reply.starts_with(R"({"ok":{"type":"opened","presentation":)")) << reply.substr(0, 200);
+    EXPECT_EQ(doc.binding.current(), deck) << c.args;
+    EXPECT_EQ(dispatch(R"({"type":"openPptx","name":"deck.pptx","heldFile":true})", current,
+                       prisk_core::dispatch::dispatch_with, &session),
+              R"({"err":{"code":"bad_request","message":"no file is held for this window"}})")
+        << "opened once";
+    EXPECT_EQ(doc.binding.current(), deck) << "the window stays bound to the file it opened";
+  }
+  EXPECT_EQ(
+      run(Command::TakeLaunchDocuments, R"({"open":true,"hold":1})"),
+      err_of("invalid args `hold` for command `take_launch_documents`: invalid type: integer `1`, expected a boolean"));
 }
 
 }  // namespace PRISK_UNIQUE_ID

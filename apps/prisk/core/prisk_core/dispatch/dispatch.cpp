@@ -5,8 +5,10 @@
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "base/base64.hpp"
+#include "core_model/media_store.hpp"
 #include "json/json.hpp"
 #include "model_prisk/themes/builtin_theme.hpp"
 #include "prisk_core/dispatch/run.hpp"
@@ -21,6 +23,16 @@ app_common::wire::DispatchError error_of(const doc::PriskError& error) {
 
 Envelope current_envelope(const Host& host) { return host.current(patch::PriskPatch{}); }
 
+model_prisk::presentation::Presentation reply_presentation(const Host& host, bool media_bytes) {
+  model_prisk::presentation::Presentation copy = host.document().presentation;  // the bytes are shared
+  if (media_bytes) return copy;
+  std::vector<core_model::media::MediaEntry> listed;
+  listed.reserve(copy.media.size());
+  for (const auto& [id, item] : copy.media.iter()) listed.push_back({id, item.content_type, {}});
+  copy.media = core_model::media::MediaStore::from_entries(std::move(listed));
+  return copy;
+}
+
 namespace {
 
 using app_common::wire::DispatchError;
@@ -31,8 +43,8 @@ Outcome patch_reply(Host::Reply reply) {
   return response::Patch{std::move(*reply)};
 }
 
-Outcome presentation_reply(const Host& host) {
-  return response::Presentation{host.document().presentation, current_envelope(host)};
+Outcome presentation_reply(const Host& host, bool media_bytes) {
+  return response::Presentation{reply_presentation(host, media_bytes), current_envelope(host)};
 }
 
 Outcome document_state(const Host& host) {
@@ -54,14 +66,16 @@ Outcome run(Host& host, const request::Load& request) {
   auto document = doc::PriskDocument::from_presentation(request.presentation);
   if (!document) return std::unexpected(error_of(document.error()));
   host.replace(std::move(*document));
-  return presentation_reply(host);
+  return presentation_reply(host, true);
 }
 
-Outcome run(Host& host, const request::GetPresentation&) { return presentation_reply(host); }
+Outcome run(Host& host, const request::GetPresentation& request) {
+  return presentation_reply(host, request.media_bytes);
+}
 
 Outcome run(Host& host, const request::NewPresentation&) {
   host.replace(doc::PriskDocument::create());
-  return presentation_reply(host);
+  return presentation_reply(host, true);
 }
 
 Outcome run(Host& host, const request::GetMedia& request) {
@@ -85,7 +99,7 @@ Outcome run(Host& host, const request::RestoreRecovery& request) {
   host.replace(std::move(*document));
   // A snapshot matches no file on disk until the page saves it.
   host.mark_unsaved();
-  return presentation_reply(host);
+  return presentation_reply(host, request.media_bytes);
 }
 
 Outcome run(Host& host, const request::DocumentState&) { return document_state(host); }
@@ -118,25 +132,51 @@ std::string internal_fallback(std::string_view message) {
   return R"({"err":{"code":"internal","message":)" + (escaped ? *escaped : std::string(R"("")")) + "}}";
 }
 
+// Room for the media text of a reply that carries a whole deck, so that a reply of megabytes of
+// Base64 is not copied again each time its text outgrows its buffer.
+std::size_t media_text_size(const Outcome& outcome) {
+  if (!outcome) return 0;
+  const model_prisk::presentation::Presentation* deck = std::visit(
+      [](const auto& r) -> const model_prisk::presentation::Presentation* {
+        if constexpr (requires { r.presentation; }) return &r.presentation;
+        else return nullptr;
+      },
+      static_cast<const Response::variant&>(*outcome));
+  std::size_t size = 0;
+  if (deck)
+    for (const auto& [id, item] : deck->media.iter()) size += base::base64_encoded_size(item.data.size()) + 64;
+  return size;
+}
+
 std::string write_reply(Outcome outcome) {
+  const std::size_t media = media_text_size(outcome);
   Reply reply = outcome ? Reply(std::move(*outcome)) : Reply(std::move(outcome).error());
   std::string out;
-  out.reserve(128);
+  out.reserve(128 + media);
   if (auto written = json::write_to(out, reply); !written) return internal_fallback(written.error().text());
   return out;
 }
 
-}  // namespace
-
-std::string dispatch_with(Host& host, std::string_view request) {
-  // Nothing escapes to the caller: a failed allocation (a huge file, say) is an internal error.
+// Nothing escapes to the caller: a failed allocation (a huge file, say) is an internal error.
+template <class F>
+std::string answered(F&& run) {
   try {
-    return write_reply(run_request(host, request));
+    return write_reply(std::forward<F>(run)());
   } catch (const std::exception& e) {
     return internal_fallback(e.what());
   } catch (...) {
     return internal_fallback("unexpected failure");
   }
+}
+
+}  // namespace
+
+std::string dispatch_with(Host& host, std::string_view request) {
+  return answered([&] { return run_request(host, request); });
+}
+
+std::string open_pptx_with(Host& host, std::string_view bytes, std::string name, bool media_bytes) {
+  return answered([&] { return open_pptx(host, bytes, std::move(name), media_bytes); });
 }
 
 }  // namespace prisk_core::dispatch

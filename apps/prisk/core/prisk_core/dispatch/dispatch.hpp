@@ -17,4 +17,9 @@ using Host = app_common::host::Host<doc::PriskDocument>;
 
 std::string dispatch_with(Host& host, std::string_view request);
 
+// The reply of "openPptx" for a file whose bytes the caller already holds (the shell read them from
+// disk for the window), so that they need not cross to the page and back as Base64: the same
+// reply, the same errors, as dispatch_with gives that request.
+std::string open_pptx_with(Host& host, std::string_view bytes, std::string name, bool media_bytes);
+
 }  // namespace prisk_core::dispatch

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "base/base64.hpp"
 #include "base/white_space.hpp"
@@ -14,10 +15,14 @@
 namespace prisk_core::dispatch {
 namespace {
 
-std::expected<std::string, app_common::wire::DispatchError> decoded(std::string_view text) {
+std::expected<std::vector<std::uint8_t>, app_common::wire::DispatchError> decoded(std::string_view text) {
   auto bytes = base::base64_decode(text);
   if (!bytes) return std::unexpected(bad_request("invalid base64: " + bytes.error().message()));
-  return std::string(bytes->begin(), bytes->end());
+  return std::move(*bytes);
+}
+
+std::string_view text_of(const std::vector<std::uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 std::string encoded(std::string_view bytes) {
@@ -26,19 +31,24 @@ std::string encoded(std::string_view bytes) {
 
 }  // namespace
 
+Outcome open_pptx(Host& host, std::string_view bytes, std::string name, bool media_bytes) {
+  auto opened = doc::open_pptx_coded(bytes, std::move(name));
+  if (!opened) return std::unexpected(error_of(opened.error()));
+  host.replace(std::move(opened->document));
+  return response::Opened{reply_presentation(host, media_bytes), patch::wire_warnings(opened->warnings),
+                          current_envelope(host)};
+}
+
 Outcome run(Host& host, const request::OpenPptx& request) {
   auto bytes = decoded(request.bytes_base64);
   if (!bytes) return std::unexpected(std::move(bytes).error());
-  auto opened = doc::open_pptx_coded(*bytes, request.name);
-  if (!opened) return std::unexpected(error_of(opened.error()));
-  host.replace(std::move(opened->document));
-  return response::Opened{host.document().presentation, patch::wire_warnings(opened->warnings), current_envelope(host)};
+  return open_pptx(host, text_of(*bytes), request.name, request.media_bytes);
 }
 
 Outcome run(Host&, const request::PeekPresentation& request) {
   auto bytes = decoded(request.bytes_base64);
   if (!bytes) return std::unexpected(std::move(bytes).error());
-  auto opened = doc::open_pptx_coded(*bytes, "");
+  auto opened = doc::open_pptx_coded(text_of(*bytes), "");
   if (!opened) return std::unexpected(error_of(opened.error()));
   return response::Peeked{std::move(opened->document).into_presentation(), patch::wire_warnings(opened->warnings)};
 }

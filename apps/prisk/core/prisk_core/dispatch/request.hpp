@@ -41,7 +41,11 @@ struct Redo {};
 struct Load {
   model_prisk::presentation::Presentation presentation;
 };
-struct GetPresentation {};
+// "mediaBytes" false: the reply's presentation lists each media item by id and content type with
+// empty "data", for a page that loads media from the shell's media addresses instead.
+struct GetPresentation {
+  bool media_bytes = true;
+};
 struct NewPresentation {};
 struct GetMedia {
   std::uint32_t id = 0;
@@ -49,6 +53,7 @@ struct GetMedia {
 struct OpenPptx {
   std::string bytes_base64;
   std::string name;
+  bool media_bytes = true;
 };
 struct SaveTheme {};
 struct SavePptx {
@@ -61,6 +66,7 @@ struct RecoverySnapshot {};
 struct RestoreRecovery {
   std::string json;
   std::optional<std::string> name;
+  bool media_bytes = true;
 };
 struct DocumentState {};
 struct MarkSaved {
@@ -129,9 +135,17 @@ struct json::Record<prisk_core::dispatch::request::OpenPptx> {
   using T = prisk_core::dispatch::request::OpenPptx;
   static constexpr std::string_view name = "OpenPptx";
   static constexpr auto members =
-      json::Members{json::required("bytesBase64", &T::bytes_base64), json::required("name", &T::name)};
+      json::Members{json::required("bytesBase64", &T::bytes_base64), json::required("name", &T::name),
+                    json::defaulted("mediaBytes", &T::media_bytes)};
 };
 JSON_READ_CODEC(prisk_core::dispatch::request::OpenPptx);
+template <>
+struct json::Record<prisk_core::dispatch::request::GetPresentation> {
+  using T = prisk_core::dispatch::request::GetPresentation;
+  static constexpr std::string_view name = "GetPresentation";
+  static constexpr auto members = json::Members{json::defaulted("mediaBytes", &T::media_bytes)};
+};
+JSON_READ_CODEC(prisk_core::dispatch::request::GetPresentation);
 template <>
 struct json::Record<prisk_core::dispatch::request::SavePptx> {
   using T = prisk_core::dispatch::request::SavePptx;
@@ -145,7 +159,8 @@ template <>
 struct json::Record<prisk_core::dispatch::request::RestoreRecovery> {
   using T = prisk_core::dispatch::request::RestoreRecovery;
   static constexpr std::string_view name = "RestoreRecovery";
-  static constexpr auto members = json::Members{json::required("json", &T::json), json::optional("name", &T::name)};
+  static constexpr auto members = json::Members{json::required("json", &T::json), json::optional("name", &T::name),
+                                                json::defaulted("mediaBytes", &T::media_bytes)};
 };
 JSON_READ_CODEC(prisk_core::dispatch::request::RestoreRecovery);
 template <>

@@ -1,6 +1,6 @@
 // Pictures and clips in the editor's own window: a picture inserted from a file, corrected from the
-// Picture Format tab and cropped on the stage (Enter applies, Escape leaves it), and a video
-// inserted with its Playback tab, a bookmark and a volume.
+// Picture Format tab and cropped on the stage (Enter applies, Escape leaves it), loaded from the
+// window's media address, and a video inserted with its Playback tab, a bookmark and a volume.
 #include <string>
 
 #include "page_driver.hpp"
@@ -102,6 +102,43 @@ TEST_F(RealPage, APictureIsInsertedCorrectedAndCropped) {
   EXPECT_EQ(selection_box(main), cropped);
   EXPECT_EQ(act(main, "return q('[data-testid=editor-stage]').dataset.selectionCount"), "\"1\"");
   EXPECT_TRUE(slide_is_drawn(main));
+  EXPECT_EQ(toasts(main), "[]");
+}
+
+// The page holds no bytes of its own: the picture is loaded from the window's media address, served
+// whole or by range from the document's store, and drawn on canvases that stay readable (the slide
+// pictures of print and PDF are read back from them).
+TEST_F(RealPage, MediaIsLoadedFromTheWindowsDocument) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "Untitled – Velkora Prisk")) << title(main);
+  act(main, "byText('[role=tab]', 'Insert').click(); return null");
+  ASSERT_TRUE(shows(main, "[data-testid=image-input]"));
+  act(main, "choose('image-input', 'dots.png', 'image/png', '" + std::string(picture_png) + "'); return null");
+  ASSERT_TRUE(is(main, "tabs().includes('Picture Format')", "true")) << act(main, "return tabs()");
+  act(main, "byText('[role=tab]', 'Picture Format').click(); return null");
+  ASSERT_TRUE(shows(main, "button[aria-label=Corrections]"));
+  act(main, "q('button[aria-label=Corrections]').click(); return null");
+  ASSERT_TRUE(shows(main, "[data-testid=picture-corrections] img"));
+  const std::string src = act(main, "return new URL(q('[data-testid=picture-corrections] img').src).pathname");
+  EXPECT_EQ(src, R"("/media/main/1")");
+
+  EXPECT_EQ(act(main,
+                "const url = q('[data-testid=picture-corrections] img').src;"
+                "const whole = await fetch(url);"
+                "const bytes = btoa(String.fromCharCode(...new Uint8Array(await whole.arrayBuffer())));"
+                "const part = await fetch(url, {headers: {Range: 'bytes=1-3'}});"
+                "const slice = new TextDecoder().decode(await part.arrayBuffer());"
+                "const none = await fetch('/media/main/99').then(r => r, () => ({ok: false}));"
+                "return [whole.status, whole.headers.get('content-type'), bytes === '" +
+                    std::string(picture_png) + "', part.status, part.headers.get('content-range'), slice, none.ok]"),
+            R"([200,"image/png",true,206,"bytes 1-3/75","PNG",false])");
+  EXPECT_EQ(act(main,
+                "const img = q('[data-testid=picture-corrections] img'); await img.decode();"
+                "const c = document.createElement('canvas'); c.width = 4; c.height = 2;"
+                "const g = c.getContext('2d'); g.drawImage(img, 0, 0);"
+                "return [c.toDataURL().startsWith('data:image/png'), [...g.getImageData(0, 0, 1, 1).data]]"),
+            R"([true,[255,0,0,255]])");
   EXPECT_EQ(toasts(main), "[]");
 }
 

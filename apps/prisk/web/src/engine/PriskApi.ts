@@ -131,6 +131,11 @@ export class PriskApi {
     this.backend = backend;
   }
 
+  /** Where the host serves media itself, the deck requests ask for decks without the media's bytes. */
+  private get deckMedia(): Json {
+    return this.backend.mediaAddress ? { mediaBytes: false } : {};
+  }
+
   /** Sends one request and gives the checked "ok" object of the expected reply type. */
   call(request: Json & { readonly type: string }, expected: string): Promise<Json> {
     return this.checked(() => this.backend.dispatch(request), expected);
@@ -173,7 +178,7 @@ export class PriskApi {
     return this.envelope("redo");
   }
   async getPresentation(early?: EarlyDeck): Promise<PresentationReply> {
-    return (await this.callForDeck({ type: "getPresentation" }, "presentation", early)) as unknown as PresentationReply;
+    return (await this.callForDeck({ type: "getPresentation", ...this.deckMedia }, "presentation", early)) as unknown as PresentationReply;
   }
   async newPresentation(early?: EarlyDeck): Promise<PresentationReply> {
     return (await this.callForDeck({ type: "newPresentation" }, "presentation", early)) as unknown as PresentationReply;
@@ -185,15 +190,17 @@ export class PriskApi {
     return (await this.call({ type: "documentState" }, "documentState")) as unknown as DocumentStateReply;
   }
   async restoreRecovery(json: string, name?: string, early?: EarlyDeck): Promise<PresentationReply> {
-    const request = name === undefined ? { type: "restoreRecovery", json } : { type: "restoreRecovery", json, name };
+    const request = { type: "restoreRecovery", json, ...(name === undefined ? {} : { name }), ...this.deckMedia };
     return (await this.callForDeck(request, "presentation", early)) as unknown as PresentationReply;
   }
   async markSaved(name?: string): Promise<DocumentStateReply> {
     const request = name === undefined ? { type: "markSaved" } : { type: "markSaved", name };
     return (await this.call(request, "documentState")) as unknown as DocumentStateReply;
   }
-  async openPptx(bytesBase64: string, name: string): Promise<OpenedReply> {
-    return (await this.call({ type: "openPptx", bytesBase64, name }, "opened")) as unknown as OpenedReply;
+  /** `held`: the shell holds the file's bytes for this window, and opens those. */
+  async openPptx(bytesBase64: string, name: string, held = false): Promise<OpenedReply> {
+    const request = held ? { type: "openPptx", name, heldFile: true } : { type: "openPptx", bytesBase64, name };
+    return (await this.call({ ...request, ...this.deckMedia }, "opened")) as unknown as OpenedReply;
   }
   async shapePaths(queries: readonly ShapeQuery[]): Promise<(ShapePaths | null)[]> {
     const ok = await this.call({ type: "shapePaths", queries }, "shapePaths");

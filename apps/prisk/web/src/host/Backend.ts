@@ -96,6 +96,12 @@ export interface Backend {
    * what they need of the engine is asked for meanwhile. Absent on a host whose replies come read.
    */
   dispatchDeck?(request: object, early: EarlyDeck): Promise<unknown>;
+  /**
+   * The address the page loads a media item of this window's document from, where the host serves
+   * the engine's media itself: decks then come without the media's bytes. Absent on a host whose
+   * decks carry them.
+   */
+  readonly mediaAddress?: (id: number) => string;
   /** The chosen file, or null when the user cancelled. */
   openFile(): Promise<FileData | null>;
   /** The saved file, true for a remote save, false when the user cancelled. */

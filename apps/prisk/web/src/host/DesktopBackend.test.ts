@@ -6,7 +6,7 @@ import { UnsupportedError } from "./UnsupportedError";
 type Handler = (args: Record<string, unknown> | undefined) => unknown;
 
 /** A page with a shell bridge whose commands answer from `handlers`; every call is recorded. */
-function fakePage(handlers: Record<string, Handler> = {}, pdf?: unknown) {
+function fakePage(handlers: Record<string, Handler> = {}, pdf?: unknown, globals: Record<string, unknown> = {}) {
   const calls: { cmd: string; args: Record<string, unknown> | undefined }[] = [];
   const bridge = Object.freeze({
     label: "doc-2",
@@ -24,7 +24,7 @@ function fakePage(handlers: Record<string, Handler> = {}, pdf?: unknown) {
     emit: () => Promise.resolve(),
     emitTo: () => Promise.resolve(),
   });
-  const page = pdf === undefined ? { __velkora: bridge } : { __velkora: bridge, __VELKORA_PDF__: pdf };
+  const page = { ...globals, ...(pdf === undefined ? { __velkora: bridge } : { __velkora: bridge, __VELKORA_PDF__: pdf }) };
   return { shell: connectShell(page) as Shell, calls };
 }
 
@@ -35,8 +35,8 @@ const texts: Record<string, string> = {
   "recent.noPath": "“{name}” has no path",
 };
 
-function backendOf(handlers: Record<string, Handler> = {}, pdf?: unknown, pagePrint = vi.fn()) {
-  const { shell, calls } = fakePage(handlers, pdf);
+function backendOf(handlers: Record<string, Handler> = {}, pdf?: unknown, pagePrint = vi.fn(), globals: Record<string, unknown> = {}) {
+  const { shell, calls } = fakePage(handlers, pdf, globals);
   const backend = createDesktopBackend({
     shell,
     accept: ".pptx",
@@ -119,6 +119,27 @@ describe("DesktopBackend", () => {
     const { backend, calls } = backendOf({ open_file_dialog: () => reply });
     await expect(backend.openFile()).resolves.toEqual(expected);
     expect(calls[0]?.args).toEqual({ dialog: { title: "Open", filterName: "PowerPoint presentation" } });
+  });
+
+  it("keeps the bytes with a shell that serves media and holds opened files, and only there", async () => {
+    const held = { path: "/d/a.pptx", name: "a.pptx", bytesBase64: "", held: true };
+    const handlers = {
+      open_file_dialog: () => held,
+      recent_open: () => held,
+      take_launch_documents: () => ({ file: held, notOpened: [], unsupported: [] }),
+    };
+    const keeping = backendOf(handlers, undefined, vi.fn(), { __VELKORA_MEDIA__: true, __VELKORA_HELD_FILES__: true });
+    expect(keeping.backend.mediaAddress?.(7)).toBe("/media/doc-2/7");
+    await expect(keeping.backend.openFile()).resolves.toEqual({ name: "a.pptx", bytesBase64: "", held: true });
+    await keeping.backend.storage.openRecent({ name: "a.pptx", path: "/d/a.pptx" });
+    await keeping.backend.launchDocuments.take(true);
+    expect(keeping.calls.map((c) => c.args?.["hold"])).toEqual([true, true, true]);
+
+    const plain = backendOf(handlers);
+    expect(plain.backend.mediaAddress).toBeUndefined();
+    await plain.backend.storage.openRecent({ name: "a.pptx", path: "/d/a.pptx" });
+    await plain.backend.launchDocuments.take(true);
+    expect(plain.calls.map((c) => c.args?.["hold"])).toEqual([undefined, undefined]);
   });
 
   it("sends a request as JSON text and parses the reply", async () => {

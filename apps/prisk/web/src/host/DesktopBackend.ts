@@ -2,7 +2,7 @@ import { AssistantSession } from "../ai/session/AssistantSession";
 import { DesktopKeyStore } from "../ai/settings/KeyStore";
 import type { Translator } from "../services/i18n/catalogs";
 import type { Backend, Capabilities, FileData, Paper, SavedFile, SaveOptions } from "./Backend";
-import type { Shell } from "./bridge";
+import { holding, type Shell } from "./bridge";
 import { readDeckReply } from "./deckReply";
 import { desktopLaunchDocuments } from "./desktopLaunchDocuments";
 import { desktopSessionStorage } from "./desktopSessionStorage";
@@ -89,13 +89,15 @@ export function createDesktopBackend(options: DesktopBackendOptions): DesktopBac
     ping: () => shell.invoke<string>("ping"),
     dispatch: async (request) => JSON.parse(await dispatchText(request)) as unknown,
     dispatchDeck: async (request, early) => readDeckReply(await dispatchText(request), early),
+    // The shell serves each item from the window's store: the page keeps no copy of the bytes.
+    ...(shell.servesMedia ? { mediaAddress: (id: number) => `/media/${encodeURIComponent(shell.label)}/${id}` } : {}),
     openFile: async () => {
       // The chosen file's path stays with the shell.
-      const file = await shell.invoke<(FileData & { path?: string }) | null>(
-        "open_file_dialog",
-        dialogText(translate("dialog.open.title")),
-      );
-      return file === null ? null : { name: file.name, bytesBase64: file.bytesBase64 };
+      const file = await shell.invoke<(FileData & { path?: string }) | null>("open_file_dialog", {
+        ...dialogText(translate("dialog.open.title")),
+        ...holding(shell),
+      });
+      return file === null ? null : { name: file.name, bytesBase64: file.bytesBase64, ...(file.held === true ? { held: true } : {}) };
     },
     saveFile: async (suggestedName: string, bytesBase64: string, saveOptions?: SaveOptions) => {
       const remote = await connectors.trySave(suggestedName, bytesBase64, saveOptions);

@@ -1,6 +1,8 @@
 // The one door to the shell. The shell installs a frozen `__velkora` object in the top frame before
-// the page runs (its window's label, IPC invocation, events to and from windows) and, when it can
-// write PDF files itself, the page global `__VELKORA_PDF__`. No other module reads those globals.
+// the page runs (its window's label, IPC invocation, events to and from windows), when it can
+// write PDF files itself the page global `__VELKORA_PDF__`, when it serves the documents' media at
+// their addresses `__VELKORA_MEDIA__`, and when it can hold an opened file's bytes for the window's
+// engine `__VELKORA_HELD_FILES__`. No other module reads those globals.
 
 /** The bridge object the shell installs. */
 interface BridgeGlobal {
@@ -17,6 +19,10 @@ export interface Shell {
   readonly label: string;
   /** True exactly when the shell can write PDF files itself. */
   readonly nativePdf: boolean;
+  /** True exactly when the shell serves the media of this window's document at its addresses. */
+  readonly servesMedia: boolean;
+  /** True exactly when the shell can keep an opened file's bytes until the window's engine opens them. */
+  readonly holdsFiles: boolean;
   /** Calls an IPC command: resolves with its result, rejects with its error (a text or an object). */
   invoke<T = unknown>(cmd: string, args?: object): Promise<T>;
   /**
@@ -34,12 +40,17 @@ export interface Shell {
   closeWindow(): Promise<void>;
 }
 
+/** The argument that has a shell able to hold an opened file keep its bytes for the engine. */
+export const holding = (shell: Pick<Shell, "holdsFiles">): { hold?: true } => (shell.holdsFiles ? { hold: true } : {});
+
 /** What a slide show across windows uses of the shell: events between windows and commands. */
 export type PresenterShell = Pick<Shell, "label" | "invoke" | "listen" | "emitTo" | "closeWindow">;
 
 interface PageGlobals {
   readonly __velkora?: BridgeGlobal;
   readonly __VELKORA_PDF__?: unknown;
+  readonly __VELKORA_MEDIA__?: unknown;
+  readonly __VELKORA_HELD_FILES__?: unknown;
 }
 
 /**
@@ -55,6 +66,8 @@ export function connectShell(page: object = globalThis): Shell | null {
   return {
     label,
     nativePdf: globals.__VELKORA_PDF__ === true,
+    servesMedia: globals.__VELKORA_MEDIA__ === true,
+    holdsFiles: globals.__VELKORA_HELD_FILES__ === true,
     invoke,
     listen: (event, handler) =>
       bridge.listen(event, (payload, sender) => handler(payload, typeof sender === "string" ? sender : undefined)),

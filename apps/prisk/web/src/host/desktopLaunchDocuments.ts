@@ -1,5 +1,5 @@
 import type { LaunchDocuments, LaunchDocumentsHost } from "./Backend";
-import type { Shell } from "./bridge";
+import { holding, type Shell } from "./bridge";
 
 export const openDocumentEvent = "velkora://open-document";
 
@@ -7,7 +7,7 @@ export const openDocumentEvent = "velkora://open-document";
 export function desktopLaunchDocuments(shell: Shell): LaunchDocumentsHost {
   return {
     pending: () => shell.invoke<boolean>("launch_pending"),
-    take: (open) => shell.invoke<LaunchDocuments>("take_launch_documents", { open }),
+    take: (open) => shell.invoke<LaunchDocuments>("take_launch_documents", { open, ...holding(shell) }),
     subscribe: (listener) => {
       try {
         return shell.listen(openDocumentEvent, () => listener());

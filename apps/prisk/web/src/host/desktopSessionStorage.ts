@@ -1,6 +1,6 @@
 // The shell's recent list and recovery snapshots in its data folder, each operation one IPC command.
 import type { FileData, RecentEntry, RecoveryEntry, RecoveryHeader, SessionStorage } from "./Backend";
-import type { Shell } from "./bridge";
+import { holding, type Shell } from "./bridge";
 import type { Translator } from "../services/i18n/catalogs";
 
 export function desktopSessionStorage(shell: Shell, translate: Translator): SessionStorage {
@@ -16,7 +16,7 @@ export function desktopSessionStorage(shell: Shell, translate: Translator): Sess
     rememberRecent: listRecent,
     openRecent: async (entry) => {
       if (entry.path === null) throw new Error(translate("recent.noPath", { name: entry.name }));
-      const file = await shell.invoke<FileData | null>("recent_open", { path: entry.path });
+      const file = await shell.invoke<FileData | null>("recent_open", { path: entry.path, ...holding(shell) });
       return file === null ? null : { file };
     },
     listRecovery,

@@ -31,14 +31,14 @@ const requestFields: Readonly<Record<string, readonly string[]>> = {
   undo: [],
   redo: [],
   load: ["!presentation"],
-  getPresentation: [],
+  getPresentation: ["mediaBytes"],
   newPresentation: [],
   getMedia: ["!id"],
-  openPptx: ["!bytesBase64", "!name"],
+  openPptx: ["!bytesBase64", "!name", "mediaBytes"],
   saveTheme: [],
   savePptx: ["lastView", "viewState", "dateTexts"],
   recoverySnapshot: [],
-  restoreRecovery: ["!json", "name"],
+  restoreRecovery: ["!json", "name", "mediaBytes"],
   documentState: [],
   markSaved: ["name"],
   shapePaths: ["!queries"],
@@ -383,8 +383,16 @@ export class FakeEngine {
     this.lastId = Math.max(this.lastId, maxId(pres));
   }
 
-  private presentationReply(): Obj {
-    return { type: "presentation", presentation: clone(this.pres), envelope: this.envelope(emptyPatch()) };
+  private presentationReply(request?: Obj): Obj {
+    return { type: "presentation", presentation: this.replied(this.pres, request), envelope: this.envelope(emptyPatch()) };
+  }
+
+  /** The deck as a reply carries it: "mediaBytes" false lists each media item with its "data" empty. */
+  private replied(pres: Pres, request?: Obj): Pres {
+    const copy = clone(pres);
+    const bytes = request?.["mediaBytes"] ?? true;
+    if (typeof bytes !== "boolean") throw badRequest(`invalid type: ${JSON.stringify(bytes)}, expected a boolean`);
+    return bytes ? copy : { ...copy, media: copy.media.map((m) => ({ ...m, data: "" })) };
   }
 
   private fakeFile(bytesBase64: string): Pres {
@@ -431,7 +439,7 @@ export class FakeEngine {
         this.replace(readPresentation(request["presentation"] ?? null), null, 0);
         return this.presentationReply();
       case "getPresentation":
-        return this.presentationReply();
+        return this.presentationReply(request);
       case "newPresentation":
         this.replace(newPresentation(this.lastId + 1), null, 0);
         return this.presentationReply();
@@ -446,7 +454,7 @@ export class FakeEngine {
       case "openPptx": {
         const pres = this.fakeFile(String(request["bytesBase64"]));
         this.replace(pres, String(request["name"]), 0);
-        return { type: "opened", presentation: clone(pres), warnings: [], envelope: this.envelope(emptyPatch()) };
+        return { type: "opened", presentation: this.replied(pres, request), warnings: [], envelope: this.envelope(emptyPatch()) };
       }
       case "peekPresentation":
         return { type: "peeked", presentation: this.fakeFile(String(request["bytesBase64"])), warnings: [] };
@@ -469,7 +477,7 @@ export class FakeEngine {
         }
         const name = request["name"];
         this.replace(readPresentation(value), typeof name === "string" ? name : null, null);
-        return this.presentationReply();
+        return this.presentationReply(request);
       }
       case "documentState":
         return { type: "documentState", dirty: this.dirty(), revision: this.revision, name: this.name };

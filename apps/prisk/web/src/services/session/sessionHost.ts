@@ -5,6 +5,8 @@ import type { Presentation } from "../../model";
 export interface FileData {
   readonly name: string;
   readonly bytesBase64: string;
+  /** The shell holds the bytes for the window's engine ("bytesBase64" is then empty). */
+  readonly held?: boolean;
 }
 
 export interface RecentEntry {

@@ -1,8 +1,14 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { backend, deck, rect, sentTypes, started, store } from "../../../test/fake-shell/storeFixture";
+import { FakeEngine } from "../../../test/fake-shell/engine";
+import { engineBackend } from "../../../test/fake-shell/engineBackend";
+import { backend, deck, fakeFile, rect, sentTypes, started, store } from "../../../test/fake-shell/storeFixture";
+import { PriskApi } from "../../engine/PriskApi";
+import { ShapePathCache } from "../../engine/ShapePathCache";
 import type { Shape } from "../../model";
 import { copy, copySlides, duplicateSelection, paste } from "./clipboard";
+import { EditorStore } from "../EditorStore";
 import { run } from "./editing";
+import { init, openBytes } from "./files";
 import { select, selectSlide } from "./selection";
 import { shortcut } from "./shortcuts";
 
@@ -102,5 +108,38 @@ describe("editing", () => {
     expect(sentTypes().filter((t) => t === "getMedia")).toHaveLength(1);
     expect(store.media.get(2)).toBe("data:image/png;base64,BBBB");
     expect(store.getState().doc.mediaVersion).toBe(2);
+  });
+
+  it("loads media from the host's addresses where it serves them, and keeps no bytes", async () => {
+    const pres = { ...deck, media: [{ id: 1, contentType: "image/png", data: "AAAA" }] };
+    const host = engineBackend(new FakeEngine(pres));
+    const served = new EditorStore({
+      api: new PriskApi({ ...host, mediaAddress: (id) => `/media/main/${id}` }),
+      shapePaths: new ShapePathCache(),
+      windowWidth: () => 1000,
+    });
+    await init(served);
+    expect(host.sent.find((r) => r.type === "getPresentation")?.["mediaBytes"]).toBe(false);
+    expect(served.getState().doc.pres?.media).toEqual([{ id: 1, contentType: "image/png", data: "" }]);
+    const first = served.media.get(1) ?? "";
+    expect(first).toMatch(/^\/media\/main\/1\?d=/);
+
+    host.engine.dispatch(
+      JSON.stringify({
+        type: "load",
+        presentation: { ...pres, media: [...pres.media, { id: 2, contentType: "image/png", data: "BBBB" }] },
+      }),
+    );
+    served.set({ doc: { revision: -1 } });
+    const picture: Shape = { ...rect(-1), kind: { kind: "picture", value: { media: 2 } } };
+    await run(served, { type: "addShape", slide: 2, shape: picture });
+    expect(host.sent.filter((r) => r.type === "getMedia")).toEqual([]);
+    expect(served.media.get(2)).toBe(first.replace("/1?", "/2?"));
+
+    // Another deck in the window: its ids start again, its addresses differ.
+    await openBytes(served, { name: "b.pptx", bytesBase64: fakeFile(pres) });
+    expect(host.sent.find((r) => r.type === "openPptx")?.["mediaBytes"]).toBe(false);
+    expect(served.media.get(1)).toMatch(/^\/media\/main\/1\?d=/);
+    expect(served.media.get(1)).not.toBe(first);
   });
 });

@@ -4,6 +4,7 @@ import { translate } from "../../services/i18n/locale";
 import { masterEdits, masterLevelKinds } from "../commands/masterEdits";
 import { applyEnvelope as applied, patchMediaIds, type IdMap } from "../document/applyEnvelope";
 import type { EditorStore } from "../EditorStore";
+import { servedMediaUrl } from "../mediaUrls";
 import { slideShapesOf } from "../queries";
 import { pushError } from "./errors";
 
@@ -102,6 +103,12 @@ function fetchMedia(store: EditorStore, ids: Iterable<MediaId>): void {
   if (!busy) fetching.set(store, (busy = new Set()));
   for (const id of ids) {
     if (store.media.has(id) || busy.has(id)) continue;
+    const served = servedMediaUrl(store, id);
+    if (served !== undefined) {
+      store.media.set(id, served);
+      store.set({ doc: { mediaVersion: store.getState().doc.mediaVersion + 1 } });
+      continue;
+    }
     busy.add(id);
     store
       .enqueue(() => store.api.getMedia(id))

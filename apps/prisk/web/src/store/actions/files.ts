@@ -9,6 +9,7 @@ import { dateFieldTexts } from "../../services/i18n/dateFields";
 import { lastViewOf, storedView, viewStateOf } from "../document/viewState";
 import type { StateChange } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
+import { entryUrl, startDeckMedia } from "../mediaUrls";
 import { pushError, pushFileFailure } from "./errors";
 import { commitEdit } from "./text";
 
@@ -62,7 +63,8 @@ export async function loadThemes(store: EditorStore): Promise<void> {
 /** Installs a whole presentation: the media cache refilled, selections and sessions reset. */
 export function setPresentation(store: EditorStore, pres: Presentation, envelope: Envelope, extra: StateChange = {}): void {
   store.media.clear();
-  for (const entry of pres.media) store.media.set(entry.id, `data:${entry.contentType};base64,${entry.data}`);
+  startDeckMedia(store);
+  for (const entry of pres.media) store.media.set(entry.id, entryUrl(store, entry));
   const { doc, ui } = store.getState();
   const first = pres.slides[0]?.id;
   void fetchOutlinesOf(store, pres, extra.ui?.current ?? first);
@@ -148,7 +150,7 @@ export async function open(store: EditorStore): Promise<void> {
 
 export async function openBytes(store: EditorStore, file: FileData): Promise<boolean> {
   try {
-    const opened = await store.enqueue(() => store.api.openPptx(file.bytesBase64, file.name));
+    const opened = await store.enqueue(() => store.api.openPptx(file.bytesBase64, file.name, file.held === true));
     const reply = await store.enqueue(() => withOutlines(store, (early) => store.api.getPresentation(early)));
     install(store, reply, { doc: { name: file.name, warnings: opened.warnings ?? [] } });
     return true;
