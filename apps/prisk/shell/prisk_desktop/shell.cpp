@@ -51,11 +51,13 @@ Shell::Shell(const AppContext& context, ShellSettings settings) : context_(conte
   o.data_directory = settings_.web_data.string();
   o.application = settings_.application;
   o.init_scripts.emplace_back(velkora_mobile::kInitScript);
-  // The page loads its document's media from "/media/{label}/{id}" (shared_assets below), and may
-  // have a file it opens held here for the engine ("hold", then "openPptx" with "heldFile").
+  // The page loads its document's media from "/media/{label}/{id}" (shared_assets below), may have
+  // a file it opens held here for the engine ("hold", then "openPptx" with "heldFile"), and has
+  // recovery snapshots of its document taken here ("recovery_put" with "fromDocument").
   o.init_scripts.emplace_back(
       R"(Object.defineProperty(window, "__VELKORA_MEDIA__", { value: true, configurable: false });)"
-      R"(Object.defineProperty(window, "__VELKORA_HELD_FILES__", { value: true, configurable: false });)");
+      R"(Object.defineProperty(window, "__VELKORA_HELD_FILES__", { value: true, configurable: false });)"
+      R"(Object.defineProperty(window, "__VELKORA_SNAPSHOTS__", { value: true, configurable: false });)");
   // A document's media, lent from its window's store.
   o.shared_prefix = "/media/";
   o.shared_assets = [this](std::string_view path) -> std::optional<webapp::SharedAsset> {

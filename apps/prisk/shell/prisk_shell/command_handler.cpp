@@ -49,8 +49,20 @@ Answered session_command(ShellState& shell, Command command, std::string_view na
     case Command::RecoveryPut: {
       auto entry = read_arg<RecoveryEntry>(args, "entry", name);
       if (!entry) return fail(std::move(entry.error()));
+      auto own = read_optional_arg<bool>(args, "fromDocument", name);
+      if (!own) return fail(std::move(own.error()));
       // The window owns the id from here on, also when the id is refused or the write fails.
       shell.docs.own_recovery(entry->id, std::string(label));
+      // "fromDocument": the snapshot is the window's document as its engine holds it now, taken
+      // here so that its text never crosses to the page and back.
+      if (own->value_or(false)) {
+        auto taken = shell.docs.doc(label)->state.with_host([&](windows::EngineHost& host) {
+          entry->revision = host.revision();
+          return json::try_to_text(host.document().presentation);
+        });
+        if (!taken) return fail("cannot write the snapshot: " + taken.error().text());
+        entry->json = std::move(*taken);
+      }
       return answer(session.recovery_put(*entry));
     }
     case Command::RecoveryList: {

@@ -251,6 +251,27 @@ TEST(CommandHandler, RecoveryIdsAreCheckedButARefusedIdIsStillOwned) {
             R"({"err":"invalid args `entry` for command `recovery_put`: missing field `savedAt`"})");
 }
 
+// "fromDocument": the shell stores the calling window's document as its engine holds it, with the
+// engine's revision; the page sends no text of its own.
+TEST(CommandHandler, ASnapshotOfTheWindowsOwnDocumentIsTakenFromItsEngine) {
+  Harness h;
+  const std::string presentation = h.docs.doc("doc-1")->state.with_host([](windows::EngineHost& host) {
+    host.untracked_document().presentation.media.insert("image/png", std::vector<std::uint8_t>{1, 2, 3});
+    return json::to_text(host.document().presentation);
+  });
+  EXPECT_EQ(h.answer("recovery_put",
+                     R"({"entry":{"id":"x","name":"a.pptx","savedAt":5,"revision":9,"json":""},"fromDocument":true})",
+                     "doc-1"),
+            R"({"ok":null})");
+  EXPECT_EQ(h.answer("recovery_get", R"({"id":"x"})"),
+            R"({"ok":{"id":"x","name":"a.pptx","savedAt":5.0,"revision":0,"json":)" +
+                json::to_text(json::Value(presentation)) + "}}");
+  EXPECT_EQ(ids(h.answer("recovery_list", "{}", "main")), "") << "owned by the window";
+  EXPECT_EQ(
+      h.answer("recovery_put", R"({"entry":{"id":"y","savedAt":1,"revision":1,"json":""},"fromDocument":1})"),
+      R"({"err":"invalid args `fromDocument` for command `recovery_put`: invalid type: integer `1`, expected a boolean"})");
+}
+
 TEST(CommandHandler, RecentListAndTheLaunchQueue) {
   Harness h;
   EXPECT_EQ(h.answer("recent_list"), R"({"ok":[]})");

@@ -1,8 +1,9 @@
 // The one door to the shell. The shell installs a frozen `__velkora` object in the top frame before
 // the page runs (its window's label, IPC invocation, events to and from windows), when it can
 // write PDF files itself the page global `__VELKORA_PDF__`, when it serves the documents' media at
-// their addresses `__VELKORA_MEDIA__`, and when it can hold an opened file's bytes for the window's
-// engine `__VELKORA_HELD_FILES__`. No other module reads those globals.
+// their addresses `__VELKORA_MEDIA__`, when it can hold an opened file's bytes for the window's
+// engine `__VELKORA_HELD_FILES__`, and when it can store a recovery snapshot of the window's document
+// from the engine itself `__VELKORA_SNAPSHOTS__`. No other module reads those globals.
 
 /** The bridge object the shell installs. */
 interface BridgeGlobal {
@@ -23,6 +24,8 @@ export interface Shell {
   readonly servesMedia: boolean;
   /** True exactly when the shell can keep an opened file's bytes until the window's engine opens them. */
   readonly holdsFiles: boolean;
+  /** True exactly when the shell can store a recovery snapshot of the window's document by itself. */
+  readonly storesSnapshots: boolean;
   /** Calls an IPC command: resolves with its result, rejects with its error (a text or an object). */
   invoke<T = unknown>(cmd: string, args?: object): Promise<T>;
   /**
@@ -51,6 +54,7 @@ interface PageGlobals {
   readonly __VELKORA_PDF__?: unknown;
   readonly __VELKORA_MEDIA__?: unknown;
   readonly __VELKORA_HELD_FILES__?: unknown;
+  readonly __VELKORA_SNAPSHOTS__?: unknown;
 }
 
 /**
@@ -68,6 +72,7 @@ export function connectShell(page: object = globalThis): Shell | null {
     nativePdf: globals.__VELKORA_PDF__ === true,
     servesMedia: globals.__VELKORA_MEDIA__ === true,
     holdsFiles: globals.__VELKORA_HELD_FILES__ === true,
+    storesSnapshots: globals.__VELKORA_SNAPSHOTS__ === true,
     invoke,
     listen: (event, handler) =>
       bridge.listen(event, (payload, sender) => handler(payload, typeof sender === "string" ? sender : undefined)),

@@ -24,6 +24,13 @@ export function desktopSessionStorage(shell: Shell, translate: Translator): Sess
     putRecovery: async (entry) => {
       await shell.invoke("recovery_put", { entry });
     },
+    ...(shell.storesSnapshots
+      ? {
+          putDocumentRecovery: async (header: RecoveryHeader) => {
+            await shell.invoke("recovery_put", { entry: { ...header, json: "" }, fromDocument: true });
+          },
+        }
+      : {}),
     removeRecovery,
     clearAll: async () => {
       for (const entry of await listRecovery()) await removeRecovery(entry.id);

@@ -185,6 +185,25 @@ describe("autosave", () => {
     expect(s.snapshotsAsked()).toBe(asked);
   });
 
+  it("leaves the snapshot's text to a storage that takes the document from the engine itself", async () => {
+    const s = sessionOn();
+    const headers: unknown[] = [];
+    const storage = { ...s.folder.storage(), putDocumentRecovery: (header: unknown) => (headers.push(header), Promise.resolve()) };
+    const sent: string[] = [];
+    const session = new DocumentSession(
+      {
+        storage,
+        dispatch: (request: object) => (sent.push((request as { type: string }).type), Promise.resolve(docState(4, true, "Talk.pptx"))),
+      },
+      { translate, docId: "own", window: null, locks: null, now: () => t0 },
+    );
+    session.observe({ type: "apply" }, patch(4, true));
+    await expect(session.autosave()).resolves.toBe(true);
+    expect(sent).toEqual(["documentState"]);
+    expect(headers).toEqual([{ id: "own", name: "Talk.pptx", savedAt: t0, revision: 4 }]);
+    expect(s.folder.snapshots.has("own")).toBe(false);
+  });
+
   it("removes its stored snapshot when the engine's snapshot is clean, and stores again later", async () => {
     const s = sessionOn();
     s.session.observe({ type: "apply" }, patch(1, true));

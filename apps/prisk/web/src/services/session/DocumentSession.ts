@@ -310,13 +310,27 @@ export class DocumentSession<H extends SessionHost = SessionHost> {
     throw new Error(`recoverySnapshot failed: ${why}`);
   }
 
+  /** The engine's revision, dirty flag and name, without the document. */
+  private async documentHeader(): Promise<Omit<Snapshot, "json">> {
+    const reply = await this.host.dispatch({ type: "documentState" });
+    const ok = isObject(reply) ? reply["ok"] : undefined;
+    if (isObject(ok) && ok["type"] === "documentState") {
+      return { revision: Number(ok["revision"]), dirty: ok["dirty"] === true, name: typeof ok["name"] === "string" ? ok["name"] : null };
+    }
+    const err = isObject(reply) ? reply["err"] : undefined;
+    const why = isObject(err) ? `${String(err["code"])}: ${String(err["message"])}` : "bad reply";
+    throw new Error(`documentState failed: ${why}`);
+  }
+
   /** Stores a snapshot of unsaved work; answers whether one was stored. */
   async autosave(force = false): Promise<boolean> {
     const storage = this.host.storage;
     if (!storage || !this.state.keepAutosave) return false;
     if (!force && (!this.seenDirty || this.seenRevision === this.storedRevision)) return false;
     const stored = await this.queue.run(async () => {
-      const snap = await this.snapshot();
+      // Where the shell stores the document itself, only its state is asked for here.
+      const own = storage.putDocumentRecovery?.bind(storage);
+      const snap: Snapshot = own ? { ...(await this.documentHeader()), json: "" } : await this.snapshot();
       this.seenRevision = snap.revision;
       this.seenDirty = snap.dirty;
       if (!snap.dirty) {
@@ -326,7 +340,9 @@ export class DocumentSession<H extends SessionHost = SessionHost> {
       }
       if (!force && snap.revision === this.storedRevision) return false;
       const savedAt = this.now();
-      await storage.putRecovery({ id: this.docId, name: snap.name, savedAt, revision: snap.revision, json: snap.json });
+      const header = { id: this.docId, name: snap.name, savedAt, revision: snap.revision };
+      if (own) await own(header);
+      else await storage.putRecovery({ ...header, json: snap.json });
       this.storedRevision = snap.revision;
       this.publish({ lastAutosave: savedAt });
       // The work of a restored snapshot is safe under this window's id now.

@@ -36,6 +36,12 @@ export interface SessionStorage {
   listRecovery(): Promise<RecoveryHeader[]>;
   getRecovery(id: string): Promise<RecoveryEntry | null>;
   putRecovery(entry: RecoveryEntry): Promise<void>;
+  /**
+   * Stores the snapshot of the window's own document under this header, the shell taking the
+   * document from the engine itself (its text never crosses to the page). Absent on a storage that
+   * cannot.
+   */
+  putDocumentRecovery?(header: RecoveryHeader): Promise<void>;
   removeRecovery(id: string): Promise<void>;
   clearAll(): Promise<void>;
 }
