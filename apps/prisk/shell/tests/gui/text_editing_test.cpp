@@ -85,6 +85,21 @@ class TextEditing : public gui_test::StagePage {
     return main;
   }
 
+  // Starts the program on a new presentation in a 1600 × 1000 window, adds a slide and selects its
+  // body with the pointer; answers the window.
+  webapp::Window* new_slide_body() {
+    webapp::Window* main = start();
+    if (!main) return nullptr;
+    gtk_window_move(main->gtk_window(), 0, 0);
+    gtk_window_resize(main->gtk_window(), 1600, 1000);
+    if (!title_becomes(main, "Untitled – Velkora Prisk") || !slide_is_drawn(main) || !press(main, "New slide") ||
+        !engine_becomes(main, "p.slides.length", "2") ||
+        !run_until([&] { return text_of(main, "slide-count") == "\"Slide 2 of 2\""; }, 10s))
+      return nullptr;
+    select_shape(main, 1);
+    return main;
+  }
+
   // The title's first run's property `member` as the engine holds it, as JSON ("null" when unset).
   static std::string title_run(webapp::Window* w, const std::string& member) {
     return engine(w, "p.slides[0].shapes[0].kind.value.text.paragraphs[0].runs[0].props?." + member + " ?? null");
@@ -197,16 +212,8 @@ TEST_F(TextEditing, ASizeChosenFromTheListAppliesAtOnce) {
 // The paragraph controls show the paragraph at the caret: the body's inherited bullet and alignment
 // pressed, the line spacing it has checked, and each change shown once it is made.
 TEST_F(TextEditing, ParagraphControlsShowTheParagraphAtTheCaret) {
-  webapp::Window* main = start();
+  webapp::Window* main = new_slide_body();
   ASSERT_TRUE(main);
-  gtk_window_move(main->gtk_window(), 0, 0);
-  gtk_window_resize(main->gtk_window(), 1600, 1000);
-  ASSERT_TRUE(title_becomes(main, "Untitled – Velkora Prisk")) << title(main);
-  ASSERT_TRUE(slide_is_drawn(main));
-  ASSERT_TRUE(press(main, "New slide"));
-  ASSERT_TRUE(engine_becomes(main, "p.slides.length", "2"));
-  ASSERT_TRUE(run_until([&] { return text_of(main, "slide-count") == "\"Slide 2 of 2\""; }, 10s));
-  select_shape(main, 1);
   const auto pressed = [&] {
     std::string all;
     for (const char* label :
@@ -252,16 +259,8 @@ TEST_F(TextEditing, ParagraphControlsShowTheParagraphAtTheCaret) {
 // Bullets typed as a user types them: Return starts the next line, Tab moves it a level down and
 // Shift+Tab back up, the keyboard staying in the text throughout.
 TEST_F(TextEditing, TabAndShiftTabMoveTheLineALevelWhileTyping) {
-  webapp::Window* main = start();
+  webapp::Window* main = new_slide_body();
   ASSERT_TRUE(main);
-  gtk_window_move(main->gtk_window(), 0, 0);
-  gtk_window_resize(main->gtk_window(), 1600, 1000);
-  ASSERT_TRUE(title_becomes(main, "Untitled – Velkora Prisk")) << title(main);
-  ASSERT_TRUE(slide_is_drawn(main));
-  ASSERT_TRUE(press(main, "New slide"));
-  ASSERT_TRUE(engine_becomes(main, "p.slides.length", "2"));
-  ASSERT_TRUE(run_until([&] { return text_of(main, "slide-count") == "\"Slide 2 of 2\""; }, 10s));
-  select_shape(main, 1);
   pointer->key("Return");
   const std::string focused = "document.activeElement?.getAttribute('data-testid') ?? null";
   ASSERT_TRUE(run_until([&] { return page_value(main, focused) == "\"text-overlay\""; }, 10s))
