@@ -1,5 +1,7 @@
 // The slide show in the editor's own window: F5 on a three-slide deck, its keys moving the show and
-// the editor's current slide, and Escape ending it.
+// the editor's current slide, and Escape ending it; the show toolbar's zoom buttons as painted.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "page_driver.hpp"
@@ -60,6 +62,40 @@ TEST_F(RealPage, F5RunsTheShowOverTheEditorAndTheEditorFollowsIt) {
   act(main, "press('Escape', 'Escape'); return null");
   EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter]') === null", "true"));
   EXPECT_EQ(toasts(main), "[]");
+}
+
+// The zoom buttons once carried the full-width plus and minus characters, which the usual fonts lack:
+// the web engine painted the same empty box on both, and the user could not tell zoom in from out.
+TEST_F(RealPage, TheShowToolbarZoomButtonsShowTheirOwnMarks) {
+  webapp::Window* main = start({corpus_deck("sld-slides.pptx")});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "sld-slides.pptx – Velkora Prisk")) << title(main);
+  act(main, "press('F5', 'F5'); return null");
+  ASSERT_TRUE(becomes(main, "return q('[data-testid=presenter-counter]')?.textContent ?? null", "\"1 / 3\""));
+  // Zoomed in, the toolbar holds both buttons: zoom in, then zoom out, last.
+  act(main, "q('[data-testid=show-toolbar] > button:nth-last-child(1)').click(); return null");
+  ASSERT_TRUE(becomes(main, "return q('[data-testid=presenter]').dataset.zoom !== '1'", "true"));
+  // A move of the mouse keeps the toolbar from fading while it is looked at.
+  const auto mark = [&](const char* selector) {
+    act(main, "q('[data-testid=presenter]').dispatchEvent(new MouseEvent('mousemove', {bubbles: true})); return null");
+    gui_test::run_for(std::chrono::milliseconds(400));
+    return gui_test::tally_pixels(main->view(), selector, [](std::uint32_t rgb) {
+      return ((rgb >> 16) & 0xff) > 160 && ((rgb >> 8) & 0xff) > 160 && (rgb & 0xff) > 160;
+    });
+  };
+  const std::optional<gui_test::PixelTally> in = mark("[data-testid=show-toolbar] > button:nth-last-child(2)");
+  const std::optional<gui_test::PixelTally> out = mark("[data-testid=show-toolbar] > button:nth-last-child(1)");
+  ASSERT_TRUE(in && out);
+  EXPECT_EQ(act(main, "return q('[data-testid=show-toolbar] > button:nth-last-child(1)').getAttribute('aria-label')"),
+            "\"Zoom out\"");
+  // Both marks are painted, and the plus has more to it than the minus.
+  EXPECT_GT(out->wanted, 0) << "zoom out " << out->wanted << " of " << out->all << ", zoom in " << in->wanted;
+  EXPECT_GT(in->wanted, out->wanted) << "zoom in " << in->wanted << " of " << in->all << ", zoom out " << out->wanted;
+  // The first Escape leaves the zoom, the second the show.
+  act(main, "press('Escape', 'Escape'); return null");
+  ASSERT_TRUE(becomes(main, "return q('[data-testid=presenter]')?.dataset.zoom ?? null", "\"1\""));
+  act(main, "press('Escape', 'Escape'); return null");
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter]') === null", "true"));
 }
 
 }  // namespace

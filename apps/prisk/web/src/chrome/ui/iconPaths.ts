@@ -80,6 +80,7 @@ export const iconPaths = {
   file: page,
   device: "M3 4h14v9H3z M7 16.5h6 M10 13v3.5",
   plus: "M10 4v12 M4 10h12",
+  minus: "M4 10h12",
   fontBigger: "M2.5 16.5l4.5-11 4.5 11 M4.3 12.5h5.4 M13.5 8l2.5-3 2.5 3",
   fontSmaller: "M2.5 16.5l4.5-11 4.5 11 M4.3 12.5h5.4 M13.5 5l2.5 3 2.5-3",
   refresh: "M16 10a6 6 0 1 1-1.8-4.3 M16 3v3.5h-3.5",

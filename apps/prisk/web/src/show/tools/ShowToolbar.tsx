@@ -1,6 +1,7 @@
 // The show's toolbar: previous and next, the pointer options menu, the slide overview and zoom.
 import { useState, type ReactNode, type SyntheticEvent } from "react";
 import type { NodeId } from "../../model";
+import { Icon } from "../../chrome/ui/Icon";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { chooseColor, eraseSlide, inkColors, toggleOverview, withMode, zoomBy, type ShowTools, type ToolMode } from "./tools";
 
@@ -134,6 +135,8 @@ export function ShowToolbar({ tools, setTools, slide, onPrev, onNext, visible, e
       >
         ▦
       </button>
+      {/* The zoom marks are drawn, not typed: the full-width plus and minus are missing from the
+          fonts most systems have, and both buttons showed the same empty box. */}
       <button
         type="button"
         className={button}
@@ -141,7 +144,7 @@ export function ShowToolbar({ tools, setTools, slide, onPrev, onNext, visible, e
         title={t("prisk.tools.zoomIn")}
         onClick={() => setTools((x) => zoomBy(x, 1))}
       >
-        ＋
+        <Icon name="plus" />
       </button>
       {tools.zoom !== 1 ? (
         <button
@@ -151,7 +154,7 @@ export function ShowToolbar({ tools, setTools, slide, onPrev, onNext, visible, e
           title={t("prisk.tools.zoomOut")}
           onClick={() => setTools((x) => zoomBy(x, -1))}
         >
-          －
+          <Icon name="minus" />
         </button>
       ) : null}
       {extra}
