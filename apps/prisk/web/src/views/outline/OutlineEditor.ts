@@ -227,6 +227,15 @@ export class OutlineEditor {
     const el = this.element;
     if (!el) return;
     el.focus();
+    // A body whose only paragraph is empty shows no line for it, so a caret sent there (a new
+    // title just demoted into a slide without body text) finds no line: it gets its empty line
+    // back to type into, instead of landing in the title.
+    const count = this.body.paragraphs.length;
+    if (line >= count && !this.composing && this.props?.collapsed !== true) {
+      const empty = Array.from({ length: line - count + 1 }, () => ({ depth: 1, runs: [] }));
+      this.body = outlineEditorBody([...outlineFromEditorBody(this.body), ...empty]);
+      this.dirty = true;
+    }
     const at = lineOffset(this.body, line, offset);
     this.redraw({ start: at, end: at });
   }

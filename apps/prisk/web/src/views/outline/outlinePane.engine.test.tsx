@@ -105,6 +105,26 @@ describe("the outline view", { timeout: 30_000 }, () => {
     expect(lines(editor(1))).toEqual(["0:Plan", "1:Goals", "1:Costs", "1:Risks", "1:Late"]);
   });
 
+  it("gives a new title demoted into a slide without body text a line of its own, and the typing lands in it", async () => {
+    const o = await outlineView();
+    // "Late" promoted makes a slide of a title alone; Enter after it and Tab are how bullets begin.
+    key(caretIn(o, 2, "Risks\nLate".length), "Tab", { shiftKey: true });
+    await waitFor(() => expect(o.store.getState().doc.pres?.slides).toHaveLength(5), slow);
+    const late = o.store.getState().doc.pres?.slides[2]?.id ?? 0;
+    await waitFor(() => expect(focusedSlide()).toBe(late), slow);
+    input(document.activeElement as HTMLElement, "insertParagraph");
+    await waitFor(() => expect(o.store.getState().doc.pres?.slides).toHaveLength(6), slow);
+    await waitFor(() => expect(focusedSlide()).toBe(o.store.getState().doc.pres?.slides[3]?.id), slow);
+    key(document.activeElement as HTMLElement, "Tab");
+    await waitFor(() => expect(o.store.getState().doc.pres?.slides).toHaveLength(5), slow);
+    await waitFor(() => expect(focusedSlide()).toBe(late), slow);
+    const now = document.activeElement as HTMLElement;
+    type(now, "x");
+    expect(lines(now)).toEqual(["0:Late", "1:x"]);
+    act(() => now.blur());
+    await waitFor(() => expect(texts(o, late)).toEqual([["0:Late"], ["0:x"]]), slow);
+  });
+
   it("does nothing for Tab on the first slide's title", async () => {
     const o = await outlineView();
     const first = caretIn(o, 1, 2);
