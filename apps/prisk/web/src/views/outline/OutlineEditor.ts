@@ -52,6 +52,8 @@ export class OutlineEditor {
   /** A commit on its way: edits wait for it. */
   private busy = false;
   private saved: DomRange = { start: 0, end: 0, backward: false };
+  /** Text typed while a commit was on its way: it goes where the caret lands afterwards. */
+  private typed = "";
   private keys: string[] | undefined;
 
   constructor(readonly store: EditorStore) {}
@@ -124,7 +126,10 @@ export class OutlineEditor {
 
   /** Replaces a range of the edited text; a title made or removed commits at once. */
   edit(start: number, end: number, insert: string): void {
-    if (this.busy) return;
+    if (this.busy) {
+      if (start === end && !insert.includes("\n")) this.typed += insert;
+      return;
+    }
     const titles = titleCount(outlineFromEditorBody(this.body));
     this.body = replaceText(this.body, start, end, insert);
     this.dirty = true;
@@ -151,7 +156,10 @@ export class OutlineEditor {
     this.rebuild();
     this.redraw(this.focusedHere() ? this.saved : undefined);
     const target = at && caretAfterCommit(lines, ids, at.paragraph, at.offset, props.previousLines);
-    if (target) props.pane.focusAt(target);
+    const typed = this.typed;
+    this.typed = "";
+    if (target) props.pane.focusAt(typed ? { ...target, typed } : target);
+    else if (typed && this.focusedHere()) this.edit(this.saved.start, this.saved.start, typed);
   }
 
   /** Demotes (1) or promotes (-1) the lines touched by the selection (the saved one when the menu asks). */
@@ -223,7 +231,7 @@ export class OutlineEditor {
   }
 
   /** The caret put on a line of the slide's outline and an offset within it. */
-  focusAt(line: number, offset: number): void {
+  focusAt(line: number, offset: number, typed = ""): void {
     const el = this.element;
     if (!el) return;
     el.focus();
@@ -238,6 +246,7 @@ export class OutlineEditor {
     }
     const at = lineOffset(this.body, line, offset);
     this.redraw({ start: at, end: at });
+    if (typed) this.edit(at, at, typed);
   }
 
   /** The element took the focus: this editor is the menu's target and its slide becomes current. */

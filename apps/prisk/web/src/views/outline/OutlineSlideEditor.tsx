@@ -49,7 +49,7 @@ export function OutlineSlideEditor(props: OutlineSlideEditorProps) {
   useLayoutEffect(() => editor.refresh(), [editor, outline, collapsed, formatting, theme]);
   useLayoutEffect(() => {
     if (!focus) return;
-    editor.focusAt(focus.line, focus.offset);
+    editor.focusAt(focus.line, focus.offset, focus.typed);
     onFocusTaken();
   }, [editor, focus, onFocusTaken]);
 

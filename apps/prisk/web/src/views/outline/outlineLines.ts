@@ -12,6 +12,8 @@ export interface OutlineFocus {
   readonly slide: NodeId;
   readonly line: number;
   readonly offset: number;
+  /** Text typed while the commit that moved the caret was on its way, to be inserted there. */
+  readonly typed?: string;
 }
 
 export const titleCount = (lines: readonly OutlineParagraph[]) => lines.filter((l) => l.depth === 0).length;

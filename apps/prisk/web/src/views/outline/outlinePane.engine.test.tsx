@@ -81,6 +81,20 @@ describe("the outline view", { timeout: 30_000 }, () => {
     expect(screen.queryAllByRole("alert")).toEqual([]);
   });
 
+  it("keeps what is typed while a new slide is being made, and puts it in that slide", async () => {
+    const o = await outlineView();
+    const first = caretIn(o, 2, "Risks\nLate".length);
+    input(first, "insertParagraph");
+    key(first, "Tab", { shiftKey: true });
+    type(first, "Next");
+    await waitFor(() => expect(o.store.getState().doc.pres?.slides).toHaveLength(5), slow);
+    const made = o.store.getState().doc.pres?.slides[2]?.id ?? 0;
+    await waitFor(() => expect(focusedSlide()).toBe(made), slow);
+    act(() => (document.activeElement as HTMLElement).blur());
+    await waitFor(() => expect(texts(o, made)?.[0]).toEqual(["0:Next"]), slow);
+    expect(texts(o, 2)).toEqual([["0:Risks"], ["0:Late"]]);
+  });
+
   it("splits slide 3 at its first body line promoted to a title", async () => {
     const o = await outlineView();
     const third = caretIn(o, 3, "Steps\n".length);
