@@ -1,11 +1,16 @@
 // The slide show in the editor's own window: F5 on a three-slide deck, its keys moving the show and
-// the editor's current slide, and Escape ending it; the show toolbar's zoom buttons as painted.
+// the editor's current slide, and Escape ending it; the show toolbar's zoom buttons as painted; the
+// keyboard after a click on the toolbar.
+#include <gtk/gtk.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include "page_driver.hpp"
+#include "pointer.hpp"
 #include "real_page.hpp"
+#include "stage_page.hpp"
 
 namespace {
 
@@ -13,6 +18,7 @@ using gui_test::run_script;
 using gui_test::run_until;
 using namespace std::chrono_literals;
 using RealPage = gui_test::RealPage;
+using ShowKeyboard = gui_test::StagePage;
 
 // A key pressed as the page hears it from the keyboard.
 constexpr std::string_view helpers =
@@ -95,6 +101,39 @@ TEST_F(RealPage, TheShowToolbarZoomButtonsShowTheirOwnMarks) {
   act(main, "press('Escape', 'Escape'); return null");
   ASSERT_TRUE(becomes(main, "return q('[data-testid=presenter]')?.dataset.zoom ?? null", "\"1\""));
   act(main, "press('Escape', 'Escape'); return null");
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter]') === null", "true"));
+}
+
+// A click on a toolbar button leaves the focus on it, inside the show's surface, which is a dialog:
+// the show took every key from there for a dialog's own, and the keyboard did nothing until a click
+// on the slide.
+TEST_F(ShowKeyboard, KeysStillMoveTheShowAfterAClickOnItsToolbar) {
+  webapp::Window* main = start({corpus_deck("sld-slides.pptx")});
+  ASSERT_TRUE(main);
+  gtk_window_move(main->gtk_window(), 0, 0);
+  ASSERT_TRUE(title_becomes(main, "sld-slides.pptx – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(becomes(main, "return q('[data-testid=slide-view] canvas') !== null", "true"));
+  act(main, "press('F5', 'F5'); return null");
+  const std::string counter = "return q('[data-testid=presenter-counter]')?.textContent ?? null";
+  ASSERT_TRUE(becomes(main, counter, "\"1 / 3\""));
+  // The toolbar's Next (its second button), pressed with the real pointer.
+  const auto at = gui_test::root_point(
+      main->view(), act(main,
+                        "const r = q('[data-testid=show-toolbar] > button:nth-child(2)').getBoundingClientRect();"
+                        " return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]"));
+  ASSERT_TRUE(at);
+  pointer->move(at->first, at->second);
+  gui_test::run_for(300ms);
+  pointer->press();
+  pointer->release();
+  ASSERT_TRUE(becomes(main, counter, "\"2 / 3\""));
+  ASSERT_EQ(act(main, "return document.activeElement?.closest('[data-testid=show-toolbar]') !== null"), "true");
+
+  pointer->key("Right");
+  EXPECT_TRUE(becomes(main, counter, "\"3 / 3\""));
+  pointer->key("b");
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter]')?.dataset.blank ?? null", "\"black\""));
+  pointer->key("Escape");
   EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter]') === null", "true"));
 }
 

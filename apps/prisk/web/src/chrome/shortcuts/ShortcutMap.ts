@@ -18,10 +18,15 @@ export type ShortcutMap = ReadonlyMap<string, ShortcutEntry>;
 
 const fieldSelector = "input, textarea, select, [contenteditable=true], [contenteditable=''], [role=menu], [role=dialog], nav";
 
+/** The text field or place with keys of its own that a key event comes from, the nearest one. */
+export function fieldOf(event: Event): Element | null {
+  const target = event.target;
+  return target instanceof Element ? target.closest(fieldSelector) : null;
+}
+
 /** Whether a key event comes from a text field or a place with keys of its own. */
 export function isInField(event: Event): boolean {
-  const target = event.target;
-  return target instanceof Element && target.closest(fieldSelector) !== null;
+  return fieldOf(event) !== null;
 }
 
 /**

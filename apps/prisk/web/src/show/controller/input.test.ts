@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { clickHalfAction, showKeyAction, swipeAction, tapThirdAction } from "./input";
+import { clickHalfAction, ignoredKey, showKeyAction, swipeAction, tapThirdAction } from "./input";
 
 describe("show input", () => {
   it.each([
@@ -22,6 +22,25 @@ describe("show input", () => {
     ["a mostly vertical swipe does nothing", -80, 60, undefined],
   ])("%s", (_name, dx, dy, action) => {
     expect(swipeAction(dx, dy)).toEqual(action);
+  });
+
+  it.each([
+    ["a toolbar button of the show", "[data-testid=presenter] #toolbar", false],
+    ["a button of the presenter console", "[data-testid=presenter-console] #next", false],
+    ["the page", "body", false],
+    ["a question shown over the show", "#question button", true],
+    ["the pointer options menu", "[role=menu] button", true],
+    ["a field of the console", "[data-testid=presenter-console] textarea", true],
+  ])("a key from %s is ignored: %s", (_, selector, ignored) => {
+    document.body.innerHTML =
+      '<div role="dialog" data-testid="presenter"><button id="toolbar"></button><div role="menu"><button></button></div>' +
+      '<div role="dialog" id="question"><button></button></div></div>' +
+      '<div role="dialog" data-testid="presenter-console"><button id="next"></button><textarea></textarea></div>';
+    const target = document.querySelector(selector) ?? document.body;
+    let seen: boolean | undefined;
+    target.addEventListener("keydown", (event) => (seen = ignoredKey(event as KeyboardEvent)));
+    target.dispatchEvent(new KeyboardEvent("keydown", { key: "ArrowRight", bubbles: true }));
+    expect(seen).toBe(ignored);
   });
 
   it("splits clicks in halves and taps in thirds", () => {

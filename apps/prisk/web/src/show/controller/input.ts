@@ -1,6 +1,6 @@
 // The show's keys, clicks, taps and swipes as show actions.
 import { useEffect, useLayoutEffect, useRef } from "react";
-import { isInField } from "../../chrome/shortcuts/ShortcutMap";
+import { fieldOf } from "../../chrome/shortcuts/ShortcutMap";
 import type { ShowAction } from "./reduceShow";
 
 const keyActions: Readonly<Record<string, ShowAction>> = {
@@ -36,9 +36,19 @@ export function showKeyAction(key: string): ShowAction | undefined {
   return keyActions[key === "Space" ? " " : key];
 }
 
+// The show's own surfaces are dialogs as well: a key from one of their buttons (focused by a click on
+// the show toolbar or a console button) is still the show's.
+const showPlaces = "[data-testid=presenter], [data-testid=presenter-console]";
+
+/** Whether a key event comes from a field, a menu or a dialog within the show, not from the show itself. */
+export function isInShowField(event: Event): boolean {
+  const field = fieldOf(event);
+  return field !== null && !field.matches(showPlaces);
+}
+
 /** Whether a key event belongs to a field or carries a modifier the show leaves alone. */
 export function ignoredKey(event: KeyboardEvent): boolean {
-  return event.ctrlKey || event.metaKey || event.altKey || isInField(event);
+  return event.ctrlKey || event.metaKey || event.altKey || isInShowField(event);
 }
 
 /** The show's keys on the window, in the capture phase, while `enabled`. */

@@ -1,7 +1,7 @@
 // The ink tools' keys on the window, in the capture phase ahead of the show's keys.
 import { useEffect, useLayoutEffect, useRef } from "react";
-import { isInField } from "../../chrome/shortcuts/ShortcutMap";
 import type { NodeId } from "../../model";
+import { isInShowField } from "../controller/input";
 import { toolKey, type ShowTools } from "./tools";
 
 export function useToolKeys(
@@ -18,7 +18,7 @@ export function useToolKeys(
   useEffect(() => {
     if (!enabled) return;
     const onKey = (event: KeyboardEvent) => {
-      if (event.altKey || isInField(event)) return;
+      if (event.altKey || isInShowField(event)) return;
       const { tools: now, slide: at, setTools: set } = latest.current;
       const next = toolKey(now, { key: event.key, mod: event.ctrlKey || event.metaKey }, at, pointer.current);
       if (!next) return;
