@@ -27,6 +27,7 @@ describe("show input", () => {
   it.each([
     ["a toolbar button of the show", "[data-testid=presenter] #toolbar", false],
     ["a button of the presenter console", "[data-testid=presenter-console] #next", false],
+    ["a button of the reading view's bar", "[data-testid=reading-view] #previous", false],
     ["the page", "body", false],
     ["a question shown over the show", "#question button", true],
     ["the pointer options menu", "[role=menu] button", true],
@@ -35,7 +36,8 @@ describe("show input", () => {
     document.body.innerHTML =
       '<div role="dialog" data-testid="presenter"><button id="toolbar"></button><div role="menu"><button></button></div>' +
       '<div role="dialog" id="question"><button></button></div></div>' +
-      '<div role="dialog" data-testid="presenter-console"><button id="next"></button><textarea></textarea></div>';
+      '<div role="dialog" data-testid="presenter-console"><button id="next"></button><textarea></textarea></div>' +
+      '<div role="dialog" data-testid="reading-view"><button id="previous"></button></div>';
     const target = document.querySelector(selector) ?? document.body;
     let seen: boolean | undefined;
     target.addEventListener("keydown", (event) => (seen = ignoredKey(event as KeyboardEvent)));

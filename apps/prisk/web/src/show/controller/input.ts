@@ -37,8 +37,8 @@ export function showKeyAction(key: string): ShowAction | undefined {
 }
 
 // The show's own surfaces are dialogs as well: a key from one of their buttons (focused by a click on
-// the show toolbar or a console button) is still the show's.
-const showPlaces = "[data-testid=presenter], [data-testid=presenter-console]";
+// the show toolbar, a console button or the reading view's bar) is still the show's.
+const showPlaces = "[data-testid=presenter], [data-testid=presenter-console], [data-testid=reading-view]";
 
 /** Whether a key event comes from a field, a menu or a dialog within the show, not from the show itself. */
 export function isInShowField(event: Event): boolean {
