@@ -27,13 +27,13 @@ std::optional<std::uint64_t> number(std::string_view s) {
 
 RangeAnswer byte_range(std::optional<std::string_view> header, std::uint64_t size) {
   if (!header) return WholeBody{};
-  std::string_view spec = trimmed(*header);
-  if (!spec.starts_with("bytes=")) return WholeBody{};
-  spec = trimmed(spec.substr(6));
-  const auto dash = spec.find('-');
-  if (dash == std::string_view::npos || spec.find(',') != std::string_view::npos) return WholeBody{};
-  const std::string_view from = trimmed(spec.substr(0, dash));
-  const std::string_view to = trimmed(spec.substr(dash + 1));
+  std::string_view range = trimmed(*header);
+  if (!range.starts_with("bytes=")) return WholeBody{};
+  range = trimmed(range.substr(6));
+  const auto dash = range.find('-');
+  if (dash == std::string_view::npos || range.find(',') != std::string_view::npos) return WholeBody{};
+  const std::string_view from = trimmed(range.substr(0, dash));
+  const std::string_view to = trimmed(range.substr(dash + 1));
   if (from.empty()) {  // the last n bytes
     const auto n = number(to);
     if (!n) return WholeBody{};
