@@ -10,6 +10,7 @@
 #include "chart_fixture.hpp"
 #include "fmt_ooxml/chart/chart_reader.hpp"
 #include "fmt_ooxml/chart/series_writer.hpp"
+#include "xml/tree.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
@@ -145,6 +146,70 @@ TEST(ChartWriter, SecondaryAxesAndPartOptions) {
 
   chart.kind = ChartKind::Unsupported{"radarChart", "<kept/>"};
   EXPECT_EQ(write_chart_with(chart, NoChartData{}, ChartPartOptions{"rId1", true}), "<kept/>");
+}
+
+// The "c:numFmt" of every value axis written for the chart, in document order.
+std::vector<std::pair<std::string, std::string>> value_axis_formats(const std::string& xml) {
+  std::vector<std::pair<std::string, std::string>> formats;
+  auto root = xml::parse(xml, "/chart.xml");
+  EXPECT_TRUE(root);
+  if (!root) return formats;
+  const xml::El* plot = root->find("plotArea");
+  for (const xml::El* ax : plot ? plot->elements() : std::vector<const xml::El*>{}) {
+    if (ax->name != "valAx") continue;
+    const xml::El* fmt = ax->child("numFmt");
+    formats.emplace_back(fmt ? std::string(fmt->attr("formatCode").value_or("")) : "",
+                         fmt ? std::string(fmt->attr("sourceLinked").value_or("")) : "");
+  }
+  return formats;
+}
+
+// A value axis linked to its source names the format its labels show, as the program that wrote
+// the file did: a 100 % stacked axis reads 0 % to 100 %, not 0 to 1.
+TEST(ChartWriter, LinkedValueAxisFormats) {
+  using Formats = std::vector<std::pair<std::string, std::string>>;
+  Cells cells({{"S!$B$2:$B$3", RefData{{{0.5, "0.5"}, {2.0, "2"}}, "0.0"}},
+               {"S!$C$2:$C$3", RefData{{{0.5, "0.5"}, {2.0, "2"}}, std::nullopt}}});
+  auto series_of = [](std::string formula, ChartKind kind, AxisGroup axis) {
+    Series s;
+    s.values = DataRef::Ref{std::move(formula), std::nullopt};
+    s.kind = std::move(kind);
+    s.axis = axis;
+    return s;
+  };
+  const ChartKind percent_bar = ChartKind::Bar{BarDirection::Bar, Grouping::PercentStacked};
+  const ChartKind bar = ChartKind::Bar{};
+  const ChartKind percent_line = ChartKind::Line{Grouping::PercentStacked, true};
+  struct Case {
+    const char* what;
+    ChartKind kind;
+    std::vector<Series> series;
+    std::optional<std::string> own;
+    Formats formats;
+  };
+  const Case cases[] = {
+      {"100 % stacked bars", percent_bar, {series_of("S!$C$2:$C$3", bar, AxisGroup::Primary)}, {}, {{"0%", "1"}}},
+      {"the format of the values", bar, {series_of("S!$B$2:$B$3", bar, AxisGroup::Primary)}, {}, {{"0.0", "1"}}},
+      {"values without a format", bar, {series_of("S!$C$2:$C$3", bar, AxisGroup::Primary)}, {}, {{"General", "1"}}},
+      {"the axis' own format",
+       percent_bar,
+       {series_of("S!$B$2:$B$3", bar, AxisGroup::Primary)},
+       "#,##0",
+       {{"#,##0", "0"}}},
+      {"each axis its own series",
+       ChartKind::Combo{},
+       {series_of("S!$B$2:$B$3", bar, AxisGroup::Primary),
+        series_of("S!$C$2:$C$3", percent_line, AxisGroup::Secondary)},
+       {},
+       {{"0.0", "1"}, {"0%", "1"}}},
+  };
+  for (const Case& c : cases) {
+    Chart chart;
+    chart.kind = c.kind;
+    chart.series = c.series;
+    chart.axes.val.number_format = c.own;
+    EXPECT_EQ(value_axis_formats(write_chart_with(chart, cells, ChartPartOptions{})), c.formats) << c.what;
+  }
 }
 
 TEST(ChartWriter, DataCaches) {

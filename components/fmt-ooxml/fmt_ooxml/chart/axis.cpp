@@ -95,7 +95,7 @@ void write_axis(xml::XmlOut& out, const Axis& axis, const AxisSpec& def, const C
   if (axis.minor_gridlines) out.empty("c:minorGridlines");
   if (axis.title) write_title(out, *axis.title, def.vertical, data);
   if (axis.number_format) out.empty("c:numFmt", {{"formatCode", *axis.number_format}, {"sourceLinked", "0"}});
-  else out.empty("c:numFmt", {{"formatCode", "General"}, {"sourceLinked", "1"}});
+  else out.empty("c:numFmt", {{"formatCode", def.linked_format}, {"sourceLinked", "1"}});
   out.empty("c:majorTickMark", {{"val", "out"}});
   out.empty("c:minorTickMark", {{"val", "none"}});
   out.empty("c:tickLblPos", {{"val", tick_name(axis.tick_labels)}});

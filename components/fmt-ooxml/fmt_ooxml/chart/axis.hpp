@@ -25,6 +25,9 @@ struct AxisSpec {
   std::string_view position;  // "c:axPos": "b", "l", "t" or "r"
   std::optional<std::string_view> cross_between;
   Vertical vertical = Vertical::No;  // the axis runs vertically: its title is turned
+  // What an axis without a number format of its own shows, linked to its source: the format code
+  // of its data, or "0%" on a 100 % stacked axis.
+  std::string_view linked_format = "General";
 };
 
 void write_axis(xml::XmlOut& out, const core_model::chart::Axis& axis, const AxisSpec& def, const ChartData& data);

@@ -1,6 +1,7 @@
 #include "fmt_ooxml/chart/chart_writer.hpp"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "fmt_ooxml/chart/axis.hpp"
@@ -139,6 +140,29 @@ struct Writer {
     }
   }
 
+  // The format a value axis linked to its source shows: percentages on a 100 % stacked axis, else
+  // the format code of the first of its series' values that has one.
+  std::string linked_format(const std::vector<Group>& plan, AxisGroup axis) const {
+    for (const Group& g : plan) {
+      if (is_round(g.kind) || g.axis != axis) continue;
+      const ChartKind& k = g.kind;
+      Grouping grouping = Grouping::Standard;
+      if (auto* bar = std::get_if<ChartKind::Bar>(&k)) grouping = bar->grouping;
+      else if (auto* line = std::get_if<ChartKind::Line>(&k)) grouping = line->grouping;
+      else if (auto* area = std::get_if<ChartKind::Area>(&k)) grouping = area->grouping;
+      if (grouping == Grouping::PercentStacked) return "0%";
+    }
+    for (const Group& g : plan) {
+      if (is_round(g.kind) || g.axis != axis) continue;
+      for (std::size_t i : g.series) {
+        auto* ref = std::get_if<DataRef::Ref>(&chart.series[i].values);
+        auto cells = ref ? data.resolve(ref->formula) : std::nullopt;
+        if (cells && cells->format_code && !cells->format_code->empty()) return *cells->format_code;
+      }
+    }
+    return "General";
+  }
+
   void write_axes(const std::vector<Group>& plan, bool horizontal, bool secondary) {
     // The first group with axes decides their form; pie and doughnut groups have none.
     auto with_axes = std::ranges::find_if(plan, [](const Group& g) { return !is_round(g.kind); });
@@ -151,16 +175,18 @@ struct Writer {
     Vertical cat_vertical = horizontal ? Vertical::Yes : Vertical::No;
     Vertical val_vertical = horizontal ? Vertical::No : Vertical::Yes;
     write_axis(out, chart.axes.cat, {cat_el, kCatId, kValId, horizontal ? "l" : "b", std::nullopt, cat_vertical}, data);
-    write_axis(out, chart.axes.val, {"c:valAx", kValId, kCatId, horizontal ? "b" : "l", cross_between, val_vertical},
-               data);
+    std::string val_format = linked_format(plan, AxisGroup::Primary);
+    write_axis(out, chart.axes.val,
+               {"c:valAx", kValId, kCatId, horizontal ? "b" : "l", cross_between, val_vertical, val_format}, data);
     if (!secondary) return;
     Axis hidden;
     hidden.delete_ = true;
     write_axis(out, hidden, {cat_el, kCat2Id, kVal2Id, horizontal ? "l" : "b", std::nullopt, cat_vertical}, data);
     Axis second;
     second.crosses = Crosses::Max{};
+    std::string second_format = linked_format(plan, AxisGroup::Secondary);
     write_axis(out, chart.axes.second_val.value_or(second),
-               {"c:valAx", kVal2Id, kCat2Id, horizontal ? "t" : "r", cross_between, val_vertical}, data);
+               {"c:valAx", kVal2Id, kCat2Id, horizontal ? "t" : "r", cross_between, val_vertical, second_format}, data);
   }
 
   void write_plot_area(std::span<const PictureRef> pictures) {
