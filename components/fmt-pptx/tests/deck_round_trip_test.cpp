@@ -409,6 +409,40 @@ TEST(DeckRoundTrip, TableStylesAndTheDefaultStay) {
   EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
 }
 
+// A table that names no style stays without one through two saves, whatever default the deck's
+// table-style part gives new tables: it is written with the no-style id, never with the default.
+TEST(DeckRoundTrip, ATableWithoutAStyleStaysWithout) {
+  const std::string table =
+      "p:graphicFrame/(p:nvGraphicFramePr/(p:cNvPr{id=3,name=Table},p:cNvGraphicFramePr,p:nvPr),"
+      "p:xfrm/(a:off{x=100,y=200},a:ext{cx=3000,cy=400}),"
+      "a:graphic/a:graphicData{uri=http://schemas.openxmlformats.org/drawingml/2006/table}/a:tbl/"
+      "(a:tblPr{firstRow=1,bandRow=1},a:tblGrid/a:gridCol{w=3000},a:tr{h=400}/a:tc/a:txBody/(a:bodyPr,a:p/a:r/"
+      "a:t\"1\")))";
+  const std::string default_id(model_prisk::table::default_style_id);
+  for (const std::string& def : {default_id, std::string("{C0FFEE00-0000-0000-0000-000000000002}")}) {
+    OneSlide slide;
+    slide.shapes = table;
+    auto deck = one_slide_deck(slide);
+    deck.part("/ppt/tableStyles.xml", "tableStyles+xml", "a:tblStyleLst{def=\"" + def + "\"}");
+    deck.rel("/ppt/presentation.xml", "rId3", "tableStyles", "tableStyles.xml");
+    const auto r = round_trip(deck.bytes());
+    ASSERT_TRUE(r.second) << def;
+    for (const auto* read : {&r.first, &r.second}) {
+      const auto* shape = first_shape(*read);
+      ASSERT_NE(shape, nullptr) << def;
+      const auto* read_table = std::get_if<model_prisk::table::Table>(&shape->kind);
+      ASSERT_NE(read_table, nullptr) << def;
+      EXPECT_EQ(read_table->style_id, std::nullopt) << def;
+    }
+    const std::string written = fmt_pptx_testing::part_of(r.saved, "/ppt/slides/slide1.xml");
+    EXPECT_NE(written.find("<a:tableStyleId>{2D5ABB26-0587-4C30-8999-92F81FD0307C}</a:tableStyleId>"),
+              std::string::npos)
+        << written;
+    EXPECT_EQ(r.second->presentation, r.first->presentation) << def;
+    EXPECT_TRUE(r.saved_again == r.saved) << def << ": the second save differs";
+  }
+}
+
 // The deck's default text style, which text outside placeholders inherits, stays; a new
 // presentation keeps the built-in one.
 TEST(DeckRoundTrip, TheDefaultTextStyleStays) {

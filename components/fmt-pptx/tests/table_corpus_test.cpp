@@ -48,7 +48,6 @@ TEST(TableCorpus, EveryTableAndTableStyleSurvivesAWrite) {
     auto package = fmt_ooxml::package::Package::open(read_file(entry.path()));
     if (!package) continue;  // decks that do not open are another reader's concern
 
-    std::optional<std::string> def;
     model_prisk::presentation::Presentation styles_only =
         model_prisk::presentation::Presentation::empty(9144000, 6858000);
     for (const auto& [name, part] : package->parts()) {
@@ -56,7 +55,6 @@ TEST(TableCorpus, EveryTableAndTableStyleSurvivesAWrite) {
       SCOPED_TRACE(file + " " + name.text());
       auto root = xml::parse(part.data, name.text());
       ASSERT_TRUE(root);
-      if (auto d = root->attr("def")) def = std::string(*d);
       for (auto& child : root->children)
         if (auto* style = child.as_element())
           for (auto& [attr, value] : style->attrs)
@@ -88,10 +86,10 @@ TEST(TableCorpus, EveryTableAndTableStyleSurvivesAWrite) {
       for (std::size_t i = 0; i < found.size(); ++i) {
         SCOPED_TRACE(file + " " + name.text() + " table " + std::to_string(i));
         ++tables;
-        auto first = fmt_pptx_testing::read_table_el(*found[i], def);
+        auto first = fmt_pptx_testing::read_table_el(*found[i]);
         ASSERT_TRUE(first.table);
         EXPECT_EQ(first.table->validate(), std::nullopt);
-        auto second = fmt_pptx_testing::read_table_bytes(fmt_pptx_testing::write_table_xml(*first.table), def);
+        auto second = fmt_pptx_testing::read_table_bytes(fmt_pptx_testing::write_table_xml(*first.table));
         ASSERT_TRUE(second.table);
         EXPECT_EQ(json::to_text(*second.table), json::to_text(*first.table));
         EXPECT_TRUE(*second.table == *first.table);

@@ -23,24 +23,19 @@ struct TableRead {
   std::vector<std::string> warnings;  // rendered lines
 };
 
-inline TableRead read_table_el(const xml::El& tbl, std::optional<std::string_view> default_style = std::nullopt,
-                               fmt_pptx::table::CellBudget budget = {}) {
+inline TableRead read_table_el(const xml::El& tbl, fmt_pptx::table::CellBudget budget = {}) {
   fmt_pptx::warn::Warnings w;
-  auto table = fmt_pptx::table::read_table(tbl, default_style, w, budget);
+  auto table = fmt_pptx::table::read_table(tbl, w, budget);
   return {std::move(table), lines(w)};
 }
 
-inline TableRead read_table_xml(std::string_view notation,
-                                std::optional<std::string_view> default_style = std::nullopt) {
-  return read_table_el(el(notation), default_style);
-}
+inline TableRead read_table_xml(std::string_view notation) { return read_table_el(el(notation)); }
 
 // Written XML (no declaration) read back as a table.
-inline TableRead read_table_bytes(std::string_view bytes,
-                                  std::optional<std::string_view> default_style = std::nullopt) {
+inline TableRead read_table_bytes(std::string_view bytes) {
   auto root = xml::parse(bytes, "/table.xml");
   EXPECT_TRUE(root) << bytes;
-  return root ? read_table_el(*root, default_style) : TableRead{};
+  return root ? read_table_el(*root) : TableRead{};
 }
 
 struct LinkRecorder {

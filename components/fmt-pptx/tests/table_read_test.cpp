@@ -134,31 +134,28 @@ TEST(TableRead, StyleIdAndLook) {
   struct Case {
     const char* what;
     std::string tbl_pr;
-    std::optional<std::string> default_style;
     std::optional<std::string> style_id;
     std::vector<std::string> warnings;
   };
+  // A table that names no style has none, whatever the presentation gives new tables.
   const std::vector<Case> cases{
-      {"trimmed", "a:tblPr/a:tableStyleId\" " + def + " \"", std::nullopt, def, {}},
+      {"trimmed", "a:tblPr/a:tableStyleId\" " + def + " \"", def, {}},
       {"lower case kept as written",
        "a:tblPr/a:tableStyleId\"{5c22544a-7ee6-4342-b048-85bdc9fd1c3a}\"",
-       std::nullopt,
        "{5c22544a-7ee6-4342-b048-85bdc9fd1c3a}",
        {}},
-      {"the no-style id", "a:tblPr/a:tableStyleId\"{2D5ABB26-0587-4C30-8999-92F81FD0307C}\"", def, std::nullopt, {}},
-      {"only white space", "a:tblPr/a:tableStyleId\"  \"", def, std::nullopt, {}},
-      {"the presentation's default, unchanged", "a:tblPr", " {X} ", " {X} ", {}},
-      {"no tblPr", "", def, def, {}},
-      {"neither", "a:tblPr", std::nullopt, std::nullopt, {}},
-      {"an inline style", "a:tblPr/a:tableStyle/a:wholeTbl", def, def, {"inline table style dropped"}},
+      {"the no-style id", "a:tblPr/a:tableStyleId\"{2D5ABB26-0587-4C30-8999-92F81FD0307C}\"", std::nullopt, {}},
+      {"only white space", "a:tblPr/a:tableStyleId\"  \"", std::nullopt, {}},
+      {"no style id", "a:tblPr", std::nullopt, {}},
+      {"no tblPr", "", std::nullopt, {}},
+      {"an inline style", "a:tblPr/a:tableStyle/a:wholeTbl", std::nullopt, {"inline table style dropped"}},
       {"right to left and a background, once",
        "a:tblPr{rtl=1}/(a:noFill,a:solidFill/a:srgbClr{val=FF0000},a:blipFill)",
-       std::nullopt,
        std::nullopt,
        {"right-to-left tables read as left-to-right", "table background fill dropped"}},
   };
   for (const auto& c : cases) {
-    auto read = read_table_xml(tbl(1, {{""}}, c.tbl_pr), c.default_style);
+    auto read = read_table_xml(tbl(1, {{""}}, c.tbl_pr));
     ASSERT_TRUE(read.table) << c.what;
     EXPECT_EQ(read.table->style_id, c.style_id) << c.what;
     EXPECT_EQ(read.warnings, c.warnings) << c.what;
@@ -315,7 +312,7 @@ TEST(TableRead, WhatOneReadBuildsIsBounded) {
   for (const auto& c : cases) {
     fmt_pptx::table::CellBudget budget{c.budget};
     fmt_pptx::warn::Warnings w;
-    auto table = fmt_pptx::table::read_table(table_el(c.cols, c.rows), std::nullopt, w, budget);
+    auto table = fmt_pptx::table::read_table(table_el(c.cols, c.rows), w, budget);
     EXPECT_EQ(fmt_pptx_testing::lines(w), c.warnings) << c.what;
     ASSERT_EQ(table.has_value(), c.read_rows > 0) << c.what;
     if (!table) continue;
@@ -326,9 +323,9 @@ TEST(TableRead, WhatOneReadBuildsIsBounded) {
   // One budget over several tables: the second gets what the first left.
   fmt_pptx::table::CellBudget budget{8};
   fmt_pptx::warn::Warnings w;
-  EXPECT_EQ(fmt_pptx::table::read_table(table_el(2, 3), std::nullopt, w, budget)->rows.size(), 3u);
-  EXPECT_EQ(fmt_pptx::table::read_table(table_el(2, 3), std::nullopt, w, budget)->rows.size(), 1u);
-  EXPECT_FALSE(fmt_pptx::table::read_table(table_el(1, 1), std::nullopt, w, budget));
+  EXPECT_EQ(fmt_pptx::table::read_table(table_el(2, 3), w, budget)->rows.size(), 3u);
+  EXPECT_EQ(fmt_pptx::table::read_table(table_el(2, 3), w, budget)->rows.size(), 1u);
+  EXPECT_FALSE(fmt_pptx::table::read_table(table_el(1, 1), w, budget));
 }
 
 }  // namespace PRISK_UNIQUE_ID

@@ -31,7 +31,7 @@ struct ReadLayout {
 };
 
 struct Reader {
-  // The def attribute of the table-style part, handed to the table reader with every table.
+  // The def attribute of the table-style part: the style of tables made new, kept for the save.
   std::optional<std::string> default_table_style;
   // The table cells all tables of this read may still build.
   table::CellBudget table_cells;

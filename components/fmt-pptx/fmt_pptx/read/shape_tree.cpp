@@ -132,7 +132,7 @@ std::optional<Shape> read_table_frame(Reader& reader, const El& frame_el, const 
   shape.transform.flip_h = shape.transform.flip_v = false;
   const El* tbl = frame_el.find("tbl");
   if (!tbl) return std::nullopt;
-  auto table = table::read_table(*tbl, reader.default_table_style, reader.warnings, reader.table_cells);
+  auto table = table::read_table(*tbl, reader.warnings, reader.table_cells);
   if (!table) return std::nullopt;
   shape.kind = std::move(*table);
   return shape;

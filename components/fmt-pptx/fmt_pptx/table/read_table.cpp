@@ -45,15 +45,10 @@ model_prisk::table::TableLook look_of(const El* tbl_pr) {
           flag(*tbl_pr, "lastCol"),  flag(*tbl_pr, "bandRow"),  flag(*tbl_pr, "bandCol")};
 }
 
-std::optional<std::string> style_id_of(const El* tbl_pr, std::optional<std::string_view> default_style,
-                                       warn::Warnings& w) {
+std::optional<std::string> style_id_of(const El* tbl_pr, warn::Warnings& w) {
   std::optional<std::string> id;
-  if (const El* named = tbl_pr ? tbl_pr->child("tableStyleId") : nullptr) {
-    id = std::string(base::trim(named->text()));
-  } else {
-    if (tbl_pr && tbl_pr->child("tableStyle")) add(w, warn::Code::TableInlineStyle);
-    if (default_style) id = std::string(*default_style);
-  }
+  if (const El* named = tbl_pr ? tbl_pr->child("tableStyleId") : nullptr) id = std::string(base::trim(named->text()));
+  else if (tbl_pr && tbl_pr->child("tableStyle")) add(w, warn::Code::TableInlineStyle);
   if (id && (id->empty() || *id == kNoStyleId)) id.reset();
   return id;
 }
@@ -197,13 +192,12 @@ void strip_default_style(Table& table) {
 
 }  // namespace
 
-std::optional<Table> read_table(const El& tbl, std::optional<std::string_view> default_style, warn::Warnings& w,
-                                CellBudget& budget) {
+std::optional<Table> read_table(const El& tbl, warn::Warnings& w, CellBudget& budget) {
   Table table;
   const El* tbl_pr = tbl.child("tblPr");
   table.look = look_of(tbl_pr);
   table_props(tbl_pr, w);
-  table.style_id = style_id_of(tbl_pr, default_style, w);
+  table.style_id = style_id_of(tbl_pr, w);
 
   if (const El* grid = tbl.child("tblGrid"))
     for (const El* col : grid->elements())

@@ -13,11 +13,10 @@
 
 namespace fmt_pptx::table {
 
-// `default_style` is the def of the presentation's table-style part: the style of a table that
-// names none. Columns past kMaxCols, rows past kMaxRows and rows past what `budget` has left are
-// dropped with warn::Code::TableBeyondGrid; the cells built are taken from the budget. None, with
-// warn::Code::TableEmpty, for a table without columns or rows.
-std::optional<model_prisk::table::Table> read_table(const xml::El& tbl, std::optional<std::string_view> default_style,
-                                                    warn::Warnings& warnings, CellBudget& budget);
+// A table that names no style has none: the def of the presentation's table-style part is the
+// style of tables made new, not of tables read without one. Columns past kMaxCols, rows past kMaxRows and rows past
+// what `budget` has left are dropped with warn::Code::TableBeyondGrid; the cells built are taken from the budget. None,
+// with warn::Code::TableEmpty, for a table without columns or rows.
+std::optional<model_prisk::table::Table> read_table(const xml::El& tbl, warn::Warnings& warnings, CellBudget& budget);
 
 }  // namespace fmt_pptx::table
