@@ -100,6 +100,31 @@ TEST(MasterRead, PlaceholdersTheFileLacksComeFromTheBuiltInMaster) {
   }
 }
 
+// A master without a slide number: the one added takes the deck's text styles, not the built-in
+// master's small grey right-aligned style, and so does the layout's slide number inheriting from it.
+TEST(MasterRead, PlaceholdersTheFileLacksTakeItsTextStyles) {
+  MasterFixture f;
+  f.master("," + ph_sp("p:ph{type=title}", "/a:xfrm/(a:off{x=1,y=2},a:ext{cx=3,cy=4})"),
+           {"{type=title}/p:cSld/p:spTree/(p:nvGrpSpPr," +
+            ph_sp("p:ph{type=sldNum,idx=12}", "/a:xfrm/(a:off{x=5,y=6},a:ext{cx=7,cy=8})") + ")"},
+           ",p:txStyles/p:otherStyle/a:lvl1pPr{algn=l}/a:defRPr{sz=1800}/a:solidFill/a:schemeClr{val=tx1}");
+  f.read();
+  const auto& master = f.presentation.master;
+  const auto* added = master.placeholder_for(PlaceholderKind::SlideNumber);
+  ASSERT_NE(added, nullptr);
+  const auto builtin = model_prisk::master::SlideMaster::builtin(12192000, 6858000);
+  EXPECT_EQ(added->transform, builtin.placeholder_for(PlaceholderKind::SlideNumber)->transform);
+  const auto [paragraph, run] = master.style_defaults(PlaceholderKind::SlideNumber);
+  EXPECT_EQ(run.size, 1800u);
+  const model_prisk::layout::PlaceholderDef* layout_def = &f.presentation.layouts.at(0).placeholders.at(0);
+  for (const auto* def : {added, layout_def}) {
+    EXPECT_EQ(def->run_defaults, run);
+    EXPECT_EQ(def->paragraph_defaults, paragraph);
+    EXPECT_EQ(def->body_defaults, model_prisk::text::BodyProps{}) << "anchored at the top, as without a master one";
+  }
+  EXPECT_EQ(f.presentation.layouts.at(0).placeholders.at(0).transform.x, 5);
+}
+
 TEST(MasterRead, TheColourMapHoldsForTheMasterAndItsLayoutsOnly) {
   MasterFixture f;
   f.master("", {"{type=blank}/p:cSld/p:bg/p:bgPr/a:solidFill/a:schemeClr{val=bg1}"}, ",p:clrMap{bg1=dk1,tx1=lt1}");

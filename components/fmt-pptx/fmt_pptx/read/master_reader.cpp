@@ -1,6 +1,7 @@
 #include "fmt_pptx/read/master_reader.hpp"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -18,9 +19,7 @@
 #include "fmt_pptx/read/shape_tree.hpp"
 #include "fmt_pptx/read/text_part.hpp"
 #include "fmt_pptx/warn/note.hpp"
-#include "model_prisk/layout/placeholder_groups.hpp"
 #include "model_prisk/presentation/presentation.hpp"
-#include "model_prisk/text/run_diff.hpp"
 
 namespace fmt_pptx::read {
 
@@ -31,7 +30,6 @@ using model_prisk::layout::BuiltinLayout;
 using model_prisk::layout::Layout;
 using model_prisk::layout::LayoutKind;
 using model_prisk::master::SlideMaster;
-using model_prisk::master::TextClass;
 using xml::El;
 
 // The master's placeholders; the texts of its date, footer and slide-number ones go to `texts`.
@@ -58,21 +56,19 @@ void read_placeholders(Reader& reader, const El& sp_tree, const SlideMaster& bui
   }
 }
 
-// The built-in placeholders of kinds the file lacks, their own deviations from the built-in text
-// styles laid over the file's.
+// The built-in placeholders of kinds the file lacks: their frames, with the file's text styles and
+// plain body properties. The deck shows these kinds in its own style (a slide number of the otherStyle,
+// not the built-in master's small grey one): the layouts and slides that inherit from them, here and
+// in the written file, look as they did without a master placeholder.
 void add_missing_placeholders(const SlideMaster& builtin, SlideMaster& master) {
-  const auto office = model_prisk::master::TextStyles::office();
   const std::size_t read_count = master.placeholders.size();
   for (const auto& b : builtin.placeholders) {
     auto first = master.placeholders.begin();
     auto last = first + static_cast<std::ptrdiff_t>(read_count);
     if (std::any_of(first, last, [&](const auto& p) { return p.kind == b.kind; })) continue;
-    const TextClass text_class = model_prisk::layout::text_class(b.kind);
-    const auto office_level = office.level(text_class, 0);
-    const auto read_level = master.text_styles.level(text_class, 0);
     auto def = b;
-    def.paragraph_defaults = read_level.paragraph.merged_with(b.paragraph_defaults.diff_from(office_level.paragraph));
-    def.run_defaults = read_level.run.merged_with(model_prisk::text::run_diff(b.run_defaults, office_level.run));
+    std::tie(def.paragraph_defaults, def.run_defaults) = master.style_defaults(b.kind);
+    def.body_defaults = model_prisk::text::BodyProps{};
     master.placeholders.push_back(std::move(def));
   }
 }
