@@ -55,10 +55,10 @@ TEST(ColorMapOverride, LayoutsAndSlidesKeepWhatTheyShowThroughSaves) {
        ThemeColorSlot::Light1},
       {"a light slide on a dark layout", "blank", kDark, kLight, kDarkMap, ColorMap{}, ThemeColorSlot::Light1,
        ThemeColorSlot::Dark1},
-      // The slide's subtitle placeholder does not fit a content layout of a title alone: it is given
-      // the generated title layout, which has no map, so the slide holds its layout part's.
-      {"a slide given another layout than its dark one", "obj", kDark, "", kDarkMap, kDarkMap, ThemeColorSlot::Dark1,
-       ThemeColorSlot::Light1},
+      // A subtitle placeholder that its content layout of a title alone lacks: the slide stays on
+      // that dark layout and follows its map.
+      {"a slide with a placeholder its dark layout lacks", "obj", kDark, "", kDarkMap, std::nullopt,
+       ThemeColorSlot::Dark1, ThemeColorSlot::Light1},
   };
   for (const auto& c : cases) {
     OneSlide s;

@@ -208,6 +208,50 @@ TEST(DeckRoundTrip, SlidesKeepTheirLayoutThroughTwoSaves) {
   }
 }
 
+// A slide keeps the layout its file names even when the layout lacks a placeholder the slide
+// holds: it is neither given another layout at open nor linked to another one by a save.
+TEST(DeckRoundTrip, SlidesKeepTheLayoutTheFileNames) {
+  auto ph = [](int id, const std::string& attrs) {
+    return "p:sp/(p:nvSpPr/(p:cNvPr{id=" + std::to_string(id) + ",name=P" + std::to_string(id) +
+           "},p:cNvSpPr,p:nvPr/p:ph" + attrs +
+           "),p:spPr/a:xfrm/(a:off{x=10,y=20},a:ext{cx=300,cy=40}),"
+           "p:txBody/(a:bodyPr,a:p/a:r/a:t\"Text\"))";
+  };
+  auto layout = [](const std::string& type, const std::string& name, const std::string& placeholders) {
+    return "p:sldLayout{type=" + type + "}/p:cSld{name=\"" + name + "\"}/p:spTree/(p:nvGrpSpPr,p:grpSpPr" +
+           placeholders + ")";
+  };
+  const std::string table_ph =
+      ",p:graphicFrame/(p:nvGraphicFramePr/(p:cNvPr{id=3,name=Table},p:cNvGraphicFramePr,p:nvPr/p:ph{type=tbl,idx=10}),"
+      "p:xfrm/(a:off{x=100,y=200},a:ext{cx=3000,cy=400}),a:graphic/a:graphicData)";
+  using model_prisk::layout::BuiltinLayout;
+  using model_prisk::layout::LayoutKind;
+  struct Case {
+    const char* what;
+    std::string layout, shapes;
+    LayoutKind kind;
+  };
+  const Case cases[] = {
+      {"a title on the Blank layout", layout("blank", "Blank", ""), ph(2, "{type=title}"), BuiltinLayout::Blank},
+      {"a subtitle on Title and Content", layout("obj", "Title and Content", "," + ph(2, "{type=title}")),
+       ph(2, "{type=ctrTitle}") + "," + ph(3, "{type=subTitle,idx=1}"), BuiltinLayout::TitleContent},
+      {"a title on Two Content without one", layout("twoObj", "Two Content", ""), ph(2, "{type=title}"),
+       BuiltinLayout::TwoContent},
+      {"a table placeholder on a custom table layout", layout("cust", "Tables", table_ph), ph(2, "{type=tbl,idx=10}"),
+       LayoutKind::custom("Tables")},
+  };
+  for (const auto& c : cases) {
+    OneSlide slide;
+    slide.shapes = c.shapes;
+    slide.layout = c.layout;
+    const auto r = round_trip(one_slide_deck(slide).bytes());
+    ASSERT_TRUE(r.second) << c.what;
+    EXPECT_EQ(r.first->presentation.slides.at(0).layout, c.kind) << c.what;
+    EXPECT_EQ(r.second->presentation.slides.at(0).layout, c.kind) << c.what;
+    EXPECT_EQ(r.first->lines, std::vector<std::string>{}) << c.what;
+  }
+}
+
 // Runs whose links go through different relationships to one address are equal only once the
 // links are resolved; they are joined then, so the second read gives the runs of the first.
 TEST(DeckRoundTrip, EqualRunsJoinInOnePass) {

@@ -34,7 +34,6 @@ using model_prisk::NodeId;
 using model_prisk::layout::BuiltinLayout;
 using model_prisk::layout::Layout;
 using model_prisk::layout::LayoutKind;
-using model_prisk::layout::PlaceholderKind;
 using xml::El;
 
 // Swaps an extra design into the primary place for one slide and back on every way out.
@@ -60,28 +59,6 @@ constexpr std::string_view kTypeNames[] = {"title", "obj",   "secHead", "twoObj"
 std::string_view type_name(const LayoutKind& kind) {
   auto builtin = kind.builtin();
   return builtin ? kTypeNames[static_cast<std::size_t>(*builtin)] : "cust";
-}
-
-bool is_title_kind(PlaceholderKind kind) {
-  return kind == PlaceholderKind::Title || kind == PlaceholderKind::CenteredTitle;
-}
-
-bool has_kind(const Layout& layout, auto&& pred) {
-  return std::ranges::any_of(layout.placeholders, [&](const auto& p) { return pred(p.kind); });
-}
-
-// A slide without placeholders keeps the layout it names: it asks nothing of it, and its layout's
-// own shapes and background still show on it. (Saved again, a slide whose placeholders were
-// dropped or filled by a table or chart frame, which carries no ph, reads back with its layout.)
-bool fits(const Layout& layout, const std::vector<std::string>& types) {
-  return std::ranges::all_of(types, [&](const std::string& t) {
-    if (t == "title" || t == "ctrTitle") return has_kind(layout, is_title_kind);
-    if (t == "subTitle") return has_kind(layout, [](PlaceholderKind k) { return k == PlaceholderKind::Subtitle; });
-    if (is_body_like(t))
-      return has_kind(layout,
-                      [](PlaceholderKind k) { return k == PlaceholderKind::Body || k == PlaceholderKind::Picture; });
-    return true;
-  });
 }
 
 LayoutKind chosen_kind(Reader& reader, const std::vector<std::string>& types, const std::optional<ReadLayout>& entry) {
@@ -271,7 +248,10 @@ std::expected<NodeId, Error> read_slide(Reader& reader, const PartName& part) {
   const El* sp_tree = c_sld->child("spTree");
   if (sp_tree) collect_ph_types(*sp_tree, types);
   types = without_header_footer(std::move(types));
-  const LayoutKind kind = own && fits(*own, types) ? own->kind : chosen_kind(reader, types, entry);
+  // A slide keeps the layout its file names, whatever placeholders it holds: another layout would
+  // bring other shapes, another background and other frames to inherit, and a save would link the
+  // slide to it. Only a slide without a layout is given one that suits its placeholders.
+  const LayoutKind kind = own ? own->kind : chosen_kind(reader, types, entry);
   Layout layout = presentation.layout_or_builtin(kind);
 
   model_prisk::slide::Slide slide;
