@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "fmt_pptx/drawing/xfrm.hpp"
 #include "fmt_pptx/parts/builtin_poster.hpp"
 #include "fmt_pptx/parts/document_props.hpp"
 #include "fmt_pptx/parts/presentation_parts.hpp"
@@ -485,6 +486,27 @@ TEST(DeckRoundTrip, ATableWithoutAStyleStaysWithout) {
     EXPECT_EQ(r.second->presentation, r.first->presentation) << def;
     EXPECT_TRUE(r.saved_again == r.saved) << def << ": the second save differs";
   }
+}
+
+// A position past what 64 bits hold (2^63) is read as the largest a file may hold, with a warning,
+// and saved as that; it no longer becomes 0 without a word.
+TEST(DeckRoundTrip, AnOutOfRangePositionIsBroughtWithinRangeAndSaidSo) {
+  OneSlide slide;
+  slide.shapes =
+      "p:sp/(p:nvSpPr/(p:cNvPr{id=4,name=Box},p:cNvSpPr,p:nvPr),p:spPr/(a:xfrm/(a:off{x=9223372036854775808,"
+      "y=-9223372036854775809},a:ext{cx=3000,cy=2000}),a:prstGeom{prst=rect}))";
+  const auto r = round_trip(one_slide_deck(slide).bytes());
+  ASSERT_TRUE(r.second);
+  const auto* shape = first_shape(r.first);
+  ASSERT_NE(shape, nullptr);
+  EXPECT_EQ(shape->transform.x, fmt_pptx::drawing::kMaxCoordinate);
+  EXPECT_EQ(shape->transform.y, fmt_pptx::drawing::kMinCoordinate);
+  std::vector<std::string> codes;
+  for (const auto& warning : r.first->records) codes.push_back(warning.code);
+  EXPECT_EQ(codes, std::vector<std::string>{"pptx.shape.coordinateClamped"});
+  EXPECT_TRUE(r.second->records.empty());
+  EXPECT_EQ(r.second->presentation, r.first->presentation);
+  EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
 }
 
 // The deck's default text style, which text outside placeholders inherits, stays; a new

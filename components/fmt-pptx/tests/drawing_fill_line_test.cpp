@@ -178,20 +178,35 @@ TEST(DrawingLine, ADotLineComesBackAsSysDot) {
 
 TEST(DrawingXfrm, Reads) {
   using fmt_pptx::drawing::Xfrm;
+  constexpr std::int64_t max = fmt_pptx::drawing::kMaxCoordinate, min = fmt_pptx::drawing::kMinCoordinate;
+  const std::vector<std::string> clamped{"out-of-range shape positions and sizes brought within range"};
   struct Case {
     std::string_view fixture;
     Xfrm xfrm;
+    std::vector<std::string> warnings;
   };
   const Case cases[] = {
-      {"a:xfrm", Xfrm{}},
+      {"a:xfrm", Xfrm{}, {}},
       {"a:xfrm{rot=-5400000,flipH=1,flipV=on}/(a:off{x=-10,y=20},a:ext{cx=300,cy=x})",
-       Xfrm{-10, 20, 300, 0, -5400000, true, true, std::nullopt, std::nullopt}},
+       Xfrm{-10, 20, 300, 0, -5400000, true, true, std::nullopt, std::nullopt},
+       {}},
       {"a:xfrm{flipH=yes}/(a:chOff,a:chExt{cx=5,cy=6})",
-       Xfrm{0, 0, 0, 0, 0, false, false, std::pair{0, 0}, std::pair{5, 6}}},
+       Xfrm{0, 0, 0, 0, 0, false, false, std::pair{0, 0}, std::pair{5, 6}},
+       {}},
+      // Past 64 bits (2^63 and beyond) and past what a file may hold: the nearest bound, said once.
+      {"a:xfrm/(a:off{x=9223372036854775808,y=-99999999999999999999999},a:ext{cx=27273042316901,cy=4})",
+       Xfrm{max, min, max, 4, 0, false, false, std::nullopt, std::nullopt}, clamped},
+      {"a:xfrm/(a:off{x=27273042316900,y=-27273042329600},a:ext{cx=1,cy=2})",
+       Xfrm{max, min, 1, 2, 0, false, false, std::nullopt, std::nullopt},
+       {}},
+      {"a:xfrm/(a:off,a:ext,a:chOff{x=-9223372036854775808,y=0},a:chExt{cx=+9223372036854775807,cy=1})",
+       Xfrm{0, 0, 0, 0, 0, false, false, std::pair{min, 0}, std::pair{max, 1}}, clamped},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fixture);
-    EXPECT_EQ(fmt_pptx::drawing::read_xfrm(el(c.fixture)), c.xfrm);
+    fmt_pptx::warn::Warnings w;
+    EXPECT_EQ(fmt_pptx::drawing::read_xfrm(el(c.fixture), w), c.xfrm);
+    EXPECT_EQ(lines(w), c.warnings);
   }
 }
 

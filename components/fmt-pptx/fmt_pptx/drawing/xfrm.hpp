@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/shape/transform.hpp"
 #include "xml/out.hpp"
 #include "xml/tree.hpp"
@@ -22,8 +23,13 @@ struct Xfrm {
   bool operator==(const Xfrm&) const = default;
 };
 
+// The offsets and extents a file may hold: a number past them, or past what 64 bits hold, reads as
+// the nearest of them, and warn::Code::ShapeCoordinateClamped says so.
+inline constexpr std::int64_t kMinCoordinate = -27273042329600;
+inline constexpr std::int64_t kMaxCoordinate = 27273042316900;
+
 // Missing or unreadable numbers read as 0, flags as false. Never fails.
-Xfrm read_xfrm(const xml::El& xfrm);
+Xfrm read_xfrm(const xml::El& xfrm, warn::Warnings& warnings);
 
 enum class XfrmOf : std::uint8_t { Shape, Group };
 

@@ -106,7 +106,7 @@ std::optional<model_prisk::shape::Shape> read_chart_frame(Reader& reader, const 
     reader.warnings.add(warn::Note::create(warn::Code::ShapeNoPosition));
     return std::nullopt;
   }
-  auto raw = drawing::read_xfrm(*xfrm);
+  auto raw = drawing::read_xfrm(*xfrm, reader.warnings);
   auto transform = frame.map(raw);
   if (raw.flip_h || raw.flip_v || transform.rotation_deg != 0)
     reader.warnings.add(warn::Note::create(warn::Code::ChartRotation));

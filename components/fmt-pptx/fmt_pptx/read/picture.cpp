@@ -63,11 +63,12 @@ model_prisk::shape::Line line_of(Reader& reader, const El& pic) {
 }
 
 // The shape's own frame, mapped into the tree's frame; none without spPr/xfrm.
-std::optional<model_prisk::shape::Transform> own_frame(const El& pic, const ChildFrame& frame) {
+std::optional<model_prisk::shape::Transform> own_frame(const El& pic, const ChildFrame& frame,
+                                                       warn::Warnings& warnings) {
   const El* sp_pr = sp_pr_of(pic);
   const El* xfrm = sp_pr ? sp_pr->child("xfrm") : nullptr;
   if (!xfrm) return std::nullopt;
-  return frame.map(drawing::read_xfrm(*xfrm));
+  return frame.map(drawing::read_xfrm(*xfrm, warnings));
 }
 
 Shape base_shape(Reader& reader, const El& pic, model_prisk::shape::Transform transform) {
@@ -166,7 +167,7 @@ std::optional<Shape> read_plain_picture(Reader& reader, const El& pic, const Chi
   auto media = image_of(reader, ctx.part, *rid, {warn::Code::PictureDanglingImage, warn::Code::PictureImageMissing});
   if (!media) return std::nullopt;
   auto ref = placeholder_ref(pic, ctx, PlaceholderOf::Pic, reader.warnings);
-  auto transform = own_frame(pic, frame);
+  auto transform = own_frame(pic, frame, reader.warnings);
   if (!transform && ref)
     if (auto inherited = inherited_xfrm(reader.presentation, *ref->ph, ref->kind, ctx))
       transform = frame.relative(*inherited);
@@ -236,7 +237,7 @@ MediaRead read_media(Reader& reader, const El& pic, const El& nv_pr, const El& f
   clip.kind = kind;
   clip.media = *id;
   if (media_el && media_el->prefix == "p14") read_media_ext(*media_el, clip);
-  auto transform = own_frame(pic, frame);
+  auto transform = own_frame(pic, frame, reader.warnings);
   if (!transform) {
     reader.warnings.add(warn::Note::create(warn::Code::ShapeNoPosition));
     return {Media::Dropped, std::nullopt};

@@ -22,8 +22,8 @@ const El* xfrm_of(const El& shape) {
   return sp_pr ? sp_pr->child("xfrm") : nullptr;
 }
 
-model_prisk::shape::Transform frame_of(const El& xfrm) {
-  drawing::Xfrm x = drawing::read_xfrm(xfrm);
+model_prisk::shape::Transform frame_of(const El& xfrm, warn::Warnings& w) {
+  drawing::Xfrm x = drawing::read_xfrm(xfrm, w);
   return model_prisk::shape::Transform{x.x, x.y, x.cx, x.cy, rotation_of(x.rot), x.flip_h, x.flip_v};
 }
 
@@ -35,7 +35,7 @@ ReadPlaceholder read_placeholder(const El& shape, const El& ph, PlaceholderKind 
   auto& def = read.def;
   def.kind = kind;
   if (const El* xfrm = xfrm_of(shape)) {
-    def.transform = frame_of(*xfrm);
+    def.transform = frame_of(*xfrm, w);
     read.has_frame = true;
   }
   const El* tx_body = shape.child("txBody");

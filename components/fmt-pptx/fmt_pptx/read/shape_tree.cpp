@@ -50,7 +50,7 @@ bool has_arrow(const drawing::Arrows& arrows) {
 
 Shape read_group(Reader& reader, const El& grp, const ChildFrame& frame, const SlideCtx& ctx) {
   const El* xfrm_el = child_of(grp.child("grpSpPr"), "xfrm");
-  drawing::Xfrm xfrm = xfrm_el ? drawing::read_xfrm(*xfrm_el) : drawing::Xfrm{};
+  drawing::Xfrm xfrm = xfrm_el ? drawing::read_xfrm(*xfrm_el, reader.warnings) : drawing::Xfrm{};
   Shape shape;
   name_shape(shape, grp, "nvGrpSpPr");
   shape.transform = frame.map(xfrm);
@@ -83,7 +83,7 @@ std::optional<Shape> read_cxn(Reader& reader, const El& cxn, const ChildFrame& f
   }
   Shape shape;
   name_shape(shape, cxn, "nvCxnSpPr");
-  shape.transform = frame.map(drawing::read_xfrm(*xfrm));
+  shape.transform = frame.map(drawing::read_xfrm(*xfrm, reader.warnings));
   if (sp_pr->child("custGeom")) noted(reader, warn::Code::ConnectorCustomGeometry);
   model_prisk::connector::Connector connector;
   const El* prst_geom = sp_pr->child("prstGeom");
@@ -123,7 +123,7 @@ std::optional<Shape> read_table_frame(Reader& reader, const El& frame_el, const 
     noted(reader, warn::Code::ShapeNoPosition);
     return std::nullopt;
   }
-  auto raw = drawing::read_xfrm(*xfrm);
+  auto raw = drawing::read_xfrm(*xfrm, reader.warnings);
   Shape shape;
   name_shape(shape, frame_el, "nvGraphicFramePr");
   shape.transform = frame.map(raw);
@@ -164,7 +164,7 @@ std::optional<Shape> read_sp(Reader& reader, const El& sp, const ChildFrame& fra
   const El* sp_pr = sp.child("spPr");
   std::optional<model_prisk::shape::Transform> transform;
   if (const El* xfrm = child_of(sp_pr, "xfrm")) {
-    transform = frame.map(drawing::read_xfrm(*xfrm));
+    transform = frame.map(drawing::read_xfrm(*xfrm, reader.warnings));
   } else if (ref) {
     // The inherited frame is on the slide; inside a group it must be made relative to it.
     if (auto inherited = inherited_xfrm(reader.presentation, *ref->ph, ref->kind, ctx))

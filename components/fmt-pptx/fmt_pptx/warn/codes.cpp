@@ -7,7 +7,7 @@ namespace fmt_pptx::warn {
 namespace {
 
 // Grouped by area.
-constexpr std::array<CodeTemplate, 129> kCodes{{
+constexpr std::array<CodeTemplate, 130> kCodes{{
     {Code::AnimClassDropped, "pptx.anim.classDropped", "animations of class {class} dropped"},
     {Code::AnimEffectDropped, "pptx.anim.effectDropped", "animation effect {class} #{preset} dropped"},
     {Code::AnimNoTarget, "pptx.anim.noTarget", "animations without a shape target dropped"},
@@ -113,6 +113,8 @@ constexpr std::array<CodeTemplate, 129> kCodes{{
     {Code::ShapeElementDropped, "pptx.shape.elementDropped", "shape element {name} dropped"},
     {Code::ShapeMouseOver, "pptx.shape.mouseOver", "mouse-over actions dropped"},
     {Code::ShapeNoPosition, "pptx.shape.noPosition", "shape without position dropped"},
+    {Code::ShapeCoordinateClamped, "pptx.shape.coordinateClamped",
+     "out-of-range shape positions and sizes brought within range"},
     {Code::ChartRotation, "pptx.chart.rotation", "chart rotation and flips dropped"},
     {Code::ChartDangling, "pptx.chart.dangling", "chart with a dangling relationship dropped"},
     {Code::ChartUnreadable, "pptx.chart.unreadable", "unreadable chart dropped ({error})"},

@@ -128,6 +128,7 @@ enum class Code : std::uint8_t {
   ShapeElementDropped,
   ShapeMouseOver,
   ShapeNoPosition,
+  ShapeCoordinateClamped,
 
   ChartRotation,
   ChartDangling,
