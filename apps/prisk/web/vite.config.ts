@@ -41,7 +41,7 @@ export default defineConfig({
         // A language module is named by its family and id ("locale-app-sv-…js"), apart from any
         // other chunk whose name happens to be two letters.
         chunkFileNames: (chunk) => {
-          const locale = /[\\/]locales[\\/](common|app)[\\/]([a-z]{2})\.json$/.exec(chunk.facadeModuleId ?? "");
+          const locale = /[\\/]locales[\\/](common|app|warnings)[\\/]([a-z]{2})\.json$/.exec(chunk.facadeModuleId ?? "");
           return locale ? `assets/locale-${locale[1]}-${locale[2]}-[hash].js` : "assets/[name]-[hash].js";
         },
         codeSplitting: {

@@ -10,7 +10,10 @@ import process from "node:process";
 import { format, resolveConfig } from "prettier";
 
 const locales = join(import.meta.dirname, "../src/locales");
-const english = Object.assign({}, ...["common", "app"].map((family) => JSON.parse(readFileSync(join(locales, family, "en.json"), "utf8"))));
+const english = Object.assign(
+  {},
+  ...["common", "app", "warnings"].map((family) => JSON.parse(readFileSync(join(locales, family, "en.json"), "utf8"))),
+);
 
 /** A control's label as other texts quote it: without a final "…" or bracket. */
 const labelOf = (text) =>

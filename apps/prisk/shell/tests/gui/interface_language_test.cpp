@@ -1,5 +1,5 @@
 // Choosing another interface language in the editor's own window: the Options dialog's Language
-// page switches the page to Swedish once the language's two modules, served from the embedded
+// page switches the page to Swedish once the language's three modules, served from the embedded
 // page, have loaded; the ribbon, the dialog and the window's title then read Swedish. A deck opened
 // with the interface in German lists its import warnings in German.
 #include <webkit2/webkit2.h>
@@ -81,8 +81,8 @@ TEST_F(RealPage, PickingSwedishInTheOptionsLoadsItsModulesAndTheWindowReadsSwedi
   const LanguageModules modules(main->view());
   ASSERT_TRUE(pick_language(main, "sv")) << run_script(main->view(), "return document.documentElement.lang");
 
-  // Exactly the language's two modules came, and nothing else of a language.
-  EXPECT_EQ(modules.sorted(), (std::vector<std::string>{"locale-app-sv", "locale-common-sv"}));
+  // Exactly the language's three modules came, and nothing else of a language.
+  EXPECT_EQ(modules.sorted(), (std::vector<std::string>{"locale-app-sv", "locale-common-sv", "locale-warnings-sv"}));
   EXPECT_EQ(dialog_heading(main), "\"Alternativ\"");
   press_dialog_button(main, "Stäng");
   ASSERT_TRUE(run_until([&] { return dialog_heading(main) == "null"; }, 10s)) << dialog_heading(main);
@@ -94,8 +94,8 @@ TEST_F(RealPage, PickingSwedishInTheOptionsLoadsItsModulesAndTheWindowReadsSwedi
   EXPECT_EQ(toasts(main), "[]");
 }
 
-// The deck's SmartArt is dropped on opening: six warnings, the first without parameters, the others
-// naming each dropped part and its type.
+// The deck's macros and a part of a kind the editor does not read are dropped on opening: each
+// warning says what was lost, in German.
 TEST_F(RealPage, ADeckOpenedInGermanListsItsImportWarningsInGerman) {
   webapp::Window* main = start();
   ASSERT_TRUE(main);
@@ -111,17 +111,13 @@ TEST_F(RealPage, ADeckOpenedInGermanListsItsImportWarningsInGerman) {
       },
       10s));
 
-  shell->desktop().on_drop("main", {corpus_deck("shp-shapes.pptx").string()});
-  ASSERT_TRUE(title_becomes(main, "shp-shapes.pptx – Velkora Prisk")) << title(main);
-  const std::string shown = "\"6 Warnungen: Grafikrahmen (Diagramme, eingebettete Objekte) verworfen\"";
+  shell->desktop().on_drop("main", {fixture_deck("lossy.pptx").string()});
+  ASSERT_TRUE(title_becomes(main, "lossy.pptx – Velkora Prisk")) << title(main);
+  const std::string shown = "\"2 Warnungen: Makros verworfen\"";
   EXPECT_TRUE(run_until([&] { return text_of(main, "warnings") == shown; }, 10s)) << text_of(main, "warnings");
-  // The list, one warning a line, with each warning's parameters in its text.
-  EXPECT_EQ(
-      run_script(main->view(),
-                 "return document.querySelector('[data-testid=warnings]').title.split('\\n').slice(0, 2)"),
-      R"x(["Grafikrahmen (Diagramme, eingebettete Objekte) verworfen",)x"
-      R"x("Teil /ppt/diagrams/data1.xml (application/vnd.openxmlformats-officedocument.drawingml.diagramData+xml))x"
-      R"x( verworfen"])x");
+  // The list, one warning a line.
+  EXPECT_EQ(run_script(main->view(), "return document.querySelector('[data-testid=warnings]').title.split('\\n')"),
+            R"(["Makros verworfen","Inhalte einer Art, die diese App nicht liest, verworfen"])");
 }
 
 }  // namespace

@@ -59,6 +59,13 @@ std::filesystem::path RealPage::corpus_deck(std::string_view name, std::string_v
   return to;
 }
 
+std::filesystem::path RealPage::fixture_deck(std::string_view name) {
+  const std::filesystem::path to = dir / std::string(name);
+  std::filesystem::copy_file(
+      std::filesystem::path(PRISK_SOURCE_DIR) / "apps/prisk/shell/tests/gui/fixtures" / std::string(name), to);
+  return to;
+}
+
 std::filesystem::path RealPage::put(std::string_view name, std::string_view bytes) {
   const std::filesystem::path to = dir / std::string(name);
   std::ofstream(to, std::ios::binary) << bytes;

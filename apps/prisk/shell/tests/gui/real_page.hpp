@@ -30,6 +30,8 @@ class RealPage : public ::testing::Test {
 
   // A deck of the shared corpus copied into the test's folder (under its own name or `as`).
   std::filesystem::path corpus_deck(std::string_view name, std::string_view as = {});
+  // A deck of the window tests' own fixtures (tests/gui/fixtures) copied into the test's folder.
+  std::filesystem::path fixture_deck(std::string_view name);
   // A file of the test's folder with these bytes.
   std::filesystem::path put(std::string_view name, std::string_view bytes);
 

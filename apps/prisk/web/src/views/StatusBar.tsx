@@ -3,7 +3,8 @@
 import { AssistantStatusBadge } from "../ai/pane/AssistantHost";
 import type { Backend } from "../host/Backend";
 import { useTranslate } from "../services/i18n/LocaleGate";
-import { localeTag, warningText } from "../services/i18n/locale";
+import { PopoverButton } from "../chrome/ui/PopoverButton";
+import { localeTag, warningLines } from "../services/i18n/locale";
 import { toggleNotes } from "../store/actions/view";
 import { useEditor, useEditorStore } from "../store/useEditor";
 import { zoomText } from "./canvasBox";
@@ -39,10 +40,7 @@ export function StatusBar({ backend, session, compact, scale, touchZoom, notesSh
   const warnings = useEditor((s) => s.doc.warnings);
   const notesVisible = useEditor((s) => s.ui.notesVisible);
   const zoom = useEditor((s) => s.ui.zoom);
-  const warned = warningsText(
-    warnings.map((w) => warningText(w)),
-    t,
-  );
+  const warned = warningsText(warningLines(warnings), t);
   const item = "whitespace-nowrap";
   const button = "rounded px-1.5 hover:bg-ui-hover aria-pressed:bg-ui-active focus-visible:outline-2 focus-visible:outline-ui-focus";
   return (
@@ -69,9 +67,26 @@ export function StatusBar({ backend, session, compact, scale, touchZoom, notesSh
         </span>
       ) : null}
       {warned ? (
-        <span data-testid="warnings" title={warned.tooltip} className="max-w-80 truncate text-amber-700 dark:text-amber-400">
-          {warned.text}
-        </span>
+        <PopoverButton
+          label={t("prisk.importWarnings")}
+          tooltip={warned.tooltip}
+          testId="warnings"
+          panelTestId="warnings-list"
+          trigger={<span className="truncate">{warned.text}</span>}
+          className={`max-w-80 truncate text-amber-700 dark:text-amber-400 ${button}`}
+          panelClassName="max-h-[60vh] max-w-[min(36rem,90vw)] overflow-y-auto"
+        >
+          {() => (
+            <div className="p-2 text-xs">
+              <h2 className="mb-1 font-semibold">{t("prisk.importWarnings")}</h2>
+              <ul className="list-disc space-y-0.5 pl-4">
+                {warned.lines.map((line) => (
+                  <li key={line}>{line}</li>
+                ))}
+              </ul>
+            </div>
+          )}
+        </PopoverButton>
       ) : null}
       <span className="ml-auto" />
       <AssistantStatusBadge />

@@ -135,8 +135,8 @@ describe("the status bar's texts", () => {
 
   it.each([
     [[], undefined],
-    [["Font missing"], { text: "1 warning: Font missing", tooltip: "Font missing" }],
-    [["A (2×)", "B"], { text: "2 warnings: A (2×)", tooltip: "A (2×)\nB" }],
+    [["Font missing"], { text: "1 warning: Font missing", tooltip: "Font missing", lines: ["Font missing"] }],
+    [["A (2×)", "B"], { text: "2 warnings: A (2×)", tooltip: "A (2×)\nB", lines: ["A (2×)", "B"] }],
   ])("the warnings of %j", (texts, shown) => {
     expect(warningsText(texts, t)).toEqual(shown);
   });

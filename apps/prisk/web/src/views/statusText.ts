@@ -11,8 +11,11 @@ export function slideCountText(pres: Presentation | undefined, current: NodeId |
   return slides[at]?.hidden ? text + t("prisk.hiddenSuffix") : text;
 }
 
-/** The warnings item: the count and the first one's text, and a tooltip of every text. */
-export function warningsText(texts: readonly string[], t: Translator): { text: string; tooltip: string } | undefined {
+/** The warnings item: the count and the first one's text, and every text for its tooltip and its list. */
+export function warningsText(
+  texts: readonly string[],
+  t: Translator,
+): { text: string; tooltip: string; lines: readonly string[] } | undefined {
   if (texts.length === 0) return undefined;
-  return { text: t("status.warnings", { count: texts.length, first: texts[0] ?? "" }), tooltip: texts.join("\n") };
+  return { text: t("status.warnings", { count: texts.length, first: texts[0] ?? "" }), tooltip: texts.join("\n"), lines: texts };
 }

@@ -19,13 +19,15 @@ import {
   quotedLabel,
   type ControlPair,
   type Families,
+  type Family,
   type SameAsEnglish,
 } from "./checks";
 
 const locales = join(import.meta.dirname, "../../src/locales");
 const readJson = <T>(path: string) => JSON.parse(readFileSync(path, "utf8")) as T;
 const fileOf = (family: string, id: string) => join(locales, family, `${id}.json`);
-const catalogsOf = (id: string): Families => ({ common: readJson(fileOf("common", id)), app: readJson(fileOf("app", id)) });
+const catalogsOf = (id: string): Families =>
+  Object.fromEntries(families.map((family) => [family, readJson<Catalog>(fileOf(family, id))])) as Record<Family, Catalog>;
 
 const english = catalogsOf("en");
 const pairs = readJson<ControlPair[]>(join(locales, "control-pairs.json"));
@@ -41,8 +43,8 @@ const present = others.filter((id) => families.every((family) => existsSync(file
 function problemsOf(id: string, source: Families, own: Families, allowed: Readonly<Record<string, string>> = {}): string[] {
   const tag = languageOf(id).tag;
   const categories = pluralCategories[id] ?? [];
-  const all: Catalog = { ...own.common, ...own.app };
-  const allEnglish: Catalog = { ...source.common, ...source.app };
+  const all: Catalog = Object.assign({}, ...families.map((family) => own[family]));
+  const allEnglish: Catalog = Object.assign({}, ...families.map((family) => source[family]));
   return [
     ...families.flatMap((family) => [
       ...checkKeys(source[family], own[family], categories),
@@ -97,7 +99,7 @@ describe("the tables the checks read", () => {
   });
 
   it("hold control pairs that English still reads that way", () => {
-    const all: Catalog = { ...english.common, ...english.app };
+    const all: Catalog = Object.assign({}, ...families.map((family) => english[family]));
     for (const { key, label, controls } of pairs) {
       expect(all[key], key).toContain(label);
       for (const control of controls) expect(quotedLabel(all[control] ?? ""), `${key} → ${control}`).toBe(label);
@@ -133,9 +135,9 @@ const sourceFixture: Families = {
     "settings.ai": "AI",
     "ai.settings.maxTokens": "Max tokens",
     "ai.err.truncated": "The answer was cut off. Raise “Max tokens” in File › Options… › AI.",
-    "reader.pptx.chart.other": "chart element {name} dropped",
   },
   app: { "prisk.exportPdf": "Export as PDF", "prisk.sendMail": "Send the deck to your team" },
+  warnings: { "reader.pptx.chart.other": "chart element {name} dropped" },
 };
 const goodDe: Families = {
   common: {
@@ -147,11 +149,11 @@ const goodDe: Families = {
     "settings.ai": "KI",
     "ai.settings.maxTokens": "Höchstzahl Tokens",
     "ai.err.truncated": "Die Antwort wurde abgeschnitten. Erhöhen Sie „Höchstzahl Tokens“ unter Datei › Optionen… › KI.",
-    "reader.pptx.chart.other": "Diagrammelement {name} verworfen",
   },
   app: { "prisk.exportPdf": "Als PDF exportieren", "prisk.sendMail": "Den Foliensatz an Ihr Team senden – süß, gemäß" },
+  warnings: { "reader.pptx.chart.other": "Diagrammelement {name} verworfen" },
 };
-const edit = (family: "common" | "app", patch: Record<string, string | undefined>): Families => {
+const edit = (family: Family, patch: Record<string, string | undefined>): Families => {
   const next: Record<string, string> = {};
   for (const [key, text] of Object.entries({ ...goodDe[family], ...patch })) if (text !== undefined) next[key] = text;
   return { ...goodDe, [family]: next };
@@ -195,8 +197,12 @@ describe("the checks find", () => {
   });
 
   it("a plural form of a category that holds more than one number when it leaves out {count}", () => {
-    const source: Families = { common: { "n.one": "{count} slide", "n.other": "{count} slides" }, app: {} };
-    const hr: Families = { common: { "n.one": "Jedan slajd", "n.few": "{count} slajda", "n.other": "{count} slajdova" }, app: {} };
+    const source: Families = { common: { "n.one": "{count} slide", "n.other": "{count} slides" }, app: {}, warnings: {} };
+    const hr: Families = {
+      common: { "n.one": "Jedan slajd", "n.few": "{count} slajda", "n.other": "{count} slajdova" },
+      app: {},
+      warnings: {},
+    };
     expect(checkPlaceholders(source.common, hr.common, "hr-HR")).toEqual(["n.one: placeholders none, English has {count}"]);
   });
 

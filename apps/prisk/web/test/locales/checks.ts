@@ -3,7 +3,7 @@
 // as lines "key: what is wrong"; an empty list means the language passes.
 import type { Catalog } from "../../src/services/i18n/catalogs";
 
-export type Family = "common" | "app";
+export type Family = "common" | "app" | "warnings";
 export type Families = Readonly<Record<Family, Catalog>>;
 
 /** A text that names another control: `key`'s text holds the text of one of `controls`. */
@@ -16,7 +16,7 @@ export interface ControlPair {
 /** Keys kept in English on purpose, by language, each with its reason. */
 export type SameAsEnglish = Readonly<Record<string, Readonly<Record<string, string>>>>;
 
-export const families: readonly Family[] = ["common", "app"];
+export const families: readonly Family[] = ["common", "app", "warnings"];
 const categoryOrder = ["zero", "one", "two", "few", "many", "other"] as const;
 const pluralSuffix = /\.(zero|one|two|few|many|other)$/;
 const placeholder = /\{[A-Za-z0-9_]+\}/g;

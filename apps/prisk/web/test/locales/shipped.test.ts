@@ -8,7 +8,7 @@ import { isLanguageId, languageOf } from "../../src/services/i18n/languages";
 import { categoryOf, holdsOneNumber } from "./checks";
 
 const srcDir = join(import.meta.dirname, "../../src");
-const families = ["common", "app"] as const;
+const families = ["common", "app", "warnings"] as const;
 const pluralSuffix = /\.(zero|one|two|few|many|other)$/;
 const isPluralForm = (key: string) => categoryOf(key) !== undefined;
 const placeholder = /\{[A-Za-z0-9_]+\}/g;
@@ -30,7 +30,7 @@ const shipped = families.flatMap((family) =>
     .map((name) => ({ family, id: name.slice(0, -".json".length) })),
 );
 const english = Object.fromEntries(families.map((family) => [family, readCatalog(family, "en")]));
-const merged = new Catalogs({ en: { ...english["common"], ...english["app"] } });
+const merged = new Catalogs({ en: Object.assign({}, ...families.map((family) => english[family])) });
 
 const placeholdersOf = (text: string) => [...text.matchAll(placeholder)].map((m) => m[0]).sort();
 const pluralBases = (catalog: Record<string, string>) =>
@@ -51,7 +51,8 @@ describe("catalogs", () => {
 
   it("keep each family in its namespace", () => {
     expect(Object.keys(english["app"] ?? {}).filter((key) => !key.startsWith("prisk."))).toEqual([]);
-    expect(Object.keys(english["common"] ?? {}).filter((key) => key.startsWith("prisk."))).toEqual([]);
+    expect(Object.keys(english["common"] ?? {}).filter((key) => key.startsWith("prisk.") || key.startsWith("reader."))).toEqual([]);
+    expect(Object.keys(english["warnings"] ?? {}).filter((key) => !key.startsWith("reader."))).toEqual([]);
   });
 
   it.each(shipped)("$family/$id has only {name} placeholders and valid keys", ({ family, id }) => {

@@ -35,8 +35,9 @@ const rules: Readonly<Record<string, readonly TextCheck[]>> = {
 };
 
 const fileOf = (family: string, id: string) => join(locales, family, `${id}.json`);
-const present = Object.keys(rules).filter((id) => ["common", "app"].every((family) => existsSync(fileOf(family, id))));
-const catalogOf = (id: string): Catalog => ({ ...readJson<Catalog>(fileOf("common", id)), ...readJson<Catalog>(fileOf("app", id)) });
+const present = Object.keys(rules).filter((id) => ["common", "app", "warnings"].every((family) => existsSync(fileOf(family, id))));
+const catalogOf = (id: string): Catalog =>
+  Object.assign({}, ...["common", "app", "warnings"].map((family) => readJson<Catalog>(fileOf(family, id))));
 
 describe("typography", () => {
   it("has rules only for languages of the list", () => {

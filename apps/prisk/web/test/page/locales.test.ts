@@ -13,11 +13,11 @@ import { shellPages } from "./support/shellPage";
 import { builtPageSuite } from "./support/suite";
 
 const locales = join(import.meta.dirname, "../../src/locales");
-const families = ["common", "app"] as const;
+const families = ["common", "app", "warnings"] as const;
 const eager = ["en", "de"];
 const present = languages.map((l) => l.id).filter((id) => families.every((family) => existsSync(join(locales, family, `${id}.json`))));
 const lazy = present.filter((id) => !eager.includes(id));
-const localeModule = /^locale-(common|app)-([a-z]{2})-[\w-]+\.js$/;
+const localeModule = /^locale-(common|app|warnings)-([a-z]{2})-[\w-]+\.js$/;
 
 const openShellPage = shellPages(builtPageSuite());
 let page: Page;
@@ -29,7 +29,7 @@ function plainText(id: string): string | undefined {
 }
 
 describe("the build", () => {
-  it("makes two modules of each lazy language, named by it, and keeps English and German in the main bundle", () => {
+  it("makes three modules of each lazy language, named by it, and keeps English and German in the main bundle", () => {
     const assets = readdirSync(join(inject("webDist"), "assets"));
     const modules = assets.flatMap((name) => {
       const match = localeModule.exec(name);

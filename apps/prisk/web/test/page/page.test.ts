@@ -12,7 +12,9 @@ import { builtPageSuite } from "./support/suite";
 
 // A language of the list whose catalogs are not written yet, if one is left.
 const locales = join(import.meta.dirname, "../../src/locales");
-const untranslated = languages.find((l) => !["common", "app"].every((family) => existsSync(join(locales, family, `${l.id}.json`))));
+const untranslated = languages.find(
+  (l) => !["common", "app", "warnings"].every((family) => existsSync(join(locales, family, `${l.id}.json`))),
+);
 
 const suite = builtPageSuite();
 const openShellPage = shellPages(suite);

@@ -15,6 +15,11 @@ export interface PopoverButtonProps {
   readonly role?: "dialog" | "menu" | "listbox";
   readonly className?: string;
   readonly panelClassName?: string;
+  /** The button's tooltip, when it is not the label. */
+  readonly tooltip?: string;
+  readonly testId?: string;
+  /** The popover's test id. */
+  readonly panelTestId?: string;
 }
 
 /** A button that toggles a popover below it (above it at the window's lower edge), or a bottom sheet in the compact layout. */
@@ -26,6 +31,9 @@ export function PopoverButton({
   role = "dialog",
   className,
   panelClassName,
+  tooltip,
+  testId,
+  panelTestId,
 }: PopoverButtonProps) {
   const compact = useCompactLayout();
   const root = useRef<HTMLDivElement>(null);
@@ -48,7 +56,8 @@ export function PopoverButton({
         ref={button}
         type="button"
         aria-label={label}
-        title={compact ? undefined : label}
+        title={compact ? undefined : (tooltip ?? label)}
+        data-testid={testId}
         aria-haspopup={role}
         aria-expanded={popup.open}
         aria-controls={popup.open ? id : undefined}
@@ -70,6 +79,7 @@ export function PopoverButton({
         <div
           ref={panel}
           id={id}
+          data-testid={panelTestId}
           role={ownRole ?? undefined}
           aria-label={ownRole ? label : undefined}
           className={`fixed z-40 rounded border border-ui-border bg-ui-panel p-1 text-ui-fg shadow-lg ${panelClassName ?? ""}`}

@@ -2,7 +2,7 @@
 import { createLocalization } from "./localization";
 import { formatSavedTimeIn } from "./formatSavedTime";
 import { languageOf } from "./languages";
-import { readerWarningText, type ReaderWarning } from "./warningText";
+import { readerWarningLines, readerWarningText, type ReaderWarning } from "./warningText";
 
 const page = createLocalization();
 
@@ -33,6 +33,11 @@ export function browserLanguages(): readonly string[] | string | undefined {
 /** The text of one import warning in a language (the active one when none is given). */
 export function warningText(warning: ReaderWarning, language: string = currentLocale()): string {
   return readerWarningText(catalogs, warning, language);
+}
+
+/** The import warnings as the user reads them, one line each, in a language (the active one when none is given). */
+export function warningLines(warnings: readonly ReaderWarning[], language: string = currentLocale()): string[] {
+  return readerWarningLines(catalogs, warnings, language);
 }
 
 /** A save time in the active language: the time today, else day, short month and time. */
