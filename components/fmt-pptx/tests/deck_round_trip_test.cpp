@@ -509,6 +509,31 @@ TEST(DeckRoundTrip, AnOutOfRangePositionIsBroughtWithinRangeAndSaidSo) {
   EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
 }
 
+// An empty line keeps its size through saves: the end mark of an empty paragraph is written back,
+// so the text below it stays where it was.
+TEST(DeckRoundTrip, AnEmptyParagraphKeepsItsSize) {
+  OneSlide slide;
+  slide.shapes =
+      "p:sp/(p:nvSpPr/(p:cNvPr{id=4,name=Box},p:cNvSpPr{txBox=1},p:nvPr),p:spPr/(a:xfrm/(a:off{x=0,y=0},"
+      "a:ext{cx=3000,cy=2000}),a:prstGeom{prst=rect}),p:txBody/(a:bodyPr,a:p/a:r/(a:rPr{sz=2000},a:t\"Top\"),"
+      "a:p/a:endParaRPr{lang=en-US,sz=6000,dirty=0},a:p/a:r/(a:rPr{sz=2000},a:t\"Below\")))";
+  const auto r = round_trip(one_slide_deck(slide).bytes());
+  ASSERT_TRUE(r.second);
+  for (const auto* read : {&r.first, &r.second}) {
+    const auto* shape = first_shape(*read);
+    ASSERT_NE(shape, nullptr);
+    const auto& text = std::get<model_prisk::shape::AutoShape>(shape->kind).text;
+    ASSERT_TRUE(text);
+    ASSERT_EQ(text->paragraphs.size(), 3u);
+    EXPECT_TRUE(text->paragraphs[1].runs.empty());
+    EXPECT_EQ(text->paragraphs[1].end_props.size, 6000u);
+  }
+  EXPECT_NE(fmt_pptx_testing::part_of(r.saved, "/ppt/slides/slide1.xml").find("<a:p><a:endParaRPr sz=\"6000\"/></a:p>"),
+            std::string::npos);
+  EXPECT_EQ(r.second->presentation, r.first->presentation);
+  EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
+}
+
 // The deck's default text style, which text outside placeholders inherits, stays; a new
 // presentation keeps the built-in one.
 TEST(DeckRoundTrip, TheDefaultTextStyleStays) {

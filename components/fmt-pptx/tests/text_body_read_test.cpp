@@ -92,6 +92,32 @@ TEST(TextBodyRead, BodyLevelContent) {
   EXPECT_TRUE(drawing::read_text_body(el("p:txBody/a:bodyPr"), BodyProps{}, none).paragraphs.empty());
 }
 
+// The end mark's run properties are kept: an empty paragraph's line is drawn at their size.
+TEST(TextBodyRead, TheEndMarkKeepsItsProperties) {
+  struct Case {
+    const char* what;
+    std::string p;
+    std::size_t runs;
+    std::optional<core_model::font::FontSize> size;
+    std::optional<bool> bold;
+  };
+  const Case cases[] = {
+      {"an empty paragraph", "a:p/a:endParaRPr{lang=en-US,sz=6000,dirty=0}", 0, 6000, std::nullopt},
+      {"after a run", "a:p/(a:r/(a:rPr{sz=1200},a:t\"x\"),a:endParaRPr{sz=1800,b=1})", 1, 1800, true},
+      {"only a language", "a:p/a:endParaRPr{lang=en-US}", 0, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    fmt_pptx::warn::Warnings warnings;
+    auto read = drawing::read_text_body(el("p:txBody/(a:bodyPr," + c.p + ")"), BodyProps{}, warnings);
+    ASSERT_EQ(read.paragraphs.size(), 1u) << c.what;
+    const auto& paragraph = read.paragraphs[0];
+    EXPECT_EQ(paragraph.runs.size(), c.runs) << c.what;
+    EXPECT_EQ(paragraph.end_props.size, c.size) << c.what;
+    EXPECT_EQ(paragraph.end_props.bold, c.bold) << c.what;
+    EXPECT_TRUE(lines(warnings).empty()) << c.what;
+  }
+}
+
 BodyProps body(auto&& change) {
   BodyProps p;
   change(p);

@@ -58,6 +58,12 @@ TEST(TextBodyWrite, Paragraphs) {
   model_prisk::text::TextParagraphProps numbered_center;
   numbered_center.bullet = AutoNumScheme::ArabicParenR;
   numbered_center.alignment = model_prisk::text::Alignment::Center;
+  core_model::run::RunProperties big;
+  big.size = 6000;
+  TextParagraph empty_big;
+  empty_big.end_props = big;
+  TextParagraph text_big = paragraph({text_run("x")});
+  text_big.end_props = big;
   core_model::run::RunProperties auto_color;
   auto_color.color = core_model::color::AutoColor{};
   struct Case {
@@ -67,6 +73,8 @@ TEST(TextBodyWrite, Paragraphs) {
   };
   const std::vector<Case> cases{
       {"default properties and an empty run", paragraph({text_run("")}), "a:p"},
+      {"an empty paragraph with its end mark's size", empty_big, "a:p/a:endParaRPr{sz=6000}"},
+      {"the end mark after the runs", text_big, "a:p/(a:r/a:t\"x\",a:endParaRPr{sz=6000})"},
       {"a bold run with a line feed", paragraph({text_run("A\nB", bold())}),
        "a:p/(a:r/(a:rPr{b=1},a:t\"A\"),a:br/a:rPr{b=1},a:r/(a:rPr{b=1},a:t\"B\"))"},
       {"a plain run with CR LF", paragraph({text_run("A\r\nB")}), "a:p/(a:r/a:t\"A\",a:br,a:r/a:t\"B\")"},
@@ -161,7 +169,9 @@ TEST(TextBodyWrite, BodiesReadBack) {
   spaced.bullet = model_prisk::text::NoBullet{};
   spaced.level = 1;
   TextBody body;
-  body.paragraphs = {paragraph({text_run("A\nB", rich), linked}, spaced), paragraph({text_run("plain")})};
+  body.paragraphs = {paragraph({text_run("A\nB", rich), linked}, spaced), paragraph({text_run("plain")}),
+                     paragraph({})};
+  body.paragraphs[2].end_props = rich;
   std::string bytes =
       fmt_pptx_testing::written([&](auto& out) { drawing::write_text_body(out, "p:txBody", body, sink.links); });
   auto parsed = xml::parse(bytes, "/x.xml");
@@ -169,7 +179,7 @@ TEST(TextBodyWrite, BodiesReadBack) {
   fmt_pptx::warn::Warnings warnings;
   TextBody back = drawing::read_text_body(*parsed, {}, warnings);
   // The link comes back pending on the relationship the sink added.
-  ASSERT_EQ(back.paragraphs.size(), 2u);
+  ASSERT_EQ(back.paragraphs.size(), 3u);
   ASSERT_EQ(back.paragraphs[0].runs.size(), 2u);
   EXPECT_EQ(back.paragraphs[0].runs[1].hyperlink,
             (model_prisk::link::Hyperlink{fmt_pptx::link::rel_pending(sink.rels.list().at(0).id), "tip"}));

@@ -47,7 +47,9 @@ TextParagraph read_paragraph(const El& p, warn::Warnings& w) {
       paragraph.runs.push_back(model_prisk::text::TextRun{
           std::move(parts.props), std::move(parts.text),
           model_prisk::text::TextField::from_ooxml(child->attr("type").value_or("")), std::move(parts.hyperlink)});
-    } else if (n == "extLst" || n == "endParaRPr") {
+    } else if (n == "endParaRPr") {
+      paragraph.end_props = read_rpr(*child, w);
+    } else if (n == "extLst") {
     } else if (n == "AlternateContent") {
       w.add(warn::Note::create(warn::Code::TextEquations));
     } else {

@@ -100,7 +100,7 @@ void write_paragraph(XmlOut& out, const model_prisk::text::TextParagraph& paragr
   const auto& props = paragraph.props;
   bool any_run = false;
   for (const auto& run : paragraph.runs) any_run = any_run || !run.text.empty() || run.field;
-  if (props.is_empty() && !any_run) {
+  if (props.is_empty() && !any_run && paragraph.end_props.is_empty()) {
     out.empty("a:p");
     return;
   }
@@ -120,6 +120,7 @@ void write_paragraph(XmlOut& out, const model_prisk::text::TextParagraph& paragr
     if (run.field) write_field(out, run, *run.field, link);
     else write_run_text(out, run, link);
   }
+  write_rpr_link(out, "a:endParaRPr", paragraph.end_props, ForceRpr::No, std::nullopt);
   out.end("a:p");
 }
 

@@ -67,6 +67,8 @@ export interface TextRun {
 export interface TextParagraph {
   readonly props?: TextParagraphProps;
   readonly runs: readonly TextRun[];
+  /** The paragraph's end mark: what its line is drawn with while it has no runs. */
+  readonly endProps?: RunProperties;
 }
 
 export interface TextBody {

@@ -29,6 +29,13 @@ describe("layoutParagraphs breaking", () => {
     expect(widths).toEqual([[60], [18], [60]]);
   });
 
+  it("draws an empty paragraph's line at its end mark's size", () => {
+    const empty = (endProps?: { size: number }) => ({ runs: [], ...(endProps ? { endProps } : {}) });
+    const heights = [empty(), empty({ size: 6000 })].map((p) => layoutParagraphs(body([p, para("b")]), estimateEnv(500, 500), 1, 0));
+    // 20 px text by default: a 24 px line; the 60 pt end mark makes it 80 px text on a 96 px line.
+    expect(heights.map((laid) => laid.fragments.map((f) => [f.text, f.y]))).toEqual([[["b", 2 + 24]], [["b", 2 + 96]]]);
+  });
+
   it("keeps the empty line of two breaks at the break's size", () => {
     const laid = layoutParagraphs(body([para(["a\n\nb"], {}, { size: 3000 })]), estimateEnv(500, 500), 1, 0);
     // 40 px lines of 48 px: the empty middle line keeps that height.

@@ -189,7 +189,9 @@ function prepare(body: TextBody, env: TextLayoutEnv): Prepared {
       if (text.length > 0) hasText = true;
       tokens(text, style, all);
     }
-    return { props, level, base: base ?? env.runStyle({}, level), tokens: all, hasText, label: labels[index] };
+    // An empty paragraph's line takes the size of its end mark.
+    base ??= env.runStyle(paragraph.endProps ?? {}, level);
+    return { props, level, base, tokens: all, hasText, label: labels[index] };
   });
   const prepared = { paragraphs, broken: new Map() };
   perEnv.set(body, prepared);
