@@ -57,6 +57,7 @@ void expect_names_round_trip() {
 
 TEST(ChartChoicesJson, NamesRoundTrip) {
   expect_names_round_trip<TickLabels>();
+  expect_names_round_trip<TickMark>();
   expect_names_round_trip<AxisGroup>();
   expect_names_round_trip<DisplayBlanks>();
   expect_names_round_trip<LegendPosition>();

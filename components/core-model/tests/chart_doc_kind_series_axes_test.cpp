@@ -92,6 +92,11 @@ TEST(AxesJson, DefaultAxesAndAxisSkipRules) {
   expect_round_trips<Axes>({
       {R"({"cat":{"delete":true,"numberFormat":""},"val":{},"secondVal":{"crosses":{"type":"max"}}})",
        R"({"cat":{"numberFormat":"","delete":true},"val":{},"secondVal":{"crosses":{"type":"max"}}})"},
+      // Outer major and no minor tick marks are the defaults and are left out.
+      {R"({"cat":{"majorTickMark":"out","minorTickMark":"none"},"val":{"minorTickMark":"cross"}})",
+       R"({"cat":{},"val":{"minorTickMark":"cross"}})"},
+      {R"({"cat":{"minorGridlinesLine":{"width":9525},"majorTickMark":"none"},"val":{"majorGridlinesLine":{}}})",
+       R"({"cat":{"majorTickMark":"none","minorGridlinesLine":{"width":9525}},"val":{"majorGridlinesLine":{}}})"},
   });
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "chart_fixture.hpp"
 #include "fmt_ooxml/chart/axis.hpp"
@@ -234,6 +235,68 @@ TEST(ChartAxis, Read) {
   // A vertical axis title's quarter turn is its normal state, not a format.
   ASSERT_TRUE(axis.title);
   EXPECT_EQ(axis.title->text_format, std::nullopt);
+}
+
+// Tick marks and the gridlines' own line come back as the file had them.
+TEST(ChartAxis, TickMarksAndGridlineLines) {
+  const LineFormat grey{
+      false, core_model::color::Color{core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Dark1, 0.85}},
+      9525, std::nullopt};
+  const LineFormat dashed{false, std::nullopt, std::nullopt, LineDash::Dash};
+  const char* default_marks = "c:majorTickMark{val=out},c:minorTickMark{val=none}";
+  struct Case {
+    const char* children;
+    TickMark major, minor;
+    std::optional<LineFormat> major_line, minor_line;
+    std::vector<const char*> written;  // runs of elements written back
+  };
+  const Case cases[] = {
+      {"c:majorTickMark{val=none},c:minorTickMark{val=in}",
+       TickMark::None,
+       TickMark::In,
+       std::nullopt,
+       std::nullopt,
+       {"c:majorTickMark{val=none},c:minorTickMark{val=in}"}},
+      {"c:majorTickMark,c:minorTickMark{val=sideways}",
+       TickMark::Cross,
+       TickMark::None,
+       std::nullopt,
+       std::nullopt,
+       {"c:majorTickMark{val=cross},c:minorTickMark{val=none}"}},
+      {"c:axPos{val=l}", TickMark::Out, TickMark::None, std::nullopt, std::nullopt, {default_marks}},
+      {"c:majorGridlines/c:spPr/(a:ln{w=9525}/a:solidFill/a:schemeClr{val=tx1}/(a:lumMod{val=15000},"
+       "a:lumOff{val=85000}),a:effectLst),c:minorGridlines/c:spPr/a:ln/a:prstDash{val=dash}",
+       TickMark::Out,
+       TickMark::None,
+       grey,
+       dashed,
+       {"c:majorGridlines/c:spPr/a:ln{w=9525}/a:solidFill/a:schemeClr{val=tx1}/(a:lumMod{val=15000},"
+        "a:lumOff{val=85000}),c:minorGridlines/c:spPr/a:ln/a:prstDash{val=dash}",
+        default_marks}},
+      {"c:majorGridlines",
+       TickMark::Out,
+       TickMark::None,
+       std::nullopt,
+       std::nullopt,
+       {"c:axPos{val=l},c:majorGridlines,c:numFmt{formatCode=General,sourceLinked=1}"}},
+  };
+  AxisSpec def{"c:valAx", "2", "1", "l", "between", Vertical::Yes};
+  for (const Case& c : cases) {
+    ChartReadContext ctx;
+    Axis axis = read_axis(el(std::string("c:valAx/(") + c.children + ")"), ctx);
+    EXPECT_EQ(axis.major_tick_mark, c.major) << c.children;
+    EXPECT_EQ(axis.minor_tick_mark, c.minor) << c.children;
+    EXPECT_EQ(axis.major_gridlines_line, c.major_line) << c.children;
+    EXPECT_EQ(axis.minor_gridlines_line, c.minor_line) << c.children;
+    EXPECT_TRUE(ctx.dropped.empty()) << c.children;
+    std::string xml = written([&](auto& out) { write_axis(out, axis, def, NoChartData{}); });
+    for (const char* run : c.written) {
+      std::string wanted = cxml(std::string("x/(") + run + ")");
+      wanted = wanted.substr(wanted.find("<x>") + 3);
+      wanted = wanted.substr(0, wanted.rfind("</x>"));
+      EXPECT_NE(xml.find(wanted), std::string::npos) << c.children << "\n" << xml;
+    }
+  }
 }
 
 TEST(ChartAxis, Written) {

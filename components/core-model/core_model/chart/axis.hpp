@@ -1,6 +1,6 @@
 #pragma once
-// Axis: one axis of a chart: title, scale, tick-label format and place, crossing, gridlines,
-// whether it is hidden, and the look of its labels and line. Nothing is checked: any bounds,
+// Axis: one axis of a chart: title, scale, tick-label format and place, crossing, gridlines and
+// their line, tick marks, whether it is hidden, and the look of its labels and line. Nothing is checked: any bounds,
 // units and bases are kept as given. Every member is left out of JSON at its default.
 #include <optional>
 #include <string>
@@ -33,6 +33,12 @@ struct Axis {
   bool delete_ = false;
   std::optional<TextFormat> text_format;
   std::optional<LineFormat> line;
+  // Major tick marks stand outside the plot and minor ones are not drawn unless the file says so.
+  TickMark major_tick_mark = TickMark::Out;
+  TickMark minor_tick_mark = TickMark::None;
+  // The gridlines' own line; none: the chart style's.
+  std::optional<LineFormat> major_gridlines_line;
+  std::optional<LineFormat> minor_gridlines_line;
   bool operator==(const Axis&) const = default;
 };
 
@@ -57,6 +63,10 @@ struct json::Record<core_model::chart::Axis> {
                     json::defaulted("tickLabels", &T::tick_labels, json::omit_if_default),
                     json::defaulted("delete", &T::delete_, json::omit_if_false),
                     json::optional("textFormat", &T::text_format),
-                    json::optional("line", &T::line)};
+                    json::optional("line", &T::line),
+                    json::defaulted("majorTickMark", &T::major_tick_mark, json::omit_if_default),
+                    json::defaulted("minorTickMark", &T::minor_tick_mark, json::omit_if_default),
+                    json::optional("majorGridlinesLine", &T::major_gridlines_line),
+                    json::optional("minorGridlinesLine", &T::minor_gridlines_line)};
 };
 JSON_CODEC(core_model::chart::Axis);

@@ -12,6 +12,9 @@ namespace core_model::chart {
 // Where an axis draws its tick labels.
 enum class TickLabels : unsigned char { NextTo, High, Low, None };
 
+// Where an axis draws its tick marks: across the line, inside the plot, not at all, or outside.
+enum class TickMark : unsigned char { Cross, In, None, Out };
+
 // Which axes a series is plotted against.
 enum class AxisGroup : unsigned char { Primary, Secondary };
 
@@ -40,6 +43,15 @@ struct json::Enum<core_model::chart::TickLabels> {
       {{E::NextTo, "nextTo"}, {E::High, "high"}, {E::Low, "low"}, {E::None, "none"}}};
 };
 JSON_CODEC(core_model::chart::TickLabels);
+
+template <>
+struct json::Enum<core_model::chart::TickMark> {
+  using E = core_model::chart::TickMark;
+  static constexpr std::string_view name = "TickMark";
+  static constexpr std::array<std::pair<E, std::string_view>, 4> names{
+      {{E::Cross, "cross"}, {E::In, "in"}, {E::None, "none"}, {E::Out, "out"}}};
+};
+JSON_CODEC(core_model::chart::TickMark);
 
 template <>
 struct json::Enum<core_model::chart::AxisGroup> {

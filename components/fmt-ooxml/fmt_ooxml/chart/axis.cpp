@@ -37,6 +37,41 @@ std::string_view tick_name(TickLabels t) {
   return "nextTo";
 }
 
+// A tick-mark element's value; an element without one crosses the axis (the attribute's default),
+// and no element leaves the model's default.
+TickMark tick_mark_of(const xml::El* el, TickMark fallback) {
+  if (!el) return fallback;
+  auto v = el->val();
+  if (!v) return TickMark::Cross;
+  for (const auto& [value, name] : json::Enum<TickMark>::names)
+    if (name == *v) return value;
+  return fallback;
+}
+
+std::string_view tick_mark_name(TickMark t) {
+  for (const auto& [value, name] : json::Enum<TickMark>::names)
+    if (value == t) return name;
+  return "out";
+}
+
+// The gridlines' own line, from their "c:spPr".
+std::optional<LineFormat> gridlines_line(const xml::El* gridlines) {
+  const xml::El* sp = gridlines ? gridlines->child("spPr") : nullptr;
+  return sp ? read_sp(*sp).line : std::nullopt;
+}
+
+void gridlines_el(xml::XmlOut& out, std::string_view name, const std::optional<LineFormat>& line) {
+  if (!line) {
+    out.empty(name);
+    return;
+  }
+  out.start(name);
+  out.start("c:spPr");
+  write_line(out, *line);
+  out.end("c:spPr");
+  out.end(name);
+}
+
 void number_el(xml::XmlOut& out, std::string_view name, const std::optional<double>& v) {
   if (v) out.empty(name, {{"val", number_text(*v)}});
 }
@@ -69,6 +104,10 @@ Axis read_axis(const xml::El& el, ChartReadContext& ctx) {
   axis.number_format = label_number_format(el);
   axis.major_gridlines = el.child("majorGridlines") != nullptr;
   axis.minor_gridlines = el.child("minorGridlines") != nullptr;
+  axis.major_gridlines_line = gridlines_line(el.child("majorGridlines"));
+  axis.minor_gridlines_line = gridlines_line(el.child("minorGridlines"));
+  axis.major_tick_mark = tick_mark_of(el.child("majorTickMark"), axis.major_tick_mark);
+  axis.minor_tick_mark = tick_mark_of(el.child("minorTickMark"), axis.minor_tick_mark);
   auto tick = val_of(el.child("tickLblPos"));
   axis.tick_labels = tick == "high"   ? TickLabels::High
                      : tick == "low"  ? TickLabels::Low
@@ -91,13 +130,13 @@ void write_axis(xml::XmlOut& out, const Axis& axis, const AxisSpec& def, const C
   out.end("c:scaling");
   out.empty("c:delete", {{"val", axis.delete_ ? "1" : "0"}});
   out.empty("c:axPos", {{"val", def.position}});
-  if (axis.major_gridlines) out.empty("c:majorGridlines");
-  if (axis.minor_gridlines) out.empty("c:minorGridlines");
+  if (axis.major_gridlines) gridlines_el(out, "c:majorGridlines", axis.major_gridlines_line);
+  if (axis.minor_gridlines) gridlines_el(out, "c:minorGridlines", axis.minor_gridlines_line);
   if (axis.title) write_title(out, *axis.title, def.vertical, data);
   if (axis.number_format) out.empty("c:numFmt", {{"formatCode", *axis.number_format}, {"sourceLinked", "0"}});
   else out.empty("c:numFmt", {{"formatCode", def.linked_format}, {"sourceLinked", "1"}});
-  out.empty("c:majorTickMark", {{"val", "out"}});
-  out.empty("c:minorTickMark", {{"val", "none"}});
+  out.empty("c:majorTickMark", {{"val", tick_mark_name(axis.major_tick_mark)}});
+  out.empty("c:minorTickMark", {{"val", tick_mark_name(axis.minor_tick_mark)}});
   out.empty("c:tickLblPos", {{"val", tick_name(axis.tick_labels)}});
   if (axis.line) {
     out.start("c:spPr");

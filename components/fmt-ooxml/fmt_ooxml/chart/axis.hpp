@@ -1,8 +1,8 @@
 #pragma once
 // Chart axes ("c:catAx", "c:valAx"; on reading also "dateAx" and "serAx"): scaling, number format,
-// crossing, gridlines, tick-label position, deletion, title, text format and line. Tick marks,
-// label alignment and offset, skipping, time units and display units are not kept; the writer
-// gives tick marks and label alignment fixed values.
+// crossing, gridlines with their line, tick marks, tick-label position, deletion, title, text
+// format and line. Label alignment and offset, skipping, time units and display units are not
+// kept; the writer gives label alignment fixed values.
 #include <optional>
 #include <string_view>
 

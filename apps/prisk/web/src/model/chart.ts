@@ -64,6 +64,8 @@ export type AxisCrosses = { readonly type: "autoZero" | "min" | "max" } | { read
 
 export type TickLabels = "nextTo" | "high" | "low" | "none";
 
+export type TickMark = "cross" | "in" | "none" | "out";
+
 export interface ChartAxis {
   readonly title?: ChartTitle;
   readonly min?: number;
@@ -82,6 +84,13 @@ export interface ChartAxis {
   readonly delete?: boolean;
   readonly textFormat?: TextFormat;
   readonly line?: LineFormat;
+  /** Absent means "out". */
+  readonly majorTickMark?: TickMark;
+  /** Absent means "none". */
+  readonly minorTickMark?: TickMark;
+  /** The gridlines' own line, kept for the file; the page draws its own gridlines. */
+  readonly majorGridlinesLine?: LineFormat;
+  readonly minorGridlinesLine?: LineFormat;
 }
 
 export interface ChartAxes {
