@@ -67,6 +67,7 @@ TEST(SeriesJson, ReadsDefaultsAndWritesOnlyWhatIsSet) {
   expect_round_trips<Series>({
       {R"({"values":)" + values + R"(,"axis":"secondary","smooth":false})", ""},
       {R"({"values":)" + values + R"(,"kind":{"type":"pie"},"dataLabels":{}})", ""},
+      {R"({"idx":0,"values":)" + values + "}", R"({"values":)" + values + R"(,"idx":0})"},
   });
   Series unsmoothed = only_values;
   unsmoothed.smooth = false;

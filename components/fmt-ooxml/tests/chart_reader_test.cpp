@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "fmt_ooxml/chart/chart_writer.hpp"
+#include "fmt_ooxml/chart/series_writer.hpp"
 #include "xml_testing/xml.hpp"
 
 namespace {
@@ -84,6 +88,65 @@ TEST(ChartReader, SeriesComeInOrder) {
   // One series and no title: the chart shows its series name as an automatic title.
   EXPECT_EQ(read(space("c:pieChart/c:ser")).chart.title, ChartTitle{});
   EXPECT_EQ(read(space("c:pieChart/c:ser", "", ",c:autoTitleDeleted{val=1}")).chart.title, std::nullopt);
+}
+
+// The numbers a file gives its series pick their automatic colours: they are kept where they are
+// not the series' positions, and written back.
+TEST(ChartReader, SeriesKeepTheirNumbers) {
+  using Numbers = std::vector<std::optional<std::uint32_t>>;
+  struct Case {
+    const char* series;
+    Numbers kept;
+    const char* written;  // the c:idx values written back
+  };
+  const Case cases[] = {
+      // As a chart with three of five series left shows them.
+      {"c:ser/(c:idx{val=2},c:order{val=0}),c:ser/(c:idx{val=3},c:order{val=1}),c:ser/(c:idx{val=4},c:order{val=2})",
+       {2, 3, 4},
+       "234"},
+      {"c:ser/(c:idx{val=2},c:order{val=0}),c:ser/(c:idx{val=3},c:order{val=1}),c:ser/(c:idx{val=0},c:order{val=2})",
+       {2, 3, 0},
+       "230"},
+      // Numbered as they stand, after sorting by order: nothing to keep.
+      {"c:ser/(c:idx{val=1},c:order{val=1}),c:ser/(c:idx{val=0},c:order{val=0})", {std::nullopt, std::nullopt}, "01"},
+      {"c:ser/c:idx{val=x},c:ser/(c:idx{val=1})", {std::nullopt, std::nullopt}, "01"},
+  };
+  for (const Case& c : cases) {
+    ChartRead r = read(space(std::string("c:barChart/(") + c.series + ")"));
+    Numbers kept;
+    for (const Series& s : r.chart.series) kept.push_back(s.idx);
+    EXPECT_EQ(kept, c.kept) << c.series;
+    std::string xml = write_chart_with(r.chart, NoChartData{}, ChartPartOptions{});
+    std::string numbers;
+    for (auto at = xml.find("<c:ser><c:idx val=\""); at != std::string::npos;
+         at = xml.find("<c:ser><c:idx val=\"", at + 1))
+      numbers += xml[at + 19];
+    EXPECT_EQ(numbers, c.written) << c.series;
+    EXPECT_EQ(read(xml).chart, r.chart) << c.series;
+  }
+}
+
+// Every series gets a number of its own: a held number for its first holder, else the position,
+// else the smallest free one.
+TEST(ChartWriter, SeriesNumbersNeverRepeat) {
+  using Held = std::vector<std::optional<std::uint32_t>>;
+  struct Case {
+    Held held;
+    std::vector<std::uint32_t> numbers;
+  };
+  const Case cases[] = {
+      {{}, {}},
+      {{std::nullopt, std::nullopt}, {0, 1}},
+      {{2, 3, 4}, {2, 3, 4}},
+      {{std::nullopt, 0}, {1, 0}},
+      {{5, 5, std::nullopt}, {5, 1, 2}},
+      {{1, std::nullopt, 0}, {1, 2, 0}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Series> series(c.held.size());
+    for (std::size_t i = 0; i < series.size(); ++i) series[i].idx = c.held[i];
+    EXPECT_EQ(series_numbers(series), c.numbers) << testing::PrintToString(c.held);
+  }
 }
 
 TEST(ChartReader, ReadOnlyCharts) {

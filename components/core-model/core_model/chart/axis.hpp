@@ -2,6 +2,7 @@
 // Axis: one axis of a chart: title, scale, tick-label format and place, crossing, gridlines and
 // their line, tick marks, whether it is hidden, and the look of its labels and line. Nothing is checked: any bounds,
 // units and bases are kept as given. Every member is left out of JSON at its default.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ template <>
 struct json::Record<core_model::chart::Axis> {
   using T = core_model::chart::Axis;
   static constexpr std::string_view name = "Axis";
+  // Tick marks and gridline lines come in objects only.
+  static constexpr std::size_t array_members = 15;
   static constexpr auto members =
       json::Members{json::optional("title", &T::title),
                     json::optional("min", &T::min),

@@ -1,7 +1,10 @@
 #pragma once
 // Series: one data series of a chart: where its values, categories and name come from, its own
-// kind inside a combination chart, its axis group, formats and annotations. Only "values" is
-// required; "smooth", when present, is written also when false, and absent differs from false.
+// kind inside a combination chart, its axis group, formats and annotations, and the number a file
+// gave it. Only "values" is required; "smooth", when present, is written also when false, and
+// absent differs from false.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -36,6 +39,9 @@ struct Series {
   std::optional<Trendline> trendline;
   std::optional<bool> smooth;
   std::vector<ErrorBars> error_bars;
+  // The series' number in its chart ("c:idx"), which picks its automatic colour; none: its
+  // position. Kept only where a file numbered it otherwise.
+  std::optional<std::uint32_t> idx;
   bool operator==(const Series&) const = default;
 };
 
@@ -45,6 +51,8 @@ template <>
 struct json::Record<core_model::chart::Series> {
   using T = core_model::chart::Series;
   static constexpr std::string_view name = "Series";
+  // The number a file gave the series comes in objects only.
+  static constexpr std::size_t array_members = 13;
   static constexpr auto members = json::Members{json::optional("name", &T::name),
                                                 json::required("values", &T::values),
                                                 json::optional("categories", &T::categories),
@@ -57,6 +65,7 @@ struct json::Record<core_model::chart::Series> {
                                                 json::optional("dataLabels", &T::data_labels),
                                                 json::optional("trendline", &T::trendline),
                                                 json::optional("smooth", &T::smooth),
-                                                json::defaulted("errorBars", &T::error_bars, json::omit_if_empty)};
+                                                json::defaulted("errorBars", &T::error_bars, json::omit_if_empty),
+                                                json::optional("idx", &T::idx)};
 };
 JSON_CODEC(core_model::chart::Series);

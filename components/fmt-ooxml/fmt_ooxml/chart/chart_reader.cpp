@@ -161,6 +161,7 @@ struct Reader {
       if (ser->name != "ser") continue;
       auto order = unsigned_val<std::uint32_t>(ser->child("order")).value_or(UINT32_MAX);
       entries.push_back({order, read_series(*ser, kind, ctx), values_format_code(*ser, kind)});
+      entries.back().series.idx = unsigned_val<std::uint32_t>(ser->child("idx"));
     }
     std::ranges::stable_sort(entries, {}, &Entry::order);
     std::vector<Series> series;
@@ -209,6 +210,9 @@ struct Reader {
     else
       for (Series& s : chart.series) s.kind.reset();
     share_categories();
+    // A series numbered as it stands needs no number of its own.
+    for (std::size_t i = 0; i < chart.series.size(); ++i)
+      if (chart.series[i].idx == i) chart.series[i].idx.reset();
     read_axes(plot, primary, secondary);
   }
 

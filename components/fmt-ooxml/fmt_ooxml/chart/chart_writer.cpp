@@ -55,10 +55,11 @@ struct Writer {
   xml::XmlOut& out;
   const Chart& chart;
   const ChartData& data;
+  std::vector<std::uint32_t> numbers = series_numbers(chart.series);
 
   void series_and_labels(const Group& group) {
     out.empty("c:varyColors", {{"val", bit(chart.vary_colors)}});
-    for (std::size_t i : group.series) write_series(out, chart, group.kind, i, data);
+    for (std::size_t i : group.series) write_series(out, chart, group.kind, i, data, numbers[i]);
     if (!shows_nothing(chart.data_labels)) write_labels(out, chart.data_labels);
   }
 

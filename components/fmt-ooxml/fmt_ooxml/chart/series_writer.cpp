@@ -1,7 +1,9 @@
 #include "fmt_ooxml/chart/series_writer.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -231,8 +233,31 @@ void write_data(xml::XmlOut& out, const DataRef& ref, const ChartData& data, Num
   out.end(name);
 }
 
+std::vector<std::uint32_t> series_numbers(const std::vector<Series>& series) {
+  std::set<std::uint32_t> taken;
+  std::vector<bool> own(series.size(), false);
+  for (std::size_t i = 0; i < series.size(); ++i)
+    if (series[i].idx) own[i] = taken.insert(*series[i].idx).second;
+  std::vector<std::uint32_t> numbers(series.size(), 0);
+  std::uint32_t free = 0;
+  for (std::size_t i = 0; i < series.size(); ++i) {
+    if (own[i]) {
+      numbers[i] = *series[i].idx;
+      continue;
+    }
+    if (i <= UINT32_MAX && taken.insert(static_cast<std::uint32_t>(i)).second) {
+      numbers[i] = static_cast<std::uint32_t>(i);
+      continue;
+    }
+    while (taken.contains(free)) ++free;
+    taken.insert(free);
+    numbers[i] = free;
+  }
+  return numbers;
+}
+
 void write_series(xml::XmlOut& out, const Chart& chart, const ChartKind& group, std::size_t index,
-                  const ChartData& data) {
+                  const ChartData& data, std::optional<std::uint32_t> number) {
   const Series& s = chart.series[index];
   bool bar = std::holds_alternative<ChartKind::Bar>(group);
   bool line = std::holds_alternative<ChartKind::Line>(group);
@@ -241,7 +266,8 @@ void write_series(xml::XmlOut& out, const Chart& chart, const ChartKind& group, 
   bool marker_style = scatter && scatter->style == ScatterStyle::Marker;
 
   out.start("c:ser");
-  out.empty("c:idx", {{"val", std::to_string(index)}});
+  if (!number) number = series_numbers(chart.series)[index];
+  out.empty("c:idx", {{"val", std::to_string(*number)}});
   out.empty("c:order", {{"val", std::to_string(index)}});
   if (s.name) write_name(out, *s.name, data);
   std::optional<LineFormat> series_line = s.line;

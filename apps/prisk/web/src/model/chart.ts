@@ -57,6 +57,8 @@ export interface ChartSeries {
   readonly trendline?: Trendline;
   readonly smooth?: boolean;
   readonly errorBars?: readonly ErrorBars[];
+  /** The series' number in its file, which picks its automatic colour; absent: its position. */
+  readonly idx?: number;
 }
 
 /** Where an axis crosses the other one; absent means "autoZero". */

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { Chart, ChartKind, ChartSeries } from "../../model";
-import { pointColor, resolveChartSeries } from "./series";
+import { pointColor, resolveChartSeries, seriesNumbers } from "./series";
 
 const values = { type: "literal", values: [1, 2] } as const;
 const red = { kind: "rgb", value: "FF0000" } as const;
@@ -98,6 +98,22 @@ describe("resolveChartSeries", () => {
       color: "#ED7D31",
       data: { name: "Series 2", categories: [], values: [] },
     });
+  });
+
+  it("colours series by the numbers their file gave them, as a saved file numbers them", () => {
+    const chart: Chart = { kind: column, series: [{ values, idx: 2 }, { values, idx: 3 }, { values }] };
+    const colors = resolveChartSeries(chart, { series: [] }, {}).map((s) => s.color);
+    // accent 3, accent 4, then the smallest number no series holds: accent 1
+    expect(colors).toEqual(["#A5A5A5", "#FFC000", accent1]);
+  });
+
+  it.each<[string, (number | undefined)[], number[]]>([
+    ["positions", [undefined, undefined], [0, 1]],
+    ["held numbers", [2, 3, 4], [2, 3, 4]],
+    ["a position another series holds", [undefined, 0], [1, 0]],
+    ["a number held twice", [5, 5, undefined], [5, 1, 2]],
+  ])("numbers series: %s", (_, held, numbers) => {
+    expect(seriesNumbers(held.map((idx) => (idx === undefined ? { values } : { values, idx })))).toEqual(numbers);
   });
 
   it("gives a series its own data labels over the chart's", () => {

@@ -36,13 +36,39 @@ export function resolveMarker(format: Marker | undefined, enabled: boolean, pale
   return { symbol, size: (format?.size ?? defaultMarkerPt) * pxPerPt, fill: fill === undefined ? own : fill, stroke };
 }
 
+/**
+ * The number of each series, as a saved file numbers it: the number the series holds, for the first
+ * series holding it; else its position, unless a series holds that; else the smallest free number.
+ */
+export function seriesNumbers(series: readonly ChartSeries[]): number[] {
+  const taken = new Set<number>();
+  const own = series.map((s) => {
+    if (s.idx === undefined || taken.has(s.idx)) return false;
+    taken.add(s.idx);
+    return true;
+  });
+  let free = 0;
+  return series.map((s, i) => {
+    if (own[i] && s.idx !== undefined) return s.idx;
+    if (!taken.has(i)) {
+      taken.add(i);
+      return i;
+    }
+    while (taken.has(free)) free++;
+    taken.add(free);
+    return free;
+  });
+}
+
 export function resolveChartSeries(chart: Chart, data: ChartRenderData, palette: Palette): ResolvedSeries[] {
-  const n = chart.series.length;
+  const numbers = seriesNumbers(chart.series);
+  // A series numbered past the others still takes its place in a spread of shades.
+  const n = numbers.reduce((most, k) => Math.max(most, k + 1), chart.series.length);
   return chart.series.map((source, index) => {
     const kind = seriesKind(chart, source);
     const family = kindFamily(kind);
     const grouping = kind.type === "bar" || kind.type === "line" || kind.type === "area" ? kind.grouping : "standard";
-    const color = chartColor(chartPaletteColor(chart.style, index, n), palette);
+    const color = chartColor(chartPaletteColor(chart.style, numbers[index] ?? index, n), palette);
     const f = simpleFill(source.fill, palette);
     const fill = f === undefined ? color : f;
     const line = source.line;
