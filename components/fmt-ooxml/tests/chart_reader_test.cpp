@@ -53,6 +53,22 @@ TEST(ChartReader, DroppedElementsMakeOneSortedNote) {
       "c:dropLines,c:axId{val=1},c:axId{val=2}),c:catAx/c:axId{val=1},c:valAx/c:axId{val=2},c:serAx/c:axId{val=3},"
       "c:serAx/c:axId{val=4}"));
   EXPECT_EQ(r.notes, (std::vector<std::string>{"chart elements dropped: dropLines, explosion, serAx, trendline"}));
+
+  // A date axis is read as a category axis, which neither spaces nor shows its dates as dates; a
+  // date axis the chart does not use is no loss.
+  struct Case {
+    const char* axes;
+    std::vector<std::string> notes;
+  };
+  const Case cases[] = {
+      {"c:dateAx/(c:axId{val=1},c:numFmt{formatCode=m/d/yy,sourceLinked=1},c:baseTimeUnit{val=days}),"
+       "c:valAx/c:axId{val=2}",
+       {"chart elements dropped: date axis"}},
+      {"c:catAx/c:axId{val=1},c:valAx/c:axId{val=2},c:dateAx/c:axId{val=7}", {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(read(space(std::string("c:lineChart/(c:ser,c:axId{val=1},c:axId{val=2}),") + c.axes)).notes, c.notes)
+        << c.axes;
 }
 
 TEST(ChartReader, ComboWithSecondaryAxis) {

@@ -234,6 +234,10 @@ struct Reader {
       if (el->name == "serAx") ctx.drop("serAx");
       auto id = val_of(el->child("axId"));
       if (!id) continue;
+      // A date axis spaces its categories by date and shows them as dates; the model's category
+      // axis spaces them evenly and shows them as they are stored.
+      bool used = primary && (*id == primary->first || *id == primary->second);
+      if (el->name == "dateAx" && (used || (secondary && *id == *secondary))) ctx.drop("date axis");
       if (primary && !cat && *id == primary->first) {
         chart.axes.cat = read_axis(*el, ctx);
         cat = true;
