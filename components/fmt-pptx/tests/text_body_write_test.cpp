@@ -129,10 +129,10 @@ TEST(TextBodyWrite, BodyProperties) {
   columns.wrap = false;
   const std::string insets = "lIns=91440,tIns=45720,rIns=91440,bIns=45720,rtlCol=0,anchor=t";
   const std::vector<Case> cases{
-      {"one column writes no spacing", one_column, drawing::ForceEaVert::No,
-       "a:bodyPr{wrap=square," + insets + "}/a:noAutofit"},
+      {"one column keeps its spacing, which a read gives back", one_column, drawing::ForceEaVert::No,
+       "a:bodyPr{wrap=square," + insets + ",spcCol=5000}/a:noAutofit"},
       {"forced East Asian text", one_column, drawing::ForceEaVert::Yes,
-       "a:bodyPr{vert=eaVert,wrap=square," + insets + "}/a:noAutofit"},
+       "a:bodyPr{vert=eaVert,wrap=square," + insets + ",spcCol=5000}/a:noAutofit"},
       {"shrink at full scale", shrink, drawing::ForceEaVert::No, "a:bodyPr{wrap=square," + insets + "}/a:normAutofit"},
       {"two columns", columns, drawing::ForceEaVert::No,
        "a:bodyPr{vert=wordArtVert,wrap=none," + insets + ",numCol=2,spcCol=5000}/a:normAutofit{fontScale=62500}"},

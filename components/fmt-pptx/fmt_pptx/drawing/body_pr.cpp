@@ -37,7 +37,7 @@ constexpr auto kDirection = map::names<TextDirection>({{TextDirection::Horizonta
 constexpr auto kWrap = map::names<bool>({{true, "square"}, {false, "none"}});
 constexpr auto kAnchor = map::names<Anchor>({{Anchor::Top, "t"}, {Anchor::Middle, "ctr"}, {Anchor::Bottom, "b"}});
 
-// One to sixteen columns; a spacing is never negative.
+// One to sixteen columns; a spacing is never negative, and is kept with a single column too.
 constexpr map::Convert<std::uint32_t> kColumns{[](std::string_view text) -> std::optional<std::uint32_t> {
                                                  auto n = xml::parse_u32(text);
                                                  if (!n) return std::nullopt;
@@ -64,7 +64,7 @@ constexpr auto kAttributes = map::attributes<BodyProps>(
     map::attr("numCol", &BodyProps::columns, kColumns,
               map::write_when<BodyProps>([](const BodyProps& p) { return p.columns > 1; })),
     map::attr("spcCol", &BodyProps::column_spacing, kColumnSpacing,
-              map::write_when<BodyProps>([](const BodyProps& p) { return p.columns > 1 && p.column_spacing > 0; })));
+              map::write_when<BodyProps>([](const BodyProps& p) { return p.column_spacing > 0; })));
 
 // Thousandths of a percent: the font scale of shrunk text (1 % to 100 %), the line-spacing
 // reduction (up to 100 %).
