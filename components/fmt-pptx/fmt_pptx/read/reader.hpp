@@ -59,6 +59,8 @@ struct Reader {
   std::vector<KnownPlay> plays;
   // What the media parts imported may still hold.
   MediaBudget media_budget{};
+  // A diagram's drawing is being read: a diagram frame inside it is not followed.
+  bool in_drawing = false;
 };
 
 }  // namespace fmt_pptx::read

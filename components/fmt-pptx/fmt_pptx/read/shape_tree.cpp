@@ -12,6 +12,7 @@
 #include "fmt_pptx/link/links_mut.hpp"
 #include "fmt_pptx/link/resolve.hpp"
 #include "fmt_pptx/read/chart_frame.hpp"
+#include "fmt_pptx/read/drawn_frames.hpp"
 #include "fmt_pptx/read/picture.hpp"
 #include "fmt_pptx/read/placeholder_shapes.hpp"
 #include "fmt_pptx/read/shape_context.hpp"
@@ -144,6 +145,8 @@ std::optional<Shape> read_graphic_frame(Reader& reader, const El& frame_el, cons
   auto uri = data ? data->attr("uri") : std::nullopt;
   if (uri && uri->ends_with("/table")) return read_table_frame(reader, frame_el, frame);
   if (uri && uri->ends_with("/chart")) return read_chart_frame(reader, frame_el, frame, ctx.part);
+  if (uri && uri->ends_with("/diagram")) return read_diagram_frame(reader, frame_el, frame, ctx);
+  if (uri && uri->ends_with("/ole")) return read_object_frame(reader, frame_el, frame, ctx);
   noted(reader, warn::Code::ShapeGraphicFrames);
   return std::nullopt;
 }
@@ -222,7 +225,10 @@ std::vector<Shape> read_tree(Reader& reader, const El& tree, const ChildFrame& f
   for (const El* child : tree.elements()) {
     const std::string& name = child->name;
     if (name == "sp") {
-      keep(read_sp(reader, *child, frame, ctx), *child);
+      auto shape = read_sp(reader, *child, frame, ctx);
+      auto text_box = shape ? text_in_own_frame(*shape, *child, frame, reader.warnings) : std::nullopt;
+      keep(std::move(shape), *child);
+      keep(std::move(text_box), *child);
     } else if (name == "pic") {
       keep(read_picture(reader, *child, frame, ctx), *child);
     } else if (name == "grpSp") {

@@ -1,6 +1,7 @@
 #pragma once
 // A shape tree (p:spTree, or a p:grpSp's children) into model shapes in document order: auto
-// shapes, groups, connectors, pictures and clips, tables and charts. Positions are mapped from
+// shapes, groups, connectors, pictures and clips, tables and charts, diagrams as the group of shapes
+// drawn for them and objects as their picture. Positions are mapped from
 // the tree's frame into the model's; what cannot be mapped is dropped with a warning, never
 // failing the read. Shapes keep their file ids; the caller gives out node ids.
 #include <optional>

@@ -7,7 +7,7 @@ namespace fmt_pptx::warn {
 namespace {
 
 // Grouped by area.
-constexpr std::array<CodeTemplate, 130> kCodes{{
+constexpr std::array<CodeTemplate, 132> kCodes{{
     {Code::AnimClassDropped, "pptx.anim.classDropped", "animations of class {class} dropped"},
     {Code::AnimEffectDropped, "pptx.anim.effectDropped", "animation effect {class} #{preset} dropped"},
     {Code::AnimNoTarget, "pptx.anim.noTarget", "animations without a shape target dropped"},
@@ -115,6 +115,10 @@ constexpr std::array<CodeTemplate, 130> kCodes{{
     {Code::ShapeNoPosition, "pptx.shape.noPosition", "shape without position dropped"},
     {Code::ShapeCoordinateClamped, "pptx.shape.coordinateClamped",
      "out-of-range shape positions and sizes brought within range"},
+    {Code::ShapeDiagramDrawing, "pptx.shape.diagramDrawing",
+     "diagram kept as its drawing, a group of shapes; it is no longer a diagram"},
+    {Code::ShapeObjectPicture, "pptx.shape.objectPicture",
+     "embedded or linked object kept as its picture; the object itself is not kept"},
     {Code::ChartRotation, "pptx.chart.rotation", "chart rotation and flips dropped"},
     {Code::ChartDangling, "pptx.chart.dangling", "chart with a dangling relationship dropped"},
     {Code::ChartUnreadable, "pptx.chart.unreadable", "unreadable chart dropped ({error})"},

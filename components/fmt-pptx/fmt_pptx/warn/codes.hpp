@@ -129,6 +129,8 @@ enum class Code : std::uint8_t {
   ShapeMouseOver,
   ShapeNoPosition,
   ShapeCoordinateClamped,
+  ShapeDiagramDrawing,
+  ShapeObjectPicture,
 
   ChartRotation,
   ChartDangling,
