@@ -195,6 +195,13 @@ TEST(DrawnFrames, ADiagramFindsItsDrawingOrIsDropped) {
     EXPECT_EQ(f.lines(), c.warnings) << c.what;
     EXPECT_EQ(f.consumed.contains(pn("/ppt/diagrams/data1.xml")), c.kept) << c.what << ": dropped parts are reported";
   }
+
+  // Frames naming one drawing do not each copy its shapes: a crafted deck could hold many.
+  TreeFixture f;
+  diagram_parts(f);
+  EXPECT_EQ(f.read(diagram_frame() + "," + diagram_frame() + "," + diagram_frame()).size(), 1u);
+  EXPECT_EQ(f.lines(),
+            (std::vector<std::string>{kDrawingWarning, "graphic frames (diagrams, embedded objects) dropped (2x)"}));
 }
 
 // A diagram frame in a group: its drawing follows the group's scale, as the frame does.

@@ -105,6 +105,7 @@ std::optional<Shape> read_diagram_frame(Reader& reader, const El& frame_el, cons
   auto dm = rel_ids ? rel_ids->attr("dm") : std::nullopt;
   auto data_part = dm ? internal_rel_target(reader.package, ctx.part, *dm) : std::nullopt;
   auto drawing = data_part && !reader.in_drawing ? drawing_part(reader, *data_part, ctx.part) : std::nullopt;
+  if (drawing && !reader.drawings.insert(*drawing).second) drawing.reset();
   const auto* drawing_bytes = drawing ? reader.package.part(*drawing) : nullptr;
   if (!drawing_bytes) return dropped_frame(reader);
   auto root = parse_text_part(reader.warnings, drawing_bytes->data, *drawing);

@@ -3,7 +3,7 @@
 // writing program stored beside it (ordinary shapes, grouped at the frame's place), an embedded or
 // linked object as its picture. A save writes them as those shapes and that picture, which every
 // reader of the file understands; the diagram's data and the object itself are not kept, and the
-// read says so. A frame with neither drawing nor picture is the caller's to drop.
+// read says so. A frame with neither drawing nor picture is dropped with a warning.
 #include <optional>
 
 #include "fmt_pptx/read/child_frame.hpp"
@@ -14,15 +14,15 @@
 
 namespace fmt_pptx::read {
 
-// The diagram's stored drawing as a group in the frame's box, its parts consumed; none when the
-// diagram has no readable drawing (nothing is raised then). A frame without a position is dropped
-// with its warning.
+// The diagram's stored drawing as a group in the frame's box, its parts consumed; none, with the
+// warning of dropped frames, when the diagram has no readable drawing or its drawing was read for
+// another frame already. A frame without a position is dropped with its warning.
 std::optional<model_prisk::shape::Shape> read_diagram_frame(Reader& reader, const xml::El& frame_el,
                                                             const ChildFrame& frame, const SlideCtx& ctx);
 
 // The object's picture (the oleObj's own p:pic, the one of its fallback first) in the frame's box,
-// with the frame's name and id; none when the object has no picture (nothing is raised then) or
-// the picture is dropped (with the picture's warning).
+// with the frame's name and id; none when the object has no picture (with the warning of dropped
+// frames) or the picture is dropped (with the picture's warning).
 std::optional<model_prisk::shape::Shape> read_object_frame(Reader& reader, const xml::El& frame_el,
                                                            const ChildFrame& frame, const SlideCtx& ctx);
 

@@ -61,6 +61,9 @@ struct Reader {
   MediaBudget media_budget{};
   // A diagram's drawing is being read: a diagram frame inside it is not followed.
   bool in_drawing = false;
+  // The diagram drawings read, each for one frame: frames without number naming one large
+  // drawing would otherwise each copy all of its shapes.
+  std::set<fmt_ooxml::part_name::PartName> drawings{};
 };
 
 }  // namespace fmt_pptx::read
