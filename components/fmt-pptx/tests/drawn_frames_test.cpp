@@ -104,14 +104,15 @@ void put(Fixture& f, std::string_view name, const std::string& type, const std::
 }
 
 template <typename Fixture>
-void diagram_parts(Fixture& f, bool with_drawing = true, bool on_data = false) {
+void diagram_parts(Fixture& f, bool with_drawing = true, bool on_data = false,
+                   const std::string& drawing = drawing_xml()) {
   put(f, "/ppt/diagrams/data1.xml", kDgm + "Data+xml",
       "dgm:dataModel/(dgm:ptLst,dgm:extLst/a:ext{uri=x}/dsp:dataModelExt{relId=rId6})");
   put(f, "/ppt/diagrams/layout1.xml", kDgm + "Layout+xml", "dgm:layoutDef");
   put(f, "/ppt/diagrams/quickStyle1.xml", kDgm + "Style+xml", "dgm:styleDef");
   put(f, "/ppt/diagrams/colors1.xml", kDgm + "Colors+xml", "dgm:colorsDef");
   if (with_drawing)
-    put(f, "/ppt/diagrams/drawing1.xml", "application/vnd.ms-office.drawingml.diagramDrawing+xml", drawing_xml());
+    put(f, "/ppt/diagrams/drawing1.xml", "application/vnd.ms-office.drawingml.diagramDrawing+xml", drawing);
   f.rel(kSlide, "rId2", "diagramData", "../diagrams/data1.xml");
   f.rel(kSlide, "rId3", "diagramLayout", "../diagrams/layout1.xml");
   f.rel(kSlide, "rId4", "diagramQuickStyle", "../diagrams/quickStyle1.xml");
@@ -202,6 +203,27 @@ TEST(DrawnFrames, ADiagramFindsItsDrawingOrIsDropped) {
   EXPECT_EQ(f.read(diagram_frame() + "," + diagram_frame() + "," + diagram_frame()).size(), 1u);
   EXPECT_EQ(f.lines(),
             (std::vector<std::string>{kDrawingWarning, "graphic frames (diagrams, embedded objects) dropped (2x)"}));
+}
+
+// A link in a drawing's text is named by the drawing's relationships; the slide's own rId1 is
+// its layout.
+TEST(DrawnFrames, ALinkInADrawingGoesWhereTheDrawingSays) {
+  TreeFixture f;
+  std::string drawing = drawing_xml();
+  const std::string run = "a:rPr{lang=en-US,sz=1600},a:t\"shapes[5]\"";
+  drawing.replace(drawing.find(run), run.size(), "a:rPr{lang=en-US,sz=1600}/a:hlinkClick{r:id=rId1},a:t\"shapes[5]\"");
+  diagram_parts(f, true, false, drawing);
+  f.rel(kSlide, "rId1", "slideLayout", "../slideLayouts/slideLayout1.xml");
+  f.rel("/ppt/diagrams/drawing1.xml", "rId1", "hyperlink", "https://example.org/",
+        fmt_ooxml::relationships::TargetMode::External);
+  auto shapes = f.read(diagram_frame());
+  ASSERT_EQ(shapes.size(), 1u);
+  const auto& text = std::get<AutoShape>(std::get<GroupShape>(shapes[0].kind).children.at(0).kind).text;
+  ASSERT_TRUE(text && !text->paragraphs.empty() && !text->paragraphs[0].runs.empty());
+  const auto& link = text->paragraphs[0].runs[0].hyperlink;
+  ASSERT_TRUE(link);
+  EXPECT_EQ(link->target, model_prisk::link::LinkTarget(std::string("https://example.org/")));
+  EXPECT_EQ(f.lines(), std::vector<std::string>{kDrawingWarning});
 }
 
 // A diagram frame in a group: its drawing follows the group's scale, as the frame does.

@@ -9,6 +9,8 @@
 
 #include "base/exact.hpp"
 #include "fmt_pptx/drawing/xfrm.hpp"
+#include "fmt_pptx/link/links_mut.hpp"
+#include "fmt_pptx/link/resolve.hpp"
 #include "fmt_pptx/read/media_import.hpp"
 #include "fmt_pptx/read/picture.hpp"
 #include "fmt_pptx/read/shape_context.hpp"
@@ -131,6 +133,8 @@ std::optional<Shape> read_diagram_frame(Reader& reader, const El& frame_el, cons
     children = read_tree(reader, *tree, frame.inner(inner, group.transform), ctx);
   }
   forget_file_ids(children);
+  // The drawing's text names its links by the drawing's own relationships, not the slide's.
+  link::links_mut(children, link::resolve_part_links(link::part_resolver(reader.package, *drawing), reader.warnings));
   group.kind = GroupShape{std::move(children)};
 
   for (PartName& part : diagram_parts(reader, *rel_ids, ctx.part)) reader.consumed.insert(std::move(part));
