@@ -534,6 +534,32 @@ TEST(DeckRoundTrip, AnEmptyParagraphKeepsItsSize) {
   EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
 }
 
+// A theme part with relationships of its own is written anew, and its path gradient keeps its
+// focus (here the lower right corner) where it was set to the centre.
+TEST(DeckRoundTrip, AThemeGradientKeepsItsFocus) {
+  auto deck = one_slide_deck({});
+  deck.part("/ppt/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml",
+            "a:theme{name=T}/a:themeElements/(a:clrScheme{name=C}/a:dk1/a:srgbClr{val=000000},"
+            "a:fmtScheme{name=F}/(a:fillStyleLst/(a:solidFill/a:schemeClr{val=phClr},"
+            "a:gradFill{rotWithShape=1}/(a:gsLst/(a:gs{pos=0}/a:schemeClr{val=phClr},a:gs{pos=100000}/"
+            "a:schemeClr{val=phClr}),a:path{path=circle}/a:fillToRect{l=100000,t=100000})),"
+            "a:bgFillStyleLst/a:blipFill/a:blip{r:embed=rId1}))");
+  deck.rel("/ppt/slideMasters/slideMaster1.xml", "rId2", "theme", "../theme/theme1.xml");
+  deck.raw("/ppt/media/image1.png", "image/png", "\x89PNG theme");
+  deck.rel("/ppt/theme/theme1.xml", "rId1", "image", "../media/image1.png");
+  const auto r = round_trip(deck.bytes());
+  ASSERT_TRUE(r.second);
+  const std::string theme = fmt_pptx_testing::part_of(r.saved, "/ppt/theme/theme1.xml");
+  EXPECT_NE(theme.find("<a:fillToRect l=\"100000\" t=\"100000\" r=\"0\" b=\"0\"/>"), std::string::npos) << theme;
+  const auto& fills = r.second->presentation.theme.format.fill_styles;
+  ASSERT_EQ(fills.size(), 2u);
+  const auto* gradient = std::get_if<model_prisk::theme::Gradient>(&fills[1]);
+  ASSERT_NE(gradient, nullptr);
+  EXPECT_EQ(gradient->focus, (model_prisk::theme::GradientFocus{100000, 100000, 0, 0}));
+  EXPECT_EQ(r.second->presentation, r.first->presentation);
+  EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
+}
+
 // The deck's default text style, which text outside placeholders inherits, stays; a new
 // presentation keeps the built-in one.
 TEST(DeckRoundTrip, TheDefaultTextStyleStays) {

@@ -69,7 +69,12 @@ TEST(PptxTheme, StyleFills) {
                                   mt::GradientShape::Linear,
                                   false}}},
       {"a:gradFill{rotWithShape=1}/(a:path{path=circle}/a:fillToRect{l=50000})",
-       mt::StyleFill{mt::Gradient{{}, 0, mt::GradientShape::Circle, true}}},
+       mt::StyleFill{mt::Gradient{{}, 0, mt::GradientShape::Circle, true, mt::GradientFocus{50000, 0, 0, 0}}}},
+      // A focus in the corner is kept; the centre is what a gradient without focus stands for.
+      {"a:gradFill/a:path{path=circle}/a:fillToRect{l=100000,t=100000}",
+       mt::StyleFill{mt::Gradient{{}, 0, mt::GradientShape::Circle, false, mt::GradientFocus{100000, 100000, 0, 0}}}},
+      {"a:gradFill/a:path{path=rect}/a:fillToRect{l=50000,t=50000,r=50000,b=50000}",
+       mt::StyleFill{mt::Gradient{{}, 0, mt::GradientShape::Rect, false}}},
       {"a:gradFill/a:path", mt::StyleFill{mt::Gradient{{}, 0, mt::GradientShape::Shape, false}}},
       {"a:gradFill/a:path{path=rect}", mt::StyleFill{mt::Gradient{{}, 0, mt::GradientShape::Rect, false}}},
   };
@@ -125,7 +130,8 @@ TEST(PptxTheme, WrittenThemeReadsBackEqualUpToRounding) {
                                   45.0000001,
                                   mt::GradientShape::Linear,
                                   true}},
-       mt::StyleFill{mt::Gradient{{}, 30, mt::GradientShape::Rect, false}}},
+       mt::StyleFill{mt::Gradient{{}, 30, mt::GradientShape::Rect, false}},
+       mt::StyleFill{mt::Gradient{{}, 0, mt::GradientShape::Shape, false, mt::GradientFocus{100000, 100000, 0, 0}}}},
       {{-5, mt::StyleFill{modded}, LineDash::Dot}, {12700, mt::StyleFill{mt::NoStyleFill{}}, LineDash::Dash}},
       {{}, {mt::StyleShadow{-1, 38100, -33.3333333, mt::StyleColor::placeholder()}}},
       {mt::StyleFill{mt::Gradient{{{0.5, modded}}, 0, mt::GradientShape::Circle, false}}},

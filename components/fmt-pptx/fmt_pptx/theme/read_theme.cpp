@@ -62,6 +62,11 @@ mt::Gradient gradient(const El& grad) {
     g.shape = p == "circle" ? mt::GradientShape::Circle
               : p == "rect" ? mt::GradientShape::Rect
                             : mt::GradientShape::Shape;
+    // The centre, which a gradient without focus is written with, reads as none.
+    if (const El* rect = path->child("fillToRect")) {
+      mt::GradientFocus focus{number(*rect, "l"), number(*rect, "t"), number(*rect, "r"), number(*rect, "b")};
+      if (focus != mt::GradientFocus{50000, 50000, 50000, 50000}) g.focus = focus;
+    }
   }
   g.rotate_with_shape = grad.attr("rotWithShape") == "1";
   return g;

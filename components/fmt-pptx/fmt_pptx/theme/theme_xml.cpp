@@ -53,7 +53,11 @@ void write_gradient(XmlOut& out, const mt::Gradient& g) {
                             : g.shape == mt::GradientShape::Rect ? "rect"
                                                                  : "shape";
     out.start("a:path", {{"path", path}});
-    out.empty("a:fillToRect", {{"l", "50000"}, {"t", "50000"}, {"r", "50000"}, {"b", "50000"}});
+    const mt::GradientFocus focus = g.focus.value_or(mt::GradientFocus{50000, 50000, 50000, 50000});
+    out.empty("a:fillToRect", {{"l", std::to_string(focus.left)},
+                               {"t", std::to_string(focus.top)},
+                               {"r", std::to_string(focus.right)},
+                               {"b", std::to_string(focus.bottom)}});
     out.end("a:path");
   }
   out.end("a:gradFill");

@@ -126,6 +126,18 @@ describe("gradients in both outputs", () => {
   });
 
   it.each([
+    { focus: { left: 100000, top: 100000, right: 0, bottom: 0 }, centre: { x: 100, y: 50 }, reach: Math.hypot(100, 50) },
+    { focus: { left: 0, top: 0, right: 100000, bottom: 100000 }, centre: { x: 0, y: 0 }, reach: Math.hypot(100, 50) },
+    { focus: { left: 50000, top: 0, right: 50000, bottom: 100000 }, centre: { x: 50, y: 0 }, reach: Math.hypot(50, 50) },
+  ])("starts a path gradient at its focus $centre.x, $centre.y", ({ focus, centre, reach }) => {
+    expect(fillCanvasAttrs({ ...gradient("circle"), focus } as ResolvedFill, 100, 50)).toMatchObject({
+      fillRadialGradientStartPoint: centre,
+      fillRadialGradientEndPoint: centre,
+      fillRadialGradientEndRadius: reach,
+    });
+  });
+
+  it.each([
     [45, 100, 50, { x: 12.5, y: -12.5 }, { x: 87.5, y: 62.5 }],
     [0, 100, 50, { x: 0, y: 25 }, { x: 100, y: 25 }],
     [90, 100, 50, { x: 50, y: 0 }, { x: 50, y: 50 }],

@@ -1,6 +1,6 @@
 // Fills ready to draw: resolved from theme styles and backgrounds, written as CSS for DOM previews
 // or as attributes of canvas nodes.
-import type { Background, GradientShape, MediaId, StyleFill, Theme } from "../model";
+import type { Background, GradientFocus, GradientShape, MediaId, StyleFill, Theme } from "../model";
 import { resolveColor, resolveStyleColor, rgbaCss, schemeColor } from "./color";
 import { patternTileUrl } from "./patterns";
 
@@ -13,7 +13,13 @@ export interface GradientStopColor {
 export type ResolvedFill =
   | { readonly kind: "none" }
   | { readonly kind: "solid"; readonly color: string; readonly alpha: number }
-  | { readonly kind: "gradient"; readonly angleDeg: number; readonly shape: GradientShape; readonly stops: readonly GradientStopColor[] }
+  | {
+      readonly kind: "gradient";
+      readonly angleDeg: number;
+      readonly shape: GradientShape;
+      readonly stops: readonly GradientStopColor[];
+      readonly focus?: GradientFocus;
+    }
   | {
       readonly kind: "picture";
       readonly media: MediaId;
@@ -46,6 +52,7 @@ export function resolveStyleFill(theme: Theme | undefined, fill: StyleFill, plac
           const { rgb, alpha } = resolveStyleColor(theme, stop.color, placeholderHex);
           return { pos: stop.pos, color: rgb, alpha };
         }),
+        ...(fill.value.focus ? { focus: fill.value.focus } : {}),
       };
   }
 }
@@ -139,12 +146,15 @@ export function fillCanvasAttrs(fill: ResolvedFill, w: number, h: number): Recor
   if (fill.kind !== "gradient") return {};
   const stops = fill.stops.flatMap((s) => [clamp01(s.pos), rgbaCss(s.color, s.alpha)]);
   if (fill.shape !== "linear") {
-    const centre = { x: w / 2, y: h / 2 };
+    // From the middle of the focus rectangle out to the box's farthest corner.
+    const f = fill.focus ?? { left: 50000, top: 50000, right: 50000, bottom: 50000 };
+    const centre = { x: round3(((f.left + 100000 - f.right) / 200000) * w), y: round3(((f.top + 100000 - f.bottom) / 200000) * h) };
+    const reach = Math.hypot(Math.max(centre.x, w - centre.x), Math.max(centre.y, h - centre.y));
     return {
       fillRadialGradientStartPoint: centre,
       fillRadialGradientEndPoint: centre,
       fillRadialGradientStartRadius: 0,
-      fillRadialGradientEndRadius: Math.hypot(w, h) / 2,
+      fillRadialGradientEndRadius: reach,
       fillRadialGradientColorStops: stops,
     };
   }

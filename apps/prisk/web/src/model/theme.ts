@@ -27,11 +27,21 @@ export interface GradientStop {
   readonly color: StyleColor;
 }
 
+/** A path gradient's focus: its distance from each edge, in thousandths of a percent of the box. */
+export interface GradientFocus {
+  readonly left: number;
+  readonly top: number;
+  readonly right: number;
+  readonly bottom: number;
+}
+
 export interface Gradient {
   readonly stops: readonly GradientStop[];
   readonly angleDeg?: number;
   readonly shape?: GradientShape;
   readonly rotateWithShape?: boolean;
+  /** None: the centre. */
+  readonly focus?: GradientFocus;
 }
 
 export type StyleFill =
