@@ -255,8 +255,9 @@ std::string object_pic(const std::string& blip_fill_rest = "") {
          ",a:stretch/a:fillRect),p:spPr/(" + xfrm("a:xfrm", 100, 200, 300, 400) + ",a:prstGeom{prst=rect}/a:avLst))";
 }
 
-std::string ole_obj(const std::string& content) {
-  return "p:oleObj{name=Worksheet,showAsIcon=1,r:id=rId3,imgW=965200,imgH=609600,progId=Excel.Sheet.12}/(p:embed" +
+std::string ole_obj(const std::string& content, const std::string& spid = "") {
+  return "p:oleObj{" + spid +
+         "name=Worksheet,showAsIcon=1,r:id=rId3,imgW=965200,imgH=609600,progId=Excel.Sheet.12}/(p:embed" +
          (content.empty() ? "" : "," + content) + ")";
 }
 
@@ -283,6 +284,13 @@ TEST(DrawnFrames, AnObjectIsReadAsItsPicture) {
        true,
        0.25,
        {kObjectWarning}},
+      {"the picture the legacy drawing holds for the object",
+       "mc:AlternateContent/(mc:Choice{Requires=v}/" + ole_obj("", "spid=_x0000_s1026,") + ",mc:Fallback/" +
+           ole_obj("") + ")",
+       true,
+       true,
+       0,
+       {kObjectWarning}},
       {"an object without a picture",
        ole_obj(""),
        true,
@@ -303,6 +311,14 @@ TEST(DrawnFrames, AnObjectIsReadAsItsPicture) {
            "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet", "PK");
     f.rel(kSlide, "rId3", "package", "../embeddings/Microsoft_Excel_Worksheet.xlsx");
     f.rel(kSlide, "rId4", "image", "../media/image1.emf");
+    // The legacy drawing of the corpus deck, its picture named by the drawing's relationships.
+    f.part("/ppt/drawings/vmlDrawing1.vml", "application/vnd.openxmlformats-officedocument.vmlDrawing",
+           "<xml xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:o=\"urn:schemas-microsoft-com:office:office\">"
+           "<v:shapetype id=\"_x0000_t75\"/><v:shape id=\"_x0000_s1026\" type=\"#_x0000_t75\" "
+           "style='position:absolute;left:322pt;top:246pt;width:76pt;height:48pt'><v:fill on=\"f\"/>"
+           "<v:imagedata o:relid=\"rId1\" o:title=\"\"/></v:shape></xml>");
+    f.rel(kSlide, "rId1", "vmlDrawing", "../drawings/vmlDrawing1.vml");
+    f.rel("/ppt/drawings/vmlDrawing1.vml", "rId1", "image", "../media/image1.emf");
     auto shapes = f.read(object_frame(c.graphic_data));
     EXPECT_EQ(f.lines(), c.warnings) << c.what;
     ASSERT_EQ(shapes.size(), c.kept ? 1u : 0u) << c.what;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -98,6 +100,56 @@ std::vector<const El*> objects_of(const El& data) {
 
 bool near(double a, double b) { return std::abs(a - b) <= 635.0; }  // 0.05 pt
 
+El element(std::string name, std::string prefix, std::vector<std::pair<std::string, std::string>> attrs = {},
+           std::vector<El> children = {}) {
+  El el{std::move(name), std::move(prefix), std::move(attrs), {}};
+  for (El& child : children) el.children.push_back(xml::Node::element(std::move(child)));
+  return el;
+}
+
+// The v:shape of that id in a legacy drawing, inside groups too; null without one.
+const El* legacy_shape(const El& el, std::string_view id) {
+  for (const El* child : el.elements()) {
+    if (child->name == "shape" && child->attr("id") == std::optional(id)) return child;
+    if (const El* found = legacy_shape(*child, id)) return found;
+  }
+  return nullptr;
+}
+
+// The picture an object without a p:pic of its own has in the slide's legacy (VML) drawing, as
+// older writers leave it: the v:shape of the object's spid, whose v:imagedata names the image by a
+// relationship of the drawing part. Given as a p:pic of that image, read against that part.
+struct LegacyPicture {
+  El pic;
+  PartName part;
+};
+
+std::optional<LegacyPicture> legacy_picture(const Reader& reader, const std::vector<const El*>& objects,
+                                            const PartName& holder) {
+  std::optional<std::string_view> spid;
+  for (const El* object : objects)
+    if ((spid = object->attr("spid"))) break;
+  const auto* rels = spid ? reader.package.relationships(holder) : nullptr;
+  if (!rels) return std::nullopt;
+  for (const auto& rel : *rels) {
+    if (!rel.rel_type.ends_with("/vmlDrawing")) continue;
+    auto drawing = internal_rel_target(reader.package, holder, rel.id);
+    const auto* part = drawing ? reader.package.part(*drawing) : nullptr;
+    if (!part) continue;
+    auto root = xml::parse(part->data, drawing->text());
+    const El* shape = root ? legacy_shape(*root, *spid) : nullptr;
+    const El* image = shape ? shape->child("imagedata") : nullptr;
+    auto relid = image ? image->attr("relid") : std::nullopt;
+    if (!relid) continue;
+    El pic = element(
+        "pic", "p", {},
+        {element("nvPicPr", "p", {}, {element("cNvPr", "p"), element("cNvPicPr", "p"), element("nvPr", "p")}),
+         element("blipFill", "p", {}, {element("blip", "a", {{"embed", std::string(*relid)}})}), element("spPr", "p")});
+    return LegacyPicture{std::move(pic), *std::move(drawing)};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Shape> read_diagram_frame(Reader& reader, const El& frame_el, const ChildFrame& frame,
@@ -150,11 +202,14 @@ std::optional<Shape> read_object_frame(Reader& reader, const El& frame_el, const
   const El* pic = nullptr;
   for (const El* object : objects)
     if ((pic = object->child("pic"))) break;
-  if (!pic) return dropped_frame(reader);
+  SlideCtx picture_ctx = ctx;
+  std::optional<LegacyPicture> legacy = pic ? std::nullopt : legacy_picture(reader, objects, ctx.part);
+  if (legacy) picture_ctx.part = legacy->part;
+  if (!pic && !legacy) return dropped_frame(reader);
 
   // The picture stands where the frame does: its own frame is a copy of it, kept for readers that
   // do not know the object.
-  El placed = *pic;
+  El placed = pic ? *pic : std::move(legacy->pic);
   if (const El* own = frame_el.child("xfrm")) {
     El* sp_pr = placed.child("spPr");
     if (!sp_pr) {
@@ -167,7 +222,7 @@ std::optional<Shape> read_object_frame(Reader& reader, const El& frame_el, const
     });
     sp_pr->children.insert(sp_pr->children.begin(), xml::Node::element(*own));
   }
-  auto shape = read_picture(reader, placed, frame, ctx);
+  auto shape = read_picture(reader, placed, frame, picture_ctx);
   if (!shape) return std::nullopt;
   name_from_frame(*shape, frame_el);
   shape->placeholder.reset();

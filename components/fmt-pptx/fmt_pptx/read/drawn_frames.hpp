@@ -20,9 +20,10 @@ namespace fmt_pptx::read {
 std::optional<model_prisk::shape::Shape> read_diagram_frame(Reader& reader, const xml::El& frame_el,
                                                             const ChildFrame& frame, const SlideCtx& ctx);
 
-// The object's picture (the oleObj's own p:pic, the one of its fallback first) in the frame's box,
-// with the frame's name and id; none when the object has no picture (with the warning of dropped
-// frames) or the picture is dropped (with the picture's warning).
+// The object's picture (the oleObj's own p:pic, the one of its fallback first, else the one the
+// slide's legacy drawing holds for it) in the frame's box, with the frame's name and id; none when
+// the object has no picture (with the warning of dropped frames) or the picture is dropped (with
+// the picture's warning).
 std::optional<model_prisk::shape::Shape> read_object_frame(Reader& reader, const xml::El& frame_el,
                                                            const ChildFrame& frame, const SlideCtx& ctx);
 
