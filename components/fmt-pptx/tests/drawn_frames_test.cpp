@@ -270,14 +270,27 @@ TEST(DrawnFrames, AnObjectIsReadAsItsPicture) {
     bool kept;
     double crop_left;
     std::vector<std::string> warnings;
+    bool legacy_read = false;      // the legacy drawing holds only this object's shape
+    std::string more_legacy = "";  // other shapes of the legacy drawing
   };
   const std::vector<Case> cases{
       {"the fallback's picture",
-       "mc:AlternateContent/(mc:Choice{Requires=v}/" + ole_obj("") + ",mc:Fallback/" + ole_obj(object_pic()) + ")",
+       "mc:AlternateContent/(mc:Choice{Requires=v}/" + ole_obj("", "spid=_x0000_s1026,") + ",mc:Fallback/" +
+           ole_obj(object_pic()) + ")",
        true,
        true,
        0,
-       {kObjectWarning}},
+       {kObjectWarning},
+       true},
+      {"a legacy drawing that holds a control's shape too",
+       "mc:AlternateContent/(mc:Choice{Requires=v}/" + ole_obj("", "spid=_x0000_s1026,") + ",mc:Fallback/" +
+           ole_obj(object_pic()) + ")",
+       true,
+       true,
+       0,
+       {kObjectWarning},
+       false,
+       "<v:shape id=\"_x0000_s2050\" type=\"#_x0000_t201\"/>"},
       {"an object standing alone, its picture cropped",
        ole_obj(object_pic(",a:srcRect{l=25000}")),
        true,
@@ -290,7 +303,8 @@ TEST(DrawnFrames, AnObjectIsReadAsItsPicture) {
        true,
        true,
        0,
-       {kObjectWarning}},
+       {kObjectWarning},
+       true},
       {"an object without a picture",
        ole_obj(""),
        true,
@@ -316,11 +330,14 @@ TEST(DrawnFrames, AnObjectIsReadAsItsPicture) {
            "<xml xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:o=\"urn:schemas-microsoft-com:office:office\">"
            "<v:shapetype id=\"_x0000_t75\"/><v:shape id=\"_x0000_s1026\" type=\"#_x0000_t75\" "
            "style='position:absolute;left:322pt;top:246pt;width:76pt;height:48pt'><v:fill on=\"f\"/>"
-           "<v:imagedata o:relid=\"rId1\" o:title=\"\"/></v:shape></xml>");
+           "<v:imagedata o:relid=\"rId1\" o:title=\"\"/></v:shape>" +
+               c.more_legacy + "</xml>");
     f.rel(kSlide, "rId1", "vmlDrawing", "../drawings/vmlDrawing1.vml");
     f.rel("/ppt/drawings/vmlDrawing1.vml", "rId1", "image", "../media/image1.emf");
     auto shapes = f.read(object_frame(c.graphic_data));
     EXPECT_EQ(f.lines(), c.warnings) << c.what;
+    EXPECT_EQ(f.consumed.contains(pn("/ppt/drawings/vmlDrawing1.vml")), c.legacy_read)
+        << c.what << ": a legacy drawing of nothing but kept objects is not reported as dropped";
     ASSERT_EQ(shapes.size(), c.kept ? 1u : 0u) << c.what;
     if (!c.kept) continue;
     const Shape& shape = shapes[0];

@@ -1,8 +1,10 @@
 #include "fmt_pptx/read/drawn_frames.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -114,6 +116,32 @@ const El* legacy_shape(const El& el, std::string_view id) {
     if (const El* found = legacy_shape(*child, id)) return found;
   }
   return nullptr;
+}
+
+void collect_shape_ids(const El& el, std::set<std::string>& ids) {
+  for (const El* child : el.elements()) {
+    if (auto id = child->name == "shape" ? child->attr("id") : std::nullopt) ids.emplace(*id);
+    collect_shape_ids(*child, ids);
+  }
+}
+
+// The legacy drawings of the holding part whose every shape stands for an object now kept as its
+// picture: they hold nothing more, and count as read.
+void consume_legacy_drawings(Reader& reader, const PartName& holder, std::string_view spid) {
+  auto& kept = reader.kept_objects[holder];
+  kept.emplace(spid);
+  const auto* rels = reader.package.relationships(holder);
+  if (!rels) return;
+  for (const auto& rel : *rels) {
+    if (!rel.rel_type.ends_with("/vmlDrawing")) continue;
+    auto drawing = internal_rel_target(reader.package, holder, rel.id);
+    if (!drawing) continue;
+    auto [ids, fresh] = reader.legacy_shape_ids.try_emplace(*drawing);
+    if (fresh)
+      if (const auto* part = reader.package.part(*drawing))
+        if (auto root = xml::parse(part->data, drawing->text())) collect_shape_ids(*root, ids->second);
+    if (!ids->second.empty() && std::ranges::includes(kept, ids->second)) reader.consumed.insert(*drawing);
+  }
 }
 
 // The picture an object without a p:pic of its own has in the slide's legacy (VML) drawing, as
@@ -231,6 +259,11 @@ std::optional<Shape> read_object_frame(Reader& reader, const El& frame_el, const
   for (const El* object : objects)
     if (auto rid = object->attr("id"))
       if (auto target = internal_rel_target(reader.package, ctx.part, *rid)) reader.consumed.insert(*target);
+  for (const El* object : objects)
+    if (auto spid = object->attr("spid")) {
+      consume_legacy_drawings(reader, ctx.part, *spid);
+      break;
+    }
   noted(reader, warn::Code::ShapeObjectPicture);
   return shape;
 }

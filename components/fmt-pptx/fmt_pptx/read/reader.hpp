@@ -64,6 +64,11 @@ struct Reader {
   // The diagram drawings read, each for one frame: frames without number naming one large
   // drawing would otherwise each copy all of its shapes.
   std::set<fmt_ooxml::part_name::PartName> drawings{};
+  // The ids of the shapes of each legacy (VML) drawing, read once, and the spids of the objects
+  // each part's frames kept as pictures: a legacy drawing all of whose shapes are such objects
+  // holds nothing more, and counts as read.
+  std::map<fmt_ooxml::part_name::PartName, std::set<std::string>> legacy_shape_ids{};
+  std::map<fmt_ooxml::part_name::PartName, std::set<std::string>> kept_objects{};
 };
 
 }  // namespace fmt_pptx::read
