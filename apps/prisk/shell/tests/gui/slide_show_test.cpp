@@ -1,6 +1,6 @@
 // The slide show in the editor's own window: F5 on a three-slide deck, its keys moving the show and
 // the editor's current slide, and Escape ending it; the show toolbar's zoom buttons as painted; the
-// keyboard after a click on the toolbar.
+// keyboard after a click on the toolbar; a typed slide number past a hidden slide.
 #include <gtk/gtk.h>
 
 #include <cstdint>
@@ -135,6 +135,60 @@ TEST_F(ShowKeyboard, KeysStillMoveTheShowAfterAClickOnItsToolbar) {
   EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter]')?.dataset.blank ?? null", "\"black\""));
   pointer->key("Escape");
   EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter]') === null", "true"));
+}
+
+// A slide number typed in the show is the one the slide list shows: with slide 2 hidden, "4" and
+// Enter show slide 4, not the fourth slide the show plays (slide 5); a hidden slide's number shows
+// the next slide the show plays.
+TEST_F(ShowKeyboard, ATypedNumberShowsThatSlideOfTheListPastAHiddenOne) {
+  webapp::Window* main = start({corpus_deck("ph-populated-placeholders.pptx")});
+  ASSERT_TRUE(main);
+  gtk_window_move(main->gtk_window(), 0, 0);
+  ASSERT_TRUE(title_becomes(main, "ph-populated-placeholders.pptx – Velkora Prisk")) << title(main);
+  // The deck opens in the view it was saved in.
+  open_tab(main, "View");
+  ASSERT_TRUE(press(main, "Normal"));
+  ASSERT_TRUE(slide_is_drawn(main));
+  const auto click = [&](const std::string& selector) {
+    const auto at = gui_test::root_point(
+        main->view(), act(main, "const e = q('" + selector +
+                                    "'); if (!e) return null; const r = e.getBoundingClientRect();"
+                                    " return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]"));
+    if (!at) return false;
+    pointer->move(at->first, at->second);
+    gui_test::run_for(500ms);
+    pointer->press();
+    pointer->release();
+    return true;
+  };
+  const std::string slide_count = "return q('[data-testid=slide-count]').textContent";
+  ASSERT_TRUE(click("[data-testid=slide-list] [data-testid=thumbnail][aria-label=\"Slide 2\"]"));
+  ASSERT_TRUE(becomes(main, slide_count, "\"Slide 2 of 9\""));
+  open_tab(main, "Slide Show");
+  ASSERT_TRUE(press(main, "Hide slide"));
+  ASSERT_TRUE(engine_becomes(main, "p.slides[1].hidden === true", "true"));
+
+  const std::string counter = "return q('[data-testid=presenter-counter]')?.textContent ?? null";
+  const struct {
+    const char* typed;
+    const char* shows;
+    const char* counter;
+  } jumps[] = {
+      {"4", "\"Slide 4 of 9\"", "\"3 / 8\""},
+      {"2", "\"Slide 3 of 9\"", "\"2 / 8\""},
+      {"9", "\"Slide 9 of 9\"", "\"8 / 8\""},
+  };
+  ASSERT_TRUE(click("[data-testid=ribbon] button[aria-label=\"From beginning\"]"));
+  ASSERT_TRUE(becomes(main, counter, "\"1 / 8\""));
+  for (const auto& jump : jumps) {
+    pointer->key(jump.typed);
+    pointer->key("Return");
+    EXPECT_TRUE(becomes(main, counter, jump.counter)) << jump.typed << ": " << act(main, counter);
+    EXPECT_TRUE(becomes(main, slide_count, jump.shows)) << jump.typed << ": " << act(main, slide_count);
+  }
+  pointer->key("Escape");
+  EXPECT_TRUE(becomes(main, "return q('[data-testid=presenter]') === null", "true"));
+  EXPECT_EQ(toasts(main), "[]");
 }
 
 }  // namespace

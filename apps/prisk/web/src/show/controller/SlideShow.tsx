@@ -87,9 +87,9 @@ export function SlideShow({ request, onEnd, timers = pageTimers }: SlideShowProp
   const listOf = useCallback(
     (ids: readonly NodeId[], index: number): ShowList => ({
       ids,
-      state: newShowState(ids.length, index, showStepTables(prepare(ids)), loop),
+      state: newShowState(ids.length, index, showStepTables(prepare(ids), store.getState().doc.pres?.slides), loop),
     }),
-    [prepare, loop],
+    [store, prepare, loop],
   );
 
   const [list, setList] = useState<ShowList>(() => {

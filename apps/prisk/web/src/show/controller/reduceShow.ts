@@ -18,6 +18,11 @@ export interface ShowState {
   readonly steps: readonly number[];
   /** Per show slide: whether a click on it may leave it. */
   readonly clickAdvance: readonly boolean[];
+  /**
+   * Per show slide: its number in the slide list, which is what a user types to jump to it. Empty
+   * where the numbers are not known: a typed number is then a position in the show.
+   */
+  readonly numbers: readonly number[];
   readonly autoStopped: boolean;
   readonly loop: boolean;
 }
@@ -32,12 +37,17 @@ export type ShowAction =
 export interface ShowStepTables {
   readonly steps: readonly number[];
   readonly clickAdvance: readonly boolean[];
+  /** Per show slide: its number in the slide list. */
+  readonly numbers?: readonly number[];
 }
 
-export function showStepTables(slides: readonly Slide[]): ShowStepTables {
+/** The tables of the show's slides; `deck` (the presentation's slides, in order) numbers them. */
+export function showStepTables(slides: readonly Slide[], deck?: readonly Slide[]): ShowStepTables {
+  const numberOf = new Map((deck ?? []).map((slide, i) => [slide.id, i + 1]));
   return {
     steps: slides.map((slide) => Math.max(0, clickSteps(slide))),
     clickAdvance: slides.map((slide) => slide.transition?.advanceOnClick ?? true),
+    ...(deck ? { numbers: slides.map((slide) => numberOf.get(slide.id) ?? 0) } : {}),
   };
 }
 
@@ -53,6 +63,7 @@ export function newShowState(count: number, start: number, tables: ShowStepTable
     step: 0,
     steps: tables.steps,
     clickAdvance: tables.clickAdvance,
+    numbers: tables.numbers ?? [],
     autoStopped: false,
     loop,
   };
@@ -80,6 +91,23 @@ function prev(state: ShowState): ShowState {
   return { ...state, index: state.index - 1, step: state.steps[state.index - 1] ?? 0 };
 }
 
+/**
+ * The show position of the slide whose number was typed: that slide; when the show skips it (hidden,
+ * or outside the show's range), the first slide it shows after it; past every slide, the last.
+ */
+function typedIndex(state: ShowState, typed: string): number {
+  const wanted = Number(typed);
+  const { numbers } = state;
+  if (numbers.length !== state.count) return wanted - 1;
+  const exact = numbers.indexOf(wanted);
+  if (exact >= 0) return exact;
+  let after = -1;
+  numbers.forEach((n, i) => {
+    if (n > wanted && (after < 0 || n < (numbers[after] ?? 0))) after = i;
+  });
+  return after >= 0 ? after : state.count - 1;
+}
+
 /** The state after `action`, or "exit" when the show ends. Every action but a digit forgets typed digits. */
 export function reduceShow(state: ShowState, action: ShowAction): ShowState | "exit" {
   if (action.type === "exit") return "exit";
@@ -91,7 +119,7 @@ export function reduceShow(state: ShowState, action: ShowAction): ShowState | "e
     case "blank":
       return { ...s, blank: s.blank === action.color ? "none" : action.color };
     case "enter":
-      return state.typed !== "" ? at(s, Number(state.typed) - 1) : next(s, undefined);
+      return state.typed !== "" ? at(s, typedIndex(s, state.typed)) : next(s, undefined);
     case "next":
       return next(s, action.via);
     case "prev":

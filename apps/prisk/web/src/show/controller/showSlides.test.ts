@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { Presentation, ShowSettings, Slide } from "../../model";
 import { customShowSlides, prepareShowSlides, showLoops, showSlideList } from "./showSlides";
-import { showStepTables } from "./reduceShow";
+import { newShowState, reduceShow, showStepTables } from "./reduceShow";
 
 const slide = (id: number, fields: Partial<Slide> = {}): Slide => ({ id, layout: "blank", shapes: [], ...fields }) as Slide;
 const six = [slide(1), slide(2, { hidden: true }), slide(3), slide(4), slide(5, { hidden: true }), slide(6)];
@@ -23,6 +23,32 @@ describe("showSlideList", () => {
     ["a current slide outside the list starts at 0", { start: 3, end: 5 }, 1, { ids: [3, 4], start: 0 }],
   ])("%s", (_name, range, current, expected) => {
     expect(showSlideList(six, current, range)).toEqual(expected);
+  });
+});
+
+// A number typed in the show names the slide as the slide list numbers it, whatever the show skips.
+describe("a typed slide number", () => {
+  const jump = (range: { start: number; end: number } | undefined, typed: string) => {
+    const { ids, start } = showSlideList(six, 1, range);
+    const shown = ids.map((id) => six.find((s) => s.id === id) ?? slide(id));
+    let state = newShowState(ids.length, start, showStepTables(shown, six));
+    for (const digit of typed) {
+      const next = reduceShow(state, { type: "digit", digit });
+      if (next !== "exit") state = next;
+    }
+    const after = reduceShow(state, { type: "enter" });
+    return after === "exit" ? undefined : ids[after.index];
+  };
+  it.each([
+    ["a slide after a hidden one", undefined, "4", 4],
+    ["the last slide", undefined, "6", 6],
+    ["a hidden slide gives the next one shown", undefined, "5", 6],
+    ["0 gives the first", undefined, "0", 1],
+    ["a number past the deck gives the last", undefined, "42", 6],
+    ["in a range, its own number", { start: 3, end: 4 }, "4", 4],
+    ["before a range, its first slide", { start: 3, end: 4 }, "1", 3],
+  ])("%s", (_name, range, typed, expected) => {
+    expect(jump(range, typed)).toBe(expected);
   });
 });
 

@@ -143,6 +143,7 @@ export function AudiencePage({ id, shell, channel: given, onEnd, timers = pageTi
     step: state.step,
     steps: [],
     clickAdvance: [],
+    numbers: [],
     autoStopped: false,
     loop: false,
   };

@@ -42,7 +42,11 @@ export function ReadingView({ onSlideShow }: ReadingViewProps) {
   const deck = useMemo(() => (pres ? deckViewOf(pres) : undefined), [pres]);
   const [show, setShow] = useState<ShowState>(() => {
     const current = store.getState().ui.current;
-    return newShowState(ids.length, current === undefined ? 0 : Math.max(0, ids.indexOf(current)), showStepTables(slides));
+    return newShowState(
+      ids.length,
+      current === undefined ? 0 : Math.max(0, ids.indexOf(current)),
+      showStepTables(slides, store.getState().doc.pres?.slides),
+    );
   });
   const [visit, setVisit] = useState<ShowVisit>(() => nextVisit(undefined, show.index, 0));
   const [menu, setMenu] = useState(false);
