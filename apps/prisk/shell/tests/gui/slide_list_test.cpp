@@ -190,8 +190,8 @@ bool all_drawn(const std::vector<gui_test::ScreenPart>& parts) {
   });
 }
 
-// Every thumbnail in view is drawn on the screen soon after a slide is put in or deleted, after the
-// window grows and after the deck is opened again, without a scroll.
+// Every thumbnail in view is drawn on the screen soon after a slide is put in, moved or deleted,
+// after the window grows and after the deck is opened again, without a scroll.
 TEST_F(SlideListOnScreen, DrawsEveryThumbnailInViewAfterAChange) {
   webapp::Window* main = nullptr;
   ASSERT_NO_FATAL_FAILURE(picture_deck_of_24(main, std::pair{1200, 700}));
@@ -205,6 +205,8 @@ TEST_F(SlideListOnScreen, DrawsEveryThumbnailInViewAfterAChange) {
   } changes[] = {
       {"a new slide",
        [&] { open_tab(main, "Home"), click(main, "[data-testid=ribbon] button[aria-label=\"New slide\"]"); }},
+      // The new slide goes above the first: the row it passes is put after it in the page.
+      {"a move up", [&] { list_key(main, "ArrowUp", true); }},
       {"a deletion", [&] { list_key(main, "Delete"); }},
       {"a taller window", [&] { gtk_window_resize(main->gtk_window(), 1200, 1000); }},
   };
@@ -240,6 +242,124 @@ TEST_F(SlideListOnScreen, DrawsEveryThumbnailInViewAfterAChange) {
       },
       5s))
       << "the deck opened again";
+  EXPECT_EQ(toasts(main), "[]");
+}
+
+// The boxes of each digit of the numbers of the rows in the list's view, on the screen (root
+// coordinates), as [x, y, width, height].
+std::vector<std::array<int, 4>> digit_boxes(webapp::Window* w) {
+  const std::string answer =
+      run_script(w->view(),
+                 "const scroller = document.querySelector('[data-testid=slide-list] > .overflow-y-auto');"
+                 " const view = scroller.getBoundingClientRect(); const boxes = [];"
+                 " for (const n of scroller.querySelectorAll('[data-testid=thumbnail] > div > span:first-child')) {"
+                 "   const text = n.firstChild; if (!text) continue;"
+                 "   for (let i = 0; i < text.data.length; i++) {"
+                 "     const r = document.createRange(); r.setStart(text, i); r.setEnd(text, i + 1);"
+                 "     const b = r.getBoundingClientRect(); if (b.top < view.top || b.bottom > view.bottom) continue;"
+                 "     boxes.push(Math.floor(b.left), Math.floor(b.top), Math.ceil(b.width), Math.ceil(b.height)); } }"
+                 " return boxes");
+  const auto origin = gui_test::root_point(w->view(), "[0,0]");
+  std::vector<std::array<int, 4>> boxes;
+  std::vector<int> numbers;
+  std::string digits;
+  for (char c : answer) {
+    if (c >= '0' && c <= '9') {
+      digits += c;
+    } else if (!digits.empty()) {
+      numbers.push_back(std::stoi(digits));
+      digits.clear();
+    }
+  }
+  if (!origin) return boxes;
+  for (std::size_t i = 0; i + 3 < numbers.size(); i += 4)
+    boxes.push_back({origin->first + numbers[i], origin->second + numbers[i + 1], numbers[i + 2], numbers[i + 3]});
+  return boxes;
+}
+
+// Whether each part has ink on it: a pixel as dark as the numbers' grey text.
+bool all_inked(const std::vector<gui_test::ScreenPart>& parts) {
+  return !parts.empty() && std::ranges::all_of(parts, [](const gui_test::ScreenPart& part) {
+    return std::ranges::any_of(part.pixels, [](unsigned p) {
+      return ((p >> 16) & 0xff) < 200 && ((p >> 8) & 0xff) < 200 && (p & 0xff) < 200;
+    });
+  });
+}
+
+// Every digit of every row's number is on the screen as the rows are renumbered: a row whose number
+// grew from "9" to "10" showed only "0", the web engine painting again only where the old number was.
+TEST_F(SlideListOnScreen, ShowsEveryDigitOfTheRowsNumbers) {
+  webapp::Window* main = start({corpus_deck("ph-populated-placeholders.pptx")});
+  ASSERT_TRUE(main);
+  gtk_window_move(main->gtk_window(), 0, 0);
+  ASSERT_TRUE(title_becomes(main, "ph-populated-placeholders.pptx – Velkora Prisk")) << title(main);
+  open_tab(main, "View");
+  ASSERT_TRUE(press(main, "Normal"));
+  ASSERT_TRUE(run_until([&] { return row_boxes(main, numbers).size() >= 4; }, 10s));
+  ASSERT_TRUE(click(main, "[data-testid=slide-list] [data-testid=thumbnail][aria-label=\"Slide 1\"]"));
+  ASSERT_TRUE(run_until([&] { return all_inked(shown(digit_boxes(main))); }, 10s));
+  open_tab(main, "Home");
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    const char* status;
+  } changes[] = {
+      {"a new slide", [&] { click(main, "[data-testid=ribbon] button[aria-label=\"New slide\"]"); },
+       R"("Slide 2 of 10")"},
+      {"another", [&] { click(main, "[data-testid=ribbon] button[aria-label=\"New slide\"]"); }, R"("Slide 3 of 11")"},
+      {"an undo", [&] { click(main, "[data-testid=ribbon] button[aria-label=\"Undo\"]"); }, " of 10\""},
+      {"a duplicate", [&] { list_key(main, "d", true); }, " of 11\""},
+  };
+  for (const auto& change : changes) {
+    change.act();
+    ASSERT_TRUE(run_until([&] { return status(main).ends_with(change.status); }, 10s))
+        << change.what << ": " << status(main);
+    EXPECT_TRUE(run_until([&] { return all_inked(shown(digit_boxes(main))); }, 3s)) << change.what << ": " << [&] {
+      std::string seen;
+      for (const auto& part : shown(digit_boxes(main))) seen += all_inked({part}) ? "inked " : "blank ";
+      return seen;
+    }();
+  }
+  // The rows below, scrolled into view.
+  run_script(main->view(),
+             "const s = document.querySelector('[data-testid=slide-list] > .overflow-y-auto');"
+             " s.scrollTop = s.scrollHeight; return null");
+  run_for(500ms);
+  EXPECT_TRUE(run_until([&] { return all_inked(shown(digit_boxes(main))); }, 3s)) << [&] {
+    std::string seen;
+    for (const auto& part : shown(digit_boxes(main))) seen += all_inked({part}) ? "inked " : "blank ";
+    return seen;
+  }();
+  EXPECT_EQ(toasts(main), "[]");
+}
+
+// Undo and redo work while the list has the focus: a slide added, its thumbnail clicked, then Ctrl+Z
+// takes the slide away again and Ctrl+Y brings it back.
+TEST_F(SlideListOnScreen, UndoAndRedoWorkWhileTheListHasTheFocus) {
+  webapp::Window* main = start({corpus_deck("shp-picture.pptx")});
+  ASSERT_TRUE(main);
+  gtk_window_move(main->gtk_window(), 0, 0);
+  ASSERT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  open_tab(main, "Home");
+  ASSERT_TRUE(click(main, "[data-testid=ribbon] button[aria-label=\"New slide\"]"));
+  ASSERT_TRUE(run_until([&] { return engine_slides(main) == "3"; }, 10s)) << engine_slides(main);
+  ASSERT_TRUE(click(main, "[data-testid=slide-list] [data-testid=thumbnail][aria-label=\"Slide 3\"]"));
+  ASSERT_TRUE(run_until([&] { return status(main) == R"("Slide 3 of 3")"; }, 10s)) << status(main);
+  ASSERT_EQ(run_script(main->view(), "return document.activeElement?.getAttribute('data-testid') ?? null"),
+            "\"slide-list\"");
+
+  const struct {
+    const char* key;
+    const char* slides;
+    const char* of;
+  } steps[] = {{"z", "2", " of 2\""}, {"y", "3", " of 3\""}};
+  for (const auto& step : steps) {
+    pointer->control_key(step.key);
+    EXPECT_TRUE(run_until([&] { return engine_slides(main) == step.slides; }, 10s))
+        << step.key << ": " << engine_slides(main);
+    EXPECT_TRUE(run_until([&] { return status(main).ends_with(step.of); }, 10s)) << step.key << ": " << status(main);
+  }
   EXPECT_EQ(toasts(main), "[]");
 }
 

@@ -26,6 +26,7 @@ import { releaseWarmCanvases, slideAhead, warmCanvases } from "../../render/slid
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { copySlides, paste } from "../../store/actions/clipboard";
 import { moveSlideToSection, toggleSection } from "../../store/actions/sections";
+import { redo, undo } from "../../store/actions/history";
 import { clickSlide, selectSlide } from "../../store/actions/selection";
 import { addSlide, deleteSlides, duplicateSlide, moveSlide, nudgeSlides } from "../../store/actions/slides";
 import { setSidebarWidth } from "../../store/actions/view";
@@ -35,6 +36,7 @@ import { selectedSlides } from "../../store/queries";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { layoutChoices } from "../stage/menus/slideMenus";
 import { LazyThumbnail } from "./LazyThumbnail";
+import { useRedrawMoved } from "./redrawMoved";
 import { sectionMenu, slideViewMenu } from "./slideMenus";
 import { edgeScroll, hasEffects, listWindow, type ListView } from "./slideViews";
 
@@ -118,6 +120,11 @@ export function slideListKey(store: EditorStore, event: ListKey): boolean {
   }
   if (mod && !event.shiftKey && key === "d") {
     if (current !== undefined) void duplicateSlide(store, current);
+    return true;
+  }
+  // Undo and redo as everywhere in the editor: the page's own keys skip the list, which has keys of its own.
+  if (mod && !event.altKey && (key === "z" || key === "y")) {
+    void (key === "y" || event.shiftKey ? redo(store) : undo(store));
     return true;
   }
   return false;
@@ -278,8 +285,14 @@ const Thumb = memo(function Thumb({
         />
       ) : null}
       <div className="flex w-6 flex-col items-end gap-0.5 text-xs text-ui-muted">
-        {/* A new element for each number: WebKit left a row's old number on the screen when only the text changed. */}
-        <span key={number} className={hidden ? "line-through" : undefined} title={hidden ? t("prisk.hiddenSlide") : undefined}>
+        {/* A new element for each number, as wide as the column: WebKit left a row's old number on the
+            screen when only the text changed, and painted again only where the old number stood, so
+            that a row renumbered from 9 to 10 read "0". */}
+        <span
+          key={number}
+          className={hidden ? "self-stretch text-right line-through" : "self-stretch text-right"}
+          title={hidden ? t("prisk.hiddenSlide") : undefined}
+        >
           {number}
         </span>
         {hasEffects(slide) ? (
@@ -399,6 +412,7 @@ export function SlideList() {
   const [drop, setDrop] = useState<Drop>();
   const draggedRef = useRef<NodeId | undefined>(undefined);
   useEdgeScroll(scroller, dragged !== undefined);
+  useRedrawMoved(region);
   const view = useListView(region, scroller, pres !== undefined);
 
   const events = useMemo<ThumbEvents>(() => {

@@ -13,6 +13,7 @@ import { dropIndex } from "../../store/commands/slideMove";
 import type { EditorStore } from "../../store/EditorStore";
 import { useEditor, useEditorStore } from "../../store/useEditor";
 import { LazyThumbnail } from "./LazyThumbnail";
+import { useRedrawMoved } from "./redrawMoved";
 import { touchLayoutMenu, touchSlideMenu } from "./slideMenus";
 
 const stripHeight = 50;
@@ -107,6 +108,7 @@ export function SlideStrip() {
     row.addEventListener("touchmove", hold, { passive: false });
     return () => row.removeEventListener("touchmove", hold);
   }, [pres]);
+  useRedrawMoved(list, pres !== undefined);
 
   if (!pres) return null;
   const deck = deckViewOf(pres);
