@@ -1,6 +1,8 @@
 // Text editing in the editor's own window, with the real pointer and keyboard: a double click on
 // the empty title of a new presentation opens the editing overlay with the title's prompt, typed
-// keys replace the prompt, and Escape hands the text to the document.
+// keys replace the prompt, and Escape hands the text to the document; a single click on the prompt
+// starts the editing too, keys typed on a selected box go into it, and a double click on a word
+// selects that word.
 #include <gtk/gtk.h>
 
 #include <iostream>
@@ -45,7 +47,8 @@ class TextEditing : public gui_test::StagePage {
   }
 
   // Clicks at a root point `clicks` times, quickly enough for a double click, after a first click
-  // there that activates the window.
+  // there that activates the window (on an empty placeholder, that one already starts the editing);
+  // answers once the page has had the clicks, so that keys typed next come after them.
   void click_in_window(const std::pair<int, int>& at, int clicks) {
     pointer->move(at.first, at.second);
     pointer->press();
@@ -55,6 +58,7 @@ class TextEditing : public gui_test::StagePage {
       pointer->press();
       pointer->release();
     }
+    run_for(500ms);
   }
 
   // Clicks the slide's `index`th shape with the pointer: the first press activates the window.
@@ -85,8 +89,8 @@ class TextEditing : public gui_test::StagePage {
     return main;
   }
 
-  // Starts the program on a new presentation in a 1600 × 1000 window, adds a slide and selects its
-  // body with the pointer; answers the window.
+  // Starts the program on a new presentation in a 1600 × 1000 window, adds a slide and clicks its
+  // empty body with the pointer, which puts the caret in it; answers the window.
   webapp::Window* new_slide_body() {
     webapp::Window* main = start();
     if (!main) return nullptr;
@@ -257,11 +261,11 @@ TEST_F(TextEditing, ParagraphControlsShowTheParagraphAtTheCaret) {
 }
 
 // Bullets typed as a user types them: Return starts the next line, Tab moves it a level down and
-// Shift+Tab back up, the keyboard staying in the text throughout.
+// Shift+Tab back up, the keyboard staying in the text throughout. The click on the empty body's
+// prompt put the caret in it.
 TEST_F(TextEditing, TabAndShiftTabMoveTheLineALevelWhileTyping) {
   webapp::Window* main = new_slide_body();
   ASSERT_TRUE(main);
-  pointer->key("Return");
   const std::string focused = "document.activeElement?.getAttribute('data-testid') ?? null";
   ASSERT_TRUE(run_until([&] { return page_value(main, focused) == "\"text-overlay\""; }, 10s))
       << page_value(main, focused);
@@ -284,6 +288,101 @@ TEST_F(TextEditing, TabAndShiftTabMoveTheLineALevelWhileTyping) {
                      " + (q.props?.level ?? 0)).join()",
                      "\"a0,b1,c0\""))
       << engine(main, "JSON.stringify(p.slides[1].shapes[1].kind.value.text.paragraphs)");
+  EXPECT_EQ(toasts(main), "[]");
+}
+
+// The prompt says "Click to add title": one click on it puts the caret there and the keys typed go
+// into the title. Once the editing ends, the title stays selected and a key typed then goes on at
+// the end of its text: no key is dropped.
+TEST_F(TextEditing, AClickOnThePromptPutsTheCaretInTheTitle) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  gtk_window_move(main->gtk_window(), 0, 0);
+  ASSERT_TRUE(title_becomes(main, "Untitled – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  const auto at = shape_point(main, 0);
+  ASSERT_TRUE(at);
+  // Two clicks far enough apart in time not to be a double click: the first activates the window.
+  click_in_window(*at, 1);
+  const std::string focused = "document.activeElement?.getAttribute('data-testid') ?? null";
+  ASSERT_TRUE(run_until([&] { return page_value(main, focused) == "\"text-overlay\""; }, 10s))
+      << page_value(main, focused);
+  for (const char* key : {"h", "i"}) pointer->key(key);
+  EXPECT_TRUE(run_until([&] { return text_of(main, "text-overlay") == "\"hi\""; }, 10s))
+      << text_of(main, "text-overlay");
+  pointer->key("Escape");
+  ASSERT_TRUE(run_until([&] { return text_of(main, "text-overlay") == "null"; }, 10s));
+  EXPECT_TRUE(engine_becomes(main, "p.slides[0].shapes[0].kind.value.text.paragraphs[0].runs[0].text", "\"hi\""));
+  ASSERT_EQ(page_value(main, "document.querySelector('[data-testid=editor-stage]').dataset.selectionCount"), "\"1\"");
+
+  pointer->key("k");
+  EXPECT_TRUE(run_until([&] { return text_of(main, "text-overlay") == "\"hik\""; }, 10s))
+      << text_of(main, "text-overlay");
+  pointer->key("Escape");
+  EXPECT_TRUE(engine_becomes(main, "p.slides[0].shapes[0].kind.value.text.paragraphs[0].runs[0].text", "\"hik\""));
+  EXPECT_EQ(toasts(main), "[]");
+}
+
+// A double click on a word of a title that is not selected selects that word: what is typed then
+// takes its place, not the end of the title.
+TEST_F(TextEditing, ADoubleClickOnAWordSelectsIt) {
+  webapp::Window* main = start();
+  ASSERT_TRUE(main);
+  gtk_window_move(main->gtk_window(), 0, 0);
+  gtk_window_resize(main->gtk_window(), 1600, 1000);
+  ASSERT_TRUE(title_becomes(main, "Untitled – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  const auto title_at = shape_point(main, 0);
+  ASSERT_TRUE(title_at);
+  click_in_window(*title_at, 2);
+  ASSERT_TRUE(run_until([&] { return text_of(main, "text-overlay") != "null"; }, 10s));
+  for (const char* key :
+       {"a", "l", "p", "h", "a", "space", "b", "r", "a", "v", "o", "space", "c", "h", "a", "r", "l", "i", "e"})
+    pointer->key(key);
+  ASSERT_TRUE(run_until([&] { return text_of(main, "text-overlay") == "\"alpha bravo charlie\""; }, 10s))
+      << text_of(main, "text-overlay");
+  // Where "bravo" stands, from the editing overlay laid over the title's drawn text.
+  const auto word = gui_test::root_point(
+      main->view(),
+      page_value(main,
+                 "(() => { const e = document.querySelector('[data-testid=text-overlay]');"
+                 " const w = document.createTreeWalker(e, NodeFilter.SHOW_TEXT); let n;"
+                 " while ((n = w.nextNode()) && !n.data.includes('bravo')) {} if (!n) return null;"
+                 " const r = document.createRange(); const i = n.data.indexOf('bravo'); r.setStart(n, i + 1);"
+                 " r.setEnd(n, i + 4); const b = r.getBoundingClientRect();"
+                 " return [Math.round(b.left + b.width / 2), Math.round(b.top + b.height / 2)]; })()"));
+  ASSERT_TRUE(word);
+  pointer->key("Escape");
+  ASSERT_TRUE(engine_becomes(main, "p.slides[0].shapes[0].kind.value.text.paragraphs[0].runs[0].text",
+                             "\"alpha bravo charlie\""));
+  // A click on the slide's empty corner leaves nothing selected.
+  const auto corner = gui_test::root_point(
+      main->view(),
+      page_value(main,
+                 "(() => { const r = document.querySelector('[data-testid=editor-stage]')"
+                 ".getBoundingClientRect(); return [Math.round(r.left + 12), Math.round(r.top + 12)]; })()"));
+  ASSERT_TRUE(corner);
+  pointer->move(corner->first, corner->second);
+  run_for(300ms);
+  pointer->press();
+  pointer->release();
+  const std::string count = "document.querySelector('[data-testid=editor-stage]').dataset.selectionCount";
+  ASSERT_TRUE(run_until([&] { return page_value(main, count) == "\"0\""; }, 10s)) << page_value(main, count);
+
+  pointer->move(word->first, word->second);
+  run_for(600ms);
+  for (int i = 0; i < 2; ++i) {
+    pointer->press();
+    pointer->release();
+  }
+  ASSERT_TRUE(run_until([&] { return text_of(main, "text-overlay") != "null"; }, 10s));
+  run_for(300ms);
+  for (const char* key : {"x", "x"}) pointer->key(key);
+  EXPECT_TRUE(run_until([&] { return text_of(main, "text-overlay") == "\"alpha xx charlie\""; }, 10s))
+      << text_of(main, "text-overlay");
+  pointer->key("Escape");
+  EXPECT_TRUE(
+      engine_becomes(main, "p.slides[0].shapes[0].kind.value.text.paragraphs[0].runs[0].text", "\"alpha xx charlie\""));
   EXPECT_EQ(toasts(main), "[]");
 }
 

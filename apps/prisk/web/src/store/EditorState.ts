@@ -8,6 +8,17 @@ export interface EditingSession {
   readonly body?: TextBody;
   readonly start: number;
   readonly end: number;
+  /**
+   * Where the pointer started the editing (window coordinates), until the text shown for it puts the
+   * caret there, or with `word` selects the word there.
+   */
+  readonly pick?: EditPick;
+}
+
+export interface EditPick {
+  readonly x: number;
+  readonly y: number;
+  readonly word: boolean;
 }
 
 /** A picture being cropped: its crop and frame as the user drags them. */

@@ -46,6 +46,7 @@ import { MasterPanel } from "./master/MasterPanel";
 import type { CanvasBox } from "./canvasBox";
 import { DialogHost } from "./dialogs/DialogHost";
 import { editorShortcuts } from "./editorShortcuts";
+import { useTypeIntoSelection } from "./typeIntoSelection";
 import { NotesPane } from "./NotesPane";
 import { OutlinePane } from "./outline/OutlinePane";
 import { ReusePane } from "./reuse/ReusePane";
@@ -247,6 +248,7 @@ function Editor({ backend, session, guard }: EditorProps) {
     [store, guard, t, startShow],
   );
   useShortcuts(shortcuts, running === undefined);
+  useTypeIntoSelection(store, running === undefined);
   useAssistantKey(ai);
   const assistant = useMemo(() => new PresentationAssistant(store, t), [store, t]);
   const conversationSink = useMemo(() => ({ exportFile: backend.exportFile.bind(backend), writeText: pageClipboardWrite }), [backend]);

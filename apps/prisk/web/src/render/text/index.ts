@@ -18,6 +18,6 @@ export { insetsPx, layoutParagraphs } from "./paragraphs";
 export { findShrinkStep, layoutTextBody, shrinkSteps, type ShrinkStep } from "./body";
 export { fieldDisplayText } from "./fields";
 export { runCss } from "./runCss";
-export { isEmptyBody, promptBody, promptKeyOf } from "./prompt";
+export { isEmptyBody, promptBody, promptKeyOf, promptsForText } from "./prompt";
 export { shapeTextEnv, shapeTextLayout, textContextOf, type TextContext } from "./shapeEnv";
 export { autofitPatch, resizeToFitText, textFitHeight, textOverflows, type EmuSize } from "./autofit";

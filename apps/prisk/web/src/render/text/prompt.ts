@@ -18,6 +18,11 @@ export function promptKeyOf(kind: string): string | undefined {
   return promptKeys[kind];
 }
 
+/** Whether a kind's prompt asks for text to be typed (not for a picture, chart or table by its icon). */
+export function promptsForText(kind: string): boolean {
+  return promptKeys[kind] !== undefined && !iconKinds.has(kind);
+}
+
 export function isEmptyBody(body: TextBody): boolean {
   return body.paragraphs.every((p) => p.runs.every((r) => r.text === "" && !r.field));
 }

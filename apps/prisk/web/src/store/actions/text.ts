@@ -15,7 +15,7 @@ import {
 } from "../commands/paragraphs";
 import { bodyFromPlainText, defaultBody, editableText, normalizeEditedBody, replaceText, textDiff, typedOver } from "../commands/text";
 import { caretFormat, inheritedRunAt, runAt, storedBody } from "../caretFormat";
-import type { EditingSession, EditorState } from "../EditorState";
+import type { EditingSession, EditorState, EditPick } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
 import { cellText, shapeText } from "../findShape";
 import { currentSlide, foundShape, selectedShapes } from "../queries";
@@ -28,8 +28,11 @@ export function sessionBody(store: EditorStore, session: EditingSession): TextBo
   return session.body ?? bodyFromPlainText(session.text, storedBody(store.getState(), session) ?? defaultBody("top"));
 }
 
-/** Starts editing a shape's text (a table's first cell); the selection becomes its top-level shape. */
-export function startEdit(store: EditorStore, id: number): void {
+/**
+ * Starts editing a shape's text (a table's first cell); the selection becomes its top-level shape.
+ * The caret is at the end of the text, or at the pointer's place once the text is shown there.
+ */
+export function startEdit(store: EditorStore, id: number, pick?: EditPick): void {
   const state = store.getState();
   const found = foundShape(state, id);
   if (!found) return;
@@ -42,7 +45,7 @@ export function startEdit(store: EditorStore, id: number): void {
     session = { shape: id, cell: { row: 0, col: 0 }, text, start: text.length, end: text.length };
   } else if (shape.kind.kind === "auto" && shape.kind.value.geometry !== "line") {
     const text = editableText(shape.kind.value.text ?? defaultBody());
-    session = { shape: id, text, start: text.length, end: text.length };
+    session = { shape: id, text, start: text.length, end: text.length, ...(pick ? { pick } : {}) };
   }
   if (session) store.set({ ui: { editing: session, selection: [top.id], editPoints: undefined, handleFocus: undefined } });
 }
@@ -72,6 +75,16 @@ export function editText(store: EditorStore, from: number, to: number, insert: s
   const body = replaceText(sessionBody(store, session), a, b, inserted);
   const caret = a + inserted.length;
   store.set({ ui: { editing: { ...session, text, body, start: caret, end: caret } } });
+}
+
+/** Puts the session's selection where the pointer picked it; the pick is done. */
+export function placeEdit(store: EditorStore, start: number, end: number): void {
+  const session = store.getState().ui.editing;
+  if (!session) return;
+  const { pick: _done, ...rest } = session;
+  void _done;
+  const clamp = (n: number) => Math.max(0, Math.min(session.text.length, n));
+  store.set({ ui: { editing: { ...rest, start: clamp(Math.min(start, end)), end: clamp(Math.max(start, end)) } } });
 }
 
 export function restoreEdit(store: EditorStore, text: string, body: TextBody | undefined, start: number, end: number): void {

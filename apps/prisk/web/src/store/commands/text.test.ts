@@ -13,6 +13,7 @@ import {
   textDiff,
   toggleRunFlag,
   typingRun,
+  wordAt,
 } from "./text";
 
 const body = (...paragraphs: TextParagraph[]): TextBody => ({ props: {}, paragraphs });
@@ -132,6 +133,19 @@ describe("the typed change and the caret", () => {
     ["ab", 1, 1, 2],
   ] as const)("%s: from %d by %d gives %d", (text, index, direction, caret) => {
     expect(stepCaret(text, index, direction)).toBe(caret);
+  });
+
+  it.each([
+    ["alpha bravo charlie", 8, { start: 6, end: 11 }],
+    ["alpha bravo charlie", 6, { start: 6, end: 11 }],
+    ["alpha bravo charlie", 11, { start: 6, end: 11 }],
+    ["alpha bravo charlie", 19, { start: 12, end: 19 }],
+    ["a  b", 2, { start: 2, end: 2 }],
+    ["one\ntwo", 3, { start: 0, end: 3 }],
+    ["one\ntwo", 4, { start: 4, end: 7 }],
+    ["Größe, 12", 2, { start: 0, end: 5 }],
+  ] as const)("the word of %j at %d", (text, offset, word) => {
+    expect(wordAt(text, offset)).toEqual(word);
   });
 });
 

@@ -179,6 +179,24 @@ export function stepCaret(text: string, index: number, direction: -1 | 1): numbe
   return Math.max(0, Math.min(text.length, next));
 }
 
+const wordChar = /[\p{L}\p{M}\p{N}_]/u;
+
+/**
+ * The word of the editable text at an offset (UTF-16 units): the one the offset is in, else the one
+ * ending there; a bare caret at the offset where there is no word.
+ */
+export function wordAt(text: string, offset: number): { start: number; end: number } {
+  const at = Math.max(0, Math.min(text.length, offset));
+  const isWord = (i: number) => i >= 0 && i < text.length && wordChar.test(text[i] ?? "");
+  const inside = isWord(at) ? at : isWord(at - 1) ? at - 1 : -1;
+  if (inside < 0) return { start: at, end: at };
+  let start = inside;
+  let end = inside + 1;
+  while (isWord(start - 1)) start--;
+  while (isWord(end)) end++;
+  return { start, end };
+}
+
 /** The paragraphs holding the start and the end of a flat range. */
 export function paragraphRange(body: TextBody, start: number, end: number): { first: number; last: number } {
   return { first: positionOfOffset(body, Math.min(start, end)).paragraph, last: positionOfOffset(body, Math.max(start, end)).paragraph };

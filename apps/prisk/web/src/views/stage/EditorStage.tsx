@@ -21,6 +21,7 @@ import type { EditorStore } from "../../store/EditorStore";
 import { currentSlide, editableGuides, inheritedGuides, selectedShapes, viewProps } from "../../store/queries";
 import { shallowEqual, useEditor } from "../../store/useEditor";
 import { enabledAnchors } from "./anchors";
+import { awaitsText } from "./awaitsText";
 import { hitOf, StageGestures } from "./gestures";
 import { GuideLabel } from "./GuideLabel";
 import type { Marquee } from "./marquee";
@@ -264,7 +265,15 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
     stage.setPointersPositions(e.nativeEvent);
     const at = stage.getPointerPosition();
     const hit = hitOf(at ? stage.getIntersection(at) : null);
-    if (hit.kind === "shape") startEdit(store, hit.leaf);
+    if (hit.kind === "shape") startEdit(store, hit.leaf, { x: e.clientX, y: e.clientY, word: true });
+  };
+  // A plain click on an empty placeholder's prompt ("Click to add title") puts the caret in it, as
+  // the prompt says; a drag moves the box instead (the canvas then counts no click).
+  const onClick = (e: Konva.KonvaEventObject<MouseEvent>) => {
+    const evt = e.evt;
+    if (armed || masterView || evt.button !== 0 || evt.shiftKey || evt.ctrlKey || evt.metaKey || evt.altKey) return;
+    const hit = hitOf(e.target);
+    if (hit.kind === "shape" && awaitsText(store.getState(), hit.leaf)) startEdit(store, hit.leaf);
   };
   const onContextMenu = (e: Konva.KonvaEventObject<PointerEvent>) => {
     e.evt.preventDefault();
@@ -339,6 +348,7 @@ export function EditorStage({ store, width, height }: EditorStageProps) {
         width={canvasW}
         height={canvasH}
         onMouseDown={onMouseDown}
+        onClick={onClick}
         onDblTap={onDblTap}
         onContextMenu={onContextMenu}
         onTouchStart={onTouchStart}

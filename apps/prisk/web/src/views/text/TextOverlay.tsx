@@ -6,7 +6,8 @@ import { useEffect, useLayoutEffect, useMemo, useRef } from "react";
 import { shapeQuery } from "../../engine/shapeQuery";
 import { useShapeEntry } from "../../render/slide/shapePaths";
 import { useTranslate } from "../../services/i18n/LocaleGate";
-import { sessionBody } from "../../store/actions/text";
+import { placeEdit, sessionBody } from "../../store/actions/text";
+import { wordAt } from "../../store/commands/text";
 import type { EditingSession } from "../../store/EditorState";
 import type { EditorStore } from "../../store/EditorStore";
 import { findShape } from "../../store/findShape";
@@ -15,7 +16,7 @@ import { shallowEqual, useEditor } from "../../store/useEditor";
 import { OverlayBox } from "./OverlayBox";
 import { listenToOverlay, type OverlayLocal } from "./overlayEvents";
 import { overlayGeometry } from "./overlayGeometry";
-import { buildRichTextDom, patchRichTextDom, setDomSelection } from "./richTextDom";
+import { buildRichTextDom, offsetAtPoint, patchRichTextDom, setDomSelection } from "./richTextDom";
 import { TypingHistory } from "./TypingHistory";
 
 export interface TextOverlayProps {
@@ -100,6 +101,18 @@ export function TextOverlay({ store, scale }: TextOverlayProps) {
     const prompt = promptElement.current;
     if (prompt && geometry?.prompt) buildRichTextDom(prompt, geometry.prompt);
   });
+
+  // Editing the pointer started: once its text is in the element, the caret goes where the pointer
+  // was, or the word there is selected.
+  const pick = shown ? session.pick : undefined;
+  useLayoutEffect(() => {
+    const el = element.current;
+    const now = store.getState().ui.editing;
+    if (!el || !pick || !now) return;
+    const at = offsetAtPoint(el, pick.x, pick.y);
+    const range = at === undefined ? { start: now.start, end: now.end } : pick.word ? wordAt(now.text, at) : { start: at, end: at };
+    placeEdit(store, range.start, range.end);
+  }, [pick, store]);
 
   // After a change of the document, the focus comes back unless a field took it.
   useEffect(() => {

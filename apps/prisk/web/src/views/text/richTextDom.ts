@@ -272,3 +272,29 @@ export function readDomText(root: Element): string {
   }
   return parts.join("\n");
 }
+
+type CaretLookup = Document & {
+  caretPositionFromPoint?: (x: number, y: number) => { readonly offsetNode: Node; readonly offset: number } | null;
+  caretRangeFromPoint?: (x: number, y: number) => Range | null;
+};
+
+/**
+ * The editable-text offset at a window point, the point first brought inside the element (so that a
+ * point beside or below the lines finds the nearest one); none where the page cannot tell.
+ */
+export function offsetAtPoint(root: HTMLElement, x: number, y: number): number | undefined {
+  const box = root.getBoundingClientRect();
+  if (box.width <= 0 || box.height <= 0) return undefined;
+  const px = Math.min(Math.max(x, box.left + 1), box.right - 1);
+  const py = Math.min(Math.max(y, box.top + 1), box.bottom - 1);
+  const doc = root.ownerDocument as CaretLookup;
+  let found: { node: Node; offset: number } | undefined;
+  const position = doc.caretPositionFromPoint?.(px, py);
+  if (position) found = { node: position.offsetNode, offset: position.offset };
+  if (!found) {
+    const range = doc.caretRangeFromPoint?.(px, py);
+    if (range) found = { node: range.startContainer, offset: range.startOffset };
+  }
+  if (!found || !root.contains(found.node)) return undefined;
+  return measureDomOffset(root, found.node, found.offset);
+}
