@@ -560,6 +560,48 @@ TEST(DeckRoundTrip, AThemeGradientKeepsItsFocus) {
   EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";
 }
 
+// A shape without a fill of its own shows the theme fill its style names (the third, a gradient)
+// and keeps that reference through saves; a fill of its own wins over the reference as before.
+TEST(DeckRoundTrip, AShapeKeepsItsStylesThemeFill) {
+  const auto sp = [](const std::string& fill) {
+    return "p:sp/(p:nvSpPr/(p:cNvPr{id=4,name=Box},p:cNvSpPr,p:nvPr),p:spPr/(a:xfrm/(a:off{x=0,y=0},"
+           "a:ext{cx=3000,cy=2000}),a:prstGeom{prst=rect}" +
+           fill +
+           "),p:style/(a:lnRef{idx=1}/a:schemeClr{val=accent1},a:fillRef{idx=3}/a:schemeClr{val=accent2},"
+           "a:effectRef{idx=2}/a:schemeClr{val=accent1},a:fontRef{idx=minor}/a:schemeClr{val=lt1}))";
+  };
+  const core_model::color::Color accent2 = core_model::color::ThemeColor{core_model::color::ThemeColorSlot::Accent2, 0};
+  struct Case {
+    const char* what;
+    std::string fill;
+    std::optional<model_prisk::shape::FillRef> fill_ref;
+    std::string written;  // in the saved slide
+  };
+  const Case cases[] = {
+      {"no fill of its own", "", model_prisk::shape::FillRef{3, accent2},
+       "<a:fillRef idx=\"3\"><a:schemeClr val=\"accent2\"/></a:fillRef>"},
+      {"a fill of its own", ",a:solidFill/a:srgbClr{val=FF0000}", std::nullopt, "<a:fillRef idx=\"0\"/>"},
+  };
+  for (const auto& c : cases) {
+    OneSlide slide;
+    slide.shapes = sp(c.fill);
+    const auto r = round_trip(one_slide_deck(slide).bytes());
+    ASSERT_TRUE(r.second) << c.what;
+    for (const auto* read : {&r.first, &r.second}) {
+      const auto* shape = first_shape(*read);
+      ASSERT_NE(shape, nullptr) << c.what;
+      EXPECT_EQ(shape->fill_ref, c.fill_ref) << c.what;
+      EXPECT_EQ(shape->effect_ref, 2) << c.what;
+    }
+    const std::string written = fmt_pptx_testing::part_of(r.saved, "/ppt/slides/slide1.xml");
+    EXPECT_NE(written.find(c.written), std::string::npos) << c.what << ": " << written;
+    // The style's fill shows only where the shape has none of its own.
+    EXPECT_EQ(written.find("<a:noFill/></p:spPr>") == std::string::npos, true) << c.what;
+    EXPECT_EQ(r.second->presentation, r.first->presentation) << c.what;
+    EXPECT_TRUE(r.saved_again == r.saved) << c.what << ": the second save differs";
+  }
+}
+
 // The deck's default text style, which text outside placeholders inherits, stays; a new
 // presentation keeps the built-in one.
 TEST(DeckRoundTrip, TheDefaultTextStyleStays) {

@@ -104,7 +104,8 @@ TEST(ShapeJson, EveryFieldRoundTripsInDeclarationOrder) {
       R"("flipV":true},"kind":{"kind":"picture","value":{"media":3}},"fill":{"kind":"solid","value":{"kind":"auto"}},)"
       R"("line":{"fill":{"kind":"none"},"width":0,"dash":"dot","compound":"triple"},"placeholder":"picture",)"
       R"("placeholderIdx":1,"alt":"a cat","clickAction":{"target":{"kind":"url","value":"https://x.example"},)"
-      R"("tooltip":"go"},"hidden":true,"lockAspect":true,"textColor":{"kind":"rgb","value":"00FF00"},"effectRef":3})";
+      R"("tooltip":"go"},"hidden":true,"lockAspect":true,"textColor":{"kind":"rgb","value":"00FF00"},"effectRef":3,)"
+      R"("fillRef":{"index":1002,"color":{"kind":"auto"}}})";
   EXPECT_EQ(rewritten<Shape>(full), full);
   auto shape = json::from_text<Shape>(full);
   ASSERT_TRUE(shape.has_value());
@@ -113,11 +114,11 @@ TEST(ShapeJson, EveryFieldRoundTripsInDeclarationOrder) {
                 R"([18446744073709551615,"Picture 3",[-1,2,3,4,90.5,false,true],["picture",{"media":3}],)"
                 R"({"kind":"solid","value":{"kind":"auto"}},[{"kind":"none"},0,"dot","triple"],"picture",1,)"
                 R"("a cat",{"target":{"kind":"url","value":"https://x.example"},"tooltip":"go"},true,true,)"
-                R"({"kind":"rgb","value":"00FF00"},3])"),
+                R"({"kind":"rgb","value":"00FF00"},3,[1002,{"kind":"auto"}]])"),
             *shape);
 }
 
-TEST(ShapeJson, ArrayFormTakesFourToFourteenValues) {
+TEST(ShapeJson, ArrayFormTakesFourToFifteenValues) {
   const std::string four = "[5,\"\"," + frame + "," + rect;
   expect_reads<Shape>({
       {four + "]", minimal_shape()},
@@ -127,15 +128,20 @@ TEST(ShapeJson, ArrayFormTakesFourToFourteenValues) {
          s.lock_aspect = true;
          s.effect_ref = 2;
        })},
+      {four + R"(,{"kind":"none"},)" + default_line +
+           R"(,null,null,null,null,false,false,null,0,{"index":3,"color":{"kind":"rgb","value":"FF0000"}}])",
+       with([](Shape& s) {
+         s.fill_ref = model_prisk::shape::FillRef{3, core_model::color::Color(core_model::color::Rgb{255, 0, 0})};
+       })},
   });
   // Too few values name the first required one missing; surplus values are, read from text, text
   // after a complete value.
-  const std::string fifteen =
-      four + R"(,{"kind":"none"},)" + default_line + R"(,null,null,null,null,false,false,null,0,0])";
+  const std::string sixteen =
+      four + R"(,{"kind":"none"},)" + default_line + R"(,null,null,null,null,false,false,null,0,null,0])";
   expect_read_errors<Shape>({
-      {"[5,\"\"," + frame + "]", "invalid length 3, expected struct Shape with 14 elements"},
-      {fifteen, "trailing characters", {Path::Direct}},
-      {fifteen, "invalid length 15, expected 14 elements in sequence", {Path::Buffered}},
+      {"[5,\"\"," + frame + "]", "invalid length 3, expected struct Shape with 15 elements"},
+      {sixteen, "trailing characters", {Path::Direct}},
+      {sixteen, "invalid length 16, expected 15 elements in sequence", {Path::Buffered}},
   });
 }
 
@@ -178,6 +184,7 @@ TEST(ShapeEquality, EveryFieldCountsAndNumbersCompareAsNumbers) {
 
   const std::vector<std::pair<const char*, void (*)(Shape&)>> changes = {
       {"effectRef", [](Shape& s) { s.effect_ref = 1; }},
+      {"fillRef", [](Shape& s) { s.fill_ref = model_prisk::shape::FillRef{3, Color{}}; }},
       {"hidden", [](Shape& s) { s.hidden = true; }},
       {"a child", [](Shape& s) { std::get<GroupShape>(s.kind).children[1].name = "x"; }},
       {"a tint", [](Shape& s) { s.text_color = Color{ThemeColor{ThemeColorSlot::Accent1, 0.25}}; }},

@@ -286,15 +286,19 @@ TEST(ShapeProperties, StyleReachesGroupMembers) {
   Shape styled = rectangle(11, 0, 0);
   styled.fill = red;
   styled.line = thick;
+  // The theme fill its style gives it goes with the first fill the shape gets of its own.
+  styled.fill_ref = model_prisk::shape::FillRef{3, core_model::color::Color(core_model::color::Rgb{255, 0, 0})};
   const struct {
     const char* members;
     Fill fill;
     Line line;
+    bool keeps_ref;
   } cases[] = {
-      {"", red, thick},
-      {R"(,"fill":null,"line":null)", Fill{}, Line{}},
+      {"", red, thick, true},
+      {R"(,"line":null)", red, Line{}, true},
+      {R"(,"fill":null,"line":null)", Fill{}, Line{}, false},
       {R"(,"fill":{"kind":"solid","value":{"kind":"rgb","value":"00FF00"}})",
-       core_model::color::Color(core_model::color::Rgb{0, 255, 0}), thick},
+       core_model::color::Color(core_model::color::Rgb{0, 255, 0}), thick, false},
   };
   for (const auto& c : cases) {
     Shape inner = styled;
@@ -311,6 +315,7 @@ TEST(ShapeProperties, StyleReachesGroupMembers) {
       const Shape* member = s.find_shape(NodeId{id});
       EXPECT_EQ(member->fill, c.fill) << c.members;
       EXPECT_EQ(member->line, c.line) << c.members;
+      EXPECT_EQ(member->fill_ref.has_value(), c.keeps_ref) << c.members;
     }
   }
 }

@@ -182,7 +182,8 @@ std::optional<Shape> read_sp(Reader& reader, const El& sp, const ChildFrame& fra
   shape.transform = *transform;
   auto geometry =
       geom::read_geometry(sp_pr, reader.warnings, static_cast<double>(transform->w), static_cast<double>(transform->h));
-  if (auto fill = sp_pr ? drawing::read_fill(*sp_pr, reader.warnings) : std::nullopt) shape.fill = *fill;
+  auto own_fill = sp_pr ? drawing::read_fill(*sp_pr, reader.warnings) : std::nullopt;
+  if (own_fill) shape.fill = *own_fill;
   else if (style.fill) shape.fill = model_prisk::shape::Fill(*style.fill);
   const El* ln = child_of(sp_pr, "ln");
   shape.line = drawing::read_line(ln, style.line, reader.warnings);
@@ -210,6 +211,8 @@ std::optional<Shape> read_sp(Reader& reader, const El& sp, const ChildFrame& fra
   if (has_arrow(arrows)) noted(reader, warn::Code::ConnectorArrowheads);
   if (line && !text) text = model_prisk::text::TextBody{base, {}};
   shape.kind = model_prisk::shape::AutoShape{std::move(geometry.preset), std::move(geometry.adjusts), std::move(text)};
+  // Without a fill of its own the shape shows its style's theme fill (a gradient, say), kept as such.
+  if (!own_fill && style.fill) shape.fill_ref = model_prisk::shape::FillRef{style.fill_index, *style.fill};
   if (known) {
     shape.placeholder = ref->kind;
     shape.placeholder_idx = ref->idx;

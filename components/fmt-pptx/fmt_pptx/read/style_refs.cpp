@@ -27,8 +27,10 @@ core_model::units::Emu line_width(std::int64_t idx) {
 StyleRefs read_style(const El* style, warn::Warnings& warnings) {
   StyleRefs refs;
   if (!style) return refs;
-  if (const El* fill = style->child("fillRef"); fill && idx_of(*fill) > 0)
+  if (const El* fill = style->child("fillRef"); fill && idx_of(*fill) > 0) {
     refs.fill = drawing::read_color(*fill, warnings);
+    if (refs.fill) refs.fill_index = static_cast<std::uint32_t>(std::min<std::int64_t>(idx_of(*fill), UINT32_MAX));
+  }
   if (const El* ln = style->child("lnRef")) {
     const std::int64_t idx = idx_of(*ln);
     if (idx > 0)

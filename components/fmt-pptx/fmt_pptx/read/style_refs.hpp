@@ -13,6 +13,7 @@ namespace fmt_pptx::read {
 
 struct StyleRefs {
   std::optional<core_model::color::Color> fill;
+  std::uint32_t fill_index = 0;  // the fillRef's idx, with `fill`
   std::optional<core_model::color::Color> text;
   std::optional<model_prisk::shape::Line> line;
   std::uint8_t effect = 0;  // 0 to 3

@@ -233,14 +233,25 @@ void SlideWriter::auto_shape(const Shape& shape, const AutoShape& auto_shape) {
   out.start("p:spPr");
   drawing::write_xfrm(out, shape.transform, drawing::XfrmOf::Shape);
   geom::write_geometry(out, auto_shape.geometry, auto_shape.adjust);
-  if (has_fill(shape.fill)) write_solid_fill(out, shape.fill);
-  else out.empty("a:noFill");
+  // A shape that shows its style's theme fill has no fill of its own.
+  if (shape.fill_ref) {
+  } else if (has_fill(shape.fill)) {
+    write_solid_fill(out, shape.fill);
+  } else {
+    out.empty("a:noFill");
+  }
   write_plain_line(out, shape);
   out.end("p:spPr");
-  if (shape.text_color || shape.effect_ref != 0) {
+  if (shape.text_color || shape.effect_ref != 0 || shape.fill_ref) {
     out.start("p:style");
     out.empty("a:lnRef", {{"idx", "0"}});
-    out.empty("a:fillRef", {{"idx", "0"}});
+    if (shape.fill_ref) {
+      out.start("a:fillRef", {{"idx", std::to_string(shape.fill_ref->index)}});
+      drawing::write_color_with_alpha(out, shape.fill_ref->color, 1);
+      out.end("a:fillRef");
+    } else {
+      out.empty("a:fillRef", {{"idx", "0"}});
+    }
     if (shape.effect_ref != 0) {
       const std::string idx = std::to_string(std::min<unsigned>(shape.effect_ref, 3));
       out.start("a:effectRef", {{"idx", idx}});

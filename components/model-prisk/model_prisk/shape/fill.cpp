@@ -2,3 +2,4 @@
 #include "model_prisk/shape/fill.hpp"
 
 JSON_CODEC_DEFINE(model_prisk::shape::Fill)
+JSON_CODEC_DEFINE(model_prisk::shape::FillRef)

@@ -50,6 +50,9 @@ struct Shape {
   // The theme effect style: 0 none, 1 to 3 the format scheme's effect styles. Files give at most
   // 3; JSON may give any byte, which the file writer bounds.
   std::uint8_t effect_ref = 0;
+  // The theme fill the shape's style gives it, drawn and saved while the shape has no fill of its
+  // own (`fill` then holds the reference's colour, and setting the fill drops the reference).
+  std::optional<FillRef> fill_ref;
 
   // ---- new shapes: id 0, no name, no fill, the default outline, nothing optional, no flags ----
 
@@ -110,6 +113,7 @@ struct json::Record<model_prisk::shape::Shape> {
                                                 json::defaulted("hidden", &T::hidden, json::omit_if_false),
                                                 json::defaulted("lockAspect", &T::lock_aspect, json::omit_if_false),
                                                 json::optional("textColor", &T::text_color),
-                                                json::defaulted("effectRef", &T::effect_ref, json::omit_if_zero)};
+                                                json::defaulted("effectRef", &T::effect_ref, json::omit_if_zero),
+                                                json::optional("fillRef", &T::fill_ref)};
 };
 JSON_CODEC(model_prisk::shape::Shape);

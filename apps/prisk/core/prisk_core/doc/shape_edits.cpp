@@ -30,7 +30,10 @@ void apply_style(Shape& shape, const command::Tristate<model_prisk::shape::Fill>
     for (Shape& member : group->children) apply_style(member, fill, line);
     return;
   }
-  if (!fill.is_absent()) shape.fill = fill.value().value_or(model_prisk::shape::Fill{});
+  if (!fill.is_absent()) {
+    shape.fill = fill.value().value_or(model_prisk::shape::Fill{});
+    shape.fill_ref.reset();
+  }
   if (!line.is_absent()) shape.line = line.value().value_or(model_prisk::shape::Line{});
 }
 

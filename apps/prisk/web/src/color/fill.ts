@@ -57,6 +57,17 @@ export function resolveStyleFill(theme: Theme | undefined, fill: StyleFill, plac
   }
 }
 
+/**
+ * The theme fill a style reference picks (1001 and up: the background fill styles), with its
+ * placeholder colour; that colour alone when the theme has no such style.
+ */
+export function resolveStyleRef(theme: Theme | undefined, index: number, placeholder: string): ResolvedFill {
+  const list = (index >= 1001 ? theme?.format?.bgFillStyles : theme?.format?.fillStyles) ?? [];
+  const at = index >= 1001 ? index - 1001 : Math.max(0, index - 1);
+  const entry = list[Math.min(at, list.length - 1)];
+  return entry ? resolveStyleFill(theme, entry, placeholder) : { kind: "solid", color: placeholder, alpha: 1 };
+}
+
 export function resolveBackground(theme: Theme | undefined, background: Background): ResolvedFill {
   switch (background.kind) {
     case "fill": {
@@ -93,14 +104,8 @@ export function resolveBackground(theme: Theme | undefined, background: Backgrou
         fg: resolveColor(theme, background.value.fg),
         bg: resolveColor(theme, background.value.bg),
       };
-    case "style": {
-      const { index, color } = background.value;
-      const placeholder = resolveColor(theme, color);
-      const list = (index >= 1001 ? theme?.format?.bgFillStyles : theme?.format?.fillStyles) ?? [];
-      const at = index >= 1001 ? index - 1001 : Math.max(0, index - 1);
-      const entry = list[Math.min(at, list.length - 1)];
-      return entry ? resolveStyleFill(theme, entry, placeholder) : { kind: "solid", color: placeholder, alpha: 1 };
-    }
+    case "style":
+      return resolveStyleRef(theme, background.value.index, resolveColor(theme, background.value.color));
   }
 }
 

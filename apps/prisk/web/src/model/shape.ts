@@ -83,6 +83,8 @@ export interface Shape {
   readonly lockAspect?: boolean;
   readonly textColor?: Color;
   readonly effectRef?: number;
+  /** The theme fill the shape's style gives it, shown while it has no fill of its own. */
+  readonly fillRef?: { readonly index: number; readonly color: Color };
   readonly clickAction?: Hyperlink;
   readonly alt?: string;
 }

@@ -1,9 +1,9 @@
 // A preset or custom outline drawn from the engine's evaluated sub-paths, or a plain stand-in while
 // the outline is on its way.
 import { Ellipse, Line, Rect } from "react-konva";
-import type { Shape, ShapePaths } from "../../model";
-import { colorCss, tintColor } from "../../color/color";
-import { effectShadow } from "../../color/fill";
+import type { Shape, ShapePaths, Theme } from "../../model";
+import { colorCss, rgbaCss, tintColor, type Palette } from "../../color/color";
+import { effectShadow, fillCanvasAttrs, resolveStyleRef } from "../../color/fill";
 import { EMU_PER_PX } from "../text/types";
 import { lineStyleOf, openOutlineStroke, type OutlineStroke } from "./line";
 import { OutlinePath } from "./OutlinePath";
@@ -51,10 +51,31 @@ export function FallbackGeometry({ shape, geometry, w, h, ctx }: Omit<AutoShapeN
   return <Rect name="geometry" width={w} height={h} cornerRadius={radius} {...area} />;
 }
 
+/**
+ * The paint of a shape that shows its style's theme fill: a colour (none for a style of no fill),
+ * or a gradient's canvas attributes; undefined when the shape shows its own fill.
+ */
+export function styleFillOf(shape: Shape, w: number, h: number, theme: Theme | undefined, palette: Palette): StyleFillPaint | undefined {
+  const ref = shape.fillRef;
+  const placeholder = ref ? colorCss(ref.color, palette) : undefined;
+  if (!ref || !placeholder) return undefined;
+  const resolved = resolveStyleRef(theme, ref.index, placeholder.slice(1));
+  if (resolved.kind === "solid") return { color: rgbaCss(resolved.color, resolved.alpha) };
+  if (resolved.kind === "gradient") return { gradient: fillCanvasAttrs(resolved, w, h) };
+  return {};
+}
+
+export interface StyleFillPaint {
+  readonly color?: string;
+  readonly gradient?: Record<string, unknown>;
+}
+
 export function AutoShapeNode(props: AutoShapeNodeProps) {
   const { shape, entry, ctx } = props;
   if (!entry || entry.paths.length === 0) return <FallbackGeometry {...props} />;
-  const fill = shape.fill?.kind === "solid" ? colorCss(shape.fill.value, ctx.palette) : undefined;
+  const styled = styleFillOf(shape, props.w, props.h, ctx.deck.theme, ctx.palette);
+  const own = shape.fill?.kind === "solid" ? colorCss(shape.fill.value, ctx.palette) : undefined;
+  const fill = styled ? styled.color : own;
   const shadow = effectShadow(ctx.deck.theme, shape.effectRef, EMU_PER_PX);
   const line = lineStyleOf(shape.line, ctx.palette);
   // Lines and arcs: no sub-path is both filled and stroked (an arc fills its pie without a stroke
@@ -65,7 +86,9 @@ export function AutoShapeNode(props: AutoShapeNodeProps) {
   return (
     <>
       {entry.paths.map((path, i) => {
-        const pathFill = path.fill ? (fill ? (path.darken ? `#${tintColor(fill.slice(1), -path.darken)}` : fill) : hitFill) : undefined;
+        const gradient = path.fill ? styled?.gradient : undefined;
+        const shaded = fill && path.darken && /^#[0-9A-Fa-f]{6}$/.test(fill) ? `#${tintColor(fill.slice(1), -path.darken)}` : fill;
+        const pathFill = gradient ? undefined : path.fill ? (shaded ?? hitFill) : undefined;
         const stroke = open
           ? path.stroke || strokedAll
             ? openAttrs(open)
@@ -81,6 +104,7 @@ export function AutoShapeNode(props: AutoShapeNodeProps) {
             width={props.w}
             height={props.h}
             fill={pathFill}
+            {...gradient}
             {...stroke}
             {...shadow}
           />

@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import type { ArrowEnd, Line } from "../../model";
+import type { ArrowEnd, Color, Line, Shape, Theme } from "../../model";
+import { styleFillOf } from "./AutoShapeNode";
 import { arrowEndShape, endDirections } from "./arrows";
 import { lineStyleOf, openOutlineStroke } from "./line";
 import { contrastFactors, cropRect, ProcessedPictureCache, processedKey, processedSize, recolorPixels } from "./picture";
@@ -170,5 +171,69 @@ describe("picture processing", () => {
     cache.set("e", { width: 10, height: 9 });
     expect(["a", "b", "c", "d", "e"].filter((k) => cache.has(k))).toEqual(["d", "e"]);
     expect(cache.get("e")).toEqual({ width: 10, height: 9 });
+  });
+});
+
+describe("a style's theme fill", () => {
+  const placeholder = { base: { kind: "placeholder" as const } };
+  const theme: Theme = {
+    name: "T",
+    colors: { name: "T", colors: ["000000", "FFFFFF", "44546A", "E7E6E6", "4472C4", "ED7D31"] },
+    fonts: {
+      name: "F",
+      majorLatin: "",
+      minorLatin: "",
+      majorEastAsian: "",
+      minorEastAsian: "",
+      majorComplexScript: "",
+      minorComplexScript: "",
+    },
+    format: {
+      name: "F",
+      fillStyles: [
+        { kind: "solid", value: placeholder },
+        { kind: "none" },
+        {
+          kind: "gradient",
+          value: {
+            stops: [
+              { pos: 0, color: placeholder },
+              { pos: 1, color: { base: { kind: "rgb", value: "000000" } } },
+            ],
+            angleDeg: 90,
+          },
+        },
+      ],
+      lineStyles: [],
+      effectStyles: [],
+      bgFillStyles: [],
+    },
+  };
+  const shape = (fillRef?: Shape["fillRef"]): Shape => ({
+    id: 1,
+    name: "Box",
+    kind: { kind: "auto", value: { geometry: { kind: "named", value: "rect" } } } as unknown as Shape["kind"],
+    transform: { x: 0, y: 0, w: 100, h: 50 },
+    fill: { kind: "solid", value: { kind: "theme", value: { slot: "accent2", tint: 0 } } },
+    ...(fillRef ? { fillRef } : {}),
+  });
+  const accent2: Color = { kind: "theme", value: { slot: "accent2", tint: 0 } };
+  const palette = { accent2: "ED7D31" };
+
+  it.each([
+    {
+      name: "a gradient, in the reference's colour",
+      index: 3,
+      want: { gradient: { fillLinearGradientColorStops: [0, "#ED7D31", 1, "#000000"] } },
+    },
+    { name: "a solid style", index: 1, want: { color: "#ED7D31" } },
+    { name: "a style of no fill", index: 2, want: {} },
+    { name: "past the list: its last style", index: 7, want: { gradient: { fillLinearGradientColorStops: [0, "#ED7D31", 1, "#000000"] } } },
+  ])("draws $name", ({ index, want }) => {
+    expect(styleFillOf(shape({ index, color: accent2 }), 100, 50, theme, palette)).toMatchObject(want);
+  });
+
+  it("leaves a shape without a reference to its own fill", () => {
+    expect(styleFillOf(shape(), 100, 50, theme, palette)).toBeUndefined();
   });
 });
