@@ -127,13 +127,35 @@ std::string mib(std::uint64_t bytes) {
   return bytes % (1u << 20) == 0 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
 }
 
-// Inflates one entry in chunks, refusing it as soon as it crosses a limit. `total` is what the
+// Whether an entry holds markup (an XML part or relationships) by its name; everything else is
+// binary (pictures, media, embedded files).
+bool is_markup(std::string_view name) {
+  const auto ends_with = [&](std::string_view suffix) {
+    return name.size() >= suffix.size() &&
+           std::ranges::equal(name.substr(name.size() - suffix.size()), suffix,
+                              [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a + 32 : a) == b; });
+  };
+  return ends_with(".xml") || ends_with(".rels") || ends_with(".vml");
+}
+
+// What the entries inflated so far hold, by kind, against the limits of the kind.
+struct Held {
+  std::uint64_t total = 0;
+  std::uint64_t markup = 0;
+  std::uint64_t binary = 0;
+};
+
+// Inflates one entry in chunks, refusing it as soon as it crosses a limit. `held` is what the
 // entries before it inflated to; `archive_size` the size of the whole archive.
 std::expected<std::string, error::Error> inflate(zip_t* za, zip_uint64_t index, const zip_stat_t& st,
-                                                 const std::string& name, const Limits& limits, std::uint64_t& total,
+                                                 const std::string& name, const Limits& limits, Held& held,
                                                  std::uint64_t archive_size) {
   std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(za, index, 0));
   if (!file) return io_error("cannot read " + name + ": " + describe(zip_get_error(za)));
+  const bool markup = is_markup(name);
+  std::uint64_t& kind = markup ? held.markup : held.binary;
+  const base::u128 kind_limit =
+      markup ? base::u128{limits.max_markup_size} : base::u128{limits.binary_size_floor} + base::u128{archive_size};
   std::string data;
   // The declared size is only a hint: a lying header meets the same limits while inflating.
   data.reserve(static_cast<std::size_t>(std::min<std::uint64_t>({st.size, limits.max_entry_size, 64u << 20})));
@@ -159,13 +181,14 @@ std::expected<std::string, error::Error> inflate(zip_t* za, zip_uint64_t index, 
     auto n = static_cast<std::uint64_t>(got);
     if (at + n > limits.max_entry_size)
       return zip_error("entry " + name + " inflates past the limit of " + mib(limits.max_entry_size));
-    if (total + n > limits.max_total_size)
+    if (held.total + n > limits.max_total_size)
       return zip_error("entries inflate past the total limit of " + mib(limits.max_total_size));
-    total += n;
-    if (total > limits.package_ratio_from_size &&
-        base::u128{total} > base::u128{limits.max_package_ratio} * base::u128{archive_size})
-      return zip_error("the entries inflate more than " + std::to_string(limits.max_package_ratio) +
-                       " times the size of the archive");
+    held.total += n;
+    kind += n;
+    if (base::u128{kind} > kind_limit)
+      return zip_error(markup ? "the XML parts inflate past the limit of " + mib(limits.max_markup_size)
+                              : "the pictures, media and embedded files inflate past the limit of " +
+                                    mib(limits.binary_size_floor) + " plus the size of the file");
     if (data.size() > limits.ratio_from_size &&
         base::u128{data.size()} > base::u128{limits.max_ratio} * base::u128{st.comp_size})
       return zip_error("entry " + name + " inflates more than " + std::to_string(limits.max_ratio) +
@@ -193,14 +216,14 @@ std::expected<std::vector<ZipEntry>, error::Error> read_zip(std::string_view byt
     return zip_error("archive has " + std::to_string(count) + " entries, more than the limit of " +
                      std::to_string(limits.max_entries));
   std::vector<ZipEntry> entries;
-  std::uint64_t total = 0;
+  Held held;
   for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
     const char* raw = zip_get_name(za.get(), i, ZIP_FL_ENC_RAW);
     if (!raw) return zip_error(describe(zip_get_error(za.get())));
     std::string name = entry_name_from_raw(raw);
     zip_stat_t st = TRY(readable_stat(za.get(), i, name));
     if (!name.empty() && (name.back() == '/' || name.back() == '\\')) continue;  // a directory
-    std::string data = TRY(inflate(za.get(), i, st, name, limits, total, bytes.size()));
+    std::string data = TRY(inflate(za.get(), i, st, name, limits, held, bytes.size()));
     entries.push_back({std::move(name), std::move(data)});
   }
   return entries;

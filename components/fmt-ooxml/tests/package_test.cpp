@@ -186,11 +186,6 @@ TEST(Package, RefusesAnArchiveThatInflatesPastALimit) {
       {{.max_ratio = 10, .ratio_from_size = 500},
        "zip error: entry a.bin inflates more than 10 times its compressed size"},
       {{.max_ratio = 10, .ratio_from_size = 600}, ""},  // the ratio counts only past the size
-      // The whole package against the archive: 1200 bytes of entries and more from a few hundred.
-      {{.max_package_ratio = 1, .package_ratio_from_size = 1000},
-       "zip error: the entries inflate more than 1 times the size of the archive"},
-      {{.max_package_ratio = 1, .package_ratio_from_size = 4000}, ""},
-      {{.max_package_ratio = 20, .package_ratio_from_size = 0}, ""},
   };
   for (const auto& c : cases) {
     auto got = Package::open(bytes, c.limits);
@@ -210,6 +205,52 @@ TEST(Package, RefusesAnArchiveThatInflatesPastALimit) {
       zip_fixture::archive({{"[Content_Types].xml", kTypes}, {"a.bin", std::string(2000, 'x'), 0, 0, {}, 10}});
   EXPECT_EQ(opened(lying, {.max_entry_size = 1000}),
             "error: zip error: entry a.bin inflates past the limit of 1000 bytes");
+}
+
+// What the entries hold is bounded by kind, absolutely: the XML parts and relationships within one
+// budget, pictures, media and other files within a floor plus the file's size. How many times the
+// entries inflate against the archive does not count: real decks' XML inflates 10 to 20 times.
+TEST(Package, BoundsWhatTheEntriesHoldByKindWhateverTheyInflateTo) {
+  std::string paragraphs;
+  while (paragraphs.size() < 60000)
+    paragraphs += "<a:p><a:pPr lvl=\"1\"/><a:r><a:rPr lang=\"en-US\" dirty=\"0\"/><a:t>Item</a:t></a:r></a:p>";
+  Package p = Package::create();
+  p.insert_part(name("/ppt/slides/slide1.xml"), "x/slide", "<p:sld>" + paragraphs + "</p:sld>");
+  p.set_relationships(name("/ppt/slides/slide1.xml"), {});
+  p.insert_part(name("/ppt/media/image1.bmp"), "image/bmp", std::string(20000, 'i'));
+  p.insert_part(name("/ppt/media/SOUND.WAV.XML"), "audio/x", std::string(500, 's'));  // XML by its name
+  const std::string bytes = *p.write();
+  std::uint64_t markup = 0;
+  std::uint64_t binary = 0;
+  for (const auto& e : *fmt_ooxml::package::read_zip(bytes, {}))
+    (e.name.ends_with(".xml") || e.name.ends_with(".XML") || e.name.ends_with(".rels") ? markup : binary) +=
+        e.data.size();
+  ASSERT_EQ(binary, 20000u);
+  ASSERT_GT(markup + binary, 20 * bytes.size()) << "the entries inflate far more than 10 times the archive";
+  const std::uint64_t floor = binary - bytes.size();  // the binary budget is the floor plus the file
+  struct Case {
+    const char* what;
+    Limits limits;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"the default limits", {}, ""},
+      {"the XML within its budget exactly", {.max_markup_size = markup}, ""},
+      {"a byte more XML than its budget",
+       {.max_markup_size = markup - 1},
+       "zip error: the XML parts inflate past the limit of " + std::to_string(markup - 1) + " bytes"},
+      {"the picture within the floor plus the file", {.binary_size_floor = floor}, ""},
+      {"a byte more than the floor plus the file",
+       {.binary_size_floor = floor - 1},
+       "zip error: the pictures, media and embedded files inflate past the limit of " + std::to_string(floor - 1) +
+           " bytes plus the size of the file"},
+      {"the budgets of both kinds at once", {.max_markup_size = markup, .binary_size_floor = floor}, ""},
+  };
+  for (const auto& c : cases) {
+    auto got = Package::open(bytes, c.limits);
+    EXPECT_EQ(got ? "" : got.error().text(), c.error) << c.what;
+    if (got) EXPECT_EQ(got->part(name("/ppt/slides/slide1.xml"))->data.size(), paragraphs.size() + 15) << c.what;
+  }
 }
 
 TEST(Package, WritesEntriesInOrderWithFixedMetadata) {
