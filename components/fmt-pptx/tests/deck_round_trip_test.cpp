@@ -705,6 +705,52 @@ TEST(DeckRoundTrip, LinesStayTheKindOfShapeTheyWere) {
 }
 
 // A chart area's picture fill keeps its picture through saves, as a slide background does.
+// A photo of any pixel count and media larger than the file stay whole through saves: nothing is
+// dropped for its size. Only a deck whose pictures and media would pass the package's budget is
+// refused, with a message that names it.
+TEST(DeckRoundTrip, PhotosOfAnyPixelCountAndMediaLargerThanTheFileStay) {
+  std::string photo("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x2e\xe0\0\0\x23\x28\x08\x02\0\0\0", 29);  // 12000 x 9000
+  photo += std::string(3000, 'p');
+  const std::string sound(200000, 's');  // far larger than the file it is deflated into
+  OneSlide slide;
+  slide.shapes =
+      "p:pic/(p:nvPicPr/(p:cNvPr{id=2,name=Photo},p:cNvPicPr,p:nvPr),p:blipFill/a:blip{r:embed=rId2},"
+      "p:spPr/a:xfrm/(a:off,a:ext{cx=9,cy=9})),"
+      "p:pic/(p:nvPicPr/(p:cNvPr{id=3,name=Sound},p:cNvPicPr,p:nvPr/a:audioFile{r:link=rId3}),"
+      "p:blipFill/a:blip{r:embed=rId4},p:spPr/a:xfrm/(a:off,a:ext{cx=9,cy=9}))";
+  auto deck = one_slide_deck(slide);
+  deck.raw("/ppt/media/image1.png", "image/png", photo);
+  deck.raw("/ppt/media/media1.wav", "audio/wav", sound);
+  deck.raw("/ppt/media/image2.png", "image/png", std::string(fmt_pptx::parts::builtin_poster()));
+  deck.rel("/ppt/slides/slide1.xml", "rId2", "image", "../media/image1.png");
+  deck.rel("/ppt/slides/slide1.xml", "rId3", "audio", "../media/media1.wav");
+  deck.rel("/ppt/slides/slide1.xml", "rId4", "image", "../media/image2.png");
+  const std::string bytes = deck.bytes();
+  ASSERT_LT(bytes.size(), sound.size() / 10);
+  const auto r = round_trip(bytes);
+  ASSERT_TRUE(r.second);
+  EXPECT_EQ(r.first->lines, std::vector<std::string>{});
+  for (const auto* read : {&r.first, &r.second}) {
+    std::vector<std::string> held;
+    for (const auto& [id, item] : read->value().presentation.media.iter())
+      held.emplace_back(item.data.span().begin(), item.data.span().end());
+    EXPECT_NE(std::ranges::find(held, photo), held.end());
+    EXPECT_NE(std::ranges::find(held, sound), held.end());
+  }
+  const auto& shapes = r.second->presentation.slides.at(0).shapes;
+  ASSERT_EQ(shapes.size(), 2u);
+  EXPECT_TRUE(std::holds_alternative<PictureShape>(shapes[0].kind));
+  EXPECT_TRUE(std::holds_alternative<model_prisk::clip::MediaClip>(shapes[1].kind));
+
+  // Past the package's budget the deck is refused whole, with what passed it.
+  const auto refused =
+      fmt_pptx::read::read_with_context(bytes, fmt_pptx::read::ReadFor::Open, {.binary_size_floor = 1000});
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().text(),
+            "zip error: the pictures, media and embedded files inflate past the limit of 1000 bytes plus the size of "
+            "the file");
+}
+
 TEST(DeckRoundTrip, AChartAreaKeepsItsPicture) {
   OneSlide slide;
   slide.shapes =

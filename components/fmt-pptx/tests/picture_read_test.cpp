@@ -203,60 +203,30 @@ std::string png_of(std::uint32_t width, std::uint32_t height) {
   return b + std::string("\x08\x06\0\0\0", 5);
 }
 
-// Pictures whose header declares more pixels than the limit, and media past the read's budget, are
-// dropped with a warning that names the part and the limit; the rest of the deck is read. A video
-// dropped for the budget is kept as its poster picture, as a missing one is.
-TEST(Picture, PicturesAndMediaPastTheReadsLimitsAreDroppedWithAWarning) {
-  auto video =
-      "p:pic/(p:nvPicPr/(p:cNvPr{id=7,name=Clip},p:nvPr/a:videoFile{r:link=rId4}),p:blipFill/a:blip{r:embed=rId1}," +
-      kFrame + ")";
+// A picture's bytes are kept whatever pixel count its header declares: only what is decoded to
+// draw it is bounded, by the shell. Nothing is dropped and nothing is warned about.
+TEST(Picture, PicturesOfAnyPixelCountAreKeptWhole) {
   struct Case {
     const char* what;
     std::string image;  // the bytes of image1.png
-    fmt_pptx::read::MediaBudget budget;
-    std::string notation;
-    bool kept;
-    std::vector<std::string> warnings;
   };
-  const fmt_pptx::read::MediaBudget unbounded{std::uint64_t{1} << 26, std::uint64_t{1} << 30, 0};
-  const std::vector<Case> cases{
-      {"8192 x 8192 is within the limit", png_of(8192, 8192), unbounded, pic("a:blip{r:embed=rId1}"), true, {}},
-      {"a pixel more is not",
-       png_of(8192, 8193),
-       unbounded,
-       pic("a:blip{r:embed=rId1}"),
-       false,
-       {"image part /ppt/media/image1.png of 8192x8193 pixels dropped: more than 67108864 pixels"}},
-      {"a declared size that overflows 32 bits",
-       png_of(0xFFFFFFFF, 0xFFFFFFFF),
-       unbounded,
-       pic("a:blip{r:embed=rId1}"),
-       false,
-       {"image part /ppt/media/image1.png of 4294967295x4294967295 pixels dropped: more than 67108864 pixels"}},
-      {"bytes that fit the budget exactly", "PNG1", {1 << 26, 4, 0}, pic("a:blip{r:embed=rId1}"), true, {}},
-      {"a byte over what the budget has left",
-       "PNG1",
-       {1 << 26, 10, 7},
-       pic("a:blip{r:embed=rId1}"),
-       false,
-       {"media part /ppt/media/image1.png dropped: the deck's pictures and media would hold more than 10 bytes"}},
-      {"a clip past the budget, then its poster",
-       "PNG1",
-       {1 << 26, 2, 0},
-       video,
-       false,
-       {"media part /ppt/media/movie.mp4 dropped: the deck's pictures and media would hold more than 2 bytes",
-        "audio/video part missing; kept as its poster picture",
-        "media part /ppt/media/image1.png dropped: the deck's pictures and media would hold more than 2 bytes"}},
+  const Case cases[] = {
+      {"8192 x 8192", png_of(8192, 8192)},
+      {"a pixel more", png_of(8192, 8193)},
+      {"a phone's 108 megapixels", png_of(12000, 9000)},
+      {"a panorama", png_of(40000, 5000)},
+      {"a declared size that overflows 32 bits", png_of(0xFFFFFFFF, 0xFFFFFFFF)},
   };
   for (const auto& c : cases) {
     PicFixture f;
     f.part("/ppt/media/image1.png", "image/png", c.image);
-    f.reader().media_budget = c.budget;
-    auto shape = f.read(c.notation);
-    EXPECT_EQ(shape.has_value(), c.kept) << c.what;
-    EXPECT_EQ(f.lines(), c.warnings) << c.what;
-    EXPECT_EQ(f.consumed.count(pn("/ppt/media/image1.png")), 1u) << c.what << ": it is not reported again as unused";
+    auto shape = f.read(pic("a:blip{r:embed=rId1}"));
+    ASSERT_TRUE(shape) << c.what;
+    EXPECT_EQ(f.lines(), std::vector<std::string>{}) << c.what;
+    const auto& picture = std::get<model_prisk::shape::PictureShape>(shape->kind);
+    const auto* item = f.reader().presentation.media.get(picture.media);
+    ASSERT_TRUE(item) << c.what;
+    EXPECT_EQ(std::string(item->data.span().begin(), item->data.span().end()), c.image) << c.what;
   }
 }
 

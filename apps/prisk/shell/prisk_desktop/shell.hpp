@@ -12,6 +12,7 @@
 #include "app_storage/connectors_shell/state.hpp"
 #include "prisk_core/dispatch/dispatch.hpp"
 #include "prisk_desktop/desktop.hpp"
+#include "prisk_desktop/drawn_picture.hpp"
 #include "prisk_desktop/worker_pool.hpp"
 #include "prisk_shell/app_context.hpp"
 #include "prisk_shell/command_names.hpp"
@@ -38,6 +39,7 @@ struct ShellSettings {
   windows::Engine engine = prisk_core::dispatch::dispatch_with;              // the document engine's entry
   smoke::Smoke* smoke = nullptr;                                             // the self-test state; none: off
   std::shared_ptr<DialogService> dialogs;  // the file dialogs of the pages' commands; none: the native ones
+  PictureLimits pictures;                  // past them the page draws a picture from a smaller copy
 };
 
 // The web-view layer's settings from the context: name and version, the content-security policy,

@@ -3,7 +3,8 @@
 // JPEG, GIF, BMP and WebP, the raster formats a deck's pictures come in. None for other content
 // (vector pictures, TIFF, audio, video) and for a header cut short. Decoding an image takes four
 // bytes per pixel whatever its file size, so a small file can declare a picture that no display
-// could hold; the reader refuses such pictures by this size before anything decodes them.
+// could hold; such a picture is kept, and drawn from a smaller copy, by this size before anything
+// decodes it.
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -1,12 +1,10 @@
 #include "fmt_pptx/read/media_import.hpp"
 
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "fmt_ooxml/relationships.hpp"
-#include "fmt_pptx/read/image_size.hpp"
 #include "fmt_pptx/warn/note.hpp"
 
 namespace fmt_pptx::read {
@@ -16,33 +14,9 @@ namespace {
 using core_model::media::MediaId;
 using fmt_ooxml::part_name::PartName;
 
-std::string mib(std::uint64_t bytes) {
-  return bytes % (1u << 20) == 0 ? std::to_string(bytes >> 20) + " MiB" : std::to_string(bytes) + " bytes";
-}
-
-// Why the part cannot be kept within the read's media limits, as the warning to raise; none when
-// it can.
-std::optional<warn::Note> over_limits(const MediaBudget& budget, const PartName& name, const std::string& data) {
-  if (auto size = declared_pixel_size(data);
-      size && std::uint64_t{size->width} * size->height > budget.max_picture_pixels)
-    return warn::Note::create(warn::Code::PictureTooManyPixels)
-        .with("part", name)
-        .with("size", std::to_string(size->width) + "x" + std::to_string(size->height))
-        .with("limit", std::to_string(budget.max_picture_pixels));
-  if (budget.held + data.size() > budget.held_limit)
-    return warn::Note::create(warn::Code::MediaOverBudget).with("part", name).with("limit", mib(budget.held_limit));
-  return std::nullopt;
-}
-
-// The part's bytes into the media store; none, with the warning, when the read's limits refuse it.
-// A refused part counts as read, so that it is not reported a second time as left over.
-std::optional<MediaId> insert(Reader& reader, const PartName& name, std::string content_type, const std::string& data) {
-  if (auto refused = over_limits(reader.media_budget, name, data)) {
-    reader.warnings.add(*std::move(refused));
-    reader.consumed.insert(name);
-    return std::nullopt;
-  }
-  reader.media_budget.held += data.size();
+// The part's bytes into the media store, whatever their size: the package's limits bound what a
+// read holds, and a picture is drawn from a copy of a size the page can decode.
+MediaId insert(Reader& reader, const PartName& name, std::string content_type, const std::string& data) {
   std::vector<std::uint8_t> bytes(data.begin(), data.end());
   MediaId id = reader.presentation.media.insert(std::move(content_type), std::move(bytes));
   reader.consumed.insert(name);

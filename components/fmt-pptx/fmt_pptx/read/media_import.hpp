@@ -19,12 +19,11 @@ struct ImageCodes {
 };
 
 // The media id of the image the relationship `rid` of `source` leads to, imported when new.
-// None after raising one of the two codes, or the warning of the read's media limits.
+// None after raising one of the two codes.
 std::optional<core_model::media::MediaId> image_of(Reader& reader, const fmt_ooxml::part_name::PartName& source,
                                                    std::string_view rid, ImageCodes codes);
 
-// The media id of a part, imported when new; none (without a warning) when the package lacks it,
-// and none with a warning when the read's media limits refuse it.
+// The media id of a part, imported when new; none (without a warning) when the package lacks it.
 // The part's own content type is kept unless it is neither audio nor video and differs from the
 // given one.
 std::optional<core_model::media::MediaId> media_of_part(Reader& reader, const fmt_ooxml::part_name::PartName& part,

@@ -145,10 +145,11 @@ void report_unconsumed(const Package& package, const std::set<PartName>& consume
 
 }  // namespace
 
-std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor purpose, const MediaLimits& limits) {
+std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor purpose,
+                                                 const fmt_ooxml::package::Limits& limits) {
   warn::Warnings warnings;
   std::set<PartName> consumed;
-  auto package = Package::open(bytes);
+  auto package = Package::open(bytes, limits);
   if (!package) return std::unexpected(Error(package.error()));
   auto pres_part = package->main_document_part();
   if (!pres_part)
@@ -167,20 +168,8 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor
   auto [width, height] = slide_size(*root);
   Presentation presentation = Presentation::empty(width, height);
   PptxContext context;
-  Reader reader{{},
-                {},
-                {},
-                *package,
-                presentation,
-                warnings,
-                {},
-                {},
-                {},
-                consumed,
-                fmt_ooxml::chart::kPartValueLimit,
-                {},
-                {},
-                MediaBudget::of(limits, bytes.size())};
+  Reader reader{{}, {}, {}, *package, presentation, warnings, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit,
+                {}, {}};
 
   auto masters = id_list_parts(*package, *pres_part, root->child("sldMasterIdLst"), "sldMasterId");
   std::optional<PartName> first_master;

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fmt_ooxml/limits.hpp"
 #include "fmt_pptx/error.hpp"
-#include "fmt_pptx/read/media_limits.hpp"
 #include "fmt_pptx/read/pptx_context.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/presentation/presentation.hpp"
@@ -30,8 +30,8 @@ struct PptxRead {
 // presentation; taking a file's design does neither.
 enum class ReadFor : std::uint8_t { Open, Design };
 
-// The media limits keep their defaults but in tests, which show them at small sizes.
+// The package's limits keep their defaults but in tests, which show them at small sizes.
 std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor purpose = ReadFor::Open,
-                                                 const MediaLimits& limits = {});
+                                                 const fmt_ooxml::package::Limits& limits = {});
 
 }  // namespace fmt_pptx::read

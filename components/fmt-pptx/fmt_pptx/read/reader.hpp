@@ -14,7 +14,6 @@
 #include "fmt_ooxml/chart/read_context.hpp"
 #include "fmt_ooxml/package.hpp"
 #include "fmt_ooxml/part_name.hpp"
-#include "fmt_pptx/read/media_limits.hpp"
 #include "fmt_pptx/read/pptx_context.hpp"
 #include "fmt_pptx/table/cell_budget.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
@@ -57,8 +56,6 @@ struct Reader {
   std::vector<KnownWorkbook> workbooks;
   // The play lengths of the clips, for the context.
   std::vector<KnownPlay> plays;
-  // What the media parts imported may still hold.
-  MediaBudget media_budget{};
   // A diagram's drawing is being read: a diagram frame inside it is not followed.
   bool in_drawing = false;
   // The diagram drawings read, each for one frame: frames without number naming one large

@@ -7,7 +7,7 @@ namespace fmt_pptx::warn {
 namespace {
 
 // Grouped by area.
-constexpr std::array<CodeTemplate, 132> kCodes{{
+constexpr std::array<CodeTemplate, 130> kCodes{{
     {Code::AnimClassDropped, "pptx.anim.classDropped", "animations of class {class} dropped"},
     {Code::AnimEffectDropped, "pptx.anim.effectDropped", "animation effect {class} #{preset} dropped"},
     {Code::AnimNoTarget, "pptx.anim.noTarget", "animations without a shape target dropped"},
@@ -132,8 +132,6 @@ constexpr std::array<CodeTemplate, 132> kCodes{{
     {Code::ChartOther, "pptx.chart.other", "{text}"},
     {Code::MediaLinked, "pptx.media.linked", "linked (not embedded) audio/video kept as its poster picture"},
     {Code::MediaMissing, "pptx.media.missing", "audio/video part missing; kept as its poster picture"},
-    {Code::MediaOverBudget, "pptx.media.overBudget",
-     "media part {part} dropped: the deck's pictures and media would hold more than {limit}"},
     {Code::PlaceholderPlainText, "pptx.placeholder.plainText", "placeholder type {phType} read as a plain text box"},
     {Code::TableRotation, "pptx.table.rotation", "table rotation and flips dropped"},
     {Code::TableRtl, "pptx.table.rtl", "right-to-left tables read as left-to-right"},
@@ -153,8 +151,6 @@ constexpr std::array<CodeTemplate, 132> kCodes{{
     {Code::PictureEffects, "pptx.picture.effects", "picture effects other than an outer shadow dropped"},
     {Code::PictureDanglingImage, "pptx.picture.danglingImage", "picture with dangling relationship {rid} dropped"},
     {Code::PictureImageMissing, "pptx.picture.imageMissing", "image part {part} missing; picture dropped"},
-    {Code::PictureTooManyPixels, "pptx.picture.tooManyPixels",
-     "image part {part} of {size} pixels dropped: more than {limit} pixels"},
     {Code::TableStyleDiagonal, "pptx.tableStyle.diagonal", "diagonal table style borders dropped"},
     {Code::TableStyleThreeD, "pptx.tableStyle.threeD", "3-D table style effects dropped"},
     {Code::TableStylePartDropped, "pptx.tableStyle.partDropped", "table style part {part} dropped"},

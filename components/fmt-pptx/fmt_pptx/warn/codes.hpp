@@ -144,7 +144,6 @@ enum class Code : std::uint8_t {
 
   MediaLinked,
   MediaMissing,
-  MediaOverBudget,
 
   PlaceholderPlainText,
 
@@ -167,7 +166,6 @@ enum class Code : std::uint8_t {
   PictureEffects,
   PictureDanglingImage,
   PictureImageMissing,
-  PictureTooManyPixels,
 
   TableStyleDiagonal,
   TableStyleThreeD,

@@ -1,8 +1,14 @@
 // Pictures and clips in the editor's own window: a picture inserted from a file, corrected from the
 // Picture Format tab and cropped on the stage (Enter applies, Escape leaves it), loaded from the
 // window's media address, and a video inserted with its Playback tab, a bookmark and a volume.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "fmt_ooxml/package.hpp"
 #include "page_driver.hpp"
 #include "real_page.hpp"
 
@@ -140,6 +146,54 @@ TEST_F(RealPage, MediaIsLoadedFromTheWindowsDocument) {
                 "return [c.toDataURL().startsWith('data:image/png'), [...g.getImageData(0, 0, 1, 1).data]]"),
             R"([true,[255,0,0,255]])");
   EXPECT_EQ(toasts(main), "[]");
+}
+
+// The page draws a picture past the pixel limit from a smaller copy that the window serves at the
+// picture's address, and one too large to decode even for a copy as its placeholder; the deck
+// keeps both pictures whole and a save writes them as they were. The limits are small here: the
+// deck's pictures are 140 x 56 (with transparency) and 150 x 214.
+class SmallPictureLimits : public RealPage {
+ public:
+  SmallPictureLimits() { pictures = {.max_pixels = 140 * 56 - 1, .copy_side = 35, .max_decoded_pixels = 10000}; }
+};
+
+TEST_F(SmallPictureLimits, APicturePastTheLimitIsDrawnFromACopyAndSavedWhole) {
+  const std::filesystem::path deck = corpus_deck("shp-picture.pptx", "pictures.pptx");
+  // The bytes of the deck's pictures, in any order (a save may name them anew).
+  const auto media_of = [](const std::filesystem::path& file) {
+    std::vector<std::string> out;
+    std::ifstream in(file, std::ios::binary);
+    auto package = fmt_ooxml::package::Package::open(std::string(std::istreambuf_iterator<char>(in), {}));
+    if (!package) return out;
+    for (const auto& [name, part] : package->parts())
+      if (name.text().starts_with("/ppt/media/")) out.push_back(part.data);
+    std::ranges::sort(out);
+    return out;
+  };
+  const auto before = media_of(deck);
+  ASSERT_EQ(before.size(), 2u);
+  webapp::Window* main = start({deck});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "pictures.pptx – Velkora Prisk")) << title(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  EXPECT_EQ(act(main,
+                "const served = async (id) => {"
+                "  const r = await fetch(`/media/main/${id}`).then(r => r, () => null);"
+                "  if (!r || !r.ok) return 'nothing';"
+                "  const bitmap = await createImageBitmap(await r.blob());"
+                "  return `${r.headers.get('content-type')} ${bitmap.width}x${bitmap.height}`; };"
+                "return [await served(1), await served(2)]"),
+            R"(["image/png 35x14","nothing"])");
+  EXPECT_EQ(toasts(main), "[]");
+  // A change, then Ctrl+S: the file holds the pictures as they were.
+  open_tab(main, "Home");
+  act(main, "q('[data-testid=ribbon] button[aria-label=\"New slide\"]').click(); return null");
+  ASSERT_TRUE(run_until([&] { return text_of(main, "dirty") == R"("Modified")"; }, 10s));
+  act(main,
+      "window.dispatchEvent(new KeyboardEvent('keydown', {key: 's', ctrlKey: true, bubbles: true, cancelable: true}));"
+      "return null");
+  ASSERT_TRUE(run_until([&] { return text_of(main, "dirty") == R"("Saved")"; }, 20s)) << text_of(main, "dirty");
+  EXPECT_TRUE(media_of(deck) == before) << "the pictures are not those of the file opened";
 }
 
 TEST_F(RealPage, AVideoIsInsertedWithItsPlaybackTab) {

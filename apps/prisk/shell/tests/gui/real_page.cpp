@@ -26,6 +26,7 @@ void RealPage::SetUp() {
   app_prisk_lib::ShellSettings settings;
   settings.exit = [this](int code) { exits.push_back(code); };
   settings.dialogs = dialogs;
+  settings.pictures = pictures;
   shell = std::make_unique<app_prisk_lib::Shell>(*ctx, std::move(settings));
 }
 

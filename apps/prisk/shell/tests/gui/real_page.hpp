@@ -67,6 +67,8 @@ class RealPage : public ::testing::Test {
 
   // The file dialogs the pages' commands ask, when a test sets them before SetUp; else the native ones.
   std::shared_ptr<app_prisk_lib::DialogService> dialogs;
+  // The limits past which pictures are served as smaller copies, when a test sets them before SetUp.
+  app_prisk_lib::PictureLimits pictures;
   std::unique_ptr<app_prisk_lib::AppContext> ctx;
   std::filesystem::path dir;
   std::vector<int> exits;
