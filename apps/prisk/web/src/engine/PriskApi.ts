@@ -198,9 +198,9 @@ export class PriskApi {
     return (await this.call(request, "documentState")) as unknown as DocumentStateReply;
   }
   /** `held`: the shell holds the file's bytes for this window, and opens those. */
-  async openPptx(bytesBase64: string, name: string, held = false): Promise<OpenedReply> {
+  async openPptx(bytesBase64: string, name: string, held = false, early?: EarlyDeck): Promise<OpenedReply> {
     const request = held ? { type: "openPptx", name, heldFile: true } : { type: "openPptx", bytesBase64, name };
-    return (await this.call({ ...request, ...this.deckMedia }, "opened")) as unknown as OpenedReply;
+    return (await this.callForDeck({ ...request, ...this.deckMedia }, "opened", early)) as unknown as OpenedReply;
   }
   async shapePaths(queries: readonly ShapeQuery[]): Promise<(ShapePaths | null)[]> {
     const ok = await this.call({ type: "shapePaths", queries }, "shapePaths");

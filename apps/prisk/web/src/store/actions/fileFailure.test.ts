@@ -28,6 +28,25 @@ describe("the message of a failed open or save", () => {
       "cannot read .pptx: invalid presentation: this is a theme file: it holds a design and no slides; apply it to a presentation with Design > Browse for Themes (invalid_file)",
     ],
     [
+      "a deck whose pictures and media would pass what the program keeps",
+      "open",
+      "Photos.pptx",
+      new PriskApiError(
+        "invalid_file",
+        "cannot read .pptx: zip error: the pictures, media and embedded files inflate past the limit of 384 MiB plus the size of the file",
+      ),
+      "“Photos.pptx” could not be opened. The file holds more pictures, media or text than the program can keep in memory.",
+      "cannot read .pptx: zip error: the pictures, media and embedded files inflate past the limit of 384 MiB plus the size of the file (invalid_file)",
+    ],
+    [
+      "a deck of more XML than the program keeps",
+      "open",
+      "Text.pptx",
+      new PriskApiError("invalid_file", "cannot read .pptx: zip error: the XML parts inflate past the limit of 256 MiB"),
+      "“Text.pptx” could not be opened. The file holds more pictures, media or text than the program can keep in memory.",
+      "cannot read .pptx: zip error: the XML parts inflate past the limit of 256 MiB (invalid_file)",
+    ],
+    [
       "a read-only folder",
       "save",
       "Plan.pptx",

@@ -19,6 +19,8 @@ const systemReasons: readonly (readonly [text: string, reason: string])[] = [
 const ioPrefix = "i/o error: ";
 /** The engine's words for a theme file given to open: it holds a design to import, not slides. */
 const themeFileText = "invalid presentation: this is a theme file";
+/** The reader's words for a deck that would hold more than the program keeps: its package's budgets. */
+const tooLargeText = /inflates? past the (?:total )?limit|entries, more than the limit/;
 
 /** The technical text: a request's message with its code, or the shell's own message. */
 export function failureDetail(error: unknown): string {
@@ -29,8 +31,10 @@ export function failureDetail(error: unknown): string {
 
 /** The catalog key of why it failed; a failure without a known reason says the file could not be read or written. */
 export function failureReason(action: FileAction, error: unknown): string {
-  if (error instanceof PriskApiError && error.code === "invalid_file")
-    return error.message.includes(themeFileText) ? "prisk.file.why.themeFile" : "prisk.file.why.notPresentation";
+  if (error instanceof PriskApiError && error.code === "invalid_file") {
+    if (error.message.includes(themeFileText)) return "prisk.file.why.themeFile";
+    return tooLargeText.test(error.message) ? "prisk.file.why.tooLarge" : "prisk.file.why.notPresentation";
+  }
   const text = error instanceof Error ? error.message : typeof error === "string" ? error : "";
   if (text.startsWith(ioPrefix)) {
     const system = text.slice(ioPrefix.length);

@@ -118,7 +118,7 @@ describe("starting and files", () => {
     await started();
     backend.nextOpen = { name: "Other.pptx", bytesBase64: fakeFile({ slides: [{ id: 40, layout: "blank", shapes: [] }] }) };
     await open(store);
-    expect(sentTypes()).toEqual(["openPptx", "getPresentation"]);
+    expect(sentTypes()).toEqual(["openPptx"]);
     expect(store.getState()).toMatchObject({ doc: { name: "Other.pptx", warnings: [], revision: 1 }, ui: { current: 40 } });
   });
 

@@ -113,7 +113,10 @@ const outlineWait = 500;
  * slide is read, where the reply is read in parts, so that the engine works on them while the
  * other slides are read.
  */
-async function withOutlines(store: EditorStore, ask: (early: EarlyDeck) => Promise<PresentationReply>): Promise<PresentationReply> {
+async function withOutlines<Reply extends PresentationReply>(
+  store: EditorStore,
+  ask: (early: EarlyDeck) => Promise<Reply>,
+): Promise<Reply> {
   const reply = await ask((early) => void fetchOutlinesOf(store, early, early.slides[0]?.id));
   const { presentation: pres } = reply;
   let timer: ReturnType<typeof setTimeout> | undefined;
@@ -150,9 +153,11 @@ export async function open(store: EditorStore): Promise<void> {
 
 export async function openBytes(store: EditorStore, file: FileData): Promise<boolean> {
   try {
-    const opened = await store.enqueue(() => store.api.openPptx(file.bytesBase64, file.name, file.held === true));
-    const reply = await store.enqueue(() => withOutlines(store, (early) => store.api.getPresentation(early)));
-    install(store, reply, { doc: { name: file.name, warnings: opened.warnings ?? [] } });
+    // The deck as the open's own reply carries it: a long deck crosses from the engine once.
+    const opened = await store.enqueue(() =>
+      withOutlines(store, (early) => store.api.openPptx(file.bytesBase64, file.name, file.held === true, early)),
+    );
+    install(store, opened, { doc: { name: file.name, warnings: opened.warnings ?? [] } });
     return true;
   } catch (error) {
     pushFileFailure(store, "open", file.name, error);
