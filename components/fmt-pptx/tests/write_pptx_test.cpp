@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -262,6 +263,52 @@ TEST(WritePptx, RecognisedWorkbooksStandOnlyForUnchangedData) {
       EXPECT_EQ(workbook->data, e.unchanged ? source.workbook : fmt_pptx::chart::workbook_xlsx(chart->data).value())
           << source.name << ", " << e.name;
     }
+}
+
+// A chart's own theme (its colours and fonts in place of the deck's) is kept through open and
+// save, as the part and the relationship another program wrote.
+TEST(WritePptx, AChartKeepsItsOwnTheme) {
+  const auto kChart = *PartName::create("/ppt/charts/chart1.xml");
+  const auto kTheme = *PartName::create("/ppt/theme/themeOverride1.xml");
+  const std::string theme =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<a:themeOverride "
+      "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\"><a:clrScheme name=\"Red\"><a:accent1>"
+      "<a:srgbClr val=\"C00000\"/></a:accent1></a:clrScheme></a:themeOverride>";
+  auto p = deck(1);
+  p.slides[0].shapes.push_back(shape_of(7, model_prisk::shape::ShapeKind::Chart(model_prisk::chart::ChartShape::sample(
+                                               core_model::chart::ChartKind::Bar{}))));
+  auto package = opened(write_with_context(p, {}));
+  package.insert_part(kTheme, std::string(fmt_pptx::write::kThemeOverrideType), theme);
+  auto rels = *package.relationships(kChart);
+  rels.add_with_mode("http://schemas.openxmlformats.org/officeDocument/2006/relationships/themeOverride",
+                     "../theme/themeOverride1.xml", fmt_ooxml::relationships::TargetMode::Internal);
+  package.set_relationships(kChart, rels);
+  const auto file = package.write();
+  ASSERT_TRUE(file);
+
+  auto read = fmt_pptx::read::read_with_context(*file);
+  ASSERT_TRUE(read);
+  const auto& shape = read->presentation.slides.at(0).shapes.at(0);
+  const auto* chart = std::get_if<model_prisk::shape::ShapeKind::Chart>(&shape.kind);
+  ASSERT_NE(chart, nullptr);
+  ASSERT_TRUE(chart->get().theme_override);
+  const auto* held = read->presentation.media.get(*chart->get().theme_override);
+  ASSERT_NE(held, nullptr);
+  EXPECT_EQ(std::string(held->data.span().begin(), held->data.span().end()), theme);
+  EXPECT_EQ(read->lines, std::vector<std::string>{});
+
+  const auto saved = write_with_context(read->presentation, read->context);
+  const auto out = opened(saved);
+  const auto* part = out.part(kTheme);
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->data, theme);
+  EXPECT_EQ(out.content_type_of(kTheme), fmt_pptx::write::kThemeOverrideType);
+  const auto chart_rels = rels_of(out, "/ppt/charts/chart1.xml");
+  EXPECT_NE(std::ranges::find(chart_rels, "../theme/themeOverride1.xml", &std::pair<std::string, std::string>::second),
+            chart_rels.end());
+  auto again = fmt_pptx::read::read_with_context(*saved);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(write_with_context(again->presentation, again->context), saved);
 }
 
 TEST(WriteThmx, AThemeFileOfThePrimaryDesign) {

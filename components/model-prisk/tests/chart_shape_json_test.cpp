@@ -21,8 +21,8 @@ using prisk_test::expect_reads;
 const std::string kChart = json::to_text(Chart{});
 const std::string kData = R"({"categories":["a"],"series":[{"name":"S","values":[1.0]}]})";
 
-ChartShape shape(std::optional<MediaId> workbook) {
-  return ChartShape{Chart{}, ChartData{{"a"}, {{"S", {1.0}, std::nullopt}}}, workbook};
+ChartShape shape(std::optional<MediaId> workbook, std::optional<MediaId> theme = std::nullopt) {
+  return ChartShape{Chart{}, ChartData{{"a"}, {{"S", {1.0}, std::nullopt}}}, workbook, theme};
 }
 
 TEST(ChartShapeJson, WritesTheWorkbookOnlyWhenPresent) {
@@ -30,12 +30,16 @@ TEST(ChartShapeJson, WritesTheWorkbookOnlyWhenPresent) {
   EXPECT_EQ(json::to_text(shape(MediaId{0})), R"({"chart":)" + kChart + R"(,"data":)" + kData + R"(,"workbook":0})");
   EXPECT_EQ(json::to_text(shape(MediaId{4294967295u})),
             R"({"chart":)" + kChart + R"(,"data":)" + kData + R"(,"workbook":4294967295})");
+  // The chart's own theme part, written after the workbook and only when present.
+  EXPECT_EQ(json::to_text(shape(MediaId{1}, MediaId{2})),
+            R"({"chart":)" + kChart + R"(,"data":)" + kData + R"(,"workbook":1,"themeOverride":2})");
 }
 
 TEST(ChartShapeJson, ReadsObjectsAndArrays) {
   expect_reads<ChartShape>({
       {R"({"chart":)" + kChart + R"(,"data":)" + kData + "}", shape(std::nullopt)},
       {R"({"workbook":7,"data":)" + kData + R"(,"chart":)" + kChart + "}", shape(MediaId{7})},
+      {R"({"themeOverride":5,"data":)" + kData + R"(,"chart":)" + kChart + "}", shape(std::nullopt, MediaId{5})},
       {R"({"chart":)" + kChart + R"(,"data":)" + kData + R"(,"workbook":null,"x":1})", shape(std::nullopt)},
       {"[" + kChart + "," + kData + "]", shape(std::nullopt)},
       {"[" + kChart + "," + kData + ",3]", shape(MediaId{3})},

@@ -37,9 +37,10 @@ Shape clip(std::uint64_t id, std::uint32_t media, std::optional<std::uint32_t> p
   return s;
 }
 
-Shape chart(std::uint64_t id, std::optional<std::uint32_t> workbook) {
+Shape chart(std::uint64_t id, std::optional<std::uint32_t> workbook, std::optional<std::uint32_t> theme = {}) {
   model_prisk::chart::ChartShape c;
   if (workbook) c.workbook = MediaId{*workbook};
+  if (theme) c.theme_override = MediaId{*theme};
   Shape s = rectangle(id, 0, 0);
   s.kind = model_prisk::shape::ShapeKind::Chart(std::move(c));
   return s;
@@ -58,6 +59,7 @@ TEST(ImportMapping, MediaIdsFollowTheMapThroughGroups) {
       {"clip and its poster", {clip(1, 2, 3)}, {MediaId{12}, MediaId{13}}},
       {"clip without a poster", {clip(1, 2, std::nullopt)}, {MediaId{12}}},
       {"chart workbook", {chart(1, 3)}, {MediaId{13}}},
+      {"chart workbook and theme", {chart(1, 3, 2)}, {MediaId{13}, MediaId{12}}},
       {"members of nested groups",
        {group(1, {picture(2, 1), group(3, {clip(4, 9, 2)})})},
        {MediaId{11}, MediaId{9}, MediaId{12}}},

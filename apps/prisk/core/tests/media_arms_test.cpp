@@ -95,6 +95,14 @@ TEST(MediaStoreCommandsTest, RemovalRefusedWhileTheItemIsInUse) {
          s.id = NodeId{90};
          p.slides[0].shapes.push_back(std::move(s));
        }},
+      {"chart theme",
+       [](Presentation& p) {
+         auto chart = model_prisk::chart::ChartShape::sample(core_model::chart::ChartKind::Pie{});
+         chart.theme_override = MediaId{1};
+         Shape s = Shape::chart(std::move(chart), Transform{0, 0, 10, 10});
+         s.id = NodeId{90};
+         p.slides[0].shapes.push_back(std::move(s));
+       }},
       {"slide background", [&](Presentation& p) { p.slides[0].background = picture_fill(); }},
       {"transition sound",
        [](Presentation& p) {

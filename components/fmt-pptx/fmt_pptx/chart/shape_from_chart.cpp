@@ -87,7 +87,8 @@ mc::ChartShape shape_from_chart(cm::Chart chart, std::optional<core_model::media
   if (chart.categories) drop_cache(*chart.categories);
 
   data.normalize();
-  return mc::ChartShape{.chart = std::move(chart), .data = std::move(data), .workbook = workbook};
+  return mc::ChartShape{
+      .chart = std::move(chart), .data = std::move(data), .workbook = workbook, .theme_override = std::nullopt};
 }
 
 }  // namespace fmt_pptx::chart

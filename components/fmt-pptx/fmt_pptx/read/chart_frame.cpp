@@ -25,26 +25,34 @@ using xml::El;
 
 constexpr std::string_view kWorkbookType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
 
-// The workbook part the chart's external data names, when it is an embedded workbook; every other
-// part the chart refers to is consumed here (an OLE object in the workbook's place with a warning).
-std::optional<PartName> referred_parts(Reader& reader, const PartName& chart_part,
-                                       const std::optional<std::string>& workbook_rel) {
+struct ReferredParts {
   std::optional<PartName> workbook;
+  std::optional<PartName> theme_override;
+};
+
+// The workbook part the chart's external data names, when it is an embedded workbook, and the
+// chart's own theme; every other part the chart refers to is consumed here (an OLE object in the
+// workbook's place with a warning).
+ReferredParts referred_parts(Reader& reader, const PartName& chart_part,
+                             const std::optional<std::string>& workbook_rel) {
+  ReferredParts found;
   const auto* rels = reader.package.relationships(chart_part);
-  if (!rels) return workbook;
+  if (!rels) return found;
   for (const auto& rel : *rels) {
     auto target = internal_rel_target(reader.package, chart_part, rel.id);
     if (!target) continue;
     if (workbook_rel && rel.id == *workbook_rel) {
       if (reader.package.content_type_of(*target) == std::optional<std::string_view>(kWorkbookType)) {
-        workbook = *target;
+        found.workbook = *target;
         continue;
       }
       reader.warnings.add(warn::Note::create(warn::Code::ChartOleData));
     }
+    if (!found.theme_override && rel.rel_type.ends_with("/themeOverride") && reader.package.part(*target))
+      found.theme_override = *target;
     reader.consumed.insert(*target);
   }
-  return workbook;
+  return found;
 }
 
 // The picture of a picture fill, from the image part its relationship names; none when the
@@ -133,7 +141,7 @@ std::optional<model_prisk::shape::Shape> read_chart_frame(Reader& reader, const 
   }
   reader.chart_values -= std::min(reader.chart_values, read->values_kept);
   for (const auto& note : read->notes) reader.warnings.add(warn::chart_note(note));
-  auto workbook_part = referred_parts(reader, *chart_part, read->workbook_rel);
+  auto [workbook_part, theme_part] = referred_parts(reader, *chart_part, read->workbook_rel);
   resolve_pictures(reader, *chart_part, *read, read->chart);
   auto chart = chart::shape_from_chart(std::move(read->chart), std::nullopt, read->value_formats);
 
@@ -148,6 +156,8 @@ std::optional<model_prisk::shape::Shape> read_chart_frame(Reader& reader, const 
       chart.workbook = media_of_part(reader, *workbook_part, std::nullopt);
     }
   }
+
+  if (theme_part) chart.theme_override = media_of_part(reader, *theme_part, std::nullopt);
 
   model_prisk::shape::Shape shape = model_prisk::shape::Shape::chart(std::move(chart), transform);
   auto nv = read_non_visual(frame_el, "nvGraphicFramePr");

@@ -36,11 +36,22 @@ struct EmbeddedWorkbook {
   bool operator==(const EmbeddedWorkbook&) const = default;
 };
 
+// A chart's own theme (a theme override part), written back as it was read.
+struct ChartThemePart {
+  std::string name;  // "theme/themeOverride1.xml"
+  std::string bytes;
+  bool operator==(const ChartThemePart&) const = default;
+};
+
+inline constexpr std::string_view kThemeOverrideType =
+    "application/vnd.openxmlformats-officedocument.themeOverride+xml";
+
 struct ChartPartOut {
   std::string name;  // "charts/chart1.xml"
   std::string bytes;
   fmt_ooxml::relationships::Relationships rels;
   std::optional<EmbeddedWorkbook> workbook;
+  std::optional<ChartThemePart> theme;
   bool operator==(const ChartPartOut&) const = default;
 };
 

@@ -378,6 +378,13 @@ std::expected<void, Error> SlideWriter::chart(const Shape& shape, const model_pr
     workbook_rel =
         chart_rels.add_with_mode(std::string(kPackageRelType), "../" + workbook->name, TargetMode::Internal).id;
   }
+  // The chart's own theme, whatever its kind: a read-only chart names it by no id either.
+  std::optional<ChartThemePart> theme;
+  if (const auto* stored = chart.theme_override ? presentation.media.get(*chart.theme_override) : nullptr) {
+    const auto span = stored->data.span();
+    theme = ChartThemePart{"theme/themeOverride" + std::to_string(n) + ".xml", std::string(span.begin(), span.end())};
+    chart_rels.add_with_mode(std::string(kThemeOverrideRelType), "../" + theme->name, TargetMode::Internal);
+  }
   // The pictures of the chart and plot areas' picture fills go into image parts of their own.
   std::vector<fmt_ooxml::chart::PictureRef> pictures;
   const std::array<std::pair<const std::optional<core_model::chart::ShapeFormat>*, fmt_ooxml::chart::PictureSlot>, 2>
@@ -396,7 +403,8 @@ std::expected<void, Error> SlideWriter::chart(const Shape& shape, const model_pr
       chart.chart, data, {.workbook_rel_id = workbook_rel, .transparent_chart_area = false}, pictures);
   std::string name = "charts/chart" + std::to_string(n) + ".xml";
   const std::string rid = add_rel(kChartRelType, "../" + name);
-  media_parts.charts.push_back({std::move(name), std::move(part_bytes), std::move(chart_rels), std::move(workbook)});
+  media_parts.charts.push_back(
+      {std::move(name), std::move(part_bytes), std::move(chart_rels), std::move(workbook), std::move(theme)});
   frame_start(shape);
   out.start("a:graphic");
   out.start("a:graphicData", {{"uri", kChartUri}});

@@ -91,6 +91,8 @@ inline constexpr std::string_view kImageRelType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image";
 inline constexpr std::string_view kChartRelType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart";
+inline constexpr std::string_view kThemeOverrideRelType =
+    "http://schemas.openxmlformats.org/officeDocument/2006/relationships/themeOverride";
 inline constexpr std::string_view kPackageRelType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/package";
 inline constexpr std::string_view kMediaRelType = "http://schemas.microsoft.com/office/2007/relationships/media";

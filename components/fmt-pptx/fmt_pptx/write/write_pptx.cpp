@@ -241,6 +241,8 @@ std::expected<std::string, Error> write_with_context(const Presentation& present
   for (auto& chart : media_parts.charts) {
     TRY(a.insert("/ppt/" + chart.name, kChartType, std::move(chart.bytes), std::move(chart.rels)));
     if (chart.workbook) TRY(a.insert("/ppt/" + chart.workbook->name, kWorkbookType, std::move(chart.workbook->bytes)));
+    if (chart.theme)
+      TRY(a.insert("/ppt/" + chart.theme->name, std::string(kThemeOverrideType), std::move(chart.theme->bytes)));
   }
   const auto& kept = context.document_props;
   TRY(a.insert("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml",

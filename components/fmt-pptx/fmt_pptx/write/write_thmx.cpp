@@ -57,6 +57,9 @@ std::expected<std::string, Error> write_thmx(const model_prisk::presentation::Pr
     if (chart.workbook)
       TRY(insert("/theme/" + chart.workbook->name, "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
                  std::move(chart.workbook->bytes), std::nullopt));
+    if (chart.theme)
+      TRY(insert("/theme/" + chart.theme->name, std::string(kThemeOverrideType), std::move(chart.theme->bytes),
+                 std::nullopt));
   }
   package.package_relationships_mut().add_with_mode(std::string(kRelTypes) + "officeDocument", "theme/theme/theme1.xml",
                                                     TargetMode::Internal);

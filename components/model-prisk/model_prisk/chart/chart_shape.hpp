@@ -1,8 +1,9 @@
 #pragma once
 // ChartShape: what a chart shape on a slide holds: the chart, the table its references point into
-// and, for a chart read from a file, the media id of its embedded workbook. Once canonicalised,
+// and, for a chart read from a file, the media ids of its embedded workbook and of its own theme. Once canonicalised,
 // the chart follows the table's sheet layout ("Sheet1", see sheet_ref.hpp); a chart read from a
 // file keeps its own references until its data or chart is next replaced.
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <tuple>
@@ -20,6 +21,9 @@ struct ChartShape {
   ChartData data;
   // Shared through the media store; copied and compared as an id only.
   std::optional<core_model::media::MediaId> workbook;
+  // The chart's own colours and fonts in place of the deck's theme, as the file held them (a
+  // theme override part); shared through the media store like the workbook.
+  std::optional<core_model::media::MediaId> theme_override;
 
   // A new chart of the kind with sample data, its references already in the sheet layout.
   static ChartShape sample(core_model::chart::ChartKind kind);
@@ -41,7 +45,10 @@ template <>
 struct json::Record<model_prisk::chart::ChartShape> {
   using T = model_prisk::chart::ChartShape;
   static constexpr std::string_view name = "ChartShape";
-  static constexpr auto members = json::Members{json::required("chart", &T::chart), json::required("data", &T::data),
-                                                json::optional("workbook", &T::workbook)};
+  // The chart's own theme comes in objects only.
+  static constexpr std::size_t array_members = 3;
+  static constexpr auto members =
+      json::Members{json::required("chart", &T::chart), json::required("data", &T::data),
+                    json::optional("workbook", &T::workbook), json::optional("themeOverride", &T::theme_override)};
 };
 JSON_CODEC(model_prisk::chart::ChartShape);

@@ -20,6 +20,7 @@ void collect(std::span<const shape::Shape> shapes, std::vector<MediaId>& out) {
     void operator()(const shape::GroupShape& g) const { collect(g.children, out); }
     void operator()(const shape::ShapeKind::Chart& c) const {
       if (c->workbook) add(out, *c->workbook);
+      if (c->theme_override) add(out, *c->theme_override);
     }
     void operator()(const shape::ShapeKind::Media& m) const {
       for (MediaId id : m.media_ids()) add(out, id);

@@ -90,6 +90,8 @@ struct KindBuilder {
   Result<ShapeKind> operator()(const model_prisk::chart::ChartShape& chart) const {
     if (chart.workbook)
       if (auto known = known_media(document, *chart.workbook); !known) return std::unexpected(known.error());
+    if (chart.theme_override)
+      if (auto known = known_media(document, *chart.theme_override); !known) return std::unexpected(known.error());
     if (auto broken = chart.data.validate()) return std::unexpected(invalid(*broken));
     model_prisk::chart::ChartShape copy = chart;
     copy.canonicalize();

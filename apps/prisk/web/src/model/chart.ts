@@ -156,4 +156,6 @@ export interface ChartShape {
   readonly data: ChartData;
   /** A kept workbook. */
   readonly workbook?: MediaId;
+  /** The chart's own theme part, kept for the file. */
+  readonly themeOverride?: MediaId;
 }

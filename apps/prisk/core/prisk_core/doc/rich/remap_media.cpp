@@ -23,6 +23,7 @@ void remap_media(std::span<Shape> shapes, const MediaMap& map) {
     void operator()(model_prisk::shape::GroupShape& g) const { remap_media(g.children, map); }
     void operator()(ShapeKind::Chart& c) const {
       if (c->workbook) remap(*c->workbook, map);
+      if (c->theme_override) remap(*c->theme_override, map);
     }
     void operator()(ShapeKind::Media& m) const {
       remap(m.media, map);

@@ -2,7 +2,7 @@
 // takes with it (for copying slides between documents).
 import type { Design, Layout, MediaEntry, MediaId, NodeId, Presentation, Shape, Slide } from "../../model";
 
-/** The distinct media of pictures, clips and their posters, and chart workbooks, through groups. */
+/** The distinct media of pictures, clips and their posters, and chart workbooks and themes, through groups. */
 export function mediaIdsOf(shapes: readonly Shape[]): MediaId[] {
   const ids = new Set<MediaId>();
   const walk = (list: readonly Shape[]) => {
@@ -11,8 +11,10 @@ export function mediaIdsOf(shapes: readonly Shape[]): MediaId[] {
       else if (kind.kind === "media") {
         ids.add(kind.value.media);
         if (kind.value.poster !== undefined) ids.add(kind.value.poster);
-      } else if (kind.kind === "chart" && kind.value.workbook !== undefined) ids.add(kind.value.workbook);
-      else if (kind.kind === "group") walk(kind.value.children);
+      } else if (kind.kind === "chart") {
+        if (kind.value.workbook !== undefined) ids.add(kind.value.workbook);
+        if (kind.value.themeOverride !== undefined) ids.add(kind.value.themeOverride);
+      } else if (kind.kind === "group") walk(kind.value.children);
     }
   };
   walk(shapes);

@@ -133,7 +133,7 @@ describe("the media slides need", () => {
     kind: { kind: "picture", value: { media } },
     transform: { x: 0, y: 0, w: 1, h: 1 },
   });
-  it("collects pictures, clips with posters and workbooks through groups, each once", () => {
+  it("collects pictures, clips with posters, chart workbooks and chart themes through groups, each once", () => {
     const clip: Shape = {
       id: 3,
       name: "",
@@ -147,6 +147,17 @@ describe("the media slides need", () => {
       transform: { x: 0, y: 0, w: 1, h: 1 },
     };
     expect(mediaIdsOf([picture(1, 1), group])).toEqual([1, 7, 8]);
+    // A chart's kept workbook and its own theme part go with it.
+    const chart: Shape = {
+      id: 6,
+      name: "",
+      kind: {
+        kind: "chart",
+        value: { chart: { kind: { type: "pie" }, series: [] }, data: { categories: [], series: [] }, workbook: 9, themeOverride: 10 },
+      },
+      transform: { x: 0, y: 0, w: 1, h: 1 },
+    };
+    expect(mediaIdsOf([chart, picture(2, 9)])).toEqual([9, 10]);
   });
 
   it("takes the primary design's layouts the slides use, their designs and their media", () => {
