@@ -17,6 +17,7 @@
 namespace {
 namespace PRISK_UNIQUE_ID {
 
+using fmt_pptx_testing::lines_but_layouts;
 using fmt_pptx_testing::one_slide_deck;
 using fmt_pptx_testing::OneSlide;
 using fmt_pptx_testing::round_trip;
@@ -249,7 +250,7 @@ TEST(DeckRoundTrip, SlidesKeepTheLayoutTheFileNames) {
     ASSERT_TRUE(r.second) << c.what;
     EXPECT_EQ(r.first->presentation.slides.at(0).layout, c.kind) << c.what;
     EXPECT_EQ(r.second->presentation.slides.at(0).layout, c.kind) << c.what;
-    EXPECT_EQ(r.first->lines, std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(lines_but_layouts(*r.first), std::vector<std::string>{}) << c.what;
   }
 }
 
@@ -316,7 +317,7 @@ TEST(DeckRoundTrip, InDocumentLinksStay) {
            fmt_ooxml::relationships::TargetMode::External);
   const auto r = round_trip(deck.bytes());
   ASSERT_TRUE(r.second);
-  EXPECT_TRUE(r.first->lines.empty());
+  EXPECT_TRUE(lines_but_layouts(*r.first).empty());
   const auto& first_slide = r.first->presentation.slides.at(0);
   std::vector<model_prisk::link::LinkTarget> targets;
   for (const auto& text_run :
@@ -379,12 +380,13 @@ TEST(DeckRoundTrip, AClipKeepsItsPlayLengthAndItsClickToPause) {
     ASSERT_TRUE(poster);
     EXPECT_EQ(poster->presentation.validate(), std::nullopt);
     EXPECT_TRUE(poster->presentation.slides.at(0).animations.empty());
-    EXPECT_EQ(poster->lines, (std::vector<std::string>{"linked (not embedded) audio/video kept as its poster picture",
-                                                       "animations of dropped shapes dropped"}));
+    EXPECT_EQ(lines_but_layouts(*poster),
+              (std::vector<std::string>{"linked (not embedded) audio/video kept as its poster picture",
+                                        "animations of dropped shapes dropped"}));
   }
   const auto r = round_trip(deck(false));
   ASSERT_TRUE(r.second);
-  EXPECT_TRUE(r.first->lines.empty()) << r.first->lines.at(0);
+  EXPECT_EQ(lines_but_layouts(*r.first), std::vector<std::string>{});
   EXPECT_EQ(r.first->presentation.validate(), std::nullopt);
   const auto& first_slide = r.first->presentation.slides.at(0);
   const auto& clip = std::get<model_prisk::clip::MediaClip>(first_slide.shapes.at(0).kind);
@@ -502,7 +504,8 @@ TEST(DeckRoundTrip, AnOutOfRangePositionIsBroughtWithinRangeAndSaidSo) {
   EXPECT_EQ(shape->transform.x, fmt_pptx::drawing::kMaxCoordinate);
   EXPECT_EQ(shape->transform.y, fmt_pptx::drawing::kMinCoordinate);
   std::vector<std::string> codes;
-  for (const auto& warning : r.first->records) codes.push_back(warning.code);
+  for (const auto& warning : r.first->records)
+    if (warning.code != "pptx.layout.generated") codes.push_back(warning.code);
   EXPECT_EQ(codes, std::vector<std::string>{"pptx.shape.coordinateClamped"});
   EXPECT_TRUE(r.second->records.empty());
   EXPECT_EQ(r.second->presentation, r.first->presentation);
@@ -729,7 +732,7 @@ TEST(DeckRoundTrip, PhotosOfAnyPixelCountAndMediaLargerThanTheFileStay) {
   ASSERT_LT(bytes.size(), sound.size() / 10);
   const auto r = round_trip(bytes);
   ASSERT_TRUE(r.second);
-  EXPECT_EQ(r.first->lines, std::vector<std::string>{});
+  EXPECT_EQ(lines_but_layouts(*r.first), std::vector<std::string>{});
   for (const auto* read : {&r.first, &r.second}) {
     std::vector<std::string> held;
     for (const auto& [id, item] : read->value().presentation.media.iter())

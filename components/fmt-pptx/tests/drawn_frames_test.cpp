@@ -377,7 +377,7 @@ TEST(DrawnFrames, DiagramsAndObjectsKeepWhatTheyShowThroughSaves) {
   deck.rel(kSlide, "rId8", "image", "../media/image1.emf");
   const auto r = fmt_pptx_testing::round_trip(deck.bytes());
   ASSERT_TRUE(r.first && r.second);
-  EXPECT_EQ(r.first->lines, (std::vector<std::string>{kDrawingWarning, kObjectWarning}));
+  EXPECT_EQ(fmt_pptx_testing::lines_but_layouts(*r.first), (std::vector<std::string>{kDrawingWarning, kObjectWarning}));
   EXPECT_EQ(r.second->lines, std::vector<std::string>{}) << "the saved file holds ordinary shapes and a picture";
   EXPECT_EQ(r.second->presentation, r.first->presentation);
   EXPECT_TRUE(r.saved_again == r.saved) << "the second save differs";

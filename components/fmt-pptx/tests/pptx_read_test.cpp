@@ -116,7 +116,7 @@ TEST(PptxRead, WarningsOfThePackage) {
   ASSERT_TRUE(read);
   const std::vector<std::string> expected{"speaker notes dropped", "slide with dangling relationship dropped",
                                           "sections out of slide order rearranged", "comments dropped (2x)"};
-  EXPECT_EQ(read->lines, expected);
+  EXPECT_EQ(fmt_pptx_testing::lines_but_layouts(*read), expected);
   const auto comments =
       std::ranges::find(read->records, std::string("pptx.comments.dropped"), &fmt_pptx::warn::ReaderWarning::code);
   ASSERT_NE(comments, read->records.end());
@@ -125,6 +125,56 @@ TEST(PptxRead, WarningsOfThePackage) {
   ASSERT_EQ(sections.size(), 2u);
   EXPECT_TRUE(sections[0].slide_ids.empty());
   EXPECT_EQ(sections[1].slide_ids.size(), 2u);
+}
+
+// Each warning says what became of what it names.
+TEST(PptxRead, WarningsSayWhatHappened) {
+  const std::string all_but_blank =
+      "built-in layouts the design lacks added: Title Slide, Title and Content, Section Header, Two Content, "
+      "Comparison, Title Only, Content with Caption, Picture with Caption, Title and Vertical Text, Vertical Title "
+      "and Text";
+  auto media_ph = [](const std::string& type) {
+    return "p:sp/(p:nvSpPr/(p:cNvPr{id=2,name=M},p:cNvSpPr,p:nvPr/p:ph{type=" + type +
+           ",idx=10}),p:spPr/a:xfrm/(a:off{x=1,y=2},a:ext{cx=3,cy=4}))";
+  };
+  struct Case {
+    const char* what;
+    std::string shapes;
+    bool theme_picture;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a plain deck", "", false, {all_but_blank}},
+      {"a media placeholder",
+       media_ph("media"),
+       false,
+       {"placeholder type media read as a content placeholder", all_but_blank}},
+      {"a clip art placeholder",
+       media_ph("clipArt"),
+       false,
+       {"placeholder type clipArt read as a content placeholder", all_but_blank}},
+      {"a body placeholder", media_ph("body"), false, {all_but_blank}},
+      {"a theme with a picture",
+       "",
+       true,
+       {"/ppt/theme/theme1.xml: theme has its own relationships; a generated theme part is written",
+        "/ppt/theme/theme1.xml: theme picture fills read as solid fills; their pictures dropped", all_but_blank}},
+  };
+  for (const auto& c : cases) {
+    fmt_pptx_testing::OneSlide slide;
+    slide.shapes = c.shapes;
+    auto deck = fmt_pptx_testing::one_slide_deck(slide);
+    if (c.theme_picture) {
+      deck.part("/ppt/theme/theme1.xml", "application/vnd.openxmlformats-officedocument.theme+xml",
+                "a:theme{name=T}/a:themeElements/a:fmtScheme/a:bgFillStyleLst/a:blipFill/a:blip{r:embed=rId1}");
+      deck.rel("/ppt/slideMasters/slideMaster1.xml", "rId9", "theme", "../theme/theme1.xml");
+      deck.rel("/ppt/theme/theme1.xml", "rId1", "image", "../media/image1.png");
+      deck.raw("/ppt/media/image1.png", "image/png", "not read");
+    }
+    auto read = fmt_pptx::read::read_with_context(deck.bytes());
+    ASSERT_TRUE(read) << c.what << ": " << read.error().text();
+    EXPECT_EQ(read->lines, c.lines) << c.what;
+  }
 }
 
 TEST(PptxRead, PackagesThatCannotBeRead) {

@@ -41,6 +41,15 @@ inline Deck one_slide_deck(const OneSlide& s) {
   return d;
 }
 
+// The warning lines of a read but the one naming the built-in layouts its design lacks, which the
+// small decks of these tests, of one layout, all give.
+inline std::vector<std::string> lines_but_layouts(const fmt_pptx::read::PptxRead& read) {
+  std::vector<std::string> out;
+  for (const auto& record : read.records)
+    if (record.code != "pptx.layout.generated") out.push_back(record.line());
+  return out;
+}
+
 // The file opened, saved, opened again and saved again. Each step that fails leaves the rest
 // empty, with a test failure.
 struct RoundTrip {

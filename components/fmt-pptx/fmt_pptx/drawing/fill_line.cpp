@@ -93,8 +93,8 @@ std::optional<Fill> read_fill(const El& el, warn::Warnings& warnings) {
     if (n == "noFill") return Fill{NoFill{}};
     if (n == "solidFill") return solid_or_none(read_color(*child, warnings));
     if (n == "gradFill") {
-      warnings.add(warn::Note::create(warn::Code::FillGradient));
       const El* gs = child->find("gs");
+      warnings.add(warn::Note::create(gs ? warn::Code::FillGradient : warn::Code::FillGradientNoStops));
       return solid_or_none(gs ? read_color(*gs, warnings) : std::nullopt);
     }
     if (n == "pattFill") {

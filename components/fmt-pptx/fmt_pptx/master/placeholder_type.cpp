@@ -32,6 +32,8 @@ std::optional<PlaceholderKind> kind_of_type(std::string_view type, TitleLayout t
   return std::nullopt;
 }
 
+bool read_as_content(std::string_view type) { return type == "dgm" || type == "media" || type == "clipArt"; }
+
 std::string_view ph_type(const xml::El& ph) { return ph.attr("type").value_or("obj"); }
 
 const El* ph_of(const El& shape) {

@@ -17,6 +17,10 @@ enum class TitleLayout : bool { No, Yes };
 // the model has no kind for ("hdr", "sldImg", ...).
 std::optional<model_prisk::layout::PlaceholderKind> kind_of_type(std::string_view type, TitleLayout title_layout);
 
+// Whether a type has no kind of its own and reads as a content placeholder (a diagram, media or
+// clip art placeholder): a save writes it as one, so the reader names it.
+bool read_as_content(std::string_view type);
+
 // The p:ph of a shape element: its first child whose name begins with "nv", that one's nvPr,
 // then ph; null when any link is missing.
 const xml::El* ph_of(const xml::El& shape);

@@ -80,6 +80,9 @@ std::expected<std::optional<LayoutRead>, Error> read_layout(Reader& reader, cons
             warn::Note::create(warn::Code::LayoutPlaceholderType).with("phType", std::string(master::ph_type(*ph))));
         continue;
       }
+      if (master::read_as_content(master::ph_type(*ph)))
+        reader.warnings.add(
+            warn::Note::create(warn::Code::PlaceholderContentType).with("phType", std::string(master::ph_type(*ph))));
       const auto* master_ph = master.placeholder_for(*kind);
       PlaceholderBase base;
       if (master_ph) {

@@ -45,6 +45,8 @@ void read_placeholders(Reader& reader, const El& sp_tree, const SlideMaster& bui
       reader.warnings.add(warn::Note::create(warn::Code::MasterPlaceholderType).with("phType", std::string(type)));
       continue;
     }
+    if (master::read_as_content(type))
+      reader.warnings.add(warn::Note::create(warn::Code::PlaceholderContentType).with("phType", std::string(type)));
     auto [paragraph, run] = master.style_defaults(*kind);
     auto read = read_placeholder(*shape, *ph, *kind, {std::move(paragraph), std::move(run), {}}, reader.warnings);
     if (!read.has_frame) {

@@ -3,7 +3,9 @@
 #include <array>
 #include <map>
 #include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "fmt_ooxml/package.hpp"
 #include "fmt_pptx/link/links_mut.hpp"
@@ -16,6 +18,7 @@
 #include "fmt_pptx/props/view_props.hpp"
 #include "fmt_pptx/read/lookups.hpp"
 #include "fmt_pptx/read/master_reader.hpp"
+#include "fmt_pptx/read/media_import.hpp"
 #include "fmt_pptx/read/reader.hpp"
 #include "fmt_pptx/read/run_merging.hpp"
 #include "fmt_pptx/read/sections.hpp"
@@ -55,6 +58,22 @@ std::pair<std::int64_t, std::int64_t> slide_size(const El& root) {
   return {12192000, 6858000};
 }
 
+// The pictures a theme's relationships lead to are its picture fills' images, which the theme
+// reader reads as solid fills: they are named with their theme, not as unused images.
+void take_theme_pictures(Reader& reader, const PartName& theme_part) {
+  const auto* rels = reader.package.relationships(theme_part);
+  if (!rels) return;
+  bool taken = false;
+  for (const auto& rel : *rels) {
+    auto target = internal_rel_target(reader.package, theme_part, rel.id);
+    const auto* part = target ? reader.package.part(*target) : nullptr;
+    if (!part || !part->content_type.starts_with("image/")) continue;
+    reader.consumed.insert(*target);
+    taken = true;
+  }
+  if (taken) reader.warnings.add(warn::Note::create(warn::Code::ThemePictures).with("part", theme_part));
+}
+
 std::expected<void, Error> read_primary_theme(Reader& reader, const PartName& pres_part,
                                               const std::optional<PartName>& first_master, PptxContext& context) {
   std::optional<PartName> theme_part;
@@ -67,6 +86,7 @@ std::expected<void, Error> read_primary_theme(Reader& reader, const PartName& pr
   const auto* rels = reader.package.relationships(*theme_part);
   if (rels && !rels->empty()) {
     reader.warnings.add(warn::Note::create(warn::Code::ThemeRelationships).with("part", *theme_part));
+    take_theme_pictures(reader, *theme_part);
   } else {
     context.theme_part = part->data;
     context.theme_part_theme = *theme;
@@ -75,8 +95,26 @@ std::expected<void, Error> read_primary_theme(Reader& reader, const PartName& pr
   return {};
 }
 
-// Each master after the first becomes an extra design, read in the primary design's place.
-std::expected<void, Error> read_extra_design(Reader& reader, const PartName& master_part, std::uint32_t id) {
+// The English names of the built-in layouts a design was given because its file lacks them, in
+// kind order; empty when it lacks none.
+std::string generated_names(const std::set<model_prisk::layout::BuiltinLayout>& kinds) {
+  std::string names;
+  for (auto kind : kinds)
+    names += (names.empty() ? "" : ", ") + std::string(model_prisk::layout::LayoutKind{kind}.display_name());
+  return names;
+}
+
+// The built-in layouts a design was given are named last: a save writes them with the design, and
+// they are no loss of the deck's (no slide of the file is on one).
+void report_generated(const std::vector<std::string>& per_design, warn::Warnings& warnings) {
+  for (const auto& names : per_design)
+    if (!names.empty()) warnings.add(warn::Note::create(warn::Code::LayoutGenerated).with("names", names));
+}
+
+// Each master after the first becomes an extra design, read in the primary design's place; the
+// layouts it was given are named in `generated`.
+std::expected<void, Error> read_extra_design(Reader& reader, const PartName& master_part, std::uint32_t id,
+                                             std::vector<std::string>& generated) {
   auto& presentation = reader.presentation;
   model_prisk::theme::Theme theme;
   if (auto theme_part = related(reader.package, master_part, "theme"))
@@ -84,6 +122,7 @@ std::expected<void, Error> read_extra_design(Reader& reader, const PartName& mas
       reader.consumed.insert(*theme_part);
       auto read = theme::read_theme(part->data, theme_part->text());
       if (!read) return std::unexpected(std::move(read.error()));
+      take_theme_pictures(reader, *theme_part);
       theme = *std::move(read);
     }
   model_prisk::design::Design design;
@@ -97,6 +136,7 @@ std::expected<void, Error> read_extra_design(Reader& reader, const PartName& mas
   reader.design = id;
   auto read = read_master(reader, master_part);
   reader.design = std::nullopt;
+  generated.push_back(generated_names(reader.generated_kinds));
   reader.generated_kinds = std::move(primary_kinds);
   presentation.swap_design(id);
   return read;
@@ -180,8 +220,9 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor
   read_table_style_part(reader, *pres_part);
   if (first_master)
     if (auto read = read_master(reader, *first_master); !read) return std::unexpected(std::move(read.error()));
+  std::vector<std::string> extra_generated;
   for (std::size_t i = 1; i < masters.size(); ++i)
-    if (auto read = read_extra_design(reader, masters[i], static_cast<std::uint32_t>(i)); !read)
+    if (auto read = read_extra_design(reader, masters[i], static_cast<std::uint32_t>(i), extra_generated); !read)
       return std::unexpected(std::move(read.error()));
 
   SlidesByPart by_part;
@@ -225,6 +266,8 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor
   context.default_table_style = reader.default_table_style;
 
   report_unconsumed(*package, consumed, warnings);
+  extra_generated.insert(extra_generated.begin(), generated_names(reader.generated_kinds));
+  report_generated(extra_generated, warnings);
   auto finished = std::move(warnings).finish();
   return PptxRead{std::move(presentation), std::move(finished.lines), std::move(finished.records), std::move(context)};
 }

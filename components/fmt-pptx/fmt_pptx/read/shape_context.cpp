@@ -90,6 +90,9 @@ std::optional<PlaceholderRef> placeholder_ref(const El& shape, const SlideCtx& c
           warn::Note::create(warn::Code::PlaceholderPlainText).with("phType", std::string(master::ph_type(*ph))));
     return ref;
   }
+  if (master::read_as_content(master::ph_type(*ph)))
+    warnings.add(
+        warn::Note::create(warn::Code::PlaceholderContentType).with("phType", std::string(master::ph_type(*ph))));
   auto idx_text = ph->attr("idx");
   auto idx = idx_text ? xml::parse_u32(*idx_text) : std::nullopt;
   if (idx && *idx != 0) ref.idx = idx;

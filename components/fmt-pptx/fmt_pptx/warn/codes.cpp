@@ -7,7 +7,7 @@ namespace fmt_pptx::warn {
 namespace {
 
 // Grouped by area.
-constexpr std::array<CodeTemplate, 130> kCodes{{
+constexpr std::array<CodeTemplate, 134> kCodes{{
     {Code::AnimClassDropped, "pptx.anim.classDropped", "animations of class {class} dropped"},
     {Code::AnimEffectDropped, "pptx.anim.effectDropped", "animation effect {class} #{preset} dropped"},
     {Code::AnimNoTarget, "pptx.anim.noTarget", "animations without a shape target dropped"},
@@ -22,6 +22,7 @@ constexpr std::array<CodeTemplate, 130> kCodes{{
     {Code::ColorPreset, "pptx.color.preset", "preset color {name} read as black"},
     {Code::ColorHsl, "pptx.color.hsl", "HSL colors (a:hslClr) dropped"},
     {Code::FillGradient, "pptx.fill.gradient", "gradient fill read as its first color"},
+    {Code::FillGradientNoStops, "pptx.fill.gradientNoStops", "gradient fill without color stops read as no fill"},
     {Code::FillPattern, "pptx.fill.pattern", "pattern fill read as its foreground color"},
     {Code::FillPicture, "pptx.fill.picture", "picture fill of a shape dropped"},
     {Code::FillGroup, "pptx.fill.group", "group fill (a:grpFill) dropped"},
@@ -80,6 +81,8 @@ constexpr std::array<CodeTemplate, 130> kCodes{{
     {Code::ThemeRelationships, "pptx.theme.relationships",
      "{part}: theme has its own relationships; a generated theme part is written"},
     {Code::ThemeNoMaster, "pptx.theme.noMaster", "the theme file has no slide master: the Office master is kept"},
+    {Code::ThemePictures, "pptx.theme.pictures",
+     "{part}: theme picture fills read as solid fills; their pictures dropped"},
     {Code::SlideDangling, "pptx.slide.dangling", "slide with dangling relationship dropped"},
     {Code::NotesDropped, "pptx.notes.dropped", "speaker notes dropped"},
     {Code::CommentsDropped, "pptx.comments.dropped", "comments dropped"},
@@ -97,6 +100,7 @@ constexpr std::array<CodeTemplate, 130> kCodes{{
     {Code::LayoutPlaceholderType, "pptx.layout.placeholderType", "layout placeholder type {phType} dropped"},
     {Code::LayoutPlaceholderNoPosition, "pptx.layout.placeholderNoPosition",
      "layout placeholder without position dropped"},
+    {Code::LayoutGenerated, "pptx.layout.generated", "built-in layouts the design lacks added: {names}"},
     {Code::MasterPlaceholderType, "pptx.master.placeholderType", "master placeholder type {phType} dropped"},
     {Code::ConnectorMissingShapes, "pptx.connector.missingShapes", "connector attachments to missing shapes dropped"},
     {Code::ConnectorGroups, "pptx.connector.groups", "connector attachments to groups or connectors dropped"},
@@ -133,6 +137,8 @@ constexpr std::array<CodeTemplate, 130> kCodes{{
     {Code::MediaLinked, "pptx.media.linked", "linked (not embedded) audio/video kept as its poster picture"},
     {Code::MediaMissing, "pptx.media.missing", "audio/video part missing; kept as its poster picture"},
     {Code::PlaceholderPlainText, "pptx.placeholder.plainText", "placeholder type {phType} read as a plain text box"},
+    {Code::PlaceholderContentType, "pptx.placeholder.contentType",
+     "placeholder type {phType} read as a content placeholder"},
     {Code::TableRotation, "pptx.table.rotation", "table rotation and flips dropped"},
     {Code::TableRtl, "pptx.table.rtl", "right-to-left tables read as left-to-right"},
     {Code::TableInlineStyle, "pptx.table.inlineStyle", "inline table style dropped"},

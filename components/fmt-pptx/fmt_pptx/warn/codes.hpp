@@ -27,6 +27,7 @@ enum class Code : std::uint8_t {
   ColorHsl,
 
   FillGradient,
+  FillGradientNoStops,
   FillPattern,
   FillPicture,
   FillGroup,
@@ -89,6 +90,7 @@ enum class Code : std::uint8_t {
 
   ThemeRelationships,
   ThemeNoMaster,
+  ThemePictures,
 
   SlideDangling,
 
@@ -110,6 +112,7 @@ enum class Code : std::uint8_t {
   LayoutTypeMapped,
   LayoutPlaceholderType,
   LayoutPlaceholderNoPosition,
+  LayoutGenerated,
 
   MasterPlaceholderType,
 
@@ -146,6 +149,7 @@ enum class Code : std::uint8_t {
   MediaMissing,
 
   PlaceholderPlainText,
+  PlaceholderContentType,
 
   TableRotation,
   TableRtl,

@@ -54,8 +54,10 @@ class ImportWarnings : public gui_test::StagePage {
 TEST_F(ImportWarnings, TheWarningsItemOpensTheWholeListInTheUsersWordsOnAClickAndOnEnter) {
   webapp::Window* main = opened();
   ASSERT_TRUE(main);
-  const std::string lines = R"(["macros dropped","content of a kind this app does not read dropped"])";
-  ASSERT_TRUE(run_until([&] { return text_of(main, "warnings") == R"("2 warnings: macros dropped")"; }, 10s))
+  const std::string lines =
+      R"(["macros dropped","content of a kind this app does not read dropped",)"
+      R"("built-in layouts the design lacks added: Title Slide, Title and Content, Section Header, Two Content, Comparison, Title Only, Content with Caption, Picture with Caption, Title and Vertical Text, Vertical Title and Text"])";
+  ASSERT_TRUE(run_until([&] { return text_of(main, "warnings") == R"("3 warnings: macros dropped")"; }, 10s))
       << text_of(main, "warnings");
 
   const auto item = middle_of(main, "warnings");

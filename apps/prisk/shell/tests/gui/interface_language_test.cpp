@@ -94,8 +94,8 @@ TEST_F(RealPage, PickingSwedishInTheOptionsLoadsItsModulesAndTheWindowReadsSwedi
   EXPECT_EQ(toasts(main), "[]");
 }
 
-// The deck's macros and a part of a kind the editor does not read are dropped on opening: each
-// warning says what was lost, in German.
+// The deck's macros and a part of a kind the editor does not read are dropped on opening, and its
+// design is given the built-in layouts it lacks: each warning says what happened, in German.
 TEST_F(RealPage, ADeckOpenedInGermanListsItsImportWarningsInGerman) {
   webapp::Window* main = start();
   ASSERT_TRUE(main);
@@ -113,11 +113,13 @@ TEST_F(RealPage, ADeckOpenedInGermanListsItsImportWarningsInGerman) {
 
   shell->desktop().on_drop("main", {fixture_deck("lossy.pptx").string()});
   ASSERT_TRUE(title_becomes(main, "lossy.pptx – Velkora Prisk")) << title(main);
-  const std::string shown = "\"2 Warnungen: Makros verworfen\"";
+  const std::string shown = "\"3 Warnungen: Makros verworfen\"";
   EXPECT_TRUE(run_until([&] { return text_of(main, "warnings") == shown; }, 10s)) << text_of(main, "warnings");
   // The list, one warning a line.
-  EXPECT_EQ(run_script(main->view(), "return document.querySelector('[data-testid=warnings]').title.split('\\n')"),
-            R"(["Makros verworfen","Inhalte einer Art, die diese App nicht liest, verworfen"])");
+  EXPECT_EQ(
+      run_script(main->view(), "return document.querySelector('[data-testid=warnings]').title.split('\\n')"),
+      R"(["Makros verworfen","Inhalte einer Art, die diese App nicht liest, verworfen",)"
+      R"("Integrierte Layouts, die dem Design fehlen, hinzugefügt: Title Slide, Title and Content, Section Header, Two Content, Comparison, Title Only, Content with Caption, Picture with Caption, Title and Vertical Text, Vertical Title and Text"])");
 }
 
 }  // namespace
