@@ -312,6 +312,9 @@ TEST(TextBodyRead, RunProperties) {
       el("a:rPr/(a:gradFill/a:gsLst/a:gs/a:srgbClr{val=00FF00},a:highlight/a:srgbClr{val=FFFF00})"), warnings);
   EXPECT_TRUE(colored.color && colored.highlight);
   EXPECT_EQ(lines(warnings), std::vector<std::string>{"gradient text fill read as its first color"});
+  fmt_pptx::warn::Warnings stopless;
+  EXPECT_FALSE(drawing::read_rpr(el("a:rPr/a:gradFill/a:lin{ang=0}"), stopless).color);
+  EXPECT_EQ(lines(stopless), std::vector<std::string>{"gradient text fill without color stops dropped"});
 }
 
 TEST(TextBodyRead, Percentages) {

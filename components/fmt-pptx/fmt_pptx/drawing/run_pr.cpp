@@ -138,10 +138,10 @@ void read_effects(const El& el, RunProperties&, warn::Warnings& w) {
   if (!el.elements().empty()) warn_code(w, warn::Code::RunEffects);
 }
 
-// A gradient is read as its first stop's colour.
+// A gradient is read as its first stop's colour; one without stops leaves the colour unset.
 void read_gradient(const El& el, RunProperties& r, warn::Warnings& w) {
-  warn_code(w, warn::Code::RunGradient);
   const El* gs = el.find("gs");
+  warn_code(w, gs ? warn::Code::RunGradient : warn::Code::RunGradientNoStops);
   r.color = gs ? read_color(*gs, w) : std::nullopt;
 }
 

@@ -7,7 +7,7 @@ namespace fmt_pptx::warn {
 namespace {
 
 // Grouped by area.
-constexpr std::array<CodeTemplate, 134> kCodes{{
+constexpr std::array<CodeTemplate, 135> kCodes{{
     {Code::AnimClassDropped, "pptx.anim.classDropped", "animations of class {class} dropped"},
     {Code::AnimEffectDropped, "pptx.anim.effectDropped", "animation effect {class} #{preset} dropped"},
     {Code::AnimNoTarget, "pptx.anim.noTarget", "animations without a shape target dropped"},
@@ -54,6 +54,7 @@ constexpr std::array<CodeTemplate, 134> kCodes{{
     {Code::RunCaps, "pptx.run.caps", "capitalization (cap) dropped"},
     {Code::RunSpacing, "pptx.run.spacing", "character spacing (spc) dropped"},
     {Code::RunGradient, "pptx.run.gradient", "gradient text fill read as its first color"},
+    {Code::RunGradientNoStops, "pptx.run.gradientNoStops", "gradient text fill without color stops dropped"},
     {Code::RunNoFill, "pptx.run.noFill", "invisible text (a:noFill) read as normal text"},
     {Code::RunOutline, "pptx.run.outline", "text outline dropped"},
     {Code::RunEffects, "pptx.run.effects", "text effects dropped"},

@@ -63,6 +63,7 @@ enum class Code : std::uint8_t {
   RunCaps,
   RunSpacing,
   RunGradient,
+  RunGradientNoStops,
   RunNoFill,
   RunOutline,
   RunEffects,
