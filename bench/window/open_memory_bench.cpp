@@ -7,10 +7,18 @@
 // - a 10 MB deck of three picture entries of 500 MB each (one random byte per 600 zeros, each
 //   entry within the archive's per-entry limits): refused at once;
 // - a deck whose picture declares 30000 x 30000 pixels: opened with the picture dropped;
-// - a 96 MB deck of three pictures of incompressible bytes, as large as a real deck's media.
+// - a 96 MB deck of three pictures of incompressible bytes, as large as a real deck's media;
+// - a text-heavy deck: 3,000 slides of 80 bulleted paragraphs with run properties as the usual
+//   office programs write them (about 13 MB, its XML inflating some 11 times): opened whole;
+// - a photo of 12000 x 9000 pixels (108 MP, as a phone's high-resolution mode takes): opened, the
+//   picture drawn;
+// - three pictures of compressible bytes, 270 MB in all from a file of about a third of that:
+//   more media than a deck's file size plus 128 MiB, kept.
 #include <benchmark/benchmark.h>
+#include <gdk-pixbuf/gdk-pixbuf.h>
 #include <glib.h>
 #include <gtk/gtk.h>
+#include <malloc.h>
 #include <webkit2/webkit2.h>
 #include <zip.h>
 
@@ -20,7 +28,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -93,39 +103,191 @@ std::string png_head(std::uint32_t width, std::uint32_t height) {
   return b + std::string("\x08\x06\0\0\0", 5);
 }
 
+// One entry of a crafted deck: its bytes, or bytes generated while the archive is written.
+struct DeckEntry {
+  std::string name;
+  std::string bytes;
+  std::optional<Generated> generated;
+  int level = 1;  // the Deflate level; 0 stores the bytes as they are
+};
+
+// The entries of the small deck.
+std::vector<DeckEntry> small_deck() {
+  std::vector<DeckEntry> out;
+  int error = 0;
+  zip_t* in = zip_open(PRISK_BENCH_DECK, ZIP_RDONLY, &error);
+  if (!in) return out;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(in, 0); ++i) {
+    zip_stat_t st;
+    zip_stat_index(in, static_cast<zip_uint64_t>(i), 0, &st);
+    DeckEntry e{st.name, std::string(st.size, '\0'), std::nullopt};
+    zip_file_t* f = zip_fopen_index(in, static_cast<zip_uint64_t>(i), 0);
+    if (!f || zip_fread(f, e.bytes.data(), st.size) != static_cast<zip_int64_t>(st.size)) e.name.clear();
+    if (f) zip_fclose(f);
+    out.push_back(std::move(e));
+  }
+  zip_close(in);
+  return out;
+}
+
+DeckEntry* entry(std::vector<DeckEntry>& entries, std::string_view name) {
+  for (auto& e : entries)
+    if (e.name == name) return &e;
+  return nullptr;
+}
+
+bool write_deck(const fs::path& out, std::vector<DeckEntry>& entries) {
+  int error = 0;
+  zip_t* z = zip_open(out.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (!z) return false;
+  bool ok = true;
+  for (auto& e : entries) {
+    if (e.name.empty()) ok = false;
+    if (!ok) break;
+    zip_source_t* src = e.generated ? zip_source_function(z, generate, new Generated(*e.generated))
+                                    : zip_source_buffer(z, e.bytes.data(), e.bytes.size(), 0);
+    const zip_int64_t i = src ? zip_file_add(z, e.name.c_str(), src, ZIP_FL_OVERWRITE) : -1;
+    ok = i >= 0 &&
+         zip_set_file_compression(z, static_cast<zip_uint64_t>(i), e.level == 0 ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                  static_cast<zip_uint32_t>(e.level)) == 0;
+  }
+  ok = zip_close(z) == 0 && ok;
+  return ok;
+}
+
 // The small deck with its pictures' entries replaced by generated ones of `size` bytes, and a
 // third such entry beside them; written to `out`.
 bool make_deck(const fs::path& out, std::uint64_t size, std::uint32_t every, const std::string& head) {
-  int error = 0;
-  zip_t* in = zip_open(PRISK_BENCH_DECK, ZIP_RDONLY, &error);
-  zip_t* z = zip_open(out.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  if (!in || !z) return false;
-  std::vector<std::unique_ptr<std::string>> kept;
-  const auto add = [&](const char* name, zip_source_t* src) {
-    const zip_int64_t i = src ? zip_file_add(z, name, src, ZIP_FL_OVERWRITE) : -1;
-    return i >= 0 && zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 1) == 0;
-  };
-  const auto generated = [&] { return zip_source_function(z, generate, new Generated{size, head, every}); };
-  bool ok = true;
-  for (zip_int64_t i = 0; ok && i < zip_get_num_entries(in, 0); ++i) {
-    const char* name = zip_get_name(in, static_cast<zip_uint64_t>(i), 0);
-    if (std::strncmp(name, "ppt/media/", 10) == 0) {
-      ok = add(name, generated());
-      continue;
+  auto entries = small_deck();
+  for (auto& e : entries)
+    if (e.name.starts_with("ppt/media/")) e.generated = Generated{size, head, every};
+  entries.push_back({"ppt/media/image3.png", {}, Generated{size, head, every}});
+  return write_deck(out, entries);
+}
+
+void replace(std::string& text, std::string_view what, std::string_view with) {
+  if (const auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
+}
+
+// The small deck with `count` more slides, each a text box of `paragraphs` bulleted paragraphs of
+// ordinary words, their paragraph and run properties as the usual office programs write them.
+bool make_text_deck(const fs::path& out, int count, int paragraphs) {
+  auto entries = small_deck();
+  static constexpr const char* kWords[] = {
+      "the",      "quarter", "results", "show",    "growth",   "in",      "every",   "region",  "and",     "our",
+      "teams",    "will",    "focus",   "on",      "customer", "service", "costs",   "fell",    "while",   "revenue",
+      "rose",     "by",      "percent", "new",     "product",  "launch",  "plan",    "market",  "share",   "review",
+      "budget",   "risks",   "next",    "steps",   "for",      "sales",   "partner", "program", "support", "training",
+      "schedule", "quality", "metrics", "targets", "of",       "a",       "to",      "with",    "from",    "project"};
+  std::mt19937 random{11};
+  std::string ids;
+  std::string links;
+  std::string overrides;
+  for (int n = 0; n < count; ++n) {
+    const std::string number = std::to_string(100 + n);
+    ids += "<p:sldId id=\"" + std::to_string(1000 + n) + "\" r:id=\"rId" + number + "\"/>";
+    links += "<Relationship Id=\"rId" + number +
+             "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide\" "
+             "Target=\"slides/text" +
+             number + ".xml\"/>";
+    overrides += "<Override PartName=\"/ppt/slides/text" + number +
+                 ".xml\" ContentType=\"application/vnd.openxmlformats-officedocument.presentationml.slide+xml\"/>";
+    std::string body;
+    for (int p = 0; p < paragraphs; ++p) {
+      const int level = static_cast<int>(random() % 3);
+      std::string words;
+      for (std::uint32_t w = 0, k = 14 + random() % 14; w < k; ++w)
+        words += std::string(w ? " " : "") + kWords[random() % std::size(kWords)];
+      body += "<a:p><a:pPr marL=\"" + std::to_string(342900 + level * 457200) + "\" lvl=\"" + std::to_string(level) +
+              "\" indent=\"-342900\"><a:buFont typeface=\"Arial\" panose=\"020B0604020202020204\" "
+              "pitchFamily=\"34\" charset=\"0\"/><a:buChar char=\"&#8226;\"/></a:pPr><a:r><a:rPr lang=\"en-US\" "
+              "sz=\"1400\" dirty=\"0\"><a:solidFill><a:srgbClr val=\"1F2937\"/></a:solidFill><a:latin "
+              "typeface=\"Calibri\" panose=\"020F0502020204030204\"/><a:ea typeface=\"+mn-ea\"/><a:cs "
+              "typeface=\"Calibri\" panose=\"020F0502020204030204\"/></a:rPr><a:t>" +
+              words + "</a:t></a:r></a:p>";
     }
-    zip_stat_t st;
-    zip_stat_index(in, static_cast<zip_uint64_t>(i), 0, &st);
-    auto bytes = std::make_unique<std::string>(st.size, '\0');
-    zip_file_t* f = zip_fopen_index(in, static_cast<zip_uint64_t>(i), 0);
-    ok = f && zip_fread(f, bytes->data(), st.size) == static_cast<zip_int64_t>(st.size);
-    if (f) zip_fclose(f);
-    ok = ok && add(name, zip_source_buffer(z, bytes->data(), bytes->size(), 0));
-    kept.push_back(std::move(bytes));
+    entries.push_back({"ppt/slides/text" + number + ".xml",
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<p:sld "
+                       "xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\" "
+                       "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\" "
+                       "xmlns:p=\"http://schemas.openxmlformats.org/presentationml/2006/main\"><p:cSld><p:spTree>"
+                       "<p:nvGrpSpPr><p:cNvPr id=\"1\" name=\"\"/><p:cNvGrpSpPr/><p:nvPr/></p:nvGrpSpPr><p:grpSpPr/>"
+                       "<p:sp><p:nvSpPr><p:cNvPr id=\"2\" name=\"TextBox 1\"/><p:cNvSpPr txBox=\"1\"/><p:nvPr/>"
+                       "</p:nvSpPr><p:spPr><a:xfrm><a:off x=\"457200\" y=\"457200\"/><a:ext cx=\"8229600\" "
+                       "cy=\"5943600\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></p:spPr>"
+                       "<p:txBody><a:bodyPr wrap=\"square\"><a:normAutofit fontScale=\"25000\"/></a:bodyPr>"
+                       "<a:lstStyle/>" +
+                           body +
+                           "</p:txBody></p:sp></p:spTree></p:cSld><p:clrMapOvr>"
+                           "<a:masterClrMapping/></p:clrMapOvr></p:sld>",
+                       std::nullopt, 6});
+    entries.push_back({"ppt/slides/_rels/text" + number + ".xml.rels",
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\r\n<Relationships "
+                       "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+                       "Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
+                       "slideLayout\" Target=\"../slideLayouts/slideLayout1.xml\"/></Relationships>",
+                       std::nullopt, 6});
   }
-  ok = ok && add("ppt/media/image3.png", generated());
-  ok = zip_close(z) == 0 && ok;
-  zip_close(in);
-  return ok;
+  DeckEntry* pres = entry(entries, "ppt/presentation.xml");
+  DeckEntry* rels = entry(entries, "ppt/_rels/presentation.xml.rels");
+  DeckEntry* types = entry(entries, "[Content_Types].xml");
+  if (!pres || !rels || !types) return false;
+  replace(pres->bytes, "</p:sldIdLst>", ids + "</p:sldIdLst>");
+  replace(rels->bytes, "</Relationships>", links + "</Relationships>");
+  replace(types->bytes, "</Types>", overrides + "</Types>");
+  return write_deck(out, entries);
+}
+
+// The small deck with its first slide's picture a JPEG photo of `width` x `height` pixels: a
+// smooth gradient with a little grain, as a camera gives.
+bool make_photo_deck(const fs::path& out, int width, int height) {
+  auto entries = small_deck();
+  DeckEntry* picture = entry(entries, "ppt/media/image1.png");
+  DeckEntry* rels = entry(entries, "ppt/slides/_rels/slide1.xml.rels");
+  if (!picture || !rels) return false;
+  GdkPixbuf* pixbuf = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, width, height);
+  if (!pixbuf) return false;
+  guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+  const int stride = gdk_pixbuf_get_rowstride(pixbuf);
+  std::mt19937 random{5};
+  for (int y = 0; y < height; ++y) {
+    guchar* row = pixels + static_cast<std::ptrdiff_t>(y) * stride;
+    for (int x = 0; x < width; ++x) {
+      const auto grain = static_cast<int>(random() % 9) - 4;
+      row[3 * x] = static_cast<guchar>(std::clamp(40 + 180 * x / width + grain, 0, 255));
+      row[3 * x + 1] = static_cast<guchar>(std::clamp(60 + 150 * y / height + grain, 0, 255));
+      row[3 * x + 2] = static_cast<guchar>(std::clamp(200 - 120 * (x + y) / (width + height) + grain, 0, 255));
+    }
+  }
+  gchar* jpeg = nullptr;
+  gsize size = 0;
+  const gboolean saved = gdk_pixbuf_save_to_buffer(pixbuf, &jpeg, &size, "jpeg", nullptr, "quality", "85", nullptr);
+  g_object_unref(pixbuf);
+  if (!saved) return false;
+  picture->name = "ppt/media/image1.jpeg";
+  picture->bytes.assign(jpeg, size);
+  picture->level = 0;
+  g_free(jpeg);
+  replace(rels->bytes, "../media/image1.png", "../media/image1.jpeg");
+  return write_deck(out, entries);
+}
+
+// A deck's size and what its entries inflate to.
+std::string describe(const fs::path& deck) {
+  int error = 0;
+  zip_t* z = zip_open(deck.c_str(), ZIP_RDONLY, &error);
+  std::uint64_t inflated = 0;
+  for (zip_int64_t i = 0; z && i < zip_get_num_entries(z, 0); ++i) {
+    zip_stat_t st;
+    if (zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st) == 0) inflated += st.size;
+  }
+  if (z) zip_close(z);
+  std::error_code e;
+  const double size = static_cast<double>(fs::file_size(deck, e));
+  char out[200];
+  std::snprintf(out, sizeof out, "%s is %.1f MB, its entries inflate to %.1f MB (%.1f:1)", deck.filename().c_str(),
+                size / 1e6, static_cast<double>(inflated) / 1e6, static_cast<double>(inflated) / size);
+  return out;
 }
 
 std::string title_of(webapp::Window* w) {
@@ -133,7 +295,9 @@ std::string title_of(webapp::Window* w) {
   return t ? t : "";
 }
 
-void run(benchmark::State& state, const fs::path& deck, bool refused) {
+// `settle`: how long the figure is still sampled once the deck is shown, while the page draws its
+// pictures.
+void run(benchmark::State& state, const fs::path& deck, bool refused, std::chrono::milliseconds settle = 1s) {
   const std::string name = deck.filename().string();
   for (auto _ : state) {
     app_prisk_lib::ShellSettings settings;
@@ -169,26 +333,30 @@ void run(benchmark::State& state, const fs::path& deck, bool refused) {
           return !outcome.empty();
         },
         60s);
-    // What settles in the second after: the page drawing the slide's pictures, freeing the file.
+    // What settles after: the page drawing the slide's pictures, freeing the file.
     if (ended && peak <= kStopBytes)
-      for (int i = 0; i < 10; ++i) {
+      for (auto waited = 0ms; waited < settle; waited += 100ms) {
         gui_test::run_for(100ms);
         peak = std::max(peak, bench_memory::tree_resident_bytes());
       }
     shell.reset();
     gui_test::run_for(300ms);
+    malloc_trim(0);  // what this deck took goes back to the system before the next row measures
     state.counters["peak_MB"] = peak / 1e6;
     state.SetLabel(outcome.substr(0, 160));
     // A figure over its mark fails the row, except in a brief run, which judges no figure: there
     // only a row that no longer runs as it should fails.
+    // A failed row names its figure too.
+    const std::string at = " (peak " + std::to_string(static_cast<long>(peak / 1e6)) + " MB)";
     const auto over = [&](const char* why) {
-      if (bench_brief::on()) state.SetLabel(std::string("(brief run, not judged) ") + why);
-      else state.SkipWithError(why);
+      if (bench_brief::on()) state.SetLabel(std::string("(brief run, not judged) ") + why + at);
+      else state.SkipWithError((why + at).c_str());
     };
     if (peak > kStopBytes) over("stopped: the whole program passed 2 GB");
-    else if (!ended) state.SkipWithError(("neither shown nor refused within 60 s: " + seen).c_str());
+    else if (!ended) state.SkipWithError(("neither shown nor refused within 60 s: " + seen + at).c_str());
     else if (peak > kGoalBytes) over("the whole program passed 1.5 GB");
-    else if (refused != outcome.starts_with("refused")) state.SkipWithError(("unexpected outcome: " + outcome).c_str());
+    else if (refused != outcome.starts_with("refused"))
+      state.SkipWithError(("unexpected outcome: " + outcome.substr(0, 160) + at).c_str());
   }
 }
 
@@ -196,11 +364,18 @@ void BM_Baseline(benchmark::State& state) { run(state, scratch / "baseline.pptx"
 void BM_PictureEntriesOf500MB(benchmark::State& state) { run(state, scratch / "bomb.pptx", true); }
 void BM_PictureOf30000x30000Pixels(benchmark::State& state) { run(state, scratch / "pixels.pptx", false); }
 void BM_IncompressibleMediaOf96MB(benchmark::State& state) { run(state, scratch / "media96.pptx", false); }
+void BM_TextOf3000SlidesOf80Paragraphs(benchmark::State& state) { run(state, scratch / "text3000.pptx", false); }
+void BM_PhotoOf12000x9000Pixels(benchmark::State& state) { run(state, scratch / "photo108.pptx", false, 6s); }
+void BM_CompressibleMediaOf270MB(benchmark::State& state) { run(state, scratch / "media270.pptx", false); }
 
 BENCHMARK(BM_Baseline)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureEntriesOf500MB)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureOf30000x30000Pixels)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IncompressibleMediaOf96MB)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PhotoOf12000x9000Pixels)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompressibleMediaOf270MB)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Last: what the engine's heap keeps of a long deck's text stays with this process.
+BENCHMARK(BM_TextOf3000SlidesOf80Paragraphs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -222,7 +397,13 @@ int main(int argc, char** argv) {
   fs::copy_file(PRISK_BENCH_DECK, scratch / "baseline.pptx");
   const bool made = make_deck(scratch / "bomb.pptx", 500'000'000, 601, "") &&
                     make_deck(scratch / "pixels.pptx", 4096, 0, png_head(30000, 30000)) &&
-                    make_deck(scratch / "media96.pptx", 32'000'000, 0, png_head(640, 480));
+                    make_deck(scratch / "media96.pptx", 32'000'000, 0, png_head(640, 480)) &&
+                    make_text_deck(scratch / "text3000.pptx", 3000, 80) &&
+                    make_photo_deck(scratch / "photo108.pptx", 12000, 9000) &&
+                    make_deck(scratch / "media270.pptx", 90'000'000, 12, png_head(640, 480));
+  for (const char* deck : {"text3000.pptx", "photo108.pptx", "media270.pptx"})
+    if (made) std::fprintf(stderr, "open_memory_bench: %s\n", describe(scratch / deck).c_str());
+  malloc_trim(0);  // what making the decks took goes back to the system before the rows measure
   int status = 1;
   if (made) {
     status = bench_brief::run();
