@@ -69,6 +69,11 @@ export interface DocumentMirror {
   readonly name: string | undefined;
   /** The import warnings of the last opened file. */
   readonly warnings: readonly ReaderWarning[];
+  /**
+   * The user has chosen what becomes of the losses those warnings name: saved over the file anyway,
+   * or saved it as another file. Until then a save in place asks first.
+   */
+  readonly lossesSettled: boolean;
   /** Raised when the media cache gains data, so that pictures are drawn again. */
   readonly mediaVersion: number;
   /** The engine answered a "documentState" request at start. */
@@ -146,6 +151,7 @@ export const initialDocument: DocumentMirror = {
   dirty: false,
   name: undefined,
   warnings: [],
+  lossesSettled: false,
   mediaVersion: 0,
   fileIo: false,
   themes: undefined,

@@ -10,7 +10,7 @@ import { registerCatalogs } from "../../services/i18n/locale";
 import appEnglish from "../../locales/app/en.json";
 import { EditorStore } from "../EditorStore";
 import { run } from "./editing";
-import { init, open, openBytes, save, saveAs } from "./files";
+import { answerLosses, init, open, openBytes, save, saveAs, type LossChoice } from "./files";
 import { setSidebarWidth, setView, setZoom, toggleNotes } from "./view";
 
 registerCatalogs({ en: appEnglish });
@@ -210,6 +210,48 @@ describe("starting and files", () => {
     ]);
     expect(sentTypes()).not.toContain("markSaved");
     expect(store.getState().doc.dirty).toBe(true);
+  });
+
+  const macros = {
+    code: "pptx.package.partDropped",
+    text: "part dropped",
+    params: { part: "/ppt/vbaProject.bin", contentType: "application/vnd.ms-office.vbaProject" },
+    count: 1,
+  };
+  const keptChart = {
+    code: "pptx.chart.unsupportedKind",
+    text: "surface chart is not supported; kept unchanged (read-only)",
+    params: { kind: "surface" },
+    count: 1,
+  };
+  // Each case: the first save in place, answered; then a second save in place, which never asks.
+  it.each<[string, LossChoice, readonly object[], readonly object[]]>([
+    ["Save anyway saves over the file", "save", [{ saveAs: false }], [{ saveAs: false }, { saveAs: false }]],
+    ["Save As… saves a copy, and the copy is saved over later", "saveAs", [{ saveAs: true }], [{ saveAs: true }, { saveAs: false }]],
+    ["Cancel saves nothing and asks again next time", "cancel", [], []],
+  ])("a save in place over a file whose reading lost something asks first: %s", async (_, choice, first, both) => {
+    await started();
+    store.set({ doc: { name: "Plan.pptx", warnings: [keptChart, macros] } });
+    const saving = save(store);
+    await vi.waitFor(() => expect(store.getState().ui.dialog).toMatchObject({ kind: "saveLosses", losses: [macros], name: "Plan.pptx" }));
+    answerLosses(store, choice);
+    await saving;
+    expect(store.getState().ui.dialog).toBeUndefined();
+    expect(backend.saves.map((s) => s.options)).toEqual(first);
+    const again = save(store);
+    if (choice === "cancel") {
+      await vi.waitFor(() => expect(store.getState().ui.dialog?.kind).toBe("saveLosses"));
+      store.set({ ui: { dialog: undefined } });
+    }
+    await again;
+    expect(backend.saves.map((s) => s.options)).toEqual(both);
+  });
+
+  it("saves without asking when the file lost nothing on reading", async () => {
+    await started();
+    store.set({ doc: { name: "Plan.pptx", warnings: [keptChart] } });
+    await save(store);
+    expect(backend.saves.map((s) => s.options)).toEqual([{ saveAs: false }]);
   });
 
   it("stops a cancelled save before marking it saved", async () => {

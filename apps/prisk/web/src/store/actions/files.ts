@@ -4,14 +4,17 @@ import type { FileData } from "../../host/Backend";
 import type { Envelope, NodeId, Presentation } from "../../model";
 import { drawnQueries } from "../../engine/shapeQuery";
 import type { EarlyDeck, PresentationReply } from "../../engine/PriskApi";
+import type { ReaderWarning } from "../../services/i18n/warningText";
 import { currentLocale } from "../../services/i18n/locale";
 import { dateFieldTexts } from "../../services/i18n/dateFields";
 import { lastViewOf, storedView, viewStateOf } from "../document/viewState";
 import type { StateChange } from "../EditorState";
 import type { EditorStore } from "../EditorStore";
 import { entryUrl, startDeckMedia } from "../mediaUrls";
+import { lossesOf } from "../saveLosses";
 import { pushError, pushFileFailure } from "./errors";
 import { commitEdit } from "./text";
+import { closeDialog, openDialog } from "./view";
 
 const started = new WeakMap<EditorStore, Promise<void>>();
 
@@ -127,7 +130,7 @@ async function withOutlines<Reply extends PresentationReply>(
 }
 
 function install(store: EditorStore, reply: PresentationReply, extra: StateChange): void {
-  setPresentation(store, reply.presentation, reply.envelope, extra);
+  setPresentation(store, reply.presentation, reply.envelope, { ...extra, doc: { lossesSettled: false, ...extra.doc } });
 }
 
 export async function newFile(store: EditorStore): Promise<void> {
@@ -185,9 +188,56 @@ export function saveAs(store: EditorStore): Promise<void> {
   return save(store, undefined, { saveAs: true });
 }
 
-/** Saves; with a name, or with `saveAs`, the host asks where (`saveAs` is implied by a name). */
+/** What the user chose when a save in place would leave out what the opened file lost. */
+export type LossChoice = "save" | "saveAs" | "cancel";
+
+const lossQuestions = new WeakMap<EditorStore, (choice: LossChoice) => void>();
+
+/**
+ * Asks whether to save over the opened file without what its reading lost (dialog "saveLosses",
+ * holding the warnings); answered by `answerLosses`, or "cancel" when another question replaces it.
+ */
+function askAboutLosses(store: EditorStore, losses: readonly ReaderWarning[]): Promise<LossChoice> {
+  lossQuestions.get(store)?.("cancel");
+  return new Promise((settle) => {
+    const dialog = { kind: "saveLosses", losses, name: store.getState().doc.name ?? "" };
+    openDialog(store, dialog);
+    // A dialog closed or replaced by other means cancels the save.
+    const stop = store.subscribe(() => {
+      if (store.getState().ui.dialog !== dialog) answerLosses(store, "cancel");
+    });
+    lossQuestions.set(store, (choice) => {
+      stop();
+      settle(choice);
+    });
+  });
+}
+
+/** The answer to the question of `askAboutLosses`; the dialog closes. */
+export function answerLosses(store: EditorStore, choice: LossChoice): void {
+  const settle = lossQuestions.get(store);
+  lossQuestions.delete(store);
+  if (store.getState().ui.dialog?.kind === "saveLosses") closeDialog(store);
+  settle?.(choice);
+}
+
+/**
+ * Saves; with a name, or with `saveAs`, the host asks where (`saveAs` is implied by a name). The
+ * first save in place over a file whose reading lost something asks first: save anyway, save as
+ * another file, or cancel.
+ */
 export async function save(store: EditorStore, name?: string, options?: { readonly saveAs?: boolean }): Promise<void> {
   await commitEdit(store);
+  const inPlace = name === undefined && options?.saveAs !== true;
+  if (inPlace && !store.getState().doc.lossesSettled) {
+    const losses = lossesOf(store.getState().doc.warnings);
+    if (losses.length > 0) {
+      const choice = await askAboutLosses(store, losses);
+      if (choice === "cancel") return;
+      if (choice === "saveAs") return save(store, undefined, { saveAs: true });
+      store.set({ doc: { lossesSettled: true } });
+    }
+  }
   // The file the user meant, for the message should the save fail.
   let target = name ?? store.getState().doc.name;
   try {
@@ -206,7 +256,13 @@ export async function save(store: EditorStore, name?: string, options?: { readon
     const markName = savedName ?? (store.getState().doc.name === undefined ? saved.suggestedName : undefined);
     const reply = await store.enqueue(() => store.api.markSaved(markName));
     store.set({
-      doc: { dirty: reply.dirty, name: reply.name ?? undefined, revision: Math.max(store.getState().doc.revision, reply.revision) },
+      doc: {
+        dirty: reply.dirty,
+        name: reply.name ?? undefined,
+        revision: Math.max(store.getState().doc.revision, reply.revision),
+        // Saved elsewhere, the opened file keeps what it held; the file saved is whole as it is.
+        ...(asked ? { lossesSettled: true } : {}),
+      },
     });
   } catch (error) {
     pushFileFailure(store, "save", target, error);

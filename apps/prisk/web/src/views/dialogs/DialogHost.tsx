@@ -22,6 +22,7 @@ import type { DialogProps } from "./dialogProps";
 import { HfDialog, type HfPrintOptions } from "./HfDialog";
 import { LinkDialog } from "./LinkDialog";
 import { RenameLayoutDialog, RenameSectionDialog } from "./RenameDialogs";
+import { SaveLossesDialog } from "./SaveLossesDialog";
 import { SetupShowDialog } from "./SetupShowDialog";
 import { SlideScaleDialog, SlideSizeDialog } from "./SlideSizeDialogs";
 
@@ -67,6 +68,7 @@ const dialogs: Readonly<Record<string, ComponentType<DialogProps>>> = {
   insertTable: InsertTableDialog,
   splitCells: SplitCellsDialog,
   cellLayout: CellLayoutDialog,
+  saveLosses: SaveLossesDialog,
 };
 
 // Dialogs that read nothing of the document as they open stay in the page once shown, hidden while
