@@ -19,8 +19,8 @@ export function focusableIn(container: HTMLElement): HTMLElement[] {
 }
 
 /**
- * While mounted and `active`, the first focusable element of the container (or the container) has
- * the focus; on unmount or when no longer active the focus goes back to the element that had it
+ * While mounted and `active`, the container's default choice (marked "data-autofocus"), else its
+ * first focusable element, else the container has the focus; on unmount or when no longer active the focus goes back to the element that had it
  * before, when that element is still on the page and the focus is nowhere or still inside the
  * container.
  */
@@ -29,7 +29,7 @@ export function useFocusEntry(container: RefObject<HTMLElement | null>, active =
     if (!active) return;
     const before = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     const box = container.current;
-    if (box) (focusableIn(box)[0] ?? box).focus();
+    if (box) (box.querySelector<HTMLElement>("[data-autofocus]:not(:disabled)") ?? focusableIn(box)[0] ?? box).focus();
     return () => {
       const now = document.activeElement;
       const lost = now === null || now === document.body || (box !== null && box.contains(now));

@@ -116,10 +116,11 @@ function ConflictDialog({
           <button type="button" className={buttonClass} onClick={() => manager.answer("reload")}>
             {t("conn.conflict.reload")}
           </button>
-          <button type="button" className={buttonClass} onClick={() => manager.answer("copy")}>
+          {/* The default is the choice that loses nothing: Enter saves a copy beside theirs. */}
+          <button type="button" data-autofocus="" className={primaryClass} onClick={() => manager.answer("copy")}>
             {t("conn.conflict.copy")}
           </button>
-          <button type="button" className={primaryClass} onClick={() => manager.answer("overwrite")}>
+          <button type="button" className={buttonClass} onClick={() => manager.answer("overwrite")}>
             {t("conn.conflict.overwrite")}
           </button>
         </div>

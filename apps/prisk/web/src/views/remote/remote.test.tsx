@@ -214,6 +214,8 @@ describe("the questions and the notice", () => {
     });
     const dialog = await screen.findByTestId("conflict-dialog");
     expect(dialog.textContent).toContain("“Deck.pptx” was changed on Work since you opened it");
+    // The choice that loses nothing is the default: Enter saves a copy.
+    expect(document.activeElement?.textContent).toBe("Save a copy");
     fireEvent.click(within(dialog).getByRole("button", { name: "Save a copy" }));
     await act(async () => {
       expect(await saving).toEqual({ name: "Deck (copy).pptx" });
