@@ -235,7 +235,10 @@ function Editor({ backend, session, guard }: EditorProps) {
           open: () => void guard.runOpen(() => open(store)),
           closeWindow: () => void guard.closeWindow(),
           save: () => void save(store),
-          saveAs: () => void saveAs(store),
+          // With a connection to save on, Save As is the backstage's page that offers it beside this device.
+          saveAs: () => {
+            if (!(session.canSaveRemote() && openBackstage("saveAs"))) void saveAs(store);
+          },
           print: () => {
             void commitEdit(store);
             openBackstage("print");
@@ -245,7 +248,7 @@ function Editor({ backend, session, guard }: EditorProps) {
         },
         t,
       ),
-    [store, guard, t, startShow],
+    [store, guard, session, t, startShow],
   );
   useShortcuts(shortcuts, running === undefined);
   useTypeIntoSelection(store, running === undefined);

@@ -8,18 +8,20 @@ export function backstageSession(session: DocumentSession, guard: CloseGuard, ai
   const connectors = session.backend.connectors;
   return {
     ...(ai ? { ai } : {}),
-    ...(connectors
-      ? {
-          connectors: { fileExtensions: connectors.extensions },
-          get canSaveRemote() {
-            return session.canSaveRemote();
-          },
-        }
-      : {}),
+    ...(connectors ? { connectors: { fileExtensions: connectors.extensions } } : {}),
+    // Read when asked, never copied: whether a connection exists changes while the page lives (a
+    // spread would keep the answer of the moment the object was made).
+    get canSaveRemote() {
+      return connectors ? session.canSaveRemote() : undefined;
+    },
     get recent() {
       return session.getState().recent;
     },
-    subscribe: session.subscribe,
+    // The connections too: Save As becomes the page that saves on one as soon as one exists.
+    subscribe: (listener) => {
+      const unsubscribe = [session.subscribe(listener), connectors?.subscribe(listener)];
+      return () => unsubscribe.forEach((stop) => stop?.());
+    },
     refresh: () => session.refresh(),
     openRecent: (entry) => guard.runOpen(() => session.openRecent(entry)),
     connectionName: (id) => session.backend.connectors?.connection(id)?.name,

@@ -1,4 +1,4 @@
-import { useLayoutEffect, useRef, type KeyboardEvent, type ReactNode } from "react";
+import { useEffect, useLayoutEffect, useReducer, useRef, type KeyboardEvent, type ReactNode } from "react";
 import { createPortal } from "react-dom";
 import { useTranslate } from "../../services/i18n/LocaleGate";
 import { useCompactLayout } from "../ui/compactLayout";
@@ -95,6 +95,11 @@ function OpenBackstage(props: BackstageProps) {
   const compact = useCompactLayout();
   const box = useRef<HTMLDivElement>(null);
   const main = useRef<HTMLElement>(null);
+  // Drawn again when the session can newly save remotely: a connection added on the Open page makes
+  // Save As the page that saves on it.
+  const [, redraw] = useReducer((n: number) => n + 1, 0);
+  const canSaveRemote = session.canSaveRemote === true;
+  useEffect(() => session.subscribe(() => canSaveRemote !== (session.canSaveRemote === true) && redraw()), [session, canSaveRemote]);
   const offers = backstageOffers(props);
   const page = shownPage(props.page, offers);
   const items = backstageItems(offers, t);

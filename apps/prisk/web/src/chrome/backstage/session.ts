@@ -20,7 +20,7 @@ export interface BackstageConnections {
 export interface BackstageSession {
   /** The recent documents, newest first. */
   readonly recent: readonly RecentEntry[];
-  /** Calls the listener whenever `recent` changes; returns the unsubscription. */
+  /** Calls the listener whenever `recent` or `canSaveRemote` may have changed; returns the unsubscription. */
   subscribe(listener: () => void): () => void;
   /** Reads the list again (other windows may have changed it). */
   refresh(): unknown;
