@@ -9,6 +9,8 @@ const keepingCodes: ReadonlySet<string> = new Set([
   "pptx.chart.unsupportedKind",
   // Said only of a theme file taken into a deck, never of the deck itself.
   "pptx.theme.noMaster",
+  // Built-in layouts given to a design that lacks them: the save adds them, it drops nothing.
+  "pptx.layout.generated",
 ]);
 
 /** The warnings of an opened file that name a loss. */

@@ -249,7 +249,8 @@ describe("starting and files", () => {
 
   it("saves without asking when the file lost nothing on reading", async () => {
     await started();
-    store.set({ doc: { name: "Plan.pptx", warnings: [keptChart] } });
+    const layoutsAdded = { code: "pptx.layout.generated", text: "built-in layouts added", params: { names: "Title Only" }, count: 1 };
+    store.set({ doc: { name: "Plan.pptx", warnings: [keptChart, layoutsAdded] } });
     await save(store);
     expect(backend.saves.map((s) => s.options)).toEqual([{ saveAs: false }]);
   });
