@@ -90,6 +90,63 @@ TEST(XmlTree, CountsTheReferencesThatDropText) {
   }
 }
 
+// Past the element limit the tree holds nothing more: each further element is passed over with
+// its attributes, text and children, and counted with what it holds; the syntax is still checked.
+TEST(XmlTree, HoldsNoElementPastTheLimit) {
+  struct Case {
+    std::string_view input;
+    std::size_t max;
+    std::string_view tree;
+    std::size_t passed_over;
+  } cases[] = {
+      {"<a><b/><c>x</c></a>", 3, "a[b c['x']]", 0},
+      {"<a><b/><c>x</c><d/></a>", 3, "a[b c['x']]", 1},
+      {"<a>1<b>2<c>3<d/></c>4</b>5<e>6</e>7</a>", 2, "a['1' b['24'] '57']", 3},
+      {"<a><b/></a>", 1, "a", 1},
+      {"<a/>", 0, "a", 0},
+      {"<a>&lol;<b>&lol;</b></a>", 1, "a", 1},
+  };
+  for (const auto& c : cases) {
+    xml::ParseCounts counts;
+    auto el = parse(c.input, "/t.xml", xml::ParseLimits{c.max}, counts);
+    ASSERT_TRUE(el) << c.input;
+    EXPECT_EQ(show(*el), c.tree) << c.input;
+    EXPECT_EQ(counts.passed_over, c.passed_over) << c.input;
+  }
+  xml::ParseCounts counts;
+  auto broken = parse("<a><b><c></b></a>", "/t.xml", xml::ParseLimits{1}, counts);
+  ASSERT_FALSE(broken);
+  EXPECT_EQ(broken.error().text(), "xml error in /t.xml: end tag </b> does not match <c> at byte 9");
+}
+
+// Text past an element's limit or the tree's is not held: the start kept ends at a character's
+// boundary and nothing joins it after the cut; the white space between child elements counts for
+// neither limit.
+TEST(XmlTree, HoldsNoTextPastTheLimits) {
+  struct Case {
+    std::string_view input;
+    std::size_t element, tree;
+    std::string_view held;
+    std::size_t cut_elements, past_limit;
+  } cases[] = {
+      {"<a><t>abcdef</t><t>gh</t></a>", 4, 100, "a[t['abcd'] t['gh']]", 1, 0},
+      {"<a><t>ab&amp;cdef</t></a>", 4, 100, "a[t['ab&c']]", 1, 0},
+      {"<a><t>x\xC3\xA9y</t></a>", 2, 100, "a[t['x']]", 1, 0},
+      {"<a><t>ab<b/>cd&amp;e</t></a>", 4, 100, "a[t['ab' b 'cd']]", 1, 0},
+      {"<a><t>abc</t><t>def</t><t>g</t></a>", 100, 5, "a[t['abc'] t['de'] t]", 0, 2},
+      {"<a>\n  <t>abc</t>\n  <t>de</t>\n</a>", 3, 5, "a['\n  ' t['abc'] '\n  ' t['de'] '\n']", 0, 0},
+      {"<a><t>   </t></a>", 2, 100, "a[t['  ']]", 1, 0},
+  };
+  for (const auto& c : cases) {
+    xml::ParseCounts counts;
+    auto el = parse(c.input, "/t.xml", xml::ParseLimits{.max_element_text = c.element, .max_text = c.tree}, counts);
+    ASSERT_TRUE(el) << c.input;
+    EXPECT_EQ(show(*el), c.held) << c.input;
+    EXPECT_EQ(counts.cut_elements, c.cut_elements) << c.input;
+    EXPECT_EQ(counts.text_past_limit, c.past_limit) << c.input;
+  }
+}
+
 TEST(XmlTree, NestingPastTheLimitIsAnXmlError) {
   std::string deep;
   for (int i = 0; i < 257; ++i) deep += "<a>";

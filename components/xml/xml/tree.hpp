@@ -4,6 +4,7 @@
 // inside elements. Built by `parse` from the pull reader's events; tolerant of what the tokenizer
 // leaves to its caller (unknown entities, malformed attributes, content after the root).
 #include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -71,6 +72,26 @@ std::expected<El, Error> parse(std::string_view bytes, std::string_view part);
 // entity nobody defined, such as "&lol9;", or a reference to a character XML forbids), so that a
 // reader can say that text was lost.
 std::expected<El, Error> parse(std::string_view bytes, std::string_view part, std::size_t& dropped);
+
+// How much of a part the tree holds, so that a small file cannot make it grow without bound: past
+// `max_elements` elements (the root counts) every further element is read and passed over with all
+// it holds, text included; an element holds at most `max_element_text` bytes of text and the tree
+// at most `max_text`, each cut at a character's boundary (text of white space alone, the layout of
+// the part, counts for the tree never, and for its element only before the element's first child).
+// What is not held is counted, so that a reader can say what was lost.
+struct ParseLimits {
+  std::size_t max_elements = std::numeric_limits<std::size_t>::max();
+  std::size_t max_element_text = std::numeric_limits<std::size_t>::max();
+  std::size_t max_text = std::numeric_limits<std::size_t>::max();
+};
+struct ParseCounts {
+  std::size_t dropped_references = 0;  // as `dropped` above
+  std::size_t passed_over = 0;         // elements past the limit, those inside them included
+  std::size_t cut_elements = 0;        // elements whose text was cut at `max_element_text`
+  std::size_t text_past_limit = 0;     // bytes of text past `max_text`
+};
+std::expected<El, Error> parse(std::string_view bytes, std::string_view part, const ParseLimits& limits,
+                               ParseCounts& counts);
 
 // The normalised value of the first attribute of a tag whose local name is `local`; none when
 // there is none or its value cannot be normalised (an unknown entity, a malformed attribute).
