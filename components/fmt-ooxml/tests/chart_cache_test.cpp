@@ -42,23 +42,28 @@ TEST(ChartCache, Values) {
   EXPECT_EQ(std::ranges::count(passed, blank), 7);
 }
 
+// A cache cut to 2^20 values says so: the points past it are lost.
 TEST(ChartCache, LengthIsCapped) {
   struct Case {
     const char* cache;
     std::size_t size;
     std::size_t blanks;
+    bool cut;
   };
   const Case cases[] = {
-      {"c:numCache/(c:ptCount{val=2},c:pt{idx=4}/c:v\"1\")", 5, 4},
-      {"c:numCache/c:ptCount{val=5000000}", 1048576, 1048576},
-      {"c:numCache/(c:ptCount{val=3},c:pt{idx=2000000}/c:v\"1\")", 1048576, 1048576},
-      {"c:numCache/c:ptCount{val=18446744073709551615}", 1048576, 1048576},
-      {"c:numCache/c:ptCount{val=-3}", 0, 0},
+      {"c:numCache/(c:ptCount{val=2},c:pt{idx=4}/c:v\"1\")", 5, 4, false},
+      {"c:numCache/c:ptCount{val=1048576}", 1048576, 1048576, false},
+      {"c:numCache/c:ptCount{val=5000000}", 1048576, 1048576, true},
+      {"c:numCache/(c:ptCount{val=3},c:pt{idx=2000000}/c:v\"1\")", 1048576, 1048576, true},
+      {"c:numCache/c:ptCount{val=18446744073709551615}", 1048576, 1048576, true},
+      {"c:numCache/c:ptCount{val=-3}", 0, 0, false},
   };
   for (const Case& c : cases) {
-    auto values = values_of(c.cache, Numeric::Yes);
+    ChartReadContext ctx;
+    auto values = cache_values(el(c.cache), Numeric::Yes, ctx);
     EXPECT_EQ(values.size(), c.size) << c.cache;
     EXPECT_EQ(std::ranges::count(values, ChartValue{Blank{}}), static_cast<long>(c.blanks)) << c.cache;
+    EXPECT_EQ(ctx.dropped.contains("chart data beyond the size limit"), c.cut) << c.cache;
   }
 }
 

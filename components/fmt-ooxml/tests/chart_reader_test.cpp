@@ -270,6 +270,31 @@ TEST(ChartReader, CachedValuesShareTheCallersBudget) {
   EXPECT_EQ(cut.notes, (std::vector<std::string>{"chart elements dropped: chart data beyond the size limit"}));
 }
 
+// The part's tree holds at most its element budget: the points past it are never held, and the
+// loss is said as for values past the budget.
+TEST(ChartReader, ElementsPastTheBudgetAreNotHeld) {
+  std::string points;
+  for (int i = 0; i < 8; ++i) points += ",c:pt{idx=" + std::to_string(i) + "}/c:v\"" + std::to_string(i) + "\"";
+  const std::string part = space("c:lineChart/c:ser/(c:order{val=0},c:val/c:numLit/(c:ptCount{val=8}" + points + "))");
+  struct Case {
+    std::size_t budget;
+    std::size_t numbers;
+    bool cut;
+  } cases[] = {{1000, 8, false}, {14, 2, true}};
+  for (const auto& c : cases) {
+    ChartRead r = read(part, ChartReadOptions{kPartValueLimit, c.budget});
+    ASSERT_EQ(r.chart.series.size(), 1u) << c.budget;
+    const auto& values = std::get<DataRef::Literal>(r.chart.series[0].values).values;
+    EXPECT_EQ(values.size(), 8u) << c.budget;
+    EXPECT_EQ(std::ranges::count_if(values, [](const ChartValue& v) { return std::holds_alternative<double>(v); }),
+              static_cast<long>(c.numbers))
+        << c.budget;
+    EXPECT_EQ(r.notes.empty(), !c.cut) << c.budget;
+    if (c.cut)
+      EXPECT_EQ(r.notes, (std::vector<std::string>{"chart elements dropped: chart data beyond the size limit"}));
+  }
+}
+
 TEST(ChartReader, ChartWideValues) {
   struct Case {
     std::string xml;

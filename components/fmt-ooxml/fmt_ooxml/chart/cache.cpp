@@ -27,7 +27,10 @@ std::vector<ChartValue> cache_values(const xml::El& cache, Numeric numeric, Char
   auto pts = points(cache);
   std::uint64_t length = unsigned_val<std::uint64_t>(cache.child("ptCount")).value_or(0);
   for (const auto& [idx, text] : pts) length = std::max(length, idx == UINT64_MAX ? idx : idx + 1);
-  length = std::min<std::uint64_t>(length, kCacheValueLimit);
+  if (length > kCacheValueLimit) {
+    ctx.drop(kBeyondSizeLimit);
+    length = kCacheValueLimit;
+  }
   std::size_t granted = ctx.take_values(static_cast<std::size_t>(length));
   std::vector<ChartValue> values(granted, ChartValue{Blank{}});
   for (auto& [idx, text] : pts) {

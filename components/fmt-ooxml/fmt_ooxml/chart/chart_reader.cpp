@@ -387,7 +387,8 @@ ChartRead read_only(std::string_view data, std::string_view group) {
 
 std::expected<ChartRead, error::Error> read_chart_ext(std::string_view data, std::string_view part,
                                                       const ChartReadOptions& options) {
-  auto parsed = xml::parse(data, part);
+  xml::ParseCounts counts;
+  auto parsed = xml::parse(data, part, xml::ParseLimits{options.element_budget}, counts);
   if (!parsed) return std::unexpected(parsed.error());
   const xml::El& root = *parsed;
   const xml::El* chart_el = root.child("chart");
@@ -401,6 +402,7 @@ std::expected<ChartRead, error::Error> read_chart_ext(std::string_view data, std
       if (in(kGroups, child->name) && !in(kSupportedGroups, child->name)) return read_only(data, child->name);
 
   ChartReadContext ctx;
+  if (counts.passed_over > 0) ctx.drop(kBeyondSizeLimit);
   ctx.values_left = std::min(options.value_budget, kPartValueLimit);
   std::size_t budget = ctx.values_left;
   out.chart = default_chart();

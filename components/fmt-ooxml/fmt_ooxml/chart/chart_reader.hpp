@@ -31,6 +31,8 @@ struct ChartRead {
 struct ChartReadOptions {
   // What is left of the caller's budget of cached values; a part never holds more than 2^22.
   std::size_t value_budget = kPartValueLimit;
+  // The elements the part's tree may hold; the default but in tests, which show it small.
+  std::size_t element_budget = kPartElementLimit;
 };
 
 std::expected<ChartRead, error::Error> read_chart_ext(std::string_view data, std::string_view part,
