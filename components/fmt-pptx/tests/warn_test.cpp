@@ -43,7 +43,7 @@ TEST(WarnCodes, EveryCodeIsDistinctAndRendersItsTemplate) {
     EXPECT_EQ(text.find('{'), std::string::npos) << text;
     EXPECT_EQ(text.find('}'), std::string::npos) << text;
   }
-  EXPECT_EQ(seen.size(), 135u);
+  EXPECT_EQ(seen.size(), 139u);
 }
 
 TEST(WarnNote, Rendering) {

@@ -133,8 +133,9 @@ std::optional<model_prisk::shape::Shape> read_chart_frame(Reader& reader, const 
   const auto* chart_bytes = reader.package.part(*chart_part);
   if (!chart_bytes) return std::nullopt;
   reader.consumed.insert(*chart_part);
-  auto read = fmt_ooxml::chart::read_chart_ext(chart_bytes->data, chart_part->text(),
-                                               fmt_ooxml::chart::ChartReadOptions{reader.chart_values});
+  auto read = fmt_ooxml::chart::read_chart_ext(
+      chart_bytes->data, chart_part->text(),
+      fmt_ooxml::chart::ChartReadOptions{reader.chart_values, reader.content.chart_elements});
   if (!read) {
     reader.warnings.add(warn::Note::create(warn::Code::ChartUnreadable).with("error", read.error().text()));
     return std::nullopt;

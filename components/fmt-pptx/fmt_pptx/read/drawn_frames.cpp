@@ -190,7 +190,7 @@ std::optional<Shape> read_diagram_frame(Reader& reader, const El& frame_el, cons
   if (drawing && !reader.drawings.insert(*drawing).second) drawing.reset();
   const auto* drawing_bytes = drawing ? reader.package.part(*drawing) : nullptr;
   if (!drawing_bytes) return dropped_frame(reader);
-  auto root = parse_text_part(reader.warnings, drawing_bytes->data, *drawing);
+  auto root = parse_text_part(reader.warnings, drawing_bytes->data, *drawing, reader.content);
   const El* tree = root ? root->child("spTree") : nullptr;
   if (!tree) return dropped_frame(reader);
   const El* xfrm = frame_el.child("xfrm");

@@ -46,7 +46,7 @@ std::expected<std::optional<LayoutRead>, Error> read_layout(Reader& reader, cons
   const auto* bytes = reader.package.part(part);
   if (!bytes) return std::optional<LayoutRead>();
   reader.consumed.insert(part);
-  auto root = parse_text_part(reader.warnings, bytes->data, part);
+  auto root = parse_text_part(reader.warnings, bytes->data, part, reader.content);
   if (!root) return std::unexpected(Error(root.error()));
   const El* c_sld = root->child("cSld");
   const std::string name(c_sld ? c_sld->attr("name").value_or("") : "");

@@ -99,7 +99,7 @@ std::expected<void, Error> read_master(Reader& reader, const PartName& part) {
   const auto* bytes = reader.package.part(part);
   if (!bytes) return {};
   reader.consumed.insert(part);
-  auto root = parse_text_part(reader.warnings, bytes->data, part);
+  auto root = parse_text_part(reader.warnings, bytes->data, part, reader.content);
   if (!root) return std::unexpected(Error(root.error()));
   auto& presentation = reader.presentation;
   const auto width = presentation.slide_size.width, height = presentation.slide_size.height;

@@ -186,7 +186,8 @@ void report_unconsumed(const Package& package, const std::set<PartName>& consume
 }  // namespace
 
 std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor purpose,
-                                                 const fmt_ooxml::package::Limits& limits) {
+                                                 const fmt_ooxml::package::Limits& limits,
+                                                 const ContentLimits& content) {
   warn::Warnings warnings;
   std::set<PartName> consumed;
   auto package = Package::open(bytes, limits);
@@ -208,8 +209,9 @@ std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor
   auto [width, height] = slide_size(*root);
   Presentation presentation = Presentation::empty(width, height);
   PptxContext context;
-  Reader reader{{}, {}, {}, *package, presentation, warnings, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit,
-                {}, {}};
+  Reader reader{
+      {}, {}, {},     *package, presentation, warnings, {}, {}, {}, consumed, fmt_ooxml::chart::kPartValueLimit,
+      {}, {}, content};
 
   auto masters = id_list_parts(*package, *pres_part, root->child("sldMasterIdLst"), "sldMasterId");
   std::optional<PartName> first_master;

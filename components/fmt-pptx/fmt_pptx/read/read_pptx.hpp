@@ -12,6 +12,7 @@
 
 #include "fmt_ooxml/limits.hpp"
 #include "fmt_pptx/error.hpp"
+#include "fmt_pptx/read/content_limits.hpp"
 #include "fmt_pptx/read/pptx_context.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
 #include "model_prisk/presentation/presentation.hpp"
@@ -30,8 +31,10 @@ struct PptxRead {
 // presentation; taking a file's design does neither.
 enum class ReadFor : std::uint8_t { Open, Design };
 
-// The package's limits keep their defaults but in tests, which show them at small sizes.
+// The package's and the content's limits keep their defaults but in tests, which show them at
+// small sizes.
 std::expected<PptxRead, Error> read_with_context(std::string_view bytes, ReadFor purpose = ReadFor::Open,
-                                                 const fmt_ooxml::package::Limits& limits = {});
+                                                 const fmt_ooxml::package::Limits& limits = {},
+                                                 const ContentLimits& content = {});
 
 }  // namespace fmt_pptx::read

@@ -14,6 +14,7 @@
 #include "fmt_ooxml/chart/read_context.hpp"
 #include "fmt_ooxml/package.hpp"
 #include "fmt_ooxml/part_name.hpp"
+#include "fmt_pptx/read/content_limits.hpp"
 #include "fmt_pptx/read/pptx_context.hpp"
 #include "fmt_pptx/table/cell_budget.hpp"
 #include "fmt_pptx/warn/warnings.hpp"
@@ -56,6 +57,11 @@ struct Reader {
   std::vector<KnownWorkbook> workbooks;
   // The play lengths of the clips, for the context.
   std::vector<KnownPlay> plays;
+  // What one part may hold and draw.
+  ContentLimits content{};
+  // The shapes the part being read may still draw, and whether some were dropped for want of them.
+  std::size_t shapes_left = ContentLimits{}.part_shapes;
+  bool shapes_dropped = false;
   // A diagram's drawing is being read: a diagram frame inside it is not followed.
   bool in_drawing = false;
   // The diagram drawings read, each for one frame: frames without number naming one large

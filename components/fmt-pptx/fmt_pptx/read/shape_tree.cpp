@@ -227,6 +227,14 @@ std::vector<Shape> read_tree(Reader& reader, const El& tree, const ChildFrame& f
   };
   for (const El* child : tree.elements()) {
     const std::string& name = child->name;
+    if (name == "sp" || name == "pic" || name == "grpSp" || name == "cxnSp" || name == "graphicFrame") {
+      // A group counts with the shapes inside it.
+      if (reader.shapes_left == 0) {
+        reader.shapes_dropped = true;
+        continue;
+      }
+      --reader.shapes_left;
+    }
     if (name == "sp") {
       auto shape = read_sp(reader, *child, frame, ctx);
       auto text_box = shape ? text_in_own_frame(*shape, *child, frame, reader.warnings) : std::nullopt;
@@ -254,10 +262,21 @@ std::vector<Shape> read_tree(Reader& reader, const El& tree, const ChildFrame& f
   return shapes;
 }
 
+std::vector<Shape> read_part_tree(Reader& reader, const El& tree, const SlideCtx& ctx) {
+  reader.shapes_left = reader.content.part_shapes;
+  reader.shapes_dropped = false;
+  auto shapes = read_tree(reader, tree, ChildFrame{}, ctx);
+  if (reader.shapes_dropped)
+    reader.warnings.add(warn::Note::create(warn::Code::ShapeTooMany)
+                            .with("part", ctx.part)
+                            .with("limit", std::to_string(reader.content.part_shapes)));
+  return shapes;
+}
+
 std::vector<Shape> read_part_shapes(Reader& reader, const fmt_ooxml::part_name::PartName& part, const El& sp_tree) {
   El tree{sp_tree.name, sp_tree.prefix, sp_tree.attrs, {}};
   for (const El* kept : without_placeholders(sp_tree.elements())) tree.children.push_back(xml::Node::element(*kept));
-  auto shapes = read_tree(reader, tree, ChildFrame{}, SlideCtx::for_part(part));
+  auto shapes = read_part_tree(reader, tree, SlideCtx::for_part(part));
   link::links_mut(shapes, link::resolve_part_links(link::part_resolver(reader.package, part), reader.warnings));
   FileIds ids;
   for (Shape& shape : shapes) assign_ids(reader.presentation, shape, ids);

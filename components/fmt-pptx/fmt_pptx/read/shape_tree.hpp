@@ -19,6 +19,10 @@ namespace fmt_pptx::read {
 std::vector<model_prisk::shape::Shape> read_tree(Reader& reader, const xml::El& tree, const ChildFrame& frame,
                                                  const SlideCtx& ctx);
 
+// A part's own tree, read within the content limits: past the shapes a part may draw, the rest
+// are dropped with a warning naming the part.
+std::vector<model_prisk::shape::Shape> read_part_tree(Reader& reader, const xml::El& tree, const SlideCtx& ctx);
+
 // One p:sp, without its click action and flags (read_tree adds them).
 std::optional<model_prisk::shape::Shape> read_sp(Reader& reader, const xml::El& sp, const ChildFrame& frame,
                                                  const SlideCtx& ctx);

@@ -102,7 +102,7 @@ std::optional<std::string> read_notes(Reader& reader, const PartName& part) {
   const auto* bytes = notes_part ? reader.package.part(*notes_part) : nullptr;
   if (!bytes) return std::nullopt;
   reader.consumed.insert(*notes_part);
-  auto root = parse_text_part(reader.warnings, bytes->data, *notes_part);
+  auto root = parse_text_part(reader.warnings, bytes->data, *notes_part, reader.content);
   if (!root) {
     // The slide keeps its place; what the speaker notes said is lost, and the user must know.
     reader.warnings.add(warn::Note::create(warn::Code::NotesDropped));
@@ -168,7 +168,7 @@ std::optional<model_prisk::anim::TransitionSound> sound_of(Reader& reader, const
 }
 
 void read_shapes(Reader& reader, const El& tree, const SlideCtx& ctx, model_prisk::slide::Slide& slide, FileIds& ids) {
-  auto shapes = read_tree(reader, tree, ChildFrame{}, ctx);
+  auto shapes = read_part_tree(reader, tree, ctx);
   link::links_mut(shapes, link::resolve_part_links(link::part_resolver(reader.package, ctx.part), reader.warnings));
   normalize_placeholder_idx(shapes, ctx.layout);
   for (auto& shape : shapes) assign_ids(reader.presentation, shape, ids);
@@ -220,7 +220,7 @@ std::expected<NodeId, Error> read_slide(Reader& reader, const PartName& part) {
   const auto* bytes = reader.package.part(part);
   if (!bytes) return std::unexpected(Error(Error::MissingPart{part.text()}));
   reader.consumed.insert(part);
-  auto root = parse_text_part(reader.warnings, bytes->data, part);
+  auto root = parse_text_part(reader.warnings, bytes->data, part, reader.content);
   if (!root) return std::unexpected(Error(root.error()));
   const El* c_sld = root->child("cSld");
   if (!c_sld) return std::unexpected(Error(Error::Malformed{part.text(), "no p:cSld"}));

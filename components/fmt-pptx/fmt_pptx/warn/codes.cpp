@@ -7,7 +7,7 @@ namespace fmt_pptx::warn {
 namespace {
 
 // Grouped by area.
-constexpr std::array<CodeTemplate, 135> kCodes{{
+constexpr std::array<CodeTemplate, 139> kCodes{{
     {Code::AnimClassDropped, "pptx.anim.classDropped", "animations of class {class} dropped"},
     {Code::AnimEffectDropped, "pptx.anim.effectDropped", "animation effect {class} #{preset} dropped"},
     {Code::AnimNoTarget, "pptx.anim.noTarget", "animations without a shape target dropped"},
@@ -40,6 +40,7 @@ constexpr std::array<CodeTemplate, 135> kCodes{{
     {Code::TextListStyles, "pptx.text.listStyles", "shape list styles (a:lstStyle) dropped"},
     {Code::TextEntityDropped, "pptx.text.entityDropped",
      "entity references that name no character dropped from the text of {part}"},
+    {Code::TextPartLimit, "pptx.text.partLimit", "text of {part} past the first {limit} dropped"},
     {Code::BulletStartAt, "pptx.bullet.startAt", "numbered list start value (startAt) dropped"},
     {Code::BulletScheme, "pptx.bullet.scheme", "numbering scheme {scheme} read as arabicPeriod"},
     {Code::BulletPicture, "pptx.bullet.picture", "picture bullets read as •"},
@@ -60,6 +61,7 @@ constexpr std::array<CodeTemplate, 135> kCodes{{
     {Code::RunEffects, "pptx.run.effects", "text effects dropped"},
     {Code::RunMouseOver, "pptx.run.mouseOver", "mouse-over hyperlinks dropped"},
     {Code::RunPropertyDropped, "pptx.run.propertyDropped", "run property {name} dropped"},
+    {Code::RunTextCut, "pptx.run.textCut", "text runs of {part} longer than {limit} cut short"},
     {Code::GeomAdjust, "pptx.geom.adjust", "adjust value {name} of {shape} dropped"},
     {Code::GeomPreset, "pptx.geom.preset", "preset geometry {preset} read as rectangle"},
     {Code::GeomNoPaths, "pptx.geom.noPaths", "custom geometry without paths read as rectangle"},
@@ -91,6 +93,8 @@ constexpr std::array<CodeTemplate, 135> kCodes{{
     {Code::PackagePartDropped, "pptx.package.partDropped", "part {part} ({contentType}) dropped"},
     {Code::PackageTemplate, "pptx.package.template",
      "template opened as a presentation: it is saved as a presentation (.pptx)"},
+    {Code::PackageElementsDropped, "pptx.package.elementsDropped",
+     "{part} holds more than {limit} elements: the rest dropped"},
     {Code::SectionsReordered, "pptx.sections.reordered", "sections out of slide order rearranged"},
     {Code::CustomShowNoId, "pptx.customShow.noId", "custom show without id dropped"},
     {Code::CustomShowDropped, "pptx.customShow.dropped",
@@ -116,6 +120,7 @@ constexpr std::array<CodeTemplate, 135> kCodes{{
     {Code::ShapeGraphicFrames, "pptx.shape.graphicFrames", "graphic frames (diagrams, embedded objects) dropped"},
     {Code::ShapeInk, "pptx.shape.ink", "ink (content parts) dropped"},
     {Code::ShapeElementDropped, "pptx.shape.elementDropped", "shape element {name} dropped"},
+    {Code::ShapeTooMany, "pptx.shape.tooMany", "shapes of {part} past the first {limit} dropped"},
     {Code::ShapeMouseOver, "pptx.shape.mouseOver", "mouse-over actions dropped"},
     {Code::ShapeNoPosition, "pptx.shape.noPosition", "shape without position dropped"},
     {Code::ShapeCoordinateClamped, "pptx.shape.coordinateClamped",

@@ -46,6 +46,7 @@ enum class Code : std::uint8_t {
   TextContentDropped,
   TextListStyles,
   TextEntityDropped,
+  TextPartLimit,
 
   BulletStartAt,
   BulletScheme,
@@ -69,6 +70,7 @@ enum class Code : std::uint8_t {
   RunEffects,
   RunMouseOver,
   RunPropertyDropped,
+  RunTextCut,
 
   GeomAdjust,
   GeomPreset,
@@ -103,6 +105,7 @@ enum class Code : std::uint8_t {
 
   PackagePartDropped,
   PackageTemplate,
+  PackageElementsDropped,
 
   SectionsReordered,
 
@@ -130,6 +133,7 @@ enum class Code : std::uint8_t {
   ShapeGraphicFrames,
   ShapeInk,
   ShapeElementDropped,
+  ShapeTooMany,
   ShapeMouseOver,
   ShapeNoPosition,
   ShapeCoordinateClamped,
