@@ -14,6 +14,7 @@
 #include "app_host/host.hpp"
 #include "engine_fixtures.hpp"
 #include "json/json.hpp"
+#include "prisk_core/dispatch/path_query.hpp"
 
 namespace {
 namespace PRISK_UNIQUE_ID {
@@ -396,6 +397,24 @@ TEST(Dispatch, OneBadPathQueryFailsTheWholeRequest) {
     const std::string reply =
         dispatch_with(host, R"({"type":"shapePaths","queries":[)" + good + "," + query + "," + good + "]}");
     EXPECT_EQ(outcome_of(reply), "bad_request") << query << " -> " << reply;
+  }
+}
+
+// A request of more queries than the limit is refused whole, naming the limit, so that a small
+// request cannot ask for a reply of hundreds of megabytes; one at the limit is answered.
+TEST(Dispatch, AShapePathsRequestPastTheLimitIsRefused) {
+  const std::string query = R"({"kind":{"kind":"preset","value":"star32"},"w":10,"h":10})";
+  Host host = fresh_host();
+  for (const std::size_t n : {prisk_core::dispatch::kMaxShapeQueries, prisk_core::dispatch::kMaxShapeQueries + 1}) {
+    std::string queries;
+    for (std::size_t i = 0; i < n; ++i) queries += (i ? "," : "") + query;
+    const std::string reply = dispatch_with(host, R"({"type":"shapePaths","queries":[)" + queries + "]}");
+    if (n == prisk_core::dispatch::kMaxShapeQueries) {
+      EXPECT_EQ(outcome_of(reply), "ok") << n;
+    } else {
+      EXPECT_EQ(reply, R"({"err":{"code":"bad_request","message":"a shapePaths request carries at most 4096 )"
+                       R"(queries, not 4097"}})");
+    }
   }
 }
 

@@ -111,6 +111,9 @@ Outcome run(Host& host, const request::MarkSaved& request) {
 }
 
 Outcome run(Host&, const request::ShapePaths& request) {
+  if (request.queries.size() > kMaxShapeQueries)
+    return std::unexpected(bad_request("a shapePaths request carries at most " + std::to_string(kMaxShapeQueries) +
+                                       " queries, not " + std::to_string(request.queries.size())));
   response::ShapePaths reply;
   reply.shapes.reserve(request.queries.size());
   for (const auto& query : request.queries) reply.shapes.push_back(compute(query));

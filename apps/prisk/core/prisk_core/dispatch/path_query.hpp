@@ -4,6 +4,7 @@
 // a box and adjust values; compute answers it from those fields alone, so equal queries always get
 // equal answers, in the unit of the box.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <tuple>
@@ -49,6 +50,10 @@ struct ShapePaths {
 
   bool operator==(const ShapePaths&) const = default;
 };
+
+// The queries one "shapePaths" request may carry: a slide's or a page of thumbnails' outlines fit
+// many times over, while a reply of some kilobytes a query cannot grow past some tens of megabytes.
+inline constexpr std::size_t kMaxShapeQueries = 4096;
 
 // Evaluates one query afresh; it cannot fail. A connector answers its route alone: one stroked,
 // unfilled sub-path, no sites or handles, the whole box as text rectangle.

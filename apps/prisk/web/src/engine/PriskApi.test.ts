@@ -4,6 +4,7 @@ import { readDeckReply } from "../host/deckReply";
 import type { Presentation } from "../model";
 import { checkReply, PriskApi } from "./PriskApi";
 import { PriskApiError } from "./PriskApiError";
+import { maxShapeQueries } from "./shapeQuery";
 
 const envelope = { revision: 1, patch: {}, canUndo: false, canRedo: false, dirty: false };
 
@@ -114,6 +115,20 @@ describe("PriskApi", () => {
       code: "transport",
       message: "the shell is gone",
     });
+  });
+
+  it("asks for more outlines than one request carries in requests of the engine's limit, answers in order", async () => {
+    const { api, sent } = apiAnswering((request) => ({
+      ok: { type: "shapePaths", shapes: (request["queries"] as { w: number }[]).map(({ w }) => ({ paths: [], w })) },
+    }));
+    const queries = Array.from({ length: 2 * maxShapeQueries + 1 }, (_, w) => ({
+      kind: { kind: "preset", value: "rect" } as const,
+      w,
+      h: 1,
+    }));
+    const answers = await api.shapePaths(queries);
+    expect(sent.map((request) => (request["queries"] as unknown[]).length)).toEqual([maxShapeQueries, maxShapeQueries, 1]);
+    expect(answers.map((answer) => (answer as unknown as { w: number }).w)).toEqual(queries.map(({ w }) => w));
   });
 
   it.each([

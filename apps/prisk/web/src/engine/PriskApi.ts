@@ -3,7 +3,7 @@
 import type { Backend, EarlyDeck } from "../host/Backend";
 import type { Envelope, Presentation, ReaderWarning, ShapePaths } from "../model";
 import { PriskApiError } from "./PriskApiError";
-import type { ShapeQuery } from "./shapeQuery";
+import { maxShapeQueries, type ShapeQuery } from "./shapeQuery";
 
 export type { EarlyDeck };
 
@@ -202,13 +202,19 @@ export class PriskApi {
     const request = held ? { type: "openPptx", name, heldFile: true } : { type: "openPptx", bytesBase64, name };
     return (await this.callForDeck({ ...request, ...this.deckMedia }, "opened", early)) as unknown as OpenedReply;
   }
+  /** The engine answers at most `maxShapeQueries` queries a request: more go in further requests, one after another. */
   async shapePaths(queries: readonly ShapeQuery[]): Promise<(ShapePaths | null)[]> {
-    const ok = await this.call({ type: "shapePaths", queries }, "shapePaths");
-    const shapes = ok["shapes"];
-    if (!Array.isArray(shapes) || shapes.length !== queries.length) {
-      throw bad("shapePaths reply has the wrong number of entries");
+    const answers: (ShapePaths | null)[] = [];
+    for (let start = 0; start === 0 || start < queries.length; start += maxShapeQueries) {
+      const part = queries.slice(start, start + maxShapeQueries);
+      const ok = await this.call({ type: "shapePaths", queries: part }, "shapePaths");
+      const shapes = ok["shapes"];
+      if (!Array.isArray(shapes) || shapes.length !== part.length) {
+        throw bad("shapePaths reply has the wrong number of entries");
+      }
+      answers.push(...(shapes as (ShapePaths | null)[]));
     }
-    return shapes as (ShapePaths | null)[];
+    return answers;
   }
   async getThemes(): Promise<unknown[]> {
     const ok = await this.call({ type: "getThemes" }, "themes");

@@ -12,6 +12,9 @@ export interface ShapeQuery {
   readonly adjust?: Adjust;
 }
 
+/** The queries the engine answers in one "shapePaths" request; it refuses a request of more. */
+export const maxShapeQueries = 4096;
+
 // Keys already made, by query object: a drawing asks for its query's key on every render.
 const madeKeys = new WeakMap<ShapeQuery, string>();
 
