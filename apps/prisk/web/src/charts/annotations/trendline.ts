@@ -41,8 +41,8 @@ export function trendlineCurve(
   );
   if (!fit) return null;
   const finiteXs = xs.filter((x, i) => Number.isFinite(x) && Number.isFinite(ys[i] ?? NaN));
-  const lo = Math.min(...finiteXs);
-  const hi = Math.max(...finiteXs);
+  const lo = finiteXs.reduce((a, b) => Math.min(a, b), Infinity);
+  const hi = finiteXs.reduce((a, b) => Math.max(a, b), -Infinity);
   const curve: [number, number][] = [];
   for (let i = 0; i < samples; i++) {
     const x = lo + ((hi - lo) * i) / (samples - 1);

@@ -4,7 +4,8 @@ import catalog from "../../locales/app/en.json";
 import { Catalogs } from "../../services/i18n/catalogs";
 import { chartLabelTexts, englishChartLabels, layoutChart, slideChartOptions } from ".";
 import { fixtureChart } from "./testing/fixtureCharts";
-import type { ChartRenderData, ChartRenderOptions, ChartScene, SceneText } from "./types";
+import { trendlineCurve } from "../annotations/trendline";
+import type { ChartRenderData, ChartRenderOptions, ChartScene, ResolvedSeries, SceneText } from "./types";
 
 const texts = (scene: ChartScene) => scene.items.filter((i): i is SceneText => i.t === "text");
 const column: ChartKind = { type: "bar", direction: "column", grouping: "clustered" };
@@ -192,5 +193,28 @@ describe("slideChartOptions", () => {
     expect(slideChartOptions({}).labels).toEqual(chartLabelTexts());
     const english = chartLabelTexts(new Catalogs({ en: catalog }).bind("en"));
     expect(english).toEqual(englishChartLabels);
+  });
+});
+
+describe("a chart of very many points", () => {
+  // The reader keeps up to 2^20 points a cache; spreading them into one call's arguments passed
+  // what a call can take, and the whole slide was left undrawn.
+  it("is laid out: a line chart of 300,000 categories", () => {
+    const many = Array.from({ length: 300_000 }, (_, i) => i % 97);
+    const chart: Chart = {
+      kind: { type: "line", grouping: "standard", markers: false },
+      series: [{ values: { type: "literal", values: many } }],
+    };
+    const scene = layoutChart(chart, { series: [{ name: "S", values: many, categories: many.map((_, c) => String(c + 1)) }] }, 600, 400);
+    expect(scene.items.length).toBeGreaterThan(0);
+  });
+
+  it("fits a trendline over 2^20 points", () => {
+    const xs = Array.from({ length: 1 << 20 }, (_, i) => i);
+    const series = {
+      source: { values: { type: "literal", values: [] }, trendline: { kind: { type: "linear" } } },
+    } as unknown as ResolvedSeries;
+    const fitted = trendlineCurve(series, xs, xs);
+    expect(fitted?.curve.at(-1)?.[0]).toBe((1 << 20) - 1);
   });
 });

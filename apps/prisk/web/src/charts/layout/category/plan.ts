@@ -115,7 +115,8 @@ export function planCategoryChart(ctx: ChartLayoutContext, free: Box): CategoryP
   const labelStyle = chartTextStyle(ctx, 12, false, axes.cat.textFormat);
   const lineHeight = labelStyle.size * lineHeightFactor;
   const shown = labelsShown(ctx, axes.cat) && points > 0;
-  const widest = Math.max(0, ...categories.map((c) => ctx.measure(c, labelStyle.size, labelStyle.bold)));
+  // A fold, not a spread: a chart may have a million categories, past what a call's arguments hold.
+  const widest = categories.reduce((most, c) => Math.max(most, ctx.measure(c, labelStyle.size, labelStyle.bold)), 0);
   const labelsFor = (rect: Box): CategoryLabelPlan => {
     let rotation = 0;
     const own = axes.cat.textFormat?.rotation;
