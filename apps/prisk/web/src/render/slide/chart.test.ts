@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { Chart, ChartData, ChartKind } from "../../model";
 import type { ChartScene } from "../../charts";
-import { chartSceneOf, chartSeriesOf } from "./chart";
+import { chartSceneOf, chartSeriesOf, drawnData, maxDrawnPoints } from "./chart";
 
 const ref = { type: "ref", formula: "Sheet1!$B$2:$B$4" } as const;
 const chart = (kind: ChartKind, extra: Partial<Chart> = {}): Chart => ({
@@ -78,5 +78,37 @@ describe("chartSceneOf", () => {
     expect(other).not.toBe(scene);
     expect(new Set(textColors(other))).toEqual(new Set(["#6D6D6D"]));
     expect(new Set(textColors(chartSceneOf({ chart: chart(bar), data: data(["x"]) }, 300, 200, {})))).toEqual(new Set(["#595959"]));
+  });
+});
+
+describe("a chart of more points than a slide draws", () => {
+  it("is drawn from every k-th point, within the limit, and a smaller one whole", () => {
+    const n = 2 * maxDrawnPoints + 1;
+    const many = Array.from({ length: n }, (_, i) => i);
+    const names = many.map(String);
+    const drawn = drawnData({
+      series: [
+        { name: "A", values: many, categories: names, xValues: many },
+        { name: "B", values: [1, 2], categories: ["a", "b"] },
+      ],
+    });
+    expect(drawn.series.map((s) => s.values.length)).toEqual([Math.ceil(n / 3), 1]);
+    expect(drawn.series[0]?.values.slice(0, 3)).toEqual([0, 3, 6]);
+    expect(drawn.series[0]?.categories.slice(0, 3)).toEqual(["0", "3", "6"]);
+    expect(drawn.series[0]?.xValues?.length).toBe(Math.ceil(n / 3));
+    const small = { series: [{ name: "A", values: [1, 2], categories: ["a", "b"] }] };
+    expect(drawnData(small)).toBe(small);
+  });
+
+  it("lays a million-point line chart with markers out in a scene of the limit's size", () => {
+    const n = 1 << 20;
+    const kind: ChartKind = { type: "line", grouping: "standard", markers: true };
+    const categories = Array.from({ length: n }, (_, i) => String(i));
+    const shape = {
+      chart: { kind, series: [{ values: ref }] },
+      data: { categories, series: [{ name: "A", values: categories.map((_, i) => i % 7) }] },
+    };
+    const scene = chartSceneOf(shape, 600, 400, {});
+    expect(scene.items.length).toBeLessThan(maxDrawnPoints + 100);
   });
 });
