@@ -8,9 +8,10 @@
 // "ptCount" ask for a million blanks; so all caches of one part share a budget of 2^22 values (a
 // caller reading many parts may pass less: what is left of its own budget). Values past the budget
 // are not kept, and "chart data beyond the size limit" goes to `dropped` so the loss is reported.
-// The part's tree is bounded too, before any value is taken from it: a cache of 2^20 points is
-// twice as many elements ("pt" and "v"), and elements past that and a margin for the rest of the
-// chart are not held (the same note says so).
+// The part's tree is bounded too, before any value is taken from it: a point is two elements ("pt"
+// and "v"), and the tree holds those of 2^18 points (262,144, about what a chart of the usual
+// office programs may plot at most) and a margin for the rest of the chart; elements past it are
+// not held (the same note says so). A tree of 2^21 elements took the engine some 600 MB.
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -35,7 +36,7 @@ struct PictureRef {
 
 inline constexpr std::size_t kCacheValueLimit = std::size_t{1} << 20;
 inline constexpr std::size_t kPartValueLimit = std::size_t{1} << 22;
-inline constexpr std::size_t kPartElementLimit = (std::size_t{1} << 21) + (std::size_t{1} << 16);
+inline constexpr std::size_t kPartElementLimit = (std::size_t{1} << 19) + (std::size_t{1} << 16);
 inline constexpr std::string_view kBeyondSizeLimit = "chart data beyond the size limit";
 
 // Elements that chart readers skip without a note when they do not handle them.

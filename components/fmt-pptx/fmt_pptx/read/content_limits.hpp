@@ -13,13 +13,16 @@
 namespace fmt_pptx::read {
 
 struct ContentLimits {
-  // A slide of 20,000 shapes of some forty elements each holds under a million.
+  // A slide of 5,000 shapes of some forty elements each holds a fifth of it.
   std::size_t part_elements = std::size_t{1} << 20;
   // A run is text in one format between line breaks: 64 KiB is some 10,000 words unbroken.
   std::size_t run_text = std::size_t{64} << 10;
   // All the text of a slide or of its notes: some 150,000 words.
   std::size_t part_text = std::size_t{1} << 20;
-  std::size_t part_shapes = 20'000;
+  // The page holds some 100 KB a picture it draws: 5,000 pictures take the whole program to about
+  // 1.3 GB, where 20,000 passed 2 GB. Slides of thousands of shapes (a map drawn as shapes) stay
+  // within it.
+  std::size_t part_shapes = 5'000;
   std::size_t chart_elements = fmt_ooxml::chart::kPartElementLimit;
 };
 
