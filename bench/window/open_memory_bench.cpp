@@ -13,7 +13,11 @@
 // - a photo of 12000 x 9000 pixels (108 MP, as a phone's high-resolution mode takes): opened, the
 //   picture drawn;
 // - three pictures of compressible bytes, 270 MB in all from a file of about a third of that:
-//   more media than a deck's file size plus 128 MiB, kept.
+//   more media than a deck's file size plus 128 MiB, kept;
+// - crafted slides, each written on the fly into the small deck's first slide: a chart of 10
+//   million points (a 450 MB chart part), 8 million elements inside one extension of the slide, one
+//   text run of 50 MB, and 200,000 pictures of one image. Each opens with what it cannot hold
+//   dropped and said in a warning.
 #include <benchmark/benchmark.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <glib.h>
@@ -290,6 +294,220 @@ std::string describe(const fs::path& deck) {
   return out;
 }
 
+// XML written on the fly for a ZIP entry: a head, `count` units (unit i written by `unit`) and a
+// tail, so that a part of hundreds of megabytes is never held whole.
+struct Streamed {
+  std::string head;
+  std::uint64_t count = 0;
+  std::function<void(std::uint64_t, std::mt19937&, std::string&)> unit;
+  std::string tail;
+  std::uint64_t next = 0;  // the next unit; count + 1 once the tail is out
+  std::string pending;
+  std::size_t at = 0;
+  std::mt19937 random{11};
+};
+
+zip_int64_t stream(void* state, void* data, zip_uint64_t length, zip_source_cmd_t cmd) {
+  auto* s = static_cast<Streamed*>(state);
+  switch (cmd) {
+    case ZIP_SOURCE_OPEN:
+      s->next = 0, s->at = 0, s->random.seed(11);
+      s->pending = s->head;
+      return 0;
+    case ZIP_SOURCE_READ: {
+      auto* out = static_cast<char*>(data);
+      zip_uint64_t n = 0;
+      while (n < length) {
+        if (s->at == s->pending.size()) {
+          if (s->next > s->count) break;  // the tail is out
+          s->pending.clear(), s->at = 0;
+          if (s->next == s->count) s->pending = s->tail, ++s->next;
+          else
+            for (int i = 0; i < 256 && s->next < s->count; ++i) s->unit(s->next++, s->random, s->pending);
+          continue;
+        }
+        const std::size_t take = std::min<std::size_t>(length - n, s->pending.size() - s->at);
+        std::memcpy(out + n, s->pending.data() + s->at, take);
+        n += take, s->at += take;
+      }
+      return static_cast<zip_int64_t>(n);
+    }
+    case ZIP_SOURCE_CLOSE: return 0;
+    case ZIP_SOURCE_STAT: {
+      auto* st = static_cast<zip_stat_t*>(data);
+      zip_stat_init(st);
+      return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR: return 2 * sizeof(int);
+    case ZIP_SOURCE_FREE: delete s; return 0;
+    case ZIP_SOURCE_SUPPORTS:
+      return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                            ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default: return -1;
+  }
+}
+
+std::string digits(std::mt19937& random, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += static_cast<char>('0' + random() % 10);
+  return out;
+}
+
+// A crafted slide: the small deck with its first slide's shapes followed by `shapes`, or with
+// `in_extension` inside the slide's extension, and with the further entries given (a chart part).
+struct CraftedSlide {
+  std::function<Streamed*()> shapes;
+  std::function<Streamed*()> in_extension;
+  std::vector<std::pair<std::string, std::function<Streamed*()>>> parts;
+  std::string relationships;  // added to the first slide's
+  std::string content_types;  // added to the package's
+};
+
+// `from` with `what` put in before `before`, streamed: the head to there, the units, the rest.
+Streamed* around(const std::string& from, std::string_view before, Streamed* what) {
+  const std::size_t at = from.find(before);
+  what->head = from.substr(0, at) + what->head;
+  what->tail += from.substr(at);
+  return what;
+}
+
+std::string entry_text(zip_t* in, const char* name) {
+  zip_stat_t st;
+  if (zip_stat(in, name, 0, &st) != 0) return {};
+  std::string bytes(st.size, '\0');
+  zip_file_t* f = zip_fopen(in, name, 0);
+  if (!f) return {};
+  zip_fread(f, bytes.data(), st.size);
+  zip_fclose(f);
+  return bytes;
+}
+
+bool make_slide_deck(const fs::path& out, const CraftedSlide& craft) {
+  int error = 0;
+  zip_t* in = zip_open(PRISK_BENCH_DECK, ZIP_RDONLY, &error);
+  zip_t* z = zip_open(out.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (!in || !z) return false;
+  std::vector<std::unique_ptr<std::string>> kept;
+  const auto add = [&](const std::string& name, zip_source_t* src) {
+    const zip_int64_t i = src ? zip_file_add(z, name.c_str(), src, ZIP_FL_OVERWRITE) : -1;
+    return i >= 0 && zip_set_file_compression(z, static_cast<zip_uint64_t>(i), ZIP_CM_DEFLATE, 1) == 0;
+  };
+  const auto text = [&](std::string bytes) {
+    kept.push_back(std::make_unique<std::string>(std::move(bytes)));
+    return zip_source_buffer(z, kept.back()->data(), kept.back()->size(), 0);
+  };
+  const auto streamed = [&](Streamed* s) { return zip_source_function(z, stream, s); };
+  bool ok = true;
+  for (zip_int64_t i = 0; ok && i < zip_get_num_entries(in, 0); ++i) {
+    const std::string name = zip_get_name(in, static_cast<zip_uint64_t>(i), 0);
+    std::string bytes = entry_text(in, name.c_str());
+    if (name == "ppt/slides/slide1.xml") {
+      ok = add(name, streamed(craft.shapes ? around(bytes, "</p:spTree>", craft.shapes())
+                                           : around(bytes, "<p14:creationId", craft.in_extension())));
+      continue;
+    }
+    if (name == "ppt/slides/_rels/slide1.xml.rels") bytes.insert(bytes.find("</Relationships>"), craft.relationships);
+    if (name == "[Content_Types].xml") bytes.insert(bytes.find("</Types>"), craft.content_types);
+    ok = add(name, text(std::move(bytes)));
+  }
+  for (const auto& [name, part] : craft.parts) ok = ok && add(name, streamed(part()));
+  ok = zip_close(z) == 0 && ok;
+  zip_close(in);
+  return ok;
+}
+
+// A line chart of one series of `points` cached values, each of eight random digits.
+CraftedSlide chart_of(std::uint64_t points) {
+  const std::string count = std::to_string(points);
+  CraftedSlide craft;
+  craft.shapes = [] {
+    auto* s = new Streamed;
+    s->head =
+        R"(<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id="9" name="Chart"/><p:cNvGraphicFramePr/><p:nvPr/>)"
+        R"(</p:nvGraphicFramePr><p:xfrm><a:off x="500000" y="500000"/><a:ext cx="6000000" cy="4000000"/></p:xfrm>)"
+        R"(<a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/chart">)"
+        R"(<c:chart xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" r:id="rId9"/>)"
+        R"(</a:graphicData></a:graphic></p:graphicFrame>)";
+    return s;
+  };
+  craft.parts.emplace_back("ppt/charts/chart1.xml", [count, points] {
+    auto* s = new Streamed;
+    s->head = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+              R"(<c:chartSpace xmlns:c="http://schemas.openxmlformats.org/drawingml/2006/chart" )"
+              R"(xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main"><c:chart><c:plotArea><c:lineChart>)"
+              R"(<c:grouping val="standard"/><c:ser><c:idx val="0"/><c:order val="0"/><c:val><c:numRef>)"
+              R"(<c:f>Sheet1!$B$2:$B$)" +
+              std::to_string(points + 1) + R"(</c:f><c:numCache><c:formatCode>General</c:formatCode><c:ptCount val=")" +
+              count + R"("/>)";
+    s->count = points;
+    s->unit = [](std::uint64_t i, std::mt19937& random, std::string& out) {
+      out += R"(<c:pt idx=")" + std::to_string(i) + R"("><c:v>)" + digits(random, 8) + "</c:v></c:pt>";
+    };
+    s->tail =
+        R"(</c:numCache></c:numRef></c:val></c:ser><c:axId val="1"/><c:axId val="2"/></c:lineChart>)"
+        R"(<c:catAx><c:axId val="1"/><c:crossAx val="2"/></c:catAx><c:valAx><c:axId val="2"/><c:crossAx val="1"/>)"
+        R"(</c:valAx></c:plotArea></c:chart></c:chartSpace>)";
+    return s;
+  });
+  craft.relationships =
+      R"(<Relationship Id="rId9" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/chart" )"
+      R"(Target="../charts/chart1.xml"/>)";
+  craft.content_types = R"(<Override PartName="/ppt/charts/chart1.xml" )"
+                        R"(ContentType="application/vnd.openxmlformats-officedocument.drawingml.chart+xml"/>)";
+  return craft;
+}
+
+// `elements` elements inside the slide's own extension, which no reader reads.
+CraftedSlide extension_of(std::uint64_t elements) {
+  CraftedSlide craft;
+  craft.in_extension = [elements] {
+    auto* s = new Streamed;
+    s->count = elements;
+    s->unit = [](std::uint64_t, std::mt19937& random, std::string& out) {
+      out += R"(<p14:x v=")" + digits(random, 8) + R"("/>)";
+    };
+    return s;
+  };
+  return craft;
+}
+
+// A text box of one run of `size` random letters and spaces.
+CraftedSlide run_of(std::uint64_t size) {
+  CraftedSlide craft;
+  craft.shapes = [size] {
+    auto* s = new Streamed;
+    s->head = R"(<p:sp><p:nvSpPr><p:cNvPr id="9" name="Text"/><p:cNvSpPr txBox="1"/><p:nvPr/></p:nvSpPr><p:spPr>)"
+              R"(<a:xfrm><a:off x="500000" y="500000"/><a:ext cx="6000000" cy="4000000"/></a:xfrm>)"
+              R"(<a:prstGeom prst="rect"><a:avLst/></a:prstGeom></p:spPr><p:txBody><a:bodyPr wrap="square"/><a:p><a:r>)"
+              R"(<a:rPr lang="en-US"/><a:t>)";
+    s->count = size / 64;
+    s->unit = [](std::uint64_t, std::mt19937& random, std::string& out) {
+      for (int i = 0; i < 64; ++i) out += static_cast<char>(random() % 7 == 0 ? ' ' : 'a' + random() % 26);
+    };
+    s->tail = "</a:t></a:r></a:p></p:txBody></p:sp>";
+    return s;
+  };
+  return craft;
+}
+
+// `count` pictures of the slide's own image, each of its own place.
+CraftedSlide pictures_of(std::uint64_t count) {
+  CraftedSlide craft;
+  craft.shapes = [count] {
+    auto* s = new Streamed;
+    s->count = count;
+    s->unit = [](std::uint64_t i, std::mt19937& random, std::string& out) {
+      out += R"(<p:pic><p:nvPicPr><p:cNvPr id=")" + std::to_string(i + 10) +
+             R"(" name=""/><p:cNvPicPr/><p:nvPr/></p:nvPicPr><p:blipFill><a:blip r:embed="rId2"/><a:stretch/>)"
+             R"(</p:blipFill><p:spPr><a:xfrm><a:off x=")" +
+             std::to_string(random() % 8000000) + R"(" y=")" + std::to_string(random() % 6000000) +
+             R"("/><a:ext cx="300000" cy="200000"/></a:xfrm><a:prstGeom prst="rect"/></p:spPr></p:pic>)";
+    };
+    return s;
+  };
+  return craft;
+}
+
 std::string title_of(webapp::Window* w) {
   const char* t = gtk_window_get_title(w->gtk_window());
   return t ? t : "";
@@ -367,6 +585,10 @@ void BM_IncompressibleMediaOf96MB(benchmark::State& state) { run(state, scratch 
 void BM_TextOf3000SlidesOf80Paragraphs(benchmark::State& state) { run(state, scratch / "text3000.pptx", false); }
 void BM_PhotoOf12000x9000Pixels(benchmark::State& state) { run(state, scratch / "photo108.pptx", false, 6s); }
 void BM_CompressibleMediaOf270MB(benchmark::State& state) { run(state, scratch / "media270.pptx", false); }
+void BM_ChartOf10MillionPoints(benchmark::State& state) { run(state, scratch / "chart10m.pptx", false); }
+void BM_ExtensionOf8MillionElements(benchmark::State& state) { run(state, scratch / "ext8m.pptx", false); }
+void BM_TextRunOf50MB(benchmark::State& state) { run(state, scratch / "run50mb.pptx", false); }
+void BM_PicturesOf200000(benchmark::State& state) { run(state, scratch / "pictures200k.pptx", false); }
 
 BENCHMARK(BM_Baseline)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PictureEntriesOf500MB)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -374,6 +596,10 @@ BENCHMARK(BM_PictureOf30000x30000Pixels)->Iterations(1)->Unit(benchmark::kMillis
 BENCHMARK(BM_IncompressibleMediaOf96MB)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhotoOf12000x9000Pixels)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompressibleMediaOf270MB)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartOf10MillionPoints)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExtensionOf8MillionElements)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextRunOf50MB)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PicturesOf200000)->Iterations(1)->Unit(benchmark::kMillisecond);
 // Last: what the engine's heap keeps of a long deck's text stays with this process.
 BENCHMARK(BM_TextOf3000SlidesOf80Paragraphs)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -395,12 +621,18 @@ int main(int argc, char** argv) {
   if (!mkdtemp(tmpl)) return 1;
   scratch = tmpl;
   fs::copy_file(PRISK_BENCH_DECK, scratch / "baseline.pptx");
+  // A brief run judges no figure: its crafted slides are a hundredth of the size, quick to write.
+  const std::uint64_t scale = bench_brief::on() ? 100 : 1;
   const bool made = make_deck(scratch / "bomb.pptx", 500'000'000, 601, "") &&
                     make_deck(scratch / "pixels.pptx", 4096, 0, png_head(30000, 30000)) &&
                     make_deck(scratch / "media96.pptx", 32'000'000, 0, png_head(640, 480)) &&
                     make_text_deck(scratch / "text3000.pptx", 3000, 80) &&
                     make_photo_deck(scratch / "photo108.pptx", 12000, 9000) &&
-                    make_deck(scratch / "media270.pptx", 90'000'000, 12, png_head(640, 480));
+                    make_deck(scratch / "media270.pptx", 90'000'000, 12, png_head(640, 480)) &&
+                    make_slide_deck(scratch / "chart10m.pptx", chart_of(10'000'000 / scale)) &&
+                    make_slide_deck(scratch / "ext8m.pptx", extension_of(8'000'000 / scale)) &&
+                    make_slide_deck(scratch / "run50mb.pptx", run_of(50'000'000 / scale)) &&
+                    make_slide_deck(scratch / "pictures200k.pptx", pictures_of(200'000 / scale));
   for (const char* deck : {"text3000.pptx", "photo108.pptx", "media270.pptx"})
     if (made) std::fprintf(stderr, "open_memory_bench: %s\n", describe(scratch / deck).c_str());
   malloc_trim(0);  // what making the decks took goes back to the system before the rows measure
