@@ -13,8 +13,9 @@
 namespace fmt_pptx::read {
 
 struct ContentLimits {
-  // A slide of 5,000 shapes of some forty elements each holds a fifth of it.
-  std::size_t part_elements = std::size_t{1} << 20;
+  // A slide of 5,000 shapes of some forty elements each holds 200,000; a tree of 2^20 elements
+  // took the engine some 300 MB.
+  std::size_t part_elements = std::size_t{1} << 19;
   // A run is text in one format between line breaks: 64 KiB is some 10,000 words unbroken.
   std::size_t run_text = std::size_t{64} << 10;
   // All the text of a slide or of its notes: some 150,000 words.
