@@ -14,10 +14,11 @@
 //   picture drawn;
 // - three pictures of compressible bytes, 270 MB in all from a file of about a third of that:
 //   more media than a deck's file size plus 128 MiB, kept;
-// - crafted slides, each written on the fly into the small deck's first slide: a chart of 10
-//   million points (a 450 MB chart part), 8 million elements inside one extension of the slide, one
-//   text run of 50 MB, and 200,000 pictures of one image. Each opens with what it cannot hold
-//   dropped and said in a warning.
+// - crafted slides, each written on the fly into the small deck's first slide: a chart of 5
+//   million points (a 225 MB chart part, about the most the package's budget for XML lets in; one
+//   of 10 million is refused by that budget with its message), 8 million elements inside one
+//   extension of the slide, one text run of 50 MB, and 200,000 pictures of one image. Each opens
+//   with what it cannot hold dropped and said in a warning.
 #include <benchmark/benchmark.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 #include <glib.h>
@@ -585,7 +586,7 @@ void BM_IncompressibleMediaOf96MB(benchmark::State& state) { run(state, scratch 
 void BM_TextOf3000SlidesOf80Paragraphs(benchmark::State& state) { run(state, scratch / "text3000.pptx", false); }
 void BM_PhotoOf12000x9000Pixels(benchmark::State& state) { run(state, scratch / "photo108.pptx", false, 6s); }
 void BM_CompressibleMediaOf270MB(benchmark::State& state) { run(state, scratch / "media270.pptx", false); }
-void BM_ChartOf10MillionPoints(benchmark::State& state) { run(state, scratch / "chart10m.pptx", false); }
+void BM_ChartOf5MillionPoints(benchmark::State& state) { run(state, scratch / "chart5m.pptx", false); }
 void BM_ExtensionOf8MillionElements(benchmark::State& state) { run(state, scratch / "ext8m.pptx", false); }
 void BM_TextRunOf50MB(benchmark::State& state) { run(state, scratch / "run50mb.pptx", false); }
 void BM_PicturesOf200000(benchmark::State& state) { run(state, scratch / "pictures200k.pptx", false); }
@@ -596,7 +597,7 @@ BENCHMARK(BM_PictureOf30000x30000Pixels)->Iterations(1)->Unit(benchmark::kMillis
 BENCHMARK(BM_IncompressibleMediaOf96MB)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PhotoOf12000x9000Pixels)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompressibleMediaOf270MB)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChartOf10MillionPoints)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChartOf5MillionPoints)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExtensionOf8MillionElements)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TextRunOf50MB)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PicturesOf200000)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -629,7 +630,7 @@ int main(int argc, char** argv) {
                     make_text_deck(scratch / "text3000.pptx", 3000, 80) &&
                     make_photo_deck(scratch / "photo108.pptx", 12000, 9000) &&
                     make_deck(scratch / "media270.pptx", 90'000'000, 12, png_head(640, 480)) &&
-                    make_slide_deck(scratch / "chart10m.pptx", chart_of(10'000'000 / scale)) &&
+                    make_slide_deck(scratch / "chart5m.pptx", chart_of(5'000'000 / scale)) &&
                     make_slide_deck(scratch / "ext8m.pptx", extension_of(8'000'000 / scale)) &&
                     make_slide_deck(scratch / "run50mb.pptx", run_of(50'000'000 / scale)) &&
                     make_slide_deck(scratch / "pictures200k.pptx", pictures_of(200'000 / scale));
