@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app_session/session/data_dir.hpp"
 #include "app_session/session/names.hpp"
+#include "app_session/session/private_dir.hpp"
 #include "temp_dir.hpp"
 
 namespace {
@@ -183,11 +185,49 @@ TEST(DirStorage, FolderAndFilesAreTheOwnersAloneWhateverTheUmask) {
       return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : ~0u;
     };
     EXPECT_EQ(mode(folder), 0700u);
+    // The folder above it, which the first write had to make, is private too.
+    if (!c.folder_exists) EXPECT_EQ(mode(tmp / "data"), 0700u);
     EXPECT_EQ(mode(folder / "recovery-a.json"), 0600u);
     EXPECT_EQ(mode(folder / "connections.json"), 0600u);
     EXPECT_EQ(file_text(folder / "connections.json"), "[1]");
   }
   ::umask(saved);
+}
+
+// The per-user folder is made before anything is written into it: the folders above it that are
+// missing are the owner's alone whatever the umask, and those that exist keep their mode.
+TEST(PrivateDirectory, MissingFoldersAboveItAreMadePrivateAndOthersKeepTheirMode) {
+  const mode_t saved = ::umask(0);
+  const auto mode = [](const fs::path& p) {
+    struct stat st{};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : ~0u;
+  };
+  for (const mode_t umask : {mode_t{0}, mode_t{022}, mode_t{0222}}) {
+    SCOPED_TRACE("umask " + std::to_string(umask));
+    TempDir tmp;
+    fs::create_directories(tmp / "home");
+    ASSERT_EQ(::chmod((tmp / "home").c_str(), 0755), 0);
+    const fs::path folder = tmp / "home" / ".local" / "share" / "com.example.app";
+    ::umask(umask);
+    ASSERT_TRUE(make_private_directory(folder));
+    ASSERT_TRUE(make_private_directory(folder)) << "an existing folder is no failure";
+    ::umask(0);
+    EXPECT_EQ(mode(tmp / "home"), 0755u);
+    EXPECT_EQ(mode(tmp / "home" / ".local"), 0700u);
+    EXPECT_EQ(mode(tmp / "home" / ".local" / "share"), 0700u);
+    EXPECT_EQ(mode(folder), 0700u);
+  }
+  ::umask(saved);
+
+  TempDir tmp;
+  {
+    std::ofstream(tmp / "file") << "x";
+  }
+  const auto under_a_file = make_private_directory(tmp / "file" / "app");
+  ASSERT_FALSE(under_a_file);
+  EXPECT_EQ(under_a_file.error().kind, SessionErrorKind::StorageIo);
+  const auto a_file = make_private_directory(tmp / "file");
+  ASSERT_FALSE(a_file);
 }
 
 TEST(DataDir, PerUserDirectoryOrAPrivateFallback) {

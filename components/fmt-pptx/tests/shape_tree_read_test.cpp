@@ -16,6 +16,7 @@
 #include "fmt_pptx/chart/shape_from_chart.hpp"
 #include "fmt_pptx/chart/workbook_xlsx.hpp"
 #include "fmt_pptx/read/shape_tree.hpp"
+#include "model_prisk/shape/group_depth.hpp"
 #include "reader_fixture.hpp"
 #include "stored_zip.hpp"
 #include "xml_testing/xml.hpp"
@@ -61,6 +62,52 @@ TEST(ShapeTree, GroupsMapTheirChildrenIntoTheGroupFrame) {
   ASSERT_EQ(group.children.size(), 1u);
   EXPECT_EQ(group.children[0].transform, box(1000, 0, 2000, 1000));
   EXPECT_EQ(group.children[0].id.value, 3u);
+}
+
+// Groups nested deeper than a document may hold give their members to the group around them, each
+// drawn where it was: turned and mirrored groups among them.
+TEST(ShapeTree, GroupsNestedTooDeepMergeIntoTheGroupAroundThem) {
+  const std::size_t deepest = model_prisk::shape::max_group_depth;
+  const std::size_t levels = deepest + 8;
+  const auto turn = [&](std::size_t level) { return level == 3 || level == deepest + 2 ? 90.0 : 0.0; };
+  const auto mirrored = [&](std::size_t level) { return level == deepest + 4; };
+  // Each group 10 EMU into the one around it, its children in its own frame.
+  std::string tree = "p:sp/(p:nvSpPr/p:cNvPr{id=999},p:spPr/" + xfrm(5, 7, 50, 30) + ")";
+  for (std::size_t level = levels; level >= 1; --level) {
+    std::string attrs =
+        "{rot=" + std::to_string(static_cast<int>(turn(level) * 60000)) + (mirrored(level) ? ",flipH=1}" : "}");
+    tree = "p:grpSp/(p:grpSpPr/a:xfrm" + attrs +
+           "/(a:off{x=10,y=10},a:ext{cx=1000,cy=800},a:chOff{x=0,y=0},a:chExt{cx=1000,cy=800})," + tree + ")";
+  }
+  TreeFixture f;
+  const auto shapes = f.read(tree);
+  ASSERT_EQ(shapes.size(), 1u);
+  EXPECT_EQ(model_prisk::shape::group_depth(shapes[0]), deepest);
+  EXPECT_EQ(f.lines(), (std::vector<std::string>{"groups nested more than " + std::to_string(deepest) +
+                                                 " deep merged into the group around them (8x)"}))
+      << "one for each group merged";
+
+  // Where the shape lies on the slide, read through the groups that hold it.
+  Transform read = shapes[0].transform;
+  const Shape* at = &shapes[0];
+  while (const auto* group = std::get_if<model_prisk::shape::GroupShape>(&at->kind)) {
+    ASSERT_EQ(group->children.size(), 1u);
+    at = &group->children[0];
+    read = at->absolute_transform(read);
+  }
+  EXPECT_EQ(at->id.value, 999u);
+  // Where the file puts it: every group kept.
+  Transform drawn;
+  for (std::size_t level = 1; level <= levels + 1; ++level) {
+    Shape step;
+    step.transform = level <= levels ? box(10, 10, 1000, 800) : box(5, 7, 50, 30);
+    if (level <= levels) {
+      step.transform.rotation_deg = turn(level);
+      step.transform.flip_h = mirrored(level);
+    }
+    drawn = level == 1 ? step.transform : step.absolute_transform(drawn);
+  }
+  EXPECT_EQ(read, drawn);
 }
 
 // A placeholder in a group that takes its frame from the layout gets it relative to the group,

@@ -43,7 +43,8 @@ TEST(WarnCodes, EveryCodeIsDistinctAndRendersItsTemplate) {
     EXPECT_EQ(text.find('{'), std::string::npos) << text;
     EXPECT_EQ(text.find('}'), std::string::npos) << text;
   }
-  EXPECT_EQ(seen.size(), 139u);
+  // A row for every code up to the last one.
+  EXPECT_EQ(seen.size(), static_cast<std::size_t>(fmt_pptx::warn::Code::TableStylePartDropped) + 1);
 }
 
 TEST(WarnNote, Rendering) {

@@ -117,6 +117,13 @@ bool App::is_app_origin(std::string_view uri) const {
   return webapp::is_app_origin(uri, options_.scheme, options_.host);
 }
 
+std::string App::label_of(const WebKitWebView* view) const {
+  if (!view) return {};
+  for (const auto& [label, window] : windows_)
+    if (window->view() == view) return label;
+  return {};
+}
+
 std::expected<Window*, std::string> App::open_window(const WindowSpec& wanted) {
   if (!is_valid_label(wanted.label)) return std::unexpected("invalid window label `" + wanted.label + "`");
   if (windows_.contains(wanted.label))
@@ -172,7 +179,7 @@ void App::serve(WebKitURISchemeRequest* request, void* self) {
   const std::string_view asked = path ? path : "/";
   if (app->options_.shared_assets && !app->options_.shared_prefix.empty() &&
       asked.starts_with(app->options_.shared_prefix)) {
-    auto shared = app->options_.shared_assets(asked);
+    auto shared = app->options_.shared_assets(asked, app->label_of(webkit_uri_scheme_request_get_web_view(request)));
     if (!shared) return finish_error(request, G_IO_ERROR_NOT_FOUND, "no such file");
     return serve_shared(request, std::move(*shared));
   }

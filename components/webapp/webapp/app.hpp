@@ -60,9 +60,10 @@ struct Options {
   std::function<std::optional<Asset>(std::string_view path)> assets;
   // The application's own data at the paths under `shared_prefix` ("/media/"), in place of assets:
   // nothing when the path names none (the request then fails). Served whole or by the byte range
-  // the request asks for (a video seeks so).
+  // the request asks for (a video seeks so). `requester` is the label of the window whose page asks,
+  // empty when the request comes from no window of the app.
   std::string shared_prefix;
-  std::function<std::optional<SharedAsset>(std::string_view path)> shared_assets;
+  std::function<std::optional<SharedAsset>(std::string_view path, std::string_view requester)> shared_assets;
   // Whether the window labelled `label` may call the framework command `command`; the error is the
   // refusal's text. Without a rule no framework command is allowed.
   std::function<std::expected<void, std::string>(std::string_view command, std::string_view label)> allow;
@@ -114,6 +115,8 @@ class App {
   // The full address of a path on the app's origin ("/index.html" → "velkora://app/index.html").
   std::string address_of(std::string_view path) const;
   bool is_app_origin(std::string_view uri) const;
+  // The label of the window showing `view`; empty for a view that is no window of the app.
+  std::string label_of(const WebKitWebView* view) const;
 
   const Options& options() const { return options_; }
   WebKitWebContext* context() const { return context_; }

@@ -8,6 +8,7 @@
 
 #include "command_check.hpp"
 #include "engine_fixtures.hpp"
+#include "model_prisk/shape/group_depth.hpp"
 #include "prisk_core/doc/arrange.hpp"
 
 namespace prisk_core_test {
@@ -110,6 +111,22 @@ TEST(Arrange, SiblingRefusals) {
       {R"({"type":"ungroup","group":1})", "shape 1 is not a group"},
   };
   for (const auto& c : cases) expect_refused(d, c.command, invalid_command(c.error));
+}
+
+// Groups nest as deep as a document may hold them and no deeper: a document must read back from its
+// own JSON text (its recovery snapshot).
+TEST(Arrange, GroupingStopsAtTheDeepestNesting) {
+  const auto nest = [](std::uint64_t first_id, std::size_t levels) {
+    Shape shape = rectangle(first_id, 0, 0);
+    for (std::size_t level = 1; level <= levels; ++level) shape = group(first_id + level, {shape});
+    return shape;
+  };
+  const std::size_t deepest = model_prisk::shape::max_group_depth;
+  auto d = slide_with({nest(10, deepest - 1), rectangle(50, 0, 0), nest(60, deepest), rectangle(90, 0, 0)});
+  expect_refused(d, R"({"type":"group","shapes":[80,90],"newId":-1})",
+                 invalid_command("groups may nest at most " + std::to_string(deepest) + " deep"));
+  ASSERT_TRUE(expect_applies(d, R"({"type":"group","shapes":[29,50],"newId":-1})"));
+  EXPECT_EQ(model_prisk::shape::group_depth(d.presentation.slides[0].shapes.at(0)), deepest);
 }
 
 TEST(Arrange, GroupTakesTheTopMembersPlaceAndTheNextNumber) {

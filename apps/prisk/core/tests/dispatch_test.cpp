@@ -14,6 +14,7 @@
 #include "app_host/host.hpp"
 #include "engine_fixtures.hpp"
 #include "json/json.hpp"
+#include "model_prisk/shape/group_depth.hpp"
 #include "prisk_core/dispatch/path_query.hpp"
 
 namespace {
@@ -263,6 +264,35 @@ TEST(Dispatch, ASnapshotRestoresTheSamePresentation) {
                 R"(,"envelope":{"revision":1,"patch":{"slidesOrder":null,"slides":[],"deletedSlides":[],)"
                 R"("idMap":[],"slideSize":null,"info":null},"canUndo":false,"canRedo":false,"dirty":true}}})")
       << "the restored document keeps its slides";
+}
+
+// A document whose groups nest as deep as they may, around the shapes of the deepest JSON (a chart,
+// a table), reads back from its own snapshot and through "load".
+TEST(Dispatch, TheDeepestGroupsReadBackFromTheSnapshotAndLoad) {
+  using model_prisk::shape::Shape;
+  Shape chart = prisk_core_test::rectangle(202, 0, 0);
+  chart.kind = base::Box<model_prisk::chart::ChartShape>(
+      model_prisk::chart::ChartShape::sample(core_model::chart::ChartKind::Bar{}));
+  Shape table = prisk_core_test::rectangle(203, 0, 0);
+  table.kind = model_prisk::table::Table::create(2, 2, 1000, 1000);
+  Shape nested = prisk_core_test::group(210, {chart, table, prisk_core_test::rectangle(204, 0, 0)});
+  for (std::size_t level = 2; level <= model_prisk::shape::max_group_depth; ++level)
+    nested = prisk_core_test::group(210 + level, {nested});
+  auto presentation = prisk_core_test::with_slides(1);
+  presentation.slides[0].shapes.push_back(nested);
+  presentation.next_id = 300;
+  Host source = fresh_host(prisk_core_test::document_of(std::move(presentation)));
+
+  const json::Value snapshot = parsed(dispatch_with(source, R"({"type":"recoverySnapshot"})"));
+  const json::Value& text = member(snapshot, {"ok", "json"});
+  ASSERT_TRUE(text.is_string());
+  Host restored = fresh_host();
+  EXPECT_EQ(outcome_of(dispatch_with(restored, R"({"type":"restoreRecovery","json":)" + text_of(text) + "}")), "ok");
+  Host loaded = fresh_host();
+  EXPECT_EQ(outcome_of(dispatch_with(loaded, R"({"type":"load","presentation":)" + text.as_string() + "}")), "ok");
+  for (const Host* host : {&restored, &loaded})
+    EXPECT_EQ(model_prisk::shape::group_depth(host->document().presentation.slides.at(0).shapes.back()),
+              model_prisk::shape::max_group_depth);
 }
 
 TEST(Dispatch, MediaComesBackAsBase64) {

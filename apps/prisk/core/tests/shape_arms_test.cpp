@@ -9,6 +9,7 @@
 
 #include "command_check.hpp"
 #include "engine_fixtures.hpp"
+#include "model_prisk/shape/group_depth.hpp"
 #include "prisk_core/doc/build_shape.hpp"
 #include "prisk_core/doc/shape_edits.hpp"
 
@@ -90,6 +91,20 @@ TEST(ShapeCreation, FrameCheck) {
                            R"("h":9223372036854775807},"kind":{"kind":"group","value":{"children":[]}}})"),
                  invalid_command("shape size out of range"));
   EXPECT_EQ(d.presentation.next_id, 57u);
+}
+
+TEST(ShapeCreation, GroupsNestNoDeeperThanADocumentHoldsThem) {
+  const auto nested = [](std::size_t levels) {
+    std::string text = auto_shape(-1);
+    for (std::size_t level = 0; level < levels; ++level) text = group_of(-2 - static_cast<int>(level), {text});
+    return text;
+  };
+  const std::size_t deepest = model_prisk::shape::max_group_depth;
+  auto d = slide_with({}, 57);
+  expect_refused(d, add_shape(nested(deepest + 1)),
+                 invalid_command("groups may nest at most " + std::to_string(deepest) + " deep"));
+  ASSERT_TRUE(expect_applies(d, add_shape(nested(deepest))));
+  EXPECT_EQ(model_prisk::shape::group_depth(first_slide(d).shapes.at(0)), deepest);
 }
 
 TEST(ShapeCreation, PlacesNamesAndNumbersTheShape) {

@@ -13,6 +13,7 @@
 
 #include "app_session/launch/args.hpp"
 #include "app_session/session/data_dir.hpp"
+#include "app_session/session/private_dir.hpp"
 #include "prisk_desktop/launch.hpp"
 #include "prisk_desktop/shell.hpp"
 #include "prisk_shell/app_context.hpp"
@@ -129,6 +130,10 @@ int run(const AssetTable& assets, int argc, char** argv) {
   // One directory for the whole process: the private fallback is made afresh by each call.
   auto dir = app_common::session::data_dir(context.config.identifier, app_common::session::DataDirEnv::from_process());
   if (!dir) fatal("no data directory: " + dir.error().text());
+  // Private from the start: the web view makes its own folders in it before the stores write.
+  if (auto made = app_common::session::make_private_directory(*dir); !made)
+    std::fprintf(stderr, "velkora-prisk: the data directory %s could not be made: %s\n", dir->c_str(),
+                 made.error().text().c_str());
 
   Running r;
   r.context = &context;

@@ -58,10 +58,11 @@ Shell::Shell(const AppContext& context, ShellSettings settings) : context_(conte
       R"(Object.defineProperty(window, "__VELKORA_MEDIA__", { value: true, configurable: false });)"
       R"(Object.defineProperty(window, "__VELKORA_HELD_FILES__", { value: true, configurable: false });)"
       R"(Object.defineProperty(window, "__VELKORA_SNAPSHOTS__", { value: true, configurable: false });)");
-  // A document's media, lent from its window's store; a picture past the limits as a smaller copy.
+  // A document's media, lent from its window's store to that window's page (and its audience); a
+  // picture past the limits as a smaller copy.
   o.shared_prefix = "/media/";
-  o.shared_assets = [this](std::string_view path) -> std::optional<webapp::SharedAsset> {
-    auto media = window_media(docs_, path);
+  o.shared_assets = [this](std::string_view path, std::string_view requester) -> std::optional<webapp::SharedAsset> {
+    auto media = window_media(docs_, path, requester);
     if (media) media = drawn_media(*media, settings_.pictures);
     if (!media) return std::nullopt;
     auto held = std::make_shared<const core_model::media::Media>(std::move(*media));

@@ -22,8 +22,19 @@ struct MediaAddress {
 // The window and id a path names; nothing for any other path.
 std::optional<MediaAddress> media_address(std::string_view path);
 
-// The item the path names, its bytes shared with the store; nothing when the path names no media,
-// the label no window, or the id no item of that window's document.
-std::optional<core_model::media::Media> window_media(windows::Docs& docs, std::string_view path);
+// Whether the window labelled `requester` may load the media of the window labelled `owner`: its own
+// document's, and an audience window its presenter's (the show it draws is that document's).
+bool may_load_media_of(std::string_view requester, std::string_view owner);
+
+// The type a media item is served with: the declared one when it is a well-formed image, audio or
+// video type (lower case, parameters left out), else "application/octet-stream". The declared type
+// is the file's word, and the page draws nothing else.
+std::string served_media_type(std::string_view declared);
+
+// The item the path names, for the window labelled `requester`, its bytes shared with the store and
+// its type as served; nothing when the path names no media, the label no window whose media the
+// requester may load, or the id no item of that window's document.
+std::optional<core_model::media::Media> window_media(windows::Docs& docs, std::string_view path,
+                                                     std::string_view requester);
 
 }  // namespace app_prisk_lib

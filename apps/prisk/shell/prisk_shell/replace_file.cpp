@@ -126,6 +126,11 @@ std::expected<void, std::error_code> replace_file(const std::filesystem::path& t
   if (::stat(file.c_str(), &old) == 0) {
     if (S_ISDIR(old.st_mode)) return std::unexpected(std::make_error_code(std::errc::is_a_directory));
     mode = old.st_mode & 07777;
+    // Renaming over the file needs only the folder's permission: a file the user may not write, or
+    // one that nobody may (read-only for everyone, which the superuser is not stopped by), is
+    // refused as the system refuses writing it.
+    if ((mode & 0222) == 0 || ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
+      return std::unexpected(std::make_error_code(std::errc::permission_denied));
   } else if (errno == ENOENT) {
     mode = new_file_mode();
   } else {

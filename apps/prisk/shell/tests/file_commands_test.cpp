@@ -222,6 +222,33 @@ TEST_F(Files, AFailedWriteKeepsTheOldFileAndOffersNoDialog) {
   EXPECT_TRUE(recent_paths().empty());
 }
 
+// A file that may not be written is not replaced, though its folder would let the save rename over
+// it: the save is refused as writing it is (the page then offers Save As), and the file stays whole.
+TEST_F(Files, AReadOnlyFileIsNotReplaced) {
+  const fs::path target = dir / "locked.pptx";
+  const fs::path link = dir / "to-locked.pptx";
+  put_file(target, "old bytes");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::create_symlink("locked.pptx", link);
+  for (const fs::path& bound : {target, link}) {
+    doc.binding.set(bound);
+    EXPECT_EQ(run(Command::SaveFile, save_args("bmV3")), err_of("i/o error: Permission denied")) << bound;
+    EXPECT_TRUE(dialog.asked.empty());
+    EXPECT_EQ(file_text(target), "old bytes");
+    EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(doc.binding.current(), bound);
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 2) << "no temporary left";
+  EXPECT_TRUE(recent_paths().empty());
+
+  // Once it may be written again, the same save goes through.
+  fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+  doc.binding.set(target);
+  EXPECT_EQ(run(Command::SaveFile, save_args("bmV3")),
+            R"({"ok":{"path":")" + target.string() + R"(","name":"locked.pptx"}})");
+  EXPECT_EQ(file_text(target), "new");
+}
+
 TEST_F(Files, AReplacedFileKeepsItsModeAndItsLinks) {
   const fs::path real = dir / "real.pptx";
   const fs::path link = dir / "link.pptx";

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app_session/session/names.hpp"
+#include "app_session/session/private_dir.hpp"
 #include "base/try.hpp"
 #include "base/utf8.hpp"
 
@@ -56,22 +57,6 @@ std::expected<void, SessionError> write_all(int fd, std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-  return {};
-}
-
-// The folder holds recovery snapshots (whole documents) and the connection settings (servers and
-// user names): only its owner may list or read it, whatever the umask. A folder that an older
-// version made open to others is closed again.
-std::expected<void, SessionError> make_private_directory(const fs::path& directory) {
-  std::error_code ec;
-  if (directory.has_parent_path()) fs::create_directories(directory.parent_path(), ec);
-  if (ec) return std::unexpected(SessionError::io(ec));
-  if (::mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) return errno_error();
-  struct stat st{};
-  if (::stat(directory.c_str(), &st) != 0) return errno_error();
-  if (!S_ISDIR(st.st_mode)) return std::unexpected(SessionError::io(std::make_error_code(std::errc::not_a_directory)));
-  if ((st.st_mode & 07777) != 0700 && st.st_uid == ::geteuid() && ::chmod(directory.c_str(), 0700) != 0)
-    return errno_error();
   return {};
 }
 

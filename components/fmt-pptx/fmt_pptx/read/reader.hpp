@@ -72,6 +72,8 @@ struct Reader {
   // holds nothing more, and counts as read.
   std::map<fmt_ooxml::part_name::PartName, std::set<std::string>> legacy_shape_ids{};
   std::map<fmt_ooxml::part_name::PartName, std::set<std::string>> kept_objects{};
+  // The groups around the shape tree being read.
+  std::size_t group_depth = 0;
 };
 
 }  // namespace fmt_pptx::read

@@ -20,6 +20,7 @@
 #include "fmt_pptx/read/style_refs.hpp"
 #include "fmt_pptx/table/read_table.hpp"
 #include "fmt_pptx/warn/note.hpp"
+#include "model_prisk/shape/group_depth.hpp"
 #include "xml/values.hpp"
 
 namespace fmt_pptx::read {
@@ -55,8 +56,22 @@ Shape read_group(Reader& reader, const El& grp, const ChildFrame& frame, const S
   Shape shape;
   name_shape(shape, grp, "nvGrpSpPr");
   shape.transform = frame.map(xfrm);
+  ++reader.group_depth;
   shape.kind = model_prisk::shape::GroupShape{read_tree(reader, grp, frame.inner(xfrm, shape.transform), ctx)};
+  --reader.group_depth;
   return shape;
+}
+
+// A group nested deeper than groups may nest gives its members to the group around it, each placed
+// where the group drew it; its own name and click action go.
+void merge_into(std::vector<Shape>& shapes, Shape group, Reader& reader) {
+  auto& members = std::get<model_prisk::shape::GroupShape>(group.kind).children;
+  for (Shape& member : members) {
+    member.transform = member.absolute_transform(group.transform);
+    shapes.push_back(std::move(member));
+  }
+  reader.warnings.add(warn::Note::create(warn::Code::ShapeGroupsMerged)
+                          .with("depth", std::to_string(model_prisk::shape::max_group_depth)));
 }
 
 // The adjust values a connector of that kind and bend count may have.
@@ -243,7 +258,9 @@ std::vector<Shape> read_tree(Reader& reader, const El& tree, const ChildFrame& f
     } else if (name == "pic") {
       keep(read_picture(reader, *child, frame, ctx), *child);
     } else if (name == "grpSp") {
-      keep(read_group(reader, *child, frame, ctx), *child);
+      if (reader.group_depth < model_prisk::shape::max_group_depth)
+        keep(read_group(reader, *child, frame, ctx), *child);
+      else merge_into(shapes, read_group(reader, *child, frame, ctx), reader);
     } else if (name == "cxnSp") {
       keep(read_cxn(reader, *child, frame), *child);
     } else if (name == "graphicFrame") {

@@ -7,7 +7,7 @@ namespace fmt_pptx::warn {
 namespace {
 
 // Grouped by area.
-constexpr std::array<CodeTemplate, 139> kCodes{{
+constexpr auto kCodes = std::to_array<CodeTemplate>({
     {Code::AnimClassDropped, "pptx.anim.classDropped", "animations of class {class} dropped"},
     {Code::AnimEffectDropped, "pptx.anim.effectDropped", "animation effect {class} #{preset} dropped"},
     {Code::AnimNoTarget, "pptx.anim.noTarget", "animations without a shape target dropped"},
@@ -129,6 +129,8 @@ constexpr std::array<CodeTemplate, 139> kCodes{{
      "diagram kept as its drawing, a group of shapes; it is no longer a diagram"},
     {Code::ShapeObjectPicture, "pptx.shape.objectPicture",
      "embedded or linked object kept as its picture; the object itself is not kept"},
+    {Code::ShapeGroupsMerged, "pptx.shape.groupsMerged",
+     "groups nested more than {depth} deep merged into the group around them"},
     {Code::ChartRotation, "pptx.chart.rotation", "chart rotation and flips dropped"},
     {Code::ChartDangling, "pptx.chart.dangling", "chart with a dangling relationship dropped"},
     {Code::ChartUnreadable, "pptx.chart.unreadable", "unreadable chart dropped ({error})"},
@@ -166,7 +168,7 @@ constexpr std::array<CodeTemplate, 139> kCodes{{
     {Code::TableStyleDiagonal, "pptx.tableStyle.diagonal", "diagonal table style borders dropped"},
     {Code::TableStyleThreeD, "pptx.tableStyle.threeD", "3-D table style effects dropped"},
     {Code::TableStylePartDropped, "pptx.tableStyle.partDropped", "table style part {part} dropped"},
-}};
+});
 
 // The table is indexed by the enumerator.
 constexpr bool in_order() {

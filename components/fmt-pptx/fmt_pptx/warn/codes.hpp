@@ -139,6 +139,7 @@ enum class Code : std::uint8_t {
   ShapeCoordinateClamped,
   ShapeDiagramDrawing,
   ShapeObjectPicture,
+  ShapeGroupsMerged,
 
   ChartRotation,
   ChartDangling,

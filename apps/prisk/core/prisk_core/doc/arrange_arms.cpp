@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "model_prisk/shape/align.hpp"
+#include "model_prisk/shape/group_depth.hpp"
 #include "prisk_core/doc/arms.hpp"
 #include "prisk_core/doc/arrange.hpp"
+#include "prisk_core/doc/build_shape.hpp"
 #include "prisk_core/doc/ids.hpp"
 
 namespace prisk_core::doc {
@@ -74,6 +76,10 @@ Result<> exec_arm(PriskDocument& document, const command::Group& command, Change
   auto id = ids.resolve(document.presentation, changes, command.new_id);
   if (!id) return std::unexpected(id.error());
   const std::unordered_set<NodeId> listed(command.shapes.begin(), command.shapes.end());
+  std::size_t deepest = 0;
+  for (const Shape& shape : document.presentation.slide(*slide)->shapes)
+    if (listed.contains(shape.id)) deepest = std::max(deepest, model_prisk::shape::group_depth(shape));
+  if (auto nested = check_group_depth(deepest + 1); !nested) return std::unexpected(nested.error());
   return document.edit_slide(*slide, changes, [&](Slide& s) -> Result<void> {
     std::size_t top = 0;
     for (std::size_t i = 0; i < s.shapes.size(); ++i)

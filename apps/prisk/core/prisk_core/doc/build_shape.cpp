@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "model_prisk/shape/group_depth.hpp"
+
 namespace prisk_core::doc {
 
 using model_prisk::shape::Shape;
@@ -22,6 +24,12 @@ Result<void> check_transform(const model_prisk::shape::Transform& transform) {
     return std::unexpected(invalid("shape position out of range"));
   if (!std::isfinite(transform.rotation_deg)) return std::unexpected(invalid("rotation must be finite"));
   return {};
+}
+
+Result<void> check_group_depth(std::size_t depth) {
+  if (depth <= model_prisk::shape::max_group_depth) return {};
+  return std::unexpected(
+      invalid("groups may nest at most " + std::to_string(model_prisk::shape::max_group_depth) + " deep"));
 }
 
 namespace {
@@ -131,6 +139,8 @@ Result<Shape> build_shape(PriskDocument& document, const command::NewShape& desc
   shape.effect_ref = 0;
   shape.fill_default_name();
   normalize_shape(shape);
+  if (auto nested = check_group_depth(model_prisk::shape::group_depth(shape)); !nested)
+    return std::unexpected(nested.error());
   return shape;
 }
 

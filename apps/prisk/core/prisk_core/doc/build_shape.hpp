@@ -16,6 +16,10 @@ namespace prisk_core::doc {
 // Zero sizes and flips are free.
 Result<void> check_transform(const model_prisk::shape::Transform& transform);
 
+// Groups nesting `depth` levels, as deep as a document may hold them (so that it reads back from
+// its own JSON text), or the refusal.
+Result<void> check_group_depth(std::size_t depth);
+
 // The shape a description stands for: its frame checked, its id resolved (a group before its
 // members), its content checked against the document (media, tables, chart data, the temporary
 // ids a connector's ends name), named and normalised. Nothing of the document changes but the id

@@ -62,6 +62,7 @@ TEST(Program, KilledWhileSavingADocumentItKeepsItWholeAndTheNextSaveClearsTheLef
   const fs::path document = folder / kDocument;
   // A real deck, which the page opens (binding the window to the file) before it saves.
   fs::copy_file(fs::path(PRISK_CORPUS) / "pptx" / "tbl-cell.pptx", document);
+  fs::permissions(document, fs::perms::owner_write, fs::perm_options::add);
   const std::string first = bytes_of(document);
   const std::vector<std::string> arguments = {document.string()};
 

@@ -196,6 +196,24 @@ TEST_F(SmallPictureLimits, APicturePastTheLimitIsDrawnFromACopyAndSavedWhole) {
   EXPECT_TRUE(media_of(deck) == before) << "the pictures are not those of the file opened";
 }
 
+// Another window's page asking for the media of the deck in "main" gets nothing: each page is served
+// its own document's media only.
+TEST_F(RealPage, AWindowsMediaIsServedToNoOtherWindowsPage) {
+  webapp::Window* main = start({corpus_deck("shp-picture.pptx")});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "shp-picture.pptx – Velkora Prisk")) << title(main);
+  shell->offer({corpus_deck("tbl-cell.pptx")});
+  webapp::Window* doc = window("doc-1");
+  ASSERT_TRUE(doc);
+  ASSERT_TRUE(title_becomes(doc, "tbl-cell.pptx – Velkora Prisk")) << title(doc);
+
+  const std::string fetch_main =
+      "const r = await fetch('/media/main/1').then(r => r, () => ({ok: false, headers: new Headers()}));"
+      "return [r.ok, r.headers.get('content-type')]";
+  EXPECT_EQ(act(main, fetch_main), R"([true,"image/png"])");
+  EXPECT_EQ(act(doc, fetch_main), "[false,null]");
+}
+
 TEST_F(RealPage, AVideoIsInsertedWithItsPlaybackTab) {
   webapp::Window* main = start();
   ASSERT_TRUE(main);

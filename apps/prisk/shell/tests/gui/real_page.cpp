@@ -57,6 +57,8 @@ webapp::Window* RealPage::window(std::string_view label) {
 std::filesystem::path RealPage::corpus_deck(std::string_view name, std::string_view as) {
   const std::filesystem::path to = dir / std::string(as.empty() ? name : as);
   std::filesystem::copy_file(std::filesystem::path(PRISK_CORPUS) / "pptx" / std::string(name), to);
+  // The user's own copy, which a save may replace (the corpus itself is read-only).
+  std::filesystem::permissions(to, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
   return to;
 }
 
