@@ -73,7 +73,7 @@ void every_element(const El& el, fmt_pptx::warn::Warnings& w) {
   (void)fmt_pptx::drawing::read_fill(el, w);
   (void)fmt_pptx::drawing::read_line(&el, std::nullopt, w);
   (void)fmt_pptx::drawing::read_arrows(&el, w);
-  (void)fmt_pptx::drawing::read_xfrm(el);
+  (void)fmt_pptx::drawing::read_xfrm(el, w);
   (void)fmt_pptx::theme::style_fill(el);
   for (const El* child : el.elements()) every_element(*child, w);
 }
@@ -96,13 +96,13 @@ void tables(const El& root, fmt_pptx::warn::Warnings& w) {
   const El* tbl = root.name == "tbl" ? &root : root.find("tbl");
   if (!tbl) return;
   fmt_pptx::table::CellBudget budget{1u << 14};
-  auto table = fmt_pptx::table::read_table(*tbl, std::nullopt, w, budget);
+  auto table = fmt_pptx::table::read_table(*tbl, w, budget);
   if (!table) return;
   if (table->validate()) std::abort();
   NoLinks links;
   El written = rewritten("a:graphicData", [&](auto& out) { fmt_pptx::table::write_table(out, *table, links); });
   fmt_pptx::table::CellBudget again{1u << 14};
-  auto back = fmt_pptx::table::read_table(*written.child("tbl"), std::nullopt, w, again);
+  auto back = fmt_pptx::table::read_table(*written.child("tbl"), w, again);
   if (!back || grid_of(*back) != grid_of(*table)) std::abort();
 }
 
