@@ -295,7 +295,9 @@ TEST(WritePptx, AChartKeepsItsOwnTheme) {
   const auto* held = read->presentation.media.get(*chart->get().theme_override);
   ASSERT_NE(held, nullptr);
   EXPECT_EQ(std::string(held->data.span().begin(), held->data.span().end()), theme);
-  EXPECT_EQ(read->lines, std::vector<std::string>{});
+  // Nothing of the chart or its theme is reported lost (the small deck's missing layouts are).
+  for (const std::string& line : read->lines)
+    EXPECT_TRUE(line.find("chart") == std::string::npos && line.find("theme") == std::string::npos) << line;
 
   const auto saved = write_with_context(read->presentation, read->context);
   const auto out = opened(saved);
