@@ -433,7 +433,7 @@ TEST(Dispatch, OneBadPathQueryFailsTheWholeRequest) {
 // A request of more queries than the limit is refused whole, naming the limit, so that a small
 // request cannot ask for a reply of hundreds of megabytes; one at the limit is answered.
 TEST(Dispatch, AShapePathsRequestPastTheLimitIsRefused) {
-  const std::string query = R"({"kind":{"kind":"preset","value":"star32"},"w":10,"h":10})";
+  const std::string query = R"({"kind":{"kind":"preset","value":"rect"},"w":10,"h":10})";
   Host host = fresh_host();
   for (const std::size_t n : {prisk_core::dispatch::kMaxShapeQueries, prisk_core::dispatch::kMaxShapeQueries + 1}) {
     std::string queries;
