@@ -202,6 +202,53 @@ TEST(TextCommands, BodiesAndTheirProperties) {
   }
 }
 
+// Text a saved file cannot keep (NUL and the other control characters XML cannot carry) is refused
+// by every command that brings text, with the character named; tab and the two line breaks pass.
+TEST(TextCommands, ControlCharactersAFileCannotKeepAreRefused) {
+  const auto body = [](std::string_view text) {
+    return R"({"paragraphs":[{"runs":[{"text":"a"},{"text":")" + std::string(text) + R"("}]}]})";
+  };
+  const auto set_body = [&](std::string_view text) {
+    return R"({"type":"setTextBody","shape":10,"body":)" + body(text) + "}";
+  };
+  const struct {
+    std::string command;
+    std::optional<std::string> refused;  // the character named; none: applies
+  } cases[] = {
+      {set_body(R"(x\u0000y)"), "U+0000"},
+      {set_body(R"(\u0001)"), "U+0001"},
+      {set_body(R"(\r\n)"), "U+000D"},
+      {set_body(R"(\u001f)"), "U+001F"},
+      {set_body(R"(\uffff)"), "U+FFFF"},
+      {set_body(R"(tab\tline\nbreak\u000bend \u0080\u007f)"), std::nullopt},
+      {R"({"type":"setTextBody","shape":10,"body":{"paragraphs":[{"runs":[{"text":"\u0007",)"
+       R"("field":{"kind":"slideNumber"}}]}]}})",
+       "U+0007"},
+      {R"({"type":"setTableCellText","shape":13,"row":0,"col":0,"body":)" + body(R"(\u0002)") + "}", "U+0002"},
+      {R"({"type":"setNotes","slide":SLIDE,"notes":"say\u0000"})", "U+0000"},
+      {R"({"type":"setNotes","slide":SLIDE,"notes":"say\thello\n"})", std::nullopt},
+      {R"({"type":"addShape","slide":SLIDE,"shape":{"id":-1,"transform":{"x":0,"y":0,"w":100,"h":100},)"
+       R"("kind":{"kind":"auto","value":{"geometry":"rect","text":)" +
+           body(R"(\u0008)") + "}}}}",
+       "U+0008"},
+  };
+  for (const auto& c : cases) {
+    auto d = text_slide({plain("abc")});
+    d.presentation.slides[0].shapes.push_back(Shape::table(1, 1, {0, 0, 100, 100}));
+    d.presentation.slides[0].shapes.back().id = NodeId{13};
+    std::string command = c.command;
+    if (auto at = command.find("SLIDE"); at != std::string::npos)
+      command.replace(at, 5, std::to_string(d.presentation.slides[0].id.value));
+    if (!c.refused) {
+      EXPECT_TRUE(expect_applies(d, command)) << command;
+      continue;
+    }
+    expect_refused(
+        d, command,
+        invalid_command("text holds the control character " + *c.refused + ", which a saved file cannot keep"));
+  }
+}
+
 TEST(ConnectorCommand, PatchesAndChecks) {
   Presentation p = with_slides(1);
   p.slides[0].shapes = {rectangle(10, 0, 0), rectangle(11, 5000, 0), connector(12, {1000, 500, 4000, 0}, 10, 11),

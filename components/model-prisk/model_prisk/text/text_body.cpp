@@ -1,6 +1,29 @@
 #include "model_prisk/text/text_body.hpp"
 
+#include <cstdio>
+
+#include "base/utf8.hpp"
+
 namespace model_prisk::text {
+
+Refusal unkept_character(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = base::utf8::decode(text, i);
+    if ((c < 0x20 && c != U'\t' && c != U'\n' && c != U'\v') || c == 0xFFFE || c == 0xFFFF) {
+      char code[16];
+      std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+      return "text holds the control character " + std::string(code) + ", which a saved file cannot keep";
+    }
+  }
+  return std::nullopt;
+}
+
+Refusal TextBody::check_characters() const {
+  for (const auto& p : paragraphs)
+    for (const auto& r : p.runs)
+      if (auto refused = unkept_character(r.text)) return refused;
+  return std::nullopt;
+}
 
 void TextBody::normalize() {
   if (paragraphs.empty()) paragraphs.emplace_back();

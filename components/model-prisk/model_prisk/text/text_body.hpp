@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "json/json.hpp"
+#include "model_prisk/refusal.hpp"
 #include "model_prisk/text/body_props.hpp"
 #include "model_prisk/text/text_paragraph.hpp"
 
@@ -19,10 +20,17 @@ struct TextBody {
   void normalize();
   // True when no run of any paragraph holds a character (a field run counts by its text alone).
   bool is_empty() const;
+  // Refuses a body whose text holds a character a saved file cannot keep (see `unkept_character`).
+  Refusal check_characters() const;
 
   // Every field compared; defined once in the library, the comparison of a whole text body being large.
   bool operator==(const TextBody&) const;
 };
+
+// Refuses a text holding a control character other than tab (U+0009), line feed (U+000A) and
+// vertical tab (U+000B, a line break), or U+FFFE or U+FFFF: XML cannot carry them, so a save
+// would drop them. The message names the first one.
+Refusal unkept_character(std::string_view text);
 
 }  // namespace model_prisk::text
 

@@ -59,8 +59,10 @@ struct KindBuilder {
 
   Result<ShapeKind> operator()(const command::NewAutoShape& auto_shape) const {
     // The page's body properties are held to the same rules as those "setBodyProps" sets.
-    if (auto_shape.text)
+    if (auto_shape.text) {
       if (auto broken = auto_shape.text->props.validate()) return std::unexpected(invalid(*broken));
+      if (auto unkept = auto_shape.text->check_characters()) return std::unexpected(invalid(*unkept));
+    }
     return model_prisk::shape::AutoShape{auto_shape.geometry, auto_shape.adjust, auto_shape.text};
   }
   Result<ShapeKind> operator()(const command::NewPicture& picture) const {

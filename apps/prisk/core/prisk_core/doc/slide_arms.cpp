@@ -149,6 +149,8 @@ Result<> exec_arm(PriskDocument& document, const command::SetSlidesHidden& comma
 }
 
 Result<> exec_arm(PriskDocument& document, const command::SetNotes& command, Changes& changes) {
+  if (command.notes)
+    if (auto unkept = model_prisk::text::unkept_character(*command.notes)) return std::unexpected(invalid(*unkept));
   return document.edit_slide(command.slide, changes, [&](Slide& s) -> Result<void> {
     s.notes = command.notes && !command.notes->empty() ? command.notes : std::nullopt;
     return {};

@@ -86,6 +86,7 @@ Result<> exec_arm(PriskDocument& document, const command::InsertTable& command, 
 
 // The cell keeps its own body properties: only the paragraphs are the command's.
 Result<> exec_arm(PriskDocument& document, const command::SetTableCellText& command, Changes& changes) {
+  if (auto unkept = command.body.check_characters()) return std::unexpected(invalid(*unkept));
   auto body = command.body;
   body.normalize();
   return edit_grid(document, command.shape, changes, [&](Table& table) -> Result<void> {

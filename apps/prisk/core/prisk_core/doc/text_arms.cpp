@@ -29,6 +29,7 @@ Result<void> sound_props(const model_prisk::text::BodyProps& props) {
 Result<> exec_arm(PriskDocument& document, const command::SetTextBody& command, Changes& changes) {
   // A body from the page keeps the same rules as the properties "setBodyProps" sets.
   if (auto sound = sound_props(command.body.props); !sound) return std::unexpected(sound.error());
+  if (auto unkept = command.body.check_characters()) return std::unexpected(invalid(*unkept));
   const auto found = document.presentation.find_shape(command.shape);
   if (!found) return std::unexpected(PriskError{PriskError::UnknownShape{command.shape}});
   if (!std::holds_alternative<AutoShape>(found->shape->kind)) return std::unexpected(cannot_hold_text(command.shape));
