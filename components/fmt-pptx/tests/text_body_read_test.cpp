@@ -118,6 +118,38 @@ TEST(TextBodyRead, TheEndMarkKeepsItsProperties) {
   }
 }
 
+// NUL and its kin, which only a malformed file holds and a save would lose, are dropped at open
+// with a warning; tab, line feed and vertical tab stay.
+TEST(TextBodyRead, ControlCharactersAFileCannotHoldAreDroppedAndSaidSo) {
+  const std::vector<std::string> said{"control characters a file cannot hold (NUL and the like) dropped from text"};
+  struct Case {
+    std::string text;
+    std::string kept;
+    std::vector<std::string> warnings;
+  };
+  const Case cases[] = {
+      {std::string("ab\x01"
+                   "cd\x1f"),
+       "abcd", said},
+      {"a&#13;b", "ab", said},
+      {"tab\tend", "tab\tend", {}},
+  };
+  for (const auto& c : cases) {
+    fmt_pptx::warn::Warnings warnings;
+    auto root =
+        xml::parse("<p:txBody><a:bodyPr/><a:p><a:r><a:t>" + c.text + "</a:t></a:r><a:fld type=\"slidenum\"><a:t>" +
+                       c.text + "</a:t></a:fld></a:p></p:txBody>",
+                   "/x.xml");
+    ASSERT_TRUE(root) << c.text;
+    auto read = drawing::read_text_body(*root, BodyProps{}, warnings);
+    ASSERT_EQ(read.paragraphs.size(), 1u);
+    ASSERT_EQ(read.paragraphs[0].runs.size(), 2u) << c.text;
+    EXPECT_EQ(read.paragraphs[0].runs[0].text, c.kept) << c.text;
+    EXPECT_EQ(read.paragraphs[0].runs[1].text, c.kept) << c.text;
+    EXPECT_EQ(lines(warnings), c.warnings.empty() ? c.warnings : std::vector<std::string>{said[0] + " (2x)"}) << c.text;
+  }
+}
+
 BodyProps body(auto&& change) {
   BodyProps p;
   change(p);

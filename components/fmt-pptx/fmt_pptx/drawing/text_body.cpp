@@ -5,6 +5,7 @@
 #include "fmt_pptx/drawing/paragraph_pr.hpp"
 #include "fmt_pptx/drawing/text_props.hpp"
 #include "fmt_pptx/link/read_hlink.hpp"
+#include "model_prisk/text/text_body.hpp"
 
 namespace fmt_pptx::drawing {
 
@@ -26,6 +27,8 @@ RunParts run_parts(const El& run, warn::Warnings& w) {
     if (const El* click = rpr->child("hlinkClick")) parts.hyperlink = link::read_hlink(*click, w);
   }
   if (const El* t = run.child("t")) parts.text = t->text();
+  // A file can hold NUL and its kin only by being malformed; they would be lost at the next save.
+  if (model_prisk::text::drop_unkept_characters(parts.text)) w.add(warn::Note::create(warn::Code::TextControlDropped));
   return parts;
 }
 

@@ -41,6 +41,8 @@ constexpr auto kCodes = std::to_array<CodeTemplate>({
     {Code::TextEntityDropped, "pptx.text.entityDropped",
      "entity references that name no character dropped from the text of {part}"},
     {Code::TextPartLimit, "pptx.text.partLimit", "text of {part} past the first {limit} dropped"},
+    {Code::TextControlDropped, "pptx.text.controlDropped",
+     "control characters a file cannot hold (NUL and the like) dropped from text"},
     {Code::BulletStartAt, "pptx.bullet.startAt", "numbered list start value (startAt) dropped"},
     {Code::BulletScheme, "pptx.bullet.scheme", "numbering scheme {scheme} read as arabicPeriod"},
     {Code::BulletPicture, "pptx.bullet.picture", "picture bullets read as •"},

@@ -47,6 +47,7 @@ enum class Code : std::uint8_t {
   TextListStyles,
   TextEntityDropped,
   TextPartLimit,
+  TextControlDropped,
 
   BulletStartAt,
   BulletScheme,

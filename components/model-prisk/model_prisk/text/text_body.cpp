@@ -6,10 +6,28 @@
 
 namespace model_prisk::text {
 
+namespace {
+
+bool unkept(char32_t c) { return (c < 0x20 && c != U'\t' && c != U'\n' && c != U'\v') || c == 0xFFFE || c == 0xFFFF; }
+
+}  // namespace
+
+bool drop_unkept_characters(std::string& text) {
+  std::string kept;
+  bool dropped = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    if (unkept(base::utf8::decode(text, i))) dropped = true;
+    else kept.append(text, start, i - start);
+  }
+  if (dropped) text = std::move(kept);
+  return dropped;
+}
+
 Refusal unkept_character(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) {
     const char32_t c = base::utf8::decode(text, i);
-    if ((c < 0x20 && c != U'\t' && c != U'\n' && c != U'\v') || c == 0xFFFE || c == 0xFFFF) {
+    if (unkept(c)) {
       char code[16];
       std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
       return "text holds the control character " + std::string(code) + ", which a saved file cannot keep";

@@ -31,6 +31,8 @@ struct TextBody {
 // vertical tab (U+000B, a line break), or U+FFFE or U+FFFF: XML cannot carry them, so a save
 // would drop them. The message names the first one.
 Refusal unkept_character(std::string_view text);
+// Removes those characters from `text`; true when there was one.
+bool drop_unkept_characters(std::string& text);
 
 }  // namespace model_prisk::text
 
