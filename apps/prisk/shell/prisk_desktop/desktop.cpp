@@ -88,7 +88,8 @@ std::vector<std::pair<std::filesystem::path, Target>> Desktop::open(Paths paths,
 
   Paths openable, others;
   for (auto& p : *released)
-    (app_common::launch::openable(p, app_common::launch::pptx_extensions) ? openable : others).push_back(std::move(p));
+    (app_common::launch::openable(p, app_common::launch::presentation_extensions) ? openable : others)
+        .push_back(std::move(p));
 
   if (!preferred) preferred = docs_.focused();
   if (preferred && !app_.window(*preferred)) preferred.reset();

@@ -128,7 +128,7 @@ Handling handle_command(ShellState& shell, std::string_view name, const json::Va
       return ok();
     }
     case Command::LaunchPending:
-      return ok(json::Value(shell.docs.doc(label)->queue.has_openable(app_common::launch::pptx_extensions)));
+      return ok(json::Value(shell.docs.doc(label)->queue.has_openable(app_common::launch::presentation_extensions)));
     case Command::PrintPdf:
     case Command::SharePdf:
     case Command::ExportPdf:

@@ -53,7 +53,7 @@ std::vector<app_common::windows::WindowDoc> Docs::windows() const {
     if (it == docs_.end()) continue;
     const Doc& d = *it->second;
     app_common::windows::WindowDoc w{label, d.binding.bound(), false};
-    if (!w.path) w.path = d.queue.first_openable(app_common::launch::pptx_extensions);
+    if (!w.path) w.path = d.queue.first_openable(app_common::launch::presentation_extensions);
     w.empty = d.binding.untouched() && !d.close_guard.load() && d.queue.is_empty();
     out.push_back(std::move(w));
   }

@@ -182,7 +182,8 @@ Answer take_launch_documents(const json::Value& args, FileServices& s) {
   auto hold = holds(args, "take_launch_documents");
   if (!hold) return err(std::move(hold.error()));
   using app_common::launch::OpenFirst;
-  const auto taken = s.doc.queue.take(app_common::launch::pptx_extensions, *open ? OpenFirst::Yes : OpenFirst::No);
+  const auto taken =
+      s.doc.queue.take(app_common::launch::presentation_extensions, *open ? OpenFirst::Yes : OpenFirst::No);
 
   LaunchDocuments out;
   // Files that are not opened now stay at hand in the recent list.

@@ -106,6 +106,55 @@ TEST_F(RealPage, AnotherDeckHandedOverOpensInASecondWindow) {
   EXPECT_EQ(shell->app().labels(), (std::vector<std::string>{"doc-1", "main"}));
 }
 
+TEST_F(RealPage, TemplatesAndMacroDecksOpenFromEveryLaunchWay) {
+  enum class Way { CommandLine, Dropped, SecondStart };
+  struct Case {
+    const char* fixture;
+    const char* name;  // the name the file bears
+    Way way;
+    const char* warning;  // the first warning the status bar's warnings item names
+  };
+  const Case cases[] = {
+      {"template.potx", "template.potx", Way::CommandLine,
+       "template opened as a presentation: it is saved as a presentation (.pptx)"},
+      {"lossy.pptx", "Macros.PPTM", Way::Dropped, "macros dropped"},
+      {"template.potx", "Show.ppsx", Way::SecondStart, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const auto file = dir / c.name;
+    std::filesystem::rename(fixture_deck(c.fixture), file);
+    webapp::Window* w = nullptr;
+    std::string label = "main";
+    switch (c.way) {
+      case Way::CommandLine: w = start({file}); break;
+      case Way::Dropped:
+        w = start();
+        ASSERT_TRUE(w);
+        ASSERT_TRUE(title_becomes(w, "Untitled – Velkora Prisk")) << title(w);
+        shell->desktop().on_drop("main", {file.string()});
+        break;
+      case Way::SecondStart:
+        ASSERT_TRUE(title_becomes(start({corpus_deck("tbl-cell.pptx")}), "tbl-cell.pptx – Velkora Prisk"));
+        shell->offer({file});
+        label = "doc-1";
+        w = window(label);
+        break;
+    }
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(title_becomes(w, std::string(c.name) + " – Velkora Prisk")) << title(w);
+    EXPECT_TRUE(slide_is_drawn(w));
+    EXPECT_EQ(toasts(w), "[]");
+    EXPECT_EQ(shell->docs().get(label)->binding.current(), file);
+    if (c.warning) {
+      const std::string wanted = std::string(" warnings: ") + c.warning + "\"";
+      EXPECT_TRUE(run_until([&] { return text_of(w, "warnings").ends_with(wanted); }, 10s)) << text_of(w, "warnings");
+    }
+  }
+}
+
 TEST_F(RealPage, AFileThatIsNoPresentationShowsOneMessageAndChangesNothing) {
   const std::string deck = [] {
     std::ifstream in(std::filesystem::path(PRISK_CORPUS) / "pptx" / "tbl-cell.pptx", std::ios::binary);
