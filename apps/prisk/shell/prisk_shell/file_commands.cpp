@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <fstream>
 #include <span>
 #include <string_view>
 
@@ -46,6 +47,17 @@ bool names_another_kind(const path& file) {
     return extension.size() == other.size() &&
            std::ranges::equal(extension, other, [](char a, char b) { return (a | 0x20) == b; });
   });
+}
+
+// Whether the file may be a presentation: of a presentation's kind and a package (a ZIP archive,
+// whose first bytes are "PK\3\4"). Any other file is refused in the window it was chosen from,
+// where it would otherwise open a window of its own only to say so there.
+bool may_be_presentation(const path& file) {
+  if (!app_common::launch::openable(file, app_common::launch::presentation_extensions)) return false;
+  char head[4] = {};
+  std::ifstream in(file, std::ios::binary);
+  in.read(head, sizeof head);
+  return in.gcount() == sizeof head && std::string_view(head, sizeof head) == std::string_view("PK\3\4", 4);
 }
 
 // Decodes first, so that bytes that do not decode never touch the disk.
@@ -94,7 +106,8 @@ Answer open_file_dialog(const json::Value& args, FileServices& s) {
   if (!hold) return err(std::move(hold.error()));
   auto file = chosen(s, pptx_request(DialogKind::Open, *texts));
   if (!file) return err(file.error());
-  if (!*file || !s.open_here(**file)) return nullptr;
+  if (!*file) return nullptr;
+  if (may_be_presentation(**file) && !s.open_here(**file)) return nullptr;
   auto opened = read_file_bytes(**file);
   if (!opened) return err(opened.error());
   // The window is bound to the file the system named, not to its display text; the file joins the

@@ -94,6 +94,41 @@ TEST_F(FileDialogs, AFileThatCannotBeOpenedStaysOutOfTheRecentList) {
   EXPECT_TRUE(run_until([&] { return recent_paths(main) == "[" + quoted(good) + "]"; }, 10s)) << recent_paths(main);
 }
 
+TEST_F(FileDialogs, AFileOpenedThatIsNoPresentationIsRefusedInTheWindowItWasChosenFrom) {
+  struct Case {
+    const char* name;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"notes.txt", "These are my notes, not slides.\n"},
+      {"notes.pptx", "These are my notes, not slides.\n"},
+      {"empty.pptx", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    const std::filesystem::path deck = corpus_deck("tbl-cell.pptx");
+    webapp::Window* main = start({deck});
+    ASSERT_TRUE(main);
+    ASSERT_TRUE(title_becomes(main, "tbl-cell.pptx – Velkora Prisk")) << title(main);
+    ASSERT_TRUE(slide_is_drawn(main));
+    scripted->answers.push_back(put(c.name, c.bytes));
+    const std::size_t before = scripted->count();
+    press_keys(main, "o", true);
+    ASSERT_TRUE(next_dialog(before));
+    const std::string said = std::string("[\"“") + c.name +
+                             "” could not be opened. The file is damaged or is not a PowerPoint presentation.\"]";
+    EXPECT_TRUE(run_until([&] { return toasts(main) == said; }, 20s)) << toasts(main);
+    gui_test::run_for(1s);
+    // No window of its own was opened to say so, and the deck stays as it was.
+    EXPECT_EQ(shell->app().labels(), (std::vector<std::string>{"main"}));
+    EXPECT_EQ(title(main), "tbl-cell.pptx – Velkora Prisk");
+    EXPECT_EQ(shell->docs().get("main")->binding.current(), deck);
+    EXPECT_EQ(recent_paths(main), "[" + quoted(deck) + "]");
+  }
+}
+
 TEST_F(FileDialogs, ARecentFileThatIsGoneSaysWhichAndWhyAndLeavesTheList) {
   const std::filesystem::path gone = dir / "gone.pptx";
   std::ofstream(dir / "recent.json") << R"([{"name":"gone.pptx","path":")" << gone.string()
