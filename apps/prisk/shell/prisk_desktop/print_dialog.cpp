@@ -7,8 +7,30 @@
 #include "velkora_mobile/print_to_pdf.hpp"
 
 namespace app_prisk_lib {
+namespace {
 
-void run_print_dialog(WebKitWebView* view, GtkWindow* parent, const std::optional<velkora_mobile::pdf::Paper>& sheet) {
+// The file printer's settings: the file it proposes. Without any, it proposes "output.pdf" in the
+// program's working folder.
+GtkPrintSettings* proposed_file(const std::optional<std::filesystem::path>& deck,
+                                const std::optional<std::filesystem::path>& folder) {
+  GtkPrintSettings* settings = gtk_print_settings_new();
+  std::optional<std::filesystem::path> pdf;
+  if (deck && deck->has_filename()) pdf = std::filesystem::path(*deck).replace_extension(".pdf");
+  else if (folder) pdf = *folder / "output.pdf";
+  if (pdf) {
+    if (char* uri = g_filename_to_uri(pdf->c_str(), nullptr, nullptr)) {
+      gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+      g_free(uri);
+    }
+  }
+  return settings;
+}
+
+}  // namespace
+
+void run_print_dialog(WebKitWebView* view, GtkWindow* parent, const std::optional<velkora_mobile::pdf::Paper>& sheet,
+                      const std::optional<std::filesystem::path>& deck,
+                      const std::optional<std::filesystem::path>& folder) {
   GtkWidget* widget = gtk_print_unix_dialog_new(nullptr, parent);
   GtkPrintUnixDialog* dialog = GTK_PRINT_UNIX_DIALOG(widget);
   // What the engine's printing does itself, as its own dialog offers it.
@@ -19,6 +41,9 @@ void run_print_dialog(WebKitWebView* view, GtkWindow* parent, const std::optiona
                                                 GTK_PRINT_CAPABILITY_GENERATE_PS | GTK_PRINT_CAPABILITY_NUMBER_UP |
                                                 GTK_PRINT_CAPABILITY_NUMBER_UP_LAYOUT));
   gtk_print_unix_dialog_set_embed_page_setup(dialog, TRUE);
+  GtkPrintSettings* proposed = proposed_file(deck, folder);
+  gtk_print_unix_dialog_set_settings(dialog, proposed);
+  g_object_unref(proposed);
   if (sheet) {
     GtkPageSetup* setup = velkora_mobile::pdf::page_setup_of(*sheet);
     gtk_print_unix_dialog_set_page_setup(dialog, setup);

@@ -222,10 +222,13 @@ void Shell::print_view(webapp::Call call) {
   if (!w || !w->view()) return call.reply.err("no window labelled " + call.label);
   auto paper = pdf::print_paper(call.args);
   if (!paper) return call.reply.err(std::move(paper.error()));
-  on_main_thread([alive = std::weak_ptr<bool>(alive_), app = app_.get(), label = call.label, paper = *paper] {
+  std::optional<std::filesystem::path> deck;
+  if (auto doc = docs_.get(call.label)) deck = doc->binding.current();
+  on_main_thread([alive = std::weak_ptr<bool>(alive_), app = app_.get(), label = call.label, paper = *paper,
+                  deck = std::move(deck), folder = documents_folder()] {
     if (alive.expired()) return;
     webapp::Window* window = app->window(label);
-    if (window && window->view()) run_print_dialog(window->view(), window->gtk_window(), paper);
+    if (window && window->view()) run_print_dialog(window->view(), window->gtk_window(), paper, deck, folder);
   });
   call.reply.ok(nullptr);
 }

@@ -290,6 +290,104 @@ TEST_F(PrintWindow, PrintingToAFilePrintsThePreviewsSheetsWithTheSlideCentredAnd
   EXPECT_EQ(toasts(main), "[]");
 }
 
+// A person at the print dialog who picks the file printer in its list and keeps the file it proposes.
+struct FilePrinterPicker {
+  std::string printer;  // the file printer's name
+  bool printed = false;
+  int looks = 0;
+};
+
+// The column of the list's model that holds the row's printer, or -1.
+int printer_column(GtkTreeModel* model, GtkTreeIter* row) {
+  for (int c = 0; c < gtk_tree_model_get_n_columns(model); ++c) {
+    if (!g_type_is_a(gtk_tree_model_get_column_type(model, c), G_TYPE_OBJECT)) continue;
+    GObject* value = nullptr;
+    gtk_tree_model_get(model, row, c, &value, -1);
+    const bool printer = value && GTK_IS_PRINTER(value);
+    if (value) g_object_unref(value);
+    if (printer) return c;
+  }
+  return -1;
+}
+
+void find_printer_list(GtkWidget* widget, gpointer data) {
+  auto** found = static_cast<GtkTreeView**>(data);
+  if (*found) return;
+  if (GTK_IS_TREE_VIEW(widget)) {
+    GtkTreeModel* model = gtk_tree_view_get_model(GTK_TREE_VIEW(widget));
+    GtkTreeIter row;
+    if (model && gtk_tree_model_get_iter_first(model, &row) && printer_column(model, &row) >= 0)
+      *found = GTK_TREE_VIEW(widget);
+    return;
+  }
+  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), find_printer_list, data);
+}
+
+// Selects the row of the printer named `name` in the dialog's list; false while it is not listed.
+bool select_printer(GtkPrintUnixDialog* dialog, const std::string& name) {
+  GtkTreeView* list = nullptr;
+  find_printer_list(GTK_WIDGET(dialog), &list);
+  if (!list) return false;
+  GtkTreeModel* model = gtk_tree_view_get_model(list);
+  GtkTreeIter row;
+  for (bool more = gtk_tree_model_get_iter_first(model, &row); more; more = gtk_tree_model_iter_next(model, &row)) {
+    const int column = printer_column(model, &row);
+    GObject* printer = nullptr;
+    if (column >= 0) gtk_tree_model_get(model, &row, column, &printer, -1);
+    const bool wanted = printer && name == gtk_printer_get_name(GTK_PRINTER(printer));
+    if (printer) g_object_unref(printer);
+    if (wanted) {
+      gtk_tree_selection_select_iter(gtk_tree_view_get_selection(list), &row);
+      return true;
+    }
+  }
+  return false;
+}
+
+gboolean pick_file_printer(gpointer data) {
+  auto* user = static_cast<FilePrinterPicker*>(data);
+  GtkPrintUnixDialog* dialog = nullptr;
+  GList* windows = gtk_window_list_toplevels();
+  for (GList* at = windows; at; at = at->next)
+    if (GTK_IS_PRINT_UNIX_DIALOG(at->data) && gtk_widget_get_visible(GTK_WIDGET(at->data)))
+      dialog = GTK_PRINT_UNIX_DIALOG(at->data);
+  g_list_free(windows);
+  if (!dialog || ++user->looks < 5) return G_SOURCE_CONTINUE;
+  if (user->looks > 150) {  // the file printer never came: the dialog is cancelled, the case fails
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+    return G_SOURCE_REMOVE;
+  }
+  if (user->printer.empty()) gtk_enumerate_printers(file_printer, &user->printer, nullptr, TRUE);
+  GtkPrinter* selected = gtk_print_unix_dialog_get_selected_printer(dialog);
+  if (!selected || user->printer != gtk_printer_get_name(selected)) {
+    (void)select_printer(dialog, user->printer);
+    return G_SOURCE_CONTINUE;
+  }
+  gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);
+  user->printed = true;
+  return G_SOURCE_REMOVE;
+}
+
+TEST_F(PrintWindow, PrintToFileProposesTheDecksNameInTheDecksFolder) {
+  webapp::Window* main = start({corpus_deck("shp-picture.pptx", "Quarterly review.pptx")});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(slide_is_drawn(main));
+  run_script(main->view(),
+             "document.querySelector('[data-testid=ribbon-file]').click();"
+             " await new Promise(r => setTimeout(r, 100));"
+             " document.querySelector('[data-testid=backstage-print]').click(); return null");
+  ASSERT_TRUE(preview_pages_become(main, "2")) << text_of(main, "print-error");
+
+  FilePrinterPicker user;
+  const guint timer = g_timeout_add(200, pick_file_printer, &user);
+  run_script(main->view(), "document.querySelector('[data-testid=print-button]').click(); return null");
+  const std::filesystem::path proposed = dir / "Quarterly review.pdf";
+  const bool written = run_until([&] { return user.printed && !pdfinfo(proposed).empty(); }, 60s);
+  if (!user.printed) g_source_remove(timer);
+  EXPECT_TRUE(written) << "dialog answered: " << user.printed;
+  EXPECT_FALSE(std::filesystem::exists("output.pdf"));
+}
+
 TEST_F(PrintWindow, ExportsHandoutsThroughTheShellsPdfPath) {
   webapp::Window* main = start({corpus_deck("txt-font-props.pptx")});
   ASSERT_TRUE(main);
