@@ -185,6 +185,36 @@ TEST_P(RibbonAt, NoTabCutsOffAControl) {
   }
 }
 
+TEST_P(RibbonAt, NoTabOfTheMasterViewCutsOffAControl) {
+  webapp::Window* main = open_at("shp-shapes.pptx", GetParam());
+  ASSERT_TRUE(main);
+  js(main, "tab('View').click(); return null");
+  ASSERT_TRUE(press(main, "Slide Master"));
+  ASSERT_TRUE(becomes(main, "return !!q('[data-testid=master-level]')", "true"));
+  const std::string tabs =
+      js(main,
+         "return [...document.querySelectorAll('[data-testid=ribbon] [role=tab]:not([aria-haspopup])')]"
+         ".map(t => t.textContent).join('|')");
+  ASSERT_NE(tabs.find("Slide Master"), std::string::npos) << tabs;
+  std::vector<std::string> names;
+  for (std::size_t from = 1, bar; from < tabs.size() - 1; from = bar + 1) {
+    bar = tabs.find('|', from);
+    if (bar == std::string::npos) bar = tabs.size() - 1;
+    names.push_back(tabs.substr(from, bar - from));
+  }
+  for (const std::string& name : names) {
+    js(main, "tab('" + name + "')?.click(); return null");
+    std::string clipped;
+    run_until(
+        [&] {
+          clipped = js(main, kClipped);
+          return clipped == "\"[]\"";
+        },
+        3s);
+    EXPECT_EQ(clipped, "\"[]\"") << "on " << name;
+  }
+}
+
 // Where the open colour picker lies, and whether the middle of its theme grid is its own (not cut
 // off by the ribbon or drawn past the window's edge): "inside" or what is wrong.
 std::string picker_state(webapp::Window* w, const std::string& label) {

@@ -12,7 +12,7 @@ import { currentSlide, shapeById } from "../queries";
 import { applyBackgroundToAll, applySlideSize, saveTheme, setBackgroundPictureFile, setSlideSize } from "./design";
 import { run } from "./editing";
 import { headerFooterState, insertField, setHeaderFooter, defaultHeaderFooter } from "./headerFooter";
-import { addLayout, deleteLayout, openMasterView, selectDesignTarget, setMasterLevel, stepMasterLevel } from "./master";
+import { addLayout, closeMasterView, deleteLayout, openMasterView, selectDesignTarget, setMasterLevel, stepMasterLevel } from "./master";
 import { commitOutlineLines } from "./outline";
 import { peekReuse, reuseSlides } from "./reuse";
 import { select } from "./selection";
@@ -82,6 +82,21 @@ describe("master view", () => {
       { type: "setMasterPlaceholderProps", target: { kind: "master" }, placeholder: "title", patch: { run: { bold: true } } },
     ]);
     expect(pres(o.store)?.master.placeholders?.[0]?.runDefaults?.bold).toBe(true);
+  });
+
+  it("leaves its messages and its text level behind when it closes", async () => {
+    const o = await on();
+    for (const say of [
+      () => setMasterLevel(o.store, 2),
+      () => run(o.store, { type: "setRunProps", shape: title, paragraph: 2, from: 0, to: 1, patch: { bold: true } }),
+    ]) {
+      openMasterView(o.store);
+      selectDesignTarget(o.store, { kind: "master" });
+      await say();
+      expect(o.store.getState().ui.info).toBeDefined();
+      closeMasterView(o.store);
+      expect(o.store.getState().ui).toMatchObject({ masterView: undefined, masterLevel: undefined, info: undefined });
+    }
   });
 
   it("names new layouts after the first free number, and deletes only unused ones", async () => {

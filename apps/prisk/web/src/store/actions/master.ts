@@ -25,7 +25,10 @@ export function openMasterView(store: EditorStore): void {
 export function closeMasterView(store: EditorStore): void {
   if (!store.getState().ui.masterView) return;
   void commitEdit(store);
-  store.set({ ui: { masterView: undefined, selection: [], editing: undefined, ribbonTab: "home" } });
+  // The view's messages (the text level, what a master placeholder does not take) and its level go with it.
+  store.set({
+    ui: { masterView: undefined, masterLevel: undefined, info: undefined, selection: [], editing: undefined, ribbonTab: "home" },
+  });
 }
 
 export function selectDesignTarget(store: EditorStore, target: MasterTarget): void {

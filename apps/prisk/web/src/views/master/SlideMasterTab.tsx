@@ -205,6 +205,8 @@ export function SlideMasterTab(t: Translator): RibbonTab {
             <ButtonColumn>
               <ColorsMenu />
               <FontsMenu />
+            </ButtonColumn>
+            <ButtonColumn>
               <EffectsMenu />
             </ButtonColumn>
           </>
