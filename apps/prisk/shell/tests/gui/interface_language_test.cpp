@@ -94,6 +94,41 @@ TEST_F(RealPage, PickingSwedishInTheOptionsLoadsItsModulesAndTheWindowReadsSwedi
   EXPECT_EQ(toasts(main), "[]");
 }
 
+// The texts of the slide view's canvas, as one JSON text.
+std::string drawn_texts(webapp::Window* w) {
+  return run_script(w->view(),
+                    "const s = window.Konva?.stages.find(s => s.container().closest('[data-testid=slide-view]'));"
+                    " return s ? s.find((n) => typeof n.text === 'function').map((n) => n.text()).join(' ') : null");
+}
+
+TEST_F(RealPage, ALanguageChosenInOneWindowReachesEveryWindowAndThePromptsDrawn) {
+  webapp::Window* main = start({corpus_deck("tbl-cell.pptx")});
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(title_becomes(main, "tbl-cell.pptx – Velkora Prisk")) << title(main);
+  shell->offer({corpus_deck("ph-unpopulated-placeholders.pptx")});
+  webapp::Window* other = window("doc-1");
+  ASSERT_TRUE(other);
+  ASSERT_TRUE(title_becomes(other, "ph-unpopulated-placeholders.pptx – Velkora Prisk")) << title(other);
+  ASSERT_TRUE(slide_is_drawn(other));
+  // The empty title's prompt is drawn in this window before the language changes in the other.
+  ASSERT_TRUE(run_until([&] { return drawn_texts(other).find("Click to add title") != std::string::npos; }, 10s))
+      << drawn_texts(other);
+
+  ASSERT_TRUE(pick_language(main, "de")) << run_script(main->view(), "return document.documentElement.lang");
+  EXPECT_TRUE(
+      run_until([&] { return run_script(other->view(), "return document.documentElement.lang") == "\"de\""; }, 10s));
+  EXPECT_TRUE(run_until(
+      [&] {
+        return run_script(other->view(), "return document.querySelector('[role=tab]')?.textContent ?? null") ==
+               "\"Datei\"";
+      },
+      10s));
+  EXPECT_TRUE(run_until([&] { return drawn_texts(other).find("Titel durch Klicken") != std::string::npos; }, 10s))
+      << drawn_texts(other);
+  EXPECT_EQ(drawn_texts(other).find("Click to add"), std::string::npos) << drawn_texts(other);
+  EXPECT_EQ(toasts(other), "[]");
+}
+
 // The deck's macros and a part of a kind the editor does not read are dropped on opening, and its
 // design is given the built-in layouts it lacks: each warning says what happened, in German.
 TEST_F(RealPage, ADeckOpenedInGermanListsItsImportWarningsInGerman) {

@@ -49,6 +49,18 @@ export function writeLocale(id: string): void {
   write(settingKeys.locale, id);
 }
 
+/**
+ * Calls `listener` with the interface language another page of the program (another window)
+ * stores from now on; answers the function that stops it.
+ */
+export function onLocaleStored(listener: (id: string) => void): () => void {
+  const heard = (event: StorageEvent) => {
+    if (event.key === settingKeys.locale && event.newValue !== null) listener(event.newValue);
+  };
+  globalThis.addEventListener?.("storage", heard);
+  return () => globalThis.removeEventListener?.("storage", heard);
+}
+
 /** Autosave copies are kept unless the stored text is exactly "off". */
 export function readKeepAutosave(): boolean {
   return read(settingKeys.keepAutosave) !== "off";

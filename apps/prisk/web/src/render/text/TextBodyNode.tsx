@@ -1,7 +1,7 @@
 // A shape's text body on the canvas: the prompt of an empty placeholder when prompts are on, the
 // vertical placeholder rule, and rotated bodies turned into place inside the text box.
 import type { Shape, TextBody } from "../../model";
-import { translate } from "../../services/i18n/locale";
+import { useTranslate } from "../../services/i18n/LocaleGate";
 import type { RenderContext } from "../slide/RenderContext";
 import { textContextOfRender } from "../slide/RenderContext";
 import { drawnBody } from "./drawnBody";
@@ -20,6 +20,8 @@ export interface TextBodyNodeProps {
 }
 
 export function TextBodyNode({ body, shape, x = 0, y = 0, w, h, ctx }: TextBodyNodeProps) {
+  // Subscribed: a prompt already drawn is drawn again in a language chosen later.
+  const translate = useTranslate();
   const drawn = drawnBody(body, shape, ctx, translate);
   if (!drawn) return null;
   // A turned body is laid out with the box's sides swapped, then rotated into place.

@@ -76,6 +76,25 @@ describe("choosing the first language", () => {
   });
 });
 
+describe("a language stored by another window", () => {
+  it.each([
+    ["fr", "fr"],
+    ["xx", "sv"],
+  ])("stored as %j, the page reads %s without storing it again", async (stored, expected) => {
+    const { l10n } = setup();
+    const catalog = (id: string) => () => Promise.resolve({ [`${id}.name`]: id });
+    l10n.registerCatalogs(english, { "./locales/sv.json": catalog("sv"), "./locales/fr.json": catalog("fr") });
+    await l10n.startLocale(["sv-SE"]);
+    const setItem = vi.spyOn(Storage.prototype, "setItem");
+    window.dispatchEvent(new StorageEvent("storage", { key: "velkora.locale", newValue: stored }));
+    window.dispatchEvent(new StorageEvent("storage", { key: "velkora.other", newValue: "sv" }));
+    await flush();
+    expect(l10n.currentLocale()).toBe(expected);
+    expect(setItem).not.toHaveBeenCalled();
+    setItem.mockRestore();
+  });
+});
+
 describe("setLocale", () => {
   it("shows English for a language without catalogs and says so once", async () => {
     const { l10n, changes } = setup();

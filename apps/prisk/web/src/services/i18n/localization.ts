@@ -1,4 +1,4 @@
-import { readLocale, writeLocale } from "../settings";
+import { onLocaleStored, readLocale, writeLocale } from "../settings";
 import { Catalogs, type Catalog, type TranslateParams, type Translator } from "./catalogs";
 import { fallbackLanguage, isLanguageId, languageOf, pickLanguage } from "./languages";
 
@@ -21,7 +21,10 @@ export interface Localization {
   readonly catalogs: Catalogs;
   registerCatalogs(eager: Readonly<Record<string, Catalog>>, lazy?: Readonly<Record<string, CatalogLoader>>): void;
   setLocale(id: string, options?: LocaleOptions): Promise<void>;
-  /** Activates the first language: the stored one when valid, else the first of `preferred`. */
+  /**
+   * Activates the first language: the stored one when valid, else the first of `preferred`; then
+   * follows the language another window stores (chosen in its options).
+   */
   startLocale(preferred: readonly string[] | string | undefined): Promise<void>;
   currentLocale(): string;
   requestedLocale(): string;
@@ -119,6 +122,8 @@ export function createLocalization(catalogs: Catalogs = new Catalogs()): Localiz
     if (requested === id) activate(target);
   };
 
+  let following: (() => void) | undefined;
+
   const setLocale = (id: string, options: LocaleOptions = {}): Promise<void> => {
     if (options.persist ?? true) writeLocale(id);
     requested = id;
@@ -155,7 +160,12 @@ export function createLocalization(catalogs: Catalogs = new Catalogs()): Localiz
     catalogs,
     registerCatalogs,
     setLocale,
-    startLocale: (preferred) => setLocale(readLocale(isLanguageId) ?? pickLanguage(preferred), { persist: false }),
+    startLocale: (preferred) => {
+      following ??= onLocaleStored((id) => {
+        if (isLanguageId(id) && id !== requested) void setLocale(id, { persist: false });
+      });
+      return setLocale(readLocale(isLanguageId) ?? pickLanguage(preferred), { persist: false });
+    },
     currentLocale: () => active,
     requestedLocale: () => requested,
     isReady: () => ready,
