@@ -87,7 +87,12 @@ TEST_F(CompactLayout, AtSevenHundredPixelsTheSlideFitsTheBarsShowWholeAndFileLis
     run_for(20ms);
   }
   ASSERT_EQ(inner_width(main), 700);
-  ASSERT_EQ(run_script(main->view(), "return document.documentElement.hasAttribute('data-compact')"), "true");
+  // The layout follows the window's new width once the page has heard of it.
+  ASSERT_TRUE(run_until(
+      [&] {
+        return run_script(main->view(), "return document.documentElement.hasAttribute('data-compact')") == "true";
+      },
+      5s));
   if (edge > 0.05) {
     for (const double at : drawn)
       EXPECT_NEAR(at, edge, 0.01) << "the slide was drawn at another scale than the canvas's";

@@ -72,7 +72,10 @@ export function StatusBar({ backend, session, compact, scale, touchZoom, notesSh
           tooltip={warned.tooltip}
           testId="warnings"
           panelTestId="warnings-list"
-          trigger={<span className="truncate">{warned.text}</span>}
+          trigger={
+            // A narrow window has no room for the first warning's words: the count, the list on a tap.
+            compact ? <span aria-hidden="true">⚠ {warned.lines.length}</span> : <span className="truncate">{warned.text}</span>
+          }
           className={`max-w-80 truncate text-amber-700 dark:text-amber-400 ${button}`}
           panelClassName="max-h-[60vh] max-w-[min(36rem,90vw)] overflow-y-auto"
         >
