@@ -316,9 +316,9 @@ TEST_F(Files, DialogFailuresAndAddresses) {
 }
 
 TEST_F(Files, OpeningRoutesFirstAndBindsTheSystemsPath) {
-  // Shown in another window: brought forward there, not read here.
+  // Shown in another window: brought forward there, not read here (it is a package, as a deck is).
   const fs::path shown = dir / "shown.pptx";
-  put_file(shown, "x");
+  put_file(shown, std::string("PK\x03\x04", 4));
   here = false;
   dialog.answers.push_back(DialogAnswer(shown));
   EXPECT_EQ(run(Command::OpenFileDialog, R"({"dialog":{"title":"Öffnen"}})"), R"({"ok":null})");
