@@ -150,7 +150,7 @@ async function ribbonCuts(width: number, height: number): Promise<string[]> {
 }
 
 describe("languages in the page", () => {
-  it.skipIf(lazy.length === 0)("choosing a language loads exactly its two modules", async () => {
+  it.skipIf(lazy.length === 0)("choosing a language loads exactly its three modules", async () => {
     const id = lazy.includes("sv") ? "sv" : (lazy[0] ?? "");
     const opened = await openShellPage();
     page = opened.page;
@@ -162,7 +162,7 @@ describe("languages in the page", () => {
     await page.getByTestId("ribbon-file").click();
     await page.getByTestId("backstage").getByTestId("language-select").selectOption(id);
     await expect.poll(() => page.evaluate(() => document.documentElement.lang), { timeout: 10_000 }).toBe(id);
-    expect(loaded.sort()).toEqual([`locale-app-${id}`, `locale-common-${id}`]);
+    expect(loaded.sort()).toEqual([`locale-app-${id}`, `locale-common-${id}`, `locale-warnings-${id}`]);
     expect(opened.problems).toEqual([]);
   });
 

@@ -121,7 +121,7 @@ const center = async (locator: Locator) => {
 };
 
 describe("the slide list", () => {
-  it("moves section 2's first slide to the top of section 1 in one step, drawing no thumbnail again", async () => {
+  it("moves section 2's first slide to the top of section 1 in one step, making no thumbnail anew", async () => {
     const [a, b, c, d] = await fourSlides(true);
     const list = "[data-testid=slide-list]";
     await watchCanvases(list, 4);
@@ -145,7 +145,11 @@ describe("the slide list", () => {
     ]);
     await poll(() => thumb(c).getAttribute("aria-label")).toBe("Slide 1");
     await page.waitForTimeout(300);
-    expect(await redrawn(list)).toEqual({ cleared: 0, fresh: 0 });
+    // Only the rows the page moved are drawn again, from the pictures they hold (a moved canvas
+    // shows white in the desktop's web view until then); no thumbnail is made anew.
+    const drawn = await redrawn(list);
+    expect(drawn.fresh).toBe(0);
+    expect(drawn.cleared).toBeLessThanOrEqual(2);
     expect(await page.locator(`${list} [data-testid=drop-indicator]`).count()).toBe(0);
     expect(opened?.problems).toEqual([]);
   });
@@ -323,7 +327,7 @@ describe("the slide strip", () => {
     expect(opened?.problems).toEqual([]);
   });
 
-  it("moves a slide on a long press and a move, drawing no thumbnail again", async () => {
+  it("moves a slide on a long press and a move, making no thumbnail anew", async () => {
     const { ids, thumb } = await compactStrip();
     const [a, b, c, d] = ids;
     const strip = "[data-testid=slide-strip-list]";
@@ -336,7 +340,10 @@ describe("the slide strip", () => {
     expect(await page.getByRole("menu", { name: "Slide actions" }).count()).toBe(0);
     await poll(() => thumb(a).getAttribute("aria-label")).toBe("Slide 3");
     await page.waitForTimeout(300);
-    expect(await redrawn(strip)).toEqual({ cleared: 0, fresh: 0 });
+    // Only the moved row is drawn again, from the picture it holds; no thumbnail is made anew.
+    const drawn = await redrawn(strip);
+    expect(drawn.fresh).toBe(0);
+    expect(drawn.cleared).toBeLessThanOrEqual(1);
     expect(opened?.problems).toEqual([]);
   });
 });

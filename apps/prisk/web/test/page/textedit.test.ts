@@ -133,9 +133,17 @@ async function at(x: number, y: number): Promise<{ x: number; y: number }> {
 
 /** Double-clicks a shape and waits for its text to take the keys. */
 async function editShape(id: number): Promise<void> {
+  // Selected by a click and edited with Enter: the caret at the end of the text (a double click
+  // would select the word under the pointer). A click on an empty placeholder's prompt edits it.
+  const stage = page.getByTestId("editor-stage");
   const p = await at(centre(id).x, centre(id).y);
-  await page.mouse.dblclick(p.x, p.y);
-  await poll(() => page.getByTestId("editor-stage").getAttribute("data-editing")).toBe(String(id));
+  await page.mouse.click(p.x, p.y);
+  await poll(
+    async () => (await stage.getAttribute("data-editing")) === String(id) || (await stage.getAttribute("data-selection-count")) === "1",
+  ).toBe(true);
+  await page.waitForTimeout(200);
+  if ((await stage.getAttribute("data-editing")) !== String(id)) await page.keyboard.press("Enter");
+  await poll(() => stage.getAttribute("data-editing")).toBe(String(id));
   await poll(() => page.evaluate(() => document.activeElement?.getAttribute("data-testid") ?? null)).toBe("text-overlay");
 }
 
