@@ -56,14 +56,22 @@ std::unique_ptr<GdkPixbuf, ObjectUnref> decoded_copy(std::span<const std::uint8_
   return std::unique_ptr<GdkPixbuf, ObjectUnref>(GDK_PIXBUF(g_object_ref(pixbuf)));
 }
 
-}  // namespace
-
-std::optional<Media> drawn_media(const Media& item, const PictureLimits& limits) {
-  if (!item.content_type.starts_with("image/")) return item;
+// Whether the item is a picture past the pixel limit, by its header.
+bool past_limit(const Media& item, const PictureLimits& limits) {
+  if (!item.content_type.starts_with("image/")) return false;
   const auto bytes = item.data.span();
   const auto size =
       fmt_pptx::read::declared_pixel_size(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-  if (!size || std::uint64_t{size->width} * size->height <= limits.max_pixels) return item;
+  return size && std::uint64_t{size->width} * size->height > limits.max_pixels;
+}
+
+}  // namespace
+
+std::optional<Media> drawn_media(const Media& item, const PictureLimits& limits) {
+  if (!past_limit(item, limits)) return item;
+  const auto bytes = item.data.span();
+  const auto size =
+      fmt_pptx::read::declared_pixel_size(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   // Decided by the header, before the decoder allocates anything.
   const bool jpeg = bytes.size() > 2 && bytes[0] == 0xFF && bytes[1] == 0xD8;
   if (decoded_pixels(jpeg, size->width, size->height, copy_size(size->width, size->height, limits.copy_side)) >
@@ -82,6 +90,22 @@ std::optional<Media> drawn_media(const Media& item, const PictureLimits& limits)
                                  reinterpret_cast<const std::uint8_t*>(out) + length);
   g_free(out);
   return Media{alpha ? "image/png" : "image/jpeg", std::move(copy)};
+}
+
+std::optional<Media> DrawnCopies::drawn(const Media& item) {
+  if (!past_limit(item, limits_)) return item;
+  const auto bytes = item.data.span();
+  for (auto it = recent_.begin(); it != recent_.end(); ++it) {
+    const auto held = it->original.data.span();
+    if (held.data() != bytes.data() || held.size() != bytes.size()) continue;
+    Entry found = std::move(*it);
+    recent_.erase(it);
+    recent_.push_back(std::move(found));
+    return recent_.back().copy;
+  }
+  if (recent_.size() == kKept) recent_.pop_front();
+  recent_.push_back({item, drawn_media(item, limits_)});
+  return recent_.back().copy;
 }
 
 }  // namespace app_prisk_lib

@@ -7,6 +7,7 @@
 // and the page draws its placeholder. Saving and every other use of the item take the bytes the
 // document holds.
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 #include "core_model/media.hpp"
@@ -24,5 +25,24 @@ struct PictureLimits {
 // PNG when the picture has transparency) of a picture past them; nothing when the copy cannot be
 // made.
 std::optional<core_model::media::Media> drawn_media(const core_model::media::Media& item, const PictureLimits& limits);
+
+// drawn_media for the page's requests: the slide, its thumbnails, the print preview and the show
+// each ask for a picture, and a copy takes a decode of the whole picture, so the copies of the last
+// few pictures past the limits are kept. An item is known by its bytes, which the entry holds, so
+// that no other item can take their place meanwhile. Called on one thread.
+class DrawnCopies {
+ public:
+  explicit DrawnCopies(PictureLimits limits) : limits_(limits) {}
+  std::optional<core_model::media::Media> drawn(const core_model::media::Media& item);
+
+ private:
+  struct Entry {
+    core_model::media::Media original;
+    std::optional<core_model::media::Media> copy;
+  };
+  static constexpr std::size_t kKept = 8;
+  PictureLimits limits_;
+  std::deque<Entry> recent_;  // the most recent last
+};
 
 }  // namespace app_prisk_lib

@@ -46,7 +46,8 @@ webapp::Options page_options(const AppContext& ctx) {
   return o;
 }
 
-Shell::Shell(const AppContext& context, ShellSettings settings) : context_(context), settings_(std::move(settings)) {
+Shell::Shell(const AppContext& context, ShellSettings settings)
+    : context_(context), settings_(std::move(settings)), copies_(settings_.pictures) {
   webapp::Options o = page_options(context_);
   o.data_directory = settings_.web_data.string();
   o.application = settings_.application;
@@ -63,7 +64,7 @@ Shell::Shell(const AppContext& context, ShellSettings settings) : context_(conte
   o.shared_prefix = "/media/";
   o.shared_assets = [this](std::string_view path, std::string_view requester) -> std::optional<webapp::SharedAsset> {
     auto media = window_media(docs_, path, requester);
-    if (media) media = drawn_media(*media, settings_.pictures);
+    if (media) media = copies_.drawn(*media);
     if (!media) return std::nullopt;
     auto held = std::make_shared<const core_model::media::Media>(std::move(*media));
     return webapp::SharedAsset{held, held->data.span(), held->content_type};

@@ -81,6 +81,8 @@ class Shell {
   const AppContext& context_;
   ShellSettings settings_;
   windows::Docs docs_;
+  // The smaller copies the page is served of the pictures past the limits (on the main thread).
+  DrawnCopies copies_;
   MenuState menu_;
   std::shared_ptr<const app_common::connectors_shell::ConnectorState> connectors_;
   std::unique_ptr<SessionState> session_;

@@ -13,6 +13,7 @@
 namespace {
 
 using app_prisk_lib::drawn_media;
+using app_prisk_lib::DrawnCopies;
 using app_prisk_lib::PictureLimits;
 using core_model::media::Media;
 
@@ -75,6 +76,27 @@ TEST(DrawnPicture, PicturesPastTheLimitAreServedAsSmallerCopies) {
   EXPECT_EQ(drawn_media(drawing, limits), drawing);
   const Media within{"image/png", picture(80, 50, "png", true)};
   EXPECT_EQ(drawn_media(within, limits), within) << "the same bytes";
+}
+
+// A picture asked for again is served the copy made the first time, not decoded again; a picture
+// within the limit is not kept at all.
+TEST(DrawnPicture, ACopyIsMadeOnceForThePagesRequests) {
+  const PictureLimits limits{.max_pixels = 4000, .copy_side = 20, .max_decoded_pixels = 50000};
+  DrawnCopies copies(limits);
+  const Media large{"image/png", picture(200, 100, "png", true)};
+  const auto first = copies.drawn(large);
+  const auto again = copies.drawn(large);
+  ASSERT_TRUE(first && again);
+  EXPECT_EQ(size_of(first), "image/png 20x10");
+  EXPECT_EQ(again->data.span().data(), first->data.span().data()) << "the copy kept";
+  // Another picture with the same bytes is another item: it gets its own copy.
+  const Media same_bytes{"image/png", picture(200, 100, "png", true)};
+  EXPECT_NE(copies.drawn(same_bytes)->data.span().data(), first->data.span().data());
+  // After eight other pictures, the first one's copy is made anew.
+  for (int i = 0; i < 8; ++i) (void)copies.drawn(Media{"image/png", picture(200, 100 + i, "png", true)});
+  EXPECT_NE(copies.drawn(large)->data.span().data(), first->data.span().data());
+  const Media within{"image/png", picture(80, 50, "png", true)};
+  EXPECT_EQ(copies.drawn(within), within);
 }
 
 }  // namespace
