@@ -65,6 +65,17 @@ class ImportWarnings : public gui_test::StagePage {
     return main;
   }
 
+  // The deck changed as a user changes it: the window is given the keyboard with a click on its
+  // status bar, then every shape of the slide is deleted.
+  bool edited(webapp::Window* main) {
+    const auto status = middle_of(main, "slide-count");
+    if (!status) return false;
+    pointer->move(status->first, status->second);
+    pointer->press();
+    pointer->release();
+    return delete_every_shape(main, "main", "lossy.pptx");
+  }
+
   static std::optional<std::pair<int, int>> middle_of(webapp::Window* w, const std::string& test_id) {
     return root_point(w->view(), run_script(w->view(), "const r = document.querySelector('[data-testid=" + test_id +
                                                            "]')?.getBoundingClientRect(); if (!r) return null;"
@@ -132,12 +143,7 @@ TEST_F(ImportWarnings, TheFirstSaveOverADeckThatLostSomethingAsksAndWritesOnlyWh
   ASSERT_TRUE(main);
   const std::filesystem::path file = dir / "lossy.pptx";
   const std::string original = bytes_of(file);
-  const auto status = middle_of(main, "slide-count");
-  ASSERT_TRUE(status);
-  pointer->move(status->first, status->second);
-  pointer->press();
-  pointer->release();
-  ASSERT_TRUE(delete_every_shape(main, "main", "lossy.pptx"));
+  ASSERT_TRUE(edited(main));
 
   // Ctrl+S asks first, naming what the file would lose, with Save As… (which loses nothing) focused.
   pointer->control_key("s");
@@ -179,12 +185,7 @@ TEST_F(ImportWarnings, SaveAsFromTheQuestionWritesACopyAndLeavesTheFileWhole) {
   ASSERT_TRUE(main);
   const std::filesystem::path file = dir / "lossy.pptx";
   const std::string original = bytes_of(file);
-  const auto status = middle_of(main, "slide-count");
-  ASSERT_TRUE(status);
-  pointer->move(status->first, status->second);
-  pointer->press();
-  pointer->release();
-  ASSERT_TRUE(delete_every_shape(main, "main", "lossy.pptx"));
+  ASSERT_TRUE(edited(main));
 
   pointer->control_key("s");
   ASSERT_TRUE(run_until([&] { return loss_question(main) != "null"; }, 10s));

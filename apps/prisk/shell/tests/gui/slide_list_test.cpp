@@ -46,16 +46,9 @@ void list_key(webapp::Window* w, std::string_view key, bool control = false) {
                  ", bubbles: true, cancelable: true})); return null");
 }
 
-// The boxes of what `selector` finds in the list's rows within its scrolled view, from the top, on
-// the screen (root coordinates), as [x, y, width, height].
-std::vector<std::array<int, 4>> row_boxes(webapp::Window* w, std::string_view selector) {
-  const std::string answer = run_script(
-      w->view(),
-      "const scroller = document.querySelector('[data-testid=slide-list] > .overflow-y-auto');"
-      " const view = scroller.getBoundingClientRect(); return [...scroller.querySelectorAll('[data-testid=thumbnail]" +
-          std::string(selector) +
-          "')].map(e => e.getBoundingClientRect()).filter(r => r.top >= view.top && r.bottom <= view.bottom)"
-          ".flatMap(r => [Math.floor(r.left), Math.floor(r.top), Math.ceil(r.width), Math.ceil(r.height)])");
+// The boxes a page script answered (a flat list of x, y, width, height in the page), on the screen
+// (root coordinates).
+std::vector<std::array<int, 4>> on_screen(webapp::Window* w, const std::string& answer) {
   const auto origin = gui_test::root_point(w->view(), "[0,0]");
   std::vector<std::array<int, 4>> boxes;
   std::vector<int> numbers;
@@ -72,6 +65,19 @@ std::vector<std::array<int, 4>> row_boxes(webapp::Window* w, std::string_view se
   for (std::size_t i = 0; i + 3 < numbers.size(); i += 4)
     boxes.push_back({origin->first + numbers[i], origin->second + numbers[i + 1], numbers[i + 2], numbers[i + 3]});
   return boxes;
+}
+
+// The boxes of what `selector` finds in the list's rows within its scrolled view, from the top, on
+// the screen (root coordinates), as [x, y, width, height].
+std::vector<std::array<int, 4>> row_boxes(webapp::Window* w, std::string_view selector) {
+  const std::string answer = run_script(
+      w->view(),
+      "const scroller = document.querySelector('[data-testid=slide-list] > .overflow-y-auto');"
+      " const view = scroller.getBoundingClientRect(); return [...scroller.querySelectorAll('[data-testid=thumbnail]" +
+          std::string(selector) +
+          "')].map(e => e.getBoundingClientRect()).filter(r => r.top >= view.top && r.bottom <= view.bottom)"
+          ".flatMap(r => [Math.floor(r.left), Math.floor(r.top), Math.ceil(r.width), Math.ceil(r.height)])");
+  return on_screen(w, answer);
 }
 
 // What the screen shows in each of these boxes.
@@ -259,22 +265,7 @@ std::vector<std::array<int, 4>> digit_boxes(webapp::Window* w) {
                  "     const b = r.getBoundingClientRect(); if (b.top < view.top || b.bottom > view.bottom) continue;"
                  "     boxes.push(Math.floor(b.left), Math.floor(b.top), Math.ceil(b.width), Math.ceil(b.height)); } }"
                  " return boxes");
-  const auto origin = gui_test::root_point(w->view(), "[0,0]");
-  std::vector<std::array<int, 4>> boxes;
-  std::vector<int> numbers;
-  std::string digits;
-  for (char c : answer) {
-    if (c >= '0' && c <= '9') {
-      digits += c;
-    } else if (!digits.empty()) {
-      numbers.push_back(std::stoi(digits));
-      digits.clear();
-    }
-  }
-  if (!origin) return boxes;
-  for (std::size_t i = 0; i + 3 < numbers.size(); i += 4)
-    boxes.push_back({origin->first + numbers[i], origin->second + numbers[i + 1], numbers[i + 2], numbers[i + 3]});
-  return boxes;
+  return on_screen(w, answer);
 }
 
 // Whether each part has ink on it: a pixel as dark as the numbers' grey text.
